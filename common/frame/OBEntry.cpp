@@ -1,0 +1,48 @@
+#include "OBEntry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QStyleFactory>
+#include <QWidget>
+
+static OBEntryMessageHook g_entryHook;
+
+void InitOBResources() { Q_INIT_RESOURCE(resources); }
+
+void SetEntryMessageHook(OBEntryMessageHook hook) { g_entryHook = std::move(hook); }
+
+int RunProgramEntry(QApplication& app, eSoftwareType kind,
+                    const std::function<QWidget*(const QString&)>& makeWindow,
+                    const CProgramEntryOptions& options)
+{
+    InitOBResources();
+    const QString folder = options.brandingFolder.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                            : options.brandingFolder;
+    if (kind != SOFT_TASMO) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        // Data folders and the settings file lie beside the program.
+        QDir::setCurrent(folder);
+    }
+    SetSoftwareType(kind);
+    if (!ReadOem(kind, folder)) {
+        if (g_entryHook)
+            g_entryHook(QStringLiteral("ERROR"), QStringLiteral("OEM"));
+        else
+            QMessageBox::information(nullptr, QStringLiteral("ERROR"), QStringLiteral("OEM"));
+        return 0;
+    }
+    if (kind != SOFT_TASMO)
+        QCoreApplication::setApplicationName(_OEM_APP_NAME_);
+
+    QString project;
+    const QStringList args = app.arguments();
+    if (kind != SOFT_TASMO && args.size() > 1)
+        project = args.at(1);
+    QWidget* window = makeWindow(project);
+    if (options.createdWindow)
+        *options.createdWindow = window;
+    if (window)
+        window->show();
+    return options.runEventLoop ? app.exec() : 0;
+}

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Configures and builds the project into build/ (build-asan/ with OB_SANITIZE=1,
+# build-tsan/ with OB_TSAN=1). ccache keeps its cache outside the clone so clones share it.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/dmxsuite-ccache}"
+export CCACHE_BASEDIR="$ROOT"
+export CCACHE_NOHASHDIR=1
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+BUILD="$ROOT/build"
+EXTRA=()
+if [ "${OB_SANITIZE:-0}" = 1 ]; then BUILD="$ROOT/build-asan"; EXTRA+=(-DOB_SANITIZE=ON); fi
+if [ "${OB_TSAN:-0}" = 1 ]; then BUILD="$ROOT/build-tsan"; EXTRA+=(-DOB_TSAN=ON); fi
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${EXTRA[@]}" >/dev/null
+cmake --build "$BUILD" -j "$(nproc)"
+echo "$BUILD"

@@ -1,0 +1,16 @@
+#include <QApplication>
+#include <QMainWindow>
+
+#include "OBEntry.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    return RunProgramEntry(app, SOFT_TASMO, [](const QString&) -> QWidget* {
+        auto* window = new QMainWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowTitle(_OEM_APP_NAME_);
+        window->resize(1000, 700);
+        return window;
+    });
+}

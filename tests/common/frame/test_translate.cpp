@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+#include "OBEntry.h"
+#include "OBTranslate.h"
+#include "TestUtil.h"
+
+class TranslateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitOBResources();
+        ASSERT_TRUE(COBTranslate::Init(":/Dravik/Resources/"));
+        COBTranslate::SetLanguage(0);
+    }
+    void TearDown() override { COBTranslate::SetLanguage(0); }
+};
+
+TEST_F(TranslateTest, EnglishWordsByNumber)
+{
+    const struct { int n; const char* text; } rows[] = {
+        {1, "Name"}, {2, "Loops"}, {3, "Next"}, {5, "Fade time"}, {70, "Error"},
+        {172, "Start with the last scene "}, {309, "Available scenes "},
+        {643, "Wizard"}, {683, "Option available only with Multi Zones 1024 channels interfaces"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(COBTranslate::GetOBWord(r.n), QString::fromUtf8(r.text)) << r.n;
+    EXPECT_EQ(COBTranslate::GetNbWords(), 688);
+}
+
+TEST_F(TranslateTest, OutOfRangeGivesEmpty)
+{
+    EXPECT_EQ(COBTranslate::GetOBWord(-1), "");
+    EXPECT_EQ(COBTranslate::GetOBWord(688), "");
+    EXPECT_EQ(COBTranslate::GetOBHelp(-3), "");
+    EXPECT_EQ(COBTranslate::GetOBHelp(100000), "");
+    EXPECT_EQ(COBTranslate::GetOBTitle(15), "");
+}
+
+TEST_F(TranslateTest, EmptyCellFallsBackToEnglish)
+{
+    COBTranslate::SetLanguage(2);
+    EXPECT_EQ(COBTranslate::GetLanguage(), 2);
+    EXPECT_EQ(COBTranslate::GetOBWord(2), "Loops");
+    EXPECT_EQ(COBTranslate::GetOBTitle(2), "Deutsch");
+    EXPECT_EQ(COBTranslate::GetOBTitle(0), "English");
+    COBTranslate::SetLanguage(15);  // outside the table: ignored
+    EXPECT_EQ(COBTranslate::GetLanguage(), 2);
+}
+
+TEST_F(TranslateTest, TranslatedCellIsUsed)
+{
+    QTemporaryDir dir;
+    QByteArray words = "English\tFrançais\n";
+    words += "Name\tNom\n";
+    words += "Loops\t\n";
+    WriteTextFile(dir.path() + "/Words.tsv", words);
+    WriteTextFile(dir.path() + "/Help.tsv", "a;b*c\"d\"\n");
+    ASSERT_TRUE(COBTranslate::Init(dir.path() + "/"));
+    COBTranslate::SetLanguage(1);
+    EXPECT_EQ(COBTranslate::GetOBWord(1), "Nom");
+    EXPECT_EQ(COBTranslate::GetOBWord(2), "Loops");
+    EXPECT_EQ(COBTranslate::GetOBHelp(0), "a\nb\tcd");
+}
+
+TEST_F(TranslateTest, HelpTransforms)
+{
+    const QString help = COBTranslate::GetOBHelp(20);
+    EXPECT_TRUE(help.startsWith("!! NO CONNECTED DEVICE !!\n\nTroubleshooting :\n"));
+    EXPECT_FALSE(help.contains(';'));
+}
+
+TEST_F(TranslateTest, ManualsSubFolders)
+{
+    const char* expected[] = {"en/", "fr/", "de/", "du/", "es/", "it/", "br/", "cz/",
+                              "pl/", "ru/", "gr/", "cn/", "cn/", "kr/", "jp/"};
+    for (int i = 0; i < 15; ++i) {
+        COBTranslate::SetLanguage(i);
+        EXPECT_EQ(COBTranslate::GetManualsSubFolder(), expected[i]) << i;
+    }
+}
+
+TEST_F(TranslateTest, LocaleToLanguage)
+{
+    EXPECT_EQ(COBTranslate::LanguageFromLocale(QLocale(QLocale::French, QLocale::France)), 1);
+    EXPECT_EQ(COBTranslate::LanguageFromLocale(QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan)), 12);
+    EXPECT_EQ(COBTranslate::LanguageFromLocale(QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China)), 11);
+    EXPECT_EQ(COBTranslate::LanguageFromLocale(QLocale(QLocale::Swedish, QLocale::Sweden)), 0);
+}
