@@ -12,5 +12,5 @@ EXTRA=()
 if [ "${OB_SANITIZE:-0}" = 1 ]; then BUILD="$ROOT/build-asan"; EXTRA+=(-DOB_SANITIZE=ON); fi
 if [ "${OB_TSAN:-0}" = 1 ]; then BUILD="$ROOT/build-tsan"; EXTRA+=(-DOB_TSAN=ON); fi
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${EXTRA[@]}" >/dev/null
-cmake --build "$BUILD" -j "$(nproc)"
+cmake --build "$BUILD" -j "${OB_JOBS:-$(nproc)}"
 echo "$BUILD"

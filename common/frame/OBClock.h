@@ -1,0 +1,69 @@
+#ifndef OBCLOCK_H
+#define OBCLOCK_H
+
+#include <QtGlobal>
+
+#include <atomic>
+#include <functional>
+
+// Every wait and time stamp in the programs goes through this clock, so tests can run
+// device time-outs, tick timing and recording in virtual time without sleeping.
+class IOBClock
+{
+public:
+    virtual ~IOBClock() = default;
+    // Milliseconds on a monotonic scale.
+    virtual qint64 NowMs() const = 0;
+    // Microseconds on the same scale.
+    virtual qint64 NowUs() const = 0;
+    // Blocks the calling thread for the given time (virtual clocks just advance).
+    virtual void SleepUs(qint64 us) = 0;
+    void SleepMs(qint64 ms) { SleepUs(ms * 1000); }
+};
+
+// The process clock: the system's monotonic clock unless a test installed another one.
+IOBClock& OBClock();
+// Installs a clock (null restores the system clock). Not owned.
+void SetOBClock(IOBClock* clock);
+
+class CSystemClock : public IOBClock
+{
+public:
+    qint64 NowMs() const override;
+    qint64 NowUs() const override;
+    void SleepUs(qint64 us) override;
+};
+
+// Virtual time for tests: sleeping advances the clock at once. An optional hook runs on
+// every sleep (a test uses it to let a simulated peer answer "during" the wait).
+class CVirtualClock : public IOBClock
+{
+public:
+    explicit CVirtualClock(qint64 startMs = 0) : m_us(startMs * 1000) {}
+    qint64 NowMs() const override { return m_us.load() / 1000; }
+    qint64 NowUs() const override { return m_us.load(); }
+    void SleepUs(qint64 us) override
+    {
+        if (us > 0)
+            m_us.fetch_add(us);
+        if (onSleep)
+            onSleep();
+    }
+    void AdvanceMs(qint64 ms) { m_us.fetch_add(ms * 1000); }
+    std::function<void()> onSleep;
+
+private:
+    std::atomic<qint64> m_us;
+};
+
+// Installs a clock for the lifetime of a scope.
+class CScopedOBClock
+{
+public:
+    explicit CScopedOBClock(IOBClock* clock) { SetOBClock(clock); }
+    ~CScopedOBClock() { SetOBClock(nullptr); }
+    CScopedOBClock(const CScopedOBClock&) = delete;
+    CScopedOBClock& operator=(const CScopedOBClock&) = delete;
+};
+
+#endif
