@@ -1,0 +1,623 @@
+#include "ArtNetManager.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QNetworkInterface>
+#include <QStringList>
+#include <QUdpSocket>
+
+#include <algorithm>
+#include <cstring>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include "OBClock.h"
+
+namespace {
+
+const char ARTNET_ID[8] = {'A', 'r', 't', '-', 'N', 'e', 't', 0};
+const char SYNC_ID[8] = {'M', 'a', 'd', 'r', 'i', 'x', 'N', 0};
+const char FALLBACK_BROADCAST[] = "192.168.0.255";
+QString g_defaultVirtualAddress = QStringLiteral("2.0.0.11");
+
+// "0x00".."0x0F" for 0..15, empty otherwise.
+QString HexText(int value)
+{
+    if (value < 0 || value > 15)
+        return QString();
+    return QStringLiteral("0x") + QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+// Names are stored between "|" separators: a "|" inside a name (node names come from the
+// network) is written as "%7C", and "%" as "%25" so that the escape reads back unchanged.
+// Other "%" sequences are left alone, so texts written before keep their meaning.
+QString EscapeName(const QString& name)
+{
+    QString out = name;
+    out.replace(QLatin1Char('%'), QLatin1String("%25"));
+    out.replace(QLatin1Char('|'), QLatin1String("%7C"));
+    return out;
+}
+
+QString UnescapeName(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QStringRef code = text.midRef(i + 1, 2);
+        if (text[i] == QLatin1Char('%') && code.compare(QLatin1String("25")) == 0) {
+            out += QLatin1Char('%');
+            i += 2;
+        } else if (text[i] == QLatin1Char('%') && code.compare(QLatin1String("7C"), Qt::CaseInsensitive) == 0) {
+            out += QLatin1Char('|');
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// A fixed-width name field up to its first zero byte.
+QByteArray FieldBytes(const char* data, int width)
+{
+    const void* zero = std::memchr(data, 0, width);
+    return QByteArray(data, zero ? int(static_cast<const char*>(zero) - data) : width);
+}
+
+void CopyName(unsigned char* field, int width, const QString& name)
+{
+    std::memset(field, 0, width);
+    const QByteArray bytes = name.toUtf8();
+    std::memcpy(field, bytes.constData(), std::min(width, bytes.size()));
+}
+
+void WriteHeader(unsigned char* packet, const char* id, int opCode)
+{
+    std::memcpy(packet, id, 8);
+    packet[8] = opCode & 0xFF;
+    packet[9] = (opCode >> 8) & 0xFF;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+
+CArtNetPort::CArtNetPort(int subNet, int universe, int nbUniverses)
+    : m_iPortAddress(subNet * 16 + universe)
+{
+    m_iUniverse = m_iPortAddress % std::max(1, nbUniverses);
+    UpdateStrUniverse(subNet, universe);
+}
+
+CArtNetPort::CArtNetPort(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(';'));
+    if (parts.size() != 3) {
+        m_strUniverse = HexText(0);
+        return;
+    }
+    m_iPortAddress = parts[0].toInt();
+    m_iUniverse = parts[1].toInt();
+    m_strUniverse = parts[2];
+}
+
+void CArtNetPort::UpdateStrUniverse(int /*subNet*/, int universe)
+{
+    m_strUniverse = HexText(universe);
+}
+
+QString CArtNetPort::SavePort() const
+{
+    return QStringLiteral("%1;%2;%3").arg(m_iPortAddress).arg(m_iUniverse).arg(m_strUniverse);
+}
+
+// ---------------------------------------------------------------------------------------
+
+CArtNetNode::CArtNetNode(int subNet, const QHostAddress& address, const QString& shortName,
+                         const QString& longName, bool isVirtual)
+    : m_bVirtual(isVirtual), m_strSubNet(HexText(subNet)), m_strShortName(shortName),
+      m_strLongName(longName), m_address(address)
+{
+}
+
+CArtNetNode::CArtNetNode(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('|'));
+    if (parts.size() <= 5) {
+        m_bVirtual = true;
+        m_strSubNet = HexText(0);
+        m_strShortName = QStringLiteral("Node");
+        m_strLongName = QStringLiteral("Virtual Node");
+        m_address.setAddress(g_defaultVirtualAddress);
+        m_ports.append(CArtNetPort(QString()));
+        return;
+    }
+    m_address.setAddress(parts[0]);
+    m_strSubNet = parts[1];
+    m_strShortName = UnescapeName(parts[2]);
+    m_strLongName = UnescapeName(parts[3]);
+    m_bVirtual = parts[4].toInt() == 1;
+    for (int i = 5; i < parts.size(); ++i)
+        m_ports.append(CArtNetPort(parts[i]));
+}
+
+void CArtNetNode::UpdateStrSubNet(int subNet)
+{
+    m_strSubNet = HexText(subNet);
+}
+
+QString CArtNetNode::SaveNode() const
+{
+    QString text = QStringLiteral("%1|%2|%3|%4|%5")
+                       .arg(m_address.isNull() ? QString() : m_address.toString(), m_strSubNet,
+                            EscapeName(m_strShortName), EscapeName(m_strLongName),
+                            QString::number(m_bVirtual ? 1 : 0));
+    for (const CArtNetPort& port : m_ports)
+        text += QLatin1Char('|') + port.SavePort();
+    return text;
+}
+
+bool CArtNetNode::operator==(const CArtNetNode& other) const
+{
+    if (m_address != other.m_address || m_strSubNet != other.m_strSubNet)
+        return false;
+    if (!m_bVirtual || !other.m_bVirtual) {
+        if (m_strShortName != other.m_strShortName || m_strLongName != other.m_strLongName
+            || m_bVirtual != other.m_bVirtual)
+            return false;
+    }
+    if (m_ports.size() != other.m_ports.size())
+        return false;
+    for (const CArtNetPort& port : m_ports) {
+        const bool found = std::any_of(other.m_ports.begin(), other.m_ports.end(),
+                                       [&](const CArtNetPort& p) { return p.m_iPortAddress == port.m_iPortAddress; });
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+QString CArtNetNode::GetDefaultVirtualAddress() { return g_defaultVirtualAddress; }
+
+void CArtNetNode::SetDefaultVirtualAddress(const QString& address) { g_defaultVirtualAddress = address; }
+
+// ---------------------------------------------------------------------------------------
+
+CArtNetManager::CArtNetManager(int nbUniverses, QObject* parent)
+    : QObject(parent), m_nbUniverses(std::max(1, nbUniverses))
+{
+    WriteHeader(m_poll, ARTNET_ID, 0x2000);
+    m_poll[11] = 14;  // protocol version
+    m_poll[12] = 6;   // TalkToMe: replies on change, unicast
+    m_poll[13] = 0;
+
+    WriteHeader(m_reply, ARTNET_ID, 0x2100);
+    m_reply[14] = ARTNET_PORT & 0xFF;
+    m_reply[15] = ARTNET_PORT >> 8;
+    m_reply[16] = 1;     // VersInfoH
+    m_reply[23] = 0xD0;  // Status1
+
+    WriteHeader(m_dmx, ARTNET_ID, 0x5000);
+    m_dmx[11] = 14;
+    m_dmx[16] = 2;  // Length 512, high byte first
+    m_dmx[17] = 0;
+
+    WriteHeader(m_sync, SYNC_ID, 0x5101);
+    m_sync[11] = 14;
+}
+
+CArtNetManager::~CArtNetManager()
+{
+    Disconnect();
+}
+
+void CArtNetManager::SetOptions(const CArtNetOptions& options)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_options = options;
+    UpdateBroadcastAddress();
+}
+
+CArtNetOptions CArtNetManager::GetOptions() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_options;
+}
+
+void CArtNetManager::SetNames(const QString& shortName, const QString& longName)
+{
+    CopyName(m_shortName, sizeof(m_shortName), shortName);
+    CopyName(m_longName, sizeof(m_longName), longName);
+}
+
+bool CArtNetManager::Connect(const QString& address)
+{
+    if (m_bConnected) {
+        Disconnect();
+    } else {
+        delete m_socket;
+        m_socket = new QUdpSocket(this);
+        connect(m_socket, &QUdpSocket::readyRead, this, &CArtNetManager::ReadPacket);
+    }
+    if (address.isEmpty())
+        return false;
+
+    const bool local = address == QLatin1String("127.0.0.1");
+    const QHostAddress bindTo(local ? QHostAddress::LocalHost : QHostAddress::AnyIPv4);
+    if (!m_socket->bind(bindTo, m_options.port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint))
+        return false;
+
+    QString hardware;
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    const auto owner = std::find_if(interfaces.begin(), interfaces.end(), [&](const QNetworkInterface& iface) {
+        const QList<QNetworkAddressEntry> entries = iface.addressEntries();
+        return std::any_of(entries.begin(), entries.end(),
+                           [&](const QNetworkAddressEntry& e) { return e.ip().toString() == address; });
+    });
+    if (owner != interfaces.end())
+        hardware = owner->hardwareAddress();
+
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_strBoundAddress = address;
+    m_strHardwareAddress = hardware;
+    m_fd = int(m_socket->socketDescriptor());
+    m_bConnected = true;
+    UpdateBroadcastAddress();
+    return true;
+}
+
+void CArtNetManager::Disconnect()
+{
+    if (!m_bConnected)
+        return;
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_fd = -1;
+    m_socket->abort();
+    m_bConnected = false;
+}
+
+void CArtNetManager::UpdateBroadcastAddress()
+{
+    if (!m_options.broadcastAddress.isEmpty()) {
+        m_broadcast = QHostAddress(m_options.broadcastAddress);
+        return;
+    }
+    m_broadcast = QHostAddress();
+    if (m_strBoundAddress.isEmpty())
+        return;
+    if (m_strBoundAddress == QLatin1String("127.0.0.1")) {
+        m_broadcast = QHostAddress(m_strBoundAddress);
+        return;
+    }
+    for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
+        for (const QNetworkAddressEntry& entry : iface.addressEntries()) {
+            if (entry.ip().toString() == m_strBoundAddress) {
+                m_broadcast = entry.broadcast();
+                return;
+            }
+        }
+    }
+    m_broadcast = QHostAddress(QString::fromLatin1(FALLBACK_BROADCAST));
+}
+
+QHostAddress CArtNetManager::GetBroadcastAddress() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_broadcast;
+}
+
+void CArtNetManager::Send(const unsigned char* data, int size, quint32 ipv4)
+{
+    // Callers hold m_lock, so the descriptor cannot be closed under the send.
+    if (m_fd < 0 || ipv4 == 0)
+        return;
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(m_options.port);
+    to.sin_addr.s_addr = htonl(ipv4);
+    // Send errors are not looked at: the next cycle sends again.
+    (void)::sendto(m_fd, data, size, 0, reinterpret_cast<const sockaddr*>(&to), sizeof(to));
+}
+
+void CArtNetManager::DetectNodes()
+{
+    if (!m_bConnected)
+        return;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        Send(m_poll, ARTNET_POLL_SIZE, m_broadcast.toIPv4Address());
+    }
+    // Replies are read by the socket's notifications while events are processed.
+    for (int i = 0; i < 10; ++i) {
+        OBClock().SleepMs(100);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+
+int CArtNetManager::GetNbNodes() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_nodes.size();
+}
+
+int CArtNetManager::GetNbVirtualNodes() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return int(std::count_if(m_nodes.begin(), m_nodes.end(), [](const CArtNetNode& n) { return n.m_bVirtual; }));
+}
+
+bool CArtNetManager::Contains(const CArtNetNode& node) const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return std::any_of(m_nodes.begin(), m_nodes.end(), [&](const CArtNetNode& n) { return n == node; });
+}
+
+void CArtNetManager::AddVirtualNode(const CArtNetNode& node)
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        m_nodes.append(node);
+    }
+    emit nodeDetected();
+}
+
+void CArtNetManager::AddConfigNode(const CArtNetNode& node)
+{
+    m_configNodes.append(node);
+}
+
+void CArtNetManager::AddConfigNodes()
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        m_nodes.append(m_configNodes);
+        m_configNodes.clear();
+    }
+    emit nodeDetected();
+}
+
+void CArtNetManager::ClearConfig()
+{
+    m_configNodes.clear();
+}
+
+void CArtNetManager::RemoveAll()
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        m_nodes.clear();
+    }
+    emit nodeDetected();
+}
+
+void CArtNetManager::RemoveNode(int i)
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        if (i < 0 || i >= m_nodes.size())
+            return;
+        m_nodes.removeAt(i);
+    }
+    emit nodeDetected();
+}
+
+void CArtNetManager::ClearNodes()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    for (int i = m_nodes.size() - 1; i >= 0; --i) {
+        if (!m_nodes[i].m_bVirtual)
+            m_nodes.removeAt(i);
+    }
+}
+
+void CArtNetManager::SetNodeConfig(CArtNetNode& node) const
+{
+    for (const CArtNetNode& config : m_configNodes) {
+        if (!(config == node))
+            continue;
+        // Equal nodes have the same port count.
+        for (int j = 0; j < node.m_ports.size(); ++j)
+            node.m_ports[j].m_iUniverse = config.m_ports[j].m_iUniverse;
+        return;
+    }
+}
+
+void CArtNetManager::UpdateNodeConfig(int i)
+{
+    if (i < 0 || i >= m_nodes.size())
+        return;
+    const CArtNetNode& node = m_nodes[i];
+    for (CArtNetNode& config : m_configNodes) {
+        if (!(config == node))
+            continue;
+        for (int j = 0; j < node.m_ports.size(); ++j)
+            config.m_ports[j].m_iUniverse = node.m_ports[j].m_iUniverse;
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+
+void CArtNetManager::SendDmxPacket(int iNode, int iPort, const unsigned char* levels)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    // The output thread normally holds the lock for its whole cycle; without it the list
+    // may have shrunk since it read the counts.
+    if (iNode < 0 || iNode >= m_nodes.size())
+        return;
+    const CArtNetNode& node = m_nodes.at(iNode);
+    if (iPort < 0 || iPort >= node.m_ports.size())
+        return;
+    const int address = node.m_ports.at(iPort).m_iPortAddress;
+    m_dmx[12] = m_iSequence;
+    m_dmx[13] = iPort & 0xFF;
+    m_dmx[14] = address & 0xFF;
+    m_dmx[15] = (address >> 8) & 0xFF;
+    std::memcpy(m_dmx + 18, levels, 512);
+    Send(m_dmx, ARTNET_DMX_SIZE, node.m_address.toIPv4Address());
+}
+
+void CArtNetManager::BroadcastDmxPacket(int universe, const unsigned char* levels)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_dmx[12] = m_iSequence;
+    m_dmx[13] = 0;
+    m_dmx[14] = universe & 0xFF;
+    m_dmx[15] = (universe >> 8) & 0xFF;
+    std::memcpy(m_dmx + 18, levels, 512);
+    Send(m_dmx, ARTNET_DMX_SIZE, m_broadcast.toIPv4Address());
+}
+
+void CArtNetManager::IncreaseDmxSeqNumber(bool sync)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    // The first sync packet still carries the sequence written last time, so a frame is
+    // followed by the sequence it was sent with and then the next one.
+    if (sync)
+        Send(m_sync, ARTNET_SYNC_SIZE, m_broadcast.toIPv4Address());
+    m_iSequence = (m_iSequence + 1) % 256;
+    if (sync) {
+        m_sync[12] = m_iSequence;
+        Send(m_sync, ARTNET_SYNC_SIZE, m_broadcast.toIPv4Address());
+    }
+}
+
+int CArtNetManager::GetSequence() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_iSequence;
+}
+
+// ---------------------------------------------------------------------------------------
+
+void CArtNetManager::ReadPacket()
+{
+    while (m_socket && m_socket->hasPendingDatagrams()) {
+        const qint64 size = m_socket->pendingDatagramSize();
+        QByteArray data(int(std::max<qint64>(size, 0)), 0);
+        QHostAddress sender;
+        const qint64 read = m_socket->readDatagram(data.data(), data.size(), &sender);
+        if (read < 0)
+            break;
+        if (read > 0)
+            AnalysePacket(data.left(int(read)), sender);
+    }
+}
+
+void CArtNetManager::AnalysePacket(const QByteArray& packet, const QHostAddress& sender)
+{
+    if (packet.size() < 10 || std::memcmp(packet.constData(), ARTNET_ID, 7) != 0)
+        return;
+    switch (static_cast<unsigned char>(packet[9])) {
+    case 0x21:
+        AnalysePollReply(packet, sender);
+        break;
+    case 0x50:
+        AnalyseDmx(packet);
+        break;
+    case 0x20:
+        AnswerPoll(sender);
+        break;
+    default:
+        break;
+    }
+}
+
+void CArtNetManager::AnalysePollReply(const QByteArray& packet, const QHostAddress& sender)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(packet.constData());
+    QByteArray shortBytes("Short Name");
+    QString longName = QStringLiteral("Long Name");
+    int subNet = 0;
+    int nbPorts = 1;
+    if (packet.size() >= 174) {
+        shortBytes = FieldBytes(packet.constData() + 26, 18);
+        longName = QString::fromUtf8(FieldBytes(packet.constData() + 44, 64));
+        subNet = p[19];
+        nbPorts = p[172] * 256 + p[173];
+        if (nbPorts == 0)
+            return;
+        // The reply has room for four ports; a larger count would read other fields as
+        // universes.
+        nbPorts = std::min<int>(nbPorts, ARTNET_MAX_REPLY_PORTS);
+    }
+    if (shortBytes == FieldBytes(reinterpret_cast<const char*>(m_shortName), sizeof(m_shortName)))
+        return;
+
+    CArtNetNode node(subNet, sender, QString::fromUtf8(shortBytes), longName, false);
+    for (int i = 0; i < nbPorts; ++i) {
+        const int universe = 190 + i < packet.size() ? p[190 + i] : i;
+        node.m_ports.append(CArtNetPort(subNet, universe, m_nbUniverses));
+    }
+    if (Contains(node))
+        return;
+    SetNodeConfig(node);
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        m_nodes.append(node);
+    }
+    emit nodeDetected();
+}
+
+void CArtNetManager::AnalyseDmx(const QByteArray& packet)
+{
+    if (packet.size() < 21)
+        return;
+    const auto* p = reinterpret_cast<const unsigned char*>(packet.constData());
+    const int length = p[16] * 256 + p[17];
+    const int wanted = std::min(length, 512);
+    const int present = packet.size() - 18;
+    // A datagram cut short of the channels its header announces is malformed: taking part
+    // of it would mix one sender's frame with the previous one.
+    if (present < wanted)
+        return;
+    std::memcpy(m_dmxInput, p + 18, wanted);
+    emit artDmx(p[13], wanted);
+}
+
+void CArtNetManager::AnswerPoll(const QHostAddress& sender)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    unsigned char* r = m_reply;
+    const QStringList ip = m_strBoundAddress.split(QLatin1Char('.'));
+    for (int i = 0; i < 4; ++i)
+        r[10 + i] = ip.size() == 4 ? ip[i].toInt() & 0xFF : 0;
+    r[19] = m_options.inSubNet & 0xFF;
+    std::memcpy(r + 26, m_shortName, sizeof(m_shortName));
+    std::memcpy(r + 44, m_longName, sizeof(m_longName));
+    // The reply describes at most four ports.
+    const int nbPorts = std::clamp(m_options.inNbPorts, 0, int(ARTNET_MAX_REPLY_PORTS));
+    r[172] = 0;
+    r[173] = nbPorts;
+    for (int i = 0; i < 4; ++i) {
+        r[174 + i] = (i == 0 || i < nbPorts) ? 0x80 : 0;
+        r[186 + i] = i < nbPorts ? i : 0;
+        r[190 + i] = i < nbPorts ? i : 0;
+    }
+    const QStringList mac = m_strHardwareAddress.split(QLatin1Char(':'));
+    for (int i = 0; i < 6; ++i)
+        r[201 + i] = mac.size() == 6 ? mac[i].toInt(nullptr, 16) & 0xFF : 0;
+    bool ok = false;
+    const quint32 to = sender.toIPv4Address(&ok);
+    if (ok)
+        Send(m_reply, ARTNET_REPLY_SIZE, to);
+}
+
+// ---------------------------------------------------------------------------------------
+
+void CArtNetManager::TraceSubNet(int subNet)
+{
+    if (subNet >= 0 && subNet <= 15)
+        qDebug().noquote() << QStringLiteral("SubNet = %1").arg(HexText(subNet));
+}
+
+void CArtNetManager::TraceUniverse(int iPort, int universe)
+{
+    if (universe >= 0 && universe <= 15)
+        qDebug().noquote() << tr("Universe Port %1 = %2").arg(iPort + 1).arg(HexText(universe));
+}

@@ -1,0 +1,170 @@
+#ifndef ARTNETMANAGER_H
+#define ARTNETMANAGER_H
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <mutex>
+
+class QUdpSocket;
+
+enum { ARTNET_PORT = 6454, ARTNET_DMX_SIZE = 530, ARTNET_POLL_SIZE = 14,
+       ARTNET_REPLY_SIZE = 238, ARTNET_SYNC_SIZE = 13, ARTNET_MAX_REPLY_PORTS = 4 };
+
+// One output port of a node.
+class CArtNetPort
+{
+public:
+    // Port address = subnet x 16 + node universe; the show universe starts as that address
+    // modulo the universe count.
+    CArtNetPort(int subNet, int universe, int nbUniverses);
+    // Reads "address;universe index;universe text".
+    explicit CArtNetPort(const QString& text);
+
+    void UpdateStrUniverse(int subNet, int universe);
+    QString SavePort() const;
+
+    int m_iPortAddress = 0;  // SubUni in the low byte, Net in bits 8..15
+    int m_iUniverse = 0;     // show universe sent to this port (0-based)
+    QString m_strUniverse;   // "0x00".."0x0F", empty for other node universes
+};
+
+// One node with its output ports.
+class CArtNetNode
+{
+public:
+    CArtNetNode(int subNet, const QHostAddress& address, const QString& shortName,
+                const QString& longName, bool isVirtual);
+    // Reads the text written by SaveNode; too few fields give the default virtual node.
+    explicit CArtNetNode(const QString& text);
+
+    int GetNbPorts() const { return m_ports.size(); }
+    CArtNetPort& GetPort(int i) { return m_ports[i]; }
+    const CArtNetPort& GetPort(int i) const { return m_ports.at(i); }
+    void SetAddress(const QString& address) { m_address.setAddress(address); }
+    void UpdateStrSubNet(int subNet);
+    QString SaveNode() const;
+    bool operator==(const CArtNetNode& other) const;
+
+    // Address of the node a project text without enough fields stands for.
+    static QString GetDefaultVirtualAddress();
+    static void SetDefaultVirtualAddress(const QString& address);
+
+    bool m_bVirtual = false;  // entered by hand (or the default node)
+    QString m_strSubNet;
+    QString m_strShortName;
+    QString m_strLongName;
+    QHostAddress m_address;
+    QList<CArtNetPort> m_ports;
+};
+
+// Network values the manager takes from the program settings.
+struct CArtNetOptions
+{
+    // UDP port bound and sent to.
+    quint16 port = ARTNET_PORT;
+    // Where polls, broadcast ArtDmx and sync packets go; empty: the broadcast address of
+    // the bound interface.
+    QString broadcastAddress;
+    // Art-Net input, as announced in the poll reply: subnet (SubSwitch) and port count.
+    int inSubNet = 0;
+    int inNbPorts = 1;
+};
+
+// The Art-Net socket, the node lists and the packets.
+//
+// Threads: the GUI thread reads packets, detects nodes and edits the node lists; the DMX
+// output thread sends. Every change of the lists takes GetLock(); the output thread holds
+// it for a whole output cycle and reads nodes through the const GetNode (a non-const read
+// may detach a shared list, which is a write), and the GUI holds it while it changes a
+// node in place. Sends from any thread go straight to the bound socket's descriptor under
+// that lock.
+class CArtNetManager : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CArtNetManager(int nbUniverses, QObject* parent = nullptr);
+    ~CArtNetManager() override;
+
+    void SetOptions(const CArtNetOptions& options);
+    CArtNetOptions GetOptions() const;
+    void SetNames(const QString& shortName, const QString& longName);
+
+    bool Connect(const QString& address);
+    void Disconnect();
+    bool IsConnected() const { return m_bConnected; }
+    QString GetBoundAddress() const { return m_strBoundAddress; }
+    QString GetHardwareAddress() const { return m_strHardwareAddress; }
+    QHostAddress GetBroadcastAddress() const;
+    void DetectNodes();
+
+    std::recursive_mutex& GetLock() const { return m_lock; }
+    int GetNbNodes() const;
+    CArtNetNode& GetNode(int i) { return m_nodes[i]; }
+    const CArtNetNode& GetNode(int i) const { return m_nodes.at(i); }
+    int GetNbVirtualNodes() const;
+    bool Contains(const CArtNetNode& node) const;
+    void AddVirtualNode(const CArtNetNode& node);
+    void AddConfigNode(const CArtNetNode& node);
+    void AddConfigNodes();
+    const QList<CArtNetNode>& GetConfigNodes() const { return m_configNodes; }
+    void ClearConfig();
+    void RemoveAll();
+    void RemoveNode(int i);
+    void ClearNodes();
+    void SetNodeConfig(CArtNetNode& node) const;
+    void UpdateNodeConfig(int i);
+
+    // Output (DMX output thread); `levels` holds 512 bytes.
+    void SendDmxPacket(int iNode, int iPort, const unsigned char* levels);
+    void BroadcastDmxPacket(int universe, const unsigned char* levels);
+    void IncreaseDmxSeqNumber(bool sync);
+    int GetSequence() const;
+
+    int GetNbUniverses() const { return m_nbUniverses; }
+    // Data of the last ArtDmx received (512 bytes; GUI thread).
+    const unsigned char* GetDmxInput() const { return m_dmxInput; }
+
+    void AnalysePacket(const QByteArray& packet, const QHostAddress& sender);
+    static void TraceSubNet(int subNet);
+    static void TraceUniverse(int iPort, int universe);
+
+public slots:
+    void ReadPacket();
+
+signals:
+    void nodeDetected();
+    void artDmx(int iPort, int nChan);
+
+private:
+    void AnalysePollReply(const QByteArray& packet, const QHostAddress& sender);
+    void AnalyseDmx(const QByteArray& packet);
+    void AnswerPoll(const QHostAddress& sender);
+    void UpdateBroadcastAddress();
+    void Send(const unsigned char* data, int size, quint32 ipv4);
+
+    mutable std::recursive_mutex m_lock;
+    QUdpSocket* m_socket = nullptr;
+    int m_fd = -1;  // the socket's descriptor while it is bound
+    QList<CArtNetNode> m_nodes;
+    QList<CArtNetNode> m_configNodes;
+    CArtNetOptions m_options;
+    unsigned char m_shortName[18] = {};
+    unsigned char m_longName[64] = {};
+    unsigned char m_poll[ARTNET_POLL_SIZE] = {};
+    unsigned char m_reply[ARTNET_REPLY_SIZE] = {};
+    unsigned char m_dmx[ARTNET_DMX_SIZE] = {};
+    unsigned char m_sync[ARTNET_SYNC_SIZE] = {};
+    int m_nbUniverses = 1;
+    int m_iSequence = 0;
+    QString m_strBoundAddress;
+    QString m_strHardwareAddress;
+    QHostAddress m_broadcast;
+    bool m_bConnected = false;
+    unsigned char m_dmxInput[512] = {};
+};
+
+#endif

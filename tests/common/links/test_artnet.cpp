@@ -1,0 +1,633 @@
+#include <gtest/gtest.h>
+
+#include <QUdpSocket>
+
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "ArtNetManager.h"
+#include "OBClock.h"
+
+namespace {
+
+// Every test that opens sockets uses a port of its own: ctest runs tests in parallel
+// processes that share one loopback.
+enum : quint16 {
+    PORT_CONNECT = 26454, PORT_REPLY, PORT_FALLBACK, PORT_DMX_OUT, PORT_DETECT, PORT_DMX_IN,
+    PORT_THREADS
+};
+
+const QHostAddress PEER_ADDRESS(QStringLiteral("127.0.0.2"));
+const QHostAddress SELF_ADDRESS(QStringLiteral("127.0.0.1"));
+
+QByteArray Header(int opCode, int size)
+{
+    QByteArray p(size, 0);
+    std::memcpy(p.data(), "Art-Net", 8);
+    p[8] = char(opCode & 0xFF);
+    p[9] = char(opCode >> 8);
+    return p;
+}
+
+void PutText(QByteArray& p, int offset, const QByteArray& text)
+{
+    std::memcpy(p.data() + offset, text.constData(), text.size());
+}
+
+// An ArtPollReply as a node sends it; `size` below 174 gives a reply too short for names.
+QByteArray MakeReply(const QByteArray& shortName, int subSwitch, int nbPorts,
+                     std::vector<int> swOut = {}, int size = 239)
+{
+    QByteArray p = Header(0x2100, size);
+    if (size < 174)
+        return p;
+    p[19] = char(subSwitch);
+    PutText(p, 26, shortName);
+    PutText(p, 44, shortName + " long");
+    p[172] = char(nbPorts >> 8);
+    p[173] = char(nbPorts & 0xFF);
+    for (size_t i = 0; i < swOut.size() && 190 + int(i) < size; ++i)
+        p[190 + int(i)] = char(swOut[i]);
+    return p;
+}
+
+QByteArray MakeDmx(int physical, int length, int dataBytes, unsigned char fill)
+{
+    QByteArray p = Header(0x5000, 18 + dataBytes);
+    p[13] = char(physical);
+    p[16] = char(length >> 8);
+    p[17] = char(length & 0xFF);
+    std::memset(p.data() + 18, fill, dataBytes);
+    return p;
+}
+
+// A peer on 127.0.0.2 sharing the manager's port, as a node on the network would.
+class CPeer
+{
+public:
+    explicit CPeer(quint16 port) : m_port(port)
+    {
+        m_ok = m_socket.bind(PEER_ADDRESS, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+    }
+    bool IsBound() const { return m_ok; }
+    // The next datagram already delivered (loopback sends are synchronous), else empty.
+    QByteArray Take(QHostAddress* from = nullptr)
+    {
+        if (!m_socket.hasPendingDatagrams())
+            return QByteArray();
+        QByteArray data(int(m_socket.pendingDatagramSize()), 0);
+        m_socket.readDatagram(data.data(), data.size(), from);
+        return data;
+    }
+    void SendToManager(const QByteArray& data) { m_socket.writeDatagram(data, SELF_ADDRESS, m_port); }
+
+private:
+    QUdpSocket m_socket;
+    quint16 m_port;
+    bool m_ok = false;
+};
+
+CArtNetOptions LoopbackOptions(quint16 port, int inSubNet = 0, int inNbPorts = 1)
+{
+    CArtNetOptions o;
+    o.port = port;
+    o.broadcastAddress = PEER_ADDRESS.toString();
+    o.inSubNet = inSubNet;
+    o.inNbPorts = inNbPorts;
+    return o;
+}
+
+// A peer and a manager that sends to it (its broadcast address is the peer's).
+struct CLoopback
+{
+    explicit CLoopback(quint16 port, int nbUniverses = 4) : peer(port), m(nbUniverses)
+    {
+        m.SetOptions(LoopbackOptions(port));
+    }
+    bool Connect() { return peer.IsBound() && m.Connect(QStringLiteral("127.0.0.1")); }
+    CPeer peer;
+    CArtNetManager m;
+};
+
+std::vector<int> PortAddresses(const CArtNetNode& node)
+{
+    std::vector<int> out;
+    for (const CArtNetPort& p : node.m_ports)
+        out.push_back(p.m_iPortAddress);
+    return out;
+}
+
+// Records the manager's signals (the test binary has no Qt test module).
+struct CSignals
+{
+    explicit CSignals(CArtNetManager& m)
+    {
+        QObject::connect(&m, &CArtNetManager::nodeDetected, [this] { ++nodeDetected; });
+        QObject::connect(&m, &CArtNetManager::artDmx, [this](int port, int n) { artDmx.push_back({port, n}); });
+    }
+    int nodeDetected = 0;
+    std::vector<std::pair<int, int>> artDmx;
+};
+
+} // namespace
+
+// --- ports and nodes ----------------------------------------------------------------------
+
+TEST(ArtNetPort, BuildsAndReadsPortTexts)
+{
+    struct { int subNet, universe, count, address, index; const char* text; } built[] = {
+        {1, 3, 8, 19, 3, "0x03"},
+        {0, 15, 4, 15, 3, "0x0F"},
+        {2, 16, 100, 48, 48, ""},   // node universe beyond 15: no text
+        {0, 5, 0, 5, 0, "0x05"},    // no universe count: everything goes to universe 0
+    };
+    for (const auto& c : built) {
+        CArtNetPort p(c.subNet, c.universe, c.count);
+        EXPECT_EQ(p.m_iPortAddress, c.address) << c.subNet << "/" << c.universe;
+        EXPECT_EQ(p.m_iUniverse, c.index) << c.subNet << "/" << c.universe;
+        EXPECT_EQ(p.m_strUniverse, QString::fromLatin1(c.text));
+    }
+
+    struct { const char* text; int address, index; const char* universe; } read[] = {
+        {"17;1;0x01", 17, 1, "0x01"},
+        {"x;-3;anything", 0, -3, "anything"},
+        {"1;2", 0, 0, "0x00"},
+        {"", 0, 0, "0x00"},
+        {"1;2;3;4", 0, 0, "0x00"},
+    };
+    for (const auto& c : read) {
+        CArtNetPort p{QString::fromLatin1(c.text)};
+        EXPECT_EQ(p.m_iPortAddress, c.address) << c.text;
+        EXPECT_EQ(p.m_iUniverse, c.index) << c.text;
+        EXPECT_EQ(p.m_strUniverse, QString::fromLatin1(c.universe)) << c.text;
+    }
+    EXPECT_EQ(CArtNetPort(QStringLiteral("291;7;")).SavePort(), QStringLiteral("291;7;"));
+}
+
+TEST(ArtNetNode, StoredTextRoundTrip)
+{
+    const QString stored = QStringLiteral("10.0.0.5|0x01|A|B|0|17;1;0x01");
+    CArtNetNode node(stored);
+    EXPECT_FALSE(node.m_bVirtual);
+    EXPECT_EQ(node.m_address, QHostAddress(QStringLiteral("10.0.0.5")));
+    EXPECT_EQ(node.m_strSubNet, QStringLiteral("0x01"));
+    EXPECT_EQ(node.m_strShortName, QStringLiteral("A"));
+    EXPECT_EQ(node.m_strLongName, QStringLiteral("B"));
+    ASSERT_EQ(node.GetNbPorts(), 1);
+    EXPECT_EQ(node.GetPort(0).m_iPortAddress, 17);
+    EXPECT_EQ(node.GetPort(0).m_iUniverse, 1);
+    EXPECT_EQ(node.GetPort(0).m_strUniverse, QStringLiteral("0x01"));
+    EXPECT_EQ(node.SaveNode(), stored);
+
+    // Five fields or fewer: the default virtual node.
+    for (const char* text : {"", "1.2.3.4|0x02|S|L|0"}) {
+        CArtNetNode def{QString::fromLatin1(text)};
+        EXPECT_EQ(def.SaveNode(), QStringLiteral("2.0.0.11|0x00|Node|Virtual Node|1|0;0;0x00")) << text;
+    }
+}
+
+TEST(ArtNetNode, NamesWithSeparatorsSurviveSaveAndLoad)
+{
+    CArtNetNode node(3, QHostAddress(QStringLiteral("10.1.2.3")), QStringLiteral("Rack|A 50%"),
+                     QStringLiteral("x%7Cy|z"), true);
+    node.m_ports.append(CArtNetPort(3, 2, 4));
+    CArtNetNode back(node.SaveNode());
+    EXPECT_EQ(back.m_strShortName, node.m_strShortName);
+    EXPECT_EQ(back.m_strLongName, node.m_strLongName);
+    EXPECT_EQ(back.GetNbPorts(), 1);
+    EXPECT_TRUE(back == node);
+
+    // Texts written before names were escaped keep their "%".
+    CArtNetNode old(QStringLiteral("10.0.0.5|0x01|Dim 50%|100% white|0|17;1;0x01"));
+    EXPECT_EQ(old.m_strShortName, QStringLiteral("Dim 50%"));
+    EXPECT_EQ(old.m_strLongName, QStringLiteral("100% white"));
+}
+
+TEST(ArtNetNode, Equality)
+{
+    auto make = [](const char* addr, int subNet, const char* name, bool isVirtual, std::vector<int> ports) {
+        CArtNetNode n(subNet, QHostAddress(QString::fromLatin1(addr)), QString::fromLatin1(name),
+                      QStringLiteral("long"), isVirtual);
+        for (int u : ports)
+            n.m_ports.append(CArtNetPort(subNet, u, 4));
+        return n;
+    };
+    const CArtNetNode real = make("10.0.0.1", 1, "A", false, {0, 1});
+    CArtNetNode otherUniverses = real;
+    otherUniverses.GetPort(0).m_iUniverse = 3;
+    otherUniverses.GetPort(1).m_strUniverse.clear();
+
+    struct { const char* what; CArtNetNode a, b; bool equal; } cases[] = {
+        {"universe indexes and texts do not count", real, otherUniverses, true},
+        {"ports in another order", real, make("10.0.0.1", 1, "A", false, {1, 0}), true},
+        {"other name", real, make("10.0.0.1", 1, "B", false, {0, 1}), false},
+        {"other address", real, make("10.0.0.2", 1, "A", false, {0, 1}), false},
+        {"other subnet", real, make("10.0.0.1", 2, "A", false, {0, 1}), false},
+        {"one of them virtual", real, make("10.0.0.1", 1, "A", true, {0, 1}), false},
+        {"other port count", real, make("10.0.0.1", 1, "A", false, {0}), false},
+        {"other port address", real, make("10.0.0.1", 1, "A", false, {0, 2}), false},
+        {"virtual: names do not count", make("10.0.0.1", 1, "A", true, {0}), make("10.0.0.1", 1, "B", true, {0}), true},
+        {"virtual: address counts", make("10.0.0.1", 1, "A", true, {0}), make("10.0.0.9", 1, "A", true, {0}), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.a == c.b, c.equal) << c.what;
+}
+
+// --- node lists ---------------------------------------------------------------------------
+
+TEST(ArtNetManager, NodeListsAndConfiguredNodes)
+{
+    CArtNetManager m(4);
+    CSignals changed(m);
+    m.AddVirtualNode(CArtNetNode(QString()));
+    CArtNetNode config(QStringLiteral("10.0.0.5|0x01|A|A long|0|16;2;0x00|17;3;0x01"));
+    m.AddConfigNode(config);
+    EXPECT_EQ(changed.nodeDetected, 1);
+
+    // A detected node equal to a configured one takes its universes.
+    m.AnalysePacket(MakeReply("A", 1, 2, {0, 1}), QHostAddress(QStringLiteral("10.0.0.5")));
+    ASSERT_EQ(m.GetNbNodes(), 2);
+    EXPECT_EQ(m.GetNode(1).GetPort(0).m_iUniverse, 2);
+    EXPECT_EQ(m.GetNode(1).GetPort(1).m_iUniverse, 3);
+
+    // The user's change goes back into the configured node, position by position.
+    m.GetNode(1).GetPort(0).m_iUniverse = 0;
+    m.UpdateNodeConfig(1);
+    m.UpdateNodeConfig(7);
+    EXPECT_EQ(m.GetConfigNodes()[0].m_ports[0].m_iUniverse, 0);
+    EXPECT_EQ(m.GetConfigNodes()[0].m_ports[1].m_iUniverse, 3);
+
+    EXPECT_EQ(m.GetNbVirtualNodes(), 1);
+    const int before = changed.nodeDetected;
+    m.ClearNodes();
+    m.RemoveNode(5);
+    EXPECT_EQ(changed.nodeDetected, before);
+    ASSERT_EQ(m.GetNbNodes(), 1);
+    EXPECT_TRUE(m.GetNode(0).m_bVirtual);
+
+    m.AddConfigNodes();
+    EXPECT_EQ(m.GetNbNodes(), 2);
+    EXPECT_TRUE(m.GetConfigNodes().isEmpty());
+    m.RemoveNode(0);
+    EXPECT_EQ(m.GetNode(0).m_strShortName, QStringLiteral("A"));
+    m.AddConfigNode(config);
+    m.ClearConfig();
+    m.RemoveAll();
+    EXPECT_EQ(m.GetNbNodes(), 0);
+    EXPECT_TRUE(m.GetConfigNodes().isEmpty());
+    EXPECT_EQ(changed.nodeDetected, before + 3);
+}
+
+TEST(ArtNetManager, PollRepliesBecomeNodes)
+{
+    const QHostAddress a(QStringLiteral("10.0.0.7")), b(QStringLiteral("10.0.0.8"));
+    CArtNetManager m(8);
+    m.SetNames(QStringLiteral("Self"), QStringLiteral("Self long"));
+    CSignals changed(m);
+
+    m.AnalysePacket(MakeReply("Tiny", 5, 3, {}, 173), a);
+    ASSERT_EQ(m.GetNbNodes(), 1);
+    EXPECT_EQ(m.GetNode(0).m_strShortName, QStringLiteral("Short Name"));
+    EXPECT_EQ(m.GetNode(0).m_strLongName, QStringLiteral("Long Name"));
+    EXPECT_EQ(m.GetNode(0).m_strSubNet, QStringLiteral("0x00"));
+    EXPECT_EQ(m.GetNode(0).m_address, a);
+    EXPECT_EQ(PortAddresses(m.GetNode(0)), std::vector<int>{0});
+
+    const QByteArray two = MakeReply("Node", 1, 2, {3, 4});
+    m.AnalysePacket(two, b);
+    m.AnalysePacket(two, b);
+    ASSERT_EQ(m.GetNbNodes(), 2);
+    const CArtNetNode& n = m.GetNode(1);
+    EXPECT_EQ(n.m_strShortName, QStringLiteral("Node"));
+    EXPECT_EQ(n.m_strLongName, QStringLiteral("Node long"));
+    EXPECT_FALSE(n.m_bVirtual);
+    EXPECT_EQ(PortAddresses(n), (std::vector<int>{19, 20}));
+    EXPECT_EQ(n.m_ports[0].m_iUniverse, 3);
+    EXPECT_EQ(n.m_ports[1].m_iUniverse, 4);
+    EXPECT_EQ(n.m_ports[0].m_strUniverse, QStringLiteral("0x03"));
+    EXPECT_EQ(n.m_ports[1].m_strUniverse, QStringLiteral("0x04"));
+    EXPECT_EQ(changed.nodeDetected, 2);
+
+    // The same node answering with another SwOut is another entry.
+    m.AnalysePacket(MakeReply("Node", 1, 2, {3, 5}), b);
+    EXPECT_EQ(m.GetNbNodes(), 3);
+
+    QByteArray notArtNet = MakeReply("Other", 0, 1);
+    notArtNet[6] = 'x';
+    struct { const char* what; QByteArray packet; } ignored[] = {
+        {"own short name", MakeReply("Self", 0, 1)},
+        {"no ports", MakeReply("Zero", 0, 0)},
+        {"not Art-Net", notArtNet},
+        {"too short to have an OpCode", Header(0x2100, 10).left(9)},
+        {"unknown OpCode", Header(0x9900, 239)},
+    };
+    for (const auto& c : ignored) {
+        m.AnalysePacket(c.packet, QHostAddress(QStringLiteral("10.9.9.9")));
+        EXPECT_EQ(m.GetNbNodes(), 3) << c.what;
+    }
+
+    // More ports than a reply can describe are cut to its four SwOut fields; a reply
+    // ending before SwOut numbers its ports.
+    m.RemoveAll();
+    m.AnalysePacket(MakeReply("Many", 0, 300, {7, 6, 5, 4}), a);
+    m.AnalysePacket(MakeReply("Cut", 0, 2, {9, 9}, 180), a);
+    ASSERT_EQ(m.GetNbNodes(), 2);
+    EXPECT_EQ(PortAddresses(m.GetNode(0)), (std::vector<int>{7, 6, 5, 4}));
+    EXPECT_EQ(PortAddresses(m.GetNode(1)), (std::vector<int>{0, 1}));
+}
+
+TEST(ArtNetManager, DmxInputCopiesTheAnnouncedChannels)
+{
+    struct { const char* what; int length, dataBytes, physical, reported; } cases[] = {
+        {"Length 200", 200, 512, 2, 200},
+        {"Length above 512", 600, 600, 1, 512},
+        {"Length shorter than a full universe", 100, 100, 3, 100},
+        {"datagram shorter than its Length", 512, 100, 0, -1},
+        {"shorter than 21 bytes", 2, 2, 0, -1},
+    };
+    for (const auto& c : cases) {
+        CArtNetManager m(4);
+        m.AnalysePacket(MakeDmx(0, 512, 512, 9), SELF_ADDRESS);
+        CSignals spy(m);
+        m.AnalysePacket(MakeDmx(c.physical, c.length, c.dataBytes, 200), SELF_ADDRESS);
+        if (c.reported < 0) {
+            EXPECT_EQ(spy.artDmx.size(), 0u) << c.what;
+            EXPECT_EQ(m.GetDmxInput()[0], 9) << c.what;
+            continue;
+        }
+        ASSERT_EQ(spy.artDmx.size(), 1u) << c.what;
+        EXPECT_EQ(spy.artDmx[0].first, c.physical) << c.what;
+        EXPECT_EQ(spy.artDmx[0].second, c.reported) << c.what;
+        EXPECT_EQ(m.GetDmxInput()[c.reported - 1], 200) << c.what;
+        if (c.reported < 512) {
+            EXPECT_EQ(m.GetDmxInput()[c.reported], 9) << c.what;  // the rest keeps the last frame
+        }
+    }
+}
+
+TEST(ArtNetManager, TraceLines)
+{
+    static QStringList lines;
+    lines.clear();
+    QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& msg) { lines << msg; });
+    CArtNetManager::TraceSubNet(10);
+    CArtNetManager::TraceSubNet(16);
+    CArtNetManager::TraceUniverse(0, 15);
+    CArtNetManager::TraceUniverse(2, -1);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("SubNet = 0x0A"), QStringLiteral("Universe Port 1 = 0x0F")}));
+}
+
+// --- over loopback ------------------------------------------------------------------------
+
+TEST(ArtNetSocket, ConnectAndBroadcastAddress)
+{
+    CArtNetManager m(4);
+    CArtNetOptions o;
+    o.port = PORT_CONNECT;
+    m.SetOptions(o);
+    EXPECT_FALSE(m.Connect(QString()));
+    EXPECT_FALSE(m.IsConnected());
+
+    // A socket holding the port without sharing it makes the bind fail.
+    {
+        QUdpSocket holder;
+        ASSERT_TRUE(holder.bind(SELF_ADDRESS, PORT_CONNECT, QUdpSocket::DontShareAddress));
+        EXPECT_FALSE(m.Connect(QStringLiteral("127.0.0.1")));
+        EXPECT_FALSE(m.IsConnected());
+    }
+
+    ASSERT_TRUE(m.Connect(QStringLiteral("127.0.0.1")));
+    EXPECT_EQ(m.GetBroadcastAddress(), SELF_ADDRESS);
+    EXPECT_EQ(m.GetBoundAddress(), QStringLiteral("127.0.0.1"));
+    ASSERT_TRUE(m.Connect(QStringLiteral("127.0.0.1")));  // reconnecting rebinds
+    o.broadcastAddress = QStringLiteral("127.0.0.3");
+    m.SetOptions(o);
+    EXPECT_EQ(m.GetBroadcastAddress(), QHostAddress(QStringLiteral("127.0.0.3")));
+    m.Disconnect();
+    EXPECT_FALSE(m.IsConnected());
+}
+
+TEST(ArtNetSocket, GoldenPollReply)
+{
+    CLoopback net(PORT_REPLY);
+    CArtNetManager& m = net.m;
+    CPeer& peer = net.peer;
+    m.SetOptions(LoopbackOptions(PORT_REPLY, 3, 2));
+    m.SetNames(QStringLiteral("ABCDEFGHIJKLMNOPQRST"), QStringLiteral("ACME - Show"));
+    ASSERT_TRUE(net.Connect());
+
+    peer.SendToManager(Header(0x2000, 14));
+    m.ReadPacket();
+    const QByteArray reply = peer.Take();
+
+    QByteArray golden(238, 0);
+    PutText(golden, 0, QByteArray("Art-Net", 8));
+    golden[9] = 0x21;
+    golden[10] = 127; golden[13] = 1;                 // IP
+    golden[14] = 0x36; golden[15] = 0x19;             // port 6454, low byte first
+    golden[16] = 1;                                   // VersInfoH
+    golden[19] = 3;                                   // SubSwitch
+    golden[23] = char(0xD0);                          // Status1
+    PutText(golden, 26, "ABCDEFGHIJKLMNOPQR");        // 18 bytes, no terminator
+    PutText(golden, 44, "ACME - Show");
+    golden[173] = 2;                                  // NumPorts
+    golden[174] = char(0x80); golden[175] = char(0x80);
+    golden[187] = 1;                                  // SwIn 0, 1
+    golden[191] = 1;                                  // SwOut 0, 1
+    EXPECT_EQ(reply.toHex(' '), golden.toHex(' '));
+
+    // Port descriptions for other port counts; more than four are cut to four.
+    struct { int nbPorts; const char* types; const char* sw; } counts[] = {
+        {0, "80 00 00 00", "00 00 00 00"},
+        {1, "80 00 00 00", "00 00 00 00"},
+        {9, "80 80 80 80", "00 01 02 03"},
+    };
+    for (const auto& c : counts) {
+        m.SetOptions(LoopbackOptions(PORT_REPLY, 0, c.nbPorts));
+        peer.SendToManager(Header(0x2000, 14));
+        m.ReadPacket();
+        const QByteArray r = peer.Take();
+        ASSERT_EQ(r.size(), 238) << c.nbPorts;
+        EXPECT_EQ(int(r[173]), std::min(c.nbPorts, 4)) << c.nbPorts;
+        EXPECT_EQ(r.mid(174, 4).toHex(' '), QByteArray(c.types)) << c.nbPorts;
+        EXPECT_EQ(r.mid(186, 4).toHex(' '), QByteArray(c.sw)) << c.nbPorts;
+        EXPECT_EQ(r.mid(190, 4).toHex(' '), QByteArray(c.sw)) << c.nbPorts;
+    }
+    // The manager's own reply, seen by its own socket, adds no node.
+    m.AnalysePacket(reply, SELF_ADDRESS);
+    EXPECT_EQ(m.GetNbNodes(), 0);
+}
+
+TEST(ArtNetSocket, UnknownInterfaceFallsBack)
+{
+    CPeer peer(PORT_FALLBACK);
+    ASSERT_TRUE(peer.IsBound());
+    CArtNetManager m(4);
+    CArtNetOptions o;
+    o.port = PORT_FALLBACK;
+    m.SetOptions(o);
+    // Nothing here is sent to the broadcast address: only the poll is answered.
+    ASSERT_TRUE(m.Connect(QStringLiteral("10.9.8.7")));
+    EXPECT_EQ(m.GetBroadcastAddress(), QHostAddress(QStringLiteral("192.168.0.255")));
+    EXPECT_TRUE(m.GetHardwareAddress().isEmpty());
+
+    peer.SendToManager(Header(0x2000, 14));
+    m.ReadPacket();
+    const QByteArray reply = peer.Take();
+    ASSERT_EQ(reply.size(), 238);
+    EXPECT_EQ(reply.mid(10, 4).toHex(' '), QByteArray("0a 09 08 07"));
+    EXPECT_EQ(reply.mid(201, 6), QByteArray(6, 0));
+}
+
+TEST(ArtNetSocket, GoldenDmxSyncAndSequence)
+{
+    CLoopback net(PORT_DMX_OUT);
+    ASSERT_TRUE(net.Connect());
+    CArtNetManager& m = net.m;
+    CPeer& peer = net.peer;
+    CArtNetNode node(0, PEER_ADDRESS, QStringLiteral("N"), QStringLiteral("N"), true);
+    node.m_ports.append(CArtNetPort(QStringLiteral("0;0;0x00")));
+    node.m_ports.append(CArtNetPort(QStringLiteral("291;1;")));
+    m.AddVirtualNode(node);
+
+    unsigned char levels[512];
+    for (int i = 0; i < 512; ++i)
+        levels[i] = static_cast<unsigned char>(i * 7);
+
+    m.SendDmxPacket(0, 1, levels);
+    QHostAddress from;
+    const QByteArray dmx = peer.Take(&from);
+    QByteArray golden = QByteArray("Art-Net", 8) + QByteArray::fromHex("0050000e00012301 0200");
+    golden += QByteArray(reinterpret_cast<const char*>(levels), 512);
+    EXPECT_EQ(dmx.toHex(' '), golden.toHex(' '));
+    EXPECT_EQ(from, SELF_ADDRESS);
+
+    // Broadcast: Physical 0, the universe as SubUni and Net.
+    m.IncreaseDmxSeqNumber(false);
+    m.BroadcastDmxPacket(300, levels);
+    EXPECT_EQ(peer.Take().mid(12, 6).toHex(' '), QByteArray("01 00 2c 01 02 00"));
+
+    // Sync: first the sequence written by the last sync (none yet: 0), then the next one.
+    m.IncreaseDmxSeqNumber(true);
+    EXPECT_EQ(peer.Take().toHex(' '), QByteArray("4d 61 64 72 69 78 4e 00 01 51 00 0e 00"));
+    EXPECT_EQ(peer.Take().toHex(' '), QByteArray("4d 61 64 72 69 78 4e 00 01 51 00 0e 02"));
+    EXPECT_TRUE(peer.Take().isEmpty());
+
+    // The sequence wraps after 255; 0 is sent like any other value.
+    while (m.GetSequence() != 255)
+        m.IncreaseDmxSeqNumber(false);
+    m.IncreaseDmxSeqNumber(true);
+    EXPECT_EQ(uchar(peer.Take()[12]), 2);  // last written when sync was last on
+    EXPECT_EQ(uchar(peer.Take()[12]), 0);
+    m.SendDmxPacket(0, 0, levels);
+    EXPECT_EQ(peer.Take().mid(12, 4).toHex(' '), QByteArray("00 00 00 00"));
+    m.SendDmxPacket(3, 0, levels);  // no such node
+    m.SendDmxPacket(0, 2, levels);  // no such port
+    EXPECT_TRUE(peer.Take().isEmpty());
+
+    m.Disconnect();
+    m.BroadcastDmxPacket(0, levels);
+    EXPECT_TRUE(peer.Take().isEmpty());
+}
+
+TEST(ArtNetSocket, DetectNodesCollectsRepliesDuringItsWait)
+{
+    CLoopback net(PORT_DETECT, 8);
+    CArtNetManager& m = net.m;
+    CPeer& peer = net.peer;
+    m.SetNames(QStringLiteral("Self"), QStringLiteral("Self long"));
+
+    CVirtualClock clock;
+    CScopedOBClock scope(&clock);
+    QByteArray poll;
+    int sleeps = 0;
+    clock.onSleep = [&] {
+        if (++sleeps != 3)
+            return;
+        poll = peer.Take();
+        peer.SendToManager(MakeReply("Dimmer", 2, 1, {5}));
+    };
+    m.DetectNodes();  // not connected: nothing
+    EXPECT_EQ(sleeps, 0);
+
+    ASSERT_TRUE(net.Connect());
+    m.DetectNodes();
+    EXPECT_EQ(poll.toHex(' '), QByteArray("41 72 74 2d 4e 65 74 00 00 20 00 0e 06 00"));
+    EXPECT_EQ(sleeps, 10);
+    EXPECT_EQ(clock.NowMs(), 1000);
+    ASSERT_EQ(m.GetNbNodes(), 1);
+    EXPECT_EQ(m.GetNode(0).m_address, PEER_ADDRESS);
+    EXPECT_EQ(m.GetNode(0).m_strShortName, QStringLiteral("Dimmer"));
+    EXPECT_EQ(PortAddresses(m.GetNode(0)), std::vector<int>{37});
+    EXPECT_EQ(m.GetNode(0).SaveNode(), QStringLiteral("127.0.0.2|0x02|Dimmer|Dimmer long|0|37;5;0x05"));
+}
+
+TEST(ArtNetSocket, DmxFromPeerIsReportedWithItsPort)
+{
+    CLoopback net(PORT_DMX_IN);
+    ASSERT_TRUE(net.Connect());
+    CArtNetManager& m = net.m;
+    CPeer& peer = net.peer;
+    CSignals spy(m);
+    peer.SendToManager(MakeDmx(3, 24, 24, 77));
+    m.ReadPacket();
+    ASSERT_EQ(spy.artDmx.size(), 1u);
+    EXPECT_EQ(spy.artDmx[0].first, 3);
+    EXPECT_EQ(spy.artDmx[0].second, 24);
+    EXPECT_EQ(m.GetDmxInput()[23], 77);
+}
+
+// The output thread sends a cycle at a time under the lock while the GUI thread edits the
+// node list, changes ports in place and rebinds the socket. Run under ThreadSanitizer.
+TEST(ArtNetSocket, OutputThreadSendsWhileNodesAreEdited)
+{
+    CArtNetManager m(4);
+    m.SetOptions(LoopbackOptions(PORT_THREADS));
+    ASSERT_TRUE(m.Connect(QStringLiteral("127.0.0.1")));
+    CArtNetNode node(0, QHostAddress(QStringLiteral("127.0.0.3")), QStringLiteral("T"), QStringLiteral("T"), true);
+    node.m_ports.append(CArtNetPort(0, 1, 4));
+    node.m_ports.append(CArtNetPort(0, 2, 4));
+
+    // Fixed amounts of work on both sides: the real thread pauses between cycles, a
+    // spinning one would starve the editor of the lock.
+    const int cycles = 300;
+    std::thread output([&] {
+        const CArtNetManager& reader = m;
+        unsigned char levels[512] = {};
+        for (int c = 0; c < cycles; ++c) {
+            std::this_thread::yield();
+            std::lock_guard<std::recursive_mutex> lock(m.GetLock());
+            for (int i = 0; i < reader.GetNbNodes(); ++i) {
+                const CArtNetNode& n = reader.GetNode(i);
+                for (int j = 0; j < n.GetNbPorts(); ++j)
+                    if (n.GetPort(j).m_iUniverse < 4)
+                        m.SendDmxPacket(i, j, levels);
+            }
+            m.BroadcastDmxPacket(0, levels);
+            m.IncreaseDmxSeqNumber(true);
+        }
+    });
+    for (int k = 0; k < 300; ++k) {
+        m.AddVirtualNode(node);
+        {
+            std::lock_guard<std::recursive_mutex> lock(m.GetLock());
+            m.GetNode(m.GetNbNodes() - 1).GetPort(0).m_iUniverse = k % 5;
+        }
+        // The GUI copies and reads nodes without the lock: it is their only writer.
+        const CArtNetNode copy = m.GetNode(0);
+        EXPECT_EQ(copy.GetNbPorts(), 2);
+        m.AddConfigNode(node);
+        m.AddConfigNodes();
+        if (k % 3 == 0)
+            m.RemoveNode(0);
+        if (k % 10 == 0) {
+            m.RemoveAll();
+            EXPECT_TRUE(m.Connect(QStringLiteral("127.0.0.1")));
+        }
+    }
+    output.join();
+    EXPECT_EQ(m.GetSequence(), cycles % 256);
+}
