@@ -728,18 +728,18 @@ bool CIniFile::ReadSettings(const std::function<void(const QString& line)>& ownL
 bool CIniFile::WriteSettings(const std::function<void(QTextStream& stream)>& ownKeys, QString* error)
 {
     QSaveFile file(m_strFileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    auto fail = [&file, error](bool cancel) {
         if (error)
-            *error = file.errorString();
+            *error = QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString());
+        if (cancel)
+            file.cancelWriting();
         return false;
-    }
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(false);
     // The file holds network pass phrases and lock passwords.
-    if (fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0) {
-        if (error)
-            *error = QStringLiteral("Cannot restrict the settings file.");
-        file.cancelWriting();
-        return false;
-    }
+    if (fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0)
+        return fail(true);
     QTextStream out(&file);
     out.setCodec("UTF-8");
     out.setGenerateByteOrderMark(false);
@@ -747,16 +747,9 @@ bool CIniFile::WriteSettings(const std::function<void(QTextStream& stream)>& own
     if (ownKeys)
         ownKeys(out);
     out.flush();
-    if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    if (out.status() != QTextStream::Ok)
+        return fail(true);
+    if (!file.commit())
+        return fail(false);
     return true;
 }
