@@ -10,7 +10,13 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 BUILD="$ROOT/build"
 EXTRA=()
 if [ "${OB_SANITIZE:-0}" = 1 ]; then BUILD="$ROOT/build-asan"; EXTRA+=(-DOB_SANITIZE=ON); fi
+# Test discovery runs the test binaries during the build.
+export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
 if [ "${OB_TSAN:-0}" = 1 ]; then BUILD="$ROOT/build-tsan"; EXTRA+=(-DOB_TSAN=ON); fi
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${EXTRA[@]}" >/dev/null
-cmake --build "$BUILD" -j "${OB_JOBS:-$(nproc)}"
+{
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${EXTRA[@]}"
+  # Qt's moc step can miss a header that arrived with a merge or a checkout: make it look again.
+  find "$BUILD" -path '*_autogen/timestamp' -delete 2>/dev/null || true
+  cmake --build "$BUILD" -j "${OB_JOBS:-$(nproc)}"
+} >&2
 echo "$BUILD"

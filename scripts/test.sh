@@ -7,4 +7,5 @@ bash "$ROOT/scripts/deps.sh"
 BUILD="$(bash "$ROOT/scripts/build.sh" | tail -n 1)"
 if [ "$(id -u)" -eq 0 ]; then NS=(unshare -n); else NS=(unshare -rn); fi
 export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
 exec "${NS[@]}" bash -c 'ip link set lo up && cd "$1" && ctest --output-on-failure --timeout 120 -j "$(nproc)" "${@:2}"' _ "$BUILD" "$@"
