@@ -1,0 +1,27 @@
+#ifndef DEVICEHOST_H
+#define DEVICEHOST_H
+
+#include <QString>
+
+class QWidget;
+
+// What the device subsystem asks of the program's main window. Every call has a harmless
+// default, so the manager, the wizard and the output thread work (and are tested) without
+// a main window: CDeviceManager::Host() hands out a do-nothing host while none is set.
+class IDeviceHost
+{
+public:
+    virtual ~IDeviceHost() = default;
+    // Shows (true) or hides the blinking error indicator: 0 FTDI/USB, 1 network interfaces.
+    virtual void Error(int nType, bool bError) {}
+    virtual void ShowSplashScreen(const QString& text) {}
+    // The address of a network interface the user picks, or empty.
+    virtual QString SelectNetworkInterface(QWidget* parent) { return QString(); }
+    virtual void UpdateSoftware() {}
+    virtual void StartManual(int number) {}
+    // Called from the DMX output thread: queue the work for the main window's next tick.
+    virtual void CheckDmxTriggers(int universe) {}
+    virtual void CheckSaTriggers(bool polledInput) {}
+};
+
+#endif

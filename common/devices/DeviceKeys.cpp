@@ -1,0 +1,57 @@
+#include "DeviceKeys.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <cstring>
+
+namespace
+{
+// The defaults every interface firmware is built with.
+const unsigned char kDefaultKeys[CDeviceKeys::Count][CDeviceKeys::Size] = {
+    {0xD4, 0x78, 0xFA, 0x34, 0x49, 0xFC, 0xAC, 0xF1, 0xC5, 0x40, 0xE6, 0x31, 0xAB, 0x6F, 0x08, 0xDE},
+    {0xD7, 0x2C, 0xEB, 0x47, 0x5F, 0x50, 0x10, 0x89, 0x98, 0xB2, 0xF1, 0x34, 0x4F, 0x09, 0x25, 0xB0},
+    {0xCF, 0x77, 0x50, 0xFE, 0xA1, 0x52, 0x1B, 0x38, 0x30, 0x2C, 0x7C, 0x1E, 0x71, 0x20, 0x27, 0x81},
+    {0xB8, 0xC8, 0x5C, 0x9A, 0xF9, 0xD7, 0x9B, 0x5D, 0xC9, 0xE6, 0xC9, 0x0E, 0x62, 0x78, 0x08, 0xCD},
+};
+
+struct KeyTable
+{
+    QMutex lock;
+    unsigned char keys[CDeviceKeys::Count][CDeviceKeys::Size];
+    KeyTable() { std::memcpy(keys, kDefaultKeys, sizeof keys); }
+};
+
+KeyTable& Table()
+{
+    static KeyTable table;
+    return table;
+}
+} // namespace
+
+bool CDeviceKeys::GetKey(int index, unsigned char out[Size])
+{
+    if (index < 0 || index >= Count)
+        return false;
+    KeyTable& t = Table();
+    QMutexLocker locker(&t.lock);
+    std::memcpy(out, t.keys[index], Size);
+    return true;
+}
+
+bool CDeviceKeys::SetKey(int index, const QByteArray& key)
+{
+    if (index < 0 || index >= Count || key.size() != Size)
+        return false;
+    KeyTable& t = Table();
+    QMutexLocker locker(&t.lock);
+    std::memcpy(t.keys[index], key.constData(), Size);
+    return true;
+}
+
+void CDeviceKeys::RestoreDefaults()
+{
+    KeyTable& t = Table();
+    QMutexLocker locker(&t.lock);
+    std::memcpy(t.keys, kDefaultKeys, sizeof t.keys);
+}

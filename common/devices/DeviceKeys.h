@@ -1,0 +1,24 @@
+#ifndef DEVICEKEYS_H
+#define DEVICEKEYS_H
+
+#include <QByteArray>
+
+// The four 16-byte cipher keys that the program and the interfaces' firmware share.
+// One process-wide store: the built-in values are only defaults, a setting may replace
+// them. Keys are secrets: nothing here (or in its callers) writes them to a log or file.
+class CDeviceKeys
+{
+public:
+    static constexpr int Count = 4;
+    static constexpr int Size = 16;
+
+    // Copies key `index` (0 to 3) into `out`; false for an index out of range.
+    static bool GetKey(int index, unsigned char out[Size]);
+    // Replaces key `index`; false (nothing changed) unless the index is valid and
+    // `key` holds exactly 16 bytes. Device managers pick the change up in InitKeySchedules.
+    static bool SetKey(int index, const QByteArray& key);
+    // Puts the built-in defaults back.
+    static void RestoreDefaults();
+};
+
+#endif

@@ -1,0 +1,212 @@
+#ifndef DEVICEMANAGER_H
+#define DEVICEMANAGER_H
+
+#include "Aes128.h"
+#include "DeviceHost.h"
+#include "OBDevice.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+// Layout of the interfaces' command frame: a 26-byte header, the payload, a 3-byte sum.
+namespace DeviceFrame
+{
+constexpr int Sync = 0;      // 8 bytes: 55 AA 55 11 00 55 AA FF
+constexpr int Length = 8;    // payload length, little-endian
+constexpr int Sequence = 10;
+constexpr int Port = 12;     // port + 1 for DMX commands, a universe for stand-alone commands
+constexpr int Direction = 13;
+constexpr int Command = 14;
+constexpr int Params = 16;   // parameter bytes 16-18 of some 0x30 commands
+constexpr int Payload = 26;
+constexpr int CipherStart = 10; // bytes 10-25 are the enciphered header block
+constexpr int Overhead = 29;    // header and sum
+constexpr int SyncSize = 8;
+constexpr int MinJudged = 11;   // bytes needed before a receive can be judged
+
+constexpr unsigned char Write = 0x20;
+constexpr unsigned char Read = 0x10;
+constexpr unsigned char WriteReply = 0x21;
+constexpr unsigned char ReadReply = 0x11;
+
+extern const unsigned char SyncBytes[SyncSize];
+} // namespace DeviceFrame
+
+// Results of the transports.
+enum eTransferResult
+{
+    TRANSFER_DONE = 0,      // sent; a reply asked for is complete, checked and deciphered
+    TRANSFER_PENDING = 1,   // reply not complete yet (inside the polling loops)
+    TRANSFER_NOT_SENT = 2,  // not sent, or the interface is closed
+    TRANSFER_NO_REPLY = 3,  // no valid reply
+};
+
+// Finds, opens and drives the DMX interfaces. One per program. Every command goes through
+// the one transmit buffer and the one receive buffer kept here.
+class CDeviceManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int TxBufferSize = 2100;
+    static constexpr int RxBufferSize = 600;
+    static constexpr int DefaultReplyTimeoutMs = 5000;
+    // DecryptPacket never deciphers more whole payload blocks than this.
+    static constexpr int MaxReplyBlocks = 37;
+
+    explicit CDeviceManager(QObject* parent = nullptr);
+    ~CDeviceManager() override;
+
+    // Buffers, sequence counter, reply time-out and the key schedules.
+    void InitData();
+    // Rebuilds the key schedules from the key store (after a key setting changed).
+    bool InitKeySchedules();
+
+    // ---- Frame building (transmit buffer) ----
+    // Position of the sub-command byte of `command`: 15, 19, 20 or 0 (none).
+    static int GetCommandIndex(int command);
+    // Sync bytes, length 0, the next sequence number, bytes 11-25 zeroed.
+    void SetGenericTransmitBuffer();
+    // A write of `command`/`sub` with a payload of `length` bytes still to be filled in.
+    void InitTransmitBuffer(int sub, int command, int length);
+    // Sets the payload length in bytes 8-9 and in the manager.
+    void SetTxPayloadLength(int length);
+    // The payload length written in bytes 8-9 and the frame length it gives.
+    int GetTxPayloadLength() const;
+    int GetTxFrameLength() const { return GetTxPayloadLength() + DeviceFrame::Overhead; }
+    // Enciphers bytes 10-25 and, with `cipherPayload`, every whole 16-byte payload block.
+    // False (nothing changed) for an unknown key or a length beyond the buffer.
+    bool EncryptPacket(int key, bool cipherPayload);
+    // Appends the 24-bit sum of bytes 0 to 25+n, most significant byte first.
+    bool SetTxChecksum();
+
+    // ---- Receiving (receive buffer) ----
+    // Empties the receive buffer's state: nothing received, 29 bytes expected.
+    void ResetReceiveState();
+    // Where a transport reads to, and how much room is left there.
+    unsigned char* GetRxWritePos() { return m_rxBuffer + m_rxCount; }
+    int GetRxFreeSpace() const { return RxBufferSize - m_rxCount; }
+    // Records `count` bytes read at GetRxWritePos() (cut to the free space); returns the
+    // bytes kept.
+    int CommitReceived(int count);
+    // Copies up to the free space of `data` to the end of the received bytes.
+    int AppendReceived(const unsigned char* data, int count);
+    // Finds and checks the sync bytes; `valueIfShort` is the answer while fewer than 11
+    // bytes are there. False for a bad frame (the receive state is then reset).
+    bool TestSyncBytes(bool valueIfShort);
+    // The sum carried by the received frame.
+    unsigned int GetRxChecksum() const;
+    // True while incomplete or when complete with a matching sum (frame complete);
+    // false for a sum mismatch (the receive state is then reset).
+    bool TestCheckSum();
+    // Judges what was received so far: TRANSFER_DONE (complete and good, not yet
+    // deciphered), TRANSFER_PENDING or TRANSFER_NO_REPLY (bad frame; also too short when
+    // `valueIfShort` is false, as for a datagram).
+    int JudgeReceivedFrame(bool valueIfShort = true);
+    // Deciphers bytes 10-25 and the whole payload blocks of the received frame, never
+    // past the end of the receive buffer. False for an unknown key.
+    bool DecryptPacket(int key);
+
+    // ---- Commands ----
+    // Sends the frame in the transmit buffer and checks the acknowledgement.
+    bool TransmitBuffer(COBDevice* device);
+    // Sends a read request and checks the answer; its payload is then at byte 26 of the
+    // receive buffer. With `init` false the caller has already set up the header.
+    bool ReceiveBuffer(COBDevice* device, int sub, int command, bool init = true);
+    // Hands the frame to the interface's transport; true when it returned TRANSFER_DONE,
+    // then waits 40 ms when `pause` is set.
+    bool SendReceiveData(COBDevice* device, bool reply, bool pause, bool wait, bool cipherPayload);
+
+    // Replaces the transports (a simulation, or tests): it gets the frame as the commands
+    // left it in the transmit buffer and returns an eTransferResult; a null function
+    // restores the real transports.
+    using TransportFn = std::function<int(COBDevice* device, bool reply, bool wait, bool cipherPayload)>;
+    void SetTransportOverride(TransportFn fn) { m_transportOverride = std::move(fn); }
+
+    // ---- State ----
+    unsigned char* GetTxBuffer() { return m_txBuffer; }
+    const unsigned char* GetTxBuffer() const { return m_txBuffer; }
+    unsigned char* GetRxBuffer() { return m_rxBuffer; }
+    const unsigned char* GetRxBuffer() const { return m_rxBuffer; }
+    unsigned char GetSequence() const { return m_sequence; }
+    int GetRxCount() const { return m_rxCount; }
+    int GetRxExpected() const { return m_rxExpected; }
+    int GetLastReadCount() const { return m_lastRead; }
+    bool IsSyncFound() const { return m_syncFound; }
+    bool IsFrameComplete() const { return m_frameComplete; }
+    int GetReplyTimeout() const { return m_replyTimeoutMs; }
+    void SetReplyTimeout(int ms) { m_replyTimeoutMs = ms; }
+
+    // The main window's services; a do-nothing host while none is set. Not owned.
+    void SetHost(IDeviceHost* host) { m_host = host; }
+    IDeviceHost& Host();
+
+    // Every interface in list order, and per transport. The manager owns the records.
+    const QList<COBDevice*>& GetDevices() const { return m_devices; }
+    const QList<COBDevice*>& GetFtdiDevices() const { return m_ftdiDevices; }
+    const QList<COBDevice*>& GetUsbDevices() const { return m_usbDevices; }
+    const QList<COBDevice*>& GetNetworkDevices() const { return m_networkDevices; }
+
+    // Results of the last answers.
+    unsigned char ucDefaultConfig[3] = {};  // port code, frame size code, area code
+    unsigned char ucDmxTiming[4] = {};      // break, mark after break, period, delay
+    unsigned char ucFirmware[4] = {};
+    QString strFirmware;
+    unsigned char ucProductRef[16] = {};
+    QString strProductRef;
+    unsigned char ucInOutConfig = 0;
+    int nLightSensor = 0;
+    unsigned char ucSaTriggers[3] = {};     // button, remote, contact
+
+    // Sleeps `ms` on the injected clock, then lets the calling thread's events run: the
+    // transports' polling step.
+    static void PollPause(int ms);
+
+signals:
+    // nType 0 FTDI and USB interfaces, 1 network interfaces; bError while one is failing.
+    void error(int nType, bool bError);
+
+private:
+    // ---- Transports, one source file each ----
+    // DeviceManagerFtdi.cpp
+    int SendReceiveFtdiData(COBDevice* device, bool reply);
+
+    // DeviceManagerUsb.cpp
+    int SendReceiveUsbData(COBDevice* device, bool reply, bool cipherPayload, bool wait);
+
+    // DeviceManagerNetwork.cpp
+    int SendReceiveWifiData(COBDevice* device, bool reply);
+    int SendReceiveEthernetData(COBDevice* device, bool reply, bool cipherPayload);
+
+    // Checks a reply against the request it answers.
+    bool CheckReply(unsigned char direction, unsigned char command, int subIndex, unsigned char sub,
+                    unsigned char sequence) const;
+
+    unsigned char m_txBuffer[TxBufferSize];
+    unsigned char m_rxBuffer[RxBufferSize];
+    unsigned char m_sequence = 0;
+    int m_txLength = 0;
+    int m_replyTimeoutMs = DefaultReplyTimeoutMs;
+
+    // Receive state.
+    int m_rxCount = 0;
+    int m_rxExpected = DeviceFrame::Overhead;
+    int m_lastRead = 0;
+    bool m_syncFound = false;
+    bool m_frameComplete = false;
+
+    CAes128 m_keys[4]; // the eight schedules of the four keys
+
+    TransportFn m_transportOverride;
+    IDeviceHost* m_host = nullptr;
+
+    QList<COBDevice*> m_devices;
+    QList<COBDevice*> m_ftdiDevices;
+    QList<COBDevice*> m_usbDevices;
+    QList<COBDevice*> m_networkDevices;
+};
+
+#endif
