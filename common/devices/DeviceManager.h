@@ -233,7 +233,8 @@ private:
     // Appends queued bytes to the receive buffer: `count` of them, or all when below 1,
     // never more than the buffer has room for.
     bool ReadFtdiData(void* handle, int count);
-    bool ReceiveFtdiDataFromHardware(void* handle);
+    // Reads once and judges: TRANSFER_DONE (deciphered), TRANSFER_PENDING or
+    // TRANSFER_NO_REPLY.
     int GetFtdiReply(CFtdiDevice* device);
 
     // DeviceManagerUsb.cpp
@@ -252,11 +253,9 @@ private:
     bool SendUsbData(CUsbDevice* device, const unsigned char* data, int length, bool wait);
     // Appends ready bytes to the receive buffer, as ReadFtdiData.
     bool ReadUsbData(CUsbDevice* device, int count, bool wait);
-    bool ReceiveUsbDataFromHardware(CUsbDevice* device, bool wait);
     int GetUsbReply(CUsbDevice* device, bool wait);
 
     // DeviceManagerHardware.cpp: what the FTDI and USB transports share.
-    bool ReceiveFromHardware(const std::function<bool()>& read);
     int GetHardwareReply(COBDevice* device, const std::function<bool()>& read);
     // Sends with a resend every second until the reply is complete or the time-out passed.
     int SendReceiveHardware(COBDevice* device, bool reply, const std::function<bool()>& send,

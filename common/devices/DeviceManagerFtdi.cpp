@@ -104,11 +104,6 @@ bool CDeviceManager::ReadFtdiData(void* handle, int count)
     return true;
 }
 
-bool CDeviceManager::ReceiveFtdiDataFromHardware(void* handle)
-{
-    return ReceiveFromHardware([&] { return ReadFtdiData(handle, 0); });
-}
-
 int CDeviceManager::GetFtdiReply(CFtdiDevice* device)
 {
     return GetHardwareReply(device, [&] { return ReadFtdiData(device->ftHandle, 0); });

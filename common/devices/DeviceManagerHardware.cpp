@@ -18,26 +18,16 @@ constexpr unsigned char DmxInputReply = 0x11;
 constexpr unsigned char TriggerReply = 0x13;
 } // namespace
 
-bool CDeviceManager::ReceiveFromHardware(const std::function<bool()>& read)
-{
-    if (!IsSyncFound()) {
-        if (!read() || !TestSyncBytes(true))
-            return false;
-        return TestCheckSum();
-    }
-    if (GetRxCount() < GetRxExpected() && !read())
-        return false;
-    return TestCheckSum();
-}
-
 int CDeviceManager::GetHardwareReply(COBDevice* device, const std::function<bool()>& read)
 {
-    if (!ReceiveFromHardware(read))
+    // Once the whole frame is in, it is judged without reading more.
+    const bool haveAll = IsSyncFound() && GetRxCount() >= GetRxExpected();
+    if (!haveAll && !read())
         return TRANSFER_NO_REPLY;
-    if (!IsFrameComplete())
-        return TRANSFER_PENDING;
-    DecryptPacket(device->nKey);
-    return TRANSFER_DONE;
+    const int result = JudgeReceivedFrame(true);
+    if (result == TRANSFER_DONE)
+        DecryptPacket(device->nKey);
+    return result;
 }
 
 void CDeviceManager::CloseHardwarePort(COBDevice* device)

@@ -234,11 +234,6 @@ bool CDeviceManager::ReadUsbData(CUsbDevice* device, int count, bool wait)
     return UsbVendorRequest(device, EndRead, 4) >= 0;
 }
 
-bool CDeviceManager::ReceiveUsbDataFromHardware(CUsbDevice* device, bool wait)
-{
-    return ReceiveFromHardware([&] { return ReadUsbData(device, 0, wait); });
-}
-
 int CDeviceManager::GetUsbReply(CUsbDevice* device, bool wait)
 {
     return GetHardwareReply(device, [&] { return ReadUsbData(device, 0, wait); });
