@@ -228,6 +228,8 @@ private:
     bool CloseFtdiComPort(void* handle);
     // Purges both buffers of the port.
     bool FlushFtdiPort(void* handle);
+    // Opens FTDI device `index`, lets it settle and lists it with its device information.
+    CFtdiDevice* OpenNewFtdiDevice(int index, unsigned long pid, int key);
     void GetFtdiDeviceInfos(CFtdiDevice* device);
     bool SendFtdiData(void* handle, const unsigned char* data, int length);
     // Appends queued bytes to the receive buffer: `count` of them, or all when below 1,
@@ -264,7 +266,10 @@ private:
     int CountFailedSend(COBDevice* device);
     void CloseHardwarePort(COBDevice* device);
 
-    // DeviceManagerLists.cpp: closes each interface of `list`, last first.
+    // DeviceManagerLists.cpp
+    // Closes and deletes the interface when `list` (a transport's) holds it.
+    void CloseFrom(QList<COBDevice*>& list, COBDevice* device);
+    // Closes each interface of `list`, last first.
     void CloseAllOf(QList<COBDevice*>& list, void (CDeviceManager::*close)(COBDevice*));
 
     // DeviceManagerNetwork.cpp

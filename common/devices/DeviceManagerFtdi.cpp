@@ -142,14 +142,9 @@ CFtdiDevice* CDeviceManager::OpenFtdiDevice(int listIndex, int ftdiIndex, unsign
         return nullptr;
     }
 
-    void* handle = OpenFtdiComPort(ftdiIndex);
-    if (!handle)
+    CFtdiDevice* device = OpenNewFtdiDevice(ftdiIndex, pid, 0);
+    if (!device)
         return nullptr;
-    OBClock().SleepMs(SettleMs);
-    auto* device = new CFtdiDevice(handle, ftdiIndex, pid, 0);
-    m_ftdiDevices.append(device);
-    AddDevice(device);
-    GetFtdiDeviceInfos(device);
     const bool ours = !checkDescription
         || QString::fromLatin1(device->szDescription).contains(QLatin1String("XK DMX512"));
     if (ours && OpenInterface(device))
@@ -162,17 +157,25 @@ CFtdiDevice* CDeviceManager::OpenFtdiDevice(int listIndex, int ftdiIndex, unsign
     return nullptr;
 }
 
-CFtdiDevice* CDeviceManager::OpenFtdiTestDevice(int index, unsigned long pid, bool& isForeignOut)
+CFtdiDevice* CDeviceManager::OpenNewFtdiDevice(int index, unsigned long pid, int key)
 {
-    isForeignOut = false;
     void* handle = OpenFtdiComPort(index);
     if (!handle)
         return nullptr;
     OBClock().SleepMs(SettleMs);
-    auto* device = new CFtdiDevice(handle, index, pid, 2);
+    auto* device = new CFtdiDevice(handle, index, pid, key);
     m_ftdiDevices.append(device);
     AddDevice(device);
     GetFtdiDeviceInfos(device);
+    return device;
+}
+
+CFtdiDevice* CDeviceManager::OpenFtdiTestDevice(int index, unsigned long pid, bool& isForeignOut)
+{
+    isForeignOut = false;
+    CFtdiDevice* device = OpenNewFtdiDevice(index, pid, 2);
+    if (!device)
+        return nullptr;
     if (QString::fromLatin1(device->szDescription).toLower().contains(QLatin1String("olimex"))) {
         isForeignOut = true;
         CloseHardwarePort(device);

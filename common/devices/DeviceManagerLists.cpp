@@ -83,32 +83,28 @@ void CDeviceManager::RemoveAllDevices()
 
 void CDeviceManager::CloseFtdiDevice(COBDevice* device)
 {
-    if (!m_ftdiDevices.contains(device))
+    CloseFrom(m_ftdiDevices, device);
+}
+
+void CDeviceManager::CloseUsbDevice(COBDevice* device)
+{
+    CloseFrom(m_usbDevices, device);
+}
+
+void CDeviceManager::CloseNetworkDevice(COBDevice* device)
+{
+    CloseFrom(m_networkDevices, device);
+}
+
+void CDeviceManager::CloseFrom(QList<COBDevice*>& list, COBDevice* device)
+{
+    if (!list.contains(device))
         return;
     if (device->IsOpen())
         CloseInterface(device);
     // After the command: its 10th failed send has already closed the port.
     CloseHardwarePort(device);
-    RemoveFtdiDevice(device);
-}
-
-void CDeviceManager::CloseUsbDevice(COBDevice* device)
-{
-    if (!m_usbDevices.contains(device))
-        return;
-    if (device->IsOpen())
-        CloseInterface(device);
-    CloseHardwarePort(device);
-    RemoveUsbDevice(device);
-}
-
-void CDeviceManager::CloseNetworkDevice(COBDevice* device)
-{
-    if (!m_networkDevices.contains(device))
-        return;
-    if (device->IsOpen())
-        CloseInterface(device);
-    RemoveNetworkDevice(device);
+    RemoveFrom(m_devices, list, device);
 }
 
 void CDeviceManager::CloseDevice(COBDevice* device)
