@@ -1,4 +1,5 @@
 #include "IniFile.h"
+#include "OBSafeSave.h"
 
 #include "OBTranslate.h"
 
@@ -6,7 +7,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <sys/stat.h>
@@ -727,29 +727,14 @@ bool CIniFile::ReadSettings(const std::function<void(const QString& line)>& ownL
 
 bool CIniFile::WriteSettings(const std::function<void(QTextStream& stream)>& ownKeys, QString* error)
 {
-    QSaveFile file(m_strFileName);
-    auto fail = [&file, error](bool cancel) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString());
-        if (cancel)
-            file.cancelWriting();
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(false);
-    // The file holds network pass phrases and lock passwords.
-    if (fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0)
-        return fail(true);
-    QTextStream out(&file);
+    QByteArray data;
+    QTextStream out(&data);
     out.setCodec("UTF-8");
     out.setGenerateByteOrderMark(false);
     WriteParams(out);
     if (ownKeys)
         ownKeys(out);
     out.flush();
-    if (out.status() != QTextStream::Ok)
-        return fail(true);
-    if (!file.commit())
-        return fail(false);
-    return true;
+    // The file holds network pass phrases and lock passwords.
+    return OBSaveFileSafely(m_strFileName, data, true, error);
 }
