@@ -165,6 +165,56 @@ public:
     // transports' polling step.
     static void PollPause(int ms);
 
+    // ---- FTDI and USB interfaces: discovery and opening ----
+    // Lets the FTDI layer also list interfaces with this product ID (vendor 0x0403).
+    void SetFtdiPid(unsigned long pid);
+    int GetNumberOfConnectedFtdiDevices();
+    // listIndex >= 0 re-opens that entry of the FTDI list; -1 opens FTDI device ftdiIndex as
+    // a new interface. Null when nothing was opened.
+    CFtdiDevice* OpenFtdiDevice(int listIndex, int ftdiIndex, unsigned long pid, bool checkDescription);
+    // Every device on every USB bus, of any vendor.
+    int GetNumberOfConnectedUsbDevices();
+    CUsbDevice* OpenUsbDevice(int listIndex, int usbIndex);
+    // Production-test opens: key index 2, no open command.
+    CFtdiDevice* OpenFtdiTestDevice(int index, unsigned long pid, bool& isForeignOut);
+    CUsbDevice* OpenUsbTestDevice(int index);
+    // Re-opens the first of the maker's USB interfaces into this record.
+    bool OpenAgain(CUsbDevice* device);
+    // Asks the buffer size, which also tells the protocol.
+    bool GetUsbDeviceBufferSize(CUsbDevice* device);
+    // The one answer byte of a USB vendor request, -1 when it failed.
+    int GetUsbDeviceState(CUsbDevice* device, int request);
+    // Polls request 0x86 until it reads 0xCC, for at most 5 s.
+    bool IsUsbDeviceAckReceived(CUsbDevice* device);
+    // The open and close commands (0x30/0x80, 0x30/0x82).
+    bool OpenInterface(COBDevice* device);
+    bool CloseInterface(COBDevice* device);
+
+    // Collects one frame an FTDI or USB interface sent unasked: the port (0 A, 1 B) of a
+    // DMX-input frame, else -1; triggersOut tells that stand-alone trigger bytes came.
+    int ReadPacket(COBDevice* device, bool& triggersOut);
+    // Empties the interface's transfer buffers (FTDI and USB protocol 1).
+    bool FlushBuffers(COBDevice* device);
+
+    // ---- The interface lists ----
+    // Inserts into the list of all interfaces by series text, then serial number.
+    void AddDevice(COBDevice* device);
+    void SortDevices();
+    // Removes and deletes the interface when it is in that transport's list.
+    void RemoveFtdiDevice(COBDevice* device);
+    void RemoveUsbDevice(COBDevice* device);
+    void RemoveNetworkDevice(COBDevice* device);
+    void RemoveAllDevices();
+    // Sends the close command to an open interface, removes it and closes its port.
+    void CloseFtdiDevice(COBDevice* device);
+    void CloseUsbDevice(COBDevice* device);
+    void CloseNetworkDevice(COBDevice* device);
+    void CloseDevice(COBDevice* device);
+    void CloseAllFtdiDevices();
+    void CloseAllUsbDevices();
+    void CloseAllNetworkDevices();
+    void CloseAllDevices();
+
 signals:
     // nType 0 FTDI and USB interfaces, 1 network interfaces; bError while one is failing.
     void error(int nType, bool bError);
@@ -173,9 +223,50 @@ private:
     // ---- Transports, one source file each ----
     // DeviceManagerFtdi.cpp
     int SendReceiveFtdiData(COBDevice* device, bool reply);
+    // A port opened, configured and purged; by serial number when one is given.
+    void* OpenFtdiComPort(int index, const char* serial = nullptr);
+    bool CloseFtdiComPort(void* handle);
+    // Purges both buffers of the port.
+    bool FlushFtdiPort(void* handle);
+    void GetFtdiDeviceInfos(CFtdiDevice* device);
+    bool SendFtdiData(void* handle, const unsigned char* data, int length);
+    // Appends queued bytes to the receive buffer: `count` of them, or all when below 1,
+    // never more than the buffer has room for.
+    bool ReadFtdiData(void* handle, int count);
+    bool ReceiveFtdiDataFromHardware(void* handle);
+    int GetFtdiReply(CFtdiDevice* device);
 
     // DeviceManagerUsb.cpp
     int SendReceiveUsbData(COBDevice* device, bool reply, bool cipherPayload, bool wait);
+    usb_dev_handle* OpenUsbComPort(int index, unsigned long& pid, QString& product);
+    bool CloseUsbComPort(usb_dev_handle* handle);
+    // Opens USB interface usbIndex as a new record; with `sendOpen` it must take the open
+    // command too.
+    CUsbDevice* OpenNewUsbDevice(int usbIndex, int key, bool sendOpen);
+    // A vendor request of `length` bytes into the control buffer; libusb's result.
+    int UsbVendorRequest(CUsbDevice* device, int request, int length);
+    // Bytes the interface has ready (request 0x84), -1 when the request failed.
+    int GetUsbDeviceDataSize(CUsbDevice* device);
+    bool IsUsbDeviceReady(CUsbDevice* device, bool wait);
+    bool WriteUsbData(CUsbDevice* device, const unsigned char* data, int length, bool wait);
+    bool SendUsbData(CUsbDevice* device, const unsigned char* data, int length, bool wait);
+    // Appends ready bytes to the receive buffer, as ReadFtdiData.
+    bool ReadUsbData(CUsbDevice* device, int count, bool wait);
+    bool ReceiveUsbDataFromHardware(CUsbDevice* device, bool wait);
+    int GetUsbReply(CUsbDevice* device, bool wait);
+
+    // DeviceManagerHardware.cpp: what the FTDI and USB transports share.
+    bool ReceiveFromHardware(const std::function<bool()>& read);
+    int GetHardwareReply(COBDevice* device, const std::function<bool()>& read);
+    // Sends with a resend every second until the reply is complete or the time-out passed.
+    int SendReceiveHardware(COBDevice* device, bool reply, const std::function<bool()>& send,
+                            const std::function<int()>& getReply);
+    // Counts a failed send; the 10th in a row closes the interface's port.
+    int CountFailedSend(COBDevice* device);
+    void CloseHardwarePort(COBDevice* device);
+
+    // DeviceManagerLists.cpp: closes each interface of `list`, last first.
+    void CloseAllOf(QList<COBDevice*>& list, void (CDeviceManager::*close)(COBDevice*));
 
     // DeviceManagerNetwork.cpp
     int SendReceiveWifiData(COBDevice* device, bool reply);
@@ -199,6 +290,8 @@ private:
     bool m_frameComplete = false;
 
     CAes128 m_keys[4]; // the eight schedules of the four keys
+
+    unsigned char m_usbControl[4] = {}; // answer of the last USB vendor request
 
     TransportFn m_transportOverride;
     IDeviceHost* m_host = nullptr;
