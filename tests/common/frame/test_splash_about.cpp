@@ -96,9 +96,11 @@ TEST_F(SplashAboutTest, AboutBoxShowsBrandingVersionAndInterfaces)
     EXPECT_TRUE(dlg.windowTitle().endsWith("Dravik"));
     EXPECT_EQ(dlg.GetVersionText(), "Version 1.6.2");
     EXPECT_EQ(dlg.GetInterfacesText(), "StageLink One <b>1</b>\nNet 2");
-    for (QLabel* label : dlg.findChildren<QLabel*>())
-        if (!label->text().isEmpty())
+    for (QLabel* label : dlg.findChildren<QLabel*>()) {
+        if (!label->text().isEmpty()) {
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        }
+    }
     auto* web = dlg.findChild<QPushButton*>("webSite");
     ASSERT_NE(web, nullptr);
     EXPECT_EQ(web->text(), _OEM_WEBSITE_);
