@@ -16,6 +16,7 @@ class IShowHost;
 // install themselves in CShow::links when they are created and take themselves out when
 // they go; the engine tests each pointer before a call (SShowLinks below), so it runs
 // without windows and tests install recording fakes (tests/support/FakeShowLinks.h).
+// Code that needs another operation of a window adds it here and to its fake.
 //
 // Time never comes from these windows: the engine takes the tick's elapsed milliseconds
 // or the injectable clock (OBClock.h).
