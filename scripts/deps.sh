@@ -5,7 +5,7 @@ PKGS=(
   build-essential cmake ninja-build ccache pkg-config git
   qtbase5-dev qtbase5-dev-tools qtmultimedia5-dev libqt5svg5-dev libqt5xmlpatterns5-dev
   libqt5multimedia5-plugins
-  libusb-dev libftdi1-dev librtmidi-dev libmbedtls-dev nlohmann-json3-dev
+  libusb-dev libftdi1-dev librtmidi-dev libmbedtls-dev nlohmann-json3-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   iproute2 util-linux xvfb xauth
 )
