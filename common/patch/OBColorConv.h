@@ -1,0 +1,18 @@
+#ifndef OBCOLORCONV_H
+#define OBCOLORCONV_H
+
+// In-place conversions of three colour bytes between the mixing models of fixtures.
+// Class-free and Qt-only so that every program, the remote included, can build it.
+
+// Each component becomes 255 minus itself (the two are the same operation).
+void RGBtoCMY(unsigned char& r, unsigned char& g, unsigned char& b);
+void CMYtoRGB(unsigned char& c, unsigned char& m, unsigned char& y);
+
+// Red, green, blue become hue (0..360 degrees scaled to 0..255, truncated), saturation
+// ((max - min) x 255 / max, truncated) and value (max); grey has hue and saturation 0.
+void RGBtoHSV(unsigned char& r, unsigned char& g, unsigned char& b);
+// Hue, saturation and value bytes become red, green and blue; the hue byte is taken as
+// trunc(byte x 360 / 255) whole degrees.
+void HSVtoRGB(unsigned char& h, unsigned char& s, unsigned char& v);
+
+#endif
