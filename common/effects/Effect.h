@@ -9,26 +9,12 @@
 #include <QString>
 #include <QVector>
 
+#include "EffectType.h"
 #include "OBColor.h"
 
 class CEffectsFile;
 class CFixture;
 class CMatrix;
-
-// Effect type numbers, stored as "OBEType". 0 and 6 to 9 name no class.
-enum eEffect {
-    EFFECT_NONE = 0,
-    EFFECT_GRADIENT = 1,
-    EFFECT_TRICHRO = 2,
-    EFFECT_CURVE = 3,
-    EFFECT_PANTILT = 4,
-    EFFECT_PRESET = 5,
-    EFFECT_MATRIX_ANIM = 10,
-    EFFECT_MATRIX_GIF = 11,
-    EFFECT_MATRIX_MEDIA = 12,
-    EFFECT_MATRIX_TEXT = 13,
-    EFFECT_MATRIX_VIDEO = 14
-};
 
 // Colour-chase patterns (used by number).
 enum eTrichroEffect {
