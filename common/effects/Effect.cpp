@@ -127,19 +127,12 @@ bool CEffect::IsEffectChannel(int channelType, unsigned char number, bool withDi
 {
     const bool colorChannel = (channelType >= CHANNEL_RED && channelType <= CHANNEL_WHITE)
                               || (channelType >= CHANNEL_HUE && channelType <= CHANNEL_VALUE);
-    switch (type) {
-    case EFFECT_GRADIENT:
-    case EFFECT_TRICHRO:
-    case EFFECT_MATRIX_ANIM:
-    case EFFECT_MATRIX_GIF:
-    case EFFECT_MATRIX_MEDIA:
-    case EFFECT_MATRIX_TEXT:
-    case EFFECT_MATRIX_VIDEO:
+    if (IsColorEffectType(type)) {
         if (colorChannel)
             return true;
-        if (channelType == CHANNEL_DIMMER || channelType == CHANNEL_COLOR_DIMMER)
-            return withDimmers;
-        return false;
+        return (channelType == CHANNEL_DIMMER || channelType == CHANNEL_COLOR_DIMMER) && withDimmers;
+    }
+    switch (type) {
     case EFFECT_CURVE: {
         const CCurveEffect* curve = dynamic_cast<const CCurveEffect*>(this);
         if (!curve)

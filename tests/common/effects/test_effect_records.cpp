@@ -11,6 +11,15 @@ QString Xml(int type, const QString& attributes, const QString& children = QStri
     return QString("<OBEffect OBEType='%1' %2>%3</OBEffect>").arg(type).arg(attributes, children);
 }
 
+// An "OBEParams" list of `count` identical items.
+QString Items(int count, const QString& item)
+{
+    QString list = "<OBEParams>";
+    for (int i = 0; i < count; ++i)
+        list += item;
+    return list + "</OBEParams>";
+}
+
 } // namespace
 
 TEST(EffectRecords, WriteReadWriteIsStableForEveryType)
@@ -283,10 +292,7 @@ TEST(EffectRecords, ParametersFromAFileAreKeptInRange)
     };
     for (const ChaseCase& c : chases) {
         SCOPED_TRACE(c.attributes.toStdString());
-        QString list = "<OBEParams>";
-        for (int i = 0; i < c.colors; ++i)
-            list += "<OBETrichroClr OBEClr='7|7|7|7'/>";
-        list += "</OBEParams>";
+        const QString list = Items(c.colors, "<OBETrichroClr OBEClr='7|7|7|7'/>");
         auto chase = ReadRecordAs<CTrichroEffect>(Xml(2, c.attributes, list));
         auto anim = ReadRecordAs<CMatrixAnimEffect>(Xml(10, c.attributes, list));
         ASSERT_TRUE(chase && anim);
@@ -319,11 +325,8 @@ TEST(EffectRecords, ParametersFromAFileAreKeptInRange)
     };
     for (const PanTiltCase& c : panTilts) {
         SCOPED_TRACE(c.attributes.toStdString());
-        QString list = "<OBEParams>";
-        for (int i = 0; i < c.points; ++i)
-            list += "<OBEPanTiltPos OBEPosX='1' OBEPosY='2'/>";
-        list += "</OBEParams>";
-        auto p = ReadRecordAs<CPanTiltEffect>(Xml(4, c.attributes, list));
+        auto p = ReadRecordAs<CPanTiltEffect>(
+            Xml(4, c.attributes, Items(c.points, "<OBEPanTiltPos OBEPosX='1' OBEPosY='2'/>")));
         ASSERT_TRUE(p);
         EXPECT_EQ(p->nbControls, c.nbControls);
         EXPECT_EQ(p->ctrlX.size(), c.points);
