@@ -2,18 +2,8 @@
 
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"
+#include "show/PointerLists.h"
 #include "show/TriggerButton.h"
-
-namespace {
-// Replaces the first occurrence of `old` in `list`.
-template <typename T>
-void ReplaceFirst(QList<T*>& list, T* old, T* replacement)
-{
-    const int i = list.indexOf(old);
-    if (i >= 0)
-        list[i] = replacement;
-}
-}
 
 CPage::CPage(const QString& pageName) : name(pageName) {}
 

@@ -16,6 +16,7 @@
 #include "show/Group.h"
 #include "show/Mask.h"
 #include "show/Page.h"
+#include "show/PointerLists.h"
 #include "show/TriggerButton.h"
 
 #include <algorithm>
@@ -23,20 +24,6 @@
 CShow* pShow = nullptr;
 
 namespace {
-template <typename T>
-void ReplaceFirst(QList<T*>& list, T* old, T* replacement)
-{
-    const int i = list.indexOf(old);
-    if (i >= 0)
-        list[i] = replacement;
-}
-
-template <typename T>
-void ReplaceAll(QList<T*>& list, T* old, T* replacement)
-{
-    std::replace(list.begin(), list.end(), old, replacement);
-}
-
 // In parallel lists of scenes and pages: the page of the scene's first entry.
 void SetScenePage(const QList<CScene*>& scenes, QList<CPage*>& pages, CScene* scene, CPage* page)
 {
@@ -313,10 +300,8 @@ void CShow::UpdateEditScene(CScene* old, CScene* edited)
     editScene = edited;
     if (curPage)
         curPage->UpdateScene(old, edited);
-    if (links.fadingWnd)
-        links.fadingWnd->UpdateScene(old, edited);
-    if (links.timeLineCtrl)
-        links.timeLineCtrl->UpdateScene(old, edited);
+    for (ISceneHolder* holder : links.SceneHolders())
+        holder->UpdateScene(old, edited);
     for (CCustomChannel* channel : qAsConst(customChannels))
         ReplaceFirst(channel->scenes, old, edited);
     for (CPage* page : qAsConst(pages))
@@ -341,10 +326,8 @@ void CShow::UpdateScenePage(CScene* scene, CPage* page)
 {
     if (!scene)
         return;
-    if (links.fadingWnd)
-        links.fadingWnd->UpdateScenePage(scene, page);
-    if (links.timeLineCtrl)
-        links.timeLineCtrl->UpdateScenePage(scene, page);
+    for (ISceneHolder* holder : links.SceneHolders())
+        holder->UpdateScenePage(scene, page);
     for (CCustomChannel* channel : qAsConst(customChannels))
         SetScenePage(channel->scenes, channel->pages, scene, page);
     for (CPage* p : qAsConst(pages))

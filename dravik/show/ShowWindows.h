@@ -16,6 +16,7 @@ class IShowHost;
 // install themselves in CShow::links when they are created and take themselves out when
 // they go; the engine tests each pointer before a call (SShowLinks below), so it runs
 // without windows and tests install recording fakes (tests/support/FakeShowLinks.h).
+// Code that needs another operation of a window adds it here and to its fake.
 //
 // Time never comes from these windows: the engine takes the tick's elapsed milliseconds
 // or the injectable clock (OBClock.h).
@@ -48,19 +49,26 @@ public:
     virtual void Update() = 0;
 };
 
-// The crossfade window.
-class IFadingWnd
+// A window that shows scenes by pointer. The show tells it when a scene is replaced by
+// the editor's copy, moved to another page or removed, so that it never keeps one that is
+// about to be deleted.
+class ISceneHolder
 {
 public:
-    virtual ~IFadingWnd() = default;
+    virtual ~ISceneHolder() = default;
+    virtual void UpdateScene(CScene* old, CScene* replacement) = 0;
+    virtual void UpdateScenePage(CScene* scene, CPage* page) = 0;
+    virtual void RemoveScene(CScene* scene) = 0;
+};
+
+// The crossfade window: its fade lists and fading buttons hold scenes.
+class IFadingWnd : public ISceneHolder
+{
+public:
     // Clears the scene's custom-fade flag and stops the window's fade when it fades it.
     virtual void StopFading(CScene* scene) = 0;
     // Moves the slider along the scene's running fade.
     virtual void UpdateFadingTime(CScene* scene) = 0;
-    // Keep the fade lists and fading buttons in step with a replaced, moved or removed scene.
-    virtual void UpdateScene(CScene* old, CScene* replacement) = 0;
-    virtual void UpdateScenePage(CScene* scene, CPage* page) = 0;
-    virtual void RemoveScene(CScene* scene) = 0;
 };
 
 // The live commands window.
@@ -90,16 +98,11 @@ public:
     virtual QList<CTimeMarker*> GetMarkers() const = 0;
 };
 
-// The time-line control inside the time-line window.
-class ITimeLineCtrl
+// The time-line control inside the time-line window: its blocks hold scenes.
+class ITimeLineCtrl : public ISceneHolder
 {
 public:
-    virtual ~ITimeLineCtrl() = default;
     virtual void SetVolume(int volume) = 0;
-    // Keep the blocks that play a scene in step with a replaced, moved or removed scene.
-    virtual void UpdateScene(CScene* old, CScene* replacement) = 0;
-    virtual void UpdateScenePage(CScene* scene, CPage* page) = 0;
-    virtual void RemoveScene(CScene* scene) = 0;
 };
 
 // The fixtures window.
@@ -128,20 +131,13 @@ public:
     virtual void SetSceneMoveLock(bool locked) = 0;
 };
 
-// The preset panel of the current selection inside the presets window. Banks: 0 the
-// first preset-trigger bank, 1 the second; `index` is the control's position among the
-// controls of that channel type.
-class ISelPresetsWnd
+// The channel modes of the presets panel and of the faders page while an effect is
+// edited: the controls of the channels the effect drives show as effect-driven, until
+// RestoreEffectMode puts them back.
+class IChannelEffectModes
 {
 public:
-    virtual ~ISelPresetsWnd() = default;
-    // Refreshes the trigger marks after the preset triggers changed.
-    virtual void UpdateTriggers() = 0;
-    virtual int GetTriggerValue(int bank, obChannelType type, int index) = 0;
-    // Applies a triggered value as if the operator had moved the control.
-    virtual void SetTriggerValue(int bank, obChannelType type, int index, unsigned char value) = 0;
-    virtual void UpdateDmxLevelsFromCursors() = 0;
-    // Effect-driven channel modes while an effect is edited.
+    virtual ~IChannelEffectModes() = default;
     virtual void SetChannelEffectMode(obChannelType type) = 0;
     virtual void RestoreEffectMode() = 0;
     virtual void SetDimmerEffectMode() = 0;
@@ -149,6 +145,20 @@ public:
     virtual void SetColorDimmerEffectMode() = 0;
     virtual void SetChannelIndexEffectMode(int index) = 0;
     virtual void SetPanTiltEffectMode() = 0;
+};
+
+// The preset panel of the current selection inside the presets window. Banks: 0 the
+// first preset-trigger bank, 1 the second; `index` is the control's position among the
+// controls of that channel type.
+class ISelPresetsWnd : public IChannelEffectModes
+{
+public:
+    // Refreshes the trigger marks after the preset triggers changed.
+    virtual void UpdateTriggers() = 0;
+    virtual int GetTriggerValue(int bank, obChannelType type, int index) = 0;
+    // Applies a triggered value as if the operator had moved the control.
+    virtual void SetTriggerValue(int bank, obChannelType type, int index, unsigned char value) = 0;
+    virtual void UpdateDmxLevelsFromCursors() = 0;
 };
 
 // The presets window.
@@ -164,10 +174,9 @@ public:
 };
 
 // The faders page of the faders window.
-class IDmxChannelsWnd
+class IDmxChannelsWnd : public IChannelEffectModes
 {
 public:
-    virtual ~IDmxChannelsWnd() = default;
     // Rebuilds the faders (and their channel-trigger marks) from the show.
     virtual void UpdateShow() = 0;
     virtual bool IsVisible() const = 0;
@@ -179,13 +188,6 @@ public:
     // Moves fader `fader` of the page shown and applies the level as a manual move;
     // nothing for a disabled fader or one already at the level.
     virtual void SetFaderValue(int fader, int value) = 0;
-    virtual void SetChannelEffectMode(obChannelType type) = 0;
-    virtual void RestoreEffectMode() = 0;
-    virtual void SetDimmerEffectMode() = 0;
-    virtual void SetTrichroEffectMode() = 0;
-    virtual void SetColorDimmerEffectMode() = 0;
-    virtual void SetChannelIndexEffectMode(int index) = 0;
-    virtual void SetPanTiltEffectMode() = 0;
 };
 
 // The masks tab of the scene editor.
@@ -232,6 +234,16 @@ struct SShowLinks
     IPageWnd* NormalPageWnd() const
     {
         return PagesMode() == IPagesWnd::MODE_NORMAL ? pageWnd : nullptr;
+    }
+    // The windows holding scenes that exist: the crossfade window and the time-line control.
+    QList<ISceneHolder*> SceneHolders() const
+    {
+        QList<ISceneHolder*> holders;
+        if (fadingWnd)
+            holders.append(fadingWnd);
+        if (timeLineCtrl)
+            holders.append(timeLineCtrl);
+        return holders;
     }
     // The presets panel of the selection, null without presets window or panel.
     ISelPresetsWnd* SelPresetsWnd() const

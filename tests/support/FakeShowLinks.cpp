@@ -70,9 +70,6 @@ void CFakePageWnd::Update() { log.Add("PageWnd.Update"); }
 // Crossfade and live commands.
 void CFakeFadingWnd::StopFading(CScene* scene) { log.Add("FadingWnd.StopFading", ShowArgs({scene})); }
 void CFakeFadingWnd::UpdateFadingTime(CScene* scene) { log.Add("FadingWnd.UpdateFadingTime", ShowArgs({scene})); }
-void CFakeFadingWnd::UpdateScene(CScene* old, CScene* replacement) { log.Add("FadingWnd.UpdateScene", ShowArgs({old, replacement})); }
-void CFakeFadingWnd::UpdateScenePage(CScene* scene, CPage* page) { log.Add("FadingWnd.UpdateScenePage", ShowArgs({scene, page})); }
-void CFakeFadingWnd::RemoveScene(CScene* scene) { log.Add("FadingWnd.RemoveScene", ShowArgs({scene})); }
 QString CFakeLiveCommandsWnd::SaveWidgetPositions()
 {
     log.Add("LiveCommandsWnd.SaveWidgetPositions");
@@ -85,9 +82,6 @@ void CFakeTimeLineWnd::Go(int time) { log.Add("TimeLineWnd.Go", {ShowArg(time)})
 void CFakeTimeLineWnd::Go(CTimeMarker* marker) { log.Add("TimeLineWnd.Go", ShowArgs({marker})); }
 void CFakeTimeLineWnd::Stop() { log.Add("TimeLineWnd.Stop"); }
 void CFakeTimeLineCtrl::SetVolume(int volume) { log.Add("TimeLineCtrl.SetVolume", {ShowArg(volume)}); }
-void CFakeTimeLineCtrl::UpdateScene(CScene* old, CScene* replacement) { log.Add("TimeLineCtrl.UpdateScene", ShowArgs({old, replacement})); }
-void CFakeTimeLineCtrl::UpdateScenePage(CScene* scene, CPage* page) { log.Add("TimeLineCtrl.UpdateScenePage", ShowArgs({scene, page})); }
-void CFakeTimeLineCtrl::RemoveScene(CScene* scene) { log.Add("TimeLineCtrl.RemoveScene", ShowArgs({scene})); }
 
 // Fixture plan.
 bool CFakeFixturesWnd::RefreshTimerView()
@@ -117,24 +111,10 @@ void CFakeSelPresetsWnd::SetTriggerValue(int bank, obChannelType type, int index
     log.Add("SelPresetsWnd.SetTriggerValue", {ShowArg(bank), ShowArg(int(type)), ShowArg(index), ShowArg(int(value))});
 }
 void CFakeSelPresetsWnd::UpdateDmxLevelsFromCursors() { log.Add("SelPresetsWnd.UpdateDmxLevelsFromCursors"); }
-void CFakeSelPresetsWnd::SetChannelEffectMode(obChannelType type) { log.Add("SelPresetsWnd.SetChannelEffectMode", {ShowArg(int(type))}); }
-void CFakeSelPresetsWnd::RestoreEffectMode() { log.Add("SelPresetsWnd.RestoreEffectMode"); }
-void CFakeSelPresetsWnd::SetDimmerEffectMode() { log.Add("SelPresetsWnd.SetDimmerEffectMode"); }
-void CFakeSelPresetsWnd::SetTrichroEffectMode() { log.Add("SelPresetsWnd.SetTrichroEffectMode"); }
-void CFakeSelPresetsWnd::SetColorDimmerEffectMode() { log.Add("SelPresetsWnd.SetColorDimmerEffectMode"); }
-void CFakeSelPresetsWnd::SetChannelIndexEffectMode(int index) { log.Add("SelPresetsWnd.SetChannelIndexEffectMode", {ShowArg(index)}); }
-void CFakeSelPresetsWnd::SetPanTiltEffectMode() { log.Add("SelPresetsWnd.SetPanTiltEffectMode"); }
 void CFakePresetsWnd::Release() { log.Add("PresetsWnd.Release"); }
 void CFakeDmxChannelsWnd::UpdateShow() { log.Add("DmxChannelsWnd.UpdateShow"); }
 void CFakeDmxChannelsWnd::UpdateDmxLevelsFromPresets() { log.Add("DmxChannelsWnd.UpdateDmxLevelsFromPresets"); }
 void CFakeDmxChannelsWnd::SetFaderValue(int fader, int value) { log.Add("DmxChannelsWnd.SetFaderValue", {ShowArg(fader), ShowArg(value)}); }
-void CFakeDmxChannelsWnd::SetChannelEffectMode(obChannelType type) { log.Add("DmxChannelsWnd.SetChannelEffectMode", {ShowArg(int(type))}); }
-void CFakeDmxChannelsWnd::RestoreEffectMode() { log.Add("DmxChannelsWnd.RestoreEffectMode"); }
-void CFakeDmxChannelsWnd::SetDimmerEffectMode() { log.Add("DmxChannelsWnd.SetDimmerEffectMode"); }
-void CFakeDmxChannelsWnd::SetTrichroEffectMode() { log.Add("DmxChannelsWnd.SetTrichroEffectMode"); }
-void CFakeDmxChannelsWnd::SetColorDimmerEffectMode() { log.Add("DmxChannelsWnd.SetColorDimmerEffectMode"); }
-void CFakeDmxChannelsWnd::SetChannelIndexEffectMode(int index) { log.Add("DmxChannelsWnd.SetChannelIndexEffectMode", {ShowArg(index)}); }
-void CFakeDmxChannelsWnd::SetPanTiltEffectMode() { log.Add("DmxChannelsWnd.SetPanTiltEffectMode"); }
 
 // Editors.
 void CFakeMasksWnd::UpdateCurMaskChannels() { log.Add("MasksWnd.UpdateCurMaskChannels"); }

@@ -55,6 +55,34 @@ public:
     QList<SShowCall> calls;
 };
 
+// A fake window of interface `Base` whose calls are recorded as "<prefix>.<operation>".
+template <typename Base>
+class CRecordingWnd : public Base
+{
+public:
+    CRecordingWnd(CShowCallLog& callLog, const QString& prefix) : log(callLog), m_prefix(prefix + '.') {}
+
+    CShowCallLog& log;
+
+protected:
+    void Add(const char* name, const QVariantList& args = QVariantList()) { log.Add(m_prefix + name, args); }
+
+private:
+    QString m_prefix;
+};
+
+// The scene upkeep of a window that holds scenes.
+template <typename Base>
+class CFakeSceneHolder : public CRecordingWnd<Base>
+{
+public:
+    using CRecordingWnd<Base>::CRecordingWnd;
+    using CRecordingWnd<Base>::Add;
+    void UpdateScene(CScene* old, CScene* replacement) override { Add("UpdateScene", ShowArgs({old, replacement})); }
+    void UpdateScenePage(CScene* scene, CPage* page) override { Add("UpdateScenePage", ShowArgs({scene, page})); }
+    void RemoveScene(CScene* scene) override { Add("RemoveScene", ShowArgs({scene})); }
+};
+
 class CFakeShowHost : public IShowHost
 {
 public:
@@ -108,17 +136,12 @@ public:
     CShowCallLog& log;
 };
 
-class CFakeFadingWnd : public IFadingWnd
+class CFakeFadingWnd : public CFakeSceneHolder<IFadingWnd>
 {
 public:
-    explicit CFakeFadingWnd(CShowCallLog& callLog) : log(callLog) {}
+    explicit CFakeFadingWnd(CShowCallLog& callLog) : CFakeSceneHolder(callLog, "FadingWnd") {}
     void StopFading(CScene* scene) override;
     void UpdateFadingTime(CScene* scene) override;
-    void UpdateScene(CScene* old, CScene* replacement) override;
-    void UpdateScenePage(CScene* scene, CPage* page) override;
-    void RemoveScene(CScene* scene) override;
-
-    CShowCallLog& log;
 };
 
 class CFakeLiveCommandsWnd : public ILiveCommandsWnd
@@ -149,16 +172,11 @@ public:
     QList<CTimeMarker*> markers;
 };
 
-class CFakeTimeLineCtrl : public ITimeLineCtrl
+class CFakeTimeLineCtrl : public CFakeSceneHolder<ITimeLineCtrl>
 {
 public:
-    explicit CFakeTimeLineCtrl(CShowCallLog& callLog) : log(callLog) {}
+    explicit CFakeTimeLineCtrl(CShowCallLog& callLog) : CFakeSceneHolder(callLog, "TimeLineCtrl") {}
     void SetVolume(int volume) override;
-    void UpdateScene(CScene* old, CScene* replacement) override;
-    void UpdateScenePage(CScene* scene, CPage* page) override;
-    void RemoveScene(CScene* scene) override;
-
-    CShowCallLog& log;
 };
 
 class CFakeFixturesWnd : public IFixturesWnd
@@ -188,23 +206,31 @@ public:
     bool sceneMoveLock = false;
 };
 
-class CFakeSelPresetsWnd : public ISelPresetsWnd
+// The effect modes of a window.
+template <typename Base>
+class CFakeEffectModes : public CRecordingWnd<Base>
 {
 public:
-    explicit CFakeSelPresetsWnd(CShowCallLog& callLog) : log(callLog) {}
+    using CRecordingWnd<Base>::CRecordingWnd;
+    using CRecordingWnd<Base>::Add;
+    void SetChannelEffectMode(obChannelType type) override { Add("SetChannelEffectMode", {ShowArg(int(type))}); }
+    void RestoreEffectMode() override { Add("RestoreEffectMode"); }
+    void SetDimmerEffectMode() override { Add("SetDimmerEffectMode"); }
+    void SetTrichroEffectMode() override { Add("SetTrichroEffectMode"); }
+    void SetColorDimmerEffectMode() override { Add("SetColorDimmerEffectMode"); }
+    void SetChannelIndexEffectMode(int index) override { Add("SetChannelIndexEffectMode", {ShowArg(index)}); }
+    void SetPanTiltEffectMode() override { Add("SetPanTiltEffectMode"); }
+};
+
+class CFakeSelPresetsWnd : public CFakeEffectModes<ISelPresetsWnd>
+{
+public:
+    explicit CFakeSelPresetsWnd(CShowCallLog& callLog) : CFakeEffectModes(callLog, "SelPresetsWnd") {}
     void UpdateTriggers() override;
     int GetTriggerValue(int bank, obChannelType type, int index) override;
     void SetTriggerValue(int bank, obChannelType type, int index, unsigned char value) override;
     void UpdateDmxLevelsFromCursors() override;
-    void SetChannelEffectMode(obChannelType type) override;
-    void RestoreEffectMode() override;
-    void SetDimmerEffectMode() override;
-    void SetTrichroEffectMode() override;
-    void SetColorDimmerEffectMode() override;
-    void SetChannelIndexEffectMode(int index) override;
-    void SetPanTiltEffectMode() override;
 
-    CShowCallLog& log;
     int triggerValue = 0;       // what GetTriggerValue answers
 };
 
@@ -221,10 +247,10 @@ public:
     ISelPresetsWnd* selPresetsWnd = nullptr;
 };
 
-class CFakeDmxChannelsWnd : public IDmxChannelsWnd
+class CFakeDmxChannelsWnd : public CFakeEffectModes<IDmxChannelsWnd>
 {
 public:
-    explicit CFakeDmxChannelsWnd(CShowCallLog& callLog) : log(callLog) {}
+    explicit CFakeDmxChannelsWnd(CShowCallLog& callLog) : CFakeEffectModes(callLog, "DmxChannelsWnd") {}
     void UpdateShow() override;
     bool IsVisible() const override { return visible; }
     void UpdateDmxLevelsFromPresets() override;
@@ -232,15 +258,7 @@ public:
     int GetFirstAddress() const override { return firstAddress; }
     int GetNbFaders() const override { return nbFaders; }
     void SetFaderValue(int fader, int value) override;
-    void SetChannelEffectMode(obChannelType type) override;
-    void RestoreEffectMode() override;
-    void SetDimmerEffectMode() override;
-    void SetTrichroEffectMode() override;
-    void SetColorDimmerEffectMode() override;
-    void SetChannelIndexEffectMode(int index) override;
-    void SetPanTiltEffectMode() override;
 
-    CShowCallLog& log;
     bool visible = true;
     int universe = 0;
     int firstAddress = 0;

@@ -40,17 +40,20 @@ TEST(ShowLinks, FakesInstallRecordAndComeOff)
         CScene* scene = reinterpret_cast<CScene*>(0x40);
         links.mainWnd->TriggerOutScene(show.curPage, scene, true);
         links.mainWnd->AddUndoPoint(4, "Color");
+        links.dmxChannelsWnd->SetChannelIndexEffectMode(3);
         fake.fixturesView.visible = false;
         EXPECT_FALSE(links.fixturesView->IsVisible());
         fake.liveCommandsWnd.positions = "2|0|1";
         EXPECT_EQ(links.liveCommandsWnd->SaveWidgetPositions(), "2|0|1");
         EXPECT_EQ(fake.log.Names(), (QStringList{"MainWnd.TriggerOutScene", "MainWnd.AddUndoPoint",
+                                                 "DmxChannelsWnd.SetChannelIndexEffectMode",
                                                  "LiveCommandsWnd.SaveWidgetPositions"}));
         EXPECT_EQ(fake.log.Args("MainWnd.TriggerOutScene"),
                   (QVariantList{ShowArg(show.curPage), ShowArg(scene), ShowArg(true)}));
         EXPECT_NE(fake.log.Args("MainWnd.TriggerOutScene"),
                   (QVariantList{ShowArg(show.curPage), ShowArg(show.curPage), ShowArg(true)}));
         EXPECT_EQ(fake.log.Args("MainWnd.AddUndoPoint"), (QVariantList{4, "Color"}));
+        EXPECT_EQ(fake.log.Args("DmxChannelsWnd.SetChannelIndexEffectMode"), QVariantList{3});
         EXPECT_EQ(fake.log.Count("MainWnd.UpdateShow"), 0);
     }
     EXPECT_EQ(show.links.mainWnd, nullptr);

@@ -32,24 +32,16 @@ CTimeShowData TwoTabs()
     return data;
 }
 
-QList<CScene*> Scenes(const CTimeShowData& data)
+// One field of every block, in order.
+template <typename T>
+QList<T*> Blocks(const CTimeShowData& data, T* CTimeBlockData::*field)
 {
-    QList<CScene*> scenes;
+    QList<T*> values;
     for (const CTimeLinesData& tab : data.tabs)
         for (const CTimeLineData& line : tab.lines)
             for (const CTimeBlockData& block : line.blocks)
-                scenes.append(block.scene);
-    return scenes;
-}
-
-QList<CPage*> Pages(const CTimeShowData& data)
-{
-    QList<CPage*> pages;
-    for (const CTimeLinesData& tab : data.tabs)
-        for (const CTimeLineData& line : tab.lines)
-            for (const CTimeBlockData& block : line.blocks)
-                pages.append(block.page);
-    return pages;
+                values.append(block.*field);
+    return values;
 }
 } // namespace
 
@@ -82,14 +74,14 @@ TEST(TimeShowData, BlocksFollowTheirScene)
 {
     CTimeShowData data = TwoTabs();
     data.UpdateScenePage(sceneA, page2);
-    EXPECT_EQ(Pages(data), (QList<CPage*>{page2, page1, page2, page2, nullptr}));
+    EXPECT_EQ(Blocks(data, &CTimeBlockData::page), (QList<CPage*>{page2, page1, page2, page2, nullptr}));
 
     data.UpdateScene(sceneA, sceneB);
-    EXPECT_EQ(Scenes(data), (QList<CScene*>{sceneB, sceneB, sceneB, sceneB, nullptr}));
+    EXPECT_EQ(Blocks(data, &CTimeBlockData::scene), (QList<CScene*>{sceneB, sceneB, sceneB, sceneB, nullptr}));
 
     // A removed scene leaves its blocks in place, playing nothing.
     data.RemoveScene(sceneB);
-    EXPECT_EQ(Scenes(data), (QList<CScene*>{nullptr, nullptr, nullptr, nullptr, nullptr}));
-    EXPECT_EQ(Pages(data), (QList<CPage*>{nullptr, nullptr, nullptr, nullptr, nullptr}));
+    EXPECT_EQ(Blocks(data, &CTimeBlockData::scene), (QList<CScene*>{nullptr, nullptr, nullptr, nullptr, nullptr}));
+    EXPECT_EQ(Blocks(data, &CTimeBlockData::page), (QList<CPage*>{nullptr, nullptr, nullptr, nullptr, nullptr}));
     EXPECT_EQ(data.tabs[1].lines[0].blocks[1].start, 1000);
 }
