@@ -8,8 +8,15 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <vector>
+
+class QHostAddress;
+class QUdpSocket;
 
 // Layout of the interfaces' command frame: a 26-byte header, the payload, a 3-byte sum.
 namespace DeviceFrame
@@ -215,6 +222,55 @@ public:
     void CloseAllNetworkDevices();
     void CloseAllDevices();
 
+    // ---- Network interfaces (UDP) ----
+    static constexpr quint16 DefaultLocalPort = 8012;
+    static constexpr quint16 DefaultInterfacePort = 8011;
+    // Where the manager sends. Defaults: the ports above; discovery goes to the broadcast
+    // address of the local address's network (empty text); the broadcast used when no
+    // network of the machine has the local address.
+    void SetNetworkPorts(quint16 localPort, quint16 interfacePort);
+    void SetDiscoveryAddress(const QString& address);
+    void SetFallbackBroadcastAddress(const QString& address);
+    quint16 GetLocalPort() const { return m_localPort; }
+    quint16 GetInterfacePort() const { return m_interfacePort; }
+
+    // Binds the UDP socket to the local port (again, when already bound) for the machine
+    // address the user chose ("127.0.0.1" binds the loop-back address only).
+    bool Connect(const QString& localAddress);
+    void Disconnect();
+    bool IsConnected() const { return m_connected; }
+    QString GetLocalAddress() const { return m_localAddress; }
+    QString GetBroadcastAddress() const { return m_broadcastAddress; }
+
+    // Discovery: the read request 0x30/0x91 broadcast with `key`; Wi-Fi repeats it every
+    // 200 ms for 2 s, Ethernet sends it once and listens for 500 ms.
+    void SearchWifiDevices(int key);
+    void SearchEthernetDevices(int key);
+    // Ends the search; the number of addresses found.
+    int GetNumberOfConnectedNetworkDevices();
+    const QStringList& GetFoundNetworkAddresses() const { return m_foundAddresses; }
+    // Parallel to the addresses: false for an interface that answered from its boot loader.
+    const QList<bool>& GetFoundNetworkFlags() const { return m_foundNormal; }
+    bool IsSearching() const { return m_searching; }
+    int GetNetworkKey() const { return m_networkKey; }
+
+    // Opens found address `index` (which then leaves the found list). Null for a bad index,
+    // a failed open, or an interface in its boot loader (listed, not responding).
+    CNetworkDevice* OpenWifiDevice(int index);
+    CNetworkDevice* OpenEthernetDevice(int index);
+    // Sends the open command every 500 ms until acknowledged, for at most 10 s.
+    bool OpenWifiInterface(CNetworkDevice* device);
+    bool OpenEthernetInterface(CNetworkDevice* device);
+
+    // The machine's IPv4 addresses for the user to choose from, loop-back first, with
+    // their display names ("name : address").
+    static void GetNetworkInterfaces(QStringList& names, QStringList& addresses);
+
+    // Set by the firmware update while it talks to a boot loader: datagrams from the
+    // interface being waited for are then taken as they are, not as frames.
+    void SetBootloaderMode(bool on) { m_bootloaderMode = on; }
+    bool IsReplyReceived() const { return m_replyReceived.load(); }
+
 signals:
     // nType 0 FTDI and USB interfaces, 1 network interfaces; bError while one is failing.
     void error(int nType, bool bError);
@@ -275,6 +331,42 @@ private:
     // DeviceManagerNetwork.cpp
     int SendReceiveWifiData(COBDevice* device, bool reply);
     int SendReceiveEthernetData(COBDevice* device, bool reply, bool cipherPayload);
+    void ReadNetworkData();
+    // Judges one datagram by its sender and content.
+    void AnalysePacket(const QHostAddress& sender, const QByteArray& datagram);
+    void AddNewNetworkDevice(const QString& address);
+    // Sends the discovery request every poll (or once) until `durationMs` have passed.
+    void SearchNetworkDevices(int key, int pollMs, int durationMs, bool resend);
+    void ReadNetworkReply();
+    CNetworkDevice* OpenNetworkDevice(int index, eDeviceCom com);
+    bool OpenNetworkInterface(CNetworkDevice* device);
+    // The frame in the transmit buffer, or `data`, as one datagram to the interface port.
+    bool SendNetworkFrame(const QHostAddress& to);
+    bool SendNetworkData(const QHostAddress& to, const QByteArray& data);
+    // From now on only frames from `device` count as replies.
+    void AwaitReplyFrom(const COBDevice* device);
+    // Takes a listed interface out of the lists without freeing it: the caller that was
+    // waiting on it, or that receives a "RESET" for it, may still hold the pointer.
+    void RetireNetworkDevice(COBDevice* device);
+    bool IsRetired(const COBDevice* device) const;
+
+    QUdpSocket* m_socket = nullptr; // child of the manager
+    bool m_connected = false;
+    quint16 m_localPort = DefaultLocalPort;
+    quint16 m_interfacePort = DefaultInterfacePort;
+    QString m_localAddress;
+    QString m_broadcastAddress;
+    QString m_discoveryAddress;
+    QString m_fallbackBroadcast = QStringLiteral("192.168.0.255");
+    int m_networkKey = 1;
+    bool m_searching = false;
+    bool m_bootloaderMode = false;
+    QStringList m_foundAddresses;
+    QList<bool> m_foundNormal;
+    // The reply wait may run on the output thread while datagrams arrive on the GUI thread.
+    std::atomic<bool> m_replyReceived{false};
+    std::atomic<quint32> m_replyFrom{0}; // IPv4 address of the awaited interface, 0 none
+    std::vector<std::unique_ptr<COBDevice>> m_retiredDevices;
 
     // Checks a reply against the request it answers.
     bool CheckReply(unsigned char direction, unsigned char command, int subIndex, unsigned char sub,

@@ -1,12 +1,443 @@
 #include "DeviceManager.h"
 
-// Network transports. Until they are written, nothing is sent to network interfaces.
+#include "OBClock.h"
+
+#include <QNetworkDatagram>
+#include <QNetworkInterface>
+#include <QRegularExpression>
+#include <QUdpSocket>
+
+#include <algorithm>
+
+// Network transports and discovery: Wi-Fi and Ethernet interfaces take the command frame as
+// UDP datagrams from the local port to their own port. Replies arrive through the event loop
+// of the socket's thread (ReadNetworkData), which the waits below keep running.
+
+using namespace DeviceFrame;
+
+namespace
+{
+constexpr int PollMs = 100;
+constexpr int PollsPerResend = 10;          // Wi-Fi sends again once a second
+constexpr int EthernetReconnectMs = 2000;
+constexpr int OpenPollMs = 500;
+constexpr int OpenTimeoutMs = 10000;
+constexpr int WifiSearchPeriodMs = 200;
+constexpr int WifiSearchMs = 2000;
+constexpr int EthernetSearchPollMs = 100;
+constexpr int EthernetSearchMs = 500;
+
+constexpr int NetworkCommand = 0x30;
+constexpr int OpenSub = 0x80;
+constexpr int DiscoverySub = 0x91;
+
+const QByteArray ResetText = QByteArrayLiteral("RESET");
+const QByteArray BootloaderText = QByteArrayLiteral("BOOTLOADER");
+const QString LoopbackText = QStringLiteral("127.0.0.1");
+
+// Senders seen through a socket bound to every address may come as IPv4-mapped IPv6.
+quint32 Ipv4Of(const QHostAddress& address)
+{
+    bool ok = false;
+    const quint32 ip = address.toIPv4Address(&ok);
+    return ok ? ip : 0;
+}
+
+QString Ipv4Text(const QHostAddress& address)
+{
+    const quint32 ip = Ipv4Of(address);
+    return ip ? QHostAddress(ip).toString() : address.toString();
+}
+
+qint64 ElapsedMs(qint64 startMs)
+{
+    return OBClock().NowMs() - startMs;
+}
+} // namespace
+
+// ---- Settings ----
+
+void CDeviceManager::SetNetworkPorts(quint16 localPort, quint16 interfacePort)
+{
+    m_localPort = localPort;
+    m_interfacePort = interfacePort;
+}
+
+void CDeviceManager::SetDiscoveryAddress(const QString& address)
+{
+    m_discoveryAddress = address;
+}
+
+void CDeviceManager::SetFallbackBroadcastAddress(const QString& address)
+{
+    m_fallbackBroadcast = address;
+}
+
+// ---- Socket ----
+
+bool CDeviceManager::Connect(const QString& localAddress)
+{
+    if (!m_socket) {
+        m_socket = new QUdpSocket(this);
+        connect(m_socket, &QUdpSocket::readyRead, this, &CDeviceManager::ReadNetworkData);
+    } else {
+        Disconnect();
+    }
+    if (localAddress.isEmpty())
+        return false;
+    const bool loopback = localAddress == LoopbackText;
+    const QHostAddress bindTo = loopback ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(QHostAddress::AnyIPv4);
+    if (!m_socket->bind(bindTo, m_localPort, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint))
+        return false;
+    m_localAddress = localAddress;
+    m_broadcastAddress.clear();
+    if (loopback) {
+        m_broadcastAddress = LoopbackText;
+    } else {
+        for (const QNetworkInterface& nif : QNetworkInterface::allInterfaces())
+            for (const QNetworkAddressEntry& entry : nif.addressEntries())
+                if (m_broadcastAddress.isEmpty() && entry.ip().toString() == localAddress
+                    && !entry.broadcast().isNull())
+                    m_broadcastAddress = entry.broadcast().toString();
+        if (m_broadcastAddress.isEmpty())
+            m_broadcastAddress = m_fallbackBroadcast;
+    }
+    m_connected = true;
+    return true;
+}
+
+void CDeviceManager::Disconnect()
+{
+    if (m_connected && m_socket)
+        m_socket->abort();
+    m_connected = false;
+}
+
+bool CDeviceManager::SendNetworkData(const QHostAddress& to, const QByteArray& data)
+{
+    if (!m_connected || !m_socket)
+        return false;
+    return m_socket->writeDatagram(data, to, m_interfacePort) == data.size();
+}
+
+bool CDeviceManager::SendNetworkFrame(const QHostAddress& to)
+{
+    return SendNetworkData(to, QByteArray(reinterpret_cast<const char*>(m_txBuffer), GetTxFrameLength()));
+}
+
+void CDeviceManager::ReadNetworkData()
+{
+    while (m_socket && m_socket->hasPendingDatagrams()) {
+        // Longer datagrams are cut: nothing longer fits the receive buffer. An empty one is
+        // read too, or the socket would report nothing more.
+        const QNetworkDatagram datagram = m_socket->receiveDatagram(RxBufferSize);
+        if (!datagram.isValid())
+            break;
+        if (datagram.data().isEmpty())
+            continue;
+        AnalysePacket(datagram.senderAddress(), datagram.data());
+    }
+}
+
+void CDeviceManager::AnalysePacket(const QHostAddress& sender, const QByteArray& datagram)
+{
+    const quint32 from = Ipv4Of(sender);
+    // Only the interface being waited for may answer; a datagram from anyone else must not
+    // end the wait nor overwrite the receive buffer a caller is about to read.
+    const bool awaited = from != 0 && from == m_replyFrom.load();
+    auto load = [this, &datagram] {
+        ResetReceiveState();
+        AppendReceived(reinterpret_cast<const unsigned char*>(datagram.constData()), datagram.size());
+    };
+
+    if (m_bootloaderMode) {
+        if (awaited) {
+            load();
+            m_replyReceived = true;
+        }
+        return;
+    }
+
+    if (m_searching) {
+        load();
+        if (TestSyncBytes(false)) {
+            if (IsSyncFound() && TestCheckSum() && IsFrameComplete())
+                AddNewNetworkDevice(Ipv4Text(sender));
+        } else if (datagram.startsWith(BootloaderText)) {
+            const QString address = Ipv4Text(sender);
+            if (!m_foundAddresses.contains(address)) {
+                m_foundAddresses.append(address);
+                m_foundNormal.append(false);
+            }
+        }
+        return;
+    }
+
+    if (awaited) {
+        load();
+        if (TestSyncBytes(false)) {
+            // A good frame is the reply; an incomplete or bad-sum one is ignored.
+            if (IsSyncFound() && TestCheckSum() && IsFrameComplete())
+                ReadNetworkReply();
+            return;
+        }
+    }
+
+    if (datagram.startsWith(ResetText)) {
+        for (COBDevice* device : m_networkDevices) {
+            auto* net = static_cast<CNetworkDevice*>(device);
+            if (from == 0 || Ipv4Of(net->address) != from)
+                continue;
+            SendNetworkData(net->address, ResetText);
+            device->nFailures = -1;
+            RetireNetworkDevice(device);
+            break;
+        }
+    }
+}
+
+void CDeviceManager::AddNewNetworkDevice(const QString& address)
+{
+    if (address == m_localAddress || m_foundAddresses.contains(address))
+        return;
+    m_foundAddresses.append(address);
+    m_foundNormal.append(true);
+}
+
+void CDeviceManager::ReadNetworkReply()
+{
+    DecryptPacket(m_networkKey);
+    m_replyReceived = true;
+}
+
+void CDeviceManager::AwaitReplyFrom(const COBDevice* device)
+{
+    m_replyReceived = false;
+    m_replyFrom = device ? Ipv4Of(static_cast<const CNetworkDevice*>(device)->address) : 0;
+}
+
+// ---- Retired records ----
+
+void CDeviceManager::RetireNetworkDevice(COBDevice* device)
+{
+    if (!m_networkDevices.contains(device))
+        return;
+    m_devices.removeAll(device);
+    m_networkDevices.removeAll(device);
+    m_retiredDevices.emplace_back(device);
+}
+
+bool CDeviceManager::IsRetired(const COBDevice* device) const
+{
+    return std::any_of(m_retiredDevices.begin(), m_retiredDevices.end(),
+                       [device](const std::unique_ptr<COBDevice>& d) { return d.get() == device; });
+}
+
+// ---- Transports ----
+
 int CDeviceManager::SendReceiveWifiData(COBDevice* device, bool reply)
 {
-    return TRANSFER_NOT_SENT;
+    if (device->nFailures < 0)
+        return TRANSFER_NOT_SENT;
+    if (!EncryptPacket(device->nKey, true) || !SetTxChecksum())
+        return TRANSFER_NOT_SENT;
+    const QHostAddress to = static_cast<CNetworkDevice*>(device)->address;
+    if (!reply)
+        return SendNetworkFrame(to) ? TRANSFER_DONE : TRANSFER_NOT_SENT;
+
+    AwaitReplyFrom(device);
+    const qint64 start = OBClock().NowMs();
+    for (int poll = 0;;) {
+        if (poll % PollsPerResend == 0 && !SendNetworkFrame(to))
+            return TRANSFER_NOT_SENT;
+        ++poll;
+        PollPause(PollMs);
+        if (m_replyReceived)
+            return TRANSFER_DONE;
+        if (IsRetired(device)) // a "RESET" came from it meanwhile
+            return TRANSFER_NO_REPLY;
+        if (ElapsedMs(start) >= GetReplyTimeout()) {
+            device->nFailures = -1;
+            RetireNetworkDevice(device);
+            return TRANSFER_NO_REPLY;
+        }
+    }
 }
 
 int CDeviceManager::SendReceiveEthernetData(COBDevice* device, bool reply, bool cipherPayload)
 {
-    return TRANSFER_NOT_SENT;
+    if (device->nFailures < 0)
+        return TRANSFER_NOT_SENT;
+    if (!EncryptPacket(device->nKey, cipherPayload) || !SetTxChecksum())
+        return TRANSFER_NOT_SENT;
+    const QHostAddress to = static_cast<CNetworkDevice*>(device)->address;
+    if (!reply)
+        return SendNetworkFrame(to) ? TRANSFER_DONE : TRANSFER_NOT_SENT;
+
+    AwaitReplyFrom(device);
+    if (!SendNetworkFrame(to))
+        return TRANSFER_NOT_SENT;
+    const qint64 start = OBClock().NowMs();
+    // Shorter time-outs are probes that must not rebind the socket.
+    bool reconnect = GetReplyTimeout() == DefaultReplyTimeoutMs;
+    for (;;) {
+        PollPause(PollMs);
+        if (m_replyReceived)
+            return TRANSFER_DONE;
+        if (IsRetired(device))
+            return TRANSFER_NO_REPLY;
+        const qint64 elapsed = ElapsedMs(start);
+        if (elapsed < EthernetReconnectMs)
+            continue;
+        if (reconnect) {
+            reconnect = false;
+            // The address the user chose, not the socket's own: a socket bound to every
+            // address would report 0.0.0.0 and lose the broadcast address.
+            Connect(m_localAddress);
+            if (!SendNetworkFrame(to))
+                return TRANSFER_NOT_SENT;
+        } else if (elapsed >= GetReplyTimeout()) {
+            device->nFailures = -1;
+            return TRANSFER_NO_REPLY;
+        }
+    }
+}
+
+// ---- Discovery ----
+
+void CDeviceManager::SearchWifiDevices(int key)
+{
+    SearchNetworkDevices(key, WifiSearchPeriodMs, WifiSearchMs, true);
+}
+
+void CDeviceManager::SearchEthernetDevices(int key)
+{
+    SearchNetworkDevices(key, EthernetSearchPollMs, EthernetSearchMs, false);
+}
+
+void CDeviceManager::SearchNetworkDevices(int key, int pollMs, int durationMs, bool resend)
+{
+    if (!m_connected)
+        return;
+    m_networkKey = key;
+    const QByteArray local = m_localAddress.toUtf8();
+    SetGenericTransmitBuffer();
+    const int n = std::min(int(local.size()), TxBufferSize - Overhead);
+    std::copy_n(local.constData(), n, m_txBuffer + Payload);
+    SetTxPayloadLength(n);
+    m_txBuffer[Direction] = Read;
+    m_txBuffer[Command] = NetworkCommand;
+    m_txBuffer[GetCommandIndex(NetworkCommand)] = DiscoverySub;
+    if (!EncryptPacket(key, true) || !SetTxChecksum())
+        return;
+
+    m_searching = true;
+    m_foundAddresses.clear();
+    m_foundNormal.clear();
+    const QHostAddress to(m_discoveryAddress.isEmpty() ? m_broadcastAddress : m_discoveryAddress);
+    const qint64 start = OBClock().NowMs();
+    bool send = true;
+    do {
+        if (send)
+            SendNetworkFrame(to);
+        send = resend;
+        PollPause(pollMs);
+    } while (ElapsedMs(start) < durationMs);
+}
+
+int CDeviceManager::GetNumberOfConnectedNetworkDevices()
+{
+    m_searching = false;
+    return m_foundAddresses.size();
+}
+
+// ---- Opening ----
+
+CNetworkDevice* CDeviceManager::OpenWifiDevice(int index)
+{
+    return OpenNetworkDevice(index, DEVICE_WIFI);
+}
+
+CNetworkDevice* CDeviceManager::OpenEthernetDevice(int index)
+{
+    return OpenNetworkDevice(index, DEVICE_ETHERNET);
+}
+
+CNetworkDevice* CDeviceManager::OpenNetworkDevice(int index, eDeviceCom com)
+{
+    if (!m_connected || index < 0 || index >= m_foundAddresses.size())
+        return nullptr;
+    auto* device = new CNetworkDevice(m_foundAddresses[index], com, m_networkKey);
+    const bool inBootloader = !m_foundNormal[index];
+    m_foundAddresses.removeAt(index);
+    m_foundNormal.removeAt(index);
+    if (inBootloader) {
+        // Kept, closed, so that its firmware can be written again.
+        device->bNotResponding = true;
+        m_networkDevices.append(device);
+        AddDevice(device);
+        return nullptr;
+    }
+    if (!OpenNetworkInterface(device)) {
+        delete device;
+        return nullptr;
+    }
+    m_networkDevices.append(device);
+    AddDevice(device);
+    return device;
+}
+
+bool CDeviceManager::OpenWifiInterface(CNetworkDevice* device)
+{
+    return OpenNetworkInterface(device);
+}
+
+bool CDeviceManager::OpenEthernetInterface(CNetworkDevice* device)
+{
+    return OpenNetworkInterface(device);
+}
+
+bool CDeviceManager::OpenNetworkInterface(CNetworkDevice* device)
+{
+    if (!device)
+        return false;
+    InitTransmitBuffer(OpenSub, NetworkCommand, 0);
+    if (!EncryptPacket(device->nKey, true) || !SetTxChecksum())
+        return false;
+    AwaitReplyFrom(device);
+    const qint64 start = OBClock().NowMs();
+    for (;;) {
+        if (!SendNetworkFrame(device->address))
+            return false;
+        PollPause(OpenPollMs);
+        if (m_replyReceived) {
+            device->nFailures = 0;
+            return true;
+        }
+        if (IsRetired(device))
+            return false;
+        if (ElapsedMs(start) >= OpenTimeoutMs) {
+            device->nFailures = 0;
+            CloseNetworkDevice(device);
+            return false;
+        }
+    }
+}
+
+// ---- Addresses of the machine ----
+
+void CDeviceManager::GetNetworkInterfaces(QStringList& names, QStringList& addresses)
+{
+    names.append(QStringLiteral("Localhost : ") + LoopbackText);
+    addresses.append(LoopbackText);
+    static const QRegularExpression ipv4(QStringLiteral("^(([0-2]?[0-9][0-9]?)(\\.|$)){4}$"));
+    for (const QNetworkInterface& nif : QNetworkInterface::allInterfaces()) {
+        for (const QNetworkAddressEntry& entry : nif.addressEntries()) {
+            const QString ip = entry.ip().toString();
+            if (ip == LoopbackText || !ipv4.match(ip).hasMatch())
+                continue;
+            names.append(nif.humanReadableName() + QStringLiteral(" : ") + ip);
+            addresses.append(ip);
+        }
+    }
 }
