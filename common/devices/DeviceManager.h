@@ -414,6 +414,10 @@ private:
     // DeviceManagerNetwork.cpp
     int SendReceiveWifiData(COBDevice* device, bool reply);
     int SendReceiveEthernetData(COBDevice* device, bool reply, bool cipherPayload);
+    // Enciphers and sums the frame for an open network interface and gives its address.
+    // Without a reply the frame is sent and the result final; with one, the wait for it is
+    // armed and the result is TRANSFER_PENDING.
+    int StartNetworkTransfer(COBDevice* device, bool reply, bool cipherPayload, QHostAddress& to);
     void ReadNetworkData();
     // Judges one datagram by its sender and content.
     void AnalysePacket(const QHostAddress& sender, const QByteArray& datagram);

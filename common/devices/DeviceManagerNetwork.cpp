@@ -213,7 +213,8 @@ void CDeviceManager::ReadNetworkReply()
 void CDeviceManager::AwaitReplyFrom(const COBDevice* device)
 {
     m_replyReceived = false;
-    m_replyFrom = device ? Ipv4Of(static_cast<const CNetworkDevice*>(device)->address) : 0;
+    const auto* net = dynamic_cast<const CNetworkDevice*>(device);
+    m_replyFrom = net ? Ipv4Of(net->address) : 0;
 }
 
 // ---- Retired records ----
@@ -235,17 +236,26 @@ bool CDeviceManager::IsRetired(const COBDevice* device) const
 
 // ---- Transports ----
 
-int CDeviceManager::SendReceiveWifiData(COBDevice* device, bool reply)
+int CDeviceManager::StartNetworkTransfer(COBDevice* device, bool reply, bool cipherPayload, QHostAddress& to)
 {
-    if (device->nFailures < 0)
+    const auto* net = dynamic_cast<const CNetworkDevice*>(device);
+    if (!net || device->nFailures < 0)
         return TRANSFER_NOT_SENT;
-    if (!EncryptPacket(device->nKey, true) || !SetTxChecksum())
+    if (!EncryptPacket(device->nKey, cipherPayload) || !SetTxChecksum())
         return TRANSFER_NOT_SENT;
-    const QHostAddress to = static_cast<CNetworkDevice*>(device)->address;
+    to = net->address;
     if (!reply)
         return SendNetworkFrame(to) ? TRANSFER_DONE : TRANSFER_NOT_SENT;
-
     AwaitReplyFrom(device);
+    return TRANSFER_PENDING;
+}
+
+int CDeviceManager::SendReceiveWifiData(COBDevice* device, bool reply)
+{
+    QHostAddress to;
+    const int started = StartNetworkTransfer(device, reply, true, to);
+    if (started != TRANSFER_PENDING)
+        return started;
     const qint64 start = OBClock().NowMs();
     for (int poll = 0;;) {
         if (poll % PollsPerResend == 0 && !SendNetworkFrame(to))
@@ -266,15 +276,10 @@ int CDeviceManager::SendReceiveWifiData(COBDevice* device, bool reply)
 
 int CDeviceManager::SendReceiveEthernetData(COBDevice* device, bool reply, bool cipherPayload)
 {
-    if (device->nFailures < 0)
-        return TRANSFER_NOT_SENT;
-    if (!EncryptPacket(device->nKey, cipherPayload) || !SetTxChecksum())
-        return TRANSFER_NOT_SENT;
-    const QHostAddress to = static_cast<CNetworkDevice*>(device)->address;
-    if (!reply)
-        return SendNetworkFrame(to) ? TRANSFER_DONE : TRANSFER_NOT_SENT;
-
-    AwaitReplyFrom(device);
+    QHostAddress to;
+    const int started = StartNetworkTransfer(device, reply, cipherPayload, to);
+    if (started != TRANSFER_PENDING)
+        return started;
     if (!SendNetworkFrame(to))
         return TRANSFER_NOT_SENT;
     const qint64 start = OBClock().NowMs();

@@ -272,7 +272,8 @@ TEST_F(DeviceFrameTest, AnswerPayloadAndParametersComeBackDeciphered)
     EXPECT_EQ(Bytes(manager.GetRxBuffer() + 16, 3), Hex("21FF03"));
     EXPECT_EQ(Bytes(manager.GetRxBuffer() + 26, 40), answer);
 
-    // The real transports are not there yet: nothing is sent and no time passes.
+    // The real transport has no address for this bare record: nothing is sent and no time
+    // passes.
     manager.SetTransportOverride(nullptr);
     const qint64 after = clock.NowMs();
     EXPECT_FALSE(manager.ReceiveBuffer(&device, 0x11, 0x30));
