@@ -12,9 +12,35 @@
 #include <QStringList>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <initializer_list>
+#include <thread>
 #include <mutex>
 #include <vector>
+
+// 512 levels: `first` from channel 1 on, the rest `fill`.
+inline QByteArray DmxLevels(std::initializer_list<int> first, int fill = 0)
+{
+    QByteArray out(512, char(fill));
+    int i = 0;
+    for (int v : first)
+        out[i++] = char(v);
+    return out;
+}
+
+// Waits, without sleeping, for something another thread does; false after 10 s.
+template <class Pred>
+bool WaitFor(Pred pred)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
 
 // Interfaces that exist only as records behind the device manager's transport override:
 // every frame the manager sends is kept, polled reads answer with the levels set for the

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -21,28 +20,6 @@ namespace
 {
 enum { IN = 1, OUT = 2 };
 constexpr int Universes = 4;
-
-QByteArray Levels(std::initializer_list<int> first, int fill = 0)
-{
-    QByteArray out(512, char(fill));
-    int i = 0;
-    for (int v : first)
-        out[i++] = char(v);
-    return out;
-}
-
-// Waits (without sleeping) for something another thread does; false after 10 s.
-template <class Pred>
-bool WaitFor(Pred pred)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::yield();
-    }
-    return true;
-}
 
 CArtNetNode VirtualNode(std::initializer_list<int> universes)
 {
@@ -181,7 +158,7 @@ TEST_F(DmxThreadTest, EveryPassWritesTheInterfacesAndWifiEverySecondPass)
     COBDevice* outside = fakes.Add(DEVICE_FTDI, OUT, Universes, OUT, -1);  // no show universe
     COBDevice* closed = fakes.Add(DEVICE_WIFI, OUT, 0);
     closed->nFailures = -1;
-    Compose({{0, Levels({10})}, {1, Levels({11})}, {2, Levels({12})}, {3, Levels({13})}});
+    Compose({{0, DmxLevels({10})}, {1, DmxLevels({11})}, {2, DmxLevels({12})}, {3, DmxLevels({13})}});
     thread.EnableDmx();
     fakes.Clear();
 
@@ -262,12 +239,12 @@ TEST_F(DmxThreadTest, MergeKeepsTheHigherLevelAndRecordingStopsMergeAndHandOver)
     merging->nChannelsB = 3;
     COBDevice* input = fakes.Add(DEVICE_ETHERNET, IN, 2, IN, 3);
     input->bPolledInput = true;
-    fakes.SetInput(merging, 1, Levels({10, 200, 255, 255}));
-    fakes.SetInput(input, 0, Levels({42}));
-    fakes.SetInput(input, 1, Levels({43}));
+    fakes.SetInput(merging, 1, DmxLevels({10, 200, 255, 255}));
+    fakes.SetInput(input, 0, DmxLevels({42}));
+    fakes.SetInput(input, 1, DmxLevels({43}));
     std::vector<int> merged;
     QObject::connect(&thread, &CDmxThread::mergeInOut, [&](int u) { merged.push_back(u); });
-    Compose({{0, Levels({200, 10, 0, 50})}});
+    Compose({{0, DmxLevels({200, 10, 0, 50})}});
     thread.EnableDmx();
 
     auto written = [&] {
@@ -290,9 +267,9 @@ TEST_F(DmxThreadTest, MergeKeepsTheHigherLevelAndRecordingStopsMergeAndHandOver)
 
     // While recording: the output as composed, and no input for the triggers.
     host.dmxUniverses.clear();
-    fakes.SetInput(input, 0, Levels({44}));
+    fakes.SetInput(input, 0, DmxLevels({44}));
     thread.StartRecording();
-    Compose({{0, Levels({200, 10, 0, 50})}});
+    Compose({{0, DmxLevels({200, 10, 0, 50})}});
     thread.Cycle(25);
     EXPECT_EQ(written(), QByteArray("c8 0a 00 32"));
     EXPECT_EQ(merged, std::vector<int>{0});
@@ -319,7 +296,7 @@ TEST_F(DmxThreadTest, UnaskedInputFramesMergeAndInvalidUniversesAreSkipped)
     std::vector<int> merged;
     QObject::connect(&thread, &CDmxThread::mergeInOut, [&](int u) { merged.push_back(u); });
     thread.EnableDmx();
-    Compose({{0, Levels({1, 2})}});
+    Compose({{0, DmxLevels({1, 2})}});
     thread.Cycle(0);
     thread.Cycle(25);
     EXPECT_EQ(merged, (std::vector<int>{0, 0}));
