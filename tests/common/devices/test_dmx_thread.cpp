@@ -2,6 +2,9 @@
 #include "DmxThread.h"
 #include "DmxThreadKit.h"
 #include "OBClock.h"
+#include "OBD2xx.h"
+#include "ScriptedFtdi.h"
+#include "SimInterfaceCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -359,6 +362,86 @@ TEST_F(DmxThreadTest, PauseKeepsOutputOffUntilRestored)
     idle.RestoreDmx();
     EXPECT_FALSE(idle.IsOutputEnabled());
     EXPECT_FALSE(idle.IsPaused());
+}
+
+// An FTDI interface that sends its input unasked: frames of port A and B and trigger frames.
+TEST(DmxThreadUnasked, InputAndTriggerFramesOfAnInterfaceThatSendsThemUnasked)
+{
+    CVirtualClock clock{1000};
+    CScopedOBClock clockScope{&clock};
+    CScriptedFtdi ftdi;
+    CScopedFtdiBackend ftdiScope{&ftdi};
+    CSimInterfaceCodec codec{0};
+    SScriptedFtdiDevice& dev = ftdi.Add("XK19000001", "XK DMX512");
+    dev.onWrite = [&](const QByteArray& wire) {
+        const QByteArray reply = codec.Respond(wire, true);
+        return reply.isEmpty() ? std::vector<QByteArray>() : std::vector<QByteArray>{reply};
+    };
+    CDeviceManager manager;
+    CHostLog host;
+    manager.SetHost(&host);
+    CFtdiDevice* d = manager.OpenFtdiDevice(-1, 0, 0x6001, true);
+    ASSERT_NE(d, nullptr);
+    d->nRoleA = OUT;
+    d->iUniverseA = 0;
+    d->nRoleB = IN;
+    d->iUniverseB = 1;
+    d->nChannelsB = 3;
+
+    unsigned char inputData[Universes][512] = {};
+    unsigned char* inputs[Universes] = {inputData[0], inputData[1], inputData[2], inputData[3]};
+    CDmxThread thread(SOFT_DRAVIK, Universes);
+    thread.SetDeviceManager(&manager);
+    thread.SetInputUniverses(inputs);
+    CDmxSettings s;
+    s.saTriggers = true;
+    thread.SetSettings(s);
+    thread.EnableDmx();
+    const QByteArray composed = DmxLevels({0, 50, 0, 0});
+    thread.GetOutputBuffer().WriteUniverse(0, reinterpret_cast<const unsigned char*>(composed.constData()));
+    thread.GetOutputBuffer().CommitFrame();
+    auto lastOutput = [&] {
+        for (int i = codec.requests.size() - 1; i >= 0; --i)
+            if (codec.requests[i].Command() == 0x10)
+                return codec.requests[i].payload.left(4).toHex(' ');
+        return QByteArray();
+    };
+
+    // Port B: as many levels as the port takes, handed on.
+    dev.Send({codec.BuildUnasked(0x11, 2, DmxLevels({10, 20, 30, 40}))});
+    thread.Cycle(0);
+    thread.DeliverInput();
+    EXPECT_EQ(host.dmxUniverses, QList<int>{1});
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(inputData[1]), 4).toHex(' '), QByteArray("0a 14 1e 00"));
+
+    // Merging: into port A's output of the same pass, not handed on; again on passes
+    // without a frame.
+    d->bMerge = true;
+    dev.Send({codec.BuildUnasked(0x11, 2, DmxLevels({60, 20, 30, 40}))});
+    thread.Cycle(25);
+    EXPECT_EQ(lastOutput(), QByteArray("3c 32 1e 00"));
+    thread.GetOutputBuffer().CommitFrame();
+    thread.Cycle(25);
+    EXPECT_EQ(lastOutput(), QByteArray("3c 32 1e 00"));
+    thread.DeliverInput();
+    EXPECT_EQ(host.dmxUniverses, QList<int>{1});
+
+    // A trigger frame goes to the main window with its three bytes.
+    dev.Send({codec.BuildUnasked(0x13, 0, QByteArray("\x01\x02\x03", 3))});
+    thread.Cycle(25);
+    thread.DeliverInput();
+    EXPECT_EQ(host.saTriggers, QStringList{"0:1.2.3"});
+
+    // Port A as the input: its frames, cut to what the frame holds.
+    d->nRoleA = IN;
+    d->iUniverseA = 2;
+    d->nRoleB = 0;
+    dev.Send({codec.BuildUnasked(0x11, 1, QByteArray("\x07\x08", 2))});
+    inputData[2][2] = 99;
+    thread.Cycle(25);
+    thread.DeliverInput();
+    EXPECT_EQ(host.dmxUniverses, (QList<int>{1, 2}));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(inputData[2]), 3).toHex(' '), QByteArray("07 08 00"));
 }
 
 // ---- The thread itself ----
