@@ -11,13 +11,10 @@ class CEffectScene : public CScene
 {
 public:
     explicit CEffectScene(const QString& sceneName) : CScene(sceneName) {}
-    ~CEffectScene() override { qDeleteAll(effects); }
 
     bool IsEffect() const override { return true; }
     // The scene's effect, null when it has none.
     CEffect* GetEffect() const { return effects.isEmpty() ? nullptr : effects.first(); }
-
-    QList<CEffect*> effects;    // owned; the first is the scene's effect
 };
 
 #endif

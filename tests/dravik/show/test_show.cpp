@@ -120,7 +120,7 @@ void Populate(CShow& show)
     memory->positions.append(QPoint(1, 2));
     show.panTiltPos.append(memory);
 
-    show.copiedSteps.append(new CStep());
+    show.copiedSteps.append(new CStep(nullptr, false, false));
     show.copiedEffects.append(new CEffect(EFFECT_GRADIENT));
     show.recordedScene = new CScene("Recording");
     show.editScene = scene;
