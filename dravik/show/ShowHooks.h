@@ -24,6 +24,8 @@ struct SShowHooks
     std::function<bool(CPage*, CScene*)> startScene;
     // Stops every playing copy of the effect scene at once.
     std::function<void(CEffectScene*)> stopEffectScene;
+    // Writes the edited effect scene's static levels into the edit layer.
+    std::function<void()> updateStaticEffectLevels;
 };
 
 #endif
