@@ -36,42 +36,15 @@ CArtNetNode VirtualNode(std::initializer_list<int> universes)
     return node;
 }
 
-class DmxThreadTest : public ::testing::Test
+class DmxThreadTest : public ::testing::Test, protected CDmxThreadBench
 {
 protected:
-    DmxThreadTest()
-    {
-        manager.SetHost(&host);
-        for (int u = 0; u < Universes; ++u)
-            showInput[u] = showInputData[u];
-        std::memset(showInputData, 0, sizeof showInputData);
-        thread.SetDeviceManager(&manager);
-        thread.SetInputUniverses(showInput);
-    }
-
-    // What the composition would hand over: universe u filled with `level`.
-    void Compose(std::initializer_list<std::pair<int, QByteArray>> universes)
-    {
-        for (const auto& u : universes)
-            thread.GetOutputBuffer().WriteUniverse(u.first, reinterpret_cast<const unsigned char*>(u.second.constData()));
-        thread.GetOutputBuffer().CommitFrame();
-    }
-
     void Settings(const std::function<void(CDmxSettings&)>& change)
     {
         CDmxSettings s = thread.GetSettings();
         change(s);
         thread.SetSettings(s);
     }
-
-    CVirtualClock clock{1000};
-    CScopedOBClock clockScope{&clock};
-    CDeviceManager manager;
-    CFakeInterfaces fakes{manager};
-    CHostLog host;
-    unsigned char showInputData[Universes][512];
-    unsigned char* showInput[Universes];
-    CDmxThread thread{SOFT_DRAVIK, Universes};
 };
 } // namespace
 
