@@ -136,9 +136,9 @@ IDeviceHost& CDmxThread::Host()
 
 // ---- Pass lock and interface lists ----
 
-std::unique_lock<std::timed_mutex> CDmxThread::AcquirePass()
+std::unique_lock<std::recursive_timed_mutex> CDmxThread::AcquirePass()
 {
-    std::unique_lock<std::timed_mutex> lock(m_passLock, std::defer_lock);
+    std::unique_lock<std::recursive_timed_mutex> lock(m_passLock, std::defer_lock);
     const bool gui = QThread::currentThread() == thread() && QCoreApplication::instance();
     while (!lock.try_lock_for(std::chrono::milliseconds(gui ? 2 : 50))) {
         if (gui)
@@ -186,8 +186,9 @@ void CDmxThread::EnableDmx()
     const auto pass = AcquirePass();
     for (COBDevice* device : OpenDevices(nullptr))
         m_devices->RestoreDmxIn(device);
-    m_outputEnabled = true;
     m_outputWanted = true;
+    // A pause may have begun from an event processed during those transfers.
+    m_outputEnabled = !m_paused;
 }
 
 void CDmxThread::DisableDmx(COBDevice* device)
@@ -265,7 +266,7 @@ void CDmxThread::run()
 void CDmxThread::Cycle(int elapsedMs)
 {
     {
-        std::lock_guard<std::timed_mutex> pass(m_passLock);
+        std::lock_guard<std::recursive_timed_mutex> pass(m_passLock);
         if (m_outputEnabled) {
             {
                 std::lock_guard<std::mutex> lock(m_settingsLock);

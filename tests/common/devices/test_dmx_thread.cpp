@@ -417,6 +417,26 @@ TEST(DmxThreadUnasked, InputAndTriggerFramesOfAnInterfaceThatSendsThemUnasked)
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(inputData[2]), 3).toHex(' '), QByteArray("07 08 00"));
 }
 
+// Transfers wait for their replies processing events, and an event may pause the output
+// again while the pass lock is held by the same thread.
+TEST_F(DmxThreadTest, PauseFromAnEventDuringATransferDoesNotHang)
+{
+    fakes.Add(DEVICE_USB, IN, 1);
+    bool nested = false;
+    fakes.onFrame = [&](const CFakeInterfaces::Frame& f) {
+        if (f.command == 0x60 && f.levels.at(0) == 1 && !nested) {
+            nested = true;
+            thread.DisableDmx();
+        }
+    };
+    thread.EnableDmx();
+    EXPECT_TRUE(nested);
+    EXPECT_TRUE(thread.IsPaused());
+    EXPECT_FALSE(thread.IsOutputEnabled()) << "the pause holds";
+    thread.RestoreDmx();
+    EXPECT_TRUE(thread.IsOutputEnabled());
+}
+
 // ---- The thread itself ----
 
 TEST_F(DmxThreadTest, NoFrameLeavesAfterDisableDmxReturns)
