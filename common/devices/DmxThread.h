@@ -198,7 +198,7 @@ private:
     // Takes the pass lock; on the GUI thread it keeps events running while it waits, since
     // a pass may be waiting for a reply that arrives through them. Recursive: a device
     // transfer made under it processes events too, which may pause the output again.
-    std::unique_lock<std::recursive_timed_mutex> AcquirePass();
+    std::unique_lock<std::recursive_mutex> AcquirePass();
     // `device`, or every interface, when open.
     QList<COBDevice*> OpenDevices(COBDevice* device) const;
     QList<COBDevice*> ListedDevices() const;
@@ -248,7 +248,7 @@ private:
     CDmxSettings m_settings;       // GUI side, under m_settingsLock
     CDmxSettings m_cycleSettings;  // the cycle's copy
 
-    std::recursive_timed_mutex m_passLock;
+    std::recursive_mutex m_passLock;
 
     // Hand-overs.
     CDmxUniverseBuffer m_output;
