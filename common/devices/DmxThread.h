@@ -159,8 +159,7 @@ public:
     void WriteArtNetDmxLevels(int elapsedMs);
     void RecordDeviceDmxLevels(int elapsedMs);
 
-    // The thread's own copies (output thread).
-    const unsigned char* GetOutputUniverse(int universe) { return m_output.GetReadUniverse(universe); }
+    // The thread's own copy of a universe's DMX input (output thread).
     const unsigned char* GetInputUniverse(int universe) const;
 
 public slots:
