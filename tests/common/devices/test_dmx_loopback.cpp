@@ -187,5 +187,6 @@ TEST(DmxLoopback, AnInterfaceTakenOutDuringAPassIsSkipped)
     thread.Cycle(25);
     EXPECT_EQ(fakes.Count(a), 2);
     EXPECT_EQ(fakes.Count(b), 0);
+    EXPECT_EQ(b->nFailures, -1) << "not even re-probed: the record is kept, no longer listed";
     EXPECT_EQ(bench.m.GetDevices(), QList<COBDevice*>{a});
 }
