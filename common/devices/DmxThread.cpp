@@ -252,15 +252,14 @@ void CDmxThread::KillThread()
 
 void CDmxThread::run()
 {
-    IOBClock& clock = OBClock();
-    qint64 cycleStart = clock.NowUs();
+    qint64 cycleStart = OBClock().NowUs();
     int elapsedMs = 0;
     while (!m_stop) {
         Cycle(elapsedMs);
-        const qint64 rest = qint64(CycleMs) * 1000 - (clock.NowUs() - cycleStart);
+        const qint64 rest = qint64(CycleMs) * 1000 - (OBClock().NowUs() - cycleStart);
         if (rest > 0)
-            clock.SleepUs(rest);
-        const qint64 now = clock.NowUs();
+            OBClock().SleepUs(rest);
+        const qint64 now = OBClock().NowUs();
         elapsedMs = int((now - cycleStart + 500) / 1000);
         cycleStart = now;
     }
