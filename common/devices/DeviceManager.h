@@ -140,6 +140,8 @@ public:
     const unsigned char* GetRxBuffer() const { return m_rxBuffer; }
     unsigned char GetSequence() const { return m_sequence; }
     int GetRxCount() const { return m_rxCount; }
+    // The payload length the received frame declares.
+    int GetRxPayloadLength() const { return m_rxBuffer[DeviceFrame::Length] | (m_rxBuffer[DeviceFrame::Length + 1] << 8); }
     int GetRxExpected() const { return m_rxExpected; }
     int GetLastReadCount() const { return m_lastRead; }
     bool IsSyncFound() const { return m_syncFound; }
@@ -270,6 +272,87 @@ public:
     // interface being waited for are then taken as they are, not as frames.
     void SetBootloaderMode(bool on) { m_bootloaderMode = on; }
     bool IsReplyReceived() const { return m_replyReceived.load(); }
+
+    // ---- Identification (DeviceManagerConfig.cpp) ----
+    // 1 when the product reference, firmware version and default configuration were read
+    // and the interface identified; else BadInterface(device, softwareType, 0).
+    int CheckInterface(COBDevice* device, int softwareType, const QString& name);
+    // Closes (and so deletes) the interface unless softwareType is 0; returns `result`.
+    int BadInterface(COBDevice* device, int softwareType, int result);
+    // Called for a closed interface on every pass of the output thread: tries to re-open
+    // and identify it every `retries` passes (network interfaces: a firmware probe), and
+    // reports the state with error().
+    void OpenAgain(COBDevice* device, int softwareType, int retries);
+    // The product reference (0x30/0x71), with the old names mapped to the current ones.
+    bool ReadProductRef(COBDevice* device, QString& refOut);
+    bool WriteProductRef(COBDevice* device);
+    // Firmware a.b.c.d into ucFirmware (manager and interface) and strFirmware; on failure
+    // the text is "?.?.?.?".
+    bool ReadFirmwareVersion(COBDevice* device);
+    // The three default configuration bytes: port code, frame size code, area code.
+    bool ReadDefaultConfig(COBDevice* device);
+    bool WriteDefaultConfig(COBDevice* device);
+    // Writes the factory default configuration of the interface's product; false for a
+    // product without one (nothing written).
+    bool UpdateDefaultConfig(COBDevice* device);
+    // Takes the answers read into the record: model, ports, roles and options. False for
+    // an unknown model or product.
+    bool InitDevice(COBDevice* device, int softwareType);
+    // The model by transport and firmware, 0 for an unknown interface.
+    static int GetDeviceModel(const COBDevice* device);
+    // Capabilities, stand-alone version and stand-alone layout by model.
+    static void SetDeviceOptions(COBDevice* device);
+    // Forces the roles and merge flag to what the port configuration code allows.
+    static void CheckDeviceConfig(COBDevice* device);
+    static void EnableAreaConfig(COBDevice* device);
+    static bool IsFirmwareHigherOrEqual(const COBDevice* device, unsigned char a, unsigned char b,
+                                        unsigned char c, unsigned char d);
+    // The product-reference codec: one byte per character, 0 for characters it lacks.
+    static void StrToHexa(const QString& text, unsigned char* out, int size);
+    static QString HexaToStr(const unsigned char* in, int size);
+
+    // ---- Ports and universes ----
+    // The in/out configuration code of the interface's roles.
+    static unsigned char GetInOutCode(const COBDevice* device);
+    bool UpdateDeviceConfig(COBDevice* device, bool check);
+    // UpdateDeviceConfig for every open interface; false when one of them failed.
+    bool UpdateDevicesConfig(bool check);
+    bool WriteInOutCommand(COBDevice* device);
+    bool ReadInOutCommand(COBDevice* device);
+    // Gives every port without a universe the next one of `count`, in list order.
+    void SetDefaultUniverses(int count);
+    // DMX ports of all interfaces.
+    int GetNbDmxOutput() const;
+
+    // ---- DMX timing, sensor, input switch and levels (DeviceManagerCommands.cpp) ----
+    bool WriteSpeedConfig(COBDevice* device);
+    // Mark-after-break values below 85 are raised to 85.
+    bool ReadSpeedConfig(COBDevice* device);
+    bool ReadLightSensorValue(COBDevice* device);
+    // DMX input off and back on, for interfaces that send their input unasked; true
+    // without a command for the others.
+    bool DisableDmxIn(COBDevice* device);
+    bool RestoreDmxIn(COBDevice* device);
+    // Port 0 (A) or 1 (B). `levelsOut` takes up to the port's channel count.
+    bool ReadDmxUniverse(COBDevice* device, int port, unsigned char* levelsOut);
+    // Sends the first nChannels of the 512 `levels`, padded to nFrameSlots. With
+    // `askTriggers` the reply's stand-alone trigger bytes go to ucSaTriggers.
+    bool WriteDmxUniverse(COBDevice* device, int port, bool askTriggers, const unsigned char* levels);
+
+    // ---- Network settings of an interface (DeviceManagerCommands.cpp) ----
+    // Each write, once acknowledged, closes the interface (network ones are deleted): it
+    // restarts on its new settings. A fixed address that is not four dotted numbers up to
+    // 255 is refused before anything is sent.
+    bool WriteRouterConfig(CNetworkDevice* device, const QString& ssid, bool secured,
+                           const QString& passPhrase);
+    bool WriteAdHocConfig(CNetworkDevice* device, const QString& ssid, const QString& passPhrase);
+    bool WriteWifiConfig(CNetworkDevice* device, const QString& ssid, const QString& key,
+                         unsigned char security, unsigned char keyIndex, bool dhcp, const QString& ip,
+                         const QString& mask, const QString& gateway);
+    bool WriteEthernetConfig(COBDevice* device, bool dhcp, const QString& ip, const QString& mask,
+                             const QString& gateway);
+    // DHCP flag, address, mask and gateway into the record.
+    bool ReadEthernetConfig(COBDevice* device);
 
 signals:
     // nType 0 FTDI and USB interfaces, 1 network interfaces; bError while one is failing.

@@ -1,5 +1,6 @@
 #include "DeviceManager.h"
 #include "OBClock.h"
+#include "NetBench.h"
 #include "SimNetworkInterface.h"
 
 #include <gtest/gtest.h>
@@ -41,55 +42,6 @@ constexpr unsigned char OpenSub = 0x80;
 constexpr unsigned char CloseSub = 0x82;
 constexpr unsigned char FirmwareCommand = 0x40;
 constexpr unsigned char FirmwareSub = 0x41;
-
-// A manager on 127.0.0.1 and a simulated network, both on the test's ports, in virtual time.
-class CNetBench
-{
-public:
-    explicit CNetBench(quint16 localPort, const QString& localAddress = Local)
-        : net(localPort + 1, localPort)
-    {
-        m.SetNetworkPorts(localPort, localPort + 1);
-        clock.onSleep = [this] {
-            net.Pump();
-            if (duringWait)
-                duringWait();
-        };
-        connected = m.Connect(localAddress);
-    }
-
-    CSimNetworkInterface& Add(const QString& address, bool ethernet = false, int key = 1)
-    {
-        return net.Add(address, ethernet, key);
-    }
-
-    // Finds `sim` alone (discovery sent to its own address) and opens it.
-    CNetworkDevice* Open(CSimNetworkInterface& sim, bool ethernet)
-    {
-        m.SetDiscoveryAddress(sim.Address().toString());
-        ethernet ? m.SearchEthernetDevices(1) : m.SearchWifiDevices(1);
-        if (m.GetNumberOfConnectedNetworkDevices() != 1)
-            return nullptr;
-        return ethernet ? m.OpenEthernetDevice(0) : m.OpenWifiDevice(0);
-    }
-
-    // The firmware-version request, measured in virtual time.
-    bool AskFirmware(COBDevice* device)
-    {
-        const qint64 start = clock.NowMs();
-        const bool ok = m.ReceiveBuffer(device, FirmwareSub, FirmwareCommand);
-        elapsedMs = clock.NowMs() - start;
-        return ok;
-    }
-
-    CVirtualClock clock;
-    CScopedOBClock scope{&clock};
-    CDeviceManager m;
-    CSimNetwork net;
-    std::function<void()> duringWait;
-    bool connected = false;
-    qint64 elapsedMs = 0;
-};
 
 QList<qint64> Gaps(const QList<qint64>& times)
 {

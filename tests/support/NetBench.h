@@ -1,0 +1,59 @@
+#ifndef NETBENCH_H
+#define NETBENCH_H
+
+#include "DeviceManager.h"
+#include "OBClock.h"
+#include "SimNetworkInterface.h"
+
+#include <functional>
+
+// A manager on 127.0.0.1 and a simulated network, both on the test's ports, in virtual time.
+class CNetBench
+{
+public:
+    explicit CNetBench(quint16 localPort, const QString& localAddress = QStringLiteral("127.0.0.1"))
+        : net(localPort + 1, localPort)
+    {
+        m.SetNetworkPorts(localPort, localPort + 1);
+        clock.onSleep = [this] {
+            net.Pump();
+            if (duringWait)
+                duringWait();
+        };
+        connected = m.Connect(localAddress);
+    }
+
+    CSimNetworkInterface& Add(const QString& address, bool ethernet = false, int key = 1)
+    {
+        return net.Add(address, ethernet, key);
+    }
+
+    // Finds `sim` alone (discovery sent to its own address) and opens it.
+    CNetworkDevice* Open(CSimNetworkInterface& sim, bool ethernet)
+    {
+        m.SetDiscoveryAddress(sim.Address().toString());
+        ethernet ? m.SearchEthernetDevices(1) : m.SearchWifiDevices(1);
+        if (m.GetNumberOfConnectedNetworkDevices() != 1)
+            return nullptr;
+        return ethernet ? m.OpenEthernetDevice(0) : m.OpenWifiDevice(0);
+    }
+
+    // The firmware-version request, measured in virtual time.
+    bool AskFirmware(COBDevice* device)
+    {
+        const qint64 start = clock.NowMs();
+        const bool ok = m.ReceiveBuffer(device, 0x41, 0x40);
+        elapsedMs = clock.NowMs() - start;
+        return ok;
+    }
+
+    CVirtualClock clock;
+    CScopedOBClock scope{&clock};
+    CDeviceManager m;
+    CSimNetwork net;
+    std::function<void()> duringWait;
+    bool connected = false;
+    qint64 elapsedMs = 0;
+};
+
+#endif
