@@ -87,6 +87,15 @@ QString Ipv4Text(const unsigned char* bytes)
     return QStringLiteral("%1.%2.%3.%4").arg(bytes[0]).arg(bytes[1]).arg(bytes[2]).arg(bytes[3]);
 }
 
+// A write of configuration sub-command `sub` whose `size` payload bytes start zeroed.
+unsigned char* InitSettings(CDeviceManager& manager, int sub, int size)
+{
+    manager.InitTransmitBuffer(sub, ConfigCommand, size);
+    unsigned char* payload = manager.GetTxBuffer() + Payload;
+    std::memset(payload, 0, size);
+    return payload;
+}
+
 bool HasInputPort(const COBDevice* device)
 {
     return device->nRoleA == 1 || device->nRoleB == 1;
@@ -97,10 +106,7 @@ bool HasInputPort(const COBDevice* device)
 
 bool CDeviceManager::WriteSpeedConfig(COBDevice* device)
 {
-    InitTransmitBuffer(WriteSpeedSub, ConfigCommand, SpeedPayload);
-    unsigned char* payload = GetTxBuffer() + Payload;
-    std::memset(payload, 0, SpeedPayload);
-    std::memcpy(payload, ucDmxTiming, sizeof ucDmxTiming);
+    std::memcpy(InitSettings(*this, WriteSpeedSub, SpeedPayload), ucDmxTiming, sizeof ucDmxTiming);
     return TransmitBuffer(device);
 }
 
@@ -124,22 +130,27 @@ bool CDeviceManager::ReadLightSensorValue(COBDevice* device)
 
 // ---- DMX input switch ----
 
-bool CDeviceManager::DisableDmxIn(COBDevice* device)
+namespace
+{
+// Interfaces that send their DMX input unasked are told to stop (0) and start again (1).
+bool SwitchDmxIn(CDeviceManager& manager, COBDevice* device, unsigned char on)
 {
     if (!device || device->bPolledInput || !HasInputPort(device))
         return true;
-    InitTransmitBuffer(0, DmxInCommand, 1);
-    GetTxBuffer()[Payload] = 0;
-    return TransmitBuffer(device);
+    manager.InitTransmitBuffer(0, DmxInCommand, 1);
+    manager.GetTxBuffer()[Payload] = on;
+    return manager.TransmitBuffer(device);
+}
+} // namespace
+
+bool CDeviceManager::DisableDmxIn(COBDevice* device)
+{
+    return SwitchDmxIn(*this, device, 0);
 }
 
 bool CDeviceManager::RestoreDmxIn(COBDevice* device)
 {
-    if (!device || device->bPolledInput || !HasInputPort(device))
-        return true;
-    InitTransmitBuffer(0, DmxInCommand, 1);
-    GetTxBuffer()[Payload] = 1;
-    return TransmitBuffer(device);
+    return SwitchDmxIn(*this, device, 1);
 }
 
 // ---- One universe ----
@@ -191,6 +202,13 @@ bool CDeviceManager::WriteDmxUniverse(COBDevice* device, int port, bool askTrigg
 
 namespace
 {
+// The network name and the pass phrase of a router or ad-hoc network.
+void PutNetwork(unsigned char* payload, const QString& ssid, const QString& passPhrase)
+{
+    PutText(payload, NameSize, ssid);
+    PutText(payload + PassPhraseAt, PassPhraseSize, passPhrase);
+}
+
 // The interface takes its new settings by restarting: once acknowledged, it is closed.
 bool SendNetworkSettings(CDeviceManager& manager, COBDevice* device)
 {
@@ -207,11 +225,8 @@ bool CDeviceManager::WriteRouterConfig(CNetworkDevice* device, const QString& ss
 {
     if (!device)
         return false;
-    InitTransmitBuffer(RouterSub, ConfigCommand, RouterSize);
-    unsigned char* payload = GetTxBuffer() + Payload;
-    std::memset(payload, 0, RouterSize);
-    PutText(payload, NameSize, ssid);
-    PutText(payload + PassPhraseAt, PassPhraseSize, secured ? passPhrase : QString());
+    unsigned char* payload = InitSettings(*this, RouterSub, RouterSize);
+    PutNetwork(payload, ssid, secured ? passPhrase : QString());
     payload[RouterSize - 1] = secured ? 1 : 0;
     return SendNetworkSettings(*this, device);
 }
@@ -220,11 +235,7 @@ bool CDeviceManager::WriteAdHocConfig(CNetworkDevice* device, const QString& ssi
 {
     if (!device)
         return false;
-    InitTransmitBuffer(AdHocSub, ConfigCommand, AdHocSize);
-    unsigned char* payload = GetTxBuffer() + Payload;
-    std::memset(payload, 0, AdHocSize);
-    PutText(payload, NameSize, ssid);
-    PutText(payload + PassPhraseAt, PassPhraseSize, passPhrase);
+    PutNetwork(InitSettings(*this, AdHocSub, AdHocSize), ssid, passPhrase);
     return SendNetworkSettings(*this, device);
 }
 
@@ -239,9 +250,7 @@ bool CDeviceManager::WriteWifiConfig(CNetworkDevice* device, const QString& ssid
     // The key index travels as one digit character.
     if (security == 1 && keyIndex > 9)
         return false;
-    InitTransmitBuffer(WriteNetworkSub, ConfigCommand, WifiSize);
-    unsigned char* payload = GetTxBuffer() + Payload;
-    std::memset(payload, 0, WifiSize);
+    unsigned char* payload = InitSettings(*this, WriteNetworkSub, WifiSize);
     PutText(payload, NameSize, ssid);
     PutText(payload + WifiKeyAt, WifiKeySize, security == 0 ? QString() : key);
     payload[WifiSecurityAt] = security;
@@ -269,8 +278,7 @@ bool CDeviceManager::WriteEthernetConfig(COBDevice* device, bool dhcp, const QSt
             return false;
         ++i;
     }
-    InitTransmitBuffer(WriteNetworkSub, ConfigCommand, EthernetSize);
-    unsigned char* payload = GetTxBuffer() + Payload;
+    unsigned char* payload = InitSettings(*this, WriteNetworkSub, EthernetSize);
     payload[0] = dhcp ? 1 : 0;
     std::memcpy(payload + 1, octets, sizeof octets);
     return SendNetworkSettings(*this, device);

@@ -105,9 +105,12 @@ int FrameSlots(unsigned char sizeCode)
 // number, series letters first, then the number whose first two digits are the year.
 void TakeSerialIdentity(COBDevice* device)
 {
-    if (device->eCom != DEVICE_FTDI)
+    const auto* ftdi = dynamic_cast<const CFtdiDevice*>(device);
+    if (!ftdi)
         return;
-    const QString serial = QString::fromLatin1(static_cast<CFtdiDevice*>(device)->szSerial).trimmed();
+    // The field is full, without a terminator, for a 16-character serial.
+    const QString serial =
+        QString::fromLatin1(ftdi->szSerial, int(qstrnlen(ftdi->szSerial, sizeof ftdi->szSerial))).trimmed();
     int digits = 0;
     while (digits < serial.size() && !serial[digits].isDigit())
         ++digits;
@@ -586,18 +589,14 @@ void CDeviceManager::OpenAgain(COBDevice* device, int softwareType, int retries)
 
     const int roleA = device->nRoleA;
     const int roleB = device->nRoleB;
+    // Only records of the transport lists are re-opened: index -1 would open a new one.
     COBDevice* opened = nullptr;
-    if (device->eCom == DEVICE_FTDI) {
+    if (const int i = m_ftdiDevices.indexOf(device); i >= 0 && device->eCom == DEVICE_FTDI) {
         auto* ftdi = static_cast<CFtdiDevice*>(device);
         SetFtdiPid(ftdi->ulPid);
-        const int listIndex = m_ftdiDevices.indexOf(device);
-        // Index -1 would open a new interface instead.
-        if (listIndex >= 0)
-            opened = OpenFtdiDevice(listIndex, ftdi->nIndex, ftdi->ulPid, true);
-    } else {
-        const int listIndex = m_usbDevices.indexOf(device);
-        if (listIndex >= 0)
-            opened = OpenUsbDevice(listIndex, static_cast<CUsbDevice*>(device)->nIndex);
+        opened = OpenFtdiDevice(i, ftdi->nIndex, ftdi->ulPid, true);
+    } else if (const int j = m_usbDevices.indexOf(device); j >= 0 && device->eCom == DEVICE_USB) {
+        opened = OpenUsbDevice(j, static_cast<CUsbDevice*>(device)->nIndex);
     }
     // A failed identification has closed and deleted the record (unless softwareType is 0).
     if (!opened || CheckInterface(device, softwareType, QString()) != 1) {

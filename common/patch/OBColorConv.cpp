@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <cmath>
+
 namespace {
 
 unsigned char Invert(unsigned char x)
@@ -76,4 +78,22 @@ void HSVtoRGB(unsigned char& h, unsigned char& s, unsigned char& v)
     h = ToByte(red);
     s = ToByte(green);
     v = ToByte(blue);
+}
+
+unsigned char GetWhiteValue(unsigned char r, unsigned char g, unsigned char b, eWChanMode mode)
+{
+    const int max = qMax(r, qMax(g, b));
+    const int min = qMin(r, qMin(g, b));
+    // Saturation in integers equals trunc(255.0 x (delta / max)) for every byte pair.
+    const int sat = max == 0 ? 0 : (max - min) * 255 / max;
+    // Single precision: the white levels the colour controls show are computed this way.
+    const float f = static_cast<float>((255 - sat) * max) / 65025.0f;
+    int w;
+    if (mode == WCHAN_UPPER_HALF)
+        w = f < 0.5f ? 0 : static_cast<int>(((f - 0.5f) * 255.0f) * 2.0f);
+    else if (mode == WCHAN_EXPONENTIAL)
+        w = static_cast<int>(std::exp(static_cast<double>(f) * 6.0 - 6.0) * 255.0);
+    else
+        w = static_cast<int>(f * 255.0f);
+    return static_cast<unsigned char>(qBound(0, w, 255));
 }

@@ -1,6 +1,7 @@
 #include "DeviceIdentityKit.h"
 #include "DeviceManager.h"
 #include "DeviceTestKit.h"
+#include "FtdiBench.h"
 #include "NetBench.h"
 #include "OBClock.h"
 #include "OBD2xx.h"
@@ -8,6 +9,7 @@
 #include "ScriptedFtdi.h"
 #include "SimInterfaceCodec.h"
 #include "SimulatedUsb.h"
+#include "UsbBench.h"
 
 #include <gtest/gtest.h>
 
@@ -62,17 +64,14 @@ void ExpectLevelsOnTheWire(const QByteArray& wire, const QByteArray& levels, boo
     EXPECT_EQ(frame.Command(), 0x10);
 }
 
-// One FTDI interface on the scripted bus, answering as `codec` says.
-class DeviceCommands : public ::testing::Test
+// One open FTDI interface on the scripted bus.
+class DeviceCommands : public ::testing::Test, protected CFtdiBench
 {
 protected:
     void SetUp() override
     {
-        dev = &ftdi.Add("XK19000123", "XK DMX512");
-        dev->onWrite = [this](const QByteArray& wire) { return std::vector<QByteArray>{codec.Respond(wire, true)}; };
-        d = manager.OpenFtdiDevice(-1, 0, 0x6001, true);
+        d = OpenFtdi();
         ASSERT_NE(d, nullptr);
-        codec.requests.clear();
     }
 
     // The last request, and the virtual time the command took.
@@ -84,13 +83,6 @@ protected:
         return clock.NowMs() - start;
     }
 
-    CVirtualClock clock;
-    CScopedOBClock clockScope{&clock};
-    CScriptedFtdi ftdi;
-    CScopedFtdiBackend ftdiScope{&ftdi};
-    CDeviceManager manager;
-    CSimInterfaceCodec codec{0};
-    SScriptedFtdiDevice* dev = nullptr;
     CFtdiDevice* d = nullptr;
 };
 } // namespace
@@ -237,31 +229,13 @@ TEST(DeviceCommandsUsb, LevelsArePlainOnProtocol2AndEncipheredOnProtocol1)
     for (uint32_t bufferSize : {64u, 0x04030201u}) {
         const bool protocol2 = bufferSize == 0x04030201u;
         SCOPED_TRACE(protocol2 ? "protocol 2" : "protocol 1");
-        CVirtualClock clock;
-        CScopedOBClock clockScope{&clock};
-        CSimulatedUsb usb;
-        CScopedOBUsb usbScope{&usb};
-        CSimInterfaceCodec codec{0};
-        CFrameAssembler assembler;
-        std::vector<QByteArray> frames;
-        SSimUsbDevice& dev = usb.Add();
-        dev.bufferSize = bufferSize;
-        dev.onBulkWrite = [&](const QByteArray& piece) {
-            std::vector<QByteArray> out;
-            for (const QByteArray& frame : assembler.Add(piece)) {
-                frames.push_back(frame);
-                out.push_back(codec.Respond(frame, true));
-            }
-            return out;
-        };
-        CDeviceManager m;
-        m.GetNumberOfConnectedUsbDevices();
-        CUsbDevice* d = m.OpenUsbDevice(-1, 0);
+        CUsbBench bench(bufferSize);
+        CUsbDevice* d = bench.OpenUsb();
         ASSERT_NE(d, nullptr);
         const QByteArray levels = Levels();
-        ASSERT_TRUE(m.WriteDmxUniverse(d, 0, false, Raw(levels)));
-        ASSERT_FALSE(frames.empty());
-        ExpectLevelsOnTheWire(frames.back(), levels, protocol2, 0);
+        ASSERT_TRUE(bench.manager.WriteDmxUniverse(d, 0, false, Raw(levels)));
+        ASSERT_FALSE(bench.frames.empty());
+        ExpectLevelsOnTheWire(bench.frames.back(), levels, protocol2, 0);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "DeviceIdentityKit.h"
 #include "DeviceManager.h"
 #include "DeviceTestKit.h"
+#include "FtdiBench.h"
 #include "NetBench.h"
 #include "OBClock.h"
 #include "OBD2xx.h"
@@ -9,6 +10,7 @@
 #include "ScriptedFtdi.h"
 #include "SimInterfaceCodec.h"
 #include "SimulatedUsb.h"
+#include "UsbBench.h"
 
 #include <gtest/gtest.h>
 
@@ -53,18 +55,12 @@ struct SoftwareTypeGuard
     ~SoftwareTypeGuard() { SetSoftwareType(SOFT_DRAVIK); }
 };
 
-// One FTDI interface on the scripted bus, answering as `codec` says.
-class DeviceConfig : public ::testing::Test
+// One FTDI interface on the scripted bus; the error signals it caused.
+class DeviceConfig : public ::testing::Test, protected CFtdiBench
 {
 protected:
     void SetUp() override
     {
-        dev = &ftdi.Add("XK19000123", "XK DMX512");
-        dev->onWrite = [this](const QByteArray& wire) {
-            if (silent)
-                return std::vector<QByteArray>();
-            return std::vector<QByteArray>{codec.Respond(wire, true)};
-        };
         QObject::connect(&manager, &CDeviceManager::error,
                          [this](int type, bool failing) { errors.emplace_back(type, failing); });
     }
@@ -72,19 +68,9 @@ protected:
     CFtdiDevice* Open(const QString& product, const QByteArray& firmware, const QByteArray& config)
     {
         SetIdentity(codec, product, firmware, config);
-        CFtdiDevice* d = manager.OpenFtdiDevice(-1, 0, 0x6001, true);
-        codec.requests.clear();
-        return d;
+        return OpenFtdi();
     }
 
-    CVirtualClock clock;
-    CScopedOBClock clockScope{&clock};
-    CScriptedFtdi ftdi;
-    CScopedFtdiBackend ftdiScope{&ftdi};
-    CDeviceManager manager;
-    CSimInterfaceCodec codec{0};
-    SScriptedFtdiDevice* dev = nullptr;
-    bool silent = false;
     std::vector<std::pair<int, bool>> errors;
 };
 } // namespace
@@ -584,23 +570,10 @@ TEST_F(DeviceConfig, ClosedInterfaceIsTriedAgainEveryRetriesPasses)
 
 TEST(DeviceConfigUsb, TarnOverUsbRepeatsPortAAndIsReopenedAfterRetries)
 {
-    CVirtualClock clock;
-    CScopedOBClock clockScope{&clock};
-    CSimulatedUsb usb;
-    CScopedOBUsb usbScope{&usb};
-    CSimInterfaceCodec codec{0};
-    CFrameAssembler assembler;
-    SSimUsbDevice& dev = usb.Add();
-    dev.onBulkWrite = [&](const QByteArray& piece) {
-        std::vector<QByteArray> out;
-        for (const QByteArray& frame : assembler.Add(piece))
-            out.push_back(codec.Respond(frame, true));
-        return out;
-    };
-    SetIdentity(codec, QStringLiteral("Tarn 512"), Bytes({2, 2, 0, 0}), Bytes({0x21, 0xFF, 0x03}));
-    CDeviceManager m;
-    m.GetNumberOfConnectedUsbDevices();
-    CUsbDevice* d = m.OpenUsbDevice(-1, 0);
+    CUsbBench bench;
+    SetIdentity(bench.codec, QStringLiteral("Tarn 512"), Bytes({2, 2, 0, 0}), Bytes({0x21, 0xFF, 0x03}));
+    CDeviceManager& m = bench.manager;
+    CUsbDevice* d = bench.OpenUsb();
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(m.CheckInterface(d, SOFT_DRAVIK, QString()), 1);
     EXPECT_TRUE(d->bTwoUniverses);

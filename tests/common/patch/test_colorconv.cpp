@@ -70,3 +70,29 @@ TEST(ColorConv, HsvToRgbBytes)
     for (const auto& c : cases)
         ExpectRgb(c.out, Apply(HSVtoRGB, c.in), c.what);
 }
+
+TEST(ColorConv, WhiteValueByMode)
+{
+    const struct {
+        Rgb in;
+        int manual, linear, upperHalf, exponential;
+        const char* what;
+    } cases[] = {
+        {{200, 100, 100}, 100, 100, 0, 6, "pale red"},
+        {{128, 128, 128}, 128, 128, 1, 12, "grey: upper half just above its threshold"},
+        {{255, 255, 255}, 255, 255, 255, 255, "white"},
+        {{255, 0, 0}, 0, 0, 0, 0, "saturated red"},
+        {{0, 0, 0}, 0, 0, 0, 0, "black"},
+        {{127, 127, 127}, 127, 127, 0, 12, "grey just below half"},
+    };
+    for (const auto& c : cases) {
+        const auto w = [&](int mode) {
+            return static_cast<int>(GetWhiteValue(c.in.r, c.in.g, c.in.b, static_cast<eWChanMode>(mode)));
+        };
+        EXPECT_EQ(c.manual, w(WCHAN_MANUAL)) << c.what;
+        EXPECT_EQ(c.linear, w(WCHAN_LINEAR)) << c.what;
+        EXPECT_EQ(c.upperHalf, w(WCHAN_UPPER_HALF)) << c.what;
+        EXPECT_EQ(c.exponential, w(WCHAN_EXPONENTIAL)) << c.what;
+        EXPECT_EQ(c.linear, w(7)) << c.what << ": unknown modes compute as linear";
+    }
+}

@@ -1,0 +1,198 @@
+#include "CurveEffect.h"
+
+#include "EffectFixture.h"
+#include "EffectRecord.h"
+#include "EffectsFile.h"
+#include "FixtureProfile.h"
+
+CCurveEffect::CCurveEffect() : CEffect(EFFECT_CURVE) {}
+
+CCurveEffect::CCurveEffect(int effectLength) : CEffect(EFFECT_CURVE), nbSteps(SAMPLE_COUNT), precision(4)
+{
+    length = effectLength;
+    stepTime = float(length) / float(SAMPLE_COUNT);
+}
+
+CCurveEffect::CCurveEffect(const CCurveEffect* source)
+    : CEffect(source),
+      precision(source->precision),
+      intensity(source->intensity),
+      matrixMode(source->matrixMode),
+      selectedEntries(source->selectedEntries)
+{
+    std::copy(std::begin(source->groupChecked), std::end(source->groupChecked), std::begin(groupChecked));
+    std::copy(std::begin(source->groupExpanded), std::end(source->groupExpanded), std::begin(groupExpanded));
+    UpdateNbSteps();
+
+    // Entries whose lists do not run parallel are not copied.
+    const int n = source->params.size();
+    if (source->activeChannels.size() != n || source->samples.size() != n || source->channelTypes.size() != n
+        || source->channelNumbers.size() != n)
+        return;
+    params = source->params;
+    samples = source->samples;
+    activeChannels = source->activeChannels;
+    channelTypes = source->channelTypes;
+    channelNumbers = source->channelNumbers;
+    if (source->effectFixtures.size() != n)
+        return;
+    for (const QList<CEffectFixture*>& records : source->effectFixtures) {
+        QList<CEffectFixture*> copies;
+        for (const CEffectFixture* record : records)
+            copies.append(new CEffectFixture(*record));
+        effectFixtures.append(copies);
+    }
+}
+
+CCurveEffect::~CCurveEffect() { ReleaseData(); }
+
+QString CCurveEffect::GetDefaultName() const { return QStringLiteral("Curve"); }
+
+void CCurveEffect::UpdateNbSteps()
+{
+    switch (precision) {
+    case 1: nbSteps = 25; break;
+    case 2: nbSteps = 50; break;
+    case 3: nbSteps = 100; break;
+    default: nbSteps = SAMPLE_COUNT; break;
+    }
+    stepTime = float(length) / float(nbSteps);
+}
+
+void CCurveEffect::ReleaseEffectFixtures()
+{
+    for (QList<CEffectFixture*>& records : effectFixtures)
+        qDeleteAll(records);
+    effectFixtures.clear();
+}
+
+void CCurveEffect::ReleaseData()
+{
+    selectedEntries = {0};
+    params.clear();
+    activeChannels.clear();
+    channelTypes.clear();
+    channelNumbers.clear();
+    samples.clear();
+    ReleaseEffectFixtures();
+}
+
+void CCurveEffect::AppendEntry(const curveEffectParam& param, bool active, int channelType, unsigned char number)
+{
+    params.append(param);
+    activeChannels.append(active);
+    channelTypes.append(channelType);
+    channelNumbers.append(number);
+    samples.append(QVector<unsigned int>(SAMPLE_COUNT, 0));
+}
+
+void CCurveEffect::AddChannel(COBChannel* channel, unsigned char& number)
+{
+    const int count = qMin(channelTypes.size(), channelNumbers.size());
+    for (int i = 0; i < count; ++i) {
+        if (channelTypes.at(i) == channel->type && channelNumbers.at(i) == number) {
+            ++number;
+            return;
+        }
+    }
+    curveEffectParam param;
+    param.fine = channel->msb;
+    AppendEntry(param, false, channel->type, number);
+    ++number;
+}
+
+void CCurveEffect::RemoveChannel(int index)
+{
+    if (index < 0 || index >= params.size())
+        return;
+    params.removeAt(index);
+    // The other lists follow params; one a caller left shorter loses nothing it lacks.
+    if (index < activeChannels.size())
+        activeChannels.removeAt(index);
+    if (index < channelTypes.size())
+        channelTypes.removeAt(index);
+    if (index < channelNumbers.size())
+        channelNumbers.removeAt(index);
+    if (index < samples.size())
+        samples.removeAt(index);
+    if (index < effectFixtures.size())
+        qDeleteAll(effectFixtures.takeAt(index));
+}
+
+void CCurveEffect::Update(CFixtureProfile* profile)
+{
+    if (!profile)
+        return;
+    ReleaseData();
+    // One running number per channel type over the whole walk, so that every entry names
+    // its channel as the profile's HasChannel finds it.
+    unsigned char numbers[OB_CHANNEL_TYPE_SLOTS] = {};
+    profile->VisitNumberedChannels([&](COBChannel* channel) {
+        const int type = channel->type;
+        if (type >= 0 && type < OB_CHANNEL_TYPE_SLOTS)
+            AddChannel(channel, numbers[type]);
+        return false;
+    });
+}
+
+void CCurveEffect::ReadEffect(CEffectsFile& file)
+{
+    CEffect::ReadEffect(file);
+    file.GetParam(QStringLiteral("OBEPrecision"), precision);
+    file.GetParam(QStringLiteral("OBEIntensity"), intensity);
+    file.GetParam(QStringLiteral("OBEMatrix"), matrixMode);
+    UpdateNbSteps();
+    // The ratio, the active flag and the channel carry over from item to item; the curve
+    // values start from their defaults in every item.
+    int ratio = 0;
+    bool active = false;
+    int channelType = 0;
+    int number = 0;
+    ReadEffectList(file, QStringLiteral("OBEParams"), QStringLiteral("OBECurveParam"), [&] {
+        curveEffectParam param;
+        file.GetParam(QStringLiteral("OBEType"), param.curveType);
+        file.GetParam(QStringLiteral("OBEPhi"), param.phi);
+        file.GetParam(QStringLiteral("OBEOffset2"), param.offset2);
+        file.GetParam(QStringLiteral("OBEDirection"), param.direction);
+        file.GetParam(QStringLiteral("OBEAmpli"), param.amplitude);
+        file.GetParam(QStringLiteral("OBEPHase"), param.phase);
+        file.GetParam(QStringLiteral("OBEOffset"), param.offset);
+        file.GetParam(QStringLiteral("OBEFade"), param.fade);
+        file.GetParam(QStringLiteral("OBERatio"), ratio);
+        file.GetParam(QStringLiteral("OBEFine"), param.fine);
+        file.GetParam(QStringLiteral("OBEActivChan"), active);
+        file.GetParam(QStringLiteral("OBEChanType"), channelType);
+        file.GetParam(QStringLiteral("OBEChanNum"), number);
+        // The waveforms divide by the ratio and phase the fixtures by phi percent of the
+        // table: keep both in the ranges the curve editor gives.
+        param.ratio = qMax(float(ratio) / 100.0f, 1.0f);
+        param.phi = qBound(0, param.phi, 100);
+        AppendEntry(param, active, channelType, static_cast<unsigned char>(number & 0xFF));
+    });
+}
+
+void CCurveEffect::WriteEffect(CEffectsFile& file)
+{
+    CEffect::WriteEffect(file);
+    file.AddParam(QStringLiteral("OBEPrecision"), precision);
+    file.AddParam(QStringLiteral("OBEIntensity"), intensity);
+    file.AddParam(QStringLiteral("OBEMatrix"), matrixMode);
+    const int count = qMin(params.size(),
+                           qMin(activeChannels.size(), qMin(channelTypes.size(), channelNumbers.size())));
+    WriteEffectList(file, QStringLiteral("OBEParams"), QStringLiteral("OBECurveParam"), count, [&](int i) {
+        const curveEffectParam& p = params.at(i);
+        file.AddParam(QStringLiteral("OBEType"), p.curveType);
+        file.AddParam(QStringLiteral("OBEPhi"), p.phi);
+        file.AddParam(QStringLiteral("OBEOffset2"), p.offset2);
+        file.AddParam(QStringLiteral("OBEDirection"), p.direction);
+        file.AddParam(QStringLiteral("OBEAmpli"), p.amplitude);
+        file.AddParam(QStringLiteral("OBEPHase"), p.phase);
+        file.AddParam(QStringLiteral("OBEOffset"), p.offset);
+        file.AddParam(QStringLiteral("OBEFade"), p.fade);
+        file.AddParam(QStringLiteral("OBERatio"), ToHundredths(p.ratio));
+        file.AddParam(QStringLiteral("OBEFine"), p.fine);
+        file.AddParam(QStringLiteral("OBEActivChan"), activeChannels.at(i));
+        file.AddParam(QStringLiteral("OBEChanType"), channelTypes.at(i));
+        file.AddParam(QStringLiteral("OBEChanNum"), int(channelNumbers.at(i)));
+    });
+}

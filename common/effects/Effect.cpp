@@ -1,0 +1,327 @@
+#include "Effect.h"
+
+#include <QFile>
+
+#include "CurveEffect.h"
+#include "EffectsFile.h"
+#include "Matrix.h"
+#include "OBTypes.h"
+#include "PresetEffect.h"
+
+const COBColor defaultClrArray[NB_DEFAULT_COLORS] = {
+    {0, 0, 255, 0},   {0, 255, 255, 0},   {0, 255, 0, 0},   {255, 255, 0, 0},     {255, 197, 25, 0},
+    {255, 0, 0, 0},   {255, 0, 255, 0},   {255, 255, 255, 0}, {76, 254, 121, 0},  {76, 121, 254, 0},
+    {0, 0, 255, 0},   {0, 255, 255, 0},   {0, 255, 0, 0},   {255, 255, 0, 0},     {255, 197, 25, 0},
+    {255, 0, 0, 0},   {255, 0, 255, 0},   {255, 255, 255, 0}, {76, 254, 121, 0},  {76, 121, 254, 0},
+};
+
+namespace {
+
+// Removes entry `index` of a list that should run parallel to another; a shorter list
+// (a caller that filled one list only) is left as it is.
+template <typename T> void RemoveParallel(QList<T>& list, int index)
+{
+    if (index >= 0 && index < list.size())
+        list.removeAt(index);
+}
+
+// A copy through the class's copy constructor; null when the object is not of that class
+// (a bare base object whose type field names a class).
+template <typename T> CEffect* CopyAs(CEffect* effect)
+{
+    T* source = dynamic_cast<T*>(effect);
+    return source ? new T(source) : nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// CEffect
+
+CEffect::CEffect(eEffect effectType) : type(effectType) {}
+
+CEffect::CEffect(const CEffect* source)
+    : length(source->length),
+      phase(source->phase),
+      defaultId(source->defaultId),
+      loopLength(source->loopLength),
+      type(source->type),
+      matrix(TakeMatrix(source->matrix)),
+      fixtures(source->fixtures),
+      fixtureSel(source->fixtureSel),
+      beamIndexes(source->beamIndexes),
+      beamFixtures(source->beamFixtures),
+      beamSel(source->beamSel)
+{
+}
+
+// The matrix is not deleted here, even an owned one: its holder releases it first
+// (ReleaseMatrix), and a matrix handed to SetMatrix may still be held elsewhere.
+CEffect::~CEffect() = default;
+
+CMatrix* CEffect::TakeMatrix(CMatrix* source)
+{
+    if (!source)
+        return nullptr;
+    return source->isVirtual ? new CMatrix(source) : source;
+}
+
+QString CEffect::GetDefaultName() const { return QStringLiteral("Effect"); }
+
+void CEffect::ReleaseMatrix() { matrix = nullptr; }
+
+void CEffect::ReleaseFixtures()
+{
+    fixtures.clear();
+    fixtureSel.clear();
+    beamIndexes.clear();
+    beamFixtures.clear();
+    beamSel.clear();
+}
+
+void CEffect::CopyFixtures(CEffect* source)
+{
+    if (!source || source == this)
+        return;
+    ReleaseFixtures();
+    ReleaseMatrix();
+    matrix = TakeMatrix(source->matrix);
+    // A matrix effect owns exactly the deep copies it took, so that ReleaseMatrix never
+    // deletes a group's matrix (nor leaks a copy) when the two effects' matrices differ in kind.
+    if (CMatrixColorEffect* self = dynamic_cast<CMatrixColorEffect*>(this))
+        self->ownsMatrix = matrix && matrix != source->matrix;
+    fixtures = source->fixtures;
+    fixtureSel = source->fixtureSel;
+    beamIndexes = source->beamIndexes;
+    beamFixtures = source->beamFixtures;
+    beamSel = source->beamSel;
+}
+
+bool CEffect::Contains(const QList<CFixture*>& list) const
+{
+    for (CFixture* fixture : list) {
+        if (fixtures.contains(fixture))
+            return true;
+    }
+    return false;
+}
+
+bool CEffect::RemoveFixture(CFixture* fixture)
+{
+    const int index = fixtures.indexOf(fixture);
+    if (index >= 0) {
+        fixtures.removeAt(index);
+        RemoveParallel(fixtureSel, index);
+    }
+    for (int i = beamFixtures.size() - 1; i >= 0; --i) {
+        if (beamFixtures.at(i) != fixture)
+            continue;
+        beamFixtures.removeAt(i);
+        RemoveParallel(beamIndexes, i);
+        RemoveParallel(beamSel, i);
+    }
+    return index >= 0;
+}
+
+bool CEffect::IsEffectChannel(int channelType, unsigned char number, bool withDimmers) const
+{
+    const bool colorChannel = (channelType >= CHANNEL_RED && channelType <= CHANNEL_WHITE)
+                              || (channelType >= CHANNEL_HUE && channelType <= CHANNEL_VALUE);
+    if (IsColorEffectType(type)) {
+        if (colorChannel)
+            return true;
+        return (channelType == CHANNEL_DIMMER || channelType == CHANNEL_COLOR_DIMMER) && withDimmers;
+    }
+    switch (type) {
+    case EFFECT_CURVE: {
+        const CCurveEffect* curve = dynamic_cast<const CCurveEffect*>(this);
+        if (!curve)
+            return false;
+        // Pan, tilt and the colour channels are driven per beam: the first entry of the
+        // type decides whatever its number.
+        const bool anyNumber = channelType == CHANNEL_PAN || channelType == CHANNEL_TILT || colorChannel;
+        const int count = qMin(curve->channelTypes.size(),
+                               qMin(curve->channelNumbers.size(), curve->activeChannels.size()));
+        for (int i = 0; i < count; ++i) {
+            if (curve->channelTypes.at(i) != channelType)
+                continue;
+            if (anyNumber || curve->channelNumbers.at(i) == number)
+                return curve->activeChannels.at(i);
+        }
+        return false;
+    }
+    case EFFECT_PANTILT:
+        return channelType == CHANNEL_PAN || channelType == CHANNEL_TILT;
+    default:
+        return false;
+    }
+}
+
+void CEffect::CheckPath(QString& path)
+{
+    if (QFile::exists(path))
+        return;
+    const int pos = path.indexOf(QLatin1String("System"));
+    if (pos > 0)
+        path.remove(0, pos);
+}
+
+void CEffect::ReadEffect(CEffectsFile& file)
+{
+    file.GetParam(QStringLiteral("OBESId"), defaultId);
+    file.GetParam(QStringLiteral("OBELen"), length);
+    file.GetParam(QStringLiteral("OBEPhi"), phase);
+    file.GetParam(QStringLiteral("OBELoopLen"), loopLength);
+}
+
+void CEffect::WriteEffect(CEffectsFile& file)
+{
+    if (defaultId >= 0)
+        file.AddParam(QStringLiteral("OBESId"), defaultId);
+    file.AddParam(QStringLiteral("OBELen"), length);
+    file.AddParam(QStringLiteral("OBEPhi"), phase);
+    file.AddParam(QStringLiteral("OBELoopLen"), loopLength);
+}
+
+// ---------------------------------------------------------------------------------------
+// CColorEffect
+
+CColorEffect::CColorEffect(eEffect effectType) : CEffect(effectType) {}
+
+CColorEffect::CColorEffect(const CColorEffect* source)
+    : CEffect(source),
+      channel(source->channel),
+      intensity(source->intensity),
+      saturation(source->saturation),
+      fadeTime(source->fadeTime)
+{
+}
+
+void CColorEffect::ReadEffect(CEffectsFile& file)
+{
+    CEffect::ReadEffect(file);
+    file.GetParam(QStringLiteral("OBEChannel"), channel);
+    file.GetParam(QStringLiteral("OBEIntensity"), intensity);
+    file.GetParam(QStringLiteral("OBESaturation"), saturation);
+    file.GetParam(QStringLiteral("OBEFadeTime"), fadeTime);
+}
+
+void CColorEffect::WriteEffect(CEffectsFile& file)
+{
+    CEffect::WriteEffect(file);
+    file.AddParam(QStringLiteral("OBEChannel"), channel);
+    file.AddParam(QStringLiteral("OBEIntensity"), intensity);
+    file.AddParam(QStringLiteral("OBESaturation"), saturation);
+    file.AddParam(QStringLiteral("OBEFadeTime"), fadeTime);
+}
+
+// ---------------------------------------------------------------------------------------
+// CMatrixColorEffect
+
+CMatrixColorEffect::CMatrixColorEffect(eEffect effectType, int stepTime) : CColorEffect(effectType), fade(stepTime)
+{
+}
+
+CMatrixColorEffect::CMatrixColorEffect(const CMatrixColorEffect* source)
+    : CColorEffect(source),
+      rows(source->rows),
+      cols(source->cols),
+      fade(source->fade),
+      applySel(source->applySel),
+      ownsMatrix(source->ownsMatrix)
+{
+}
+
+void CMatrixColorEffect::SetMatrix(CMatrix* newMatrix)
+{
+    matrix = newMatrix;
+    if (!newMatrix)
+        return;
+    ownsMatrix = newMatrix->isVirtual;
+    rows = newMatrix->beamHeight;
+    cols = newMatrix->beamWidth;
+}
+
+void CMatrixColorEffect::ReleaseMatrix()
+{
+    if (ownsMatrix)
+        delete matrix;
+    matrix = nullptr;
+}
+
+void CMatrixColorEffect::ReadEffect(CEffectsFile& file)
+{
+    CColorEffect::ReadEffect(file);
+    file.GetParam(QStringLiteral("OBENbRows"), rows);
+    file.GetParam(QStringLiteral("OBENbCols"), cols);
+    file.GetParam(QStringLiteral("OBEFade"), fade);
+    file.GetParam(QStringLiteral("OBEApplySel"), applySel);
+    // The grid sizes allocate and divide the generators' tables.
+    rows = qMax(rows, 0);
+    cols = qMax(cols, 0);
+}
+
+void CMatrixColorEffect::WriteEffect(CEffectsFile& file)
+{
+    CColorEffect::WriteEffect(file);
+    file.AddParam(QStringLiteral("OBENbRows"), rows);
+    file.AddParam(QStringLiteral("OBENbCols"), cols);
+    file.AddParam(QStringLiteral("OBEFade"), fade);
+    file.AddParam(QStringLiteral("OBEApplySel"), applySel);
+}
+
+// ---------------------------------------------------------------------------------------
+// Factory
+
+bool IsEffectType(int type)
+{
+    return (type >= EFFECT_GRADIENT && type <= EFFECT_PRESET)
+           || (type >= EFFECT_MATRIX_ANIM && type <= EFFECT_MATRIX_VIDEO);
+}
+
+CEffect* CreateEffect(int type)
+{
+    switch (type) {
+    case EFFECT_GRADIENT: return new CGradientEffect();
+    case EFFECT_TRICHRO: return new CTrichroEffect();
+    case EFFECT_CURVE: return new CCurveEffect();
+    case EFFECT_PANTILT: return new CPanTiltEffect();
+    case EFFECT_PRESET: return new CPresetEffect();
+    case EFFECT_MATRIX_ANIM: return new CMatrixAnimEffect();
+    case EFFECT_MATRIX_GIF: return new CMatrixGifEffect();
+    case EFFECT_MATRIX_MEDIA: return new CMatrixMediaEffect();
+    case EFFECT_MATRIX_TEXT: return new CMatrixTextEffect();
+    case EFFECT_MATRIX_VIDEO: return new CMatrixVideoEffect();
+    default: return nullptr;
+    }
+}
+
+CEffect* CopyEffect(CEffect* effect)
+{
+    if (!effect)
+        return nullptr;
+    switch (effect->type) {
+    case EFFECT_GRADIENT: return CopyAs<CGradientEffect>(effect);
+    case EFFECT_TRICHRO: return CopyAs<CTrichroEffect>(effect);
+    case EFFECT_CURVE: return CopyAs<CCurveEffect>(effect);
+    case EFFECT_PANTILT: return CopyAs<CPanTiltEffect>(effect);
+    case EFFECT_PRESET: return CopyAs<CPresetEffect>(effect);
+    case EFFECT_MATRIX_ANIM: return CopyAs<CMatrixAnimEffect>(effect);
+    case EFFECT_MATRIX_GIF: return CopyAs<CMatrixGifEffect>(effect);
+    case EFFECT_MATRIX_MEDIA: return CopyAs<CMatrixMediaEffect>(effect);
+    case EFFECT_MATRIX_TEXT: return CopyAs<CMatrixTextEffect>(effect);
+    case EFFECT_MATRIX_VIDEO: return CopyAs<CMatrixVideoEffect>(effect);
+    default: return nullptr;
+    }
+}
+
+CEffect* ReadEffectRecord(CEffectsFile& file)
+{
+    int effectType = EFFECT_NONE;
+    if (!file.GetParam(QStringLiteral("OBEType"), effectType))
+        return nullptr;
+    CEffect* effect = CreateEffect(effectType);
+    if (effect)
+        effect->ReadEffect(file);
+    return effect;
+}

@@ -1,0 +1,53 @@
+#include "OBSplashScreen.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "OBOem.h"
+#include "OBVersion.h"
+
+COBSplashScreen::COBSplashScreen(const QPixmap& picture, bool aboutMode, bool smallFont, QWidget* parent)
+    : QSplashScreen(picture, Qt::WindowStaysOnTopHint)
+    , m_bAboutMode(aboutMode)
+    , m_bSmallFont(smallFont)
+    , m_strVersion(QStringLiteral("Version ") + GetProgramVersion())
+{
+    // The main window owns the splash; it stays a window of its own.
+    if (parent)
+        setParent(parent, windowFlags());
+    if (m_bAboutMode)
+        setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void COBSplashScreen::ShowMessage(const QString& message)
+{
+    if (m_bAboutMode)
+        return;
+    m_strMessage = message;
+    repaint();
+    QCoreApplication::processEvents(MessageEventFlags());
+}
+
+void COBSplashScreen::drawContents(QPainter* painter)
+{
+    // Both texts are drawn as plain text: a message may carry a file or interface name.
+    QFont font(QStringLiteral("Arial"), m_bSmallFont ? 8 : 11);
+    painter->setFont(font);
+    painter->setPen(Qt::white);
+    if (_OEM_VERSION_RECT_.isValid())
+        painter->drawText(_OEM_VERSION_RECT_, Qt::AlignLeft | Qt::AlignVCenter, m_strVersion);
+    if (!m_bAboutMode && _OEM_MESSAGE_RECT_.isValid()) {
+        painter->setFont(QFont(QStringLiteral("Arial"), 9));
+        painter->drawText(_OEM_MESSAGE_RECT_, Qt::AlignLeft | Qt::AlignVCenter, m_strMessage);
+    }
+}
+
+void COBSplashScreen::mousePressEvent(QMouseEvent* event)
+{
+    // A progress splash stays until its owner finishes it; the about picture closes on a click.
+    if (m_bAboutMode)
+        close();
+    else
+        event->ignore();
+}

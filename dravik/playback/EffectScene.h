@@ -1,0 +1,20 @@
+#ifndef EFFECTSCENE_H
+#define EFFECTSCENE_H
+
+#include <QList>
+
+#include "Effect.h"
+#include "playback/Scene.h"
+
+// A scene of the effects tab that plays one effect.
+class CEffectScene : public CScene
+{
+public:
+    explicit CEffectScene(const QString& sceneName) : CScene(sceneName) {}
+
+    bool IsEffect() const override { return true; }
+    // The scene's effect, null when it has none.
+    CEffect* GetEffect() const { return effects.isEmpty() ? nullptr : effects.first(); }
+};
+
+#endif

@@ -1,0 +1,85 @@
+#ifndef FIXTURELEVELS_H
+#define FIXTURELEVELS_H
+
+#include <QByteArray>
+
+#include "StepLevels.h"
+
+class CFixture;
+class CFixtureProfile;
+class CScene;
+
+// The levels of one fixture inside a step: one byte per channel of the fixture (a raw DMX
+// channel through its virtual fixture has one). Channel i addresses (fixture universe,
+// fixture address + i). Setting a level marks the channel active in the owning scene, so
+// the playback writes it.
+//
+// Positions outside the show's universes (a negative universe, a fixture patched across
+// channel 511) are never read, written nor flagged: only the levels array keeps them.
+class CFixtureLevels : public IStepLevels
+{
+public:
+    // Levels sized to the fixture's channel count, all 0 unless `read` (then
+    // ReadDmxLevels(selectionOnly, fromInput)).
+    CFixtureLevels(CFixture* fixture, CScene* scene, bool read, bool selectionOnly, bool fromInput);
+    // Copy of fixture, profile, count and levels, attached to `scene`.
+    CFixtureLevels(const CFixtureLevels* source, CScene* scene);
+    CFixtureLevels(const CFixtureLevels&) = delete;
+    CFixtureLevels& operator=(const CFixtureLevels&) = delete;
+
+    // 0 past the end of the levels array.
+    unsigned char GetLevel(int channel) const;
+    // Stores the level (growing the array) and marks the channel active in the scene; the
+    // flag is set for a level of 0 too.
+    void SetLevel(int channel, unsigned char level) override;
+    // Sets the level byte only; the scene's flags stay as they are.
+    void PutLevel(int channel, unsigned char level);
+    // Marks the channel active and, for the coarse channel of a 16-bit pair, its fine
+    // channel; tells the main window that levels changed.
+    void UpdateActivChannels(int channel);
+
+    // Reads the levels from the DMX input (`fromInput`) or the edit layer. True when a
+    // channel became active.
+    bool ReadDmxLevels(bool selectionOnly, bool fromInput);
+    // Copies the channels from the show's scene layer.
+    void UpdateDmxLevels();
+    void ResetDmxLevels() { levels.fill('\0'); }
+
+    // One beam's colour into its colour channels; `convert` turns RGB into the profile's
+    // colour kind first. Fine and white channels as the profile has them.
+    void SetColorLevels(int beam, unsigned char r, unsigned char rFine, unsigned char g, unsigned char gFine,
+                        unsigned char b, unsigned char bFine, unsigned char w, unsigned char wFine, bool convert);
+    void SetMasterColorLevels(int beam, unsigned char r, unsigned char rFine, unsigned char g,
+                              unsigned char gFine, unsigned char b, unsigned char bFine, unsigned char w,
+                              unsigned char wFine, bool convert);
+    void SetColorLevels(int group, unsigned char c1, unsigned char c1Fine, unsigned char c2, unsigned char c2Fine,
+                        unsigned char c3, unsigned char c3Fine, unsigned char w, unsigned char wFine, bool convert,
+                        bool master) override;
+    // The three colour channels of a beam from a video pixel, converted, without fine or
+    // white channels.
+    void SetVideoColorLevels(int beam, unsigned char r, unsigned char g, unsigned char b);
+    // Pan or tilt channel `index` of a beam's pan/tilt group: the coarse level mapped
+    // through the channel's range record; with 16-bit pan/tilt the fine level unchanged.
+    void SetPanLevel(int beam, int index, unsigned char coarse, unsigned char fine, bool master) override;
+    void SetTiltLevel(int beam, int index, unsigned char coarse, unsigned char fine, bool master) override;
+
+    // Whether channel i of the record lies inside one of the show's universes.
+    bool IsValidChannel(int channel) const;
+    // Whether the record covers (universe, address).
+    bool Covers(int universe, int address) const;
+
+    int nbChannels;
+    CFixture* fixture;
+    CFixtureProfile* profile;   // the fixture's profile at creation, null for a virtual fixture
+    CScene* scene;
+    QByteArray levels;          // may be shorter than nbChannels
+
+private:
+    void SetColorGroup(int beam, unsigned char r, unsigned char rFine, unsigned char g, unsigned char gFine,
+                       unsigned char b, unsigned char bFine, unsigned char w, unsigned char wFine, bool convert,
+                       bool master);
+    void SetPanTilt(int beam, int index, unsigned char coarse, unsigned char fine, bool master, bool tilt);
+    void ConvertColor(unsigned char& r, unsigned char& g, unsigned char& b) const;
+};
+
+#endif

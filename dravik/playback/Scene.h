@@ -1,0 +1,224 @@
+#ifndef SCENE_H
+#define SCENE_H
+
+#include <QColor>
+#include <QList>
+#include <QPixmap>
+#include <QString>
+#include <QTime>
+
+#include "OBColor.h"
+#include "OBTrigger.h"
+#include "show/UniverseTable.h"
+
+class CEffect;
+class CFixture;
+class CMask;
+class CPage;
+class CStep;
+
+// A named list of steps with its timing, its place on a page, its live options with their
+// triggers, its release list, its masks and, per universe, the flags of the channels it
+// drives. Pages own scenes; a scene owns its steps and effects. Masks, the release list and
+// the jump target are references kept up to date by the show.
+//
+// A display row of the scene editor is one plain step or one effect run (consecutive steps
+// bound to the same effect).
+class CScene
+{
+public:
+    enum eJumpMode { JUMP_STOP = 0, JUMP_PAUSE = 1, JUMP_NEXT = 2, JUMP_SCENE = 3 };
+    enum { RELEASE_LIST = 4 };
+
+    // Every default; the per-universe flags sized to the show's universes and cleared.
+    explicit CScene(const QString& sceneName);
+    // Name, lengths, timing, loops, jump, priority, release mode, beat mode and the
+    // button's look always; the delays, custom fades, fade lists, live options and their
+    // triggers only with `copySettings` (else their defaults); the effects and steps with
+    // `copySteps`. Grid position, stand-alone data and the release list are not copied.
+    CScene(const CScene& source, bool copySettings, bool copySteps);
+    virtual ~CScene();
+    CScene(const CScene&) = delete;
+    CScene& operator=(const CScene&) = delete;
+
+    // Steps, effects and per-universe flags go; the release list is emptied.
+    void Release();
+
+    virtual bool IsEffect() const { return false; }
+    virtual bool CanPlay() const;
+    // After fixtures moved in the patch: entry i moves counts[i] flags from its old place to
+    // its new one, all read as they were before any move.
+    virtual void UpdateActivChannels(QList<int>& oldUniverses, QList<int>& oldAddresses, QList<int>& newUniverses,
+                                     QList<int>& newAddresses, QList<int>& counts);
+
+    QString GetName() const { return name; }
+
+    // Times from the editors, to milliseconds.
+    void SetFadeInTime(const QTime& time) { fadeInTime = ToMs(time); }
+    void SetFadeOutTime(const QTime& time) { fadeOutTime = ToMs(time); }
+    void SetDelayInTime(const QTime& time) { delayInTime = ToMs(time); }
+    void SetDelayOutTime(const QTime& time) { delayOutTime = ToMs(time); }
+    void SetCustomFadeInTime(const QTime& time) { customFadeInTime = ToMs(time); }
+    void SetCustomFadeOutTime(const QTime& time) { customFadeOutTime = ToMs(time); }
+    static int ToMs(const QTime& time);
+
+    // Text forms: times as "mm'm' ss's' zzz" (empty from one hour on).
+    static QString GetStrTime(int ms);
+    QString GetStrFadeIn() const { return GetStrTime(fadeInTime); }
+    QString GetStrFadeOut() const { return GetStrTime(fadeOutTime); }
+    QString GetStrDelayIn() const { return GetStrTime(delayInTime); }
+    QString GetStrDelayOut() const { return GetStrTime(delayOutTime); }
+    QString GetStrCustomFadeIn() const { return GetStrTime(customFadeInTime); }
+    QString GetStrCustomFadeOut() const { return GetStrTime(customFadeOutTime); }
+    QString GetStrFadeInType() const;
+    QString GetStrFadeOutType() const;
+    QString GetStrLoop() const;
+    QString GetStrJump() const;
+
+    // Display rows.
+    int GetNbDisplaySteps() const;
+    // Index of the row's first step; -1 for a row outside the scene.
+    int GetDisplayStepIndex(int row) const;
+    // The row that shows the step, -1 when the step is not in the scene.
+    int GetDisplayStepRow(const CStep* step) const;
+    CStep* GetDisplayStep(int row) const;
+    // The row's first step becomes current and the row's steps are appended to the
+    // selection; an invalid row clears the current step.
+    void AddSelectedStep(int row);
+    void ResetSelectedSteps();
+    // Removes the selected steps (deleting them when asked) and the effects no step uses
+    // any more.
+    void RemoveSelectedSteps(bool deleteSteps);
+    // A new step after the row (at the start for an invalid row): a copy of `copyFrom` when
+    // it is a plain step, else read from the edit layer. It becomes the current step.
+    void AddStep(int row, bool selectionOnly, CStep* copyFrom);
+    // Copies of `steps`, in order, after the row; each effect run gets one copy of its effect.
+    void AddSteps(int row, QList<CStep*>& steps);
+    void ClearSteps();
+    // Drops the effect once no step is bound to it.
+    void RemoveEffect(CEffect* effect, bool deleteIt);
+    // Unbinds and deletes every preset effect.
+    void RemovePresetEffects();
+    // Moves the levels of the source block of channels onto the destination block in every
+    // step; effects are dropped.
+    void CopyStepsContents(int srcFirstUniverse, int srcFirstAddress, int srcLastUniverse, int srcLastAddress,
+                           int dstFirstUniverse, int dstFirstAddress, int dstLastUniverse, int dstLastAddress);
+
+    // Fixture upkeep.
+    // Every step without a record of the fixture gets an empty one.
+    void CheckActivFixture(CFixture* fixture);
+    void CheckActivFixtures(CStep* a, CStep* b);
+    // The fixtures leave the patch: their records become raw-channel records.
+    void RemoveFixtures(QList<CFixture*>& fixtures);
+    bool CanRemoveFixtures(QList<CFixture*>& fixtures) const;
+    // The fixtures were patched over raw channels: those channels' records fold into the
+    // fixtures' records.
+    void PatchFixturesOnFreeSpaces(QList<CFixture*>& fixtures);
+
+    // Active channels; positions outside the show's universes read false and are ignored.
+    bool IsActivChannel(int universe, int address) const;
+    void SetActivChannel(int universe, int address, bool active);
+    // Sets every flag set in `flags` (one 512-entry row per universe of the show).
+    void CopyActivChannels(unsigned char** flags);
+    // Active when a mask holds the channel or a step has a non-zero level on it.
+    void CheckActivChannel(int universe, int address);
+    void ResetChannelMode(CFixture* fixture, int channel);
+    void ResetChannelMode(int universe, int address);
+
+    // Masks (not owned).
+    void AddMask(CMask* mask);
+    void RemoveMask(CMask* mask);
+    void UpdateMaskChannels(CMask* mask, bool add);
+
+    // Release list <-> its stored text of scene indexes of the page.
+    void BuildReleaseList(CPage* page);
+    QString SaveReleaseList(CPage* page) const;
+
+    // Loads the custom button picture and its dimmed copy.
+    void UpdateButtonPic();
+
+    // The skin's colour table, installed by the shared widget kit; null until then.
+    static void SetSkinColors(const QList<QColor>* colors);
+    static QColor GetSkinColor(int index, const QColor& fallback);
+
+    // Stored properties.
+    QString name;
+    int fadeInTime = 0;             // ms
+    int fadeOutTime = 0;
+    int delayInTime = 0;
+    int delayOutTime = 0;
+    int customFadeInTime = 0;
+    int customFadeOutTime = 0;
+    bool fadeInList = false;
+    bool fadeOutList = false;
+    bool checkInList = false;
+    bool checkOutList = false;
+    int fadeInId = -1;
+    int fadeOutId = -1;
+    bool dynamicFadeIn = false;
+    bool dynamicFadeOut = false;
+    short loops = 0;                // 0: always loop
+    int jumpMode = JUMP_STOP;
+    int jumpIndex = -1;             // scene index on the page for JUMP_SCENE
+    CScene* jumpScene = nullptr;    // not owned
+    int priority = 1;               // 0: highest level wins; otherwise the latest started wins
+    int releaseMode = 0;
+    QString releaseListText;        // "|"-joined scene indexes of the page
+    QList<CScene*> releaseList;     // not owned
+    int beatMode = 0;
+    int column = -1;                // grid cell on its page, -1 when not placed
+    int row = -1;
+    int buttonSize = 0;             // eButtonSize
+    bool displayInfos = true;
+    QColor displayColor;
+    bool defaultButPic = true;
+    QString butPicFile;
+    bool playSound = false;
+    QString soundFile;
+    int speed = 50;                 // 0..100, 50 unchanged
+    int dimmer = 50;
+    int phasing = 0;
+    bool pause = false;
+    bool blackout = false;
+    bool beamOn = false;
+    bool liveColor = false;
+    COBColor color;                 // live colour
+    bool playInCurPage = true;
+    int saIndex = -1;
+    bool saMemory = false;
+    COBTrigger trigger;
+    COBTrigger pauseTrigger;
+    COBTrigger beamOnTrigger;
+    COBTrigger blackoutTrigger;
+    COBTrigger speedTrigger;
+    COBTrigger dimmerTrigger;
+    COBTrigger phasingTrigger;
+    CSATrigger saTrigger;
+    QList<CMask*> masks;            // not owned
+    CUniverseTable<unsigned char> activChannels;
+    QList<CStep*> steps;            // owned
+    QList<CEffect*> effects;        // owned
+
+    // Working fields.
+    int nbUniverses = 0;
+    int singlePassLen = 0;          // ms
+    int loopLen = 0;
+    QList<CStep*> selectedSteps;    // not owned
+    CStep* curStep = nullptr;       // not owned
+    CUniverseTable<unsigned char> snapChannels;
+    QPixmap butPixmap;
+    QPixmap butPixmapDimmed;
+    bool noCustomPic = true;
+
+private:
+    void InitTriggers();
+    void AllocateArrays();
+    // Index after the row that starts at `first`.
+    int RowEnd(int first) const;
+    // The row's first step index and its step count; false for an invalid row.
+    bool GetRow(int row, int& first, int& count) const;
+    // Index after the row, 0 for an invalid row.
+    int IndexAfterRow(int row) const;
+};
+
+#endif

@@ -1,0 +1,252 @@
+#ifndef SHOW_H
+#define SHOW_H
+
+#include <QList>
+#include <QPixmap>
+#include <QString>
+
+#include <vector>
+
+#include "EffectGenerator.h"
+#include "OBTrigger.h"
+#include "OBTypes.h"
+#include "programmer/Selection.h"
+#include "show/ShowHost.h"
+#include "show/ShowWindows.h"
+#include "show/UniverseTable.h"
+#include "timeline/TimeShowData.h"
+
+class CChannelTrigger;
+class CCustomChannel;
+class CEffect;
+class CEffectScene;
+class CFadingButton;
+class CFixture;
+class CFixtureProfile;
+class CGroup;
+class CMask;
+class CMatrix;
+class COBChannel;
+class CPage;
+class CPanTiltPos;
+class CPlayScene;
+class CScene;
+class CStep;
+class CTimeMarker;
+
+// The show document: everything of a project (pages and scenes, groups with the patch and
+// the profile library, effect scenes, masks, custom channels, fading buttons, triggers,
+// pan/tilt memories, time lines) and the per-universe level layers that every tick reads.
+// One instance lives as long as the main window, reached through `pShow`; New and Open
+// empty it in place (Release) and fill it again.
+//
+// The class spans three parts of the program, each in its own sources: the document
+// (show/Show.cpp and the other files of show/), the playback (playback/ShowPlayback.cpp)
+// and the live programmer (programmer/ShowProgrammer.cpp). The main window and the other
+// windows are reached only through `links` (ShowWindows.h, ShowHost.h); time comes from the
+// tick's elapsed milliseconds or the injectable clock (OBClock.h), never from sleeps.
+//
+// Everything runs on the GUI thread. Only the hand-over of the output universes to the DMX
+// output thread and that thread's writes into the DMX input layer cross threads.
+class CShow
+{
+public:
+    enum { NB_START_SCENES = 5, NB_SA_AREAS = 5, NB_PRESET_TRIGGER_BANKS = 2 };
+
+    // A page's default start scene for the stand-alone export: the index read from the
+    // project and the scene it resolves to.
+    struct SStartScene
+    {
+        int index = -1;
+        CScene* scene = nullptr;
+    };
+
+    // No page and no group until InitDmxArrays.
+    CShow();
+    ~CShow();
+    CShow(const CShow&) = delete;
+    CShow& operator=(const CShow&) = delete;
+
+    // Lifetime.
+    // Sizes every per-universe layer and map for `universes` universes (once: later calls
+    // change nothing), then fills the empty show (Init).
+    void InitDmxArrays(int universes);
+    // Fills an empty show: page "Scenes" (current and effects page), group "General" with
+    // shortcut "F1" (current and global group) and one time-lines tab.
+    void Init();
+    // Empties the show; nothing before InitDmxArrays.
+    void Release();
+    bool IsInitialised() const { return initialised; }
+    int GetNbUniverses() const { return nbUniverses; }
+    // Clears the scene layer of every used universe.
+    void ResetDmxLevels();
+
+    // Look-ups.
+    // max(4, 1 + the highest used universe).
+    int GetNbUniversesUsed() const;
+    // The virtual fixture of a raw channel, created on first use; null for a universe or an
+    // address outside the show.
+    CFixture* GetVirtualFixture(int universe, int address);
+    // Rebuilds the fixture and channel maps from the global group; a later fixture wins
+    // where two overlap, channels past address 511 are left out.
+    void UpdateFixtureChannels();
+    // The first effect scene whose effect has this default-effect id, null when none.
+    CEffectScene* GetEffectFromId(int id) const;
+    bool GetEffectId(int id) const { return GetEffectFromId(id) != nullptr; }
+    // Scene `index` counted over all pages in order: its page and its index there.
+    bool GetSceneFromGlobalIndex(int index, int& page, int& scene) const;
+    // "UntitledN" + the profile extension, with the smallest N no library profile uses.
+    QString GetFreeProfilePath() const;
+
+    // Upkeep.
+    // After a read: the start-scene slots whose index names a scene of their page.
+    void InitDefaultStartScenes();
+    // Drops the effects picture flag when the picture does not load.
+    void UpdateEffectsPicture();
+    // The editor's copy `edited` takes the place of `old` everywhere the show refers to
+    // it, so the editor can delete `old`; `edited` becomes the edited scene.
+    void UpdateEditScene(CScene* old, CScene* edited);
+    // `scene` moved to `page`: the holders that list it name the new page.
+    void UpdateScenePage(CScene* scene, CPage* page);
+    // Trigger buttons that name (tab, index) get `marker`.
+    void UpdateMarker(CTimeMarker* marker, int tab, int index);
+    // Trigger buttons with `old` get `replacement`; with none (a marker was deleted) the
+    // remaining markers of the current tab are renumbered from the time-line window.
+    void UpdateMarker(CTimeMarker* old, CTimeMarker* replacement);
+    void ReleaseCustomChannels();
+
+    // Live programmer: the data upkeep of its lists.
+    void ReleasePanTiltPos();
+    CChannelTrigger* AddChannelTrigger(int address, int universe);
+    void UpdateChannelTriggers();
+    void ReleaseChannelsTriggers();
+    // Grows preset-trigger list `type` of the first bank (second: the second bank) to hold
+    // entry `index`.
+    void AllocatePresetTrigger(int type, int index, bool second);
+    void UpdatePresetTriggers();
+    // Clears the copy flags of every universe.
+    void ResetCopyChannels();
+
+    // Seams: the windows the engine calls, and the main window's flags.
+    SShowLinks links;
+    SMainWndFlags mainWndFlags;
+
+    // Document and settings.
+    QString version;                    // "ShowVersion" of the last project read
+    int volume = 100;                   // media volume
+    int saButtons = 10;                 // stand-alone interface: buttons, contacts, remote keys
+    int saContacts = 15;
+    int saRemoteKeys = 10;
+    bool dmxMerge = false;              // an interface merges DMX input into its output
+    bool saMultiAreas = false;
+    int saAreaCount = 1;
+    int saAreaBounds[NB_SA_AREAS];      // upper bound of each area on 0..1023, -1 unset
+    SStartScene startScenes[NB_START_SCENES];
+    bool drawEffectsPicture = false;    // picture behind the effects tab
+    QString effectsPicturePath;
+    int effectsPictureMode = 0;
+    QPixmap effectsPicture;
+    COBTrigger effectsTrigger;          // trigger of the effects tab
+    QString liveCommandsLayout;         // panel order of the live commands window
+
+    // Containers; owned unless said otherwise.
+    QList<CPage*> pages;                // never empty after Init
+    CPage* curPage = nullptr;           // not owned
+    CPage* effectsPage = nullptr;       // not owned; always the first page
+    QList<CGroup*> groups;              // the global group first
+    CGroup* curGroup = nullptr;         // not owned
+    CGroup* globalGroup = nullptr;      // owns every patched fixture and matrix
+    QList<CFixtureProfile*> profiles;   // the patch's profile library
+    QList<CFixtureProfile*> newProfiles;    // not owned: added since the patch was confirmed
+    QList<CFixture*> virtualFixtures;
+    QList<CFixture*> invertingFixtures; // not owned: fixtures that invert pan or tilt
+    bool inverting = false;             // invertingFixtures is not empty
+    QList<CEffectScene*> effectScenes;
+    QList<CMask*> masks;
+    CMask* curMask = nullptr;           // not owned
+    QList<CCustomChannel*> customChannels;
+    QList<CFadingButton*> fadingButtons;
+    QList<CChannelTrigger*> channelTriggers;
+    // [bank][channel type]: the preset triggers, by control position.
+    QList<COBTrigger> presetTriggers[NB_PRESET_TRIGGER_BANKS][OB_CHANNEL_TYPE_SLOTS];
+    QList<CPanTiltPos*> panTiltPos;
+    CTimeShowData timeShow;
+    // Not owned: what was playing when the project was saved, for the restart after a read.
+    QList<CPage*> restartPages;
+    QList<CScene*> restartScenes;
+    QList<CEffect*> restartEffects;
+    // Not owned: the global group's selection as read.
+    QList<CFixture*> savedFixtures;
+    QList<CMatrix*> savedMatrices;
+    // Not owned: what an import brought in.
+    QList<CFixture*> importFixtures;
+    QList<CMatrix*> importMatrices;
+    QList<CFixtureProfile*> importProfiles;
+    QList<CScene*> importScenes;
+    QList<CStep*> copiedSteps;          // the scene editor's clipboard
+    QList<CEffect*> copiedEffects;
+    CScene* recordedScene = nullptr;    // the scene DMX recording fills
+    QList<CFixture*> saFixtures;        // not owned: the stand-alone export's fixtures
+    QList<QList<CScene*>> saAreas;      // not owned: the scenes of each stand-alone area
+
+    // Playback and live commands.
+    bool playing = false;
+    QList<CPlayScene*> playingScenes;   // not owned: over all pages, in start order
+    QList<CEffectScene*> playingEffects;    // the playing copies of effect scenes
+    int speed = 50;
+    int dimmer = 50;
+    bool pause = false;
+    bool blackout = false;
+    bool beamOn = false;
+    bool liveColor = false;
+    unsigned char liveRed = 0;
+    unsigned char liveGreen = 0;
+    unsigned char liveBlue = 0;
+    unsigned char liveWhite = 0;
+
+    // Per-universe layers, 512 bytes per universe, indexed [universe][address].
+    std::vector<unsigned char> universeUsed;    // one flag per universe
+    CUniverseTable<unsigned char> liveFlags;
+    CUniverseTable<unsigned char> liveActiveFlags;  // 1: the live value may reach the output
+    CUniverseTable<unsigned char> editFlags;
+    CUniverseTable<unsigned char> maskFlags;
+    CUniverseTable<unsigned char> effectFlags;
+    CUniverseTable<unsigned char> copyFlags;
+    CUniverseTable<unsigned char> sceneLevels;  // every playing scene, rebuilt each tick
+    CUniverseTable<unsigned char> editLevels;
+    CUniverseTable<unsigned char> maskLevels;
+    CUniverseTable<unsigned char> liveLevels;
+    CUniverseTable<unsigned char> outputLevels; // the composed universes
+    CUniverseTable<unsigned char> dmxInLevels;  // written by the DMX output thread
+    CUniverseTable<unsigned char> saDimmerMarks;    // 1 dimmer, 2 colour used as dimmer
+    // Patch maps: the virtual fixture, the patched fixture and its profile channel at each
+    // address.
+    CUniverseTable<CFixture*> virtualFixtureMap;
+    CUniverseTable<CFixture*> fixtureMap;
+    CUniverseTable<COBChannel*> channelMap;
+
+    CEffectGenerator effectGenerator;
+
+    // Live programmer.
+    CScene* editScene = nullptr;        // not owned: the scene open in the scene editor
+    bool busy = false;                  // re-entrancy flag: a nested edit returns at once
+    bool colorEffectEdit = false;       // edit flags kept by the effects window
+    bool panTiltEffectEdit = false;
+    bool dimmerEffectEdit = false;
+    bool colorDimmerEffectEdit = false;
+    bool effectWndShown = false;
+    CSelection selection;
+    bool presetMidiTriggers = false;    // some preset or channel trigger listens to MIDI / DMX
+    bool presetDmxTriggers = false;
+    bool channelMidiTriggers = false;
+    bool channelDmxTriggers = false;
+
+private:
+    bool initialised = false;
+    int nbUniverses = 4;
+};
+
+// The show of the running program; null before the main window creates it.
+extern CShow* pShow;
+
+#endif

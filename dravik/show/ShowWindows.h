@@ -1,0 +1,255 @@
+#ifndef SHOWWINDOWS_H
+#define SHOWWINDOWS_H
+
+#include <QList>
+#include <QString>
+
+#include "OBTypes.h"
+
+class CPage;
+class CScene;
+class CTimeMarker;
+class IShowHost;
+
+// The windows that the engine calls, one interface per window class (CPagesWnd implements
+// IPagesWnd, and so on), each with just the operations the engine uses. The windows
+// install themselves in CShow::links when they are created and take themselves out when
+// they go; the engine tests each pointer before a call (SShowLinks below), so it runs
+// without windows and tests install recording fakes (tests/support/FakeShowLinks.h).
+// Code that needs another operation of a window adds it here and to its fake.
+//
+// Time never comes from these windows: the engine takes the tick's elapsed milliseconds
+// or the injectable clock (OBClock.h).
+
+// The pages window (scene, trigger-button and effect tabs).
+class IPagesWnd
+{
+public:
+    // What the window shows; the playback talks to the page view only in normal mode and
+    // the composition takes the mask layer in mask mode.
+    enum eMode { MODE_NORMAL = 0, MODE_SCENE_EDIT = 1, MODE_EFFECT_EDIT = 3, MODE_MASK_EDIT = 4 };
+
+    virtual ~IPagesWnd() = default;
+    virtual int GetMode() const = 0;
+    // Rebuilds the tabs (the effects tab, then one per page).
+    virtual void UpdateShow() = 0;
+    // Shows tab n: 0 the effects tab, n the page n - 1.
+    virtual void SetCurTab(int n) = 0;
+};
+
+// The page view inside the pages window.
+class IPageWnd
+{
+public:
+    virtual ~IPageWnd() = default;
+    // Marks the scene's button as playing (or not) when its page is the one shown.
+    virtual void StartPlayingScene(CPage* page, CScene* scene) = 0;
+    virtual void StopPlayingScene(CPage* page, CScene* scene) = 0;
+    // Reloads the buttons of the page shown.
+    virtual void Update() = 0;
+};
+
+// A window that shows scenes by pointer. The show tells it when a scene is replaced by
+// the editor's copy, moved to another page or removed, so that it never keeps one that is
+// about to be deleted.
+class ISceneHolder
+{
+public:
+    virtual ~ISceneHolder() = default;
+    virtual void UpdateScene(CScene* old, CScene* replacement) = 0;
+    virtual void UpdateScenePage(CScene* scene, CPage* page) = 0;
+    virtual void RemoveScene(CScene* scene) = 0;
+};
+
+// The crossfade window: its fade lists and fading buttons hold scenes.
+class IFadingWnd : public ISceneHolder
+{
+public:
+    // Clears the scene's custom-fade flag and stops the window's fade when it fades it.
+    virtual void StopFading(CScene* scene) = 0;
+    // Moves the slider along the scene's running fade.
+    virtual void UpdateFadingTime(CScene* scene) = 0;
+};
+
+// The live commands window.
+class ILiveCommandsWnd
+{
+public:
+    virtual ~ILiveCommandsWnd() = default;
+    // The order of its panels as "|"-separated indexes.
+    virtual QString SaveWidgetPositions() = 0;
+};
+
+// The time-line window.
+class ITimeLineWnd
+{
+public:
+    virtual ~ITimeLineWnd() = default;
+    // Copies the current tab's cursor, zoom position and options into the show's data.
+    virtual void GetCurTabParams() = 0;
+    // Moves the play position to a time (ms), or to a marker and sends its feedback.
+    virtual void Go(int time) = 0;
+    virtual void Go(CTimeMarker* marker) = 0;
+    virtual void Stop() = 0;
+    virtual bool IsPlaying() const = 0;
+    virtual bool IsPaused() const = 0;
+    // The markers of the current time line; a trigger button's marker index is a
+    // position in this list.
+    virtual QList<CTimeMarker*> GetMarkers() const = 0;
+};
+
+// The time-line control inside the time-line window: its blocks hold scenes.
+class ITimeLineCtrl : public ISceneHolder
+{
+public:
+    virtual void SetVolume(int volume) = 0;
+};
+
+// The fixtures window.
+class IFixturesWnd
+{
+public:
+    virtual ~IFixturesWnd() = default;
+    // True while the plan repaints from its own timer (the show plays or is busy).
+    virtual bool RefreshTimerView() = 0;
+    // Stores the plan's scroll position and crop rectangle into the current group.
+    virtual void SaveCurGroupState() = 0;
+    virtual void UpdateShow() = 0;
+};
+
+// The fixture plan view inside the fixtures window.
+class IFixturesView
+{
+public:
+    virtual ~IFixturesView() = default;
+    // Grows the plan's scene rectangle to hold every item, at least 600 x 400.
+    virtual void CheckSceneSize() = 0;
+    virtual bool IsVisible() const = 0;
+    virtual void Repaint() = 0;
+    // The lock that keeps items from being moved on the plan (stored with the project).
+    virtual bool GetSceneMoveLock() const = 0;
+    virtual void SetSceneMoveLock(bool locked) = 0;
+};
+
+// The channel modes of the presets panel and of the faders page while an effect is
+// edited: the controls of the channels the effect drives show as effect-driven, until
+// RestoreEffectMode puts them back.
+class IChannelEffectModes
+{
+public:
+    virtual ~IChannelEffectModes() = default;
+    virtual void SetChannelEffectMode(obChannelType type) = 0;
+    virtual void RestoreEffectMode() = 0;
+    virtual void SetDimmerEffectMode() = 0;
+    virtual void SetTrichroEffectMode() = 0;
+    virtual void SetColorDimmerEffectMode() = 0;
+    virtual void SetChannelIndexEffectMode(int index) = 0;
+    virtual void SetPanTiltEffectMode() = 0;
+};
+
+// The preset panel of the current selection inside the presets window. Banks: 0 the
+// first preset-trigger bank, 1 the second; `index` is the control's position among the
+// controls of that channel type.
+class ISelPresetsWnd : public IChannelEffectModes
+{
+public:
+    // Refreshes the trigger marks after the preset triggers changed.
+    virtual void UpdateTriggers() = 0;
+    virtual int GetTriggerValue(int bank, obChannelType type, int index) = 0;
+    // Applies a triggered value as if the operator had moved the control.
+    virtual void SetTriggerValue(int bank, obChannelType type, int index, unsigned char value) = 0;
+    virtual void UpdateDmxLevelsFromCursors() = 0;
+};
+
+// The presets window.
+class IPresetsWnd
+{
+public:
+    virtual ~IPresetsWnd() = default;
+    // Drops every preset control and selection; called before a show is replaced.
+    virtual void Release() = 0;
+    virtual bool IsVisible() const = 0;
+    // The panel of the current selection, null when there is none.
+    virtual ISelPresetsWnd* GetSelPresetsWnd() = 0;
+};
+
+// The faders page of the faders window.
+class IDmxChannelsWnd : public IChannelEffectModes
+{
+public:
+    // Rebuilds the faders (and their channel-trigger marks) from the show.
+    virtual void UpdateShow() = 0;
+    virtual bool IsVisible() const = 0;
+    virtual void UpdateDmxLevelsFromPresets() = 0;
+    // The universe shown, its first shown address and the number of faders of a page.
+    virtual int GetUniverse() const = 0;
+    virtual int GetFirstAddress() const = 0;
+    virtual int GetNbFaders() const = 0;
+    // Moves fader `fader` of the page shown and applies the level as a manual move;
+    // nothing for a disabled fader or one already at the level.
+    virtual void SetFaderValue(int fader, int value) = 0;
+};
+
+// The masks tab of the scene editor.
+class IMasksWnd
+{
+public:
+    virtual ~IMasksWnd() = default;
+    // Refreshes the current mask's channel column and marks the show modified.
+    virtual void UpdateCurMaskChannels() = 0;
+};
+
+// The effects window of the effect editors.
+class IEffectsWnd
+{
+public:
+    virtual ~IEffectsWnd() = default;
+    // Switches the edit flags for the kind of the edited effect and refreshes the levels.
+    virtual void UpdateEditChannels(bool update) = 0;
+};
+
+// Everything outside the show that the engine calls. Each pointer is null until its
+// window exists; test it before a call. The helpers answer what a missing window means.
+struct SShowLinks
+{
+    IShowHost* mainWnd = nullptr;
+    IPagesWnd* pagesWnd = nullptr;
+    IPageWnd* pageWnd = nullptr;
+    IFadingWnd* fadingWnd = nullptr;
+    ILiveCommandsWnd* liveCommandsWnd = nullptr;
+    ITimeLineWnd* timeLineWnd = nullptr;
+    ITimeLineCtrl* timeLineCtrl = nullptr;
+    IFixturesWnd* fixturesWnd = nullptr;
+    IFixturesView* fixturesView = nullptr;
+    IPresetsWnd* presetsWnd = nullptr;
+    IDmxChannelsWnd* dmxChannelsWnd = nullptr;
+    IMasksWnd* masksWnd = nullptr;
+    IEffectsWnd* effectsWnd = nullptr;
+
+    // The pages window's mode; normal without a pages window.
+    int PagesMode() const { return pagesWnd ? pagesWnd->GetMode() : IPagesWnd::MODE_NORMAL; }
+    bool IsMaskMode() const { return PagesMode() == IPagesWnd::MODE_MASK_EDIT; }
+    // The page view, only while the pages window is in its normal mode (the playback
+    // marks buttons only then).
+    IPageWnd* NormalPageWnd() const
+    {
+        return PagesMode() == IPagesWnd::MODE_NORMAL ? pageWnd : nullptr;
+    }
+    // The windows holding scenes that exist: the crossfade window and the time-line control.
+    QList<ISceneHolder*> SceneHolders() const
+    {
+        QList<ISceneHolder*> holders;
+        if (fadingWnd)
+            holders.append(fadingWnd);
+        if (timeLineCtrl)
+            holders.append(timeLineCtrl);
+        return holders;
+    }
+    // The presets panel of the selection, null without presets window or panel.
+    ISelPresetsWnd* SelPresetsWnd() const
+    {
+        return presetsWnd ? presetsWnd->GetSelPresetsWnd() : nullptr;
+    }
+};
+
+#endif

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "AboutDlg.h"
+#include "OBOem.h"
+#include "OBSplashScreen.h"
+#include "OBVersion.h"
+#include "TestUtil.h"
+
+class SplashAboutTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetOem();
+        WriteTextFile(dir.path() + "/" + OEM_MARKER_FILE, "default\n");
+        ASSERT_TRUE(ReadOem(SOFT_DRAVIK, dir.path()));
+    }
+    void TearDown() override
+    {
+        SetSoftwareType(SOFT_DRAVIK);
+        ResetOem();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(SplashAboutTest, VersionFollowsProgramKind)
+{
+    EXPECT_EQ(GetProgramVersion(), "1.6.2");
+    COBSplashScreen dravik(QPixmap(_OEM_SPLASHCREEN_), false, true);
+    EXPECT_EQ(dravik.GetVersionText(), "Version 1.6.2");
+    SetSoftwareType(SOFT_ORBENA);
+    COBSplashScreen orbena(QPixmap(_OEM_SPLASHCREEN_), false, true);
+    EXPECT_EQ(orbena.GetVersionText(), "Version 1.8.2");
+}
+
+TEST_F(SplashAboutTest, MessageIsDrawnInItsRectangle)
+{
+    const QPixmap picture(_OEM_SPLASHCREEN_);
+    ASSERT_FALSE(picture.isNull());
+    COBSplashScreen splash(picture, false, true);
+    splash.show();
+    const QImage before = splash.grab().toImage();
+    splash.ShowMessage("<b>Loading</b> &a");
+    EXPECT_EQ(splash.GetMessage(), "<b>Loading</b> &a");
+    const QImage after = splash.grab().toImage();
+    ASSERT_EQ(before.size(), after.size());
+    // Only the message rectangle changes.
+    bool inside = false, outside = false;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                (_OEM_MESSAGE_RECT_.contains(x, y) ? inside : outside) = true;
+            }
+    EXPECT_TRUE(inside);
+    EXPECT_FALSE(outside);
+}
+
+TEST_F(SplashAboutTest, ShowMessageLetsNoUserInputThrough)
+{
+    // Messages are shown while a document is half read: a click must not re-enter.
+    EXPECT_TRUE(COBSplashScreen::MessageEventFlags() & QEventLoop::ExcludeUserInputEvents);
+}
+
+TEST_F(SplashAboutTest, ProgressSplashIgnoresClicksAboutSplashClosesOnOne)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+
+    COBSplashScreen progress(QPixmap(_OEM_SPLASHCREEN_), false, true);
+    progress.show();
+    QApplication::sendEvent(&progress, &press);
+    EXPECT_TRUE(progress.isVisible());
+
+    QWidget owner;
+    QPointer<COBSplashScreen> about = new COBSplashScreen(QPixmap(_OEM_SPLASHCREEN_), true, true, &owner);
+    EXPECT_EQ(about->parent(), &owner);
+    EXPECT_TRUE(about->isWindow());
+    about->show();
+    about->ShowMessage("ignored");
+    EXPECT_TRUE(about->GetMessage().isEmpty());
+    QApplication::sendEvent(about, &press);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(about.isNull());
+}
+
+TEST_F(SplashAboutTest, AboutBoxShowsBrandingVersionAndInterfaces)
+{
+    CAboutDlg dlg(nullptr, {"StageLink One <b>1</b>", "Net 2"});
+    dlg.show();
+    EXPECT_TRUE(dlg.windowTitle().endsWith("Dravik"));
+    EXPECT_EQ(dlg.GetVersionText(), "Version 1.6.2");
+    EXPECT_EQ(dlg.GetInterfacesText(), "StageLink One <b>1</b>\nNet 2");
+    for (QLabel* label : dlg.findChildren<QLabel*>()) {
+        if (!label->text().isEmpty()) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        }
+    }
+    auto* web = dlg.findChild<QPushButton*>("webSite");
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(web->text(), _OEM_WEBSITE_);
+
+    CAboutDlg none;
+    EXPECT_TRUE(none.GetInterfacesText().isEmpty());
+}

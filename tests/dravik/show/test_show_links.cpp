@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "FakeShowLinks.h"
+#include "ShowKit.h"
+
+TEST(ShowLinks, MissingWindowsAnswerNeutrally)
+{
+    SShowLinks links;
+    EXPECT_EQ(links.PagesMode(), IPagesWnd::MODE_NORMAL);
+    EXPECT_FALSE(links.IsMaskMode());
+    EXPECT_EQ(links.NormalPageWnd(), nullptr);
+    EXPECT_EQ(links.SelPresetsWnd(), nullptr);
+}
+
+TEST(ShowLinks, FakesInstallRecordAndComeOff)
+{
+    CTestShow t;
+    CShow& show = t.show;
+    {
+        CFakeShowLinks fake(show);
+        SShowLinks& links = show.links;
+        ASSERT_NE(links.mainWnd, nullptr);
+        EXPECT_EQ(links.NormalPageWnd(), &fake.pageWnd);
+        EXPECT_EQ(links.SelPresetsWnd(), &fake.selPresetsWnd);
+
+        // The page view is only reached in the normal mode; mask mode is mode 4.
+        const struct {
+            int mode;
+            bool pageWnd;
+            bool mask;
+        } rows[] = {{0, true, false}, {1, false, false}, {3, false, false}, {4, false, true}};
+        for (const auto& row : rows) {
+            fake.pagesWnd.mode = row.mode;
+            EXPECT_EQ(links.NormalPageWnd() != nullptr, row.pageWnd) << row.mode;
+            EXPECT_EQ(links.IsMaskMode(), row.mask) << row.mode;
+        }
+        fake.presetsWnd.selPresetsWnd = nullptr;
+        EXPECT_EQ(links.SelPresetsWnd(), nullptr);
+
+        CScene* scene = reinterpret_cast<CScene*>(0x40);
+        links.mainWnd->TriggerOutScene(show.curPage, scene, true);
+        links.mainWnd->AddUndoPoint(4, "Color");
+        links.dmxChannelsWnd->SetChannelIndexEffectMode(3);
+        fake.fixturesView.visible = false;
+        EXPECT_FALSE(links.fixturesView->IsVisible());
+        fake.liveCommandsWnd.positions = "2|0|1";
+        EXPECT_EQ(links.liveCommandsWnd->SaveWidgetPositions(), "2|0|1");
+        EXPECT_EQ(fake.log.Names(), (QStringList{"MainWnd.TriggerOutScene", "MainWnd.AddUndoPoint",
+                                                 "DmxChannelsWnd.SetChannelIndexEffectMode",
+                                                 "LiveCommandsWnd.SaveWidgetPositions"}));
+        EXPECT_EQ(fake.log.Args("MainWnd.TriggerOutScene"),
+                  (QVariantList{ShowArg(show.curPage), ShowArg(scene), ShowArg(true)}));
+        EXPECT_NE(fake.log.Args("MainWnd.TriggerOutScene"),
+                  (QVariantList{ShowArg(show.curPage), ShowArg(show.curPage), ShowArg(true)}));
+        EXPECT_EQ(fake.log.Args("MainWnd.AddUndoPoint"), (QVariantList{4, "Color"}));
+        EXPECT_EQ(fake.log.Args("DmxChannelsWnd.SetChannelIndexEffectMode"), QVariantList{3});
+        EXPECT_EQ(fake.log.Count("MainWnd.UpdateShow"), 0);
+    }
+    EXPECT_EQ(show.links.mainWnd, nullptr);
+    EXPECT_EQ(show.links.presetsWnd, nullptr);
+}

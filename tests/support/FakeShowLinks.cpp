@@ -1,0 +1,145 @@
+#include "FakeShowLinks.h"
+
+#include "show/Show.h"
+
+QStringList CShowCallLog::Names() const
+{
+    QStringList names;
+    for (const SShowCall& call : calls)
+        names.append(call.name);
+    return names;
+}
+
+int CShowCallLog::Count(const QString& name) const
+{
+    int n = 0;
+    for (const SShowCall& call : calls)
+        n += call.name == name ? 1 : 0;
+    return n;
+}
+
+QVariantList CShowCallLog::Args(const QString& name) const
+{
+    for (int i = calls.size() - 1; i >= 0; --i)
+        if (calls.at(i).name == name)
+            return calls.at(i).args;
+    return QVariantList();
+}
+
+// Main window.
+void CFakeShowHost::StartPlaying(CPage* page, CScene* scene) { log.Add("MainWnd.StartPlaying", ShowArgs({page, scene})); }
+void CFakeShowHost::StopPlaying() { log.Add("MainWnd.StopPlaying"); }
+void CFakeShowHost::OnStopPlayingScene() { log.Add("MainWnd.OnStopPlayingScene"); }
+void CFakeShowHost::UpdateCurStep(CScene* scene) { log.Add("MainWnd.UpdateCurStep", ShowArgs({scene})); }
+void CFakeShowHost::TriggerOutScene(CPage* page, CScene* scene, bool on)
+{
+    log.Add("MainWnd.TriggerOutScene", {ShowArg(page), ShowArg(scene), ShowArg(on)});
+}
+void CFakeShowHost::TriggerOutButton(CPage* page, CTriggerButton* button, bool on)
+{
+    log.Add("MainWnd.TriggerOutButton", {ShowArg(page), ShowArg(button), ShowArg(on)});
+}
+void CFakeShowHost::UpdateDmxLevels() { log.Add("MainWnd.UpdateDmxLevels"); }
+void CFakeShowHost::UpdateActivChannels() { log.Add("MainWnd.UpdateActivChannels"); }
+void CFakeShowHost::UpdateSelection() { log.Add("MainWnd.UpdateSelection"); }
+void CFakeShowHost::UpdateReleaseCommands(bool active) { log.Add("MainWnd.UpdateReleaseCommands", {ShowArg(active)}); }
+void CFakeShowHost::UpdateReleaseEffects() { log.Add("MainWnd.UpdateReleaseEffects"); }
+void CFakeShowHost::UpdateReleaseScenes(bool active) { log.Add("MainWnd.UpdateReleaseScenes", {ShowArg(active)}); }
+void CFakeShowHost::UpdateShow() { log.Add("MainWnd.UpdateShow"); }
+void CFakeShowHost::AddUndoPoint(int kind, const QString& text)
+{
+    log.Add("MainWnd.AddUndoPoint", {ShowArg(kind), ShowArg(text)});
+}
+void CFakeShowHost::CreateArtNetManager() { log.Add("MainWnd.CreateArtNetManager"); }
+void CFakeShowHost::CreateEffects(QList<CFixtureProfile*>& profiles, CMatrix* matrix, bool imported)
+{
+    log.Add("MainWnd.CreateEffects", {ShowArg(profiles.size()), ShowArg(matrix), ShowArg(imported)});
+}
+void CFakeShowHost::Send3DPatch() { log.Add("MainWnd.Send3DPatch"); }
+void CFakeShowHost::ShowSplashScreen(const QString& text) { log.Add("MainWnd.ShowSplashScreen", {ShowArg(text)}); }
+void CFakeShowHost::RestoreSplashScreen() { log.Add("MainWnd.RestoreSplashScreen"); }
+void CFakeShowHost::WarningUniverseNumber() { log.Add("MainWnd.WarningUniverseNumber"); }
+
+// Pages window and page view.
+void CFakePagesWnd::UpdateShow() { log.Add("PagesWnd.UpdateShow"); }
+void CFakePagesWnd::SetCurTab(int n) { log.Add("PagesWnd.SetCurTab", {ShowArg(n)}); }
+void CFakePageWnd::StartPlayingScene(CPage* page, CScene* scene) { log.Add("PageWnd.StartPlayingScene", ShowArgs({page, scene})); }
+void CFakePageWnd::StopPlayingScene(CPage* page, CScene* scene) { log.Add("PageWnd.StopPlayingScene", ShowArgs({page, scene})); }
+void CFakePageWnd::Update() { log.Add("PageWnd.Update"); }
+
+// Crossfade and live commands.
+void CFakeFadingWnd::StopFading(CScene* scene) { log.Add("FadingWnd.StopFading", ShowArgs({scene})); }
+void CFakeFadingWnd::UpdateFadingTime(CScene* scene) { log.Add("FadingWnd.UpdateFadingTime", ShowArgs({scene})); }
+QString CFakeLiveCommandsWnd::SaveWidgetPositions()
+{
+    log.Add("LiveCommandsWnd.SaveWidgetPositions");
+    return positions;
+}
+
+// Time line.
+void CFakeTimeLineWnd::GetCurTabParams() { log.Add("TimeLineWnd.GetCurTabParams"); }
+void CFakeTimeLineWnd::Go(int time) { log.Add("TimeLineWnd.Go", {ShowArg(time)}); }
+void CFakeTimeLineWnd::Go(CTimeMarker* marker) { log.Add("TimeLineWnd.Go", ShowArgs({marker})); }
+void CFakeTimeLineWnd::Stop() { log.Add("TimeLineWnd.Stop"); }
+void CFakeTimeLineCtrl::SetVolume(int volume) { log.Add("TimeLineCtrl.SetVolume", {ShowArg(volume)}); }
+
+// Fixture plan.
+bool CFakeFixturesWnd::RefreshTimerView()
+{
+    log.Add("FixturesWnd.RefreshTimerView");
+    return refreshTimerView;
+}
+void CFakeFixturesWnd::SaveCurGroupState() { log.Add("FixturesWnd.SaveCurGroupState"); }
+void CFakeFixturesWnd::UpdateShow() { log.Add("FixturesWnd.UpdateShow"); }
+void CFakeFixturesView::CheckSceneSize() { log.Add("FixturesView.CheckSceneSize"); }
+void CFakeFixturesView::Repaint() { log.Add("FixturesView.Repaint"); }
+void CFakeFixturesView::SetSceneMoveLock(bool locked)
+{
+    log.Add("FixturesView.SetSceneMoveLock", {ShowArg(locked)});
+    sceneMoveLock = locked;
+}
+
+// Presets and faders.
+void CFakeSelPresetsWnd::UpdateTriggers() { log.Add("SelPresetsWnd.UpdateTriggers"); }
+int CFakeSelPresetsWnd::GetTriggerValue(int bank, obChannelType type, int index)
+{
+    log.Add("SelPresetsWnd.GetTriggerValue", {ShowArg(bank), ShowArg(int(type)), ShowArg(index)});
+    return triggerValue;
+}
+void CFakeSelPresetsWnd::SetTriggerValue(int bank, obChannelType type, int index, unsigned char value)
+{
+    log.Add("SelPresetsWnd.SetTriggerValue", {ShowArg(bank), ShowArg(int(type)), ShowArg(index), ShowArg(int(value))});
+}
+void CFakeSelPresetsWnd::UpdateDmxLevelsFromCursors() { log.Add("SelPresetsWnd.UpdateDmxLevelsFromCursors"); }
+void CFakePresetsWnd::Release() { log.Add("PresetsWnd.Release"); }
+void CFakeDmxChannelsWnd::UpdateShow() { log.Add("DmxChannelsWnd.UpdateShow"); }
+void CFakeDmxChannelsWnd::UpdateDmxLevelsFromPresets() { log.Add("DmxChannelsWnd.UpdateDmxLevelsFromPresets"); }
+void CFakeDmxChannelsWnd::SetFaderValue(int fader, int value) { log.Add("DmxChannelsWnd.SetFaderValue", {ShowArg(fader), ShowArg(value)}); }
+
+// Editors.
+void CFakeMasksWnd::UpdateCurMaskChannels() { log.Add("MasksWnd.UpdateCurMaskChannels"); }
+void CFakeEffectsWnd::UpdateEditChannels(bool update) { log.Add("EffectsWnd.UpdateEditChannels", {ShowArg(update)}); }
+
+CFakeShowLinks::CFakeShowLinks(CShow& target) : show(target)
+{
+    presetsWnd.selPresetsWnd = &selPresetsWnd;
+    SShowLinks& l = show.links;
+    l.mainWnd = &mainWnd;
+    l.pagesWnd = &pagesWnd;
+    l.pageWnd = &pageWnd;
+    l.fadingWnd = &fadingWnd;
+    l.liveCommandsWnd = &liveCommandsWnd;
+    l.timeLineWnd = &timeLineWnd;
+    l.timeLineCtrl = &timeLineCtrl;
+    l.fixturesWnd = &fixturesWnd;
+    l.fixturesView = &fixturesView;
+    l.presetsWnd = &presetsWnd;
+    l.dmxChannelsWnd = &dmxChannelsWnd;
+    l.masksWnd = &masksWnd;
+    l.effectsWnd = &effectsWnd;
+}
+
+CFakeShowLinks::~CFakeShowLinks()
+{
+    show.links = SShowLinks();
+}

@@ -1,0 +1,314 @@
+#ifndef FAKESHOWLINKS_H
+#define FAKESHOWLINKS_H
+
+// Recording fakes of the main window and of every window the engine calls. Install them
+// on a show with CFakeShowLinks; every call lands in one ordered log, named
+// "Window.Operation" with its arguments, and the queries answer the fields set here.
+//
+//     CFakeShowLinks fake(show);
+//     fake.pagesWnd.mode = IPagesWnd::MODE_MASK_EDIT;
+//     show.UpdateEditScene(old, copy);
+//     EXPECT_EQ(fake.log.Args("FadingWnd.UpdateScene"), ShowArgs({old, copy}));
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <initializer_list>
+
+#include "show/ShowHost.h"
+#include "show/ShowWindows.h"
+
+class CShow;
+
+// Arguments as recorded: pointers as void*, numbers as int, texts as QString, flags as bool.
+inline QVariant ShowArg(const void* p) { return QVariant::fromValue(const_cast<void*>(p)); }
+inline QVariant ShowArg(int v) { return QVariant(v); }
+inline QVariant ShowArg(bool v) { return QVariant(v); }
+inline QVariant ShowArg(const QString& v) { return QVariant(v); }
+inline QVariantList ShowArgs(std::initializer_list<const void*> pointers)
+{
+    QVariantList list;
+    for (const void* p : pointers)
+        list.append(ShowArg(p));
+    return list;
+}
+
+struct SShowCall
+{
+    QString name;
+    QVariantList args;
+};
+
+class CShowCallLog
+{
+public:
+    void Add(const QString& name, const QVariantList& args = QVariantList()) { calls.append({name, args}); }
+    void Clear() { calls.clear(); }
+    // The names in call order.
+    QStringList Names() const;
+    int Count(const QString& name) const;
+    // The arguments of the last call of that name; empty when there was none.
+    QVariantList Args(const QString& name) const;
+
+    QList<SShowCall> calls;
+};
+
+// A fake window of interface `Base` whose calls are recorded as "<prefix>.<operation>".
+template <typename Base>
+class CRecordingWnd : public Base
+{
+public:
+    CRecordingWnd(CShowCallLog& callLog, const QString& prefix) : log(callLog), m_prefix(prefix + '.') {}
+
+    CShowCallLog& log;
+
+protected:
+    void Add(const char* name, const QVariantList& args = QVariantList()) { log.Add(m_prefix + name, args); }
+
+private:
+    QString m_prefix;
+};
+
+// The scene upkeep of a window that holds scenes.
+template <typename Base>
+class CFakeSceneHolder : public CRecordingWnd<Base>
+{
+public:
+    using CRecordingWnd<Base>::CRecordingWnd;
+    using CRecordingWnd<Base>::Add;
+    void UpdateScene(CScene* old, CScene* replacement) override { Add("UpdateScene", ShowArgs({old, replacement})); }
+    void UpdateScenePage(CScene* scene, CPage* page) override { Add("UpdateScenePage", ShowArgs({scene, page})); }
+    void RemoveScene(CScene* scene) override { Add("RemoveScene", ShowArgs({scene})); }
+};
+
+class CFakeShowHost : public IShowHost
+{
+public:
+    explicit CFakeShowHost(CShowCallLog& callLog) : log(callLog) {}
+    void StartPlaying(CPage* page, CScene* scene) override;
+    void StopPlaying() override;
+    void OnStopPlayingScene() override;
+    void UpdateCurStep(CScene* scene) override;
+    void TriggerOutScene(CPage* page, CScene* scene, bool on) override;
+    void TriggerOutButton(CPage* page, CTriggerButton* button, bool on) override;
+    void UpdateDmxLevels() override;
+    void UpdateActivChannels() override;
+    void UpdateSelection() override;
+    void UpdateReleaseCommands(bool active) override;
+    void UpdateReleaseEffects() override;
+    void UpdateReleaseScenes(bool active) override;
+    void UpdateShow() override;
+    void AddUndoPoint(int kind, const QString& text) override;
+    CArtNetManager* GetArtNetManager() override { return artNetManager; }
+    void CreateArtNetManager() override;
+    void CreateEffects(QList<CFixtureProfile*>& profiles, CMatrix* matrix, bool imported) override;
+    void Send3DPatch() override;
+    void ShowSplashScreen(const QString& text) override;
+    void RestoreSplashScreen() override;
+    void WarningUniverseNumber() override;
+
+    CShowCallLog& log;
+    CArtNetManager* artNetManager = nullptr;
+};
+
+class CFakePagesWnd : public IPagesWnd
+{
+public:
+    explicit CFakePagesWnd(CShowCallLog& callLog) : log(callLog) {}
+    int GetMode() const override { return mode; }
+    void UpdateShow() override;
+    void SetCurTab(int n) override;
+
+    CShowCallLog& log;
+    int mode = MODE_NORMAL;
+};
+
+class CFakePageWnd : public IPageWnd
+{
+public:
+    explicit CFakePageWnd(CShowCallLog& callLog) : log(callLog) {}
+    void StartPlayingScene(CPage* page, CScene* scene) override;
+    void StopPlayingScene(CPage* page, CScene* scene) override;
+    void Update() override;
+
+    CShowCallLog& log;
+};
+
+class CFakeFadingWnd : public CFakeSceneHolder<IFadingWnd>
+{
+public:
+    explicit CFakeFadingWnd(CShowCallLog& callLog) : CFakeSceneHolder(callLog, "FadingWnd") {}
+    void StopFading(CScene* scene) override;
+    void UpdateFadingTime(CScene* scene) override;
+};
+
+class CFakeLiveCommandsWnd : public ILiveCommandsWnd
+{
+public:
+    explicit CFakeLiveCommandsWnd(CShowCallLog& callLog) : log(callLog) {}
+    QString SaveWidgetPositions() override;
+
+    CShowCallLog& log;
+    QString positions;
+};
+
+class CFakeTimeLineWnd : public ITimeLineWnd
+{
+public:
+    explicit CFakeTimeLineWnd(CShowCallLog& callLog) : log(callLog) {}
+    void GetCurTabParams() override;
+    void Go(int time) override;
+    void Go(CTimeMarker* marker) override;
+    void Stop() override;
+    bool IsPlaying() const override { return playing; }
+    bool IsPaused() const override { return paused; }
+    QList<CTimeMarker*> GetMarkers() const override { return markers; }
+
+    CShowCallLog& log;
+    bool playing = false;
+    bool paused = false;
+    QList<CTimeMarker*> markers;
+};
+
+class CFakeTimeLineCtrl : public CFakeSceneHolder<ITimeLineCtrl>
+{
+public:
+    explicit CFakeTimeLineCtrl(CShowCallLog& callLog) : CFakeSceneHolder(callLog, "TimeLineCtrl") {}
+    void SetVolume(int volume) override;
+};
+
+class CFakeFixturesWnd : public IFixturesWnd
+{
+public:
+    explicit CFakeFixturesWnd(CShowCallLog& callLog) : log(callLog) {}
+    bool RefreshTimerView() override;
+    void SaveCurGroupState() override;
+    void UpdateShow() override;
+
+    CShowCallLog& log;
+    bool refreshTimerView = false;
+};
+
+class CFakeFixturesView : public IFixturesView
+{
+public:
+    explicit CFakeFixturesView(CShowCallLog& callLog) : log(callLog) {}
+    void CheckSceneSize() override;
+    bool IsVisible() const override { return visible; }
+    void Repaint() override;
+    bool GetSceneMoveLock() const override { return sceneMoveLock; }
+    void SetSceneMoveLock(bool locked) override;
+
+    CShowCallLog& log;
+    bool visible = true;
+    bool sceneMoveLock = false;
+};
+
+// The effect modes of a window.
+template <typename Base>
+class CFakeEffectModes : public CRecordingWnd<Base>
+{
+public:
+    using CRecordingWnd<Base>::CRecordingWnd;
+    using CRecordingWnd<Base>::Add;
+    void SetChannelEffectMode(obChannelType type) override { Add("SetChannelEffectMode", {ShowArg(int(type))}); }
+    void RestoreEffectMode() override { Add("RestoreEffectMode"); }
+    void SetDimmerEffectMode() override { Add("SetDimmerEffectMode"); }
+    void SetTrichroEffectMode() override { Add("SetTrichroEffectMode"); }
+    void SetColorDimmerEffectMode() override { Add("SetColorDimmerEffectMode"); }
+    void SetChannelIndexEffectMode(int index) override { Add("SetChannelIndexEffectMode", {ShowArg(index)}); }
+    void SetPanTiltEffectMode() override { Add("SetPanTiltEffectMode"); }
+};
+
+class CFakeSelPresetsWnd : public CFakeEffectModes<ISelPresetsWnd>
+{
+public:
+    explicit CFakeSelPresetsWnd(CShowCallLog& callLog) : CFakeEffectModes(callLog, "SelPresetsWnd") {}
+    void UpdateTriggers() override;
+    int GetTriggerValue(int bank, obChannelType type, int index) override;
+    void SetTriggerValue(int bank, obChannelType type, int index, unsigned char value) override;
+    void UpdateDmxLevelsFromCursors() override;
+
+    int triggerValue = 0;       // what GetTriggerValue answers
+};
+
+class CFakePresetsWnd : public IPresetsWnd
+{
+public:
+    explicit CFakePresetsWnd(CShowCallLog& callLog) : log(callLog) {}
+    void Release() override;
+    bool IsVisible() const override { return visible; }
+    ISelPresetsWnd* GetSelPresetsWnd() override { return selPresetsWnd; }
+
+    CShowCallLog& log;
+    bool visible = true;
+    ISelPresetsWnd* selPresetsWnd = nullptr;
+};
+
+class CFakeDmxChannelsWnd : public CFakeEffectModes<IDmxChannelsWnd>
+{
+public:
+    explicit CFakeDmxChannelsWnd(CShowCallLog& callLog) : CFakeEffectModes(callLog, "DmxChannelsWnd") {}
+    void UpdateShow() override;
+    bool IsVisible() const override { return visible; }
+    void UpdateDmxLevelsFromPresets() override;
+    int GetUniverse() const override { return universe; }
+    int GetFirstAddress() const override { return firstAddress; }
+    int GetNbFaders() const override { return nbFaders; }
+    void SetFaderValue(int fader, int value) override;
+
+    bool visible = true;
+    int universe = 0;
+    int firstAddress = 0;
+    int nbFaders = 64;
+};
+
+class CFakeMasksWnd : public IMasksWnd
+{
+public:
+    explicit CFakeMasksWnd(CShowCallLog& callLog) : log(callLog) {}
+    void UpdateCurMaskChannels() override;
+
+    CShowCallLog& log;
+};
+
+class CFakeEffectsWnd : public IEffectsWnd
+{
+public:
+    explicit CFakeEffectsWnd(CShowCallLog& callLog) : log(callLog) {}
+    void UpdateEditChannels(bool update) override;
+
+    CShowCallLog& log;
+};
+
+// Every fake, installed on a show for the object's lifetime (the show's links are cleared
+// again on destruction). The presets window starts with its selection panel.
+class CFakeShowLinks
+{
+public:
+    explicit CFakeShowLinks(CShow& show);
+    ~CFakeShowLinks();
+    CFakeShowLinks(const CFakeShowLinks&) = delete;
+    CFakeShowLinks& operator=(const CFakeShowLinks&) = delete;
+
+    CShow& show;
+    CShowCallLog log;
+    CFakeShowHost mainWnd{log};
+    CFakePagesWnd pagesWnd{log};
+    CFakePageWnd pageWnd{log};
+    CFakeFadingWnd fadingWnd{log};
+    CFakeLiveCommandsWnd liveCommandsWnd{log};
+    CFakeTimeLineWnd timeLineWnd{log};
+    CFakeTimeLineCtrl timeLineCtrl{log};
+    CFakeFixturesWnd fixturesWnd{log};
+    CFakeFixturesView fixturesView{log};
+    CFakeSelPresetsWnd selPresetsWnd{log};
+    CFakePresetsWnd presetsWnd{log};
+    CFakeDmxChannelsWnd dmxChannelsWnd{log};
+    CFakeMasksWnd masksWnd{log};
+    CFakeEffectsWnd effectsWnd{log};
+};
+
+#endif

@@ -1,0 +1,72 @@
+#ifndef GENERATORKIT_H
+#define GENERATORKIT_H
+
+// Builders for effect generator tests: effects with anonymous beam entries, an optional
+// grid, and readers of the computed tables.
+
+#include <QByteArray>
+#include <QList>
+
+#include <memory>
+
+#include "Effect.h"
+#include "EffectGenerator.h"
+#include "IniFile.h"
+#include "Matrix.h"
+
+// Gives the effect `count` beam entries (no fixture objects: the generator only keeps the
+// pointers).
+inline void AddBeams(CEffect* effect, int count)
+{
+    for (int i = 0; i < count; i++) {
+        effect->beamFixtures.append(nullptr);
+        effect->beamIndexes.append(i % 2);
+        effect->beamSel.append(true);
+    }
+}
+
+// A matrix of single-beam cells; the test owns it.
+inline std::unique_ptr<CMatrix> MakeGrid(int rows, int cols)
+{
+    return std::make_unique<CMatrix>(nullptr, 1, cols, rows);
+}
+
+// A gradient with black at 0.0 and white at 1.0 (or the given pegs) over `cells` beams.
+inline CGradientEffect* MakeGradient(int cells, int length = 1000)
+{
+    auto* gradient = new CGradientEffect(length);
+    AddBeams(gradient, cells);
+    return gradient;
+}
+
+inline QList<int> Bytes(const QByteArray& table)
+{
+    QList<int> values;
+    for (char c : table)
+        values.append(static_cast<unsigned char>(c));
+    return values;
+}
+
+inline int At(const QByteArray& table, int step)
+{
+    return static_cast<unsigned char>(table.at(step));
+}
+
+// The settings object with a white-channel mode, for as long as it lives.
+class ScopedWhiteMode
+{
+public:
+    explicit ScopedWhiteMode(unsigned char mode)
+        : ini(QStringLiteral("generator-test.ini")), previous(pIniFile)
+    {
+        ini.m_ucWChanAuto = mode;
+        pIniFile = &ini;
+    }
+    ~ScopedWhiteMode() { pIniFile = previous; }
+
+private:
+    CIniFile ini;
+    CIniFile* previous;
+};
+
+#endif

@@ -1,0 +1,111 @@
+#ifndef SCENEKIT_H
+#define SCENEKIT_H
+
+// Builders for scene, step and level-record tests: an initialised show with patched
+// fixtures, steps filled with given levels, and records read back as lists.
+
+#include <QList>
+
+#include <initializer_list>
+#include <ostream>
+#include <utility>
+
+#include "Fixture.h"
+#include "ShowKit.h"
+#include "playback/FixtureLevels.h"
+#include "playback/Scene.h"
+#include "playback/Step.h"
+
+// One record of a step: the fixture and its levels.
+using SRecord = std::pair<CFixture*, QList<int>>;
+
+class CSceneKit
+{
+public:
+    explicit CSceneKit(int universes = 4) : test(universes) {}
+
+    CShow& show() { return test.show; }
+
+    // A fixture of `channels` dimmer channels, patched and in the fixture map.
+    CFixture* Patch(int channels, int universe, int address)
+    {
+        CFixture* fixture = AddTestFixture(show(), AddTestProfile(show(), channels), universe, address);
+        show().UpdateFixtureChannels();
+        return fixture;
+    }
+    // A fixture of a profile built by the caller.
+    CFixture* Patch(CFixtureProfile* profile, int universe, int address)
+    {
+        CFixture* fixture = AddTestFixture(show(), profile, universe, address);
+        show().UpdateFixtureChannels();
+        return fixture;
+    }
+    void Select(std::initializer_list<CFixture*> fixtures) { show().curGroup->selectedFixtures = fixtures; }
+    // A value the programmer put into the edit layer.
+    void Edit(int universe, int address, int level)
+    {
+        show().editFlags[universe][address] = 1;
+        show().editLevels[universe][address] = static_cast<unsigned char>(level);
+    }
+
+    // Appends a step holding these records (levels set without touching the scene's flags).
+    static CStep* AddStep(CScene& scene, std::initializer_list<SRecord> records, CEffect* effect = nullptr)
+    {
+        auto* step = new CStep(&scene, false, false);
+        step->effect = effect;
+        for (const SRecord& record : records) {
+            auto* levels = new CFixtureLevels(record.first, &scene, false, false, false);
+            for (int i = 0; i < record.second.size(); ++i)
+                levels->PutLevel(i, static_cast<unsigned char>(record.second.at(i)));
+            step->fixtLevels.append(levels);
+        }
+        scene.steps.append(step);
+        return step;
+    }
+
+    static QList<int> Levels(const CFixtureLevels* record)
+    {
+        QList<int> list;
+        if (record)
+            for (char c : record->levels)
+                list.append(static_cast<unsigned char>(c));
+        return list;
+    }
+    // (universe, address, levels) of each record of a step, in order.
+    struct SPlaced {
+        int universe, address;
+        QList<int> levels;
+        bool operator==(const SPlaced& o) const
+        {
+            return universe == o.universe && address == o.address && levels == o.levels;
+        }
+    };
+    static QList<SPlaced> Placed(const CStep* step)
+    {
+        QList<SPlaced> list;
+        for (const CFixtureLevels* record : step->fixtLevels)
+            list.append({record->fixture->universe, record->fixture->address, Levels(record)});
+        return list;
+    }
+    // The active addresses of a universe.
+    static QList<int> Active(const CScene& scene, int universe)
+    {
+        QList<int> list;
+        for (int a = 0; a < 512; ++a)
+            if (scene.IsActivChannel(universe, a))
+                list.append(a);
+        return list;
+    }
+
+    CTestShow test;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const CSceneKit::SPlaced& p)
+{
+    os << "(" << p.universe << "," << p.address << ":";
+    for (int l : p.levels)
+        os << " " << l;
+    return os << ")";
+}
+
+#endif

@@ -1,0 +1,56 @@
+#ifndef SHOWKIT_H
+#define SHOWKIT_H
+
+// Builders for show tests: an initialised show installed as `pShow`, and patched fixtures.
+
+#include <QString>
+
+#include "Fixture.h"
+#include "Matrix.h"
+#include "FixtureProfile.h"
+#include "ProfileKit.h"
+#include "show/Group.h"
+#include "show/Show.h"
+
+// An initialised show, the process's `pShow` for the object's lifetime.
+class CTestShow
+{
+public:
+    explicit CTestShow(int universes = 4) : m_old(pShow)
+    {
+        show.InitDmxArrays(universes);
+        pShow = &show;
+    }
+    ~CTestShow() { pShow = m_old; }
+    CTestShow(const CTestShow&) = delete;
+    CTestShow& operator=(const CTestShow&) = delete;
+
+    CShow show;
+
+private:
+    CShow* m_old;
+};
+
+// A profile of `channels` dimmer channels at `path`, in the show's library.
+inline CFixtureProfile* AddTestProfile(CShow& show, int channels, const QString& path = QString())
+{
+    auto* profile = new CFixtureProfile();
+    profile->path = path;
+    for (int i = 0; i < channels; ++i)
+        AddTestChannel(profile->modes[0], CHANNEL_DIMMER);
+    profile->Update();
+    show.profiles.append(profile);
+    return profile;
+}
+
+// A fixture of `profile` patched in the global group.
+inline CFixture* AddTestFixture(CShow& show, CFixtureProfile* profile, int universe, int address)
+{
+    const int id = show.globalGroup->fixtures.size() + 1;
+    auto* fixture = new CFixture(address, universe, id, -1, QStringLiteral("Fixture.%1").arg(id), profile,
+                                 false, false, 0);
+    show.globalGroup->fixtures.append(fixture);
+    return fixture;
+}
+
+#endif
