@@ -137,10 +137,6 @@ public:
     // Loads the custom button picture and its dimmed copy.
     void UpdateButtonPic();
 
-    // The skin's colour table, installed by the shared widget kit; null until then.
-    static void SetSkinColors(const QList<QColor>* colors);
-    static QColor GetSkinColor(int index, const QColor& fallback);
-
     // Stored properties.
     QString name;
     int fadeInTime = 0;             // ms
@@ -201,6 +197,7 @@ public:
 
     // Working fields.
     int nbUniverses = 0;
+    int saArea = 0;                 // stand-alone area of its page, set by the show
     int singlePassLen = 0;          // ms
     int loopLen = 0;
     QList<CStep*> selectedSteps;    // not owned
