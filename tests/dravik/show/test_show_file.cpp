@@ -84,7 +84,8 @@ CFixtureProfile* AddTwoModeProfile(CShow& show, int mode)
     return profile;
 }
 
-QString Describe(const CFixture* f)
+// x,y,zoom,type of each plan entry, joined by "|".
+QString PlanEntries(const CFixture* f)
 {
     QStringList groups;
     for (int g = 0; g < f->GetNbGroups(); ++g)
@@ -93,6 +94,11 @@ QString Describe(const CFixture* f)
                       .arg(f->GetGroupPos(g).y())
                       .arg(double(f->GetGroupZoom(g)))
                       .arg(int(f->GetGroupDrawType(g)));
+    return groups.join('|');
+}
+
+QString Describe(const CFixture* f)
+{
     QStringList flags;
     for (bool b : f->defaultFlags)
         flags << (b ? "1" : "0");
@@ -110,7 +116,7 @@ QString Describe(const CFixture* f)
         .arg(f->nameColor.name())
         .arg(f->defaultPicture)
         .arg(f->picturePath)
-        .arg(groups.join('|'))
+        .arg(PlanEntries(f))
         .arg(QString::fromLatin1(f->defaultLevels.toHex()), flags.join(""));
 }
 
@@ -373,15 +379,7 @@ TEST(ShowFileTest, PlanEntriesOfEveryFileAge)
         ASSERT_TRUE(WriteProject(env.Path("show.xk3"), AddTestProfile(env.show(), 1, "Par.vp1"), {c.keys}));
         ASSERT_TRUE(env.Open("show.xk3"));
         ASSERT_EQ(env.show().globalGroup->fixtures.size(), 1);
-        const CFixture* f = env.show().globalGroup->fixtures[0];
-        QStringList groups;
-        for (int g = 0; g < f->GetNbGroups(); ++g)
-            groups << QStringLiteral("%1,%2,%3,%4")
-                          .arg(f->GetGroupPos(g).x())
-                          .arg(f->GetGroupPos(g).y())
-                          .arg(double(f->GetGroupZoom(g)))
-                          .arg(int(f->GetGroupDrawType(g)));
-        EXPECT_EQ(groups.join('|'), c.groups);
+        EXPECT_EQ(PlanEntries(env.show().globalGroup->fixtures[0]), c.groups);
     }
 }
 
