@@ -5,12 +5,14 @@
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 #include "EffectGenerator.h"
 #include "OBTrigger.h"
 #include "OBTypes.h"
 #include "programmer/Selection.h"
+#include "show/ShowHooks.h"
 #include "show/ShowHost.h"
 #include "show/ShowWindows.h"
 #include "show/UniverseTable.h"
@@ -27,6 +29,7 @@ class CGroup;
 class CMask;
 class CMatrix;
 class COBChannel;
+class IPlanItem;
 class CPage;
 class CPanTiltPos;
 class CPlayScene;
@@ -99,6 +102,12 @@ public:
     QString GetFreeProfilePath() const;
 
     // Upkeep.
+    // After a read or a patch change: the selection summary, the used universes, the
+    // stand-alone dimmer marks and the patch maps; with `sortGroups` every group sorted by
+    // address. With `restart` the scenes of the restart lists are started again (when the
+    // setting asks it), the lists are consumed and the saved selection becomes the global
+    // group's.
+    void UpdateShow(bool sortGroups, bool restart);
     // After a read: the start-scene slots whose index names a scene of their page.
     void InitDefaultStartScenes();
     // Drops the effects picture flag when the picture does not load.
@@ -113,7 +122,65 @@ public:
     // Trigger buttons with `old` get `replacement`; with none (a marker was deleted) the
     // remaining markers of the current tab are renumbered from the time-line window.
     void UpdateMarker(CTimeMarker* old, CTimeMarker* replacement);
+
+    // Groups and patch (show/ShowGroups.cpp).
+    // A group of the current group's selection (whole matrices), with its plan entries and
+    // the next free shortcut "F2".."F12", "F1"; it becomes the current group.
+    CGroup* AddGroup(const QString& name);
+    // Nothing for the global group or an index outside the groups.
+    void RemoveGroup(int index);
+    // Adds the current group's selection to group `index`, which becomes current.
+    void AddSelectedToGroup(int index);
+    CFixture* AddFixture(int address, int universe, int id, int matrixId, const QString& name,
+                         CFixtureProfile* profile, bool invertPan, bool invertTilt, IPlanItem* item);
+    CMatrix* AddMatrix(CFixtureProfile* profile, int id, int columns, int rows, IPlanItem* item);
+    // False while an effect is edited or a playing scene uses one of the fixtures.
+    bool CanRemoveFixtures(QList<CFixture*>& fixtures);
+    // The fixtures leave the patch and are deleted; every scene keeps their levels as raw
+    // channels. With `fromMatrix` they leave their matrices too.
+    void RemoveFixtures(QList<CFixture*>& fixtures, bool fromMatrix);
+    // Takes the matrix out of every group and every effect, and deletes it.
+    void RemoveMatrix(CMatrix* matrix);
+    // New fixtures take over the raw-channel levels at their addresses.
+    void PatchFixturesOnFreeSpaces(QList<CFixture*>& fixtures);
+    bool IsAddrFree(int universe, int address) const;
+    int GetMaxChannel(int universe) const;
+    int GetMaxUniverseUsed() const;
+    // The smallest id from 1 that no fixture (matrix) has.
+    int GetFreeFixtId() const;
+    int GetFreeMatrixId() const;
+
+    // Custom channels, masks, effect scenes (show/ShowRegistries.cpp).
+    // After a read: speed and dimmer channels resolve their page and scene indexes; entries
+    // that name nothing are dropped.
+    void InitCustomChannels();
     void ReleaseCustomChannels();
+    CMask* AddMask(const QString& name);
+    // Every scene, effect scene and playing copy drops the mask, then it is deleted;
+    // nothing outside the list.
+    void RemoveMask(int index);
+    // "Effect N", unplaced.
+    CEffectScene* AddEffectScene();
+    // Placed at (column, row) when column >= 0, which then moves one cell on along rows of
+    // `columns` cells.
+    CEffectScene* AddEffectScene(int& column, int& row, int columns);
+    // Stops its playing copies and deletes it; false outside the list.
+    bool RemoveEffectScene(int index);
+    // Deletes it without stopping anything.
+    void DeleteEffectScene(int index);
+    // Places effect scene `index` on the effects grid clear of the others.
+    void InitEffectPos(int index, int columns, bool reset);
+    // The row below the last placed effect scene; 0 when none is placed.
+    int GetIniEffectPos() const;
+
+    // Stand-alone data (show/ShowRegistries.cpp).
+    // The stand-alone fixtures and the scene list of each area from the pages.
+    void UpdateStandAloneData();
+    // Boundaries of the areas in use, spread evenly when one is unset; the last is 1023.
+    void InitSaAreas();
+    // Marks the stand-alone fixtures' dimmer channels (1), or their colour channels (2) when
+    // they have none.
+    void InitSaDimmerChannels();
 
     // Live programmer: the data upkeep of its lists.
     void ReleasePanTiltPos();
@@ -127,8 +194,10 @@ public:
     // Clears the copy flags of every universe.
     void ResetCopyChannels();
 
-    // Seams: the windows the engine calls, and the main window's flags.
+    // Seams: the windows the engine calls, the main window's flags, and the playback and
+    // programmer operations the upkeep calls.
     SShowLinks links;
+    SShowHooks hooks;
     SMainWndFlags mainWndFlags;
 
     // Document and settings.
@@ -171,7 +240,9 @@ public:
     QList<COBTrigger> presetTriggers[NB_PRESET_TRIGGER_BANKS][OB_CHANNEL_TYPE_SLOTS];
     QList<CPanTiltPos*> panTiltPos;
     CTimeShowData timeShow;
-    // Not owned: what was playing when the project was saved, for the restart after a read.
+    // What was playing when the project was saved, for the restart after a read; parallel.
+    // Pages and scenes are not owned; the effects are owned copies that carry the fixture
+    // selection of each playing effect scene (null for a scene).
     QList<CPage*> restartPages;
     QList<CScene*> restartScenes;
     QList<CEffect*> restartEffects;
@@ -242,6 +313,14 @@ public:
     bool channelDmxTriggers = false;
 
 private:
+    // The scenes the show holds besides its pages' scene lists: effect scenes, their playing
+    // and pending copies, the edited and the recorded scene; each once.
+    QList<CScene*> ScenesOffPages() const;
+    // Every effect of every scene, of the clipboard and of the restart list.
+    void ForEachEffect(const std::function<void(CEffect*)>& visit) const;
+    // The fixtures leave the scenes and effects that are not on a page.
+    void RemoveFixturesOffPages(QList<CFixture*>& fixtures);
+
     bool initialised = false;
     int nbUniverses = 4;
 };
