@@ -147,7 +147,7 @@ TEST_F(GroupsTest, NewGroupTakesTheSelectionWithWholeMatricesAndPlanEntries)
     EXPECT_EQ(a->GetGroupPos(1), QPoint(5, 6));
     EXPECT_EQ(a->GetGroupZoom(1), 2.0f);
     EXPECT_EQ(b->GetGroupPos(1), QPoint(30, 10));
-    EXPECT_EQ(m->groupPos.size(), 2);
+    EXPECT_EQ(m->GetNbGroups(), 2);
     EXPECT_EQ(m->fixtures[0]->GetNbGroups(), 1);
 
     // A group made from the user group copies the user group's entries.
@@ -179,7 +179,7 @@ TEST_F(GroupsTest, RemovingAGroupDropsItsPlanEntryAndKeepsTheGlobalGroup)
     EXPECT_EQ(show().curGroup, show().globalGroup);
     EXPECT_EQ(a->GetNbGroups(), 2);
     EXPECT_EQ(a->GetGroupPos(1), QPoint(9, 9));
-    EXPECT_EQ(m->groupPos.size(), 2);
+    EXPECT_EQ(m->GetNbGroups(), 2);
 }
 
 TEST_F(GroupsTest, AddingTheSelectionToAGroup)
@@ -224,7 +224,7 @@ TEST_F(GroupsTest, PatchingInAUserGroupAndInvertingFixtures)
     EXPECT_TRUE(show().inverting);
     CMatrix* m = show().AddMatrix(par, 1, 2, 2, &item);
     EXPECT_EQ(show().curGroup->matrices, QList<CMatrix*>{m});
-    EXPECT_EQ(m->groupPos.size(), 2);
+    EXPECT_EQ(m->GetNbGroups(), 2);
 
     QList<CFixture*> gone = {f};
     show().RemoveFixtures(gone, false);
