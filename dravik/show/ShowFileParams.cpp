@@ -110,7 +110,7 @@ void CShow::WriteParams(CDravikFile& file)
     file.SeekParams();
 }
 
-void CShow::ReadParams(CDravikFile& file)
+void CShow::ReadParams(CDravikFile& file, QString* notes)
 {
     if (!file.SeekParams())
         return;
@@ -118,8 +118,16 @@ void CShow::ReadParams(CDravikFile& file)
 
     file.GetParam(QStringLiteral("ShowVersion"), version);
     QString triggers;
-    if (file.GetParam(QStringLiteral("OBTriggersCfg"), triggers) && IsTriggersFile(triggers))
-        mainWndFlags.triggersFile = triggers;
+    if (file.GetParam(QStringLiteral("OBTriggersCfg"), triggers) && !triggers.isEmpty()) {
+        // The path comes from the project: the user sees what it makes the program load.
+        const bool taken = IsTriggersFile(triggers);
+        if (taken)
+            mainWndFlags.triggersFile = triggers;
+        if (notes)
+            *notes = (taken ? QStringLiteral("Triggers file of the project: %1")
+                            : QStringLiteral("Triggers file ignored, not a \".xkt\" file: %1"))
+                         .arg(triggers);
+    }
     bool locked = false;
     if (links.fixturesView && file.GetParam(QStringLiteral("OBSceneMoveLocked"), locked))
         links.fixturesView->SetSceneMoveLock(locked);

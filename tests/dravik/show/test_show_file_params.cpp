@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QHostAddress>
+#include <QTemporaryDir>
 
 #include <tuple>
 
@@ -11,6 +12,8 @@
 #include "ShowKit.h"
 #include "playback/Scene.h"
 #include "programmer/PanTiltPos.h"
+#include "show/CustomChannel.h"
+#include "show/Mask.h"
 #include "show/Page.h"
 
 namespace {
@@ -360,6 +363,58 @@ TEST_F(ViewParamsTest, SelectionNeedsTheFixturesBeamCount)
     EXPECT_EQ(other->beamSelections[0]->beams, (QList<bool>{true, false, true}));
     EXPECT_EQ(other->beamSelections[1]->beams, (QList<bool>{false}));
     EXPECT_EQ(other->selectedMatrices, (QList<CMatrix*>{matrix}));
+}
+
+}
+
+namespace {
+
+// The sections read back through Save and Open, with the note Open gives on the triggers file.
+TEST(ShowFileSectionsTest, SectionsSurviveSaveAndOpen)
+{
+    InitKeyMap();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("show.xk3"));
+    CTestShow test;
+    CShow& show = test.show;
+    CFakeShowLinks links(show);
+    CScopedIniFile settings;
+    CFixtureProfile* par = AddTestProfile(show, 2, QStringLiteral("Par.vp1"));
+    show.globalGroup->AddFixture(new CFixture(0, 0, 1, -1, "Par", par, false, false, 0));
+    show.globalGroup->name = QStringLiteral("Rig");
+    auto* front = new CGroup(QStringLiteral("Front"));
+    front->AddFixture(show.globalGroup->fixtures[0]);
+    show.groups.append(front);
+    show.AddMask(QStringLiteral("Mask"))->levels = {channelLevel{1, 2, 3}};
+    show.customChannels.append(new CCustomChannel(CC_DIMMER));
+    show.mainWndFlags.triggersFile = QStringLiteral("/shows/rig.xkt");
+    QString message;
+    ASSERT_TRUE(show.Save(path, message)) << message.toStdString();
+
+    show.mainWndFlags.triggersFile.clear();    // as the open command does
+    ASSERT_TRUE(show.Open(path, message)) << message.toStdString();
+    EXPECT_EQ(show.version, "1.6.2");
+    EXPECT_EQ(show.mainWndFlags.triggersFile, "/shows/rig.xkt");
+    EXPECT_TRUE(message.contains("/shows/rig.xkt"));
+    ASSERT_EQ(show.groups.size(), 2);
+    EXPECT_EQ(show.globalGroup->name, "Rig");
+    EXPECT_EQ(show.groups[1]->fixtures, show.globalGroup->fixtures);
+    ASSERT_EQ(show.masks.size(), 1);
+    EXPECT_EQ(show.masks[0]->levels.size(), 1);
+    ASSERT_EQ(show.customChannels.size(), 1);
+    EXPECT_EQ(show.customChannels[0]->kind, CC_DIMMER);
+
+    // A project naming another kind of file loads nothing and says so.
+    CDravikFile file;
+    ASSERT_TRUE(file.Read(path, message));
+    file.InitShowNodes();
+    file.SeekParams();
+    file.AddParam(QStringLiteral("OBTriggersCfg"), QStringLiteral("/tmp/run.sh"));
+    ASSERT_TRUE(file.Write(path, true));
+    show.mainWndFlags.triggersFile.clear();
+    ASSERT_TRUE(show.Open(path, message));
+    EXPECT_TRUE(show.mainWndFlags.triggersFile.isEmpty());
+    EXPECT_TRUE(message.contains("ignored")) << message.toStdString();
 }
 
 }
