@@ -14,15 +14,6 @@ using namespace ShowFile;
 namespace {
 // A sub-group keeps at most this many beam flags per fixture, whatever the file says.
 enum { MAX_BEAM_FLAGS = 512 };
-
-template <typename T>
-QList<int> Ids(const QList<T*>& items)
-{
-    QList<int> ids;
-    for (const T* item : items)
-        ids.append(item->id);
-    return ids;
-}
 }
 
 // Writing.

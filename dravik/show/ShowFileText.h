@@ -39,6 +39,16 @@ inline QList<int> ReadFields(const QString& entry)
     return values;
 }
 
+// The ids of fixtures or matrices, in list order.
+template <typename T>
+QList<int> Ids(const QList<T*>& items)
+{
+    QList<int> ids;
+    for (const T* item : items)
+        ids.append(item->id);
+    return ids;
+}
+
 // A fixture's beam flags in a list entry: "id;b1;b2;..." with "1" or "0" per flag.
 inline QString BeamsEntry(int id, const CSelectedBeam& beams)
 {

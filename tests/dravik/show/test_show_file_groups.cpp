@@ -6,8 +6,11 @@
 #include "ShowKit.h"
 #include "show/Group.h"
 #include "show/Page.h"
+#include "show/ShowFileText.h"
 
 namespace {
+
+using ShowFile::Ids;
 
 QStringList Names(const QList<CGroup*>& groups)
 {
@@ -15,15 +18,6 @@ QStringList Names(const QList<CGroup*>& groups)
     for (const CGroup* g : groups)
         names.append(g->name);
     return names;
-}
-
-template <typename T>
-QList<int> Ids(const QList<T*>& items)
-{
-    QList<int> ids;
-    for (const T* item : items)
-        ids.append(item->id);
-    return ids;
 }
 
 // The same patch in two shows: fixture ids 1..3 (fixture 1 with three beams) and matrix 7
