@@ -30,6 +30,7 @@ class CGroup;
 class CMask;
 class CMatrix;
 class COBChannel;
+class COBFile;
 class COrbenaFile;
 class IPlanItem;
 class CPage;
@@ -153,6 +154,32 @@ public:
     void InitTriggerButtons();
     // Whether a page plays the scene.
     bool IsPlaying(const CScene* scene) const;
+
+    // Project file sections. Each writer adds its section under the document's root; each
+    // reader finds its section remembered by CDravikFile::InitShowNodes and changes nothing
+    // when it is absent. Indexes and addresses read are kept only inside their bounds.
+    // "OBParams" (show/ShowFileParams.cpp): settings, pan/tilt memories, Art-Net nodes,
+    // live levels, effects-page trigger. The triggers-file path is taken only when it names
+    // an ".xkt" file; `notes` (when given) names the file taken, or the one ignored.
+    void WriteParams(CDravikFile& file);
+    void ReadParams(CDravikFile& file, QString* notes = nullptr);
+    // The fixture plan's view of a group, as attributes of the current element.
+    void WriteViewParams(COBFile& file, CGroup* group);
+    void ReadViewParams(COBFile& file, CGroup* group);
+    // "OBGroups" (show/ShowFileGroups.cpp), read after the patch: groups name fixtures by id.
+    void WriteGroups(CDravikFile& file);
+    void ReadGroups(CDravikFile& file);
+    void WriteSubGroups(CDravikFile& file, CGroup* group);
+    void ReadSubGroups(CDravikFile& file, CGroup* group);
+    void WritePresetConfigs(CDravikFile& file);
+    void ReadPresetConfigs(CDravikFile& file);
+    // After the pages are read: a group linked to a page that does not exist is unlinked.
+    void InitGroupPages();
+    // "OBMasks" and "OBCommands" (show/ShowFileMasks.cpp).
+    void WriteMasks(CDravikFile& file);
+    void ReadMasks(CDravikFile& file);
+    void WriteCommands(CDravikFile& file);
+    void ReadCommands(CDravikFile& file);
 
     // Groups and patch (show/ShowGroups.cpp).
     // A group of the current group's selection (whole matrices), with its plan entries and
