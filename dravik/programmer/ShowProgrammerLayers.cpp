@@ -24,18 +24,19 @@ void Clear(CUniverseTable<unsigned char>& layer, int universe)
 
 void CShow::SetLiveValue(int universe, int address, unsigned char level)
 {
-    liveLevels[universe][address] = level;
-    unsigned char& flag = liveFlags[universe][address];
-    if (!flag) {
-        flag = 1;
-        mainWndFlags.levelsChanged = true;
-    }
+    SetLayerValue(liveLevels, liveFlags, universe, address, level);
 }
 
 void CShow::SetEditValue(int universe, int address, unsigned char level)
 {
-    editLevels[universe][address] = level;
-    unsigned char& flag = editFlags[universe][address];
+    SetLayerValue(editLevels, editFlags, universe, address, level);
+}
+
+void CShow::SetLayerValue(CUniverseTable<unsigned char>& levels, CUniverseTable<unsigned char>& flags,
+                          int universe, int address, unsigned char level)
+{
+    levels[universe][address] = level;
+    unsigned char& flag = flags[universe][address];
     if (!flag) {
         flag = 1;
         mainWndFlags.levelsChanged = true;

@@ -293,6 +293,10 @@ public:
     bool channelDmxTriggers = false;
 
 private:
+    // Level and flag of one channel of a layer; a flag going on is a live-state change.
+    void SetLayerValue(CUniverseTable<unsigned char>& levels, CUniverseTable<unsigned char>& flags, int universe,
+                       int address, unsigned char level);
+
     bool initialised = false;
     int nbUniverses = 4;
 };
