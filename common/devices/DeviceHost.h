@@ -19,9 +19,12 @@ public:
     virtual QString SelectNetworkInterface(QWidget* parent) { return QString(); }
     virtual void UpdateSoftware() {}
     virtual void StartManual(int number) {}
-    // Called from the DMX output thread: queue the work for the main window's next tick.
+    // DMX input and stand-alone trigger bytes from the output thread, handed over on the GUI
+    // thread (CDmxThread::DeliverInput): queue the work for the main window's next tick. The
+    // universe's levels are already in the show's input universe; `triggers` holds the
+    // button, remote and contact bytes as they were received.
     virtual void CheckDmxTriggers(int universe) {}
-    virtual void CheckSaTriggers(bool polledInput) {}
+    virtual void CheckSaTriggers(bool polledInput, const unsigned char* triggers) {}
 };
 
 #endif

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class QHostAddress;
@@ -155,6 +156,10 @@ public:
 
     // Every interface in list order, and per transport. The manager owns the records.
     const QList<COBDevice*>& GetDevices() const { return m_devices; }
+    // Held while a list changes. The output thread holds it while it copies the list of all
+    // interfaces and checks that an interface is still listed, so it never walks a list
+    // that is being changed (a "RESET" datagram retires an interface at any time).
+    std::recursive_mutex& GetListLock() const { return m_listLock; }
     const QList<COBDevice*>& GetFtdiDevices() const { return m_ftdiDevices; }
     const QList<COBDevice*>& GetUsbDevices() const { return m_usbDevices; }
     const QList<COBDevice*>& GetNetworkDevices() const { return m_networkDevices; }
@@ -479,6 +484,7 @@ private:
     TransportFn m_transportOverride;
     IDeviceHost* m_host = nullptr;
 
+    mutable std::recursive_mutex m_listLock;
     QList<COBDevice*> m_devices;
     QList<COBDevice*> m_ftdiDevices;
     QList<COBDevice*> m_usbDevices;

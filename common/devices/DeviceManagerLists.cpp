@@ -40,6 +40,7 @@ bool CDeviceManager::CloseInterface(COBDevice* device)
 
 void CDeviceManager::AddDevice(COBDevice* device)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_listLock);
     // After all equal ones, so interfaces without a serial identity keep their opening order.
     int i = 0;
     while (i < m_devices.size() && !Greater(m_devices[i], device))
@@ -49,6 +50,7 @@ void CDeviceManager::AddDevice(COBDevice* device)
 
 void CDeviceManager::SortDevices()
 {
+    std::lock_guard<std::recursive_mutex> lock(m_listLock);
     if (m_devices.size() < 2)
         return;
     const QList<COBDevice*> old = m_devices;
@@ -59,21 +61,25 @@ void CDeviceManager::SortDevices()
 
 void CDeviceManager::RemoveFtdiDevice(COBDevice* device)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_listLock);
     RemoveFrom(m_devices, m_ftdiDevices, device);
 }
 
 void CDeviceManager::RemoveUsbDevice(COBDevice* device)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_listLock);
     RemoveFrom(m_devices, m_usbDevices, device);
 }
 
 void CDeviceManager::RemoveNetworkDevice(COBDevice* device)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_listLock);
     RemoveFrom(m_devices, m_networkDevices, device);
 }
 
 void CDeviceManager::RemoveAllDevices()
 {
+    std::lock_guard<std::recursive_mutex> lock(m_listLock);
     for (QList<COBDevice*>* list : {&m_ftdiDevices, &m_usbDevices, &m_networkDevices}) {
         qDeleteAll(*list);
         list->clear();
@@ -104,6 +110,7 @@ void CDeviceManager::CloseFrom(QList<COBDevice*>& list, COBDevice* device)
         CloseInterface(device);
     // After the command: its 10th failed send has already closed the port.
     CloseHardwarePort(device);
+    std::lock_guard<std::recursive_mutex> lock(m_listLock);
     RemoveFrom(m_devices, list, device);
 }
 

@@ -221,6 +221,7 @@ void CDeviceManager::AwaitReplyFrom(const COBDevice* device)
 
 void CDeviceManager::RetireNetworkDevice(COBDevice* device)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_listLock);
     if (!m_networkDevices.contains(device))
         return;
     m_devices.removeAll(device);

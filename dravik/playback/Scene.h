@@ -201,6 +201,7 @@ public:
 
     // Working fields.
     int nbUniverses = 0;
+    int saArea = 0;                 // stand-alone area of its page, set by the show
     int singlePassLen = 0;          // ms
     int loopLen = 0;
     QList<CStep*> selectedSteps;    // not owned

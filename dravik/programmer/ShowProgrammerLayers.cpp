@@ -111,6 +111,8 @@ bool CShow::RouteLevelEdit(const SLevelRoute& route)
         }
     }
 
+    if (route.recompose)
+        UpdateFixtViewLevels();
     if (route.editor == SLevelRoute::EDITOR_FADERS)
         UpdatePresetsDmxLevels();
     else

@@ -36,8 +36,11 @@ bool AnyOtherPlaying(const QList<CPage*>& pages, const CScene* scene, Test test)
 void CShow::UpdateSelection()
 {
     UpdateFixturesSelection();
-    if (editScene && editScene->IsEffect())
+    if (editScene && editScene->IsEffect()) {
         ResetEditChannels();
+        if (hooks.updateStaticEffectLevels)
+            hooks.updateStaticEffectLevels();
+    }
     // The windows rebuild their controls now; what they set meanwhile is no edit.
     CEditGuard guard(busy);
     if (links.mainWnd)

@@ -5,6 +5,8 @@
 #include "show/PointerLists.h"
 #include "show/TriggerButton.h"
 
+#include <algorithm>
+
 CPage::CPage(const QString& pageName) : name(pageName) {}
 
 CPage::~CPage()
@@ -26,6 +28,30 @@ void CPage::UpdateScene(CScene* old, CScene* replacement)
             scene->jumpScene = replacement;
     UpdateStopScene(old, replacement);
     UpdatePlayingScene(old, replacement);
+}
+
+bool CPage::CanRemoveFixtures(QList<CFixture*>& fixtures) const
+{
+    for (const CPlayScene* play : playingScenes)
+        if (play->scene && !play->scene->CanRemoveFixtures(fixtures))
+            return false;
+    return true;
+}
+
+void CPage::RemoveFixtures(QList<CFixture*>& fixtures)
+{
+    for (CScene* scene : qAsConst(scenes))
+        scene->RemoveFixtures(fixtures);
+}
+
+void CPage::PatchFixturesOnFreeSpaces(QList<CFixture*>& fixtures)
+{
+    for (CScene* scene : qAsConst(scenes)) {
+        const bool playing = std::any_of(playingScenes.cbegin(), playingScenes.cend(),
+                                         [scene](const CPlayScene* play) { return play->scene == scene; });
+        if (!playing)
+            scene->PatchFixturesOnFreeSpaces(fixtures);
+    }
 }
 
 void CPage::UpdateStopScene(CScene* old, CScene* replacement)

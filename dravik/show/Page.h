@@ -7,6 +7,7 @@
 
 #include "OBTrigger.h"
 
+class CFixture;
 class CPlayScene;
 class CScene;
 class CTriggerButton;
@@ -26,6 +27,12 @@ public:
     // The editor's copy `replacement` takes the place of `old` in the scene list, the
     // other scenes' jump targets and release lists, and the playing lists.
     void UpdateScene(CScene* old, CScene* replacement);
+    // Fixture upkeep of the scenes. Only the playing scenes are asked whether the fixtures
+    // may go; the levels of fixtures that go become raw-channel levels in every scene; new
+    // fixtures take over raw-channel levels in the scenes that are not playing.
+    bool CanRemoveFixtures(QList<CFixture*>& fixtures) const;
+    void RemoveFixtures(QList<CFixture*>& fixtures);
+    void PatchFixturesOnFreeSpaces(QList<CFixture*>& fixtures);
     // In every scene's release list, the first `old` becomes `replacement`.
     void UpdateStopScene(CScene* old, CScene* replacement);
     // Playing instances of `old` play `replacement`; the first `old` of the stop list too.

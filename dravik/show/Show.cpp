@@ -106,10 +106,11 @@ void CShow::Release()
     recordedScene = nullptr;
     effectGenerator.Release(true);
 
-    // 4. Lists that only point into the pages.
+    // 4. Lists that only point into the pages, and the restart list's own effect copies.
     playingScenes.clear();
     restartPages.clear();
     restartScenes.clear();
+    qDeleteAll(restartEffects);
     restartEffects.clear();
 
     // 5. The profile library. The list of new profiles points into it.

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 #include "EffectGenerator.h"
@@ -12,12 +13,14 @@
 #include "OBTypes.h"
 #include "programmer/Selection.h"
 #include "programmer/ShowLevelSink.h"
+#include "show/ShowHooks.h"
 #include "show/ShowHost.h"
 #include "show/ShowWindows.h"
 #include "show/UniverseTable.h"
 #include "timeline/TimeShowData.h"
 
 class CChannelTrigger;
+class CDmxUniverseBuffer;
 class CCustomChannel;
 class CEffect;
 class CEffectScene;
@@ -28,6 +31,7 @@ class CGroup;
 class CMask;
 class CMatrix;
 class COBChannel;
+class IPlanItem;
 struct SLevelRoute;
 class CPage;
 class CPanTiltPos;
@@ -83,6 +87,25 @@ public:
     // Clears the scene layer of every used universe.
     void ResetDmxLevels();
 
+    // Output composition (playback/ShowOutput.cpp).
+    // Composes every used universe's output from the scene layer with the live and edit
+    // values over it (the mask values in mask mode; zeros while muted), applies the
+    // masters and the inverted pan/tilt, and hands every output universe to dmxOutput.
+    void WriteDmxLevels();
+    // 255 - level on the pan and tilt channels (and their fine bytes) of the inverting
+    // fixtures.
+    void WriteInvPanTilt(unsigned char** universes);
+    // The layer level editing targets: mask values in mask mode, else the edit values
+    // while a scene is edited, else the live values.
+    unsigned char** GetCurrentDmxArray();
+    // With `withEdit`, re-renders the edited scene's current step into the edit values;
+    // then the main window recomposes and refreshes its screens. Nested calls do nothing.
+    void UpdateDmxLevels(bool withEdit);
+    // Recomposes and repaints the plan, unless the plan refreshes from its own timer.
+    void UpdateFixtViewLevels();
+    // Whether a playing instance of the scene is on a page's playing list.
+    bool IsPlayingOnPage(const CScene* scene) const;
+
     // Look-ups.
     // max(4, 1 + the highest used universe).
     int GetNbUniversesUsed() const;
@@ -101,6 +124,12 @@ public:
     QString GetFreeProfilePath() const;
 
     // Upkeep.
+    // After a read or a patch change: the selection summary, the used universes, the
+    // stand-alone dimmer marks and the patch maps; with `sortGroups` every group sorted by
+    // address. With `restart` the scenes of the restart lists are started again (when the
+    // setting asks it), the lists are consumed and the saved selection becomes the global
+    // group's.
+    void UpdateShow(bool sortGroups, bool restart);
     // After a read: the start-scene slots whose index names a scene of their page.
     void InitDefaultStartScenes();
     // Drops the effects picture flag when the picture does not load.
@@ -115,7 +144,65 @@ public:
     // Trigger buttons with `old` get `replacement`; with none (a marker was deleted) the
     // remaining markers of the current tab are renumbered from the time-line window.
     void UpdateMarker(CTimeMarker* old, CTimeMarker* replacement);
+
+    // Groups and patch (show/ShowGroups.cpp).
+    // A group of the current group's selection (whole matrices), with its plan entries and
+    // the next free shortcut "F2".."F12", "F1"; it becomes the current group.
+    CGroup* AddGroup(const QString& name);
+    // Nothing for the global group or an index outside the groups.
+    void RemoveGroup(int index);
+    // Adds the current group's selection to group `index`, which becomes current.
+    void AddSelectedToGroup(int index);
+    CFixture* AddFixture(int address, int universe, int id, int matrixId, const QString& name,
+                         CFixtureProfile* profile, bool invertPan, bool invertTilt, IPlanItem* item);
+    CMatrix* AddMatrix(CFixtureProfile* profile, int id, int columns, int rows, IPlanItem* item);
+    // False while an effect is edited or a playing scene uses one of the fixtures.
+    bool CanRemoveFixtures(QList<CFixture*>& fixtures);
+    // The fixtures leave the patch and are deleted; every scene keeps their levels as raw
+    // channels. With `fromMatrix` they leave their matrices too.
+    void RemoveFixtures(QList<CFixture*>& fixtures, bool fromMatrix);
+    // Takes the matrix out of every group and every effect, and deletes it.
+    void RemoveMatrix(CMatrix* matrix);
+    // New fixtures take over the raw-channel levels at their addresses.
+    void PatchFixturesOnFreeSpaces(QList<CFixture*>& fixtures);
+    bool IsAddrFree(int universe, int address) const;
+    int GetMaxChannel(int universe) const;
+    int GetMaxUniverseUsed() const;
+    // The smallest id from 1 that no fixture (matrix) has.
+    int GetFreeFixtId() const;
+    int GetFreeMatrixId() const;
+
+    // Custom channels, masks, effect scenes (show/ShowRegistries.cpp).
+    // After a read: speed and dimmer channels resolve their page and scene indexes; entries
+    // that name nothing are dropped.
+    void InitCustomChannels();
     void ReleaseCustomChannels();
+    CMask* AddMask(const QString& name);
+    // Every scene, effect scene and playing copy drops the mask, then it is deleted;
+    // nothing outside the list.
+    void RemoveMask(int index);
+    // "Effect N", unplaced.
+    CEffectScene* AddEffectScene();
+    // Placed at (column, row) when column >= 0, which then moves one cell on along rows of
+    // `columns` cells.
+    CEffectScene* AddEffectScene(int& column, int& row, int columns);
+    // Stops its playing copies and deletes it; false outside the list.
+    bool RemoveEffectScene(int index);
+    // Deletes it without stopping anything.
+    void DeleteEffectScene(int index);
+    // Places effect scene `index` on the effects grid clear of the others.
+    void InitEffectPos(int index, int columns, bool reset);
+    // The row below the last placed effect scene; 0 when none is placed.
+    int GetIniEffectPos() const;
+
+    // Stand-alone data (show/ShowRegistries.cpp).
+    // The stand-alone fixtures and the scene list of each area from the pages.
+    void UpdateStandAloneData();
+    // Boundaries of the areas in use, spread evenly when one is unset; the last is 1023.
+    void InitSaAreas();
+    // Marks the stand-alone fixtures' dimmer channels (1), or their colour channels (2) when
+    // they have none.
+    void InitSaDimmerChannels();
 
     // Live programmer: the data upkeep of its lists.
     void ReleasePanTiltPos();
@@ -177,8 +264,10 @@ public:
     // Whether such a scene uses a channel of a used universe that `scene` uses too.
     bool IsSameChannelsPlaying(const CScene* scene) const;
 
-    // Seams: the windows the engine calls, and the main window's flags.
+    // Seams: the windows the engine calls, the main window's flags, and the playback and
+    // programmer operations the upkeep calls.
     SShowLinks links;
+    SShowHooks hooks;
     SMainWndFlags mainWndFlags;
 
     // Document and settings.
@@ -221,7 +310,9 @@ public:
     QList<COBTrigger> presetTriggers[NB_PRESET_TRIGGER_BANKS][OB_CHANNEL_TYPE_SLOTS];
     QList<CPanTiltPos*> panTiltPos;
     CTimeShowData timeShow;
-    // Not owned: what was playing when the project was saved, for the restart after a read.
+    // What was playing when the project was saved, for the restart after a read; parallel.
+    // Pages and scenes are not owned; the effects are owned copies that carry the fixture
+    // selection of each playing effect scene (null for a scene).
     QList<CPage*> restartPages;
     QList<CScene*> restartScenes;
     QList<CEffect*> restartEffects;
@@ -276,6 +367,9 @@ public:
     CUniverseTable<COBChannel*> channelMap;
 
     CEffectGenerator effectGenerator;
+    // Not owned: the DMX output thread's universe buffer, installed by the main window; the
+    // composition writes and commits a whole frame into it on every call.
+    CDmxUniverseBuffer* dmxOutput = nullptr;
 
     // Live programmer.
     CScene* editScene = nullptr;        // not owned: the scene open in the scene editor
@@ -293,6 +387,17 @@ public:
     bool channelDmxTriggers = false;
 
 private:
+    // The scenes the show holds besides its pages' scene lists: effect scenes, their playing
+    // and pending copies, the edited and the recorded scene; each once.
+    QList<CScene*> ScenesOffPages() const;
+    // Every effect of every scene, of the clipboard and of the restart list.
+    void ForEachEffect(const std::function<void(CEffect*)>& visit) const;
+    // The fixtures leave the scenes and effects that are not on a page.
+    void RemoveFixturesOffPages(QList<CFixture*>& fixtures);
+
+    // Each master custom channel scales the output levels of its addresses, in list order.
+    void ApplyMasters();
+
     // Level and flag of one channel of a layer; a flag going on is a live-state change.
     void SetLayerValue(CUniverseTable<unsigned char>& levels, CUniverseTable<unsigned char>& flags, int universe,
                        int address, unsigned char level);

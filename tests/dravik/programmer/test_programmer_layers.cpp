@@ -277,27 +277,38 @@ TEST(ProgrammerRouting, EachEditReachesItsTargets)
     }
 }
 
-TEST(ProgrammerRouting, TheOtherEditorIsRefreshedWhenShown)
+TEST(ProgrammerRouting, AfterAnEditTheOutputAndTheOtherEditorAreRefreshed)
 {
+    const QStringList recompose = {"FixturesWnd.RefreshTimerView", "FixturesView.Repaint"};
     const struct {
         SLevelRoute::eEditor editor;
+        bool recompose;
         bool visible;
         QStringList calls;
     } rows[] = {
-        {SLevelRoute::EDITOR_FADERS, true, {"SelPresetsWnd.UpdateDmxLevelsFromCursors"}},
-        {SLevelRoute::EDITOR_PRESETS, true, {"DmxChannelsWnd.UpdateDmxLevelsFromPresets"}},
-        {SLevelRoute::EDITOR_FADERS, false, {}},
-        {SLevelRoute::EDITOR_PRESETS, false, {}},
+        {SLevelRoute::EDITOR_FADERS, true, true, recompose + QStringList{"SelPresetsWnd.UpdateDmxLevelsFromCursors"}},
+        {SLevelRoute::EDITOR_PRESETS, true, true, recompose + QStringList{"DmxChannelsWnd.UpdateDmxLevelsFromPresets"}},
+        {SLevelRoute::EDITOR_PRESETS, false, true, {"DmxChannelsWnd.UpdateDmxLevelsFromPresets"}},
+        {SLevelRoute::EDITOR_FADERS, false, false, {}},
+        {SLevelRoute::EDITOR_PRESETS, false, false, {}},
     };
     for (const auto& row : rows) {
         CTestShow t;
-        CFakeShowLinks fake(t.show);
+        CShow& show = t.show;
+        CFakeShowLinks fake(show);
         fake.presetsWnd.visible = row.visible;
         fake.dmxChannelsWnd.visible = row.visible;
+        show.universeUsed[0] = 1;
+        show.SetLiveValue(0, 1, 5);
         SLevelRoute route;
         route.editor = row.editor;
-        t.show.RouteLevelEdit(route);
-        EXPECT_EQ(fake.log.Names(), row.calls) << row.editor << row.visible;
+        route.recompose = row.recompose;
+        route.toLayer = [&show](bool live) { show.SetLiveValue(0, 0, live ? 80 : 0); };
+        show.RouteLevelEdit(route);
+        EXPECT_EQ(fake.log.Names().join(' '), row.calls.join(' '));
+        // Recomposed with the new level, or not at all.
+        EXPECT_EQ(show.outputLevels[0][0], row.recompose ? 80 : 0);
+        EXPECT_EQ(show.outputLevels[0][1], row.recompose ? 5 : 0);
     }
     // A presets window without a selection panel has nothing to refresh.
     CTestShow t;

@@ -81,7 +81,10 @@ void Populate(CShow& show)
     show.restartScenes.append(scene);
 
     CEffectScene* effects = AddEffectScene(show, 3);
-    show.restartEffects.append(effects->GetEffect());
+    show.restartScenes.append(effects);
+    show.restartPages.append(nullptr);
+    show.restartEffects.append(nullptr);
+    show.restartEffects.append(CopyEffect(effects->GetEffect()));
     auto* playing = new CEffectScene("copy");
     playing->effects.append(new CEffect(EFFECT_CURVE));
     show.playingEffects.append(playing);

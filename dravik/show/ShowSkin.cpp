@@ -1,0 +1,22 @@
+#include "show/ShowSkin.h"
+
+namespace {
+const QList<QColor>* g_colors = nullptr;
+const QList<QPixmap>* g_pixmaps = nullptr;
+}
+
+void SetShowSkin(const QList<QColor>* colors, const QList<QPixmap>* pixmaps)
+{
+    g_colors = colors;
+    g_pixmaps = pixmaps;
+}
+
+QColor GetShowSkinColor(int index, const QColor& fallback)
+{
+    return g_colors && index >= 0 && index < g_colors->size() ? g_colors->at(index) : fallback;
+}
+
+QPixmap GetShowSkinPixmap(int index)
+{
+    return g_pixmaps && index >= 0 && index < g_pixmaps->size() ? g_pixmaps->at(index) : QPixmap();
+}
