@@ -5,6 +5,7 @@
 #include "FakeShowLinks.h"
 #include "Fixture.h"
 #include "ProgrammerKit.h"
+#include "SceneKit.h"
 #include "playback/Step.h"
 #include "programmer/LevelRoute.h"
 #include "show/Group.h"
@@ -417,4 +418,52 @@ TEST(ProgrammerRouting, FixtureWritersReachTheLayerOfTheEditTarget)
     EXPECT_EQ(show.levelSink.GetOutputLevels(1)[3], 99);
     EXPECT_EQ(show.levelSink.GetOutputLevels(4), nullptr);
     EXPECT_EQ(show.levelSink.GetNbUniverses(), 4);
+}
+
+TEST(ProgrammerRouting, LayerRulesThroughTheComposition)
+{
+    // Channel 0:10 plays 10 from the scenes and was set live to 20 before; the edit sets 30
+    // into its layer, or 40 into the mask.
+    const struct {
+        const char* name;
+        bool edited, active, editOutput, mask;
+        int expected;
+    } rows[] = {
+        {"live edit", false, true, true, false, 30},
+        {"live edit held back by the active flag", false, false, true, false, 10},
+        {"scene edit over the live level", true, true, true, false, 30},
+        {"scene edit with the edit output off", true, true, false, false, 20},
+        {"edit output off and live held back", true, false, false, false, 10},
+        {"mask mode over a scene edit", true, true, true, true, 40},
+        {"mask mode over a live edit", false, true, true, true, 40},
+        {"mask mode whatever the active flag", false, false, false, true, 40},
+    };
+    for (const auto& row : rows) {
+        CTestShow t;
+        CShow& show = t.show;
+        CFakeShowLinks fake(show);
+        ScopedIniFile settings;
+        settings.ini.m_bEnableDmx = row.editOutput;
+        show.universeUsed[0] = 1;
+        show.sceneLevels[0][10] = 10;
+        show.SetLiveValue(0, 10, 20);
+        show.liveActiveFlags[0][10] = row.active ? 1 : 0;
+        if (row.edited)
+            SetEdited(show, PLAIN);
+        fake.pagesWnd.mode = row.mask ? IPagesWnd::MODE_MASK_EDIT : IPagesWnd::MODE_NORMAL;
+
+        SLevelRoute route;
+        route.toMask = [&show] {
+            show.maskFlags[0][10] = 1;
+            show.maskLevels[0][10] = 40;
+        };
+        route.toLayer = [&show](bool live) {
+            if (live)
+                show.SetLiveValue(0, 10, 30);
+            else
+                show.SetEditValue(0, 10, 30);
+        };
+        EXPECT_TRUE(show.RouteLevelEdit(route)) << row.name;
+        EXPECT_EQ(show.outputLevels[0][10], row.expected) << row.name;
+    }
 }
