@@ -10,13 +10,15 @@
 #include <QDebug>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 
 namespace
 {
 enum { ROLE_INPUT = 1, ROLE_OUTPUT = 2 };
 enum { PORT_A = 0, PORT_B = 1 };
+
+// How often a GUI-thread operation looks whether the running pass has ended.
+constexpr qint64 PassPollUs = 500;
 
 // Periods below this send Art-Net on every cycle.
 constexpr int MinArtNetPeriodMs = 26;
@@ -136,13 +138,14 @@ IDeviceHost& CDmxThread::Host()
 
 // ---- Pass lock and interface lists ----
 
-std::unique_lock<std::timed_mutex> CDmxThread::AcquirePass()
+std::unique_lock<std::recursive_mutex> CDmxThread::AcquirePass()
 {
-    std::unique_lock<std::timed_mutex> lock(m_passLock, std::defer_lock);
+    std::unique_lock<std::recursive_mutex> lock(m_passLock, std::defer_lock);
     const bool gui = QThread::currentThread() == thread() && QCoreApplication::instance();
-    while (!lock.try_lock_for(std::chrono::milliseconds(gui ? 2 : 50))) {
+    while (!lock.try_lock()) {
         if (gui)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        OBClock().SleepUs(PassPollUs);
     }
     return lock;
 }
@@ -186,8 +189,9 @@ void CDmxThread::EnableDmx()
     const auto pass = AcquirePass();
     for (COBDevice* device : OpenDevices(nullptr))
         m_devices->RestoreDmxIn(device);
-    m_outputEnabled = true;
     m_outputWanted = true;
+    // A pause may have begun from an event processed during those transfers.
+    m_outputEnabled = !m_paused;
 }
 
 void CDmxThread::DisableDmx(COBDevice* device)
@@ -248,15 +252,14 @@ void CDmxThread::KillThread()
 
 void CDmxThread::run()
 {
-    IOBClock& clock = OBClock();
-    qint64 cycleStart = clock.NowUs();
+    qint64 cycleStart = OBClock().NowUs();
     int elapsedMs = 0;
     while (!m_stop) {
         Cycle(elapsedMs);
-        const qint64 rest = qint64(CycleMs) * 1000 - (clock.NowUs() - cycleStart);
+        const qint64 rest = qint64(CycleMs) * 1000 - (OBClock().NowUs() - cycleStart);
         if (rest > 0)
-            clock.SleepUs(rest);
-        const qint64 now = clock.NowUs();
+            OBClock().SleepUs(rest);
+        const qint64 now = OBClock().NowUs();
         elapsedMs = int((now - cycleStart + 500) / 1000);
         cycleStart = now;
     }
@@ -265,7 +268,7 @@ void CDmxThread::run()
 void CDmxThread::Cycle(int elapsedMs)
 {
     {
-        std::lock_guard<std::timed_mutex> pass(m_passLock);
+        std::lock_guard<std::recursive_mutex> pass(m_passLock);
         if (m_outputEnabled) {
             {
                 std::lock_guard<std::mutex> lock(m_settingsLock);

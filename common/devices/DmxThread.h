@@ -159,8 +159,7 @@ public:
     void WriteArtNetDmxLevels(int elapsedMs);
     void RecordDeviceDmxLevels(int elapsedMs);
 
-    // The thread's own copies (output thread).
-    const unsigned char* GetOutputUniverse(int universe) { return m_output.GetReadUniverse(universe); }
+    // The thread's own copy of a universe's DMX input (output thread).
     const unsigned char* GetInputUniverse(int universe) const;
 
 public slots:
@@ -196,8 +195,9 @@ private:
     unsigned char* RecordCopy(int universe);
     IDeviceHost& Host();
     // Takes the pass lock; on the GUI thread it keeps events running while it waits, since
-    // a pass may be waiting for a reply that arrives through them.
-    std::unique_lock<std::timed_mutex> AcquirePass();
+    // a pass may be waiting for a reply that arrives through them. Recursive: a device
+    // transfer made under it processes events too, which may pause the output again.
+    std::unique_lock<std::recursive_mutex> AcquirePass();
     // `device`, or every interface, when open.
     QList<COBDevice*> OpenDevices(COBDevice* device) const;
     QList<COBDevice*> ListedDevices() const;
@@ -247,7 +247,7 @@ private:
     CDmxSettings m_settings;       // GUI side, under m_settingsLock
     CDmxSettings m_cycleSettings;  // the cycle's copy
 
-    std::timed_mutex m_passLock;
+    std::recursive_mutex m_passLock;
 
     // Hand-overs.
     CDmxUniverseBuffer m_output;

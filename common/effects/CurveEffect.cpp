@@ -3,6 +3,7 @@
 #include "EffectFixture.h"
 #include "EffectRecord.h"
 #include "EffectsFile.h"
+#include "FixtureProfile.h"
 
 CCurveEffect::CCurveEffect() : CEffect(EFFECT_CURVE) {}
 
@@ -83,6 +84,55 @@ void CCurveEffect::AppendEntry(const curveEffectParam& param, bool active, int c
     channelTypes.append(channelType);
     channelNumbers.append(number);
     samples.append(QVector<unsigned int>(SAMPLE_COUNT, 0));
+}
+
+void CCurveEffect::AddChannel(COBChannel* channel, unsigned char& number)
+{
+    const int count = qMin(channelTypes.size(), channelNumbers.size());
+    for (int i = 0; i < count; ++i) {
+        if (channelTypes.at(i) == channel->type && channelNumbers.at(i) == number) {
+            ++number;
+            return;
+        }
+    }
+    curveEffectParam param;
+    param.fine = channel->msb;
+    AppendEntry(param, false, channel->type, number);
+    ++number;
+}
+
+void CCurveEffect::RemoveChannel(int index)
+{
+    if (index < 0 || index >= params.size())
+        return;
+    params.removeAt(index);
+    // The other lists follow params; one a caller left shorter loses nothing it lacks.
+    if (index < activeChannels.size())
+        activeChannels.removeAt(index);
+    if (index < channelTypes.size())
+        channelTypes.removeAt(index);
+    if (index < channelNumbers.size())
+        channelNumbers.removeAt(index);
+    if (index < samples.size())
+        samples.removeAt(index);
+    if (index < effectFixtures.size())
+        qDeleteAll(effectFixtures.takeAt(index));
+}
+
+void CCurveEffect::Update(CFixtureProfile* profile)
+{
+    if (!profile)
+        return;
+    ReleaseData();
+    // One running number per channel type over the whole walk, so that every entry names
+    // its channel as the profile's HasChannel finds it.
+    unsigned char numbers[OB_CHANNEL_TYPE_SLOTS] = {};
+    profile->VisitNumberedChannels([&](COBChannel* channel) {
+        const int type = channel->type;
+        if (type >= 0 && type < OB_CHANNEL_TYPE_SLOTS)
+            AddChannel(channel, numbers[type]);
+        return false;
+    });
 }
 
 void CCurveEffect::ReadEffect(CEffectsFile& file)

@@ -7,6 +7,7 @@
 
 class CEffectFixture;
 class CFixtureProfile;
+class COBChannel;
 
 // The curve of one channel entry.
 struct curveEffectParam
@@ -47,6 +48,14 @@ public:
     void ReleaseEffectFixtures();
     // Appends an entry (inactive, 200 zero samples).
     void AppendEntry(const curveEffectParam& param, bool active, int channelType, unsigned char number);
+    // Appends an inactive entry for the channel under `number` unless one of that type and
+    // number exists; advances `number` either way.
+    void AddChannel(COBChannel* channel, unsigned char& number);
+    // Removes entry `index` from every per-entry list; other indexes change nothing.
+    void RemoveChannel(int index);
+    // Rebuilds the entries from a profile, one per channel in the profile's numbering (a
+    // grouped channel is listed twice); nothing happens without a profile.
+    void Update(CFixtureProfile* profile);
 
     int nbSteps = 0;
     int precision = 0;       // 1, 2, 3 or 4 (any other counts as 4)

@@ -17,10 +17,10 @@
 #include "show/Mask.h"
 #include "show/Page.h"
 #include "show/Show.h"
+#include "show/ShowSkin.h"
 
 namespace {
 const int kChannels = CUniverseTable<unsigned char>::CHANNELS;
-const QList<QColor>* g_skinColors = nullptr;
 
 enum { SKIN_NEW_SCENE = 52, SKIN_DIMMED_PICTURE = 25 };
 enum { WORD_LOOPS = 2, WORD_NEXT = 3, WORD_STATIC = 126, WORD_DYNAMIC = 127, WORD_STOP = 135,
@@ -35,21 +35,9 @@ CFixtureLevels* FindRecord(const QList<CFixtureLevels*>& records, const CFixture
 }
 }
 
-void CScene::SetSkinColors(const QList<QColor>* colors)
-{
-    g_skinColors = colors;
-}
-
-QColor CScene::GetSkinColor(int index, const QColor& fallback)
-{
-    if (g_skinColors && index >= 0 && index < g_skinColors->size())
-        return g_skinColors->at(index);
-    return fallback;
-}
-
 CScene::CScene(const QString& sceneName) : name(sceneName)
 {
-    displayColor = GetSkinColor(SKIN_NEW_SCENE, QColor(Qt::darkGray));
+    displayColor = GetShowSkinColor(SKIN_NEW_SCENE, QColor(Qt::darkGray));
     InitTriggers();
     AllocateArrays();
 }
@@ -691,7 +679,7 @@ void CScene::UpdateButtonPic()
         QPainter painter(&dimmed);
         painter.drawPixmap(0, 0, picture);
         painter.setOpacity(0.5);
-        painter.fillRect(dimmed.rect(), GetSkinColor(SKIN_DIMMED_PICTURE, QColor(Qt::black)));
+        painter.fillRect(dimmed.rect(), GetShowSkinColor(SKIN_DIMMED_PICTURE, QColor(Qt::black)));
     }
     const QBitmap mask = picture.mask();
     if (!mask.isNull())

@@ -137,10 +137,6 @@ public:
     // Loads the custom button picture and its dimmed copy.
     void UpdateButtonPic();
 
-    // The skin's colour table, installed by the shared widget kit; null until then.
-    static void SetSkinColors(const QList<QColor>* colors);
-    static QColor GetSkinColor(int index, const QColor& fallback);
-
     // Stored properties.
     QString name;
     int fadeInTime = 0;             // ms

@@ -23,16 +23,18 @@ int FreeId(const QList<T*>& items)
 
 bool Inverts(const CFixture* fixture) { return fixture->invertPan || fixture->invertTilt; }
 
-// A fixture outside a matrix copies its plan entry `from` to `to`.
+// A fixture outside a matrix, or a matrix, copies its plan entry `from` to `to`; a
+// fixture inside a matrix keeps its single entry.
+void CopyPlanEntry(CPlanPlacement* placement, int from, int to)
+{
+    placement->groups.Set(to, placement->GetGroupPos(from), placement->GetGroupZoom(from),
+                          placement->GetGroupDrawType(from));
+}
+
 void CopyPlanEntry(CFixture* fixture, int from, int to)
 {
     if (fixture->matrixId < 0)
-        fixture->SetGroup(to, fixture->GetGroupPos(from), fixture->GetGroupZoom(from), fixture->GetGroupDrawType(from));
-}
-
-void CopyPlanEntry(CMatrix* matrix, int from, int to)
-{
-    matrix->SetGroup(to, matrix->GetGroupPos(from), matrix->GetGroupDrawType(from));
+        CopyPlanEntry(static_cast<CPlanPlacement*>(fixture), from, to);
 }
 }
 

@@ -5,11 +5,9 @@ const QList<QColor>* g_colors = nullptr;
 const QList<QPixmap>* g_pixmaps = nullptr;
 }
 
-void SetShowSkin(const QList<QColor>* colors, const QList<QPixmap>* pixmaps)
-{
-    g_colors = colors;
-    g_pixmaps = pixmaps;
-}
+void SetShowSkinColors(const QList<QColor>* colors) { g_colors = colors; }
+
+void SetShowSkinPixmaps(const QList<QPixmap>* pixmaps) { g_pixmaps = pixmaps; }
 
 QColor GetShowSkinColor(int index, const QColor& fallback)
 {

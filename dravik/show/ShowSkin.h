@@ -5,10 +5,11 @@
 #include <QList>
 #include <QPixmap>
 
-// The skin's colour and pixmap lists as the show's containers read them for their
-// defaults. The skin manager installs its lists (not owned) when it loads a skin; until
-// then, and for an index outside a list, the callers' fallbacks apply.
-void SetShowSkin(const QList<QColor>* colors, const QList<QPixmap>* pixmaps);
+// The skin's colour and pixmap lists as the show, its containers and its scenes read them
+// for their defaults. The skin manager installs its lists (not owned) when it loads a
+// skin; until then, and for an index outside a list, the callers' fallbacks apply.
+void SetShowSkinColors(const QList<QColor>* colors);
+void SetShowSkinPixmaps(const QList<QPixmap>* pixmaps);
 QColor GetShowSkinColor(int index, const QColor& fallback);
 // A null pixmap when there is none.
 QPixmap GetShowSkinPixmap(int index);

@@ -4,6 +4,8 @@
 #include "DeviceHost.h"
 #include "DeviceManager.h"
 #include "DmxRecordSink.h"
+#include "DmxThread.h"
+#include "OBClock.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -12,6 +14,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <cstring>
 #include <chrono>
 #include <functional>
 #include <initializer_list>
@@ -188,6 +191,39 @@ public:
     int steps = 0;
     int probe = 0;
     QStringList log;
+};
+
+// An output thread on a device manager of fake interfaces, with the show's input universes
+// and a main window that logs what it is handed, in virtual time.
+struct CDmxThreadBench
+{
+    static constexpr int Universes = 4;
+
+    CDmxThreadBench()
+    {
+        manager.SetHost(&host);
+        for (int u = 0; u < Universes; ++u)
+            showInput[u] = showInputData[u];
+        thread.SetDeviceManager(&manager);
+        thread.SetInputUniverses(showInput);
+    }
+
+    // What the composition would hand over.
+    void Compose(std::initializer_list<std::pair<int, QByteArray>> universes)
+    {
+        for (const auto& u : universes)
+            thread.GetOutputBuffer().WriteUniverse(u.first, reinterpret_cast<const unsigned char*>(u.second.constData()));
+        thread.GetOutputBuffer().CommitFrame();
+    }
+
+    CVirtualClock clock{1000};
+    CScopedOBClock clockScope{&clock};
+    CDeviceManager manager;
+    CFakeInterfaces fakes{manager};
+    CHostLog host;
+    unsigned char showInputData[Universes][512] = {};
+    unsigned char* showInput[Universes] = {};
+    CDmxThread thread{SOFT_DRAVIK, Universes};
 };
 
 #endif

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QNetworkDatagram>
 #include <QSet>
 #include <QUdpSocket>
@@ -22,6 +23,7 @@ namespace
 enum : quint16
 {
     PORT_DEVICES = 38700,  // and 38701 for the interfaces
+    PORT_RETIRED = 38702,  // and 38703
     PORT_ARTNET = 26700,
 };
 enum { OUT = 2 };
@@ -148,4 +150,43 @@ TEST(DmxLoopback, EveryPassReachesTheInterfacesAndEveryNodePort)
         EXPECT_EQ(sequences[0][i], (sequences[0][i - 1] + 1) % 256) << "one sequence step per cycle";
     EXPECT_EQ(levels[0], QSet<QByteArray>{"0a64"});
     EXPECT_EQ(levels[1], QSet<QByteArray>{"0d67"});
+}
+
+// An interface that leaves the list during a pass (here: its "RESET" handled on the GUI
+// thread while the pass writes the interface before it) is not written by that pass.
+TEST(DmxLoopback, AnInterfaceTakenOutDuringAPassIsSkipped)
+{
+    CNetBench bench(PORT_RETIRED);
+    ASSERT_TRUE(bench.connected);
+    CSimNetworkInterface& simA = bench.Add(QStringLiteral("127.0.0.2"), true);
+    CSimNetworkInterface& simB = bench.Add(QStringLiteral("127.0.0.3"), true);
+    CNetworkDevice* a = bench.Open(simA, true);
+    CNetworkDevice* b = bench.Open(simB, true);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(bench.m.GetDevices(), (QList<COBDevice*>{a, b}));
+    for (CNetworkDevice* d : {a, b}) {
+        d->nRoleA = OUT;
+        d->iUniverseA = 0;
+    }
+
+    CFakeInterfaces fakes(bench.m);
+    fakes.onFrame = [&](const CFakeInterfaces::Frame& f) {
+        if (f.device != a || !bench.m.GetDevices().contains(b))
+            return;
+        simB.SendReset();
+        EXPECT_TRUE(WaitFor([&] {
+            QCoreApplication::processEvents();
+            return !bench.m.GetDevices().contains(b);
+        }));
+    };
+    CDmxThread thread(SOFT_DRAVIK, Universes);
+    thread.SetDeviceManager(&bench.m);
+    thread.EnableDmx();
+    thread.Cycle(0);
+    thread.Cycle(25);
+    EXPECT_EQ(fakes.Count(a), 2);
+    EXPECT_EQ(fakes.Count(b), 0);
+    EXPECT_EQ(b->nFailures, -1) << "not even re-probed: the record is kept, no longer listed";
+    EXPECT_EQ(bench.m.GetDevices(), QList<COBDevice*>{a});
 }

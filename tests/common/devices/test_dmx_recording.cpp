@@ -14,7 +14,6 @@
 namespace
 {
 enum { IN = 1 };
-constexpr int Universes = 4;
 
 QByteArray ArtDmx(int physical, unsigned char level)
 {
@@ -29,17 +28,11 @@ QByteArray ArtDmx(int physical, unsigned char level)
 }
 
 // One interface reading input on both ports (universes 0 and 1), asked every pass.
-class DmxRecording : public ::testing::Test
+class DmxRecording : public ::testing::Test, protected CDmxThreadBench
 {
 protected:
     DmxRecording()
     {
-        manager.SetHost(&host);
-        for (int u = 0; u < Universes; ++u)
-            showInput[u] = showInputData[u];
-        std::memset(showInputData, 0, sizeof showInputData);
-        thread.SetDeviceManager(&manager);
-        thread.SetInputUniverses(showInput);
         thread.SetRecordSink(&scene);
         device = fakes.Add(DEVICE_ETHERNET, IN, 0, IN, 1);
         device->bPolledInput = true;
@@ -70,16 +63,8 @@ protected:
         return out;
     }
 
-    CVirtualClock clock{1000};
-    CScopedOBClock clockScope{&clock};
-    CDeviceManager manager;
-    CFakeInterfaces fakes{manager};
-    CHostLog host;
     CRecordLog scene;
-    unsigned char showInputData[Universes][512];
-    unsigned char* showInput[Universes];
     COBDevice* device = nullptr;
-    CDmxThread thread{SOFT_DRAVIK, Universes};
 };
 } // namespace
 

@@ -36,42 +36,15 @@ CArtNetNode VirtualNode(std::initializer_list<int> universes)
     return node;
 }
 
-class DmxThreadTest : public ::testing::Test
+class DmxThreadTest : public ::testing::Test, protected CDmxThreadBench
 {
 protected:
-    DmxThreadTest()
-    {
-        manager.SetHost(&host);
-        for (int u = 0; u < Universes; ++u)
-            showInput[u] = showInputData[u];
-        std::memset(showInputData, 0, sizeof showInputData);
-        thread.SetDeviceManager(&manager);
-        thread.SetInputUniverses(showInput);
-    }
-
-    // What the composition would hand over: universe u filled with `level`.
-    void Compose(std::initializer_list<std::pair<int, QByteArray>> universes)
-    {
-        for (const auto& u : universes)
-            thread.GetOutputBuffer().WriteUniverse(u.first, reinterpret_cast<const unsigned char*>(u.second.constData()));
-        thread.GetOutputBuffer().CommitFrame();
-    }
-
     void Settings(const std::function<void(CDmxSettings&)>& change)
     {
         CDmxSettings s = thread.GetSettings();
         change(s);
         thread.SetSettings(s);
     }
-
-    CVirtualClock clock{1000};
-    CScopedOBClock clockScope{&clock};
-    CDeviceManager manager;
-    CFakeInterfaces fakes{manager};
-    CHostLog host;
-    unsigned char showInputData[Universes][512];
-    unsigned char* showInput[Universes];
-    CDmxThread thread{SOFT_DRAVIK, Universes};
 };
 } // namespace
 
@@ -442,6 +415,26 @@ TEST(DmxThreadUnasked, InputAndTriggerFramesOfAnInterfaceThatSendsThemUnasked)
     thread.DeliverInput();
     EXPECT_EQ(host.dmxUniverses, (QList<int>{1, 2}));
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(inputData[2]), 3).toHex(' '), QByteArray("07 08 00"));
+}
+
+// Transfers wait for their replies processing events, and an event may pause the output
+// again while the pass lock is held by the same thread.
+TEST_F(DmxThreadTest, PauseFromAnEventDuringATransferDoesNotHang)
+{
+    fakes.Add(DEVICE_USB, IN, 1);
+    bool nested = false;
+    fakes.onFrame = [&](const CFakeInterfaces::Frame& f) {
+        if (f.command == 0x60 && f.levels.at(0) == 1 && !nested) {
+            nested = true;
+            thread.DisableDmx();
+        }
+    };
+    thread.EnableDmx();
+    EXPECT_TRUE(nested);
+    EXPECT_TRUE(thread.IsPaused());
+    EXPECT_FALSE(thread.IsOutputEnabled()) << "the pause holds";
+    thread.RestoreDmx();
+    EXPECT_TRUE(thread.IsOutputEnabled());
 }
 
 // ---- The thread itself ----

@@ -9,6 +9,7 @@
 #include "SceneKit.h"
 #include "show/Mask.h"
 #include "show/Page.h"
+#include "show/ShowSkin.h"
 
 namespace {
 using Levels = QList<int>;
@@ -464,10 +465,10 @@ TEST_F(SceneTest, ButtonPictureAndItsDimmedCopy)
     scene.UpdateButtonPic();  // the default picture is wanted
     EXPECT_TRUE(scene.noCustomPic);
 
-    CScene::SetSkinColors(&skin);
+    SetShowSkinColors(&skin);
     scene.defaultButPic = false;
     scene.UpdateButtonPic();
-    CScene::SetSkinColors(nullptr);
+    SetShowSkinColors(nullptr);
     ASSERT_FALSE(scene.noCustomPic);
     EXPECT_EQ(scene.butPixmap.size(), QSize(8, 6));
     const QImage dimmed = scene.butPixmapDimmed.toImage();

@@ -10,8 +10,10 @@
 #include "playback/EffectScene.h"
 #include "playback/PlayScene.h"
 #include "programmer/PanTiltPos.h"
+#include "show/CustomChannel.h"
 #include "show/Group.h"
 #include "show/Page.h"
+#include "show/ShowSkin.h"
 
 namespace {
 
@@ -147,7 +149,7 @@ TEST_F(GroupsTest, NewGroupTakesTheSelectionWithWholeMatricesAndPlanEntries)
     EXPECT_EQ(a->GetGroupPos(1), QPoint(5, 6));
     EXPECT_EQ(a->GetGroupZoom(1), 2.0f);
     EXPECT_EQ(b->GetGroupPos(1), QPoint(30, 10));
-    EXPECT_EQ(m->groups.Count(), 2);
+    EXPECT_EQ(m->GetNbGroups(), 2);
     EXPECT_EQ(m->fixtures[0]->GetNbGroups(), 1);
 
     // A group made from the user group copies the user group's entries.
@@ -179,7 +181,7 @@ TEST_F(GroupsTest, RemovingAGroupDropsItsPlanEntryAndKeepsTheGlobalGroup)
     EXPECT_EQ(show().curGroup, show().globalGroup);
     EXPECT_EQ(a->GetNbGroups(), 2);
     EXPECT_EQ(a->GetGroupPos(1), QPoint(9, 9));
-    EXPECT_EQ(m->groups.Count(), 2);
+    EXPECT_EQ(m->GetNbGroups(), 2);
 }
 
 TEST_F(GroupsTest, AddingTheSelectionToAGroup)
@@ -224,7 +226,7 @@ TEST_F(GroupsTest, PatchingInAUserGroupAndInvertingFixtures)
     EXPECT_TRUE(show().inverting);
     CMatrix* m = show().AddMatrix(par, 1, 2, 2, &item);
     EXPECT_EQ(show().curGroup->matrices, QList<CMatrix*>{m});
-    EXPECT_EQ(m->groups.Count(), 2);
+    EXPECT_EQ(m->GetNbGroups(), 2);
 
     QList<CFixture*> gone = {f};
     show().RemoveFixtures(gone, false);
@@ -526,6 +528,35 @@ TEST_F(GroupsTest, SaveStateStoresThePlanAndBeams)
     EXPECT_EQ(a->GetGroupPos(0), QPoint(50, 60));
     EXPECT_EQ(a->GetGroupPos(1), QPoint(33, 44));
     EXPECT_EQ(m->GetGroupPos(0), QPoint(50, 60));
+}
+
+TEST(GroupDefaults, ColoursFollowTheSkin)
+{
+    const int oldSkin = _OEM_SKIN_;
+    struct Case {
+        int skin;
+        QColor back;
+    };
+    for (const Case& c : {Case{2, QColor(160, 160, 160)}, Case{3, QColor(20, 20, 20)}, Case{1, QColor(Qt::white)},
+                          Case{4, QColor(Qt::white)}}) {
+        _OEM_SKIN_ = c.skin;
+        EXPECT_EQ(CGroup("G").backColor, c.back) << c.skin;
+    }
+    _OEM_SKIN_ = oldSkin;
+
+    QList<QColor> colors;
+    for (int i = 0; i < 60; ++i)
+        colors.append(QColor(i, 0, 0));
+    SetShowSkinColors(&colors);
+    EXPECT_EQ(CSubGroup().color, QColor(52, 0, 0));
+    EXPECT_EQ(CCustomChannel(CC_SPEED).color, QColor(22, 0, 0));
+    SetShowSkinColors(nullptr);
+
+    CGroup g("G");
+    EXPECT_EQ(g.zoom, 1.0f);
+    EXPECT_EQ(g.page, -1);
+    EXPECT_EQ(g.sceneRect, QRect(QPoint(0, 0), QPoint(-1, -1)));
+    EXPECT_TRUE(g.trigger.strShortCut.isEmpty());
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(CustomChannels, DefaultsFollowTheKind)
     QList<QPixmap> pixmaps;
     for (int i = 0; i < 130; ++i)
         pixmaps.append(QPixmap(i + 1, 1));
-    SetShowSkin(nullptr, &pixmaps);
+    SetShowSkinPixmaps(&pixmaps);
     struct Case {
         eCCType kind;
         const char* icon;
@@ -55,7 +55,7 @@ TEST(CustomChannels, DefaultsFollowTheKind)
         EXPECT_EQ(channel.trigger.nSliderMax, c.max);
         EXPECT_EQ(channel.GetIcon().width(), c.pixmap + 1);
     }
-    SetShowSkin(nullptr, nullptr);
+    SetShowSkinPixmaps(nullptr);
     EXPECT_TRUE(CCustomChannel(CC_DMX).GetIcon().isNull());
 }
 
