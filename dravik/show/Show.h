@@ -12,6 +12,7 @@
 #include "OBTrigger.h"
 #include "OBTypes.h"
 #include "programmer/Selection.h"
+#include "programmer/ShowLevelSink.h"
 #include "show/ShowHooks.h"
 #include "show/ShowHost.h"
 #include "show/ShowWindows.h"
@@ -19,6 +20,7 @@
 #include "timeline/TimeShowData.h"
 
 class CChannelTrigger;
+class CDmxUniverseBuffer;
 class CCustomChannel;
 class CDravikFile;
 class CEffect;
@@ -33,6 +35,7 @@ class COBChannel;
 class COBFile;
 class COrbenaFile;
 class IPlanItem;
+struct SLevelRoute;
 class CPage;
 class CPanTiltPos;
 class CPlayScene;
@@ -89,6 +92,25 @@ public:
     int GetNbUniverses() const { return nbUniverses; }
     // Clears the scene layer of every used universe.
     void ResetDmxLevels();
+
+    // Output composition (playback/ShowOutput.cpp).
+    // Composes every used universe's output from the scene layer with the live and edit
+    // values over it (the mask values in mask mode; zeros while muted), applies the
+    // masters and the inverted pan/tilt, and hands every output universe to dmxOutput.
+    void WriteDmxLevels();
+    // 255 - level on the pan and tilt channels (and their fine bytes) of the inverting
+    // fixtures.
+    void WriteInvPanTilt(unsigned char** universes);
+    // The layer level editing targets: mask values in mask mode, else the edit values
+    // while a scene is edited, else the live values.
+    unsigned char** GetCurrentDmxArray();
+    // With `withEdit`, re-renders the edited scene's current step into the edit values;
+    // then the main window recomposes and refreshes its screens. Nested calls do nothing.
+    void UpdateDmxLevels(bool withEdit);
+    // Recomposes and repaints the plan, unless the plan refreshes from its own timer.
+    void UpdateFixtViewLevels();
+    // Whether a playing instance of the scene is on a page's playing list.
+    bool IsPlayingOnPage(const CScene* scene) const;
 
     // Look-ups.
     // max(4, 1 + the highest used universe).
@@ -285,6 +307,54 @@ public:
     // Clears the copy flags of every universe.
     void ResetCopyChannels();
 
+    // Live programmer: the layers and the edit target (programmer/ShowProgrammerLayers.cpp).
+    // Universes and addresses are the caller's to keep inside the show, except where said.
+    // Level, flag, and the live-state-changed flag when the flag goes on.
+    void SetLiveValue(int universe, int address, unsigned char level);
+    void SetEditValue(int universe, int address, unsigned char level);
+    // A live level from the phone/tablet app (on), or its release (off); the universe is
+    // marked used and the main window refreshes. A channel outside the show changes nothing.
+    void SetLiveChannelValue(int universe, int address, unsigned char level, bool on);
+    // Whether a level edit also reaches the edited scene: always an effect scene, a plain
+    // scene only while it does not play on the current page.
+    bool CanEditLevels() const;
+    // A beam (not master) channel of a family the edited colour effect drives; with
+    // `masterColorDimmers` master colour dimmers count too.
+    bool IsEffectDrivenChannel(const COBChannel* channel, bool masterColorDimmers) const;
+    // Runs one level edit to its targets (LevelRoute.h), then recomposes, refreshes the
+    // other editor and marks the document modified. False when the edit was dropped: one is
+    // already running, or the edited effect drives the channel.
+    bool RouteLevelEdit(const SLevelRoute& route);
+    // Clears of the used universes' edit, mask and fx layers; the live layer of every
+    // universe.
+    void ResetEditChannels();
+    void ResetMaskChannels();
+    void ResetFxChannels();
+    void ReleaseLiveChannels();
+    // Leaving scene editing: the effect generator's edit state, then the edit layer.
+    void ReleaseEditChannels();
+    // The live state into the edit layer, for a scene that starts from it.
+    void CopyLiveLevels();
+    bool HasLiveChannels() const;
+    // Narrows the edit layer to the current group's selected fixtures.
+    void ResetNoSelectedEditChannels();
+    // The faders take their levels from the presets, or the presets from the faders, when
+    // that window is shown.
+    void UpdateCursorsDmxLevels();
+    void UpdatePresetsDmxLevels();
+
+    // Live programmer: the selection (programmer/ShowSelection.cpp).
+    // After a selection change: the summary, an edited effect scene's edit layer, then the
+    // windows, whose edits meanwhile are dropped.
+    void UpdateSelection();
+    // The summary of the current group's selected fixtures.
+    void UpdateFixturesSelection();
+    // Whether a scene other than `scene` playing on any page uses a channel of a selected
+    // fixture; a playing copy of `scene` counts as `scene`.
+    bool IsSelectionPlaying(const CScene* scene) const;
+    // Whether such a scene uses a channel of a used universe that `scene` uses too.
+    bool IsSameChannelsPlaying(const CScene* scene) const;
+
     // Seams: the windows the engine calls, the main window's flags, and the playback and
     // programmer operations the upkeep calls.
     SShowLinks links;
@@ -388,6 +458,9 @@ public:
     CUniverseTable<COBChannel*> channelMap;
 
     CEffectGenerator effectGenerator;
+    // Not owned: the DMX output thread's universe buffer, installed by the main window; the
+    // composition writes and commits a whole frame into it on every call.
+    CDmxUniverseBuffer* dmxOutput = nullptr;
 
     // Live programmer.
     CScene* editScene = nullptr;        // not owned: the scene open in the scene editor
@@ -398,6 +471,7 @@ public:
     bool colorDimmerEffectEdit = false;
     bool effectWndShown = false;
     CSelection selection;
+    CShowLevelSink levelSink{*this};    // the fixtures' way into the live and edit layers
     bool presetMidiTriggers = false;    // some preset or channel trigger listens to MIDI / DMX
     bool presetDmxTriggers = false;
     bool channelMidiTriggers = false;
@@ -413,6 +487,13 @@ private:
     void ForEachEffect(const std::function<void(CEffect*)>& visit) const;
     // The fixtures leave the scenes and effects that are not on a page.
     void RemoveFixturesOffPages(QList<CFixture*>& fixtures);
+
+    // Each master custom channel scales the output levels of its addresses, in list order.
+    void ApplyMasters();
+
+    // Level and flag of one channel of a layer; a flag going on is a live-state change.
+    void SetLayerValue(CUniverseTable<unsigned char>& levels, CUniverseTable<unsigned char>& flags, int universe,
+                       int address, unsigned char level);
 
     bool initialised = false;
     int nbUniverses = 4;
