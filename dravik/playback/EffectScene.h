@@ -15,6 +15,9 @@ public:
     bool IsEffect() const override { return true; }
     // The scene's effect, null when it has none.
     CEffect* GetEffect() const { return effects.isEmpty() ? nullptr : effects.first(); }
+
+    // A playing copy: the show's effect scene it was copied from; null otherwise.
+    CEffectScene* sourceScene = nullptr;
 };
 
 #endif
