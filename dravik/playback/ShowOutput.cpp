@@ -11,11 +11,9 @@
 #include "FixtureProfile.h"
 #include "IniFile.h"
 #include "playback/FixtureLevels.h"
-#include "playback/PlayScene.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"
 #include "show/CustomChannel.h"
-#include "show/Page.h"
 
 namespace {
 const int kChannels = CUniverseTable<unsigned char>::CHANNELS;
@@ -37,17 +35,6 @@ void InvertChannels(unsigned char* universe, int address, const QList<COBChannel
 }
 }
 
-bool CShow::IsPlayingOnPage(const CScene* scene) const
-{
-    if (!scene)
-        return false;
-    for (const CPage* page : pages)
-        for (const CPlayScene* playing : page->playingScenes)
-            if (playing && playing->scene == scene)
-                return true;
-    return false;
-}
-
 void CShow::WriteDmxLevels()
 {
     const int universes = std::min(outputLevels.Count(), static_cast<int>(universeUsed.size()));
@@ -59,7 +46,7 @@ void CShow::WriteDmxLevels()
         // a playing edited scene shows as played.
         const bool editOverlay =
             editScene && (!pIniFile || pIniFile->m_bEnableDmx) &&
-            (editScene->IsEffect() || (!IsPlayingOnPage(editScene) && !IsPlayingOnPage(recordedScene)));
+            (editScene->IsEffect() || (!IsPlaying(editScene) && !IsPlaying(recordedScene)));
 
         for (int u = 0; u < universes; ++u) {
             if (!universeUsed[static_cast<size_t>(u)])

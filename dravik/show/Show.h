@@ -109,8 +109,6 @@ public:
     void UpdateDmxLevels(bool withEdit);
     // Recomposes and repaints the plan, unless the plan refreshes from its own timer.
     void UpdateFixtViewLevels();
-    // Whether a playing instance of the scene is on a page's playing list.
-    bool IsPlayingOnPage(const CScene* scene) const;
 
     // Look-ups.
     // max(4, 1 + the highest used universe).
