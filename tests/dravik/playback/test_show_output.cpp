@@ -317,7 +317,7 @@ TEST(ShowOutputHandOverTest, AReaderNeverSeesAMixedFrame)
 {
     constexpr int Universes = 8;
     constexpr int MinTicks = 2000;
-    constexpr int MaxTicks = 100000;
+    constexpr int MaxTicks = 1000000;
     constexpr int MinFrames = 200;
     CSceneKit kit(Universes);
     CShow& show = kit.show();
@@ -346,10 +346,13 @@ TEST(ShowOutputHandOverTest, AReaderNeverSeesAMixedFrame)
     });
     while (!started)
         std::this_thread::yield();
-    // Enough ticks for the two sides to overlap many times, bounded.
+    // Enough ticks for the two sides to overlap many times. On a loaded machine the reader
+    // may hardly run: the writer then gives way instead of giving up early.
     for (int tick = 0; tick < MaxTicks && (tick < MinTicks || framesRead < MinFrames); ++tick) {
         show.sceneLevels.Fill(tick % 2 ? 0xFF : 0x00);
         show.WriteDmxLevels();
+        if (tick >= MinTicks && framesRead * 10 < tick / 10)
+            std::this_thread::yield();
     }
     done = true;
     reader.join();
