@@ -20,6 +20,7 @@
 
 class CChannelTrigger;
 class CCustomChannel;
+class CDravikFile;
 class CEffect;
 class CEffectScene;
 class CFadingButton;
@@ -29,6 +30,8 @@ class CGroup;
 class CMask;
 class CMatrix;
 class COBChannel;
+class COBFile;
+class COrbenaFile;
 class IPlanItem;
 class CPage;
 class CPanTiltPos;
@@ -55,6 +58,8 @@ class CShow
 {
 public:
     enum { NB_START_SCENES = 5, NB_SA_AREAS = 5, NB_PRESET_TRIGGER_BANKS = 2 };
+    // Added to the fixture and matrix ids of another project while it is imported.
+    enum { IMPORT_ID_OFFSET = 50000 };
 
     // A page's default start scene for the stand-alone export: the index read from the
     // project and the scene it resolves to.
@@ -123,6 +128,32 @@ public:
     // remaining markers of the current tab are renumbered from the time-line window.
     void UpdateMarker(CTimeMarker* old, CTimeMarker* replacement);
 
+    // Project file sections. Each writer adds its section under the document's root; each
+    // reader finds its section remembered by CDravikFile::InitShowNodes and changes nothing
+    // when it is absent. Indexes and addresses read are kept only inside their bounds.
+    // "OBParams" (show/ShowFileParams.cpp): settings, pan/tilt memories, Art-Net nodes,
+    // live levels, effects-page trigger. The triggers-file path is taken only when it names
+    // an ".xkt" file; `notes` (when given) names the file taken, or the one ignored.
+    void WriteParams(CDravikFile& file);
+    void ReadParams(CDravikFile& file, QString* notes = nullptr);
+    // The fixture plan's view of a group, as attributes of the current element.
+    void WriteViewParams(COBFile& file, CGroup* group);
+    void ReadViewParams(COBFile& file, CGroup* group);
+    // "OBGroups" (show/ShowFileGroups.cpp), read after the patch: groups name fixtures by id.
+    void WriteGroups(CDravikFile& file);
+    void ReadGroups(CDravikFile& file);
+    void WriteSubGroups(CDravikFile& file, CGroup* group);
+    void ReadSubGroups(CDravikFile& file, CGroup* group);
+    void WritePresetConfigs(CDravikFile& file);
+    void ReadPresetConfigs(CDravikFile& file);
+    // After the pages are read: a group linked to a page that does not exist is unlinked.
+    void InitGroupPages();
+    // "OBMasks" and "OBCommands" (show/ShowFileMasks.cpp).
+    void WriteMasks(CDravikFile& file);
+    void ReadMasks(CDravikFile& file);
+    void WriteCommands(CDravikFile& file);
+    void ReadCommands(CDravikFile& file);
+
     // Groups and patch (show/ShowGroups.cpp).
     // A group of the current group's selection (whole matrices), with its plan entries and
     // the next free shortcut "F2".."F12", "F1"; it becomes the current group.
@@ -181,6 +212,39 @@ public:
     // Marks the stand-alone fixtures' dimmer channels (1), or their colour channels (2) when
     // they have none.
     void InitSaDimmerChannels();
+
+    // Project file (show/ShowFile.cpp; the patch section in show/ShowFilePatch.cpp). The
+    // main window calls these with DMX output paused.
+    // An empty show with the default page and group; every window reloads.
+    void New();
+    // Replaces the show by the project at `path`: the own format for the suffix "xk3" in
+    // any case, else an Orbena project (through hooks.readOrbenaShow). False with `message`
+    // saying why; the show is then left as far as it was read and the caller starts a new
+    // one. On success `message` names what was left out, empty when nothing was.
+    bool Open(const QString& path, QString& message);
+    // Compressed while every fixture lies in universes 0 to 15. False with `message` when
+    // the file could not be written; the previous file is then left as it was.
+    bool Save(const QString& path, QString& message);
+    // Appends the sections in file order to an initialised document.
+    void WriteShow(CDravikFile& file);
+    // Reads the sections the mode asks for: open (false, false), patch import (true, false),
+    // scene import (true, true). False, with `message`, when the patch needs more universes
+    // than the show has (nothing further is read then) or the document cannot be read.
+    bool ReadShow(CDravikFile& file, bool importPatch, bool importScenes, QString& message);
+    // The patch section: one library per profile and mode, or per matrix. `for3D` writes the
+    // 3D-visualiser form (grid positions, changed flags, which it clears). Nothing without
+    // fixtures.
+    void WritePatch(CDravikFile& file, bool for3D);
+    void WriteFixture(CDravikFile& file, CFixture* fixture, bool for3D);
+    // Modes: open (false, false), patch import (true, true), scene import (true, false). In
+    // an import the ids are raised by IMPORT_ID_OFFSET and the items listed as imported.
+    // Fixtures outside universes 0 and up or addresses 0 to 511 are left out (noted in
+    // `message`); false, with `message`, when a universe is at or above the show's count:
+    // the configured count ("NbUniverses") is raised, at most to CIniFile::MAX_UNIVERSES,
+    // and the main window's universe warning set. What was read stays in the show.
+    bool ReadPatch(CDravikFile& file, bool import, bool patchImport, QString& message);
+    // The fixture of the current "OBFixture", of the library's profile; never null.
+    CFixture* ReadFixture(CDravikFile& file, CFixtureProfile* profile);
 
     // Live programmer: the data upkeep of its lists.
     void ReleasePanTiltPos();

@@ -6,14 +6,6 @@
 
 namespace {
 using Levels = QList<int>;
-
-// Installs a settings object for a scope.
-struct ScopedIniFile {
-    ScopedIniFile() : old(pIniFile), ini(QStringLiteral("scenekit-test.ini")) { pIniFile = &ini; }
-    ~ScopedIniFile() { pIniFile = old; }
-    CIniFile* old;
-    CIniFile ini;
-};
 }
 
 TEST(FixtureLevelsTest, SetLevelGrowsAndMarksTheChannelAndItsFineChannel)
@@ -75,7 +67,7 @@ TEST(FixtureLevelsTest, ReadingFromTheEditLayer)
 TEST(FixtureLevelsTest, ReadingFromTheInputStopsAtTheRecordingRange)
 {
     CSceneKit kit;
-    ScopedIniFile settings;
+    CScopedIniFile settings;
     settings.ini.m_iRecordLast[2] = 11;
     CFixture* fixture = kit.Patch(4, 2, 10);
     for (int a = 10; a < 14; ++a)
