@@ -28,6 +28,8 @@ struct SShowHooks
     // Reads an Orbena project into the show (import patch, import scenes); false when it
     // cannot. Without it such a project does not open.
     std::function<bool(COrbenaFile&, bool, bool)> readOrbenaShow;
+    // Clears the edit layer and fills it from the live layer (a new scene of the live state).
+    std::function<void()> copyLiveToEdit;
 };
 
 #endif
