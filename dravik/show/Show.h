@@ -40,6 +40,7 @@ class CScene;
 class CStep;
 class CTimeMarker;
 class CTriggerButton;
+class CTriggersFile;
 
 // The show document: everything of a project (pages and scenes, groups with the patch and
 // the profile library, effect scenes, masks, custom channels, fading buttons, triggers,
@@ -284,6 +285,20 @@ public:
     void UpdatePresetTriggers();
     // Clears the copy flags of every universe.
     void ResetCopyChannels();
+
+    // Triggers file (show/ShowFileTriggers.cpp): the preset triggers that have an input and
+    // every channel trigger. False with `message` when the file could not be written.
+    bool SaveTriggers(const QString& path, QString& message);
+    // Replaces the channel triggers and fills the preset-trigger slots the file names. The
+    // show changes only once the whole file has been read: a missing, unreadable or foreign
+    // file leaves every trigger as it was and answers false with `message`.
+    bool OpenTriggers(const QString& path, QString& message);
+    // The two sections; WriteChannelsTriggers writes nothing and answers false without
+    // channel triggers. The readers answer whether their section exists.
+    bool WritePresetsTriggers(CTriggersFile& file);
+    bool WriteChannelsTriggers(CTriggersFile& file);
+    bool ReadPresetsTriggers(CTriggersFile& file);
+    bool ReadChannelsTriggers(CTriggersFile& file);
 
     // Seams: the windows the engine calls, the main window's flags, and the playback and
     // programmer operations the upkeep calls.
