@@ -105,6 +105,10 @@ public:
     bool GetEffectId(int id) const { return GetEffectFromId(id) != nullptr; }
     // Scene `index` counted over all pages in order: its page and its index there.
     bool GetSceneFromGlobalIndex(int index, int& page, int& scene) const;
+    // Scene `scene` of page `page`; null when either index is outside its list.
+    CScene* GetScene(int page, int scene) const;
+    // The indexes GetScene takes; -1 for a page the show lacks or a scene its page lacks.
+    void GetSceneIndexes(CPage* page, CScene* scene, int& pageIndex, int& sceneIndex) const;
     // "UntitledN" + the profile extension, with the smallest N no library profile uses.
     QString GetFreeProfilePath() const;
 
@@ -299,6 +303,22 @@ public:
     bool WriteChannelsTriggers(CTriggersFile& file);
     bool ReadPresetsTriggers(CTriggersFile& file);
     bool ReadChannelsTriggers(CTriggersFile& file);
+
+    // "OBFadingButs" (show/ShowFileFading.cpp), read after the pages: entries naming a page or
+    // scene that does not exist are dropped, and so is a button without a name.
+    void WriteFadingButtons(CDravikFile& file);
+    void ReadFadingButtons(CDravikFile& file);
+    // "OBTimeShow" (show/ShowFileTimeLines.cpp), read after the pages: blocks naming a scene
+    // that does not exist play nothing. Opening (import false) replaces the time lines and
+    // reads the window's state; an import reads stored tab i into the show's tab i, or into
+    // a new tab past the show's last; without `merge` the show's tabs go first, with it
+    // the imported lines and markers follow the tab's former length. The show is left with
+    // at least one tab and a current tab among them.
+    void WriteTimeShow(CDravikFile& file);
+    void WriteTimeLines(CDravikFile& file, CTimeLinesData& tab);
+    void ReadTimeShow(CDravikFile& file, bool import, bool merge);
+    // The current "OBTimeLines" element into `tab`.
+    void ReadTimeLines(CDravikFile& file, CTimeLinesData& tab, bool import, bool merge);
 
     // Seams: the windows the engine calls, the main window's flags, and the playback and
     // programmer operations the upkeep calls.

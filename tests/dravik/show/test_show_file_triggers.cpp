@@ -214,3 +214,27 @@ TEST(ShowTriggersFile, AFailedSaveIsReported)
     EXPECT_FALSE(env.show().SaveTriggers(env.Path("no/such/folder/t.xkt"), message));
     EXPECT_FALSE(message.isEmpty());
 }
+
+TEST(ShowTriggersFile, OpeningAProjectLoadsTheTriggersFileItNames)
+{
+    STriggersEnv env;
+    CScopedIniFile settings;
+    CShow& show = env.show();
+    show.AddChannelTrigger(9, 1)->trigger = KeyTrigger("A");
+    QString message;
+    ASSERT_TRUE(show.SaveTriggers(env.Path("rig.xkt"), message));
+    show.mainWndFlags.triggersFile = env.Path("rig.xkt");
+    ASSERT_TRUE(show.Save(env.Path("show.xk3"), message));
+
+    show.ReleaseChannelsTriggers();
+    show.mainWndFlags.triggersFile.clear();     // as the open command does
+    ASSERT_TRUE(show.Open(env.Path("show.xk3"), message)) << message.toStdString();
+    ASSERT_EQ(show.channelTriggers.size(), 1);
+    EXPECT_EQ(show.channelTriggers[0]->address, 9);
+
+    // The project still opens when its triggers file is gone, and says so.
+    QFile::remove(env.Path("rig.xkt"));
+    show.mainWndFlags.triggersFile.clear();
+    ASSERT_TRUE(show.Open(env.Path("show.xk3"), message));
+    EXPECT_TRUE(message.contains("Triggers file not opened")) << message.toStdString();
+}
