@@ -12,26 +12,27 @@ const QString kScene = QStringLiteral("OBFBScScene");
 
 void CShow::WriteFadingButtons(CDravikFile& file)
 {
+    // A list is written only when it has entries.
+    auto writeScenes = [&](const QList<CPage*>& pageList, const QList<CScene*>& sceneList,
+                           void (CDravikFile::*insertList)(int), void (CDravikFile::*insertEntry)(int, int)) {
+        if (sceneList.isEmpty())
+            return;
+        (file.*insertList)(sceneList.size());
+        for (int i = 0; i < sceneList.size(); ++i) {
+            int page, scene;
+            GetSceneIndexes(pageList.value(i), sceneList.at(i), page, scene);
+            (file.*insertEntry)(page, scene);
+        }
+    };
+
     file.InsertFadingButtons(fadingButtons.size());
     for (const CFadingButton* button : qAsConst(fadingButtons)) {
         file.InsertFadingButton(button->name, button->position);
         button->trigger.WriteTrigger(file);
-        if (!button->outScenes.isEmpty()) {
-            file.InsertFadingScenesOut(button->outScenes.size());
-            for (int i = 0; i < button->outScenes.size(); ++i) {
-                int page, scene;
-                GetSceneIndexes(button->outPages.value(i), button->outScenes.at(i), page, scene);
-                file.InsertFadingSceneOut(page, scene);
-            }
-        }
-        if (!button->inScenes.isEmpty()) {
-            file.InsertFadingScenesIn(button->inScenes.size());
-            for (int i = 0; i < button->inScenes.size(); ++i) {
-                int page, scene;
-                GetSceneIndexes(button->inPages.value(i), button->inScenes.at(i), page, scene);
-                file.InsertFadingSceneIn(page, scene);
-            }
-        }
+        writeScenes(button->outPages, button->outScenes, &CDravikFile::InsertFadingScenesOut,
+                    &CDravikFile::InsertFadingSceneOut);
+        writeScenes(button->inPages, button->inScenes, &CDravikFile::InsertFadingScenesIn,
+                    &CDravikFile::InsertFadingSceneIn);
     }
 }
 

@@ -59,18 +59,22 @@ COBTrigger KeyTrigger(const QString& key)
     return trigger;
 }
 
+// Preset-trigger slot `index` of list `type` in bank `bank`, allocated.
+COBTrigger& PresetSlot(CShow& show, int bank, int type, int index)
+{
+    show.AllocatePresetTrigger(type, index, bank != 0);
+    return show.presetTriggers[bank][type][index];
+}
+
 } // namespace
 
 TEST(ShowTriggersFile, OnlyTriggersWithAnInputAreWritten)
 {
     STriggersEnv env;
     CShow& show = env.show();
-    show.AllocatePresetTrigger(7, 3, true);
-    show.presetTriggers[1][7][3] = KeyTrigger("F5");
-    show.AllocatePresetTrigger(2, 0, false);
-    show.presetTriggers[0][2][0].midiOutTrigger.eType = MIDI_CMD_NOTE;   // output only
-    show.AllocatePresetTrigger(0, 0, false);
-    show.presetTriggers[0][0][0] = KeyTrigger("F6");                      // list 0: no channel type
+    PresetSlot(show, 1, 7, 3) = KeyTrigger("F5");
+    PresetSlot(show, 0, 2, 0).midiOutTrigger.eType = MIDI_CMD_NOTE;  // output only
+    PresetSlot(show, 0, 0, 0) = KeyTrigger("F6");                     // list 0: no channel type
 
     CTriggersFile doc;
     doc.Init();
@@ -81,18 +85,18 @@ TEST(ShowTriggersFile, OnlyTriggersWithAnInputAreWritten)
 
     show.AddChannelTrigger(511, 1)->trigger = KeyTrigger("A");
     EXPECT_TRUE(show.WriteChannelsTriggers(doc));
-    EXPECT_EQ(DomText(doc.GetRoot().lastChildElement()).toStdString(), "ChannelsTriggers(ChTrig{ChAddr=511 ChUniv=1 OBShortCut=A OBSliderValue=255})");
+    EXPECT_EQ(DomText(doc.GetRoot().lastChildElement()).toStdString(),
+              "ChannelsTriggers(ChTrig{ChAddr=511 ChUniv=1 OBShortCut=A OBSliderValue=255})");
 }
 
 TEST(ShowTriggersFile, SaveAndOpenRoundTrip)
 {
     STriggersEnv env;
     CShow& source = env.show();
-    source.AllocatePresetTrigger(7, 3, true);
-    source.presetTriggers[1][7][3] = KeyTrigger("F5");
-    source.AllocatePresetTrigger(9, 0, false);
-    source.presetTriggers[0][9][0].midiTrigger.eType = MIDI_CMD_CONTROL;
-    source.presetTriggers[0][9][0].midiTrigger.ucValue = 12;
+    PresetSlot(source, 1, 7, 3) = KeyTrigger("F5");
+    CMidiTrigger& midi = PresetSlot(source, 0, 9, 0).midiTrigger;
+    midi.eType = MIDI_CMD_CONTROL;
+    midi.ucValue = 12;
     CChannelTrigger* record = source.AddChannelTrigger(40, 2);
     record->trigger.dmxTrigger.nMode = 1;
     record->trigger.dmxTrigger.nDmxChannel = 100;
@@ -168,8 +172,7 @@ TEST(ShowTriggersFile, AFileThatCannotBeTakenKeepsEveryTrigger)
     CShow& show = env.show();
     CChannelTrigger* record = show.AddChannelTrigger(3, 0);
     record->trigger = KeyTrigger("A");
-    show.AllocatePresetTrigger(4, 0, false);
-    show.presetTriggers[0][4][0] = KeyTrigger("B");
+    PresetSlot(show, 0, 4, 0) = KeyTrigger("B");
 
     WriteTextFile(env.Path("damaged.xkt"), "<OBFile Version=\"\"><ChannelsTriggers>");
     const QString paths[] = {
