@@ -159,6 +159,35 @@ public:
     void ReadMasks(CDravikFile& file);
     void WriteCommands(CDravikFile& file);
     void ReadCommands(CDravikFile& file);
+    // "OBPages" (show/ShowFilePages.cpp), read after the masks and the patch: scenes name
+    // masks by index and steps name fixtures by id. Writing first renumbers the pages and
+    // their scenes, the indexes every other section stores. Reading builds the pages (at
+    // least "Scenes"); with `import` it only brings every scene into the effects page, with
+    // the fixture ids raised by IMPORT_ID_OFFSET, and lists them as imported.
+    void WritePages(CDravikFile& file);
+    void ReadPages(CDravikFile& file, bool import);
+    // The scenes of one page under its "OBPage", which the reader is called on and leaves
+    // current.
+    void WriteScenes(CDravikFile& file, CPage* page);
+    void ReadScenes(CDravikFile& file, CPage* page, bool import);
+    // The id list the plain steps of one scene share in the file: a step stores its list
+    // only when it differs from the step stored before it. One object serves the steps of
+    // a scene; `first` (true at each scene's first step) empties it.
+    struct SStepIdLists
+    {
+        QList<int> written;         // the last list written
+        QList<CFixture*> fixtures;  // per entry read: its fixture, null when it gave no record
+        QList<int> counts;          // per entry read: its bytes in the level buffer
+    };
+    // Steps (show/ShowFileSteps.cpp): one "OBStep" with its "SData". The reader is called on
+    // the "OBStep" and leaves it current; it never reads past the level buffer, and an entry
+    // that names no fixture, a fixture twice or a negative byte count gives no record.
+    void WriteStep(CDravikFile& file, CStep* step, bool& first, SStepIdLists& lists);
+    void ReadStep(CDravikFile& file, CScene* scene, CStep* step, bool& first, bool import, SStepIdLists& lists);
+    // A page's trigger buttons (show/ShowFileButtons.cpp), under its "OBPage"; the reader is
+    // called on it and leaves it current. Targets stay indexes until InitTriggerButtons.
+    void WriteTriggerButtons(CDravikFile& file, CPage* page);
+    void ReadTriggerButtons(CDravikFile& file, CPage* page);
 
     // Pages, scenes and trigger buttons (show/ShowPages.cpp).
     // Appends a page, makes it current and sets the stand-alone area boundaries for it.
