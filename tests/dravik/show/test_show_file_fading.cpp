@@ -110,17 +110,30 @@ TEST(ShowFileFading, AProjectKeepsItsFadingButtonsAndTimeLines)
     CScopedIniFile settings;
     CTestShow t;
     CShow& show = t.show;
-    show.fadingButtons.append(new CFadingButton("Cross"));
+    AddScenePages(show, {2, 3});
+    auto* cross = new CFadingButton("Cross");
+    cross->inPages = {show.pages[2]};
+    cross->inScenes = {show.pages[2]->scenes[2]};
+    show.fadingButtons.append(cross);
+    CTimeLineData line;
+    line.blocks.append(CTimeBlockData());
+    line.blocks[0].page = show.pages[1];
+    line.blocks[0].scene = show.pages[1]->scenes[1];
     show.timeShow.tabs[0].name = "Act 1";
-    show.timeShow.tabs[0].markers.append(CTimeMarkerData());
+    show.timeShow.tabs[0].lines.append(line);
     QString message;
     ASSERT_TRUE(show.Save(dir.filePath("show.xk3"), message)) << message.toStdString();
 
     CTestShow o;
-    ASSERT_TRUE(o.show.Open(dir.filePath("show.xk3"), message)) << message.toStdString();
-    ASSERT_EQ(o.show.fadingButtons.size(), 1);
-    EXPECT_EQ(o.show.fadingButtons[0]->name, "Cross");
-    ASSERT_EQ(o.show.timeShow.tabs.size(), 1);
-    EXPECT_EQ(o.show.timeShow.tabs[0].name, "Act 1");
-    EXPECT_EQ(o.show.timeShow.tabs[0].markers.size(), 1);
+    CShow& other = o.show;
+    ASSERT_TRUE(other.Open(dir.filePath("show.xk3"), message)) << message.toStdString();
+    ASSERT_EQ(other.pages.size(), 3);
+    ASSERT_EQ(other.fadingButtons.size(), 1);
+    EXPECT_EQ(other.fadingButtons[0]->name, "Cross");
+    EXPECT_EQ(other.fadingButtons[0]->inScenes, QList<CScene*>{other.pages[2]->scenes[2]});
+    ASSERT_EQ(other.timeShow.tabs.size(), 1);
+    EXPECT_EQ(other.timeShow.tabs[0].name, "Act 1");
+    ASSERT_EQ(other.timeShow.tabs[0].lines.size(), 1);
+    EXPECT_EQ(other.timeShow.tabs[0].lines[0].blocks[0].page, other.pages[1]);
+    EXPECT_EQ(other.timeShow.tabs[0].lines[0].blocks[0].scene, other.pages[1]->scenes[1]);
 }
