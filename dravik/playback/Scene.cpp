@@ -645,13 +645,19 @@ void CScene::UpdateMaskChannels(CMask* mask, bool add)
 
 void CScene::BuildReleaseList(CPage* page)
 {
-    if (releaseMode != RELEASE_LIST || !page)
+    if (page)
+        BuildReleaseList(page->scenes);
+}
+
+void CScene::BuildReleaseList(const QList<CScene*>& pageScenes)
+{
+    if (releaseMode != RELEASE_LIST)
         return;
     for (const QString& part : releaseListText.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
         bool ok = false;
         const int index = part.toInt(&ok);
-        if (ok && index >= 0 && index < page->scenes.size())
-            releaseList.append(page->scenes.at(index));
+        if (ok && index >= 0 && index < pageScenes.size())
+            releaseList.append(pageScenes.at(index));
     }
 }
 

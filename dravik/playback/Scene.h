@@ -135,6 +135,8 @@ public:
 
     // Release list <-> its stored text of scene indexes of the page.
     void BuildReleaseList(CPage* page);
+    // The same against the scenes of a page as they were read.
+    void BuildReleaseList(const QList<CScene*>& pageScenes);
     QString SaveReleaseList(CPage* page) const;
 
     // Loads the custom button picture and its dimmed copy.

@@ -264,6 +264,19 @@ bool CShow::GetSceneFromGlobalIndex(int index, int& page, int& scene) const
     return false;
 }
 
+CScene* CShow::GetScene(int page, int scene) const
+{
+    if (page < 0 || page >= pages.size() || scene < 0 || scene >= pages.at(page)->scenes.size())
+        return nullptr;
+    return pages.at(page)->scenes.at(scene);
+}
+
+void CShow::GetSceneIndexes(CPage* page, CScene* scene, int& pageIndex, int& sceneIndex) const
+{
+    pageIndex = page ? pages.indexOf(page) : -1;
+    sceneIndex = pageIndex >= 0 ? page->scenes.indexOf(scene) : -1;
+}
+
 QString CShow::GetFreeProfilePath() const
 {
     const QString extension = GetProfilesExtension();

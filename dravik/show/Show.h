@@ -43,6 +43,7 @@ class CScene;
 class CStep;
 class CTimeMarker;
 class CTriggerButton;
+class CTriggersFile;
 
 // The show document: everything of a project (pages and scenes, groups with the patch and
 // the profile library, effect scenes, masks, custom channels, fading buttons, triggers,
@@ -124,6 +125,10 @@ public:
     bool GetEffectId(int id) const { return GetEffectFromId(id) != nullptr; }
     // Scene `index` counted over all pages in order: its page and its index there.
     bool GetSceneFromGlobalIndex(int index, int& page, int& scene) const;
+    // Scene `scene` of page `page`; null when either index is outside its list.
+    CScene* GetScene(int page, int scene) const;
+    // The indexes GetScene takes; -1 for a page the show lacks or a scene its page lacks.
+    void GetSceneIndexes(CPage* page, CScene* scene, int& pageIndex, int& sceneIndex) const;
     // "UntitledN" + the profile extension, with the smallest N no library profile uses.
     QString GetFreeProfilePath() const;
 
@@ -148,32 +153,6 @@ public:
     // Trigger buttons with `old` get `replacement`; with none (a marker was deleted) the
     // remaining markers of the current tab are renumbered from the time-line window.
     void UpdateMarker(CTimeMarker* old, CTimeMarker* replacement);
-
-    // Pages, scenes and trigger buttons (show/ShowPages.cpp).
-    // Appends a page, makes it current and sets the stand-alone area boundaries for it.
-    CPage* AddPage(const QString& name);
-    // False for the effects page, an index outside the pages, a page that plays or has a
-    // scene playing anywhere, and while the stand-alone window is open. Otherwise the page
-    // goes with its scenes and nothing refers to them any more; groups and start-scene
-    // slots follow the renumbered pages.
-    bool RemovePage(int index);
-    // On the current page; an empty name becomes "Scene n".
-    CScene* AddScene(const QString& name, bool fromLive);
-    // Scene `index` of the current page: a playing scene is stopped and removed once it has
-    // stopped. False while the stand-alone window is open or outside the scenes.
-    bool RemoveScene(int index);
-    // Every reference to the scene is dropped, then it leaves its page (the given one, the
-    // current one when none is given, or the one that holds it); with `keep` it stays in
-    // the page. Nothing while the stand-alone window is open or the scene plays.
-    void RemoveScene(CScene* scene, CPage* page, bool keep);
-    // On the current page, named "Trigger n".
-    CTriggerButton* AddTriggerButton();
-    bool RemoveTriggerButton(int index);
-    // After a read: the trigger buttons' page and scene indexes become pointers; entries
-    // that name nothing are dropped.
-    void InitTriggerButtons();
-    // Whether a page plays the scene.
-    bool IsPlaying(const CScene* scene) const;
 
     // Project file sections. Each writer adds its section under the document's root; each
     // reader finds its section remembered by CDravikFile::InitShowNodes and changes nothing
@@ -200,6 +179,61 @@ public:
     void ReadMasks(CDravikFile& file);
     void WriteCommands(CDravikFile& file);
     void ReadCommands(CDravikFile& file);
+    // "OBPages" (show/ShowFilePages.cpp), read after the masks and the patch: scenes name
+    // masks by index and steps name fixtures by id. Writing first renumbers the pages and
+    // their scenes, the indexes every other section stores. Reading builds the pages (at
+    // least "Scenes"); with `import` it only brings every scene into the effects page, with
+    // the fixture ids raised by IMPORT_ID_OFFSET, and lists them as imported.
+    void WritePages(CDravikFile& file);
+    void ReadPages(CDravikFile& file, bool import);
+    // The scenes of one page under its "OBPage", which the reader is called on and leaves
+    // current.
+    void WriteScenes(CDravikFile& file, CPage* page);
+    void ReadScenes(CDravikFile& file, CPage* page, bool import);
+    // The id list the plain steps of one scene share in the file: a step stores its list
+    // only when it differs from the step stored before it. One object serves the steps of
+    // a scene; `first` (true at each scene's first step) empties it.
+    struct SStepIdLists
+    {
+        QList<int> written;         // the last list written
+        QList<CFixture*> fixtures;  // per entry read: its fixture, null when it gave no record
+        QList<int> counts;          // per entry read: its bytes in the level buffer
+    };
+    // Steps (show/ShowFileSteps.cpp): one "OBStep" with its "SData". The reader is called on
+    // the "OBStep" and leaves it current; it never reads past the level buffer, and an entry
+    // that names no fixture, a fixture twice or a negative byte count gives no record.
+    void WriteStep(CDravikFile& file, CStep* step, bool& first, SStepIdLists& lists);
+    void ReadStep(CDravikFile& file, CScene* scene, CStep* step, bool& first, bool import, SStepIdLists& lists);
+    // A page's trigger buttons (show/ShowFileButtons.cpp), under its "OBPage"; the reader is
+    // called on it and leaves it current. Targets stay indexes until InitTriggerButtons.
+    void WriteTriggerButtons(CDravikFile& file, CPage* page);
+    void ReadTriggerButtons(CDravikFile& file, CPage* page);
+
+    // Pages, scenes and trigger buttons (show/ShowPages.cpp).
+    // Appends a page, makes it current and sets the stand-alone area boundaries for it.
+    CPage* AddPage(const QString& name);
+    // False for the effects page, an index outside the pages, a page that plays or has a
+    // scene playing anywhere, and while the stand-alone window is open. Otherwise the page
+    // goes with its scenes and nothing refers to them any more; groups and start-scene
+    // slots follow the renumbered pages.
+    bool RemovePage(int index);
+    // On the current page; an empty name becomes "Scene n".
+    CScene* AddScene(const QString& name, bool fromLive);
+    // Scene `index` of the current page: a playing scene is stopped and removed once it has
+    // stopped. False while the stand-alone window is open or outside the scenes.
+    bool RemoveScene(int index);
+    // Every reference to the scene is dropped, then it leaves its page (the given one, the
+    // current one when none is given, or the one that holds it); with `keep` it stays in
+    // the page. Nothing while the stand-alone window is open or the scene plays.
+    void RemoveScene(CScene* scene, CPage* page, bool keep);
+    // On the current page, named "Trigger n".
+    CTriggerButton* AddTriggerButton();
+    bool RemoveTriggerButton(int index);
+    // After a read: the trigger buttons' page and scene indexes become pointers; entries
+    // that name nothing are dropped.
+    void InitTriggerButtons();
+    // Whether a page plays the scene.
+    bool IsPlaying(const CScene* scene) const;
 
     // Groups and patch (show/ShowGroups.cpp).
     // A group of the current group's selection (whole matrices), with its plan entries and
@@ -352,6 +386,35 @@ public:
     bool IsSelectionPlaying(const CScene* scene) const;
     // Whether such a scene uses a channel of a used universe that `scene` uses too.
     bool IsSameChannelsPlaying(const CScene* scene) const;
+    // Triggers file (show/ShowFileTriggers.cpp): the preset triggers that have an input and
+    // every channel trigger. False with `message` when the file could not be written.
+    bool SaveTriggers(const QString& path, QString& message);
+    // Replaces the channel triggers and fills the preset-trigger slots the file names. The
+    // show changes only once the whole file has been read: a missing, unreadable or foreign
+    // file leaves every trigger as it was and answers false with `message`.
+    bool OpenTriggers(const QString& path, QString& message);
+    // The two sections; WriteChannelsTriggers writes nothing and answers false without
+    // channel triggers. The readers answer whether their section exists.
+    bool WritePresetsTriggers(CTriggersFile& file);
+    bool WriteChannelsTriggers(CTriggersFile& file);
+    bool ReadPresetsTriggers(CTriggersFile& file);
+    bool ReadChannelsTriggers(CTriggersFile& file);
+
+    // "OBFadingButs" (show/ShowFileFading.cpp), read after the pages: entries naming a page or
+    // scene that does not exist are dropped, and so is a button without a name.
+    void WriteFadingButtons(CDravikFile& file);
+    void ReadFadingButtons(CDravikFile& file);
+    // "OBTimeShow" (show/ShowFileTimeLines.cpp), read after the pages: blocks naming a scene
+    // that does not exist play nothing. Opening (import false) replaces the time lines and
+    // reads the window's state; an import reads stored tab i into the show's tab i, or into
+    // a new tab past the show's last; without `merge` the show's tabs go first, with it
+    // the imported lines and markers follow the tab's former length. The show is left with
+    // at least one tab and a current tab among them.
+    void WriteTimeShow(CDravikFile& file);
+    void WriteTimeLines(CDravikFile& file, CTimeLinesData& tab);
+    void ReadTimeShow(CDravikFile& file, bool import, bool merge);
+    // The current "OBTimeLines" element into `tab`.
+    void ReadTimeLines(CDravikFile& file, CTimeLinesData& tab, bool import, bool merge);
 
     // Seams: the windows the engine calls, the main window's flags, and the playback and
     // programmer operations the upkeep calls.

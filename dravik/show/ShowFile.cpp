@@ -55,6 +55,10 @@ bool CShow::Open(const QString& path, QString& message)
         UpdateShow(true, true);
         if (links.mainWnd)
             links.mainWnd->UpdateShow();
+        QString triggers;
+        if (!mainWndFlags.triggersFile.isEmpty() && !OpenTriggers(mainWndFlags.triggersFile, triggers))
+            message += (message.isEmpty() ? QString() : QStringLiteral("\n"))
+                       + QStringLiteral("Triggers file not opened: %1").arg(triggers);
         return true;
     }
 
@@ -99,6 +103,9 @@ void CShow::WriteShow(CDravikFile& file)
     WriteMasks(file);
     WritePatch(file, false);
     WriteGroups(file);
+    WritePages(file);
+    WriteFadingButtons(file);
+    WriteTimeShow(file);
     WriteCommands(file);
 }
 
@@ -115,12 +122,19 @@ bool CShow::ReadShow(CDravikFile& file, bool importPatch, bool importScenes, QSt
         }
         if (!ReadPatch(file, importPatch, importPatch && !importScenes, message))
             return false;
-        if (importPatch)
+        if (importPatch) {
+            if (importScenes)
+                ReadPages(file, true);
             return true;
+        }
         ReadGroups(file);
+        ReadPages(file, false);
+        ReadFadingButtons(file);
+        ReadTimeShow(file, false, false);
         ReadCommands(file);
         // Numbers read from the file become pointers once everything is read.
         InitDefaultStartScenes();
+        InitTriggerButtons();
         InitCustomChannels();
         InitGroupPages();
         if (!notes.isEmpty())

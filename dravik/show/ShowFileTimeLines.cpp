@@ -1,0 +1,215 @@
+#include "show/Show.h"
+
+#include "DravikFile.h"
+#include "show/Page.h"
+#include "show/ShowFileText.h"
+
+namespace {
+const QString kTimeLines = QStringLiteral("OBTimeLines");
+
+// "a|b|..." of exactly `count` integers; anything else is ignored.
+bool ReadInts(const CDravikFile& file, const QString& key, int count, QList<int>& values)
+{
+    QString text;
+    if (!file.GetParam(key, text))
+        return false;
+    const QList<int> read = ShowFile::ReadList(text);
+    if (read.size() != count)
+        return false;
+    values = read;
+    return true;
+}
+
+// The tab's play and edit options, in file order.
+struct STabFlag {
+    const char* key;
+    bool CTimeLinesData::*flag;
+};
+const STabFlag kTabFlags[] = {
+    {"OBTLPlayLen", &CTimeLinesData::playLength}, {"OBTLLoop", &CTimeLinesData::loop},
+    {"OBTLPlayFrom", &CTimeLinesData::playFrom},  {"OBTLKeepPlaying", &CTimeLinesData::keepPlaying},
+    {"OBTLLock", &CTimeLinesData::lock},          {"OBTLLockMarker", &CTimeLinesData::lockMarker},
+    {"OBTLMoveMarker", &CTimeLinesData::moveMarker},
+};
+}
+
+void CShow::WriteTimeShow(CDravikFile& file)
+{
+    if (links.timeLineWnd)
+        links.timeLineWnd->GetCurTabParams();
+    file.InsertTimeShow(timeShow.tabs.size());
+    file.AddParam(QStringLiteral("OBTLCurTab"), timeShow.curTab);
+    file.AddParam(QStringLiteral("OBTLVisible"), timeShow.visible);
+    file.AddParam(QStringLiteral("OBTLOnTop"), timeShow.onTop);
+    file.AddParam(QStringLiteral("OBTLMaximized"), timeShow.maximized);
+    if (links.timeLineWnd && links.timeLineWnd->IsPlaying() && !links.timeLineWnd->IsPaused())
+        file.AddParam(QStringLiteral("OBTLPlaying"), true);
+    file.AddParam(QStringLiteral("OBTLRcVideo"), timeShow.videoRect);
+    for (CTimeLinesData& tab : timeShow.tabs)
+        WriteTimeLines(file, tab);
+}
+
+void CShow::WriteTimeLines(CDravikFile& file, CTimeLinesData& tab)
+{
+    file.InsertTimeLines(tab.name, tab.length, tab.lines.size());
+    file.AddParam(QStringLiteral("OBTLCurTime"), tab.cursorTime);
+    file.AddParam(QStringLiteral("OBTLZoomPos"), ShowFile::WriteList({tab.zoom, tab.scroll}));
+    for (const STabFlag& f : kTabFlags)
+        file.AddParam(QLatin1String(f.key), tab.*f.flag);
+
+    for (const CTimeLineData& line : qAsConst(tab.lines)) {
+        file.InsertTimeLine(line.name, line.type);
+        const bool scenes = line.type == CTimeLineData::TYPE_SCENE;
+        if (!scenes) {
+            file.AddParam(QStringLiteral("OBTLSound"), line.sound);
+            file.AddParam(QStringLiteral("OBTLWave"), line.wave);
+            file.AddParam(QStringLiteral("OBTLDisplay"), line.display);
+        }
+        if (line.blocks.isEmpty())
+            continue;
+        file.InsertTimeLineBlocks(line.blocks.size());
+        for (const CTimeBlockData& block : line.blocks) {
+            file.InsertTimeLineBlock();
+            file.AddParam(QStringLiteral("OBTBStart"), block.start);
+            file.AddParam(QStringLiteral("OBTBStop"), block.stop);
+            file.AddParam(QStringLiteral("OBTBLen"), block.length);
+            if (scenes) {
+                int page, scene;
+                GetSceneIndexes(block.page, block.scene, page, scene);
+                file.AddParam(QStringLiteral("OBTBPage"), page);
+                file.AddParam(QStringLiteral("OBTBScene"), scene);
+                continue;
+            }
+            file.AddParam(QStringLiteral("OBTBFile"), block.mediaFile);
+            file.AddParam(QStringLiteral("OBTBMediaLen"), block.mediaLength);
+            file.AddParam(QStringLiteral("OBTBMediaLoop"), block.mediaLoop);
+            file.AddParam(QStringLiteral("OBTBStereo"), block.stereo);
+            file.AddParam(QStringLiteral("OBTBFilter"), block.filter);
+            file.AddParam(QStringLiteral("OBTBFc"), block.filterFc);
+            file.AddParam(QStringLiteral("OBTBFz"), block.filterFz);
+        }
+    }
+
+    if (tab.markers.isEmpty())
+        return;
+    file.InsertTimeMarkers(tab.markers.size());
+    for (const CTimeMarkerData& marker : qAsConst(tab.markers)) {
+        file.InsertTimeMarker(marker.time, marker.name, marker.pause);
+        marker.trigger.WriteTrigger(file);
+    }
+}
+
+void CShow::ReadTimeShow(CDravikFile& file, bool import, bool merge)
+{
+    if (!import || !merge)
+        timeShow.Init();
+
+    if (file.SeekTimeShow()) {
+        const QDomElement element = file.GetCurrent();
+        if (!import) {
+            file.GetParam(QStringLiteral("OBTLCurTab"), timeShow.curTab);
+            file.GetParam(QStringLiteral("OBTLVisible"), timeShow.visible);
+            file.GetParam(QStringLiteral("OBTLOnTop"), timeShow.onTop);
+            file.GetParam(QStringLiteral("OBTLMaximized"), timeShow.maximized);
+            file.GetParam(QStringLiteral("OBTLPlaying"), timeShow.playing);
+            QList<int> rect;
+            if (ReadInts(file, QStringLiteral("OBTLRcVideo"), 4, rect))
+                timeShow.videoRect = QRect(rect[0], rect[1], rect[2], rect[3]);
+        }
+        // An import reads stored tab i into the show's tab i where there is one.
+        int index = 0;
+        ShowFile::ForEachChild(file, element, kTimeLines, [&](const QDomElement&) {
+            if (import && index < timeShow.tabs.size()) {
+                ReadTimeLines(file, timeShow.tabs[index], true, merge);
+            } else {
+                CTimeLinesData tab;
+                ReadTimeLines(file, tab, import, false);
+                timeShow.tabs.append(tab);
+            }
+            ++index;
+        });
+    } else if (file.SeekTimeLines()) {
+        // An older file: one tab at the top level; an import reads it into the first tab.
+        if (timeShow.tabs.isEmpty())
+            timeShow.tabs.append(CTimeLinesData());
+        ReadTimeLines(file, timeShow.tabs[0], import, merge);
+    }
+
+    // The time-line window always has a tab to show.
+    if (timeShow.tabs.isEmpty())
+        timeShow.tabs.append(CTimeLinesData());
+    if (!ShowFile::IsIndex(timeShow.curTab, timeShow.tabs.size()))
+        timeShow.curTab = 0;
+}
+
+void CShow::ReadTimeLines(CDravikFile& file, CTimeLinesData& tab, bool import, bool merge)
+{
+    const QDomElement element = file.GetCurrent();
+    const int offset = merge ? tab.length : 0;
+    file.GetParam(QStringLiteral("OBTName"), tab.name);
+    file.GetParam(QStringLiteral("OBTLen"), tab.length);
+    if (import) {
+        tab.length += offset;
+    } else {
+        file.GetParam(QStringLiteral("OBTLCurTime"), tab.cursorTime);
+        QList<int> zoom;
+        if (ReadInts(file, QStringLiteral("OBTLZoomPos"), 2, zoom)) {
+            tab.zoom = zoom[0];
+            tab.scroll = zoom[1];
+        }
+        for (const STabFlag& f : kTabFlags)
+            file.GetParam(QLatin1String(f.key), tab.*f.flag);
+    }
+    // Imported times are shifted only when merging (the offset is 0 otherwise).
+    auto readTime = [&](const char* key, int& time) {
+        if (file.GetParam(QLatin1String(key), time))
+            time += offset;
+    };
+
+    ShowFile::ForEachChild(file, element, QStringLiteral("OBTimeLine"), [&](const QDomElement& lineElement) {
+        CTimeLineData line;
+        file.GetParam(QStringLiteral("OBName"), line.name);
+        file.GetParam(QStringLiteral("Type"), line.type);
+        const bool scenes = line.type == CTimeLineData::TYPE_SCENE;
+        if (!scenes) {
+            file.GetParam(QStringLiteral("OBTLSound"), line.sound);
+            file.GetParam(QStringLiteral("OBTLWave"), line.wave);
+            file.GetParam(QStringLiteral("OBTLDisplay"), line.display);
+        }
+        const QDomElement blocks = lineElement.firstChildElement(QStringLiteral("OBTimeBlocks"));
+        ShowFile::ForEachChild(file, blocks, QStringLiteral("OBTimeBlock"), [&](const QDomElement&) {
+            CTimeBlockData block;
+            readTime("OBTBStart", block.start);
+            readTime("OBTBStop", block.stop);
+            file.GetParam(QStringLiteral("OBTBLen"), block.length);
+            if (scenes) {
+                int page = -1;
+                int scene = -1;
+                if (file.GetParam(QStringLiteral("OBTBPage"), page) && file.GetParam(QStringLiteral("OBTBScene"), scene)) {
+                    block.scene = GetScene(page, scene);
+                    block.page = block.scene ? pages.at(page) : nullptr;
+                }
+            } else {
+                file.GetParam(QStringLiteral("OBTBFile"), block.mediaFile);
+                file.GetParam(QStringLiteral("OBTBMediaLen"), block.mediaLength);
+                file.GetParam(QStringLiteral("OBTBMediaLoop"), block.mediaLoop);
+                file.GetParam(QStringLiteral("OBTBStereo"), block.stereo);
+                file.GetParam(QStringLiteral("OBTBFilter"), block.filter);
+                file.GetParam(QStringLiteral("OBTBFc"), block.filterFc);
+                file.GetParam(QStringLiteral("OBTBFz"), block.filterFz);
+            }
+            line.blocks.append(block);
+        });
+        tab.lines.append(line);
+    });
+
+    const QDomElement markers = element.firstChildElement(QStringLiteral("OBTimeMarkers"));
+    ShowFile::ForEachChild(file, markers, QStringLiteral("OBTimeMarker"), [&](const QDomElement&) {
+        CTimeMarkerData marker;
+        readTime("OBTMTime", marker.time);
+        file.GetParam(QStringLiteral("OBTMName"), marker.name);
+        file.GetParam(QStringLiteral("OBTMPause"), marker.pause);
+        marker.trigger.ReadTrigger(file);
+        tab.markers.append(marker);
+    });
+}

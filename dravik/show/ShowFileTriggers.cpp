@@ -1,0 +1,125 @@
+#include "show/Show.h"
+
+#include "TriggersFile.h"
+#include "programmer/ChannelTrigger.h"
+#include "show/ShowFileText.h"
+
+namespace {
+const QString kPresetTrigger = QStringLiteral("PrTrig");
+const QString kChannelTrigger = QStringLiteral("ChTrig");
+// A preset-trigger list holds one entry per preset control of a channel type, and a fixture
+// has at most one universe of channels: a larger index in a file is damage, and honouring it
+// would allocate without bound.
+const int kPresetTriggerSlots = 512;
+}
+
+bool CShow::SaveTriggers(const QString& path, QString& message)
+{
+    message.clear();
+    CTriggersFile file;
+    file.Init();
+    WritePresetsTriggers(file);
+    WriteChannelsTriggers(file);
+    if (file.Write(path, true, &message))
+        return true;
+    if (message.isEmpty())
+        message = QStringLiteral("Cannot write %1.").arg(path);
+    return false;
+}
+
+bool CShow::OpenTriggers(const QString& path, QString& message)
+{
+    // The whole document is parsed before anything of the show changes: a missing or
+    // damaged file must not cost the operator the triggers already set up.
+    CTriggersFile file;
+    if (!file.Read(path, message))
+        return false;
+    file.InitNodes();
+    if (!file.SeekPresetsTriggers() && !file.SeekChannelsTriggers()) {
+        message = QStringLiteral("Bad file format.");
+        return false;
+    }
+    message.clear();
+    ReadPresetsTriggers(file);
+    // A triggers file holds the channel triggers in full: without its section there are none.
+    if (!ReadChannelsTriggers(file))
+        ReleaseChannelsTriggers();
+    return true;
+}
+
+bool CShow::WritePresetsTriggers(CTriggersFile& file)
+{
+    file.InsertPresetsTriggers();
+    // List 0 has no channel type and is never matched.
+    for (int type = 1; type < OB_CHANNEL_TYPE_SLOTS; ++type) {
+        for (int bank = 0; bank < NB_PRESET_TRIGGER_BANKS; ++bank) {
+            const QList<COBTrigger>& list = presetTriggers[bank][type];
+            for (int index = 0; index < list.size(); ++index) {
+                if (!list.at(index).HasTrigger())
+                    continue;
+                file.InsertPresetTrigger(bank, type, index);
+                list.at(index).WriteTrigger(file);
+            }
+        }
+    }
+    return true;
+}
+
+bool CShow::WriteChannelsTriggers(CTriggersFile& file)
+{
+    if (channelTriggers.isEmpty())
+        return false;
+    file.InsertChannelsTriggers();
+    for (const CChannelTrigger* record : qAsConst(channelTriggers)) {
+        file.InsertChannelTrigger(record->universe, record->address);
+        record->trigger.WriteTrigger(file);
+    }
+    return true;
+}
+
+bool CShow::ReadPresetsTriggers(CTriggersFile& file)
+{
+    if (!file.SeekPresetsTriggers())
+        return false;
+    ShowFile::ForEachChild(file, file.GetCurrent(), kPresetTrigger, [&](const QDomElement&) {
+        int bank = 0;
+        int type = 0;
+        int index = 0;      // older files have one trigger per list and no index
+        if (!file.GetParam(QStringLiteral("PrType"), bank) || !file.GetParam(QStringLiteral("PrChan"), type))
+            return;
+        file.GetParam(QStringLiteral("PrInd"), index);
+        if (!ShowFile::IsIndex(type, OB_CHANNEL_TYPE_SLOTS) || !ShowFile::IsIndex(index, kPresetTriggerSlots))
+            return;
+        const bool second = bank != 0;
+        AllocatePresetTrigger(type, index, second);
+        presetTriggers[second ? 1 : 0][type][index].ReadTrigger(file);
+    });
+    UpdatePresetTriggers();
+    if (ISelPresetsWnd* panel = links.SelPresetsWnd())
+        panel->UpdateTriggers();
+    return true;
+}
+
+bool CShow::ReadChannelsTriggers(CTriggersFile& file)
+{
+    if (!file.SeekChannelsTriggers())
+        return false;
+    ReleaseChannelsTriggers();
+    ShowFile::ForEachChild(file, file.GetCurrent(), kChannelTrigger, [&](const QDomElement&) {
+        int universe = 0;
+        int address = 0;
+        if (!file.GetParam(QStringLiteral("ChUniv"), universe) || !file.GetParam(QStringLiteral("ChAddr"), address))
+            return;
+        AddChannelTrigger(address, universe)->trigger.ReadTrigger(file);
+    });
+    UpdateChannelTriggers();
+    if (links.dmxChannelsWnd) {
+        // The faders window reads the show while it rebuilds; edits it would trigger meanwhile
+        // must not run.
+        const bool wasBusy = busy;
+        busy = true;
+        links.dmxChannelsWnd->UpdateShow();
+        busy = wasBusy;
+    }
+    return true;
+}
