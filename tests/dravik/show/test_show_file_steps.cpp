@@ -163,7 +163,7 @@ TEST_F(ShowFileStepsTest, RawChannelsRoundTrip)
     EXPECT_EQ(WrittenData().at(0).attribute("SIds"), "-1|2|300|2|2");
 
     PrepareForRead(show());
-    AddTestFixture(show(), profile2, 0, 0)->id = 2;
+    AddTestFixture(show(), AddTestProfile(show(), 2), 0, 0)->id = 2;
     ASSERT_TRUE(ReadBack(written, in));
     const QList<CStep*> steps = ReadSteps(in);
     ASSERT_EQ(steps.size(), 1);
