@@ -1,8 +1,5 @@
 #include "playback/Scene.h"
 
-#include <QBitmap>
-#include <QFile>
-#include <QPainter>
 #include <QStringList>
 
 #include <algorithm>
@@ -14,6 +11,7 @@
 #include "OBTranslate.h"
 #include "playback/FixtureLevels.h"
 #include "playback/Step.h"
+#include "show/ButtonPicture.h"
 #include "show/Mask.h"
 #include "show/Page.h"
 #include "show/Show.h"
@@ -667,23 +665,7 @@ QString CScene::SaveReleaseList(CPage* page) const
 
 void CScene::UpdateButtonPic()
 {
-    QPixmap picture;
-    if (defaultButPic || !QFile::exists(butPicFile) || !picture.load(butPicFile)) {
-        noCustomPic = true;
-        return;
-    }
-    butPixmap = picture;
-    QPixmap dimmed(picture.size());
-    dimmed.fill(Qt::transparent);
-    {
-        QPainter painter(&dimmed);
-        painter.drawPixmap(0, 0, picture);
-        painter.setOpacity(0.5);
-        painter.fillRect(dimmed.rect(), GetShowSkinColor(SKIN_DIMMED_PICTURE, QColor(Qt::black)));
-    }
-    const QBitmap mask = picture.mask();
-    if (!mask.isNull())
-        dimmed.setMask(mask);
-    butPixmapDimmed = dimmed;
-    noCustomPic = false;
+    noCustomPic = defaultButPic
+                  || !LoadButtonPictures(butPicFile, GetShowSkinColor(SKIN_DIMMED_PICTURE, QColor(Qt::black)),
+                                         butPixmap, butPixmapDimmed);
 }

@@ -46,6 +46,9 @@ public:
 
     virtual bool IsEffect() const { return false; }
     virtual bool CanPlay() const;
+    // Positions the scene at `step` (`time` ms into it) and starts its fade-in; false for a
+    // scene without steps or of loop length 0 (playback/SceneTiming.cpp).
+    virtual bool StartPlaying(int step, int time, bool customFade, bool ignoreLoops);
     // After fixtures moved in the patch: entry i moves counts[i] flags from its old place to
     // its new one, all read as they were before any move.
     virtual void UpdateActivChannels(QList<int>& oldUniverses, QList<int>& oldAddresses, QList<int>& newUniverses,
@@ -137,6 +140,51 @@ public:
     // Loads the custom button picture and its dimmed copy.
     void UpdateButtonPic();
 
+    // Timing (playback/SceneTiming.cpp). Scene time runs from 0 to the loop length; the first
+    // step's fade opens each pass (cross-fading from the last step when the scene loops). An
+    // effect run (consecutive steps bound to one effect of positive length) lasts its
+    // effect's length, its steps repeating as frames.
+    // Single-pass and loop lengths from the steps.
+    void UpdateLen();
+    // -1 when the scene always loops, else every pass with the fade-in.
+    int GetFullLen() const;
+    // The scene time at which the current step's wait begins; 0 without a current step.
+    int GetCurTime() const;
+    void UpdateStepTime();
+    // The whole length (passes without the fade-in) as text.
+    QString GetStrLen() const;
+    // The whole length with the fade-in; invalid from 24 hours on.
+    QTime GetSaLen() const;
+    QString GetStrFadeSA() const;
+    // Step `index` becomes current, `time` ms into it when that lies inside the step, else at
+    // the start of its wait; an index outside the steps gives the first step.
+    void InitCurStep(int index, int time);
+    void StartFadingIn(bool custom);
+    void StartFadingOut(bool custom);
+    bool IsFadingOutFinished() const;
+    void StopPlaying();
+    // Move the cursor after the scene time advanced; never past the last step.
+    void UpdateCurStep();
+    void UpdateEffectCurStep();
+    // The time line's position: `elapsed` ms after the time origin, modulo the loop length.
+    void UpdatePlayingTime(int elapsed);
+    // Back to the first step at scene time 0.
+    void Restart();
+    void JumpToNextStep();
+    // Once the current step's fade is over, the next step (wrapping) starts its fade; the
+    // current step index keeps the step that was current.
+    bool FadeHold();
+    // Whether the scene's time runs under its beat mode.
+    bool IsBeatModePlaying() const;
+
+    // Stand-alone export: the steps as the interface plays them, effect runs unrolled.
+    bool HasSaTrigger() const;
+    bool HasLiveTrigger() const;
+    // Counts the exported steps (saCount) and rewinds the cursor.
+    void InitStandAlone();
+    // Exported step `index`; with effect runs the calls must come in order from 0.
+    CStep* GetSaStep(int index);
+
     // Stored properties.
     QString name;
     int fadeInTime = 0;             // ms
@@ -206,8 +254,54 @@ public:
     QPixmap butPixmap;
     QPixmap butPixmapDimmed;
     bool noCustomPic = true;
+    int index = -1;                 // position in its page, set by CPage::UpdateScenesIndexes
+
+    // Play state (ms).
+    int sceneTime = 0;
+    int displayTime = 0;            // scene time rounded down to 40 ms
+    int timeInStep = 0;
+    int curStepIndex = 0;
+    int curStepStart = 0;           // scene times of the current step's fade start and wait end
+    int curStepEnd = 0;
+    int timeOrigin = 0;             // scene time at the start or the last positioning
+    short loopCounter = 0;
+    int fadeInDuration = 0;         // the fade times chosen when the fades started
+    int fadeOutDuration = 0;
+    int fadeInElapsed = 0;
+    int delayInElapsed = 0;
+    int delayOutElapsed = 0;
+    int fadeOutElapsed = -1;        // -1: no fade-out started
+    bool customFade = false;
+    bool followJump = false;
+    bool ignoreLoops = false;
+    bool ending = false;
+    bool fadingIn = false;
+    bool fadingOut = false;
+    // The effect run being played: its effect, first step and scene start time.
+    CEffect* runEffect = nullptr;
+    int runFirst = -1;
+    int runStart = 0;
+
+    // Stand-alone export cursor.
+    int saCursor = 0;
+    int saCount = 0;                // exported steps, set by InitStandAlone
+    int saRunTime = -1;             // time inside the current run, -1 outside
+    bool saHasRuns = false;
+    int saRunFirst = -1;
 
 private:
+    // The effect a step is a frame of when it times a run (length above 0), else null.
+    static CEffect* RunEffect(const CStep* step);
+    // First and last index of the run holding step `i`.
+    int RunFirstIndex(int i) const;
+    int RunLastIndex(int i) const;
+    // fade + wait of steps first..last.
+    int Duration(int first, int last) const;
+    // The whole length of the passes, without the fade-in.
+    qint64 TotalLen() const;
+    // Makes step `i` current from `start`, its end after its fade and wait.
+    void SetCurStep(int i, int start);
+
     void InitTriggers();
     void AllocateArrays();
     // Index after the row that starts at `first`.

@@ -36,6 +36,7 @@ class CPlayScene;
 class CScene;
 class CStep;
 class CTimeMarker;
+class CTriggerButton;
 
 // The show document: everything of a project (pages and scenes, groups with the patch and
 // the profile library, effect scenes, masks, custom channels, fading buttons, triggers,
@@ -122,6 +123,32 @@ public:
     // Trigger buttons with `old` get `replacement`; with none (a marker was deleted) the
     // remaining markers of the current tab are renumbered from the time-line window.
     void UpdateMarker(CTimeMarker* old, CTimeMarker* replacement);
+
+    // Pages, scenes and trigger buttons (show/ShowPages.cpp).
+    // Appends a page, makes it current and sets the stand-alone area boundaries for it.
+    CPage* AddPage(const QString& name);
+    // False for the effects page, an index outside the pages, a page that plays or has a
+    // scene playing anywhere, and while the stand-alone window is open. Otherwise the page
+    // goes with its scenes and nothing refers to them any more; groups and start-scene
+    // slots follow the renumbered pages.
+    bool RemovePage(int index);
+    // On the current page; an empty name becomes "Scene n".
+    CScene* AddScene(const QString& name, bool fromLive);
+    // Scene `index` of the current page: a playing scene is stopped and removed once it has
+    // stopped. False while the stand-alone window is open or outside the scenes.
+    bool RemoveScene(int index);
+    // Every reference to the scene is dropped, then it leaves its page (the given one, the
+    // current one when none is given, or the one that holds it); with `keep` it stays in
+    // the page. Nothing while the stand-alone window is open or the scene plays.
+    void RemoveScene(CScene* scene, CPage* page, bool keep);
+    // On the current page, named "Trigger n".
+    CTriggerButton* AddTriggerButton();
+    bool RemoveTriggerButton(int index);
+    // After a read: the trigger buttons' page and scene indexes become pointers; entries
+    // that name nothing are dropped.
+    void InitTriggerButtons();
+    // Whether a page plays the scene.
+    bool IsPlaying(const CScene* scene) const;
 
     // Groups and patch (show/ShowGroups.cpp).
     // A group of the current group's selection (whole matrices), with its plan entries and
@@ -313,6 +340,8 @@ public:
     bool channelDmxTriggers = false;
 
 private:
+    // Drops the scene from every holder but its page's scene list.
+    void RemoveSceneReferences(CScene* scene);
     // The scenes the show holds besides its pages' scene lists: effect scenes, their playing
     // and pending copies, the edited and the recorded scene; each once.
     QList<CScene*> ScenesOffPages() const;

@@ -24,6 +24,8 @@ struct SShowHooks
     std::function<bool(CPage*, CScene*)> startScene;
     // Stops every playing copy of the effect scene at once.
     std::function<void(CEffectScene*)> stopEffectScene;
+    // Clears the edit layer and fills it from the live layer (a new scene of the live state).
+    std::function<void()> copyLiveToEdit;
 };
 
 #endif

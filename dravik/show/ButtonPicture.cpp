@@ -1,0 +1,26 @@
+#include "show/ButtonPicture.h"
+
+#include <QBitmap>
+#include <QFile>
+#include <QPainter>
+
+bool LoadButtonPictures(const QString& file, const QColor& dimColor, QPixmap& picture, QPixmap& dimmed)
+{
+    QPixmap loaded;
+    if (!QFile::exists(file) || !loaded.load(file))
+        return false;
+    QPixmap shaded(loaded.size());
+    shaded.fill(Qt::transparent);
+    {
+        QPainter painter(&shaded);
+        painter.drawPixmap(0, 0, loaded);
+        painter.setOpacity(0.5);
+        painter.fillRect(shaded.rect(), dimColor);
+    }
+    const QBitmap mask = loaded.mask();
+    if (!mask.isNull())
+        shaded.setMask(mask);
+    picture = loaded;
+    dimmed = shaded;
+    return true;
+}

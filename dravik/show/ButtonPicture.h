@@ -1,0 +1,13 @@
+#ifndef BUTTONPICTURE_H
+#define BUTTONPICTURE_H
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+
+// The custom picture of a scene or trigger button and its dimmed copy (the picture under
+// `dimColor` at half opacity, keeping the picture's mask). False, with both pixmaps left
+// alone, when the file does not exist or does not load.
+bool LoadButtonPictures(const QString& file, const QColor& dimColor, QPixmap& picture, QPixmap& dimmed);
+
+#endif

@@ -1,0 +1,32 @@
+#include "show/TriggerButton.h"
+
+#include "show/ButtonPicture.h"
+#include "show/ShowSkin.h"
+
+namespace {
+enum { SKIN_DIMMED_PICTURE = 25, SKIN_NEW_BUTTON = 53 };
+}
+
+CTriggerButton::CTriggerButton(const QString& buttonName)
+    : displayColor(GetShowSkinColor(SKIN_NEW_BUTTON, QColor(Qt::darkGray))), name(buttonName)
+{
+    trigger.pTimeTrigger = &timeTrigger;
+}
+
+CTriggerButton::CTriggerButton(const CTriggerButton* source)
+    : mode(source->mode), buttonSize(source->buttonSize), releaseAll(source->releaseAll),
+      displayInfos(source->displayInfos), defaultButPic(source->defaultButPic), noCustomPic(source->noCustomPic),
+      displayColor(source->displayColor), butPicFile(source->butPicFile), butPixmap(source->butPixmap),
+      butPixmapDimmed(source->butPixmapDimmed), go(source->go), goTime(source->goTime), name(source->name),
+      trigger(source->trigger), timeTrigger(source->timeTrigger), playInCurPage(source->playInCurPage),
+      marker(source->marker), pages(source->pages), scenes(source->scenes), startFlags(source->startFlags)
+{
+    trigger.pTimeTrigger = nullptr;
+}
+
+void CTriggerButton::UpdateButtonPic()
+{
+    noCustomPic = defaultButPic
+                  || !LoadButtonPictures(butPicFile, GetShowSkinColor(SKIN_DIMMED_PICTURE, QColor(Qt::black)),
+                                         butPixmap, butPixmapDimmed);
+}
