@@ -26,6 +26,8 @@ struct SShowHooks
     std::function<void(CEffectScene*)> stopEffectScene;
     // Clears the edit layer and fills it from the live layer (a new scene of the live state).
     std::function<void()> copyLiveToEdit;
+    // Writes the edited effect scene's static levels into the edit layer.
+    std::function<void()> updateStaticEffectLevels;
 };
 
 #endif

@@ -6,14 +6,6 @@
 
 namespace {
 using Levels = QList<int>;
-
-// Installs a settings object for a scope.
-struct ScopedIniFile {
-    ScopedIniFile() : old(pIniFile), ini(QStringLiteral("scenekit-test.ini")) { pIniFile = &ini; }
-    ~ScopedIniFile() { pIniFile = old; }
-    CIniFile* old;
-    CIniFile ini;
-};
 }
 
 TEST(FixtureLevelsTest, SetLevelGrowsAndMarksTheChannelAndItsFineChannel)
