@@ -57,6 +57,13 @@ protected:
         return (on ? on : page)->StartPlaying(scene, -1, -1, false, false, false);
     }
     void Tick(int elapsed = 25) { show().OnTimer(elapsed); }
+    // Stops the scenes without fade-out or jump; gone after one tick.
+    void StopNow(std::initializer_list<CScene*> scenes)
+    {
+        for (CScene* scene : scenes)
+            page->StopPlaying(scene, false, false, false, false, true);
+        Tick();
+    }
     void Ticks(int count, int elapsed = 25)
     {
         for (int i = 0; i < count; ++i)
@@ -110,8 +117,7 @@ TEST_F(ShowTickTest, SceneTimeAdvancesByTheSpeedScaledTick)
         const int before = scene->sceneTime;
         Tick(25);
         EXPECT_EQ(scene->sceneTime - before, c.advance) << "speed " << c.speed;
-        page->StopPlaying(scene, false, false, false, false, true);
-        Tick();
+        StopNow({scene});
     }
 }
 
@@ -158,8 +164,7 @@ TEST_F(ShowTickTest, StepFadesAboveFortyMillisecondsCrossFadeAndShorterOnesSnap)
         ASSERT_LT(guard, 100);
         Tick();
         EXPECT_EQ(Level(0), c.firstTick) << "fade " << c.fade;
-        page->StopPlaying(scene, false, false, false, false, true);
-        Tick();
+        StopNow({scene});
     }
 }
 
@@ -264,9 +269,7 @@ TEST_F(ShowTickTest, LaterStartedSceneWinsWithOverwriteAndTheHigherLevelWithHigh
         ASSERT_TRUE(Start(b));
         Tick();
         EXPECT_EQ(Level(0), c.expected) << "priority " << c.priority << ": " << c.first << " then " << c.second;
-        page->StopPlaying(a, false, false, false, false, true);
-        page->StopPlaying(b, false, false, false, false, true);
-        Tick();
+        StopNow({a, b});
     }
 }
 
@@ -375,8 +378,7 @@ TEST_F(ShowTickTest, DynamicFadesKeepTheStepsRunning)
         // the second step's 40 once the steps run on.
         EXPECT_EQ(scene->curStepIndex, c.stepAfterFade) << (c.dynamic ? "dynamic" : "static");
         EXPECT_EQ(Level(0), c.dynamic ? 28 : 70) << (c.dynamic ? "dynamic" : "static");
-        page->StopPlaying(scene, false, false, false, false, true);
-        Tick();
+        StopNow({scene});
     }
 }
 
@@ -398,8 +400,7 @@ TEST_F(ShowTickTest, BeatModesHoldTheTime)
         Ticks(25, 40);
         EXPECT_EQ(scene->sceneTime, c.sceneTime) << "beat mode " << c.beatMode;
         EXPECT_EQ(scene->pause, c.paused) << "beat mode " << c.beatMode;
-        page->StopPlaying(scene, false, false, false, false, true);
-        Tick();
+        StopNow({scene});
     }
 }
 
