@@ -9,6 +9,7 @@
 #include "DmxUniverseBuffer.h"
 #include "Fixture.h"
 #include "FixtureProfile.h"
+#include "../tests/support/ProfileKit.h"
 #include "playback/FixtureLevels.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"
@@ -68,26 +69,12 @@ const int kHeads = 200;
 const int kScenes = 20;
 const int kSteps = 4;
 
+// A profile of these channel types in order, each with its fine byte when flagged.
 CFixtureProfile* MakeProfile(const std::vector<std::pair<obChannelType, bool>>& channels)
 {
     auto* profile = new CFixtureProfile();
-    COBMode* mode = profile->modes[0];
-    for (const auto& entry : channels) {
-        auto* c = new COBChannel;
-        c->type = entry.first;
-        c->index = mode->channels.size();
-        mode->channels.append(c);
-        if (entry.second) {     // a 16-bit pair: the fine byte follows
-            auto* fine = new COBChannel;
-            fine->type = entry.first;
-            fine->lsb = true;
-            fine->index = c->index + 1;
-            fine->partnerIndex = c->index;
-            c->msb = true;
-            c->partnerIndex = fine->index;
-            mode->channels.append(fine);
-        }
-    }
+    for (const auto& entry : channels)
+        AddTestChannel(profile->modes[0], entry.first, {}, entry.second);
     profile->Update();
     return profile;
 }

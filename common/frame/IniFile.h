@@ -41,6 +41,9 @@ class CIniFile
 public:
     enum { NB_RECORD_UNIVERSES = 128, NB_CLR_PRESETS = 16, NB_POS_PRESETS = 10,
            NB_SA_COLORS = 8, NB_SA_MODES = 6, NB_SUMMER_YEARS = 16, MAX_LAST_SHOWS = 5 };
+    // The most universes "NbUniverses" may ask for: the per-universe settings exist for
+    // this many.
+    enum { MAX_UNIVERSES = NB_RECORD_UNIVERSES };
 
     // The file is `name` in the executable's folder.
     explicit CIniFile(const QString& name);

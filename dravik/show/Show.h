@@ -12,6 +12,7 @@
 #include "OBTrigger.h"
 #include "OBTypes.h"
 #include "programmer/Selection.h"
+#include "programmer/ShowLevelSink.h"
 #include "show/ShowHooks.h"
 #include "show/ShowHost.h"
 #include "show/ShowWindows.h"
@@ -21,6 +22,7 @@
 class CChannelTrigger;
 class CDmxUniverseBuffer;
 class CCustomChannel;
+class CDravikFile;
 class CEffect;
 class CEffectScene;
 class CFadingButton;
@@ -30,7 +32,10 @@ class CGroup;
 class CMask;
 class CMatrix;
 class COBChannel;
+class COBFile;
+class COrbenaFile;
 class IPlanItem;
+struct SLevelRoute;
 class CPage;
 class CPanTiltPos;
 class CPlayScene;
@@ -57,6 +62,8 @@ class CShow
 {
 public:
     enum { NB_START_SCENES = 5, NB_SA_AREAS = 5, NB_PRESET_TRIGGER_BANKS = 2 };
+    // Added to the fixture and matrix ids of another project while it is imported.
+    enum { IMPORT_ID_OFFSET = 50000 };
 
     // A page's default start scene for the stand-alone export: the index read from the
     // project and the scene it resolves to.
@@ -179,6 +186,32 @@ public:
     // Whether a page plays the scene.
     bool IsPlaying(const CScene* scene) const;
 
+    // Project file sections. Each writer adds its section under the document's root; each
+    // reader finds its section remembered by CDravikFile::InitShowNodes and changes nothing
+    // when it is absent. Indexes and addresses read are kept only inside their bounds.
+    // "OBParams" (show/ShowFileParams.cpp): settings, pan/tilt memories, Art-Net nodes,
+    // live levels, effects-page trigger. The triggers-file path is taken only when it names
+    // an ".xkt" file; `notes` (when given) names the file taken, or the one ignored.
+    void WriteParams(CDravikFile& file);
+    void ReadParams(CDravikFile& file, QString* notes = nullptr);
+    // The fixture plan's view of a group, as attributes of the current element.
+    void WriteViewParams(COBFile& file, CGroup* group);
+    void ReadViewParams(COBFile& file, CGroup* group);
+    // "OBGroups" (show/ShowFileGroups.cpp), read after the patch: groups name fixtures by id.
+    void WriteGroups(CDravikFile& file);
+    void ReadGroups(CDravikFile& file);
+    void WriteSubGroups(CDravikFile& file, CGroup* group);
+    void ReadSubGroups(CDravikFile& file, CGroup* group);
+    void WritePresetConfigs(CDravikFile& file);
+    void ReadPresetConfigs(CDravikFile& file);
+    // After the pages are read: a group linked to a page that does not exist is unlinked.
+    void InitGroupPages();
+    // "OBMasks" and "OBCommands" (show/ShowFileMasks.cpp).
+    void WriteMasks(CDravikFile& file);
+    void ReadMasks(CDravikFile& file);
+    void WriteCommands(CDravikFile& file);
+    void ReadCommands(CDravikFile& file);
+
     // Groups and patch (show/ShowGroups.cpp).
     // A group of the current group's selection (whole matrices), with its plan entries and
     // the next free shortcut "F2".."F12", "F1"; it becomes the current group.
@@ -238,6 +271,39 @@ public:
     // they have none.
     void InitSaDimmerChannels();
 
+    // Project file (show/ShowFile.cpp; the patch section in show/ShowFilePatch.cpp). The
+    // main window calls these with DMX output paused.
+    // An empty show with the default page and group; every window reloads.
+    void New();
+    // Replaces the show by the project at `path`: the own format for the suffix "xk3" in
+    // any case, else an Orbena project (through hooks.readOrbenaShow). False with `message`
+    // saying why; the show is then left as far as it was read and the caller starts a new
+    // one. On success `message` names what was left out, empty when nothing was.
+    bool Open(const QString& path, QString& message);
+    // Compressed while every fixture lies in universes 0 to 15. False with `message` when
+    // the file could not be written; the previous file is then left as it was.
+    bool Save(const QString& path, QString& message);
+    // Appends the sections in file order to an initialised document.
+    void WriteShow(CDravikFile& file);
+    // Reads the sections the mode asks for: open (false, false), patch import (true, false),
+    // scene import (true, true). False, with `message`, when the patch needs more universes
+    // than the show has (nothing further is read then) or the document cannot be read.
+    bool ReadShow(CDravikFile& file, bool importPatch, bool importScenes, QString& message);
+    // The patch section: one library per profile and mode, or per matrix. `for3D` writes the
+    // 3D-visualiser form (grid positions, changed flags, which it clears). Nothing without
+    // fixtures.
+    void WritePatch(CDravikFile& file, bool for3D);
+    void WriteFixture(CDravikFile& file, CFixture* fixture, bool for3D);
+    // Modes: open (false, false), patch import (true, true), scene import (true, false). In
+    // an import the ids are raised by IMPORT_ID_OFFSET and the items listed as imported.
+    // Fixtures outside universes 0 and up or addresses 0 to 511 are left out (noted in
+    // `message`); false, with `message`, when a universe is at or above the show's count:
+    // the configured count ("NbUniverses") is raised, at most to CIniFile::MAX_UNIVERSES,
+    // and the main window's universe warning set. What was read stays in the show.
+    bool ReadPatch(CDravikFile& file, bool import, bool patchImport, QString& message);
+    // The fixture of the current "OBFixture", of the library's profile; never null.
+    CFixture* ReadFixture(CDravikFile& file, CFixtureProfile* profile);
+
     // Live programmer: the data upkeep of its lists.
     void ReleasePanTiltPos();
     CChannelTrigger* AddChannelTrigger(int address, int universe);
@@ -249,6 +315,54 @@ public:
     void UpdatePresetTriggers();
     // Clears the copy flags of every universe.
     void ResetCopyChannels();
+
+    // Live programmer: the layers and the edit target (programmer/ShowProgrammerLayers.cpp).
+    // Universes and addresses are the caller's to keep inside the show, except where said.
+    // Level, flag, and the live-state-changed flag when the flag goes on.
+    void SetLiveValue(int universe, int address, unsigned char level);
+    void SetEditValue(int universe, int address, unsigned char level);
+    // A live level from the phone/tablet app (on), or its release (off); the universe is
+    // marked used and the main window refreshes. A channel outside the show changes nothing.
+    void SetLiveChannelValue(int universe, int address, unsigned char level, bool on);
+    // Whether a level edit also reaches the edited scene: always an effect scene, a plain
+    // scene only while it does not play on the current page.
+    bool CanEditLevels() const;
+    // A beam (not master) channel of a family the edited colour effect drives; with
+    // `masterColorDimmers` master colour dimmers count too.
+    bool IsEffectDrivenChannel(const COBChannel* channel, bool masterColorDimmers) const;
+    // Runs one level edit to its targets (LevelRoute.h), then recomposes, refreshes the
+    // other editor and marks the document modified. False when the edit was dropped: one is
+    // already running, or the edited effect drives the channel.
+    bool RouteLevelEdit(const SLevelRoute& route);
+    // Clears of the used universes' edit, mask and fx layers; the live layer of every
+    // universe.
+    void ResetEditChannels();
+    void ResetMaskChannels();
+    void ResetFxChannels();
+    void ReleaseLiveChannels();
+    // Leaving scene editing: the effect generator's edit state, then the edit layer.
+    void ReleaseEditChannels();
+    // The live state into the edit layer, for a scene that starts from it.
+    void CopyLiveLevels();
+    bool HasLiveChannels() const;
+    // Narrows the edit layer to the current group's selected fixtures.
+    void ResetNoSelectedEditChannels();
+    // The faders take their levels from the presets, or the presets from the faders, when
+    // that window is shown.
+    void UpdateCursorsDmxLevels();
+    void UpdatePresetsDmxLevels();
+
+    // Live programmer: the selection (programmer/ShowSelection.cpp).
+    // After a selection change: the summary, an edited effect scene's edit layer, then the
+    // windows, whose edits meanwhile are dropped.
+    void UpdateSelection();
+    // The summary of the current group's selected fixtures.
+    void UpdateFixturesSelection();
+    // Whether a scene other than `scene` playing on any page uses a channel of a selected
+    // fixture; a playing copy of `scene` counts as `scene`.
+    bool IsSelectionPlaying(const CScene* scene) const;
+    // Whether such a scene uses a channel of a used universe that `scene` uses too.
+    bool IsSameChannelsPlaying(const CScene* scene) const;
 
     // Seams: the windows the engine calls, the main window's flags, and the playback and
     // programmer operations the upkeep calls.
@@ -366,6 +480,7 @@ public:
     bool colorDimmerEffectEdit = false;
     bool effectWndShown = false;
     CSelection selection;
+    CShowLevelSink levelSink{*this};    // the fixtures' way into the live and edit layers
     bool presetMidiTriggers = false;    // some preset or channel trigger listens to MIDI / DMX
     bool presetDmxTriggers = false;
     bool channelMidiTriggers = false;
@@ -384,6 +499,10 @@ private:
 
     // Each master custom channel scales the output levels of its addresses, in list order.
     void ApplyMasters();
+
+    // Level and flag of one channel of a layer; a flag going on is a live-state change.
+    void SetLayerValue(CUniverseTable<unsigned char>& levels, CUniverseTable<unsigned char>& flags, int universe,
+                       int address, unsigned char level);
 
     bool initialised = false;
     int nbUniverses = 4;

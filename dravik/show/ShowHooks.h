@@ -7,6 +7,7 @@ class CEffect;
 class CEffectScene;
 class CPage;
 class CScene;
+class COrbenaFile;
 
 // Operations of the playback and of the live programmer that the document upkeep calls,
 // installed by the code that provides them. An empty hook is skipped: a start then counts
@@ -24,6 +25,9 @@ struct SShowHooks
     std::function<bool(CPage*, CScene*)> startScene;
     // Stops every playing copy of the effect scene at once.
     std::function<void(CEffectScene*)> stopEffectScene;
+    // Reads an Orbena project into the show (import patch, import scenes); false when it
+    // cannot. Without it such a project does not open.
+    std::function<bool(COrbenaFile&, bool, bool)> readOrbenaShow;
     // Clears the edit layer and fills it from the live layer (a new scene of the live state).
     std::function<void()> copyLiveToEdit;
     // Writes the edited effect scene's static levels into the edit layer.

@@ -8,6 +8,7 @@
 #include "Fixture.h"
 #include "Matrix.h"
 #include "FixtureProfile.h"
+#include "IniFile.h"
 #include "ProfileKit.h"
 #include "show/Group.h"
 #include "show/Show.h"
@@ -30,6 +31,16 @@ public:
 
 private:
     CShow* m_old;
+};
+
+// A settings object installed as `pIniFile` for the object's lifetime (never written).
+struct CScopedIniFile {
+    CScopedIniFile() : old(pIniFile), ini(QStringLiteral("scenekit-test.ini")) { pIniFile = &ini; }
+    ~CScopedIniFile() { pIniFile = old; }
+    CScopedIniFile(const CScopedIniFile&) = delete;
+    CScopedIniFile& operator=(const CScopedIniFile&) = delete;
+    CIniFile* old;
+    CIniFile ini;
 };
 
 // A profile of `channels` dimmer channels at `path`, in the show's library.

@@ -67,7 +67,7 @@ TEST(FixtureLevelsTest, ReadingFromTheEditLayer)
 TEST(FixtureLevelsTest, ReadingFromTheInputStopsAtTheRecordingRange)
 {
     CSceneKit kit;
-    ScopedIniFile settings;
+    CScopedIniFile settings;
     settings.ini.m_iRecordLast[2] = 11;
     CFixture* fixture = kit.Patch(4, 2, 10);
     for (int a = 10; a < 14; ++a)

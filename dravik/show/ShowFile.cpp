@@ -1,0 +1,133 @@
+#include "show/Show.h"
+
+#include <QFileInfo>
+
+#include "DravikFile.h"
+#include "OrbenaFile.h"
+#include "show/Group.h"
+#include "show/Page.h"
+
+namespace {
+const QString kOwnSuffix = QStringLiteral("xk3");
+const QString kBadFormat = QStringLiteral("Bad file format.");
+// Saves stay compressed while every fixture lies in the first this many universes; beyond,
+// the project is written as plain text.
+const int kCompressedUniverses = 16;
+
+void AddScenesPage(CShow& show)
+{
+    auto* page = new CPage(QStringLiteral("Scenes"));
+    show.pages.append(page);
+    show.curPage = page;
+    show.effectsPage = page;
+}
+}
+
+void CShow::New()
+{
+    Release();
+    if (links.presetsWnd)
+        links.presetsWnd->Release();
+    Init();
+    UpdateShow(true, false);
+    if (links.mainWnd)
+        links.mainWnd->UpdateShow();
+}
+
+bool CShow::Open(const QString& path, QString& message)
+{
+    message.clear();
+    Release();
+    if (links.presetsWnd)
+        links.presetsWnd->Release();
+    globalGroup = new CGroup(QStringLiteral("General"));
+    groups.append(globalGroup);
+    curGroup = globalGroup;
+
+    if (QFileInfo(path).suffix().toLower() == kOwnSuffix) {
+        CDravikFile file;
+        if (!file.Read(path, message) || !ReadShow(file, false, false, message))
+            return false;
+        // Playback, the windows and the next save all rely on the effects page: a project
+        // without pages gets the default one.
+        if (pages.isEmpty())
+            AddScenesPage(*this);
+        UpdateShow(true, true);
+        if (links.mainWnd)
+            links.mainWnd->UpdateShow();
+        return true;
+    }
+
+    AddScenesPage(*this);
+    timeShow.Init();
+    timeShow.tabs.append(CTimeLinesData());
+    COrbenaFile file;
+    if (!file.Read(path, message))
+        return false;
+    if (!hooks.readOrbenaShow) {
+        message = QStringLiteral("Orbena projects cannot be opened.");
+        return false;
+    }
+    if (!hooks.readOrbenaShow(file, false, false)) {
+        message = kBadFormat;
+        return false;
+    }
+    UpdateShow(true, false);
+    if (links.mainWnd)
+        links.mainWnd->UpdateShow();
+    return true;
+}
+
+bool CShow::Save(const QString& path, QString& message)
+{
+    message.clear();
+    CDravikFile file;
+    file.Init();
+    WriteShow(file);
+    if (file.Write(path, GetMaxUniverseUsed() <= kCompressedUniverses, &message))
+        return true;
+    if (message.isEmpty())
+        message = QStringLiteral("Cannot write %1.").arg(path);
+    return false;
+}
+
+void CShow::WriteShow(CDravikFile& file)
+{
+    if (links.fixturesWnd)
+        links.fixturesWnd->SaveCurGroupState();
+    WriteParams(file);
+    WriteMasks(file);
+    WritePatch(file, false);
+    WriteGroups(file);
+    WriteCommands(file);
+}
+
+bool CShow::ReadShow(CDravikFile& file, bool importPatch, bool importScenes, QString& message)
+{
+    // Each section reader starts from its own element: the file's section order does not
+    // matter, and a missing section leaves the show as its reset made it.
+    try {
+        file.InitShowNodes();
+        QString notes;
+        if (!importPatch) {
+            ReadParams(file, &notes);
+            ReadMasks(file);
+        }
+        if (!ReadPatch(file, importPatch, importPatch && !importScenes, message))
+            return false;
+        if (importPatch)
+            return true;
+        ReadGroups(file);
+        ReadCommands(file);
+        // Numbers read from the file become pointers once everything is read.
+        InitDefaultStartScenes();
+        InitCustomChannels();
+        InitGroupPages();
+        if (!notes.isEmpty())
+            message += (message.isEmpty() ? QString() : QStringLiteral("\n")) + notes;
+        return true;
+    } catch (...) {
+        message = kBadFormat;
+        return false;
+    }
+}
