@@ -239,8 +239,7 @@ void CPage::InitTriggerButtonPos(int i, int columns, bool reset)
 
 bool CPage::HasPlayingScene(const CScene* scene) const
 {
-    return std::any_of(playingScenes.cbegin(), playingScenes.cend(),
-                       [scene](const CPlayScene* play) { return play->scene == scene; });
+    return GetPlayingScene(scene) != nullptr;
 }
 
 void CPage::AddStopScene(CScene* scene, bool remove, bool notify)
