@@ -8,8 +8,6 @@
 #include "show/Show.h"
 #include "show/TriggerButton.h"
 
-#include <algorithm>
-
 namespace {
 // The placed buttons of a page for the grid search: its scenes, then its trigger buttons,
 // leaving out one of them.
