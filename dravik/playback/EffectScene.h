@@ -18,6 +18,10 @@ public:
 
     // A playing copy: the show's effect scene it was copied from; null otherwise.
     CEffectScene* sourceScene = nullptr;
+    // A playing copy waiting on the effects page's stop list to be started by the next tick,
+    // and one that fades its fixtures out as soon as it has started.
+    bool startPending = false;
+    bool fadeOutPending = false;
 };
 
 #endif

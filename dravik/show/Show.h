@@ -94,6 +94,15 @@ public:
     // Clears the scene layer of every used universe.
     void ResetDmxLevels();
 
+    // The tick (playback/ShowTick.cpp): every 25 ms with the real elapsed milliseconds, the
+    // scene layer is rebuilt: each page carries out the stops asked during the previous
+    // tick, then every playing scene renders in start order.
+    void OnTimer(int elapsed);
+    // A scene started on a page: the show plays.
+    void StartPlaying(CPage* page, CScene* scene);
+    // Once no page plays any more, the show stops playing.
+    void StopPlaying();
+
     // Output composition (playback/ShowOutput.cpp).
     // Composes every used universe's output from the scene layer with the live and edit
     // values over it (the mask values in mask mode; zeros while muted), applies the
