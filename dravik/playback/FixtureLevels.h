@@ -9,6 +9,14 @@ class CFixture;
 class CFixtureProfile;
 class CScene;
 
+// The dimmer curve on one level (dimmer 0..100, 50 unchanged): a level of 0 stays 0; above
+// 50 the level rises toward 255, below it scales down. Single precision, truncated.
+void GetDimmerLevel(unsigned char& level, int dimmer);
+// The dimmer on the three components of one colour together: below 50 each scales down;
+// above 50 they rise toward white in proportion to the largest, which keeps the hue, and
+// a colour already at 255 stays as it is.
+void GetColorDimmerLevels(unsigned char& c1, unsigned char& c2, unsigned char& c3, int dimmer);
+
 // The levels of one fixture inside a step: one byte per channel of the fixture (a raw DMX
 // channel through its virtual fixture has one). Channel i addresses (fixture universe,
 // fixture address + i). Setting a level marks the channel active in the owning scene, so
@@ -62,6 +70,11 @@ public:
     // through the channel's range record; with 16-bit pan/tilt the fine level unchanged.
     void SetPanLevel(int beam, int index, unsigned char coarse, unsigned char fine, bool master) override;
     void SetTiltLevel(int beam, int index, unsigned char coarse, unsigned char fine, bool master) override;
+
+    // Renders the record into per-universe arrays of 512 bytes (its scene's universe count):
+    // the scene's active channels by its priority (overwrite, or highest level when 0) and,
+    // with `live`, its dimmer and its blackout, beam-on and live-colour options.
+    void WriteDmxLevels(unsigned char** universes, bool live);
 
     // Whether channel i of the record lies inside one of the show's universes.
     bool IsValidChannel(int channel) const;

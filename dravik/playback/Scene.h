@@ -277,6 +277,7 @@ public:
     bool ending = false;
     bool fadingIn = false;
     bool fadingOut = false;
+    bool toggleLatch = false;       // beat mode 5: the beat handler switches the scene on and off
     // The effect run being played: its effect, first step and scene start time.
     CEffect* runEffect = nullptr;
     int runFirst = -1;

@@ -7,6 +7,7 @@
 class CEffect;
 class CFixture;
 class CFixtureLevels;
+class CMatrixVideoEffect;
 class COBChannel;
 class COBPreset;
 class CScene;
@@ -51,6 +52,15 @@ public:
     void ResetDmxLevels();
     // Every record copies its channels from the show's scene layer.
     void UpdateDmxLevels();
+
+    // Renders every record into per-universe arrays of 512 bytes, then the scene's masks
+    // over them. With `live` the scene's dimmer and live options apply and, with phasing,
+    // record i comes from the step i x shift places back in the scene.
+    void WriteDmxLevels(unsigned char** universes, bool live);
+    // The stand-alone export's rendering: the records only, without live options.
+    void WriteSaDmxLevels(unsigned char** universes);
+    // A video step has no levels of its own: nothing is written.
+    void WriteVideoLevels(unsigned char** universes, CMatrixVideoEffect* effect, bool live);
 
     void SetFadeTime(const QTime& time);
     void SetWaitTime(const QTime& time);

@@ -12,6 +12,7 @@
 class CFixture;
 class CPlayScene;
 class CScene;
+class CStep;
 class CTriggerButton;
 
 // One tab of scene buttons and trigger buttons. Owns its scenes, trigger buttons and
@@ -77,9 +78,65 @@ public:
     // Playback lists.
     // Whether a playing instance of the page plays the scene.
     bool HasPlayingScene(const CScene* scene) const;
+    // The scene's playing instance on this page, null when none.
+    CPlayScene* GetPlayingScene(const CScene* scene) const;
     // Puts the scene on the stop list for the next tick (once; a removal asked for a scene
     // already listed is kept) and, with `notify`, sends its off feedback.
     void AddStopScene(CScene* scene, bool remove, bool notify);
+
+    // Starting and stopping (playback/PageStartStop.cpp).
+    // Starts the scene at `step`, `time` ms into it (-1, -1: the first step), or restarts it
+    // in place when it plays; `toggle` honours the beat-mode-5 latch. False when it did not
+    // start.
+    bool StartPlaying(CScene* scene, int step, int time, bool customFade, bool ignoreLoops, bool toggle);
+    // Asks the scene to stop at the next tick, after its fade-out (custom with
+    // `customFade`, plain with `fadeOut`) unless `remove`; a second stop during the fade-out
+    // ends it at the next tick. False when the scene neither plays nor stops on the page.
+    bool StopPlaying(CScene* scene, bool remove, bool customFade, bool followJump, bool fadeOut, bool resetLatch);
+    // The immediate stop: the playing instance goes.
+    void StopScene(CScene* scene, bool removeEffects);
+    // The end of the scene's last pass (`fadeOut`: start its fade-out) or of its fade-out:
+    // its jump mode, or a stop.
+    void EndScene(CScene* scene, bool fadeOut);
+    // Jumps to the next scene of the page that can play, wrapping; to itself when none can.
+    void NextScene(CScene* scene);
+    void JumpScene(CScene* from, CScene* to);
+    // Stops the page's other scenes that the scene's release mode names.
+    void ReleasePlayingScenes(CScene* scene);
+
+    // The tick (playback/PageTick.cpp).
+    // Clears the page buffer.
+    void ResetDmxLevels();
+    // Carries out the stops asked since the previous tick.
+    void Stop();
+    // Walks the stop list; true when a scene was stopped.
+    bool StopPlayingTimer();
+    // One tick of one playing scene into the scene layer: its scene fades, then its steps.
+    void Play(CPlayScene* play, int elapsed);
+    // Renders `step` into `target` (cross-fading from the memorised levels while the step's
+    // fade runs) and advances the scene's time; `force` advances it even while paused.
+    void PlayScene(CPlayScene* play, CStep* step, int elapsed, unsigned char** target, bool force);
+    // A playing scene inside its step fade fades on from the previous step rendered with
+    // the scene's current dimmer.
+    void UpdateDimmer(CScene* scene);
+
+    // Fading writers (playback/PageFading.cpp): per-universe arrays, ratio 0 gives `from`,
+    // 1 the target levels. Channels flagged to snap take the page buffer's level; the
+    // others are blended and written by the scene's priority (overwrite, or the higher level
+    // when 0); a 16-bit pair fades as one value.
+    // Target: the step, rendered into the page buffer first.
+    void WriteStepFadingDmxLevels(CScene* scene, CStep* step, float ratio, unsigned char** from,
+                                  unsigned char** to);
+    // Target: the page buffer; the step's records (or, without records, 0), then the masks.
+    void WriteFadingDmxLevels(CScene* scene, CStep* step, float ratio, unsigned char** from, unsigned char** to);
+    void WriteFixtureFadingDmxLevels(CScene* scene, CFixture* fixture, float ratio, unsigned char** from,
+                                     unsigned char** to);
+    void WriteVirtualFixtFadingDmxLevels(CScene* scene, CFixture* fixture, float ratio, unsigned char** from,
+                                         unsigned char** to);
+    void WriteEmptyStepFadingDmxLevels(CScene* scene, float ratio, unsigned char** from, unsigned char** to);
+    void WriteFadingMaskDmxLevels(CScene* scene, float ratio, unsigned char** from, unsigned char** to);
+    // Target: what the scene layer holds now; from the memorised levels.
+    void WriteFadingOutDmxLevels(CPlayScene* play, CStep* step, float ratio, unsigned char** to);
 
     QString name;
     int index = -1;                         // position in the show, renumbered before writing

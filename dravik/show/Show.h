@@ -19,6 +19,7 @@
 #include "timeline/TimeShowData.h"
 
 class CChannelTrigger;
+class CDmxUniverseBuffer;
 class CCustomChannel;
 class CDravikFile;
 class CEffect;
@@ -88,6 +89,34 @@ public:
     int GetNbUniverses() const { return nbUniverses; }
     // Clears the scene layer of every used universe.
     void ResetDmxLevels();
+
+    // The tick (playback/ShowTick.cpp): every 25 ms with the real elapsed milliseconds, the
+    // scene layer is rebuilt: each page carries out the stops asked during the previous
+    // tick, then every playing scene renders in start order.
+    void OnTimer(int elapsed);
+    // A scene started on a page: the show plays.
+    void StartPlaying(CPage* page, CScene* scene);
+    // Once no page plays any more, the show stops playing.
+    void StopPlaying();
+
+    // Output composition (playback/ShowOutput.cpp).
+    // Composes every used universe's output from the scene layer with the live and edit
+    // values over it (the mask values in mask mode; zeros while muted), applies the
+    // masters and the inverted pan/tilt, and hands every output universe to dmxOutput.
+    void WriteDmxLevels();
+    // 255 - level on the pan and tilt channels (and their fine bytes) of the inverting
+    // fixtures.
+    void WriteInvPanTilt(unsigned char** universes);
+    // The layer level editing targets: mask values in mask mode, else the edit values
+    // while a scene is edited, else the live values.
+    unsigned char** GetCurrentDmxArray();
+    // With `withEdit`, re-renders the edited scene's current step into the edit values;
+    // then the main window recomposes and refreshes its screens. Nested calls do nothing.
+    void UpdateDmxLevels(bool withEdit);
+    // Recomposes and repaints the plan, unless the plan refreshes from its own timer.
+    void UpdateFixtViewLevels();
+    // Whether a playing instance of the scene is on a page's playing list.
+    bool IsPlayingOnPage(const CScene* scene) const;
 
     // Look-ups.
     // max(4, 1 + the highest used universe).
@@ -361,6 +390,9 @@ public:
     CUniverseTable<COBChannel*> channelMap;
 
     CEffectGenerator effectGenerator;
+    // Not owned: the DMX output thread's universe buffer, installed by the main window; the
+    // composition writes and commits a whole frame into it on every call.
+    CDmxUniverseBuffer* dmxOutput = nullptr;
 
     // Live programmer.
     CScene* editScene = nullptr;        // not owned: the scene open in the scene editor
@@ -386,6 +418,9 @@ private:
     void ForEachEffect(const std::function<void(CEffect*)>& visit) const;
     // The fixtures leave the scenes and effects that are not on a page.
     void RemoveFixturesOffPages(QList<CFixture*>& fixtures);
+
+    // Each master custom channel scales the output levels of its addresses, in list order.
+    void ApplyMasters();
 
     bool initialised = false;
     int nbUniverses = 4;

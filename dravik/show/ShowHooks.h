@@ -30,6 +30,16 @@ struct SShowHooks
     std::function<bool(COrbenaFile&, bool, bool)> readOrbenaShow;
     // Clears the edit layer and fills it from the live layer (a new scene of the live state).
     std::function<void()> copyLiveToEdit;
+    // Writes the edited effect scene's static levels into the edit layer.
+    std::function<void()> updateStaticEffectLevels;
+    // What the page playback asks of the effect scenes in play for a playing effect copy
+    // (the effects page's stop list also queues copies to start at the next tick).
+    // The copy takes over its fixtures from older copies.
+    std::function<void(CEffectScene*)> removePlayingEffectFixtures;
+    // The deferred start of the copy.
+    std::function<void(CEffectScene*)> playEffect;
+    // Every playing copy of the copy's effect goes.
+    std::function<void(CEffectScene*)> removePlayingEffects;
 };
 
 #endif

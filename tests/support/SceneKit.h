@@ -11,10 +11,19 @@
 #include <utility>
 
 #include "Fixture.h"
+#include "IniFile.h"
 #include "ShowKit.h"
 #include "playback/FixtureLevels.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"
+
+// Installs a settings object for a scope.
+struct ScopedIniFile {
+    ScopedIniFile() : old(pIniFile), ini(QStringLiteral("scenekit-test.ini")) { pIniFile = &ini; }
+    ~ScopedIniFile() { pIniFile = old; }
+    CIniFile* old;
+    CIniFile ini;
+};
 
 // One record of a step: the fixture and its levels.
 using SRecord = std::pair<CFixture*, QList<int>>;

@@ -1,0 +1,296 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "DmxUniverseBuffer.h"
+#include "Fixture.h"
+#include "FixtureProfile.h"
+#include "playback/FixtureLevels.h"
+#include "playback/Scene.h"
+#include "playback/Step.h"
+#include "show/CustomChannel.h"
+#include "show/Group.h"
+#include "show/Page.h"
+#include "show/Show.h"
+
+// Every tick renders the playing scenes and composes the output while the 25 ms timer
+// waits for nothing else: the whole of it must stay far below a millisecond, and must not
+// allocate. The allocation count comes from counting malloc calls around the measured
+// tick (glibc only, and not under the sanitizers, which own malloc themselves).
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#define OB_COUNT_ALLOCATIONS 1
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+inline void CountAllocation()
+{
+    if (g_counting.load(std::memory_order_relaxed))
+        g_allocations.fetch_add(1, std::memory_order_relaxed);
+}
+}
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* p, size_t size);
+void __libc_free(void* p);
+void* malloc(size_t size)
+{
+    CountAllocation();
+    return __libc_malloc(size);
+}
+void* calloc(size_t count, size_t size)
+{
+    CountAllocation();
+    return __libc_calloc(count, size);
+}
+void* realloc(void* p, size_t size)
+{
+    CountAllocation();
+    return __libc_realloc(p, size);
+}
+void free(void* p)
+{
+    __libc_free(p);
+}
+}
+#endif
+
+namespace {
+const int kChannels = CUniverseTable<unsigned char>::CHANNELS;
+const int kRgbFixtures = 2000;
+const int kHeads = 200;
+const int kScenes = 20;
+const int kSteps = 4;
+
+CFixtureProfile* MakeProfile(const std::vector<std::pair<obChannelType, bool>>& channels)
+{
+    auto* profile = new CFixtureProfile();
+    COBMode* mode = profile->modes[0];
+    for (const auto& entry : channels) {
+        auto* c = new COBChannel;
+        c->type = entry.first;
+        c->index = mode->channels.size();
+        mode->channels.append(c);
+        if (entry.second) {     // a 16-bit pair: the fine byte follows
+            auto* fine = new COBChannel;
+            fine->type = entry.first;
+            fine->lsb = true;
+            fine->index = c->index + 1;
+            fine->partnerIndex = c->index;
+            c->msb = true;
+            c->partnerIndex = fine->index;
+            mode->channels.append(fine);
+        }
+    }
+    profile->Update();
+    return profile;
+}
+
+// 2,000 RGB + dimmer fixtures and 200 16-bit moving heads spread over the universes (they
+// overlap where the universes cannot hold them all, so the rendering work is the same at
+// every universe count), 20 scenes of 4 steps over a fifth of the fixtures each: four
+// highest-takes-precedence, two with a scene dimmer, one with live colour, one phased, and
+// every other one in a cross-fade between steps. Two masters, 50 heads with inverted pan,
+// a few live channels, and the output thread's buffer.
+class CBenchShow
+{
+public:
+    explicit CBenchShow(int universes) : m_old(pShow), m_output(universes)
+    {
+        show.InitDmxArrays(universes);
+        pShow = &show;
+        std::fill(show.universeUsed.begin(), show.universeUsed.end(), 1);
+
+        CFixtureProfile* rgb = MakeProfile(
+            {{CHANNEL_DIMMER, false}, {CHANNEL_RED, false}, {CHANNEL_GREEN, false}, {CHANNEL_BLUE, false}});
+        CFixtureProfile* head = MakeProfile({{CHANNEL_PAN, true}, {CHANNEL_TILT, true}, {CHANNEL_DIMMER, false},
+                                             {CHANNEL_SHUTTER, false}, {CHANNEL_RED, false},
+                                             {CHANNEL_GREEN, false}, {CHANNEL_BLUE, false},
+                                             {CHANNEL_WHITE, false}, {CHANNEL_COLOR_WHEEL, false},
+                                             {CHANNEL_GOBO_WHEEL, false}, {CHANNEL_GOBO_ROT, false},
+                                             {CHANNEL_PRISM, false}, {CHANNEL_FOCUS, false},
+                                             {CHANNEL_ZOOM, false}});
+        show.profiles = {rgb, head};
+
+        std::vector<int> next(static_cast<size_t>(universes), 0);
+        QList<CFixture*> fixtures;
+        for (int k = 0; k < kRgbFixtures + kHeads; ++k) {
+            CFixtureProfile* profile = k < kRgbFixtures ? rgb : head;
+            const int universe = k % universes;
+            int& address = next[static_cast<size_t>(universe)];
+            if (address + profile->GetNbChannels() > kChannels)
+                address = 0;
+            auto* fixture = new CFixture(address, universe, k + 1, -1, QString(), profile, false, false, 0);
+            address += profile->GetNbChannels();
+            show.globalGroup->fixtures.append(fixture);
+            fixtures.append(fixture);
+            if (k >= kRgbFixtures && k % 4 == 0) {
+                fixture->invertPan = true;
+                show.invertingFixtures.append(fixture);
+            }
+        }
+        show.inverting = true;
+        show.UpdateFixtureChannels();
+
+        CPage* page = show.pages.first();
+        for (int s = 0; s < kScenes; ++s) {
+            auto* scene = new CScene(QStringLiteral("Scene %1").arg(s));
+            page->scenes.append(scene);
+            scene->priority = s < 4 ? 0 : 1;
+            scene->dimmer = s == 4 ? 75 : s == 5 ? 30 : 50;
+            scene->liveColor = s == 6;
+            scene->color = COBColor(255, 128, 0, 40);
+            scene->phasing = s == 19 ? 50 : 0;
+            for (int t = 0; t < kSteps; ++t) {
+                auto* step = new CStep(scene, false, false);
+                step->fadeTime = 2000;
+                for (int k = s % 5; k < fixtures.size(); k += 5) {
+                    auto* levels = new CFixtureLevels(fixtures.at(k), scene, false, false, false);
+                    for (int i = 0; i < levels->nbChannels; ++i)
+                        levels->SetLevel(i, static_cast<unsigned char>((k * 7 + i * 13 + t * 61 + s) & 0xFF));
+                    step->fixtLevels.append(levels);
+                }
+                scene->steps.append(step);
+            }
+            SPlaying playing;
+            playing.scene = scene;
+            playing.fading = s % 2 == 1;
+            if (playing.fading) {
+                playing.memorised = std::make_unique<CUniverseTable<unsigned char>>();
+                playing.memorised->Allocate(universes, 40);
+            }
+            m_playing.push_back(std::move(playing));
+        }
+        m_pageBuffer.Allocate(universes, 0);
+
+        for (int m = 0; m < 2; ++m) {
+            auto* master = new CCustomChannel(CC_MASTER);
+            master->value = m == 0 ? 25 : 80;
+            for (int u = m; u < universes; u += 4) {
+                QList<int> addresses;
+                for (int a = 0; a < 64; ++a)
+                    addresses.append(a * 3);
+                master->universes.append(u);
+                master->addresses.append(addresses);
+            }
+            show.customChannels.append(master);
+        }
+        for (int a = 0; a < 32; ++a) {
+            show.liveFlags[0][a * 5] = 1;
+            show.liveLevels[0][a * 5] = 99;
+        }
+        show.dmxOutput = &m_output;
+        for (const SPlaying& p : m_playing)
+            m_records += p.scene->steps.first()->fixtLevels.size() * (p.fading ? 2 : 1);
+    }
+    ~CBenchShow()
+    {
+        show.dmxOutput = nullptr;
+        pShow = m_old;
+    }
+
+    // The playback's share of a tick: every scene's current step into the scene layer, the
+    // cross-fading ones through the page buffer and a blend from their memorised levels.
+    void Render(int tick)
+    {
+        show.ResetDmxLevels();
+        m_pageBuffer.Fill(0);
+        const float ratio = float(tick % 50) / 50.0f;
+        for (const SPlaying& p : m_playing) {
+            CStep* step = p.scene->steps.at((tick / 10) % kSteps);
+            if (!p.fading) {
+                step->WriteDmxLevels(show.sceneLevels.Data(), true);
+                continue;
+            }
+            step->WriteDmxLevels(m_pageBuffer.Data(), true);
+            Blend(p, step, ratio);
+        }
+    }
+    int Records() const { return m_records; }
+
+    CShow show;
+
+private:
+    struct SPlaying
+    {
+        CScene* scene = nullptr;
+        bool fading = false;
+        std::unique_ptr<CUniverseTable<unsigned char>> memorised;
+    };
+
+    void Blend(const SPlaying& p, const CStep* step, float ratio)
+    {
+        const bool htp = p.scene->priority == 0;
+        for (const CFixtureLevels* record : step->fixtLevels) {
+            const int u = record->fixture->universe;
+            const unsigned char* target = m_pageBuffer[u];
+            const unsigned char* from = (*p.memorised)[u];
+            const unsigned char* active = p.scene->activChannels[u];
+            unsigned char* to = show.sceneLevels[u];
+            const int end = std::min(record->fixture->address + record->nbChannels, kChannels);
+            for (int a = record->fixture->address; a < end; ++a) {
+                if (!active[a])
+                    continue;
+                int v = target[a];
+                if (v != from[a])
+                    v = static_cast<int>(v * ratio + (1.0f - ratio) * from[a]);
+                to[a] = static_cast<unsigned char>(htp ? std::max<int>(to[a], v) : v);
+            }
+        }
+    }
+
+    CShow* m_old;
+    CDmxUniverseBuffer m_output;
+    CUniverseTable<unsigned char> m_pageBuffer;
+    std::vector<SPlaying> m_playing;
+    int m_records = 0;
+};
+
+template <typename Work>
+void RunTicks(benchmark::State& state, CBenchShow& bench, Work work)
+{
+    int tick = 0;
+    long allocations = 0;
+    for (auto _ : state) {
+#ifdef OB_COUNT_ALLOCATIONS
+        const long before = g_allocations.load();
+        g_counting = true;
+        work(tick++);
+        g_counting = false;
+        allocations += g_allocations.load() - before;
+#else
+        work(tick++);
+#endif
+        benchmark::DoNotOptimize(bench.show.outputLevels[0]);
+    }
+#ifdef OB_COUNT_ALLOCATIONS
+    state.counters["allocs/tick"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+#endif
+    state.counters["records"] = bench.Records();
+}
+}
+
+// The whole tick: rendering of the 20 scenes, then the composition and hand-over.
+static void BM_CompositionTick(benchmark::State& state)
+{
+    CBenchShow bench(static_cast<int>(state.range(0)));
+    RunTicks(state, bench, [&](int tick) {
+        bench.Render(tick);
+        bench.show.WriteDmxLevels();
+    });
+}
+BENCHMARK(BM_CompositionTick)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+// The composition and hand-over alone, over layers rendered once.
+static void BM_ComposeOnly(benchmark::State& state)
+{
+    CBenchShow bench(static_cast<int>(state.range(0)));
+    bench.Render(0);
+    RunTicks(state, bench, [&](int) { bench.show.WriteDmxLevels(); });
+}
+BENCHMARK(BM_ComposeOnly)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);

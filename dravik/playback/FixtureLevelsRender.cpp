@@ -1,0 +1,239 @@
+// Rendering of fixture level records into universe arrays: run for every record of every
+// playing step on every tick, so it works on raw arrays and never allocates.
+
+#include "playback/FixtureLevels.h"
+
+#include <algorithm>
+
+#include "FixtureProfile.h"
+#include "OBColorConv.h"
+#include "Fixture.h"
+#include "playback/Scene.h"
+
+namespace {
+const int kChannels = CUniverseTable<unsigned char>::CHANNELS;
+
+unsigned char Truncated(float value)
+{
+    return static_cast<unsigned char>(static_cast<int>(value));
+}
+
+// What blackout and beam on do to a channel type: 0, 255, the default-preset value
+// (beam on only) or nothing.
+enum eLiveWrite { LIVE_NONE, LIVE_ZERO, LIVE_FULL, LIVE_DEFAULT };
+
+eLiveWrite BlackoutWrite(obChannelType type)
+{
+    switch (type) {
+    case CHANNEL_DIMMER: case CHANNEL_IRIS: case CHANNEL_ZOOM: case CHANNEL_SHUTTER: case CHANNEL_LAMP:
+    case CHANNEL_RED: case CHANNEL_GREEN: case CHANNEL_BLUE: case CHANNEL_WHITE: case CHANNEL_COLOR_DIMMER:
+    case CHANNEL_HUE: case CHANNEL_SATURATION: case CHANNEL_VALUE:
+        return LIVE_ZERO;
+    case CHANNEL_CYAN: case CHANNEL_MAGENTA: case CHANNEL_YELLOW:
+        return LIVE_FULL;    // subtractive colour: full filters are dark
+    default:
+        return LIVE_NONE;
+    }
+}
+
+eLiveWrite BeamOnWrite(obChannelType type)
+{
+    switch (type) {
+    case CHANNEL_RED: case CHANNEL_GREEN: case CHANNEL_BLUE: case CHANNEL_WHITE: case CHANNEL_COLOR_DIMMER:
+    case CHANNEL_HUE: case CHANNEL_SATURATION: case CHANNEL_VALUE:
+        return LIVE_FULL;
+    case CHANNEL_DIMMER: case CHANNEL_IRIS: case CHANNEL_ZOOM: case CHANNEL_SHUTTER: case CHANNEL_LAMP:
+        return LIVE_DEFAULT;
+    case CHANNEL_CYAN: case CHANNEL_MAGENTA: case CHANNEL_YELLOW:
+        return LIVE_ZERO;
+    default:
+        return LIVE_NONE;
+    }
+}
+}
+
+void GetDimmerLevel(unsigned char& level, int dimmer)
+{
+    if (level == 0)
+        return;
+    if (dimmer > 50)
+        level = static_cast<unsigned char>(level + static_cast<int>((255 - level) * (float(dimmer - 50) / 50.0f)));
+    else
+        level = Truncated(level * (float(dimmer) / 50.0f));
+}
+
+void GetColorDimmerLevels(unsigned char& c1, unsigned char& c2, unsigned char& c3, int dimmer)
+{
+    unsigned char* components[3] = {&c1, &c2, &c3};
+    if (dimmer <= 50) {
+        const float ratio = float(dimmer) / 50.0f;
+        for (unsigned char* c : components)
+            *c = Truncated(*c * ratio);
+        return;
+    }
+    const int largest = std::max({c1, c2, c3});
+    if (largest == 0 || largest >= 255)
+        return;
+    const float boost = float(dimmer - 50) / 50.0f;
+    for (unsigned char* c : components) {
+        const int v = *c;
+        *c = Truncated(float(v) + float(255 - v) * boost * (float(v) / float(largest)));
+    }
+}
+
+void CFixtureLevels::WriteDmxLevels(unsigned char** universes, bool live)
+{
+    if (!universes || !fixture || !scene)
+        return;
+    const int universe = fixture->universe;
+    if (universe < 0 || universe >= scene->activChannels.Count() || universe >= scene->snapChannels.Count() ||
+        !universes[universe])
+        return;
+    // Only the channels inside the universe: [lo, hi) by address.
+    const int address = fixture->address;
+    const int lo = std::max(address, 0);
+    const int hi = std::min(address + nbChannels, int(kChannels));
+    if (lo >= hi)
+        return;
+
+    unsigned char* out = universes[universe];
+    const unsigned char* active = scene->activChannels[universe];
+    unsigned char* snap = scene->snapChannels[universe];
+    const unsigned char* stored = reinterpret_cast<const unsigned char*>(levels.constData());
+    const int storedCount = levels.size();
+    auto level = [&](int a) -> unsigned char {
+        const int i = a - address;
+        return i < storedCount ? stored[i] : 0;
+    };
+    // The address of a profile channel when it lies in the rendered range, else -1.
+    auto place = [&](const COBChannel* channel) {
+        const int a = channel ? address + channel->index : -1;
+        return a >= lo && a < hi ? a : -1;
+    };
+
+    const int dimmer = live ? scene->dimmer : 50;
+    const bool htp = scene->priority == 0;
+    std::fill(snap + lo, snap + hi, 0);
+
+    // Highest takes precedence compares against what the universe held before this record.
+    unsigned char before[kChannels];
+    bool handled[kChannels];
+    if (htp)
+        std::copy(out + lo, out + hi, before + lo);
+    auto put = [&](int a, unsigned char v) {
+        if (!htp || v >= before[a])
+            out[a] = v;
+    };
+
+    const bool dimmed = dimmer != 50 && profile;
+    if (dimmed) {
+        std::fill(handled + lo, handled + hi, false);
+        if (!htp) {
+            for (int a = lo; a < hi; ++a)
+                if (active[a])
+                    out[a] = level(a);
+        }
+        for (const COBChannel* channel : qAsConst(profile->dimmers)) {
+            const int a = place(channel);
+            if (a < 0 || !active[a])
+                continue;
+            unsigned char v = level(a);
+            GetDimmerLevel(v, dimmer);
+            put(a, v);
+            handled[a] = true;
+        }
+        if (profile->HasColorMixing()) {
+            for (const obColorGroup& group : qAsConst(profile->colorBeams)) {
+                int at[3];
+                bool any = false;
+                for (int c = 0; c < 3; ++c) {
+                    at[c] = place(group.channels[c]);
+                    any = any || (at[c] >= 0 && active[at[c]]);
+                }
+                if (any) {
+                    unsigned char v[3];
+                    for (int c = 0; c < 3; ++c)
+                        v[c] = at[c] >= 0 ? level(at[c]) : 0;
+                    GetColorDimmerLevels(v[0], v[1], v[2], dimmer);
+                    for (int c = 0; c < 3; ++c) {
+                        if (at[c] >= 0 && active[at[c]]) {
+                            put(at[c], v[c]);
+                            handled[at[c]] = true;
+                        }
+                    }
+                }
+                const int white = place(group.channels[3]);
+                if (white >= 0 && active[white]) {
+                    unsigned char v = level(white);
+                    GetDimmerLevel(v, dimmer);
+                    put(white, v);
+                    handled[white] = true;
+                }
+            }
+        }
+        if (htp) {
+            for (int a = lo; a < hi; ++a)
+                if (active[a] && !handled[a])
+                    out[a] = std::max(out[a], level(a));
+        }
+    } else if (htp) {
+        for (int a = lo; a < hi; ++a)
+            if (active[a])
+                out[a] = std::max(out[a], level(a));
+    } else {
+        for (int a = lo; a < hi; ++a)
+            if (active[a])
+                out[a] = level(a);
+    }
+
+    if (!live)
+        return;
+
+    if (scene->blackout || (scene->beamOn && profile)) {
+        if (!profile) {
+            // A raw channel: blackout darkens it whatever it drives.
+            for (int a = lo; a < hi; ++a) {
+                out[a] = 0;
+                snap[a] = 1;
+            }
+            return;
+        }
+        const int modeEnd = std::min(hi, address + profile->GetNbChannels());
+        for (int a = lo; a < modeEnd; ++a) {
+            const COBChannel* channel = profile->GetChannel(a - address);
+            const eLiveWrite write = scene->blackout ? BlackoutWrite(channel->type) : BeamOnWrite(channel->type);
+            if (write == LIVE_NONE)
+                continue;
+            if (write == LIVE_DEFAULT) {
+                const COBPreset* preset = channel->GetDefaultPreset();
+                out[a] = preset ? preset->dmxDefault : 255;
+            } else {
+                out[a] = write == LIVE_ZERO ? 0 : 255;
+            }
+            snap[a] = 1;
+        }
+        return;
+    }
+
+    if (scene->liveColor && profile && profile->HasColorMixing()) {
+        unsigned char color[4] = {scene->color.r, scene->color.g, scene->color.b, scene->color.w};
+        int components = 3;
+        if (profile->colorType == COLOR_CMY) {
+            for (int c = 0; c < 3; ++c)
+                color[c] = static_cast<unsigned char>(255 - color[c]);
+        } else if (profile->colorType == COLOR_HSV) {
+            RGBtoHSV(color[0], color[1], color[2]);
+        } else if (profile->hasWhite) {
+            components = 4;
+        }
+        for (const obColorGroup& group : qAsConst(profile->colorBeams)) {
+            for (int c = 0; c < components; ++c) {
+                const int a = place(group.channels[c]);
+                if (a < 0 || !active[a] || (htp && color[c] < before[a]))
+                    continue;
+                out[a] = color[c];
+                snap[a] = 1;
+            }
+        }
+    }
+}

@@ -1,0 +1,48 @@
+#include "playback/PlayScene.h"
+
+#include <algorithm>
+
+#include "playback/Scene.h"
+#include "show/Show.h"
+
+int GetSpeedTime(int elapsed, int speed)
+{
+    if (speed > 50)
+        return elapsed + (speed - 50) * 360 / 50;
+    if (speed < 50)
+        return elapsed * (speed * 95 / 50 + 5) / 100;
+    return elapsed;
+}
+
+float GetFadeRatio(int time, int duration)
+{
+    if (duration <= 0)
+        return 1.0f;
+    return std::clamp(float(time) / float(duration), 0.0f, 1.0f);
+}
+
+CPlayScene::CPlayScene(CPage* playPage, CScene* playScene) : page(playPage), scene(playScene)
+{
+    memLevels.Allocate(scene ? scene->nbUniverses : 0, 0);
+    MemDmxLevels();
+}
+
+void CPlayScene::MemDmxLevels()
+{
+    if (!pShow)
+        return;
+    CUniverseTable<unsigned char>& source =
+        scene && scene == pShow->editScene ? pShow->editLevels : pShow->sceneLevels;
+    const int universes = std::min(memLevels.Count(), source.Count());
+    for (int u = 0; u < universes; ++u)
+        std::copy_n(source[u], CUniverseTable<unsigned char>::CHANNELS, memLevels[u]);
+}
+
+void CPlayScene::MemDmxLevels(unsigned char** levels)
+{
+    if (!levels)
+        return;
+    for (int u = 0; u < memLevels.Count(); ++u)
+        if (levels[u])
+            std::copy_n(levels[u], CUniverseTable<unsigned char>::CHANNELS, memLevels[u]);
+}

@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include "FixtureKit.h"
+#include "SceneKit.h"
+#include "show/Mask.h"
+
+namespace {
+using Levels = QList<int>;
+
+// Universe arrays to render into, plus a scene and its patched fixtures.
+class LevelRenderTest : public ::testing::Test
+{
+protected:
+    LevelRenderTest() { out.Allocate(kit.show().GetNbUniverses(), 0); }
+
+    // A step record of the scene with these levels; every listed channel active unless
+    // `inactive` names it.
+    CFixtureLevels* Record(CFixture* fixture, const Levels& levels, const Levels& inactive = {})
+    {
+        CStep* step = CSceneKit::AddStep(scene, {{fixture, levels}});
+        for (int i = 0; i < levels.size(); ++i)
+            scene.SetActivChannel(fixture->universe, fixture->address + i, !inactive.contains(i));
+        return step->fixtLevels.first();
+    }
+    Levels Out(int universe, int address, int count) const
+    {
+        Levels list;
+        for (int a = address; a < address + count; ++a)
+            list.append(out[universe][a]);
+        return list;
+    }
+    Levels Snapped(int universe, int address, int count) const
+    {
+        Levels list;
+        for (int a = address; a < address + count; ++a)
+            if (scene.snapChannels[universe][a])
+                list.append(a);
+        return list;
+    }
+    void Fill(int universe, int address, const Levels& levels)
+    {
+        for (int i = 0; i < levels.size(); ++i)
+            out[universe][address + i] = static_cast<unsigned char>(levels.at(i));
+    }
+
+    CSceneKit kit;
+    CScene scene{"A"};
+    CUniverseTable<unsigned char> out;
+};
+
+// Dimmer, red, green, blue, gobo and, with `white`, white.
+CFixtureProfile* RgbDimmer(ProfileBuilder& builder, bool white = false)
+{
+    for (obChannelType type : {CHANNEL_DIMMER, CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE, CHANNEL_GOBO_WHEEL})
+        builder.Add(type);
+    if (white)
+        builder.Add(CHANNEL_WHITE);
+    return builder.Sort();
+}
+}
+
+TEST(DimmerCurveTest, LevelsThroughTheCurve)
+{
+    struct Case { int level, dimmer, expected; };
+    const Case cases[] = {
+        {100, 100, 255}, {200, 25, 100}, {128, 50, 128}, {100, 75, 177}, {10, 99, 250},
+        {255, 0, 0}, {1, 49, 0}, {0, 100, 0}, {0, 75, 0}, {0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        unsigned char level = static_cast<unsigned char>(c.level);
+        GetDimmerLevel(level, c.dimmer);
+        EXPECT_EQ(level, c.expected) << c.level << " at " << c.dimmer;
+    }
+}
+
+TEST(DimmerCurveTest, ColourDimmingKeepsTheHue)
+{
+    struct Case { Levels in; int dimmer; Levels expected; };
+    const Case cases[] = {
+        {{255, 128, 0}, 75, {255, 128, 0}},   // already at full: stays
+        {{100, 50, 0}, 100, {255, 152, 0}},
+        {{200, 100, 50}, 25, {100, 50, 25}},
+        {{200, 100, 50}, 0, {0, 0, 0}},
+        {{0, 0, 0}, 100, {0, 0, 0}},
+        {{10, 20, 40}, 50, {10, 20, 40}},
+    };
+    for (const Case& c : cases) {
+        unsigned char v[3] = {static_cast<unsigned char>(c.in[0]), static_cast<unsigned char>(c.in[1]),
+                              static_cast<unsigned char>(c.in[2])};
+        GetColorDimmerLevels(v[0], v[1], v[2], c.dimmer);
+        EXPECT_EQ((Levels{v[0], v[1], v[2]}), c.expected) << "dimmer " << c.dimmer;
+    }
+}
+
+TEST_F(LevelRenderTest, PriorityCopiesActiveChannelsAndHighestTakesPrecedenceKeepsHigherLevels)
+{
+    CFixture* fixture = kit.Patch(4, 1, 10);
+    CFixtureLevels* record = Record(fixture, {100, 0, 30, 40}, {2});
+    record->levels.truncate(3);    // channel 3 is active but past the stored levels: 0
+
+    Fill(1, 10, {200, 9, 9, 9});
+    record->WriteDmxLevels(out.Data(), true);
+    EXPECT_EQ(Out(1, 10, 4), (Levels{100, 0, 9, 0})) << "active channels copied exactly";
+
+    scene.priority = 0;
+    Fill(1, 10, {200, 9, 9, 9});
+    record->WriteDmxLevels(out.Data(), true);
+    EXPECT_EQ(Out(1, 10, 4), (Levels{200, 9, 9, 9})) << "the higher level stays";
+    record->levels[0] = char(250);
+    record->WriteDmxLevels(out.Data(), true);
+    EXPECT_EQ(Out(1, 10, 1), (Levels{250}));
+    EXPECT_EQ(Out(1, 9, 1), (Levels{0}));
+    EXPECT_EQ(Out(1, 14, 1), (Levels{0}));
+}
+
+TEST_F(LevelRenderTest, SceneDimmerScalesDimmerColourAndWhiteOnlyWhenLive)
+{
+    ProfileBuilder builder;
+    CFixture* fixture = kit.Patch(RgbDimmer(builder, true), 0, 0);
+    // dimmer, red, green, blue, gobo, white
+    CFixtureLevels* record = Record(fixture, {200, 200, 100, 50, 77, 120});
+    scene.dimmer = 25;
+
+    record->WriteDmxLevels(out.Data(), false);
+    EXPECT_EQ(Out(0, 0, 6), (Levels{200, 200, 100, 50, 77, 120})) << "not live: no dimmer";
+    record->WriteDmxLevels(out.Data(), true);
+    EXPECT_EQ(Out(0, 0, 6), (Levels{100, 100, 50, 25, 77, 60}));
+
+    // One active colour channel brings the beam's colour through the colour dimming; only
+    // the active channels are written.
+    scene.SetActivChannel(0, 2, false);
+    Fill(0, 0, {1, 1, 1, 1, 1, 1});
+    scene.dimmer = 100;
+    record->levels = QByteArray("\x64\x64\x32\x00\x05\x00", 6);    // 100, 100, 50, 0, 5, 0
+    record->WriteDmxLevels(out.Data(), true);
+    EXPECT_EQ(Out(0, 0, 6), (Levels{255, 255, 1, 0, 5, 0}));
+}
+
+TEST_F(LevelRenderTest, HighestTakesPrecedenceWithADimmerComparesTheDimmedLevels)
+{
+    ProfileBuilder builder;
+    CFixture* fixture = kit.Patch(RgbDimmer(builder), 0, 0);
+    CFixtureLevels* record = Record(fixture, {200, 200, 100, 50, 60});
+    scene.priority = 0;
+    scene.dimmer = 25;
+    // Already there: the dimmer at 150 beats the dimmed 100; red 90 loses to 100; the gobo
+    // takes the higher of 70 and its undimmed 60.
+    Fill(0, 0, {150, 90, 90, 10, 70});
+    record->WriteDmxLevels(out.Data(), true);
+    EXPECT_EQ(Out(0, 0, 5), (Levels{150, 100, 90, 25, 70}));
+}
+
+TEST_F(LevelRenderTest, BlackoutDarkensDimmersAndClosesSubtractiveColour)
+{
+    ProfileBuilder builder;
+    builder.Add(CHANNEL_DIMMER);
+    builder.Add(CHANNEL_CYAN);
+    builder.Add(CHANNEL_MAGENTA);
+    builder.Add(CHANNEL_YELLOW);
+    builder.Add(CHANNEL_GOBO_WHEEL);
+    builder.Add(CHANNEL_SHUTTER);
+    CFixture* cmy = kit.Patch(builder.Sort(), 0, 0);
+    CFixture* raw = kit.show().GetVirtualFixture(0, 100);
+    CFixtureLevels* record = Record(cmy, {200, 10, 20, 30, 40, 50}, {5});
+    CFixtureLevels* rawRecord = Record(raw, {180});
+    scene.blackout = true;
+
+    for (CFixtureLevels* r : {record, rawRecord})
+        r->WriteDmxLevels(out.Data(), false);
+    EXPECT_EQ(Out(0, 0, 6), (Levels{200, 10, 20, 30, 40, 0})) << "blackout is a live option";
+    EXPECT_EQ(Out(0, 100, 1), (Levels{180}));
+    EXPECT_TRUE(Snapped(0, 0, 512).isEmpty());
+
+    Fill(0, 0, {0, 0, 0, 0, 0, 99});
+    for (CFixtureLevels* r : {record, rawRecord})
+        r->WriteDmxLevels(out.Data(), true);
+    EXPECT_EQ(Out(0, 0, 6), (Levels{0, 255, 255, 255, 40, 0})) << "whatever the active flags";
+    EXPECT_EQ(Out(0, 100, 1), (Levels{0}));
+    EXPECT_EQ(Snapped(0, 0, 512), (Levels{0, 1, 2, 3, 5, 100}));
+
+    // The next rendering clears the record's snap flags before it sets its own.
+    scene.blackout = false;
+    record->WriteDmxLevels(out.Data(), true);
+    EXPECT_EQ(Snapped(0, 0, 6), Levels{});
+}
+
+TEST_F(LevelRenderTest, BeamOnOpensTheBeam)
+{
+    ProfileBuilder builder;
+    COBChannel* dimmer = builder.Add(CHANNEL_DIMMER);
+    ProfileBuilder::AddPreset(dimmer, PRESET_DIMMER, 0, 255)->dmxDefault = 100;   // not the default
+    COBPreset* open = ProfileBuilder::AddPreset(builder.Add(CHANNEL_SHUTTER), PRESET_SHUTTER_OPEN, 20, 40);
+    open->defaultPreset = true;
+    open->dmxDefault = 30;
+    builder.Add(CHANNEL_IRIS);
+    builder.Add(CHANNEL_CYAN);
+    builder.Add(CHANNEL_RED);
+    builder.Add(CHANNEL_GOBO_WHEEL);
+    CFixture* fixture = kit.Patch(builder.Sort(), 2, 500);
+    CFixtureLevels* record = Record(fixture, {1, 1, 1, 1, 1, 7}, {0, 1, 2, 3, 4});
+    scene.beamOn = true;
+    record->WriteDmxLevels(out.Data(), true);
+    EXPECT_EQ(Out(2, 500, 6), (Levels{255, 30, 255, 0, 255, 7}));
+    EXPECT_EQ(Snapped(2, 500, 6), (Levels{500, 501, 502, 503, 504}));
+}
+
+TEST_F(LevelRenderTest, LiveColourOnActiveColourChannels)
+{
+    struct Case { obChannelType first, second, third; bool white; int priority; Levels before, expected; };
+    const Case cases[] = {
+        // Red, green, white written; blue inactive.
+        {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE, true, 1, {5, 5, 5, 5}, {200, 100, 5, 40}},
+        // Subtractive: 255 - the colour; no white.
+        {CHANNEL_CYAN, CHANNEL_MAGENTA, CHANNEL_YELLOW, false, 1, {5, 5, 5}, {55, 155, 5}},
+        // Highest takes precedence: green 100 is below the 150 already there.
+        {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE, false, 0, {0, 150, 0}, {200, 150, 0}},
+    };
+    for (const Case& c : cases) {
+        CSceneKit local;
+        CScene liveScene("L");
+        ProfileBuilder builder;
+        builder.Add(c.first);
+        builder.Add(c.second);
+        builder.Add(c.third);
+        if (c.white)
+            builder.Add(CHANNEL_WHITE);
+        CFixture* fixture = local.Patch(builder.Sort(), 0, 0);
+        CStep* step = CSceneKit::AddStep(liveScene, {{fixture, {0, 0, 0, 0}}});
+        for (int a : {0, 1, 3})
+            liveScene.SetActivChannel(0, a, true);
+        liveScene.priority = c.priority;
+        liveScene.liveColor = true;
+        liveScene.color = COBColor(200, 100, 50, 40);
+        CUniverseTable<unsigned char> universes;
+        universes.Allocate(local.show().GetNbUniverses(), 0);
+        for (int i = 0; i < c.before.size(); ++i)
+            universes[0][i] = static_cast<unsigned char>(c.before.at(i));
+        step->fixtLevels.first()->WriteDmxLevels(universes.Data(), true);
+        Levels got;
+        for (int i = 0; i < c.expected.size(); ++i)
+            got.append(universes[0][i]);
+        EXPECT_EQ(got, c.expected) << "first channel type " << c.first << ", priority " << c.priority;
+        EXPECT_EQ(liveScene.snapChannels[0][0], 1);
+        EXPECT_EQ(liveScene.snapChannels[0][2], 0);
+    }
+}
+
+TEST_F(LevelRenderTest, ChannelsOutsideTheUniverseAreNeverWritten)
+{
+    CFixture* edge = kit.Patch(4, 3, 510);   // channels 2 and 3 would be past 511
+    CFixtureLevels* record = Record(edge, {1, 2});
+    record->PutLevel(3, 4);
+    record->WriteDmxLevels(out.Data(), true);
+    EXPECT_EQ(Out(3, 510, 2), (Levels{1, 2}));
+
+    CFixture* outside = new CFixture(0, 9);    // a universe the show does not have
+    CFixtureLevels stray(outside, &scene, false, false, false);
+    stray.PutLevel(0, 50);
+    stray.WriteDmxLevels(out.Data(), true);
+    stray.WriteDmxLevels(nullptr, true);
+    delete outside;
+}
+
+TEST_F(LevelRenderTest, PhasingRunsTheRecordsBehindOneAnother)
+{
+    CFixture* a = kit.Patch(1, 0, 0);
+    CFixture* b = kit.Patch(1, 0, 1);
+    CFixture* c = kit.Patch(1, 0, 2);
+    for (int k = 0; k < 4; ++k)     // step k holds 10(k+1) on every fixture
+        CSceneKit::AddStep(scene, {{a, {10 * (k + 1)}}, {b, {10 * (k + 1)}}, {c, {10 * (k + 1)}}});
+    for (int addr = 0; addr < 3; ++addr)
+        scene.SetActivChannel(0, addr, true);
+
+    struct Case { int phasing, step; bool live; Levels expected; };
+    const Case cases[] = {
+        {50, 1, true, {20, 40, 20}},    // shift 2: steps 1, 3 (1 - 2 + 4), 1
+        {25, 0, true, {10, 40, 30}},    // shift 1: steps 0, 3, 2
+        {50, 1, false, {20, 20, 20}},   // not live: no phasing
+        {0, 2, true, {30, 30, 30}},
+    };
+    for (const Case& t : cases) {
+        scene.phasing = t.phasing;
+        scene.steps.at(t.step)->WriteDmxLevels(out.Data(), t.live);
+        EXPECT_EQ(Out(0, 0, 3), t.expected) << "phasing " << t.phasing << " from step " << t.step;
+    }
+
+    // A step with fewer records skips the positions it lacks.
+    scene.phasing = 50;
+    delete scene.steps.at(3)->fixtLevels.takeLast();
+    delete scene.steps.at(3)->fixtLevels.takeLast();
+    out.Fill(0);
+    scene.steps.at(1)->WriteDmxLevels(out.Data(), true);
+    EXPECT_EQ(Out(0, 0, 3), (Levels{20, 0, 20}));
+}
+
+TEST_F(LevelRenderTest, MasksOverwriteTheStepAndStandAloneRenderingIgnoresLiveOptions)
+{
+    CFixture* fixture = kit.Patch(2, 1, 0);
+    Record(fixture, {100, 100});
+    CMask mask("M");
+    mask.levels = {{1, 1, 7}, {1, 300, 8}, {5, 0, 9}, {1, 600, 1}, {-1, 0, 1}};
+    scene.masks.append(&mask);
+    scene.priority = 0;
+    scene.blackout = true;
+    CStep* step = scene.steps.first();
+
+    step->WriteSaDmxLevels(out.Data());
+    EXPECT_EQ(Out(1, 0, 2), (Levels{100, 7})) << "the mask wins, no blackout";
+    EXPECT_EQ(Out(1, 300, 1), (Levels{8})) << "masks need no active flag";
+
+    step->WriteDmxLevels(out.Data(), true);
+    EXPECT_EQ(Out(1, 0, 2), (Levels{0, 7}));
+
+    // A video step writes nothing.
+    out.Fill(3);
+    step->WriteVideoLevels(out.Data(), nullptr, true);
+    EXPECT_EQ(Out(1, 0, 2), (Levels{3, 3}));
+}
