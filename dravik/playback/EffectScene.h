@@ -20,6 +20,8 @@ public:
     // and one that fades its fixtures out as soon as it has started.
     bool startPending = false;
     bool fadeOutPending = false;
+    // A playing copy: the show's effect scene it was copied from; null otherwise.
+    CEffectScene* sourceScene = nullptr;
 };
 
 #endif
