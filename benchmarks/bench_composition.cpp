@@ -9,7 +9,9 @@
 #include "DmxUniverseBuffer.h"
 #include "Fixture.h"
 #include "FixtureProfile.h"
+#include "../tests/support/ProfileKit.h"
 #include "playback/FixtureLevels.h"
+#include "playback/PlayScene.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"
 #include "show/CustomChannel.h"
@@ -67,26 +69,12 @@ const int kHeads = 200;
 const int kScenes = 20;
 const int kSteps = 4;
 
+// A profile of these channel types in order, each with its fine byte when flagged.
 CFixtureProfile* MakeProfile(const std::vector<std::pair<obChannelType, bool>>& channels)
 {
     auto* profile = new CFixtureProfile();
-    COBMode* mode = profile->modes[0];
-    for (const auto& entry : channels) {
-        auto* c = new COBChannel;
-        c->type = entry.first;
-        c->index = mode->channels.size();
-        mode->channels.append(c);
-        if (entry.second) {     // a 16-bit pair: the fine byte follows
-            auto* fine = new COBChannel;
-            fine->type = entry.first;
-            fine->lsb = true;
-            fine->index = c->index + 1;
-            fine->partnerIndex = c->index;
-            c->msb = true;
-            c->partnerIndex = fine->index;
-            mode->channels.append(fine);
-        }
-    }
+    for (const auto& entry : channels)
+        AddTestChannel(profile->modes[0], entry.first, {}, entry.second);
     profile->Update();
     return profile;
 }
@@ -102,8 +90,8 @@ class CBenchShow
 public:
     explicit CBenchShow(int universes) : m_old(pShow), m_output(universes)
     {
-        show.InitDmxArrays(universes);
         pShow = &show;
+        show.InitDmxArrays(universes);
         std::fill(show.universeUsed.begin(), show.universeUsed.end(), 1);
 
         CFixtureProfile* rgb = MakeProfile(
@@ -213,6 +201,20 @@ public:
     }
     int Records() const { return m_records; }
 
+    // The same scenes started on their page for the show's own tick: the cross-fading ones
+    // keep their 2 s step fades, the others switch steps at once.
+    void StartPlaying()
+    {
+        CPage* page = show.pages.first();
+        for (const SPlaying& p : m_playing) {
+            if (!p.fading)
+                for (CStep* step : qAsConst(p.scene->steps))
+                    step->fadeTime = 0;
+            p.scene->UpdateLen();
+            page->StartPlaying(p.scene, -1, -1, false, false, false);
+        }
+    }
+
     CShow show;
 
 private:
@@ -294,3 +296,16 @@ static void BM_ComposeOnly(benchmark::State& state)
     RunTicks(state, bench, [&](int) { bench.show.WriteDmxLevels(); });
 }
 BENCHMARK(BM_ComposeOnly)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+// The show's own tick (every playing scene through its page, with its step cross-fades)
+// and then the composition and hand-over, as the main window runs them every 25 ms.
+static void BM_ShowTick(benchmark::State& state)
+{
+    CBenchShow bench(static_cast<int>(state.range(0)));
+    bench.StartPlaying();
+    RunTicks(state, bench, [&](int) {
+        bench.show.OnTimer(25);
+        bench.show.WriteDmxLevels();
+    });
+}
+BENCHMARK(BM_ShowTick)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);

@@ -16,12 +16,12 @@ public:
     // The scene's effect, null when it has none.
     CEffect* GetEffect() const { return effects.isEmpty() ? nullptr : effects.first(); }
 
+    // A playing copy: the show's effect scene it was copied from; null otherwise.
+    CEffectScene* sourceScene = nullptr;
     // A playing copy waiting on the effects page's stop list to be started by the next tick,
     // and one that fades its fixtures out as soon as it has started.
     bool startPending = false;
     bool fadeOutPending = false;
-    // A playing copy: the show's effect scene it was copied from; null otherwise.
-    CEffectScene* sourceScene = nullptr;
 };
 
 #endif

@@ -29,6 +29,23 @@ void UpdateFadingTime(CScene* scene)
         pShow->links.fadingWnd->UpdateFadingTime(scene);
 }
 
+bool IsDelaying(int delay, int delayElapsed)
+{
+    return delay >= 1 && delay > delayElapsed;
+}
+
+// The delay of a custom fade counts the real time (not while the scene is paused); once it
+// is over, the fade starts from the levels of this point of the tick.
+void AdvanceDelay(CPlayScene* play, int delay, int& delayElapsed, int elapsed)
+{
+    if (play->scene->pause)
+        return;
+    UpdateFadingTime(play->scene);
+    delayElapsed += elapsed;
+    if (delayElapsed >= delay)
+        play->MemDmxLevels();
+}
+
 // The scene's first effect when it is a video, which plays the scene; else null.
 CEffect* GetVideoEffect(const CScene* scene)
 {
@@ -128,14 +145,9 @@ void CPage::Play(CPlayScene* play, int elapsed)
             scene->loopCounter = 0;
         }
     } else if (scene->fadingIn) {
-        if (scene->delayInTime >= 1 && scene->delayInTime > scene->delayInElapsed) {
+        if (IsDelaying(scene->delayInTime, scene->delayInElapsed)) {
             // Nothing is written during the delay.
-            if (paused)
-                return;
-            UpdateFadingTime(scene);
-            scene->delayInElapsed += elapsed;
-            if (scene->delayInElapsed >= scene->delayInTime)
-                play->MemDmxLevels();
+            AdvanceDelay(play, scene->delayInTime, scene->delayInElapsed, elapsed);
             return;
         }
         // A custom fade rises from whatever the scene layer holds at this point of the tick.
@@ -160,15 +172,10 @@ void CPage::Play(CPlayScene* play, int elapsed)
     } else if (!scene->fadingOut) {
         PlayScene(play, step, elapsed, layer, false);
     } else if (scene->customFade) {
-        if (scene->delayOutTime >= 1 && scene->delayOutTime > scene->delayOutElapsed) {
+        if (IsDelaying(scene->delayOutTime, scene->delayOutElapsed)) {
             // The scene plays on during the delay.
             PlayScene(play, step, elapsed, layer, true);
-            if (paused)
-                return;
-            UpdateFadingTime(scene);
-            scene->delayOutElapsed += elapsed;
-            if (scene->delayOutElapsed >= scene->delayOutTime)
-                play->MemDmxLevels();
+            AdvanceDelay(play, scene->delayOutTime, scene->delayOutElapsed, elapsed);
             return;
         }
         const float ratio = GetFadeRatio(scene->fadeOutElapsed + kLookAhead, scene->fadeOutDuration);

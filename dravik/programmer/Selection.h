@@ -12,6 +12,9 @@ class CSelection
 public:
     // Every flag cleared, no profile.
     void Clear() { *this = CSelection(); }
+    // The flags from the profiles: one profile's own, or what all and what some of them
+    // have. The colour model is the one every profile with beam colour shares, else RGB.
+    void UpdateSelection();
 
     bool allBeamColor = false;
     bool allMasterColor = false;

@@ -8,8 +8,6 @@
 #include "show/Show.h"
 #include "show/TriggerButton.h"
 
-#include <algorithm>
-
 namespace {
 // The placed buttons of a page for the grid search: its scenes, then its trigger buttons,
 // leaving out one of them.
@@ -239,8 +237,7 @@ void CPage::InitTriggerButtonPos(int i, int columns, bool reset)
 
 bool CPage::HasPlayingScene(const CScene* scene) const
 {
-    return std::any_of(playingScenes.cbegin(), playingScenes.cend(),
-                       [scene](const CPlayScene* play) { return play->scene == scene; });
+    return GetPlayingScene(scene) != nullptr;
 }
 
 void CPage::AddStopScene(CScene* scene, bool remove, bool notify)

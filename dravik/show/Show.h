@@ -12,6 +12,7 @@
 #include "OBTrigger.h"
 #include "OBTypes.h"
 #include "programmer/Selection.h"
+#include "programmer/ShowLevelSink.h"
 #include "show/ShowHooks.h"
 #include "show/ShowHost.h"
 #include "show/ShowWindows.h"
@@ -32,8 +33,10 @@ class CMask;
 class CMatrix;
 class COBChannel;
 class COBColor;
+class COBFile;
 class COrbenaFile;
 class IPlanItem;
+struct SLevelRoute;
 class CPage;
 class CPanTiltPos;
 class CPlayScene;
@@ -220,6 +223,32 @@ public:
     // that name nothing are dropped.
     void InitTriggerButtons();
 
+    // Project file sections. Each writer adds its section under the document's root; each
+    // reader finds its section remembered by CDravikFile::InitShowNodes and changes nothing
+    // when it is absent. Indexes and addresses read are kept only inside their bounds.
+    // "OBParams" (show/ShowFileParams.cpp): settings, pan/tilt memories, Art-Net nodes,
+    // live levels, effects-page trigger. The triggers-file path is taken only when it names
+    // an ".xkt" file; `notes` (when given) names the file taken, or the one ignored.
+    void WriteParams(CDravikFile& file);
+    void ReadParams(CDravikFile& file, QString* notes = nullptr);
+    // The fixture plan's view of a group, as attributes of the current element.
+    void WriteViewParams(COBFile& file, CGroup* group);
+    void ReadViewParams(COBFile& file, CGroup* group);
+    // "OBGroups" (show/ShowFileGroups.cpp), read after the patch: groups name fixtures by id.
+    void WriteGroups(CDravikFile& file);
+    void ReadGroups(CDravikFile& file);
+    void WriteSubGroups(CDravikFile& file, CGroup* group);
+    void ReadSubGroups(CDravikFile& file, CGroup* group);
+    void WritePresetConfigs(CDravikFile& file);
+    void ReadPresetConfigs(CDravikFile& file);
+    // After the pages are read: a group linked to a page that does not exist is unlinked.
+    void InitGroupPages();
+    // "OBMasks" and "OBCommands" (show/ShowFileMasks.cpp).
+    void WriteMasks(CDravikFile& file);
+    void ReadMasks(CDravikFile& file);
+    void WriteCommands(CDravikFile& file);
+    void ReadCommands(CDravikFile& file);
+
     // Groups and patch (show/ShowGroups.cpp).
     // A group of the current group's selection (whole matrices), with its plan entries and
     // the next free shortcut "F2".."F12", "F1"; it becomes the current group.
@@ -323,6 +352,54 @@ public:
     void UpdatePresetTriggers();
     // Clears the copy flags of every universe.
     void ResetCopyChannels();
+
+    // Live programmer: the layers and the edit target (programmer/ShowProgrammerLayers.cpp).
+    // Universes and addresses are the caller's to keep inside the show, except where said.
+    // Level, flag, and the live-state-changed flag when the flag goes on.
+    void SetLiveValue(int universe, int address, unsigned char level);
+    void SetEditValue(int universe, int address, unsigned char level);
+    // A live level from the phone/tablet app (on), or its release (off); the universe is
+    // marked used and the main window refreshes. A channel outside the show changes nothing.
+    void SetLiveChannelValue(int universe, int address, unsigned char level, bool on);
+    // Whether a level edit also reaches the edited scene: always an effect scene, a plain
+    // scene only while it does not play on the current page.
+    bool CanEditLevels() const;
+    // A beam (not master) channel of a family the edited colour effect drives; with
+    // `masterColorDimmers` master colour dimmers count too.
+    bool IsEffectDrivenChannel(const COBChannel* channel, bool masterColorDimmers) const;
+    // Runs one level edit to its targets (LevelRoute.h), then recomposes, refreshes the
+    // other editor and marks the document modified. False when the edit was dropped: one is
+    // already running, or the edited effect drives the channel.
+    bool RouteLevelEdit(const SLevelRoute& route);
+    // Clears of the used universes' edit, mask and fx layers; the live layer of every
+    // universe.
+    void ResetEditChannels();
+    void ResetMaskChannels();
+    void ResetFxChannels();
+    void ReleaseLiveChannels();
+    // Leaving scene editing: the effect generator's edit state, then the edit layer.
+    void ReleaseEditChannels();
+    // The live state into the edit layer, for a scene that starts from it.
+    void CopyLiveLevels();
+    bool HasLiveChannels() const;
+    // Narrows the edit layer to the current group's selected fixtures.
+    void ResetNoSelectedEditChannels();
+    // The faders take their levels from the presets, or the presets from the faders, when
+    // that window is shown.
+    void UpdateCursorsDmxLevels();
+    void UpdatePresetsDmxLevels();
+
+    // Live programmer: the selection (programmer/ShowSelection.cpp).
+    // After a selection change: the summary, an edited effect scene's edit layer, then the
+    // windows, whose edits meanwhile are dropped.
+    void UpdateSelection();
+    // The summary of the current group's selected fixtures.
+    void UpdateFixturesSelection();
+    // Whether a scene other than `scene` playing on any page uses a channel of a selected
+    // fixture; a playing copy of `scene` counts as `scene`.
+    bool IsSelectionPlaying(const CScene* scene) const;
+    // Whether such a scene uses a channel of a used universe that `scene` uses too.
+    bool IsSameChannelsPlaying(const CScene* scene) const;
 
     // Seams: the windows the engine calls, the main window's flags, and the playback and
     // programmer operations the upkeep calls.
@@ -440,6 +517,7 @@ public:
     bool colorDimmerEffectEdit = false;
     bool effectWndShown = false;
     CSelection selection;
+    CShowLevelSink levelSink{*this};    // the fixtures' way into the live and edit layers
     bool presetMidiTriggers = false;    // some preset or channel trigger listens to MIDI / DMX
     bool presetDmxTriggers = false;
     bool channelMidiTriggers = false;
@@ -458,6 +536,10 @@ private:
 
     // Each master custom channel scales the output levels of its addresses, in list order.
     void ApplyMasters();
+
+    // Level and flag of one channel of a layer; a flag going on is a live-state change.
+    void SetLayerValue(CUniverseTable<unsigned char>& levels, CUniverseTable<unsigned char>& flags, int universe,
+                       int address, unsigned char level);
 
     bool initialised = false;
     int nbUniverses = 4;

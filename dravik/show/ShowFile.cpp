@@ -95,7 +95,11 @@ void CShow::WriteShow(CDravikFile& file)
 {
     if (links.fixturesWnd)
         links.fixturesWnd->SaveCurGroupState();
+    WriteParams(file);
+    WriteMasks(file);
     WritePatch(file, false);
+    WriteGroups(file);
+    WriteCommands(file);
 }
 
 bool CShow::ReadShow(CDravikFile& file, bool importPatch, bool importScenes, QString& message)
@@ -104,13 +108,23 @@ bool CShow::ReadShow(CDravikFile& file, bool importPatch, bool importScenes, QSt
     // matter, and a missing section leaves the show as its reset made it.
     try {
         file.InitShowNodes();
+        QString notes;
+        if (!importPatch) {
+            ReadParams(file, &notes);
+            ReadMasks(file);
+        }
         if (!ReadPatch(file, importPatch, importPatch && !importScenes, message))
             return false;
         if (importPatch)
             return true;
+        ReadGroups(file);
+        ReadCommands(file);
         // Numbers read from the file become pointers once everything is read.
         InitDefaultStartScenes();
         InitCustomChannels();
+        InitGroupPages();
+        if (!notes.isEmpty())
+            message += (message.isEmpty() ? QString() : QStringLiteral("\n")) + notes;
         return true;
     } catch (...) {
         message = kBadFormat;

@@ -19,8 +19,9 @@ class CTestShow
 public:
     explicit CTestShow(int universes = 4) : m_old(pShow)
     {
-        show.InitDmxArrays(universes);
+        // Installed first: the pages that Init makes size their buffers from it.
         pShow = &show;
+        show.InitDmxArrays(universes);
     }
     ~CTestShow() { pShow = m_old; }
     CTestShow(const CTestShow&) = delete;

@@ -1,0 +1,74 @@
+#ifndef SHOWFILETEXT_H
+#define SHOWFILETEXT_H
+
+#include <QDomElement>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "OBFile.h"
+#include "SelectedBeam.h"
+
+// Small helpers shared by the project file's section readers and writers.
+namespace ShowFile {
+
+// An index read from a file is used only inside its table.
+inline bool IsIndex(int value, int bound) { return value >= 0 && value < bound; }
+
+// A "|"-joined list of integers, and back.
+inline QList<int> ReadList(const QString& text)
+{
+    QList<int> values;
+    COBFile::ReadIntBuffer(values, text);
+    return values;
+}
+
+inline QString WriteList(const QList<int>& values)
+{
+    QString text;
+    COBFile::WriteIntBuffer(values, text);
+    return text;
+}
+
+// The ";"-joined fields of one list entry; a field that is not a number reads 0.
+inline QList<int> ReadFields(const QString& entry)
+{
+    QList<int> values;
+    for (const QString& part : entry.split(QLatin1Char(';')))
+        values.append(part.toInt());
+    return values;
+}
+
+// The ids of fixtures or matrices, in list order.
+template <typename T>
+QList<int> Ids(const QList<T*>& items)
+{
+    QList<int> ids;
+    for (const T* item : items)
+        ids.append(item->id);
+    return ids;
+}
+
+// A fixture's beam flags in a list entry: "id;b1;b2;..." with "1" or "0" per flag.
+inline QString BeamsEntry(int id, const CSelectedBeam& beams)
+{
+    QString entry = QString::number(id);
+    for (bool flag : beams.beams)
+        entry += flag ? QLatin1String(";1") : QLatin1String(";0");
+    return entry;
+}
+
+// Calls `visit` with each child element called `name` of `parent`, in document order, the
+// child being the document's current element during the call.
+template <typename Visit>
+void ForEachChild(COBFile& file, const QDomElement& parent, const QString& name, Visit visit)
+{
+    for (QDomElement e = parent.firstChildElement(name); !e.isNull(); e = e.nextSiblingElement(name)) {
+        file.SetCurrent(e);
+        visit(e);
+    }
+}
+
+}
+
+#endif
