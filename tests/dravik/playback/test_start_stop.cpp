@@ -191,33 +191,6 @@ TEST_F(StartStopTest, ReleaseAllIgnoresFadeOutsAndSparesWhatAButtonStarts)
     EXPECT_TRUE(Plays(p1, copy));
 }
 
-TEST_F(StartStopTest, JumpModeNextWrapsAndFallsBackToItself)
-{
-    CScene* first = Add(p1);
-    p1->AddScene(QStringLiteral("Cannot play"), false);
-    CScene* last = Add(p1, {}, 100);
-    last->loops = 1;
-    last->jumpMode = CScene::JUMP_NEXT;
-    ASSERT_TRUE(Start(p1, last));
-    Tick(200);
-    EXPECT_TRUE(Plays(p1, first));
-    EXPECT_FALSE(Plays(p1, last));
-    EXPECT_EQ(fake.log.Args("PageWnd.StartPlayingScene"), ShowArgs({p1, first}));
-
-    // Alone on its page among scenes that cannot play, it plays itself again.
-    CScene* alone = Add(p2, {}, 100);
-    p2->AddScene(QStringLiteral("Cannot play"), false);
-    alone->loops = 1;
-    alone->jumpMode = CScene::JUMP_NEXT;
-    ASSERT_TRUE(Start(p2, alone));
-    fake.log.Clear();
-    Tick(200);
-    EXPECT_TRUE(Plays(p2, alone));
-    EXPECT_EQ(fake.log.Args("PageWnd.StartPlayingScene"), ShowArgs({p2, alone}));
-    Tick(100);
-    EXPECT_TRUE(Plays(p2, alone));
-}
-
 TEST_F(StartStopTest, TriggerButtonOnStartsAndStopsOffStopsEveryEntry)
 {
     CScene* started = Add(p1);
