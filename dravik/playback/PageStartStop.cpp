@@ -76,6 +76,8 @@ bool CPage::StartPlaying(CScene* scene, int step, int time, bool customFade, boo
         playingScenes.append(play);
         pShow->playingScenes.append(play);
     }
+    if (!ignoreLoops && !scene->IsEffect())
+        StartPlayingSound(scene);
     playing = true;
     pShow->StartPlaying(this, scene);
     if (toggle && scene->beatMode == kBeatToggle)
@@ -95,6 +97,9 @@ bool CPage::StopPlaying(CScene* scene, bool remove, bool customFade, bool follow
             scene->delayOutElapsed = scene->delayOutTime;
             scene->fadeOutElapsed = scene->fadeOutDuration;
         }
+        // A removal asked meanwhile is not lost: the scene goes at the next tick.
+        if (remove)
+            AddStopScene(scene, true, false);
         return true;
     }
     CPlayScene* play = GetPlayingScene(scene);
@@ -137,6 +142,7 @@ void CPage::StopScene(CScene* scene, bool removeEffects)
     delete play;
     if (IPageWnd* wnd = NormalPageWnd())
         wnd->StopPlayingScene(this, scene);
+    StopPlayingSound(scene);
 }
 
 void CPage::EndScene(CScene* scene, bool fadeOut)

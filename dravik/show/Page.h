@@ -104,6 +104,23 @@ public:
     // Stops the page's other scenes that the scene's release mode names.
     void ReleasePlayingScenes(CScene* scene);
 
+    // The ways in (playback/PageControls.cpp).
+    // A scene button: stops the scene when it plays (with `stop`, after its fade-out,
+    // without jump), starts it when it does not (with `start`). True only when it started.
+    bool ShortCut(CScene* scene, bool start, bool stop, bool ignoreLoops);
+    // A MIDI message of the kind the scene's trigger binds, with its value (velocity,
+    // controller value); true only when the scene started.
+    bool StartMidiScene(CScene* scene, eMidiCmdType type, int value);
+    // Trigger button `index` of the page goes on or off; nothing for another index.
+    void TriggerButton(int index, bool on);
+    // Stops every scene of the page (effect copies aside) without fade-out or jump; with a
+    // button, except the scenes the button starts.
+    void ReleasePlayingScenes();
+    void ReleasePlayingScenes(CTriggerButton* button);
+    // Scene buttons play no sound of their own: both do nothing.
+    void StartPlayingSound(CScene*) {}
+    void StopPlayingSound(CScene*) {}
+
     // The tick (playback/PageTick.cpp).
     // Clears the page buffer.
     void ResetDmxLevels();

@@ -32,6 +32,7 @@ class CGroup;
 class CMask;
 class CMatrix;
 class COBChannel;
+class COBColor;
 class COBFile;
 class COrbenaFile;
 class IPlanItem;
@@ -102,6 +103,44 @@ public:
     void StartPlaying(CPage* page, CScene* scene);
     // Once no page plays any more, the show stops playing.
     void StopPlaying();
+
+    // Starting and stopping (playback/ShowStartStop.cpp).
+    // Whether the scene plays on a page or, for an effect scene, through a playing copy.
+    bool IsPlaying(const CScene* scene) const;
+    // Every page stops its scenes at once, without fade-out or jump (effect copies aside);
+    // with a button, except the scenes the button starts.
+    void ReleasePlayingScenes();
+    void ReleasePlayingScenes(CTriggerButton* button);
+
+    // Live commands (playback/ShowLiveCommands.cpp): show-wide overrides stored on the show
+    // and copied into every scene playing at that moment (effect copies included); a scene
+    // started later keeps its own. Each setter but the stand-alone colour ones and the
+    // volume tells the main window whether something is left to release.
+    void SetPause(bool on);
+    // Blackout and beam on exclude each other in the playing scenes, not on the show.
+    void SetBlackOut(bool on);
+    void SetBeamOn(bool on);
+    // Held within 0..100, 50 unchanged: remote peers reach these.
+    void SetSpeed(int value);
+    void SetDimmer(int value);
+    // The playing scenes' live colour goes on or off with the colour they hold.
+    void SetLiveColor(bool on);
+    // Sets the colour (the white part with SetLiveW) and turns the live colour on in the
+    // show and in every playing scene, which gets all four bytes.
+    void SetLiveColor(unsigned char r, unsigned char g, unsigned char b);
+    void SetLiveW(unsigned char w);
+    // The stand-alone window borrows the live colour to preview a device colour: on saves
+    // the show's live colour and turns it on; off gives the show back what was saved (the
+    // playing scenes keep theirs).
+    void SetSaColorMode(bool on);
+    void SetSaColor(const COBColor& color);
+    // Also the time line's playback volume.
+    void SetVolume(int value);
+    // Whether a scene of the show (effect scenes first, then every page's scenes, playing
+    // or not) holds a live option away from neutral.
+    bool GetLiveCommandsState() const;
+    // The show and every scene back to neutral; the colour bytes stay.
+    void ReleaseLiveCommands();
 
     // Output composition (playback/ShowOutput.cpp).
     // Composes every used universe's output from the scene layer with the live and edit
@@ -241,8 +280,6 @@ public:
     // After a read: the trigger buttons' page and scene indexes become pointers; entries
     // that name nothing are dropped.
     void InitTriggerButtons();
-    // Whether a page plays the scene.
-    bool IsPlaying(const CScene* scene) const;
 
     // Groups and patch (show/ShowGroups.cpp).
     // A group of the current group's selection (whole matrices), with its plan entries and

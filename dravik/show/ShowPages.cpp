@@ -94,7 +94,7 @@ bool CShow::RemoveScene(int index)
     // Stopped wherever it plays; the page's deferred stops delete it once it has stopped.
     for (CPage* page : qAsConst(pages))
         if (page->HasPlayingScene(scene))
-            page->AddStopScene(scene, true, true);
+            page->StopPlaying(scene, true, false, true, true, true);
     return true;
 }
 
@@ -181,11 +181,4 @@ void CShow::InitTriggerButtons()
             button->readStartFlags.clear();
         }
     }
-}
-
-bool CShow::IsPlaying(const CScene* scene) const
-{
-    if (!scene)
-        return false;
-    return std::any_of(pages.cbegin(), pages.cend(), [scene](const CPage* p) { return p->HasPlayingScene(scene); });
 }

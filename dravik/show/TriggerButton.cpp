@@ -1,6 +1,9 @@
 #include "show/TriggerButton.h"
 
+#include <algorithm>
+
 #include "show/ButtonPicture.h"
+#include "show/Page.h"
 #include "show/ShowSkin.h"
 
 namespace {
@@ -29,4 +32,26 @@ void CTriggerButton::UpdateButtonPic()
     noCustomPic = defaultButPic
                   || !LoadButtonPictures(butPicFile, GetShowSkinColor(SKIN_DIMMED_PICTURE, QColor(Qt::black)),
                                          butPixmap, butPixmapDimmed);
+}
+
+bool CTriggerButton::StartsScene(const CScene* scene) const
+{
+    for (int i = 0; i < scenes.size() && i < startFlags.size(); ++i)
+        if (startFlags.at(i) && scenes.at(i) == scene)
+            return true;
+    return false;
+}
+
+bool CTriggerButton::StopButton(CScene* scene) const
+{
+    if (scene && !scenes.contains(scene))
+        return false;
+    const int entries = std::min({pages.size(), scenes.size(), startFlags.size()});
+    for (int i = 0; i < entries; ++i) {
+        const CScene* other = scenes.at(i);
+        const CPage* page = pages.at(i);
+        if (other && other != scene && startFlags.at(i) && page && page->HasPlayingScene(other))
+            return false;
+    }
+    return true;
 }

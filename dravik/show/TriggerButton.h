@@ -31,6 +31,12 @@ public:
     // Loads the custom picture and its dimmed copy; noCustomPic tells whether it did.
     void UpdateButtonPic();
 
+    // Whether an entry with its start flag set names the scene.
+    bool StartsScene(const CScene* scene) const;
+    // Whether the button shows off once `scene` (null: any) stopped: false when it does not
+    // list `scene`, or while another scene it starts still plays on its page.
+    bool StopButton(CScene* scene) const;
+
     int column = -1;                // grid cell, -1 when not placed
     int row = -1;
     int mode = MODE_START_STOP;
