@@ -16,7 +16,7 @@ bool CShow::IsPlaying(const CScene* scene) const
     if (scene->IsEffect() && std::any_of(playingEffects.cbegin(), playingEffects.cend(),
                                          [scene](const CEffectScene* copy) { return copy->sourceScene == scene; }))
         return true;
-    return IsPlayingOnPage(scene);
+    return std::any_of(pages.cbegin(), pages.cend(), [scene](const CPage* p) { return p->HasPlayingScene(scene); });
 }
 
 void CShow::ReleasePlayingScenes()
