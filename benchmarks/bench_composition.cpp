@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "DmxUniverseBuffer.h"
-#include "Fixture.h"
-#include "FixtureProfile.h"
-#include "../tests/support/ProfileKit.h"
+#include "devices/DmxUniverseBuffer.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "support/ProfileKit.h"
 #include "playback/FixtureLevels.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"

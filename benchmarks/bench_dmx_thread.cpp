@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "ArtNetManager.h"
-#include "DeviceManager.h"
-#include "DmxThread.h"
+#include "links/ArtNetManager.h"
+#include "devices/DeviceManager.h"
+#include "devices/DmxThread.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

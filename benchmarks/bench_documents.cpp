@@ -2,7 +2,7 @@
 
 #include <QTemporaryDir>
 
-#include "DravikFile.h"
+#include "fixtures/DravikFile.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "Effect.h"
-#include "EffectGenerator.h"
+#include "effects/Effect.h"
+#include "effects/EffectGenerator.h"
 
 // Applying an effect binds and computes it while the user waits for it to start: a moving
 // gradient along 1,000 cells with 4,096 pegs gives 4,096 steps per cell.

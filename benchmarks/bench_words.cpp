@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "OBEntry.h"
-#include "OBTranslate.h"
+#include "frame/OBResources.h"
+#include "frame/OBTranslate.h"
 
 // Word look-ups happen on every language refresh of every window.
 static void BM_GetOBWord(benchmark::State& state)

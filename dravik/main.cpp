@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QMainWindow>
 
-#include "OBEntry.h"
+#include "widgets/OBEntry.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,8 +1,15 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#ifdef OB_TEST_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+// The engine tests link no Qt Widgets: pixmaps and painters need only the Gui application.
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 
 int main(int argc, char** argv)
 {
@@ -16,6 +23,6 @@ int main(int argc, char** argv)
             listing = true;
     if (listing)
         return RUN_ALL_TESTS();
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

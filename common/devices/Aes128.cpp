@@ -1,4 +1,4 @@
-#include "Aes128.h"
+#include "devices/Aes128.h"
 
 CAes128::CAes128()
 {

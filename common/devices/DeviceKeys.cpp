@@ -1,4 +1,4 @@
-#include "DeviceKeys.h"
+#include "devices/DeviceKeys.h"
 
 #include <QMutex>
 #include <QMutexLocker>

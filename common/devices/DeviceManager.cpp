@@ -1,7 +1,7 @@
-#include "DeviceManager.h"
+#include "devices/DeviceManager.h"
 
-#include "DeviceKeys.h"
-#include "OBClock.h"
+#include "devices/DeviceKeys.h"
+#include "frame/OBClock.h"
 
 #include <QCoreApplication>
 #include <QSet>

@@ -1,9 +1,9 @@
 #ifndef DEVICEMANAGER_H
 #define DEVICEMANAGER_H
 
-#include "Aes128.h"
-#include "DeviceHost.h"
-#include "OBDevice.h"
+#include "devices/Aes128.h"
+#include "devices/DeviceHost.h"
+#include "devices/OBDevice.h"
 
 #include <QList>
 #include <QObject>

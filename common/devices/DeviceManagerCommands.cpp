@@ -1,4 +1,4 @@
-#include "DeviceManager.h"
+#include "devices/DeviceManager.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "DeviceManager.h"
+#include "devices/DeviceManager.h"
 
-#include "OBClock.h"
-#include "OBD2xx.h"
+#include "frame/OBClock.h"
+#include "devices/OBD2xx.h"
 
 #include <algorithm>
 

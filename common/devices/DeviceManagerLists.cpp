@@ -1,4 +1,4 @@
-#include "DeviceManager.h"
+#include "devices/DeviceManager.h"
 
 // The interface lists: their order, and removing and closing interfaces of every transport.
 

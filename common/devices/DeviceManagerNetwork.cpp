@@ -1,6 +1,6 @@
-#include "DeviceManager.h"
+#include "devices/DeviceManager.h"
 
-#include "OBClock.h"
+#include "frame/OBClock.h"
 
 #include <QNetworkDatagram>
 #include <QNetworkInterface>

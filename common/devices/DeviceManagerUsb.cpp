@@ -1,7 +1,7 @@
-#include "DeviceManager.h"
+#include "devices/DeviceManager.h"
 
-#include "OBClock.h"
-#include "OBUsb.h"
+#include "frame/OBClock.h"
+#include "devices/OBUsb.h"
 
 #include <QDebug>
 

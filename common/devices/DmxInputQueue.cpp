@@ -1,4 +1,4 @@
-#include "DmxInputQueue.h"
+#include "devices/DmxInputQueue.h"
 
 #include <algorithm>
 #include <cstring>

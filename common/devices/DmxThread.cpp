@@ -1,10 +1,10 @@
-#include "DmxThread.h"
+#include "devices/DmxThread.h"
 
-#include "ArtNetManager.h"
-#include "DeviceManager.h"
-#include "DmxRecordSink.h"
-#include "IniFile.h"
-#include "OBClock.h"
+#include "links/ArtNetManager.h"
+#include "devices/DeviceManager.h"
+#include "devices/DmxRecordSink.h"
+#include "frame/IniFile.h"
+#include "frame/OBClock.h"
 
 #include <QCoreApplication>
 #include <QDebug>

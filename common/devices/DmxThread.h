@@ -1,9 +1,9 @@
 #ifndef DMXTHREAD_H
 #define DMXTHREAD_H
 
-#include "DmxInputQueue.h"
-#include "DmxUniverseBuffer.h"
-#include "OBOem.h"
+#include "devices/DmxInputQueue.h"
+#include "devices/DmxUniverseBuffer.h"
+#include "frame/OBOem.h"
 
 #include <QThread>
 

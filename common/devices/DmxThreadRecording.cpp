@@ -1,7 +1,7 @@
-#include "DmxThread.h"
+#include "devices/DmxThread.h"
 
-#include "DeviceManager.h"
-#include "DmxRecordSink.h"
+#include "devices/DeviceManager.h"
+#include "devices/DmxRecordSink.h"
 
 #include <algorithm>
 #include <cstring>

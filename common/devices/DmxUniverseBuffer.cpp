@@ -1,4 +1,4 @@
-#include "DmxUniverseBuffer.h"
+#include "devices/DmxUniverseBuffer.h"
 
 #include <algorithm>
 #include <cstring>

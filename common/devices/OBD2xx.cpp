@@ -1,6 +1,6 @@
-#include "OBD2xx.h"
+#include "devices/OBD2xx.h"
 
-#include "OBClock.h"
+#include "frame/OBClock.h"
 
 #include <libftdi1/ftdi.h>
 #include <libusb.h>

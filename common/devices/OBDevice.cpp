@@ -1,4 +1,4 @@
-#include "OBDevice.h"
+#include "devices/OBDevice.h"
 
 const unsigned short Nb_Sa_Channels[Nb_Sa_Layouts][Nb_Sa_Channel_Counts] = {
     {0, 4, 8, 12, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 128},

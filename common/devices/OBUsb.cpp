@@ -1,4 +1,4 @@
-#include "OBUsb.h"
+#include "devices/OBUsb.h"
 
 #include <usb.h>
 

@@ -1,9 +1,9 @@
-#include "CurveEffect.h"
+#include "effects/CurveEffect.h"
 
-#include "EffectFixture.h"
-#include "EffectRecord.h"
-#include "EffectsFile.h"
-#include "FixtureProfile.h"
+#include "effects/EffectFixture.h"
+#include "effects/EffectRecord.h"
+#include "fixtures/EffectsFile.h"
+#include "fixtures/FixtureProfile.h"
 
 CCurveEffect::CCurveEffect() : CEffect(EFFECT_CURVE) {}
 

@@ -3,7 +3,7 @@
 
 #include <QVector>
 
-#include "Effect.h"
+#include "effects/Effect.h"
 
 class CEffectFixture;
 class CFixtureProfile;

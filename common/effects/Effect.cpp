@@ -1,12 +1,12 @@
-#include "Effect.h"
+#include "effects/Effect.h"
 
 #include <QFile>
 
-#include "CurveEffect.h"
-#include "EffectsFile.h"
-#include "Matrix.h"
-#include "OBTypes.h"
-#include "PresetEffect.h"
+#include "effects/CurveEffect.h"
+#include "fixtures/EffectsFile.h"
+#include "fixtures/Matrix.h"
+#include "fixtures/OBTypes.h"
+#include "effects/PresetEffect.h"
 
 const COBColor defaultClrArray[NB_DEFAULT_COLORS] = {
     {0, 0, 255, 0},   {0, 255, 255, 0},   {0, 255, 0, 0},   {255, 255, 0, 0},     {255, 197, 25, 0},

@@ -9,8 +9,8 @@
 #include <QString>
 #include <QVector>
 
-#include "EffectType.h"
-#include "OBColor.h"
+#include "effects/EffectType.h"
+#include "frame/OBColor.h"
 
 class CEffectsFile;
 class CFixture;

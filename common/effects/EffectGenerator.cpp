@@ -1,14 +1,14 @@
-#include "EffectGenerator.h"
+#include "effects/EffectGenerator.h"
 
 #include <QtGlobal>
 
 #include <cstring>
 #include <utility>
 
-#include "CurveEffect.h"
-#include "Effect.h"
-#include "IniFile.h"
-#include "Matrix.h"
+#include "effects/CurveEffect.h"
+#include "effects/Effect.h"
+#include "frame/IniFile.h"
+#include "fixtures/Matrix.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QList>
 #include <QVector>
 
-#include "EffectFixture.h"
-#include "OBColorConv.h"
+#include "effects/EffectFixture.h"
+#include "frame/OBColorConv.h"
 
 class CEffect;
 class CFixture;

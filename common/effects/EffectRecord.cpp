@@ -1,9 +1,9 @@
-#include "EffectRecord.h"
+#include "effects/EffectRecord.h"
 
 #include <QStringList>
 #include <QtMath>
 
-#include "EffectsFile.h"
+#include "fixtures/EffectsFile.h"
 
 bool ReadEffectList(CEffectsFile& file, const QString& listName, const QString& itemName,
                     const std::function<void()>& readItem)

@@ -1,13 +1,13 @@
 // Gradient frames of the effect generator: a colour gradient defined by pegs spread over
 // the cells once (static), or shifted along them step by step (moving).
 
-#include "EffectGenerator.h"
+#include "effects/EffectGenerator.h"
 
 #include <QtGlobal>
 
 #include <cstring>
 
-#include "Effect.h"
+#include "effects/Effect.h"
 
 namespace {
 

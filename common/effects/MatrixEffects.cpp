@@ -1,9 +1,9 @@
 #include <QBuffer>
 #include <QFileInfo>
 
-#include "Effect.h"
-#include "EffectRecord.h"
-#include "EffectsFile.h"
+#include "effects/Effect.h"
+#include "effects/EffectRecord.h"
+#include "fixtures/EffectsFile.h"
 
 namespace {
 

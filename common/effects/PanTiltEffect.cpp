@@ -1,6 +1,6 @@
-#include "Effect.h"
-#include "EffectRecord.h"
-#include "EffectsFile.h"
+#include "effects/Effect.h"
+#include "effects/EffectRecord.h"
+#include "fixtures/EffectsFile.h"
 
 namespace {
 

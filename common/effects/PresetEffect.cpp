@@ -1,10 +1,10 @@
-#include "PresetEffect.h"
+#include "effects/PresetEffect.h"
 
-#include "EffectRecord.h"
-#include "EffectsFile.h"
-#include "OBChannel.h"
-#include "OBPreset.h"
-#include "OBTypes.h"
+#include "effects/EffectRecord.h"
+#include "fixtures/EffectsFile.h"
+#include "fixtures/OBChannel.h"
+#include "fixtures/OBPreset.h"
+#include "fixtures/OBTypes.h"
 
 #include <algorithm>
 #include <iterator>

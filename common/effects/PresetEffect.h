@@ -1,7 +1,7 @@
 #ifndef PRESETEFFECT_H
 #define PRESETEFFECT_H
 
-#include "Effect.h"
+#include "effects/Effect.h"
 
 class COBChannel;
 class COBPreset;

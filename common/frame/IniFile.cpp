@@ -1,7 +1,7 @@
-#include "IniFile.h"
-#include "OBSafeSave.h"
+#include "frame/IniFile.h"
+#include "frame/OBSafeSave.h"
 
-#include "OBTranslate.h"
+#include "frame/OBTranslate.h"
 
 #include <QCoreApplication>
 #include <QFile>

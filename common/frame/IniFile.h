@@ -1,8 +1,8 @@
 #ifndef INIFILE_H
 #define INIFILE_H
 
-#include "OBColor.h"
-#include "OBTrigger.h"
+#include "frame/OBColor.h"
+#include "frame/OBTrigger.h"
 
 #include <QDate>
 #include <QFont>

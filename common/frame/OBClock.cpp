@@ -1,4 +1,4 @@
-#include "OBClock.h"
+#include "frame/OBClock.h"
 
 #include <chrono>
 #include <thread>

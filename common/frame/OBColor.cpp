@@ -1,4 +1,4 @@
-#include "OBColor.h"
+#include "frame/OBColor.h"
 
 #include <QStringList>
 

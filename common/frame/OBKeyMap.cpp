@@ -1,4 +1,4 @@
-#include "OBKeyMap.h"
+#include "frame/OBKeyMap.h"
 
 #include <Qt>
 

@@ -1,4 +1,4 @@
-#include "OBOem.h"
+#include "frame/OBOem.h"
 
 #include <QCoreApplication>
 #include <QFile>

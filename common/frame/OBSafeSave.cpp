@@ -1,4 +1,4 @@
-#include "OBSafeSave.h"
+#include "frame/OBSafeSave.h"
 
 #include <QSaveFile>
 

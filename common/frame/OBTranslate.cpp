@@ -1,4 +1,4 @@
-#include "OBTranslate.h"
+#include "frame/OBTranslate.h"
 
 #include <QFile>
 #include <QLocale>

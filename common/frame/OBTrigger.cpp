@@ -1,6 +1,6 @@
-#include "OBTrigger.h"
+#include "frame/OBTrigger.h"
 
-#include "IniFile.h"
+#include "frame/IniFile.h"
 
 #include <QStringList>
 

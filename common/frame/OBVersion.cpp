@@ -1,6 +1,6 @@
-#include "OBVersion.h"
+#include "frame/OBVersion.h"
 
-#include "OBOem.h"
+#include "frame/OBOem.h"
 
 QString GetProgramVersion()
 {

@@ -1,4 +1,4 @@
-#include "ArtNetManager.h"
+#include "links/ArtNetManager.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -13,7 +13,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-#include "OBClock.h"
+#include "frame/OBClock.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <QList>
 
-#include "Effect.h"
+#include "effects/Effect.h"
 #include "playback/Scene.h"
 
 // A scene of the effects tab that plays one effect.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Fixture.h"
-#include "FixtureProfile.h"
-#include "IniFile.h"
-#include "OBColorConv.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "frame/IniFile.h"
+#include "frame/OBColorConv.h"
 #include "playback/Scene.h"
 #include "show/Show.h"
 

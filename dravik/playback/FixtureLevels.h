@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 
-#include "StepLevels.h"
+#include "fixtures/StepLevels.h"
 
 class CFixture;
 class CFixtureProfile;

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "FixtureProfile.h"
-#include "OBColorConv.h"
-#include "Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "frame/OBColorConv.h"
+#include "fixtures/Fixture.h"
 #include "playback/Scene.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "Fixture.h"
-#include "FixtureProfile.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
 #include "playback/FixtureLevels.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "Effect.h"
-#include "IniFile.h"
+#include "effects/Effect.h"
+#include "frame/IniFile.h"
 #include "playback/EffectScene.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"

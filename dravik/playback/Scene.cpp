@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "Effect.h"
-#include "Fixture.h"
-#include "FixtureProfile.h"
-#include "OBTranslate.h"
+#include "effects/Effect.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "frame/OBTranslate.h"
 #include "playback/FixtureLevels.h"
 #include "playback/Step.h"
 #include "show/ButtonPicture.h"

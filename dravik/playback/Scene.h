@@ -7,8 +7,8 @@
 #include <QString>
 #include <QTime>
 
-#include "OBColor.h"
-#include "OBTrigger.h"
+#include "frame/OBColor.h"
+#include "frame/OBTrigger.h"
 #include "show/UniverseTable.h"
 
 class CEffect;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "Effect.h"
+#include "effects/Effect.h"
 #include "playback/Step.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "OBColor.h"
+#include "frame/OBColor.h"
 #include "playback/EffectScene.h"
 #include "playback/PlayScene.h"
 #include "show/Page.h"

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-#include "DmxUniverseBuffer.h"
-#include "Fixture.h"
-#include "FixtureProfile.h"
-#include "IniFile.h"
+#include "devices/DmxUniverseBuffer.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "frame/IniFile.h"
 #include "playback/FixtureLevels.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"

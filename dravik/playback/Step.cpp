@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Effect.h"
-#include "Fixture.h"
-#include "FixtureProfile.h"
-#include "IniFile.h"
+#include "effects/Effect.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "frame/IniFile.h"
 #include "playback/FixtureLevels.h"
 #include "playback/Scene.h"
 #include "show/Group.h"

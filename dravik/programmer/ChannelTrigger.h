@@ -1,7 +1,7 @@
 #ifndef CHANNELTRIGGER_H
 #define CHANNELTRIGGER_H
 
-#include "OBTrigger.h"
+#include "frame/OBTrigger.h"
 
 // The key, MIDI or DMX-input binding of one DMX channel (a fader of the faders window).
 class CChannelTrigger

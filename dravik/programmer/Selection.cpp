@@ -1,6 +1,6 @@
 #include "programmer/Selection.h"
 
-#include "FixtureProfile.h"
+#include "fixtures/FixtureProfile.h"
 
 void CSelection::UpdateSelection()
 {

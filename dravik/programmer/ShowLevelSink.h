@@ -1,7 +1,7 @@
 #ifndef SHOWLEVELSINK_H
 #define SHOWLEVELSINK_H
 
-#include "FixtureLevelSink.h"
+#include "fixtures/FixtureLevelSink.h"
 
 class CShow;
 

@@ -1,8 +1,8 @@
 #include "show/Show.h"
 
-#include "Fixture.h"
-#include "FixtureProfile.h"
-#include "OBChannel.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "fixtures/OBChannel.h"
 #include "playback/EffectScene.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"

@@ -1,7 +1,7 @@
 #include "show/Show.h"
 
-#include "Fixture.h"
-#include "FixtureProfile.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
 #include "playback/EffectScene.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"

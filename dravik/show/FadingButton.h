@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "OBTrigger.h"
+#include "frame/OBTrigger.h"
 
 class CPage;
 class CScene;

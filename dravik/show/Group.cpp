@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Fixture.h"
-#include "FixtureProfile.h"
-#include "Matrix.h"
-#include "OBOem.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "fixtures/Matrix.h"
+#include "frame/OBOem.h"
 #include "playback/ButtonGrid.h"
 #include "show/ShowSkin.h"
 

@@ -6,9 +6,9 @@
 #include <QRect>
 #include <QString>
 
-#include "OBTrigger.h"
-#include "OBTypes.h"
-#include "SelectedBeam.h"
+#include "frame/OBTrigger.h"
+#include "fixtures/OBTypes.h"
+#include "fixtures/SelectedBeam.h"
 
 class CFixture;
 class CFixtureProfile;

@@ -1,6 +1,6 @@
 #include "show/Page.h"
 
-#include "Effect.h"
+#include "effects/Effect.h"
 #include "playback/ButtonGrid.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"

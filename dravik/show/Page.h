@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "OBTrigger.h"
+#include "frame/OBTrigger.h"
 #include "show/UniverseTable.h"
 
 class CFixture;

@@ -8,16 +8,16 @@
 #include <functional>
 #include <vector>
 
-#include "EffectGenerator.h"
-#include "OBTrigger.h"
-#include "OBTypes.h"
+#include "effects/EffectGenerator.h"
+#include "frame/OBTrigger.h"
+#include "fixtures/OBTypes.h"
 #include "programmer/Selection.h"
 #include "programmer/ShowLevelSink.h"
 #include "show/ShowHooks.h"
 #include "show/ShowHost.h"
 #include "show/ShowWindows.h"
 #include "show/UniverseTable.h"
-#include "timeline/TimeShowData.h"
+#include "show/TimeShowData.h"
 
 class CChannelTrigger;
 class CDmxUniverseBuffer;

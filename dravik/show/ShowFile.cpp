@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
-#include "DravikFile.h"
-#include "OrbenaFile.h"
+#include "fixtures/DravikFile.h"
+#include "fixtures/OrbenaFile.h"
 #include "show/Group.h"
 #include "show/Page.h"
 

@@ -1,6 +1,6 @@
 #include "show/Show.h"
 
-#include "DravikFile.h"
+#include "fixtures/DravikFile.h"
 #include "playback/Scene.h"
 #include "show/Page.h"
 #include "show/ShowFileKeys.h"

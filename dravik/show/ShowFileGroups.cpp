@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "DravikFile.h"
-#include "Fixture.h"
-#include "FixtureProfile.h"
-#include "Matrix.h"
+#include "fixtures/DravikFile.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "fixtures/Matrix.h"
 #include "show/Group.h"
 #include "show/ShowFileText.h"
 

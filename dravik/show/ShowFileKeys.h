@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "OBFile.h"
+#include "fixtures/OBFile.h"
 
 // Key lists that one template serves for writing and for reading: the list calls
 // `f(key, field)` for each plain key and `f.Text(key, field)` for a text written only when

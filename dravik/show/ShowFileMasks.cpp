@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "DravikFile.h"
+#include "fixtures/DravikFile.h"
 #include "show/CustomChannel.h"
 #include "show/Mask.h"
 #include "show/Page.h"

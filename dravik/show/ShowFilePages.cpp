@@ -1,6 +1,6 @@
 #include "show/Show.h"
 
-#include "DravikFile.h"
+#include "fixtures/DravikFile.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"
 #include "show/Mask.h"

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <mutex>
 
-#include "ArtNetManager.h"
-#include "DravikFile.h"
-#include "Fixture.h"
-#include "Matrix.h"
+#include "links/ArtNetManager.h"
+#include "fixtures/DravikFile.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/Matrix.h"
 #include "programmer/PanTiltPos.h"
 #include "show/Group.h"
 #include "show/Page.h"

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
-#include "DravikFile.h"
-#include "Fixture.h"
-#include "FixtureProfile.h"
-#include "IniFile.h"
-#include "Matrix.h"
-#include "OBMode.h"
+#include "fixtures/DravikFile.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "frame/IniFile.h"
+#include "fixtures/Matrix.h"
+#include "fixtures/OBMode.h"
 #include "show/Group.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "DravikFile.h"
-#include "Fixture.h"
+#include "fixtures/DravikFile.h"
+#include "fixtures/Fixture.h"
 #include "playback/FixtureLevels.h"
 #include "playback/Step.h"
 #include "show/Group.h"

@@ -6,8 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "OBFile.h"
-#include "SelectedBeam.h"
+#include "fixtures/OBFile.h"
+#include "fixtures/SelectedBeam.h"
 
 // Small helpers shared by the project file's section readers and writers.
 namespace ShowFile {

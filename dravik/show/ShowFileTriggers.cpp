@@ -1,6 +1,6 @@
 #include "show/Show.h"
 
-#include "TriggersFile.h"
+#include "fixtures/TriggersFile.h"
 #include "programmer/ChannelTrigger.h"
 #include "show/ShowFileText.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "Effect.h"
-#include "Fixture.h"
-#include "FixtureProfile.h"
-#include "Matrix.h"
-#include "OBKeyMap.h"
+#include "effects/Effect.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "fixtures/Matrix.h"
+#include "frame/OBKeyMap.h"
 #include "programmer/PanTiltPos.h"
 #include "show/Group.h"
 #include "show/Page.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Effect.h"
+#include "effects/Effect.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"
 #include "show/CustomChannel.h"

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "Effect.h"
-#include "Fixture.h"
-#include "FixtureProfile.h"
+#include "effects/Effect.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
 #include "playback/ButtonGrid.h"
 #include "playback/EffectScene.h"
 #include "playback/PlayScene.h"

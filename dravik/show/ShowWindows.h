@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "OBTypes.h"
+#include "fixtures/OBTypes.h"
 
 class CPage;
 class CScene;

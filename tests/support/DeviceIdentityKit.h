@@ -1,8 +1,8 @@
 #ifndef DEVICEIDENTITYKIT_H
 #define DEVICEIDENTITYKIT_H
 
-#include "DeviceManager.h"
-#include "SimInterfaceCodec.h"
+#include "devices/DeviceManager.h"
+#include "support/SimInterfaceCodec.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,11 +1,11 @@
 #ifndef DMXTHREADKIT_H
 #define DMXTHREADKIT_H
 
-#include "DeviceHost.h"
-#include "DeviceManager.h"
-#include "DmxRecordSink.h"
-#include "DmxThread.h"
-#include "OBClock.h"
+#include "devices/DeviceHost.h"
+#include "devices/DeviceManager.h"
+#include "devices/DmxRecordSink.h"
+#include "devices/DmxThread.h"
+#include "frame/OBClock.h"
 
 #include <QByteArray>
 #include <QMap>

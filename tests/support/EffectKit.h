@@ -9,11 +9,11 @@
 
 #include <memory>
 
-#include "CurveEffect.h"
-#include "DomText.h"
-#include "Effect.h"
-#include "EffectsFile.h"
-#include "PresetEffect.h"
+#include "effects/CurveEffect.h"
+#include "support/DomText.h"
+#include "effects/Effect.h"
+#include "fixtures/EffectsFile.h"
+#include "effects/PresetEffect.h"
 
 // The ten type numbers that name a class.
 inline QList<int> AllEffectTypes() { return {1, 2, 3, 4, 5, 10, 11, 12, 13, 14}; }

@@ -1,4 +1,4 @@
-#include "FakeShowLinks.h"
+#include "support/FakeShowLinks.h"
 
 #include "show/Show.h"
 

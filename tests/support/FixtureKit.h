@@ -10,11 +10,11 @@
 
 #include <memory>
 
-#include "FixtureLevelSink.h"
-#include "FixtureProfile.h"
-#include "PlanItem.h"
-#include "ProfileKit.h"
-#include "StepLevels.h"
+#include "fixtures/FixtureLevelSink.h"
+#include "fixtures/FixtureProfile.h"
+#include "fixtures/PlanItem.h"
+#include "support/ProfileKit.h"
+#include "fixtures/StepLevels.h"
 
 // A profile built channel by channel in its first mode; Sort() classifies it.
 class ProfileBuilder

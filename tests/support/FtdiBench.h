@@ -1,11 +1,11 @@
 #ifndef FTDIBENCH_H
 #define FTDIBENCH_H
 
-#include "DeviceManager.h"
-#include "OBClock.h"
-#include "OBD2xx.h"
-#include "ScriptedFtdi.h"
-#include "SimInterfaceCodec.h"
+#include "devices/DeviceManager.h"
+#include "frame/OBClock.h"
+#include "devices/OBD2xx.h"
+#include "support/ScriptedFtdi.h"
+#include "support/SimInterfaceCodec.h"
 
 #include <vector>
 

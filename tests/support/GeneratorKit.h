@@ -9,10 +9,10 @@
 
 #include <memory>
 
-#include "Effect.h"
-#include "EffectGenerator.h"
-#include "IniFile.h"
-#include "Matrix.h"
+#include "effects/Effect.h"
+#include "effects/EffectGenerator.h"
+#include "frame/IniFile.h"
+#include "fixtures/Matrix.h"
 
 // Gives the effect `count` beam entries (no fixture objects: the generator only keeps the
 // pointers).

@@ -1,9 +1,9 @@
 #ifndef NETBENCH_H
 #define NETBENCH_H
 
-#include "DeviceManager.h"
-#include "OBClock.h"
-#include "SimNetworkInterface.h"
+#include "devices/DeviceManager.h"
+#include "frame/OBClock.h"
+#include "support/SimNetworkInterface.h"
 
 #include <functional>
 

@@ -5,8 +5,8 @@
 
 #include <QList>
 
-#include "FixtureProfile.h"
-#include "OBOem.h"
+#include "fixtures/FixtureProfile.h"
+#include "frame/OBOem.h"
 
 // Sets the program kind for a scope and restores Dravik afterwards.
 struct ScopedSoftwareType {

@@ -11,9 +11,9 @@
 #include <functional>
 #include <initializer_list>
 
-#include "FixtureLevelSink.h"
-#include "ProfileKit.h"
-#include "ShowKit.h"
+#include "fixtures/FixtureLevelSink.h"
+#include "support/ProfileKit.h"
+#include "support/ShowKit.h"
 #include "playback/EffectScene.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"

@@ -8,8 +8,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "DravikFile.h"
-#include "TestUtil.h"
+#include "fixtures/DravikFile.h"
+#include "support/TestUtil.h"
 
 inline bool ReadProjectText(CDravikFile& file, const QByteArray& xml)
 {

@@ -9,7 +9,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "TestUtil.h"
+#include "support/TestUtil.h"
 
 // Makes a folder unwritable for the object's lifetime. The super-user ignores permission
 // bits, so the folder is then made immutable too. Locked() is false when neither holds on

@@ -10,9 +10,9 @@
 #include <ostream>
 #include <utility>
 
-#include "Fixture.h"
-#include "IniFile.h"
-#include "ShowKit.h"
+#include "fixtures/Fixture.h"
+#include "frame/IniFile.h"
+#include "support/ShowKit.h"
 #include "playback/FixtureLevels.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"

@@ -1,4 +1,4 @@
-#include "ScriptedFtdi.h"
+#include "support/ScriptedFtdi.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #ifndef SCRIPTEDFTDI_H
 #define SCRIPTEDFTDI_H
 
-#include "OBD2xx.h"
+#include "devices/OBD2xx.h"
 
 #include <QByteArray>
 

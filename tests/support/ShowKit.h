@@ -5,11 +5,11 @@
 
 #include <QString>
 
-#include "Fixture.h"
-#include "Matrix.h"
-#include "FixtureProfile.h"
-#include "IniFile.h"
-#include "ProfileKit.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/Matrix.h"
+#include "fixtures/FixtureProfile.h"
+#include "frame/IniFile.h"
+#include "support/ProfileKit.h"
 #include "show/Group.h"
 #include "show/Show.h"
 

@@ -1,7 +1,7 @@
-#include "SimInterfaceCodec.h"
+#include "support/SimInterfaceCodec.h"
 
-#include "Aes128.h"
-#include "DeviceKeys.h"
+#include "devices/Aes128.h"
+#include "devices/DeviceKeys.h"
 
 namespace
 {

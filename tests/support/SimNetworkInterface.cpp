@@ -1,6 +1,6 @@
-#include "SimNetworkInterface.h"
+#include "support/SimNetworkInterface.h"
 
-#include "OBClock.h"
+#include "frame/OBClock.h"
 
 #include <QNetworkDatagram>
 

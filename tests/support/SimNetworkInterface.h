@@ -1,7 +1,7 @@
 #ifndef SIMNETWORKINTERFACE_H
 #define SIMNETWORKINTERFACE_H
 
-#include "SimInterfaceCodec.h"
+#include "support/SimInterfaceCodec.h"
 
 #include <QHostAddress>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "SimulatedUsb.h"
+#include "support/SimulatedUsb.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
 #ifndef SIMULATEDUSB_H
 #define SIMULATEDUSB_H
 
-#include "OBUsb.h"
+#include "devices/OBUsb.h"
 
 #include <QByteArray>
 

@@ -1,12 +1,12 @@
 #ifndef USBBENCH_H
 #define USBBENCH_H
 
-#include "DeviceManager.h"
-#include "DeviceTestKit.h"
-#include "OBClock.h"
-#include "OBUsb.h"
-#include "SimInterfaceCodec.h"
-#include "SimulatedUsb.h"
+#include "devices/DeviceManager.h"
+#include "support/DeviceTestKit.h"
+#include "frame/OBClock.h"
+#include "devices/OBUsb.h"
+#include "support/SimInterfaceCodec.h"
+#include "support/SimulatedUsb.h"
 
 #include <vector>
 

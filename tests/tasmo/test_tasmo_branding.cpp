@@ -2,8 +2,8 @@
 
 #include <QTemporaryDir>
 
-#include "OBOem.h"
-#include "TestUtil.h"
+#include "frame/OBOem.h"
+#include "support/TestUtil.h"
 
 TEST(TasmoBranding, ReadsItsOwnKind)
 {

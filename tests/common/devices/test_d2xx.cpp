@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "OBD2xx.h"
-#include "ScriptedFtdi.h"
+#include "devices/OBD2xx.h"
+#include "support/ScriptedFtdi.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
-#include "Aes128.h"
-#include "DeviceKeys.h"
-#include "DeviceManager.h"
-#include "OBClock.h"
-#include "SimInterfaceCodec.h"
+#include "devices/Aes128.h"
+#include "devices/DeviceKeys.h"
+#include "devices/DeviceManager.h"
+#include "frame/OBClock.h"
+#include "support/SimInterfaceCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "DeviceManager.h"
-#include "OBClock.h"
-#include "OBD2xx.h"
-#include "OBUsb.h"
-#include "ScriptedFtdi.h"
-#include "SimInterfaceCodec.h"
-#include "SimulatedUsb.h"
+#include "devices/DeviceManager.h"
+#include "frame/OBClock.h"
+#include "devices/OBD2xx.h"
+#include "devices/OBUsb.h"
+#include "support/ScriptedFtdi.h"
+#include "support/SimInterfaceCodec.h"
+#include "support/SimulatedUsb.h"
 
 #include <gtest/gtest.h>
 

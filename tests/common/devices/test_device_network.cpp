@@ -1,7 +1,7 @@
-#include "DeviceManager.h"
-#include "OBClock.h"
-#include "NetBench.h"
-#include "SimNetworkInterface.h"
+#include "devices/DeviceManager.h"
+#include "frame/OBClock.h"
+#include "support/NetBench.h"
+#include "support/SimNetworkInterface.h"
 
 #include <gtest/gtest.h>
 

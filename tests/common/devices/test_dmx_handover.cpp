@@ -1,5 +1,5 @@
-#include "DmxInputQueue.h"
-#include "DmxUniverseBuffer.h"
+#include "devices/DmxInputQueue.h"
+#include "devices/DmxUniverseBuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ArtNetManager.h"
-#include "DmxThread.h"
-#include "DmxThreadKit.h"
-#include "NetBench.h"
+#include "links/ArtNetManager.h"
+#include "devices/DmxThread.h"
+#include "support/DmxThreadKit.h"
+#include "support/NetBench.h"
 
 #include <gtest/gtest.h>
 

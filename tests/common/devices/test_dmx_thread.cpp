@@ -1,10 +1,10 @@
-#include "ArtNetManager.h"
-#include "DmxThread.h"
-#include "DmxThreadKit.h"
-#include "OBClock.h"
-#include "OBD2xx.h"
-#include "ScriptedFtdi.h"
-#include "SimInterfaceCodec.h"
+#include "links/ArtNetManager.h"
+#include "devices/DmxThread.h"
+#include "support/DmxThreadKit.h"
+#include "frame/OBClock.h"
+#include "devices/OBD2xx.h"
+#include "support/ScriptedFtdi.h"
+#include "support/SimInterfaceCodec.h"
 
 #include <gtest/gtest.h>
 

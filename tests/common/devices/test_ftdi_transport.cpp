@@ -1,9 +1,9 @@
-#include "DeviceManager.h"
-#include "DeviceTestKit.h"
-#include "OBClock.h"
-#include "OBD2xx.h"
-#include "ScriptedFtdi.h"
-#include "SimInterfaceCodec.h"
+#include "devices/DeviceManager.h"
+#include "support/DeviceTestKit.h"
+#include "frame/OBClock.h"
+#include "devices/OBD2xx.h"
+#include "support/ScriptedFtdi.h"
+#include "support/SimInterfaceCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "DeviceManager.h"
-#include "DeviceTestKit.h"
-#include "OBClock.h"
-#include "OBUsb.h"
-#include "SimInterfaceCodec.h"
-#include "SimulatedUsb.h"
+#include "devices/DeviceManager.h"
+#include "support/DeviceTestKit.h"
+#include "frame/OBClock.h"
+#include "devices/OBUsb.h"
+#include "support/SimInterfaceCodec.h"
+#include "support/SimulatedUsb.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <utility>
 
-#include "CurveEffect.h"
-#include "EffectFixture.h"
-#include "FixtureKit.h"
+#include "effects/CurveEffect.h"
+#include "effects/EffectFixture.h"
+#include "support/FixtureKit.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "EffectFixture.h"
-#include "EffectKit.h"
-#include "Fixture.h"
-#include "Matrix.h"
-#include "TestUtil.h"
+#include "effects/EffectFixture.h"
+#include "support/EffectKit.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/Matrix.h"
+#include "support/TestUtil.h"
 
 TEST(EffectColor, TextForm)
 {

@@ -2,9 +2,9 @@
 
 #include <QPointer>
 
-#include "CurveEffect.h"
-#include "GeneratorKit.h"
-#include "PresetEffect.h"
+#include "effects/CurveEffect.h"
+#include "support/GeneratorKit.h"
+#include "effects/PresetEffect.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QBuffer>
 
-#include "EffectKit.h"
+#include "support/EffectKit.h"
 
 namespace {
 

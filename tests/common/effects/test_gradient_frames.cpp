@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GeneratorKit.h"
+#include "support/GeneratorKit.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "FixtureKit.h"
-#include "PresetEffect.h"
+#include "support/FixtureKit.h"
+#include "effects/PresetEffect.h"
 
 namespace {
 

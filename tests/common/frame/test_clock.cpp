@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "OBClock.h"
+#include "frame/OBClock.h"
 
 TEST(Clock, VirtualClockAdvancesOnSleepAndRestores)
 {

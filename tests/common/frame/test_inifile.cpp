@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -11,9 +11,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "IniFile.h"
-#include "OBTranslate.h"
-#include "TestUtil.h"
+#include "frame/IniFile.h"
+#include "frame/OBTranslate.h"
+#include "support/TestUtil.h"
 
 namespace {
 
@@ -130,12 +130,12 @@ class IniFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_font = QApplication::font();
+        m_font = QGuiApplication::font();
         COBTranslate::SetLanguage(0);
     }
     void TearDown() override
     {
-        QApplication::setFont(m_font);
+        QGuiApplication::setFont(m_font);
         COBTranslate::SetLanguage(0);
     }
     QFont m_font;
@@ -152,9 +152,9 @@ TEST_F(IniFileTest, EveryBaseKeyRoundTrips)
     Populate(source);
     QFont font = m_font;
     font.setPointSize(m_font.pointSize() + 3);
-    QApplication::setFont(font);
+    QGuiApplication::setFont(font);
     const QString written = WriteAll(source);
-    QApplication::setFont(m_font);
+    QGuiApplication::setFont(m_font);
 
     COBTranslate::SetLanguage(0);
     CIniFile target("a.ini");
@@ -180,7 +180,7 @@ TEST_F(IniFileTest, EveryBaseKeyRoundTrips)
     EXPECT_EQ(target.m_strSsidPassword, "pa|ss;wo#rd");
     EXPECT_EQ(target.m_lstMidiIn, source.m_lstMidiIn);
     EXPECT_EQ(target.m_lstDevicesOpen, source.m_lstDevicesOpen);
-    EXPECT_EQ(QApplication::font().pointSize(), font.pointSize());
+    EXPECT_EQ(QGuiApplication::font().pointSize(), font.pointSize());
 }
 
 TEST_F(IniFileTest, DefaultValues)

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "OBKeyMap.h"
+#include "frame/OBKeyMap.h"
 
 TEST(KeyMap, NamesAndCodesBothWays)
 {

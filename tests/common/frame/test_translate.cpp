@@ -2,9 +2,9 @@
 
 #include <QLocale>
 
-#include "OBEntry.h"
-#include "OBTranslate.h"
-#include "TestUtil.h"
+#include "frame/OBResources.h"
+#include "frame/OBTranslate.h"
+#include "support/TestUtil.h"
 
 class TranslateTest : public ::testing::Test {
 protected:

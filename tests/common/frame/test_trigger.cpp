@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "OBColor.h"
-#include "OBTrigger.h"
+#include "frame/OBColor.h"
+#include "frame/OBTrigger.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "ArtNetManager.h"
-#include "OBClock.h"
+#include "links/ArtNetManager.h"
+#include "frame/OBClock.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "FixtureKit.h"
-#include "IniFile.h"
-#include "SceneKit.h"
+#include "support/FixtureKit.h"
+#include "frame/IniFile.h"
+#include "support/SceneKit.h"
 
 namespace {
 using Levels = QList<int>;

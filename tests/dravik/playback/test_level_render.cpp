@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "FixtureKit.h"
-#include "SceneKit.h"
+#include "support/FixtureKit.h"
+#include "support/SceneKit.h"
 #include "show/Mask.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "FakeShowLinks.h"
-#include "OBColor.h"
-#include "SceneKit.h"
+#include "support/FakeShowLinks.h"
+#include "frame/OBColor.h"
+#include "support/SceneKit.h"
 #include "playback/EffectScene.h"
 #include "show/Page.h"
 

@@ -3,10 +3,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "Effect.h"
-#include "OBEntry.h"
-#include "OBTranslate.h"
-#include "SceneKit.h"
+#include "effects/Effect.h"
+#include "frame/OBResources.h"
+#include "frame/OBTranslate.h"
+#include "support/SceneKit.h"
 #include "show/Mask.h"
 #include "show/Page.h"
 #include "show/ShowSkin.h"

@@ -5,8 +5,8 @@
 #include <climits>
 #include <utility>
 
-#include "Effect.h"
-#include "SceneKit.h"
+#include "effects/Effect.h"
+#include "support/SceneKit.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <atomic>
 #include <thread>
 
-#include "DmxUniverseBuffer.h"
-#include "FakeShowLinks.h"
-#include "FixtureKit.h"
-#include "SceneKit.h"
+#include "devices/DmxUniverseBuffer.h"
+#include "support/FakeShowLinks.h"
+#include "support/FixtureKit.h"
+#include "support/SceneKit.h"
 #include "playback/EffectScene.h"
 #include "playback/PlayScene.h"
 #include "show/CustomChannel.h"

@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
-#include "FakeShowLinks.h"
-#include "FixtureKit.h"
-#include "SceneKit.h"
+#include "support/FakeShowLinks.h"
+#include "support/FixtureKit.h"
+#include "support/SceneKit.h"
 #include "playback/EffectScene.h"
 #include "playback/PlayScene.h"
 #include "show/Mask.h"

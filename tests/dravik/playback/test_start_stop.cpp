@@ -4,8 +4,8 @@
 
 #include <initializer_list>
 
-#include "FakeShowLinks.h"
-#include "SceneKit.h"
+#include "support/FakeShowLinks.h"
+#include "support/SceneKit.h"
 #include "playback/EffectScene.h"
 #include "playback/PlayScene.h"
 #include "show/Page.h"

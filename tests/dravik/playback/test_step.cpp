@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Effect.h"
-#include "FixtureKit.h"
-#include "IniFile.h"
-#include "SceneKit.h"
+#include "effects/Effect.h"
+#include "support/FixtureKit.h"
+#include "frame/IniFile.h"
+#include "support/SceneKit.h"
 #include "playback/EffectScene.h"
 #include "show/Group.h"
 

@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
-#include "FakeShowLinks.h"
-#include "Fixture.h"
-#include "ProgrammerKit.h"
-#include "SceneKit.h"
+#include "support/FakeShowLinks.h"
+#include "fixtures/Fixture.h"
+#include "support/ProgrammerKit.h"
+#include "support/SceneKit.h"
 #include "playback/Step.h"
 #include "programmer/LevelRoute.h"
 #include "show/Group.h"

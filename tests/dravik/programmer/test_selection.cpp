@@ -3,9 +3,9 @@
 #include <QMap>
 #include <QStringList>
 
-#include "FakeShowLinks.h"
-#include "Fixture.h"
-#include "ProgrammerKit.h"
+#include "support/FakeShowLinks.h"
+#include "fixtures/Fixture.h"
+#include "support/ProgrammerKit.h"
 #include "programmer/LevelRoute.h"
 #include "show/Group.h"
 

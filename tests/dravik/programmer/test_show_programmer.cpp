@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ShowKit.h"
+#include "support/ShowKit.h"
 #include "programmer/ChannelTrigger.h"
 #include "programmer/PanTiltPos.h"
 

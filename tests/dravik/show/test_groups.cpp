@@ -2,11 +2,11 @@
 
 #include <QPoint>
 
-#include "Effect.h"
-#include "FakeShowLinks.h"
-#include "FixtureKit.h"
-#include "OBKeyMap.h"
-#include "SceneKit.h"
+#include "effects/Effect.h"
+#include "support/FakeShowLinks.h"
+#include "support/FixtureKit.h"
+#include "frame/OBKeyMap.h"
+#include "support/SceneKit.h"
 #include "playback/EffectScene.h"
 #include "playback/PlayScene.h"
 #include "programmer/PanTiltPos.h"

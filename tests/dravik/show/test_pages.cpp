@@ -4,9 +4,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "Effect.h"
-#include "FakeShowLinks.h"
-#include "SceneKit.h"
+#include "effects/Effect.h"
+#include "support/FakeShowLinks.h"
+#include "support/SceneKit.h"
 #include "playback/EffectScene.h"
 #include "playback/PlayScene.h"
 #include "show/CustomChannel.h"

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "FakeShowLinks.h"
-#include "OBKeyMap.h"
-#include "ShowKit.h"
+#include "support/FakeShowLinks.h"
+#include "frame/OBKeyMap.h"
+#include "support/ShowKit.h"
 #include "playback/EffectScene.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"

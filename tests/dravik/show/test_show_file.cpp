@@ -8,14 +8,14 @@
 #include <climits>
 #include <memory>
 
-#include "DravikFile.h"
-#include "FakeShowLinks.h"
-#include "OBKeyMap.h"
-#include "OBMode.h"
-#include "OrbenaFile.h"
-#include "ReadOnlyFolder.h"
-#include "ShowKit.h"
-#include "TestUtil.h"
+#include "fixtures/DravikFile.h"
+#include "support/FakeShowLinks.h"
+#include "frame/OBKeyMap.h"
+#include "fixtures/OBMode.h"
+#include "fixtures/OrbenaFile.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/ShowKit.h"
+#include "support/TestUtil.h"
 #include "show/Page.h"
 
 namespace {

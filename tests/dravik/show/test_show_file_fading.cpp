@@ -2,12 +2,12 @@
 
 #include <QTemporaryDir>
 
-#include "DomText.h"
-#include "DravikFile.h"
-#include "OBKeyMap.h"
-#include "ProjectTextKit.h"
-#include "ScenePagesKit.h"
-#include "ShowKit.h"
+#include "support/DomText.h"
+#include "fixtures/DravikFile.h"
+#include "frame/OBKeyMap.h"
+#include "support/ProjectTextKit.h"
+#include "support/ScenePagesKit.h"
+#include "support/ShowKit.h"
 #include "show/FadingButton.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "FakeShowLinks.h"
-#include "OBKeyMap.h"
-#include "ProjectTextKit.h"
-#include "ShowKit.h"
+#include "support/FakeShowLinks.h"
+#include "frame/OBKeyMap.h"
+#include "support/ProjectTextKit.h"
+#include "support/ShowKit.h"
 #include "show/Group.h"
 #include "show/Page.h"
 #include "show/ShowFileText.h"

@@ -2,9 +2,9 @@
 
 #include <tuple>
 
-#include "FakeShowLinks.h"
-#include "ProjectTextKit.h"
-#include "ShowKit.h"
+#include "support/FakeShowLinks.h"
+#include "support/ProjectTextKit.h"
+#include "support/ShowKit.h"
 #include "playback/Scene.h"
 #include "show/CustomChannel.h"
 #include "show/Mask.h"

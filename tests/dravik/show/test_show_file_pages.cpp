@@ -3,11 +3,11 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "DravikFile.h"
-#include "OBKeyMap.h"
-#include "PagesFileKit.h"
-#include "ProjectTextKit.h"
-#include "ShowKit.h"
+#include "fixtures/DravikFile.h"
+#include "frame/OBKeyMap.h"
+#include "support/PagesFileKit.h"
+#include "support/ProjectTextKit.h"
+#include "support/ShowKit.h"
 #include "playback/FixtureLevels.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"

@@ -5,11 +5,11 @@
 
 #include <tuple>
 
-#include "ArtNetManager.h"
-#include "FakeShowLinks.h"
-#include "OBKeyMap.h"
-#include "ProjectTextKit.h"
-#include "ShowKit.h"
+#include "links/ArtNetManager.h"
+#include "support/FakeShowLinks.h"
+#include "frame/OBKeyMap.h"
+#include "support/ProjectTextKit.h"
+#include "support/ShowKit.h"
 #include "playback/Scene.h"
 #include "programmer/PanTiltPos.h"
 #include "show/CustomChannel.h"

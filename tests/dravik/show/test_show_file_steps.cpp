@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "DravikFile.h"
-#include "PagesFileKit.h"
-#include "ProjectTextKit.h"
-#include "ShowKit.h"
+#include "fixtures/DravikFile.h"
+#include "support/PagesFileKit.h"
+#include "support/ProjectTextKit.h"
+#include "support/ShowKit.h"
 #include "playback/FixtureLevels.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"

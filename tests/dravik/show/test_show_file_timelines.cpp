@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "DomText.h"
-#include "DravikFile.h"
-#include "FakeShowLinks.h"
-#include "OBKeyMap.h"
-#include "ProjectTextKit.h"
-#include "ScenePagesKit.h"
-#include "ShowKit.h"
+#include "support/DomText.h"
+#include "fixtures/DravikFile.h"
+#include "support/FakeShowLinks.h"
+#include "frame/OBKeyMap.h"
+#include "support/ProjectTextKit.h"
+#include "support/ScenePagesKit.h"
+#include "support/ShowKit.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <QTemporaryDir>
 
-#include "DomText.h"
-#include "FakeShowLinks.h"
-#include "OBKeyMap.h"
-#include "ShowKit.h"
-#include "TestUtil.h"
-#include "TriggersFile.h"
+#include "support/DomText.h"
+#include "support/FakeShowLinks.h"
+#include "frame/OBKeyMap.h"
+#include "support/ShowKit.h"
+#include "support/TestUtil.h"
+#include "fixtures/TriggersFile.h"
 #include "programmer/ChannelTrigger.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "FakeShowLinks.h"
-#include "ShowKit.h"
+#include "support/FakeShowLinks.h"
+#include "support/ShowKit.h"
 
 TEST(ShowLinks, MissingWindowsAnswerNeutrally)
 {

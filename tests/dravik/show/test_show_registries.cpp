@@ -2,10 +2,10 @@
 
 #include <QPoint>
 
-#include "Effect.h"
-#include "FakeShowLinks.h"
-#include "FixtureKit.h"
-#include "SceneKit.h"
+#include "effects/Effect.h"
+#include "support/FakeShowLinks.h"
+#include "support/FixtureKit.h"
+#include "support/SceneKit.h"
 #include "playback/EffectScene.h"
 #include "playback/PlayScene.h"
 #include "show/CustomChannel.h"

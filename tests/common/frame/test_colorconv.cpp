@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "OBColorConv.h"
+#include "frame/OBColorConv.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "AboutDlg.h"
+#include "widgets/AboutDlg.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -7,9 +7,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "OBOem.h"
-#include "OBTranslate.h"
-#include "OBVersion.h"
+#include "frame/OBOem.h"
+#include "frame/OBTranslate.h"
+#include "frame/OBVersion.h"
 
 namespace {
 enum { WORD_ABOUT = 12, WORD_VERSION = 243 };

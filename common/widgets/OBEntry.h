@@ -5,14 +5,10 @@
 
 #include <QString>
 
-#include "OBOem.h"
+#include "frame/OBOem.h"
 
 class QApplication;
 class QWidget;
-
-// Registers the pictures and tables compiled into the common library (a static library
-// needs it done by name).
-void InitOBResources();
 
 // When set, the entry's message boxes go to this hook instead of the screen, so the entry
 // can be driven without a user (tests).

@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "AboutDlg.h"
-#include "OBOem.h"
-#include "OBSplashScreen.h"
-#include "OBVersion.h"
-#include "TestUtil.h"
+#include "widgets/AboutDlg.h"
+#include "frame/OBOem.h"
+#include "widgets/OBSplashScreen.h"
+#include "frame/OBVersion.h"
+#include "support/TestUtil.h"
 
 class SplashAboutTest : public ::testing::Test {
 protected:

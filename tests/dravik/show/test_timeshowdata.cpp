@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "timeline/TimeShowData.h"
+#include "show/TimeShowData.h"
 
 namespace {
 CScene* const sceneA = reinterpret_cast<CScene*>(0x100);

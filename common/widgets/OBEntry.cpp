@@ -1,4 +1,6 @@
-#include "OBEntry.h"
+#include "widgets/OBEntry.h"
+
+#include "frame/OBResources.h"
 
 #include <QApplication>
 #include <QDir>
@@ -7,8 +9,6 @@
 #include <QWidget>
 
 static OBEntryMessageHook g_entryHook;
-
-void InitOBResources() { Q_INIT_RESOURCE(resources); }
 
 void SetEntryMessageHook(OBEntryMessageHook hook) { g_entryHook = std::move(hook); }
 

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QString>
 
-#include "OBTrigger.h"
+#include "frame/OBTrigger.h"
 
 class CPage;
 class CScene;

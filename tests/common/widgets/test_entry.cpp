@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "OBEntry.h"
-#include "TestUtil.h"
+#include "widgets/OBEntry.h"
+#include "support/TestUtil.h"
 
 namespace {
 struct EntryRun {

@@ -1,4 +1,4 @@
-#include "timeline/TimeShowData.h"
+#include "show/TimeShowData.h"
 
 void CTimeShowData::Init()
 {

@@ -1,11 +1,11 @@
-#include "OBSplashScreen.h"
+#include "widgets/OBSplashScreen.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "OBOem.h"
-#include "OBVersion.h"
+#include "frame/OBOem.h"
+#include "frame/OBVersion.h"
 
 COBSplashScreen::COBSplashScreen(const QPixmap& picture, bool aboutMode, bool smallFont, QWidget* parent)
     : QSplashScreen(picture, Qt::WindowStaysOnTopHint)

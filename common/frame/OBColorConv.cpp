@@ -1,4 +1,4 @@
-#include "OBColorConv.h"
+#include "frame/OBColorConv.h"
 
 #include <QtGlobal>
 
