@@ -111,10 +111,9 @@ void CShow::SetPresetTriggerValue(int bank, int type, int index, int value)
         panel->SetTriggerValue(bank, static_cast<obChannelType>(type), index, ToLevel(value));
 }
 
-// The panel answers a triggered value by rebuilding or moving its controls, and a channel
-// level by refreshing windows; the walks below index the lists afresh at every step and
-// run over a copy of the channel records, so whatever those windows do cannot invalidate them.
-
+// The presets panel and the faders answer a triggered value with work of their own; the
+// walks below index the preset lists afresh at every step and run over a copy of the
+// channel records, so that nothing they hold is invalidated meanwhile.
 void CShow::KeyPressEvent(int key, const QString& text)
 {
     for (int type = 1; type < OB_CHANNEL_TYPE_SLOTS; ++type) {
