@@ -1,10 +1,10 @@
 #include "widgets/OBEntry.h"
 
 #include "frame/OBResources.h"
+#include "widgets/OBMessageBox.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 #include <QStyleFactory>
 #include <QWidget>
 
@@ -29,7 +29,7 @@ int RunProgramEntry(QApplication& app, eSoftwareType kind,
         if (g_entryHook)
             g_entryHook(QStringLiteral("ERROR"), QStringLiteral("OEM"));
         else
-            QMessageBox::information(nullptr, QStringLiteral("ERROR"), QStringLiteral("OEM"));
+            OBInformation(nullptr, QStringLiteral("ERROR"), QStringLiteral("OEM"));
         return 0;
     }
     if (kind != SOFT_TASMO)
