@@ -1,10 +1,11 @@
 #include "widgets/OBEntry.h"
 
 #include "frame/OBResources.h"
-#include "widgets/OBMessageBox.h"
+#include "widgets/OBBoxHook.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QStyleFactory>
 #include <QWidget>
 
@@ -26,10 +27,13 @@ int RunProgramEntry(QApplication& app, eSoftwareType kind,
     }
     SetSoftwareType(kind);
     if (!ReadOem(kind, folder)) {
-        if (g_entryHook)
+        if (g_entryHook) {
             g_entryHook(QStringLiteral("ERROR"), QStringLiteral("OEM"));
-        else
-            OBInformation(nullptr, QStringLiteral("ERROR"), QStringLiteral("OEM"));
+        } else {
+            QMessageBox box(QMessageBox::Information, QStringLiteral("ERROR"), QStringLiteral("OEM"),
+                            QMessageBox::Ok);
+            RunOBBox(box, {OB_BOX_INFORMATION, box.windowTitle(), box.text()});
+        }
         return 0;
     }
     if (kind != SOFT_TASMO)

@@ -2,33 +2,13 @@
 
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPointer>
-#include <QTimer>
 
 namespace {
 
-OBBoxHook& Hook()
-{
-    static OBBoxHook hook;
-    return hook;
-}
-
-// Runs the box modally; with a hook set, hands it the shown box from inside its loop.
 int RunBox(QDialog& box, const COBBoxInfo& info)
 {
     LockOnTopWnds();
-    if (Hook()) {
-        const OBBoxHook hook = Hook();
-        QPointer<QDialog> guard(&box);
-        QTimer::singleShot(0, &box, [hook, guard, info]() {
-            if (!guard)
-                return;
-            hook(guard, info);
-            if (guard && guard->isVisible())
-                guard->close();
-        });
-    }
-    const int result = box.exec();
+    const int result = RunOBBox(box, info);
     RestoreOnTopWnds();
     return result;
 }
@@ -40,8 +20,6 @@ void RunInformation(QWidget* pParent, const QString& strTitle, const QString& st
 }
 
 } // namespace
-
-void SetOBBoxHook(OBBoxHook hook) { Hook() = std::move(hook); }
 
 void LockOnTopWnds() {}
 

@@ -1,12 +1,11 @@
 #ifndef OBMESSAGEBOX_H
 #define OBMESSAGEBOX_H
 
-#include <functional>
-
 #include <QLineEdit>
 #include <QString>
 
-class QDialog;
+#include "widgets/OBBoxHook.h"
+
 class QWidget;
 
 // The four modal boxes through which the programs report and ask. Each runs its own event
@@ -27,19 +26,5 @@ QString OBGetText(QWidget* pParent, const QString& strTitle, const QString& strL
 // box. Nothing needs doing here.
 void LockOnTopWnds();
 void RestoreOnTopWnds();
-
-// What a box is, for the hook.
-enum eOBBoxKind { OB_BOX_WARNING, OB_BOX_INFORMATION, OB_BOX_QUESTION, OB_BOX_TEXT };
-struct COBBoxInfo {
-    eOBBoxKind kind;
-    QString title;
-    QString text;     // the message, or the prompt's label
-};
-
-// When set, the hook is called with each box once it is shown and its event loop runs;
-// it answers the box as a user would (keys, clicks, close). A box the hook leaves open is
-// closed after it returns, so an unexpected box never stalls a run without a user (tests).
-using OBBoxHook = std::function<void(QDialog* box, const COBBoxInfo& info)>;
-void SetOBBoxHook(OBBoxHook hook);
 
 #endif

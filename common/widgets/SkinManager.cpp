@@ -10,6 +10,9 @@ CSkinManager* pSkinManager = nullptr;
 
 namespace {
 
+// The manager whose lists the lower layers point into.
+const CSkinManager* g_installed = nullptr;
+
 // Where a program kind keeps its skins. Orbena's build (two skins, one style sheet)
 // takes its own rows here when it joins.
 struct CSkinFolders {
@@ -215,7 +218,10 @@ CSkinManager::~CSkinManager()
     // The lower layers hold pointers into our lists: take them back before the lists go.
     if (pSkinManager == this)
         pSkinManager = nullptr;
-    CFixturePainter::SetSkin(nullptr, nullptr);
+    if (g_installed == this) {
+        CFixturePainter::SetSkin(nullptr, nullptr);
+        g_installed = nullptr;
+    }
 }
 
 void CSkinManager::LoadSkin(int nSkin)
@@ -326,4 +332,5 @@ void CSkinManager::InstallInLowerLayers()
     // show's defaults are Dravik's and installed by its main window.
     CChannelPixmaps::SetSkin(m_strChannelsPath, m_listColors.value(dravikFolders.outlineColor, QColor(Qt::black)));
     CFixturePainter::SetSkin(&m_listColors, &m_listFixtures);
+    g_installed = this;
 }
