@@ -353,6 +353,10 @@ def g_wifi(p):
     p.disc(0.5, 0.78, 0.08, t.ink)
 
 
+def g_label(text, color=None):
+    return lambda p: p.text(text, color(p.t) if color else p.t.ink)
+
+
 def g_gear(p):
     t = p.t
     for i in range(8):
@@ -418,6 +422,9 @@ GLYPHS = {
     ("Icons_16x16", 113): g_arrow("left"), ("Icons_16x16", 114): g_arrow("right"),
     ("Icons_16x16", 115): g_arrow("up"), ("Icons_16x16", 116): g_arrow("down"),
     ("Icons_16x16", 120): g_plus, ("Icons_16x16", 121): g_close,
+    # Custom channels of a show: dimmer, speed, DMX, master.
+    ("Icons_16x16", 123): g_label("D", lambda t: t.accent), ("Icons_16x16", 124): g_label("S", lambda t: t.accent),
+    ("Icons_16x16", 127): g_socket(3), ("Icons_16x16", 128): g_label("M", lambda t: t.accent),
     ("Icons_24x24", 60): g_plus, ("Icons_24x24", 61): g_minus,
     ("Icons_24x24", 62): g_check(True), ("Icons_24x24", 63): g_check(False),
     ("Icons_32x32", 10): g_plus, ("Icons_32x32", 12): g_refresh,
