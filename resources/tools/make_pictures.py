@@ -169,7 +169,7 @@ class Pen:
         """Pixel-font text centred on (u, v); the scale fits the cell unless given."""
         glyphs = [FONT.get(ch, FONT["?"]) for ch in s.upper()]
         tw = 4 * len(glyphs) - 1
-        k = scale or max(1, min(int(self.w * 0.8) // max(tw, 1), int(self.h * 0.6) // 5))
+        k = scale or max(1, min(int(self.w * 0.8) // max(tw, 1), int(self.h * 0.75) // 5))
         x0 = round(self.X(u) - tw * k / 2)
         y0 = round(self.Y(v) - 5 * k / 2)
         for gi, g in enumerate(glyphs):
@@ -255,8 +255,20 @@ def g_apply(p):
     p.line(0.42, 0.70, 0.76, 0.30, p.t.ok)
 
 
-def g_arrow(direction):
-    return lambda p: arrow(p, direction, p.t.ink)
+def g_arrow(direction, pressed=False):
+    return lambda p: arrow(p, direction, p.t.accent if pressed else p.t.ink)
+
+
+def g_step_button(sign, pressed):
+    """The plus and minus buttons of the horizontal skinned slider, raised or pressed."""
+    def draw(p):
+        t = p.t
+        p.disc(0.5, 0.5, 0.46, t.accent if pressed else t.line)
+        p.disc(0.5, 0.5, 0.4, t.face_dark if pressed else t.face)
+        p.rect(0.3, 0.45, 0.7, 0.55, t.ink)
+        if sign == "+":
+            p.rect(0.45, 0.3, 0.55, 0.7, t.ink)
+    return draw
 
 
 def g_plus(p):
@@ -419,8 +431,11 @@ GLYPHS = {
     ("Icons_16x16", 3): g_save, ("Icons_16x16", 13): g_reset,
     ("Icons_16x16", 40): g_arrow("up"), ("Icons_16x16", 41): g_arrow("down"),
     ("Icons_16x16", 61): g_socket(3), ("Icons_16x16", 62): g_socket(5),
-    ("Icons_16x16", 113): g_arrow("left"), ("Icons_16x16", 114): g_arrow("right"),
-    ("Icons_16x16", 115): g_arrow("up"), ("Icons_16x16", 116): g_arrow("down"),
+    # Tool bars collapse: the vertical bar's button (43), the horizontal bar's (45).
+    ("Icons_16x16", 43): g_arrow("up"), ("Icons_16x16", 45): g_arrow("left"),
+    # Tab bar scroll buttons: left, left pressed, right, right pressed.
+    ("Icons_16x16", 113): g_arrow("left"), ("Icons_16x16", 114): g_arrow("left", True),
+    ("Icons_16x16", 115): g_arrow("right"), ("Icons_16x16", 116): g_arrow("right", True),
     ("Icons_16x16", 120): g_plus, ("Icons_16x16", 121): g_close,
     # Custom channels of a show: dimmer, speed, DMX, master.
     ("Icons_16x16", 123): g_label("D", lambda t: t.accent), ("Icons_16x16", 124): g_label("S", lambda t: t.accent),
@@ -430,6 +445,8 @@ GLYPHS = {
     ("Icons_32x32", 10): g_plus, ("Icons_32x32", 12): g_refresh,
     ("Icons_32x32", 13): g_play, ("Icons_32x32", 16): g_record,
     ("Icons_32x32", 20): g_ok, ("Icons_32x32", 21): g_cancel, ("Icons_32x32", 22): g_apply,
+    ("Icons_32x32", 80): g_step_button("+", False), ("Icons_32x32", 81): g_step_button("+", True),
+    ("Icons_32x32", 82): g_step_button("-", False), ("Icons_32x32", 83): g_step_button("-", True),
     ("Icons_32x32", 88): g_check(True), ("Icons_32x32", 89): g_check(False),
     ("Icons_52x52", 0): g_arrow("left"), ("Icons_52x52", 1): g_arrow("right"),
     ("Icons_52x52", 2): g_help, ("Icons_52x52", 3): g_close,

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "fixtures/FixturePainter.h"
+#include "fixtures/OBTypes.h"
 #include "frame/OBOem.h"
 #include "frame/OBResources.h"
 #include "widgets/ColorWheel.h"
@@ -255,4 +256,18 @@ TEST_F(SkinManagerTest, LoadingInstallsTheSkinInTheFixturePainter)
     }
     // Gone with its manager: the painter's neutral fallback, never a dangling list.
     EXPECT_EQ(CFixturePainter::GetSkinColor(CFixturePainter::SKIN_OUTLINE), QColor(Qt::black));
+}
+
+TEST_F(SkinManagerTest, EverySkinHasEveryChannelIconAndPresetSign)
+{
+    QStringList extras = {"Micro", "XY", "RGB", "RGBW", "CMY", "HSV", "CW", "CCW", "Rotary", "Index", "Shake"};
+    for (int n : {1, 2, 3, 4}) {
+        const QString folder = QString(":/Dravik/Images/Skin%1/Channels/").arg(n);
+        for (int t = 0; t < NB_CHANNEL_TYPES; t++) {
+            const QPixmap icon(GetChannelIconPath(static_cast<obChannelType>(t), folder));
+            EXPECT_EQ(icon.size(), QSize(24, 24)) << n << " " << t;
+        }
+        for (const QString& name : extras)
+            EXPECT_FALSE(QPixmap(folder + name + ".png").isNull()) << n << " " << name.toStdString();
+    }
 }
