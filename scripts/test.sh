@@ -11,10 +11,11 @@ BUILD="$(bash "$ROOT/scripts/build.sh" | tail -n 1)"
 if [ "$(id -u)" -eq 0 ]; then NS=(unshare -n); else NS=(unshare -rn); fi
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
-if [ "${1:-}" != "${1#--gtest}" ]; then
-  exec "${NS[@]}" bash -c 'ip link set lo up && cd "$1" && shift && status=0 &&
-    for t in tests/enginetests tests/windowtests tests/tasmotests; do
-      "$t" --gtest_brief=1 "$@" || status=1
-    done; exit $status' _ "$BUILD" "$@"
-fi
+case "${1:-}" in
+  --gtest*)
+    exec "${NS[@]}" bash -c 'ip link set lo up && cd "$1" && shift && status=0 &&
+      for t in tests/enginetests tests/windowtests tests/tasmotests; do
+        "$t" --gtest_brief=1 "$@" || status=1
+      done; exit $status' _ "$BUILD" "$@" ;;
+esac
 exec "${NS[@]}" bash -c 'ip link set lo up && cd "$1" && ctest --output-on-failure --timeout 300 -j "$(nproc)" "${@:2}"' _ "$BUILD" "$@"
