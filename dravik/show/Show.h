@@ -1,6 +1,7 @@
 #ifndef SHOW_H
 #define SHOW_H
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPixmap>
@@ -248,6 +249,10 @@ public:
         QList<int> written;         // the last list written
         QList<CFixture*> fixtures;  // per entry read: its fixture, null when it gave no record
         QList<int> counts;          // per entry read: its bytes in the level buffer
+        // The patch by id, built at the first list read: a search per entry made opening
+        // a step of every fixture quadratic.
+        QHash<int, CFixture*> fixtureIndex;
+        bool indexed = false;
     };
     // Steps (show/ShowFileSteps.cpp): one "OBStep" with its "SData". The reader is called on
     // the "OBStep" and leaves it current; it never reads past the level buffer, and an entry
