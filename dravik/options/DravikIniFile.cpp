@@ -174,7 +174,7 @@ void CDravikIniFile::ReadLine(const QString& line)
         m_bTimeLineTabs = ToBool(p[4]);
         m_bLiveBoard = ToBool(p[5]);
         m_bVertSplit = ToBool(p[6]);
-        // The live board has no splitters of its own: its line carries stale sizes.
+        // The split sizes are taken only for the split layout, not for the live board.
         if (!m_bLiveBoard) {
             AppendList(p[7], m_aHorzSplitSizes);
             AppendList(p[8], m_aVertSplitSizes);
