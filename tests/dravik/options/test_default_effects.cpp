@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <QPointer>
+
 #include "effects/Effect.h"
 #include "fixtures/EffectsFile.h"
 #include "support/windows/DravikIniKit.h"
@@ -73,8 +75,7 @@ TEST_F(DravikIniTest, DefaultEffectsWriteOneElementPerFilledSlotInTypeOrder)
     ini.Write();
     EXPECT_EQ(StoredTypes(EffPath()), QList<int>({EFFECT_GRADIENT}));
 
-    // Replacing and emptying slots frees their effects (checked by the sanitizer build);
-    // an effect offered for another type's slot is dropped.
+    // Replaced, emptied and refused slots write nothing.
     ini.SetDefaultEffect(EFFECT_GRADIENT, new CGradientEffect());
     ini.SetDefaultEffect(EFFECT_MATRIX_ANIM, new CMatrixAnimEffect());
     ini.SetDefaultEffect(EFFECT_PANTILT, new CPanTiltEffect());
@@ -104,4 +105,35 @@ TEST_F(DravikIniTest, DamagedDefaultEffectsFileLeavesTheSlotsEmpty)
     EXPECT_EQ(ini.m_iVolume, 5);
     for (int type = 0; type < CDravikIniFile::NB_EFFECT_SLOTS; ++type)
         EXPECT_EQ(ini.GetDefaultEffect(type), nullptr) << type;
+}
+
+// Effects are QObjects: a guarded pointer tells when the slot's owner deleted one (the leak
+// checker cannot, as a QObject's private part is allocated inside Qt).
+TEST(DravikIniDefaultEffects, SlotsOwnTheirEffects)
+{
+    QPointer<CEffect> replaced = new CGradientEffect();
+    QPointer<CEffect> wrongSlot = new CGradientEffect();
+    QPointer<CEffect> noSlot = new CPanTiltEffect();
+    QPointer<CEffect> emptied = new CTrichroEffect();
+    QPointer<CEffect> kept[2] = {new CGradientEffect(), new CMatrixTextEffect()};
+    {
+        CDravikIniFile ini;
+        ini.SetDefaultEffect(EFFECT_GRADIENT, replaced);
+        ini.SetDefaultEffect(EFFECT_GRADIENT, kept[0]);
+        ini.SetDefaultEffect(EFFECT_TRICHRO, wrongSlot);
+        ini.SetDefaultEffect(-1, noSlot);
+        ini.SetDefaultEffect(EFFECT_TRICHRO, emptied);
+        ini.SetDefaultEffect(EFFECT_TRICHRO, nullptr);
+        ini.SetDefaultEffect(EFFECT_MATRIX_TEXT, kept[1]);
+        ini.SetDefaultEffect(EFFECT_MATRIX_TEXT, kept[1]);    // the same effect again stays
+        EXPECT_TRUE(replaced.isNull());
+        EXPECT_TRUE(wrongSlot.isNull());
+        EXPECT_TRUE(noSlot.isNull());
+        EXPECT_TRUE(emptied.isNull());
+        EXPECT_EQ(ini.GetDefaultEffect(EFFECT_GRADIENT), kept[0].data());
+        EXPECT_EQ(ini.GetDefaultEffect(EFFECT_MATRIX_TEXT), kept[1].data());
+        EXPECT_EQ(ini.GetDefaultEffect(EFFECT_TRICHRO), nullptr);
+    }
+    EXPECT_TRUE(kept[0].isNull());
+    EXPECT_TRUE(kept[1].isNull());
 }
