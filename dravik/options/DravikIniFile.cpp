@@ -1,6 +1,9 @@
 #include "options/DravikIniFile.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTextStream>
 
 #include "effects/Effect.h"
