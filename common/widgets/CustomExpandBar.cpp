@@ -85,6 +85,12 @@ void CCustomExpandBar::mousePressEvent(QMouseEvent* event)
     emit closed();
 }
 
+void CCustomExpandBar::reject()
+{
+    releaseMouse();
+    emit closed();
+}
+
 void CCustomExpandBar::enterEvent(QEvent*)
 {
     releaseMouse();

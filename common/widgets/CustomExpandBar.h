@@ -29,6 +29,9 @@ public:
     QGridLayout* m_pGrid;
     QList<QWidget*> m_listWidgets;
 
+    // Escape closes it the way a press outside does, so the tool bar gets its widgets back.
+    void reject() override;
+
 signals:
     void closed();
 

@@ -154,6 +154,19 @@ TEST(CustomToolBar, SpansAreKeptAndWideBarsNeedNoButton)
     bar.m_pExpandBar->hide();
 }
 
+TEST(CustomToolBar, EscapeClosesThePopUpAndRestoresTheBar)
+{
+    Bar b(false);
+    b.host.show();
+    b.bar.resize(150, 70);
+    b.bar.OnExpand();
+    ASSERT_TRUE(b.bar.m_pExpandBar->isVisible());
+    QTest::keyClick(b.bar.m_pExpandBar, Qt::Key_Escape);
+    EXPECT_FALSE(b.bar.m_pExpandBar->isVisible());
+    for (QToolButton* button : b.buttons)
+        EXPECT_GE(b.bar.m_pBar->m_pGrid->indexOf(button), 0);
+}
+
 TEST(CustomToolBar, PopUpThatWouldLeaveTheScreenOpensBeforeThePoint)
 {
     Bar b(false);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 #include "support/windows/PaintKit.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/MenuBar.h"
+#include "widgets/OBListItemDelegate.h"
 #include "widgets/TBButtonStyle.h"
 #include "widgets/TimeWidget.h"
 #include "widgets/TitleWnd.h"
@@ -202,5 +204,28 @@ TEST(TBButtonStyle, IconOnlyDarkenedWhenDisabledInSkinTwoAndFramedWhenOn)
         for (QPoint p : {QPoint(1, 1), QPoint(21, 1), QPoint(1, 21), QPoint(21, 21), QPoint(12, 1)})
             EXPECT_EQ(on.pixel(p), frame) << "skin " << r.skin << " at " << p.x() << "," << p.y();
         EXPECT_EQ(qAlpha(on.pixel(22, 22)), 0);
+    }
+}
+
+TEST(OBListItemDelegate, SelectedRowFramedInTheHighlightColour)
+{
+    for (int n : {1, 2}) {
+        CSkinManager* skin = UseTestSkin(n);
+        const QRgb frame = Rgb(skin->m_listColors[15]);
+        QListWidget list;
+        list.setItemDelegate(new COBListItemDelegate(&list));
+        list.addItems({"one", "two", "three"});
+        list.resize(160, 120);
+        list.show();
+        list.setCurrentRow(1);
+        const QRect selected = list.visualItemRect(list.item(1));
+        const QRect plain = list.visualItemRect(list.item(0));
+        const QImage image = Grabbed(list.viewport());
+        const int y = selected.center().y();
+        EXPECT_EQ(image.pixel(selected.left() + 3, y), frame) << n;
+        EXPECT_EQ(image.pixel(selected.right() - 3, y), frame) << n;
+        EXPECT_EQ(image.pixel(selected.center().x(), selected.top() + 1), frame) << n;
+        EXPECT_NE(image.pixel(plain.left() + 3, plain.center().y()), frame) << n;
+        EXPECT_NE(image.pixel(selected.left() + 8, y), frame) << n;
     }
 }
