@@ -64,6 +64,13 @@ enum eShapeType {
 // Direction of a scrolling text; centre is a static text.
 enum eDirection { DIR_CENTER = 0, DIR_LEFT = 1, DIR_RIGHT = 2, DIR_UP = 3, DIR_DOWN = 4 };
 
+// Direction of a gradient or curve effect: centre (along the fixture order) and eight
+// directions across a matrix, clockwise from the left.
+enum eFullDirection {
+    FDIR_CENTER = 0, FDIR_LEFT = 1, FDIR_LEFT_UP = 2, FDIR_UP = 3, FDIR_RIGHT_UP = 4,
+    FDIR_RIGHT = 5, FDIR_RIGHT_DOWN = 6, FDIR_DOWN = 7, FDIR_LEFT_DOWN = 8
+};
+
 // The default palette: ten colours, then the same ten again.
 enum { NB_DEFAULT_COLORS = 20 };
 extern const COBColor defaultClrArray[NB_DEFAULT_COLORS];
