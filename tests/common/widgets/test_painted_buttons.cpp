@@ -102,8 +102,9 @@ TEST(PaintedButtons, FaceGradientAndFrameInTheSkinColours)
         for (QPoint p : {QPoint(0, 0), QPoint(w - 2, 0), QPoint(0, r.frameBottom), QPoint(w - 2, r.frameBottom),
                          QPoint(w / 2, 0), QPoint(0, h / 2), QPoint(w - 2, h / 2), QPoint(3, r.frameBottom)})
             EXPECT_EQ(image.pixel(p), frame) << p.x() << "," << p.y();
-        if (r.frameBottom < h - 1)
+        if (r.frameBottom < h - 1) {
             EXPECT_EQ(image.pixel(3, h - 1), bottom);
+        }
     }
 }
 
@@ -126,8 +127,9 @@ TEST(PaintedButtons, SliderTriggerShowsTheMarksOfItsBindings)
         ctrl.m_bMidi = r.midi;
         const QImage image = PaintedPixels(&ctrl);
         EXPECT_TRUE(ShowsPicture(image, r.picture1, r.at1));
-        if (!r.picture2.isNull())
+        if (!r.picture2.isNull()) {
             EXPECT_TRUE(ShowsPicture(image, r.picture2, r.at2));
+        }
         EXPECT_FALSE(ShowsPicture(image, r.dmx ? midi : dmx, centre));
     }
     // Neither: no mark anywhere, the text "..." in the middle.

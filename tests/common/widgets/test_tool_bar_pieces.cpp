@@ -89,8 +89,9 @@ TEST(ToolBarDragDrop, PaintsTitleAndIconAsTheRoomAllows)
         EXPECT_EQ(image.pixel(2, 0) == qRgb(255, 0, 0), r.iconShown);
         EXPECT_EQ(image.pixel(18, 8) == qRgb(255, 0, 0), false);
         EXPECT_EQ(HasInk(image, QRect(20, 0, r.width - 20, 16)), r.titleRight || r.titleCentre);
-        if (!r.iconShown)
+        if (!r.iconShown) {
             EXPECT_EQ(HasInk(image, image.rect()), r.titleCentre);
+        }
     }
     CToolBarDragDrop drag(7, "x");
     QSignalSpy spy(&drag, &CToolBarDragDrop::startDrag);
