@@ -78,10 +78,8 @@ void CDmxSlider::mouseMoveEvent(QMouseEvent* event)
 void CDmxSlider::mouseReleaseEvent(QMouseEvent*)
 {
     m_bStartedByCode = false;
-    if (!m_bSliding)
-        return;
-    MouseRelease();
-    emit sliderReleased();
+    if (MouseRelease())
+        emit sliderReleased();
 }
 
 void CDmxSlider::paintEvent(QPaintEvent*)

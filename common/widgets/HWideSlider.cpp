@@ -82,10 +82,8 @@ void CHWideSlider::mouseMoveEvent(QMouseEvent* event)
 
 void CHWideSlider::mouseReleaseEvent(QMouseEvent*)
 {
-    if (!m_bSliding)
-        return;
-    MouseRelease();
-    emit sliderReleased();
+    if (MouseRelease())
+        emit sliderReleased();
 }
 
 void CHWideSlider::paintEvent(QPaintEvent*)

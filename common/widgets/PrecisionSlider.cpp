@@ -153,8 +153,10 @@ void CPrecisionSlider::MouseMove(QMouseEvent* event)
     UpdateCurValue(static_cast<int>(static_cast<float>(m_iDragPos) + gain * static_cast<float>(movement)));
 }
 
-void CPrecisionSlider::MouseRelease()
+bool CPrecisionSlider::MouseRelease()
 {
+    if (!m_bSliding)
+        return false;
     m_bSliding = false;
     m_bFine = false;
     CursorSeam().MoveTo(KnobPoint());
@@ -162,4 +164,5 @@ void CPrecisionSlider::MouseRelease()
     QCoreApplication::processEvents();
     if (pMainWnd)
         pMainWnd->setFocus();
+    return true;
 }

@@ -56,10 +56,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
     // The press, drag and release that every fader shares. MousePress returns false when
-    // the press went to trigger learn.
+    // the press went to trigger learn; MouseRelease returns false when no drag was on (a
+    // learn press, or a press the subclass ignored), and then leaves the pointer alone.
     bool MousePress(QMouseEvent* event);
     void MouseMove(QMouseEvent* event);
-    void MouseRelease();
+    bool MouseRelease();
 
     // The vertical mappings between value and knob over `track` (top is the maximum).
     void VerticalCurPos(const QRect& track);

@@ -70,10 +70,8 @@ void CVWideSlider::mouseMoveEvent(QMouseEvent* event)
 
 void CVWideSlider::mouseReleaseEvent(QMouseEvent*)
 {
-    if (!m_bSliding)
-        return;
-    MouseRelease();
-    emit sliderReleased();
+    if (MouseRelease())
+        emit sliderReleased();
 }
 
 void CVWideSlider::paintEvent(QPaintEvent*)

@@ -161,6 +161,8 @@ TEST(PrecisionSliders, SettersKeysAndArrowZones)
     QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(2, 25));
     EXPECT_FALSE(slider.IsSliding());
     EXPECT_EQ(moved.count(), 0);
+    QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(2, 25));
+    EXPECT_TRUE(cursor.moves.isEmpty()) << "a release after no drag leaves the pointer alone";
 
     // Typing into the number box moves the fader and emits; a narrower range clamps it.
     slider.SpinBox()->setValue(30);
@@ -194,7 +196,11 @@ TEST(PrecisionSliders, LearnPressEditsTheBindingInstead)
         EXPECT_EQ(pressed.count(), r.learned ? 0 : 1);
         if (host)
             EXPECT_EQ(host->asked, QList<COBTrigger*>{&trigger});
+        QSignalSpy released(&slider, &CVWideSlider::sliderReleased);
+        cursor.moves.clear();
         QTest::mouseRelease(&slider, Qt::LeftButton, Qt::AltModifier, QPoint(30, 15));
+        EXPECT_EQ(released.count(), r.learned ? 0 : 1);
+        EXPECT_EQ(cursor.moves.size(), r.learned ? 0 : 1);
     }
 }
 
