@@ -521,7 +521,7 @@ SLIDERS = [
     (144, 59, 34, 32, "vbot-lit"), (192, 0, 34, 20, "hknob"),
 ] + [(240, 10 * k, 20, 10, "fill%d" % k) for k in range(8)] + [
     (0, 96, 40, 16, "vmid"), (0, 112, 40, 16, "vmid-lit"), (0, 128, 40, 16, "vmid"),
-    (0, 144, 40, 38, "hknob"), (48, 96, 16, 24, "hleft"), (64, 96, 16, 24, "hmid"),
+    (0, 144, 40, 38, "dknob"), (48, 96, 16, 24, "hleft"), (64, 96, 16, 24, "hmid"),
     (80, 96, 16, 24, "hright"), (96, 96, 22, 24, "vknob"), (48, 128, 52, 26, "pill"),
     (48, 160, 16, 20, "hleft"), (64, 160, 16, 20, "hmid"), (80, 160, 16, 20, "hright"),
     (96, 160, 10, 20, "vknob"), (128, 96, 20, 60, "hleft"), (148, 96, 20, 60, "hmid"),
@@ -557,6 +557,13 @@ def slider_piece(p, kind):
         u0 = 0.45 if kind == "hleft" else 0.0
         u1 = 0.55 if kind == "hright" else 1.0
         p.rect(u0, 0.4, u1, 0.6, groove)
+    elif kind == "dknob":
+        # The DMX fader's knob carries the channel number in its middle: grip lines only
+        # near its edges.
+        p.fill(t.face)
+        p.frame(0, 0, 1, 1, t.line)
+        p.rect(0.1, 0.1, 0.9, 0.16, t.accent)
+        p.rect(0.1, 0.84, 0.9, 0.9, t.accent)
     elif kind in ("hknob", "vknob", "pill"):
         p.fill(t.face)
         p.frame(0, 0, 1, 1, t.line)
