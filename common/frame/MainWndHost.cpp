@@ -1,6 +1,7 @@
 #include "frame/MainWndHost.h"
 
 IMainWndHost* pMainWndHost = nullptr;
+QWidget* pMainWnd = nullptr;
 
 IMainWndHost& MainWndHost()
 {

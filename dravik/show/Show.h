@@ -12,6 +12,7 @@
 
 #include "effects/EffectGenerator.h"
 #include "frame/OBTrigger.h"
+#include "frame/ShowQuery.h"
 #include "fixtures/OBTypes.h"
 #include "programmer/Selection.h"
 #include "programmer/ShowLevelSink.h"
@@ -63,7 +64,10 @@ class CTriggersFile;
 //
 // Everything runs on the GUI thread. Only the hand-over of the output universes to the DMX
 // output thread and that thread's writes into the DMX input layer cross threads.
-class CShow
+//
+// The shared windows, which cannot know this class, ask it through IShowQuery
+// (show/ShowQueries.cpp).
+class CShow : public IShowQuery
 {
 public:
     enum { NB_START_SCENES = 5, NB_SA_AREAS = 5, NB_PRESET_TRIGGER_BANKS = 2 };
@@ -80,7 +84,12 @@ public:
 
     // No page and no group until InitDmxArrays.
     CShow();
-    ~CShow();
+    ~CShow() override;
+
+    // IShowQuery.
+    int GetMaskCount() const override;
+    QList<QPair<int, int>> GetMaskAddresses(int index) const override;
+    int GetPatchedChannelType(int universe, int address) const override;
     CShow(const CShow&) = delete;
     CShow& operator=(const CShow&) = delete;
 

@@ -519,9 +519,9 @@ SLIDERS = [
     (48, 0, 34, 38, "vtop-lit"), (48, 48, 34, 24, "vbot-lit"),
     (96, 0, 34, 48, "vtop"), (96, 59, 34, 32, "vbot"), (144, 0, 34, 48, "vtop-lit"),
     (144, 59, 34, 32, "vbot-lit"), (192, 0, 34, 20, "hknob"),
-] + [(240, 10 * k, 20, 10, "led%d" % k) for k in range(8)] + [
+] + [(240, 10 * k, 20, 10, "fill%d" % k) for k in range(8)] + [
     (0, 96, 40, 16, "vmid"), (0, 112, 40, 16, "vmid-lit"), (0, 128, 40, 16, "vmid"),
-    (0, 144, 40, 38, "hknob"), (48, 96, 16, 24, "hleft"), (64, 96, 16, 24, "hmid"),
+    (0, 144, 40, 38, "dknob"), (48, 96, 16, 24, "hleft"), (64, 96, 16, 24, "hmid"),
     (80, 96, 16, 24, "hright"), (96, 96, 22, 24, "vknob"), (48, 128, 52, 26, "pill"),
     (48, 160, 16, 20, "hleft"), (64, 160, 16, 20, "hmid"), (80, 160, 16, 20, "hright"),
     (96, 160, 10, 20, "vknob"), (128, 96, 20, 60, "hleft"), (148, 96, 20, 60, "hmid"),
@@ -557,6 +557,13 @@ def slider_piece(p, kind):
         u0 = 0.45 if kind == "hleft" else 0.0
         u1 = 0.55 if kind == "hright" else 1.0
         p.rect(u0, 0.4, u1, 0.6, groove)
+    elif kind == "dknob":
+        # The DMX fader's knob carries the channel number in its middle: grip lines only
+        # near its edges.
+        p.fill(t.face)
+        p.frame(0, 0, 1, 1, t.line)
+        p.rect(0.1, 0.1, 0.9, 0.16, t.accent)
+        p.rect(0.1, 0.84, 0.9, 0.9, t.accent)
     elif kind in ("hknob", "vknob", "pill"):
         p.fill(t.face)
         p.frame(0, 0, 1, 1, t.line)
@@ -564,10 +571,13 @@ def slider_piece(p, kind):
             p.rect(0.1, 0.45, 0.9, 0.55, t.accent)
         elif kind == "vknob":
             p.rect(0.45, 0.1, 0.55, 0.9, t.accent)
-    elif kind.startswith("led"):
-        k = int(kind[3:])
-        p.fill(t.dark)
-        p.rect(0.1, 0.2, 0.1 + 0.8 * (k + 1) / 8, 0.8, t.accent)
+    elif kind.startswith("fill"):
+        # The channel fader's lit groove below the knob, by colour kind: plain, red, green,
+        # blue, cyan, magenta, yellow, white. Stretched over the fader's left 20 pixels, it
+        # covers the groove of pieces 0 to 2.
+        c = [t.accent, (230, 40, 40), (40, 200, 60), (60, 90, 240), (40, 210, 220),
+             (220, 60, 220), (240, 220, 40), (250, 250, 250)][int(kind[4:])]
+        p.rect(0.7, 0, 1.0, 1, c)
     elif kind in ("grip-l", "grip-r"):
         p.fill(t.face)
         p.frame(0, 0, 1, 1, t.line)
@@ -831,6 +841,20 @@ def common(root):
             p.rect(u, u, u + 0.5, u + 0.5, c)
             p.frame(u, u, u + 0.5, u + 0.5, dark)
 
+    # Direction tiles of the effect editors (80 x 68, above the tile's caption): every arrow
+    # where its click lands, the chosen one lit. Four-way pictures light left, right, up or
+    # down; two-way ones left or right.
+    def direction_tile(four, lit):
+        cv = Canvas(80, 68)
+        boxes = ({"up": (28, 2), "down": (28, 42), "left": (8, 22), "right": (48, 22)} if four
+                 else {"left": (12, 22), "right": (44, 22)})
+        for name, (x, y) in boxes.items():
+            q = Pen(cv, x, y, 24, 24, t)
+            c = (230, 120, 70) if name == lit else grey
+            q.frame(0, 0, 1, 1, c)
+            arrow(q, name, c, 0.32)
+        cv.save(os.path.join(d, "%s%s.png" % ("Dir" if four else "", lit.capitalize())))
+
     draw("Vorlane.png", 180, 125, logo)
     draw("video.png", 40, 12, film)
     draw("Button.png", 40, 40, button((180, 180, 180), (90, 90, 90)))
@@ -851,6 +875,10 @@ def common(root):
     draw("HSplit.png", 17, 2, split(True))
     draw("VSplit.png", 2, 17, split(False))
     draw("MultiPresets.png", 48, 48, multi)
+    for lit in ("left", "right", "up", "down"):
+        direction_tile(True, lit)
+    for lit in ("left", "right"):
+        direction_tile(False, lit)
     for folder, (big, small) in WHEELS.items():
         color_wheel(os.path.join(root, folder, "ColorPicker.png"), 160, big)
         color_wheel(os.path.join(root, folder, "ColorPickerSmall.png"), 100, small)
