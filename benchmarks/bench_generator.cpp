@@ -33,3 +33,32 @@ static void BM_MovingGradient(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * cells * steps);
 }
 BENCHMARK(BM_MovingGradient)->Args({1000, 4096})->Unit(benchmark::kMillisecond);
+
+// A colour chase of 4,096 steps along 1,000 cells: a fading rainbow of 4 bands of 1,024
+// cells moving one cell per step.
+static void BM_ColourChase(benchmark::State& state)
+{
+    const int cells = static_cast<int>(state.range(0));
+    auto* chase = new CTrichroEffect(40);
+    chase->trichroType = TRICHRO_RAINBOW;
+    chase->number = 4;
+    chase->size = 1024;
+    chase->step = 1;
+    chase->hasFade = true;
+    chase->intensity = 80;
+    for (int i = 0; i < cells; i++) {
+        chase->beamFixtures.append(nullptr);
+        chase->beamIndexes.append(0);
+        chase->beamSel.append(true);
+    }
+    CEffectGenerator gen;   // owns the chase
+    for (auto _ : state) {
+        gen.SetEffect(chase);
+        gen.ComputeEffect();
+        benchmark::DoNotOptimize(gen.colorFixtures.last()->outWhite.constData());
+    }
+    if (gen.stepCount != 4096)
+        state.SkipWithError("the chase did not yield 4,096 steps");
+    state.SetItemsProcessed(state.iterations() * cells * gen.stepCount);
+}
+BENCHMARK(BM_ColourChase)->Arg(1000)->Unit(benchmark::kMillisecond);
