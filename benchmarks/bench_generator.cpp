@@ -62,3 +62,26 @@ static void BM_ColourChase(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * cells * gen.stepCount);
 }
 BENCHMARK(BM_ColourChase)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Each matrix animation on a 32 x 32 grid with the editor's defaults (8 colours, size 2,
+// space 2, fade on): the user waits for this when pressing an effect button.
+static void BM_MatrixAnimation(benchmark::State& state)
+{
+    auto* anim = new CMatrixAnimEffect(40);
+    anim->matrixType = static_cast<int>(state.range(0));
+    anim->rows = 32;
+    anim->cols = 32;
+    for (int i = 0; i < 32 * 32; i++) {
+        anim->beamFixtures.append(nullptr);
+        anim->beamIndexes.append(0);
+        anim->beamSel.append(true);
+    }
+    CEffectGenerator gen;   // owns the animation
+    for (auto _ : state) {
+        gen.SetEffect(anim);
+        gen.ComputeEffect();
+        benchmark::DoNotOptimize(gen.colorFixtures.last()->outWhite.constData());
+    }
+    state.counters["steps"] = gen.stepCount;
+}
+BENCHMARK(BM_MatrixAnimation)->DenseRange(0, 16)->Unit(benchmark::kMillisecond);

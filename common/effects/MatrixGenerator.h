@@ -50,16 +50,19 @@ public:
     int Stack1(bool sens, bool comeBack, bool vertical);
     int Stack2(bool sens, bool comeBack, bool vertical);
 
+    struct Bubble {
+        int x = 0;       // column of the centre
+        int y = 0;       // row of the centre
+        int drift = 0;   // cells moved across the path in the current direction
+    };
+    // Draws step `target` from the bubbles: a cell takes the first bubble nearer than S.
+    void AddBubbles(int target, const std::vector<Bubble>& bubbles, bool hasFade);
+
     int rows = 0;      // R
     int columns = 0;   // W
     int space = 0;     // Sp
 
 private:
-    struct Bubble {
-        int x = 0;
-        int y = 0;
-        int drift = 0;
-    };
 
     COBColor* Cell(int s, int r, int c) { return Step(s) + static_cast<size_t>(r) * columns + c; }
     // Paints line j (a row when `byRow`, else a column) of step s.
@@ -86,7 +89,6 @@ private:
     void AddSingleButterfly(int target, int s, bool hasFade);
     void AddDoubleButterfly(int target, int s, bool hasFade);
     void AddButterfly(int target, int s, bool hasFade, bool single);
-    void AddBubbles(int target, const std::vector<Bubble>& bubbles, bool hasFade);
     void AddFirstRain(bool sens, bool vertical);
     void AddRain(int s, bool spawn, bool sens, bool vertical, const std::vector<COBColor>& trail);
     // A drop position along the entry edge of `length` cells.
