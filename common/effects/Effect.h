@@ -103,7 +103,7 @@ public:
     bool RemoveFixture(CFixture* fixture);
     // Whether the effect drives channels of that type and number (the channel's index
     // among the profile's channels of its type).
-    bool IsEffectChannel(int channelType, unsigned char number, bool withDimmers) const;
+    virtual bool IsEffectChannel(int channelType, unsigned char number, bool withDimmers) const;
     // A stored media path that no longer exists is cut back to its part from "System" on,
     // relative to the program folder.
     static void CheckPath(QString& path);
@@ -126,6 +126,9 @@ protected:
     explicit CEffect(const CEffect* source);
     // The matrix a copy takes: none, a deep copy of a virtual matrix, else the same one.
     static CMatrix* TakeMatrix(CMatrix* source);
+    // Whether the matrix just taken is the effect's own; only a matrix effect can own one.
+    virtual void SetOwnsMatrix(bool owns) {}
+    static bool IsColorChannelType(int channelType);
 };
 
 // An effect that writes colours into the fixtures' colour channels.
@@ -170,6 +173,7 @@ public:
 
 protected:
     explicit CMatrixColorEffect(const CMatrixColorEffect* source);
+    void SetOwnsMatrix(bool owns) override { ownsMatrix = owns; }
 };
 
 // The parameters that the colour chase and the matrix animation share.
@@ -283,7 +287,15 @@ public:
 };
 
 // An animated picture file on the matrix.
-class CMatrixGifEffect : public CMatrixColorEffect
+// Each file effect keeps its own values in a plain struct that its copy constructor copies
+// whole, so a new value is copied without a constructor edit. Nothing in them is owned: the
+// matrix, the one owned part, is copied by CEffect's rule.
+struct SMatrixGifValues
+{
+    QString file;
+};
+
+class CMatrixGifEffect : public CMatrixColorEffect, public SMatrixGifValues
 {
 public:
     explicit CMatrixGifEffect(int fade = 0);
@@ -292,12 +304,22 @@ public:
     QString GetDefaultName() const override;
     void ReadEffect(CEffectsFile& file) override;
     void WriteEffect(CEffectsFile& file) override;
+};
 
+struct SMatrixMediaValues
+{
+    int frameWidth = 100;
+    int frameHeight = 100;
+    int mediaType = 0;      // 0 picture, 1 animated picture, 2 recorded frames
     QString file;
+    bool area = false;
+    QRect areaRect;         // in the picture fitted into displayRect
+    QRect displayRect;
+    QList<QImage> frames;   // stored only for media type 2
 };
 
 // A picture, an animated picture or recorded frames on the matrix.
-class CMatrixMediaEffect : public CMatrixColorEffect
+class CMatrixMediaEffect : public CMatrixColorEffect, public SMatrixMediaValues
 {
 public:
     explicit CMatrixMediaEffect(int fade = 0);
@@ -313,18 +335,20 @@ public:
     // Starts a recording: no frames, the frame size fitted into 100 x 100.
     void InitVideo(int width, int height);
     void AddVideoFrame(const QImage& frame);
-
-    int frameWidth = 100;
-    int frameHeight = 100;
-    int mediaType = 0;      // 0 picture, 1 animated picture, 2 recorded frames
-    QString file;
-    bool area = false;
-    QRect areaRect;         // in the picture fitted into displayRect
-    QRect displayRect;
-    QList<QImage> frames;   // stored only for media type 2
 };
 
-class CMatrixTextEffect : public CMatrixColorEffect
+struct SMatrixTextValues
+{
+    QString text;
+    QFont font;
+    int hOffset = 0;
+    int vOffset = 0;
+    eDirection textDirection = DIR_CENTER;
+    COBColor textColor{255, 255, 255, 0};
+    COBColor backColor{0, 0, 0, 0};
+};
+
+class CMatrixTextEffect : public CMatrixColorEffect, public SMatrixTextValues
 {
 public:
     explicit CMatrixTextEffect(int fade = 0);
@@ -335,18 +359,20 @@ public:
     QString GetDefaultName() const override;
     void ReadEffect(CEffectsFile& file) override;
     void WriteEffect(CEffectsFile& file) override;
+};
 
-    QString text;
-    QFont font;
-    int hOffset = 0;
-    int vOffset = 0;
-    eDirection textDirection = DIR_CENTER;
-    COBColor textColor{255, 255, 255, 0};
-    COBColor backColor{0, 0, 0, 0};
+struct SMatrixVideoValues
+{
+    QString file;
+    int videoLength = 0;
+    bool loop = true;
+    bool area = false;
+    QRect areaRect;
+    QRect displayRect;
 };
 
 // A video file on the matrix (played by the playback's video hooks).
-class CMatrixVideoEffect : public CMatrixColorEffect
+class CMatrixVideoEffect : public CMatrixColorEffect, public SMatrixVideoValues
 {
     Q_OBJECT
 public:
@@ -358,13 +384,6 @@ public:
     void WriteEffect(CEffectsFile& file) override;
 
     bool SelectArea() const;
-
-    QString file;
-    int videoLength = 0;
-    bool loop = true;
-    bool area = false;
-    QRect areaRect;
-    QRect displayRect;
 };
 
 // True for the ten type numbers that name an effect class.
