@@ -40,12 +40,17 @@ enum eMatrixEffect {
     MATRIX_BUTTERFLY = 3,
     MATRIX_BORDER_LINES = 4,
     MATRIX_RAINBOW = 5,
-    MATRIX_LINES = 6,
-    MATRIX_WAVE = 7,
+    MATRIX_WAVE = 6,
+    MATRIX_LINES = 7,
     MATRIX_ELLIPSE = 8,
     MATRIX_BUBBLES = 9,
     MATRIX_GRID = 10,
-    MATRIX_CHECKERBOARD = 11
+    MATRIX_CHECKERBOARD = 11,
+    MATRIX_TUBES = 12,
+    MATRIX_STACK1 = 13,
+    MATRIX_STACK2 = 14,
+    MATRIX_CURTAIN = 15,
+    MATRIX_DIVISIONS = 16
 };
 
 // Pan/tilt figures.
@@ -254,7 +259,7 @@ public:
     void ReadEffect(CEffectsFile& file) override;
     void WriteEffect(CEffectsFile& file) override;
     bool EnableFadeSize() const { return matrixType == MATRIX_LINES || matrixType == MATRIX_WAVE; }
-    bool EnableSpace() const { return matrixType == MATRIX_WAVE; }
+    bool EnableSpace() const { return matrixType == MATRIX_LINES; }
 
     int matrixType = 0;
     int space = 0;
