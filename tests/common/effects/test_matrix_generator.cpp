@@ -349,8 +349,9 @@ TEST(MatrixGenerator, FountainDropsMoveAndLeaveTrails)
                     EXPECT_TRUE(i == 0 || i == 1) << s << "," << c;
                     if (At(gen, s - 1, 0, c) == Palette()[1] && i == 1)
                         continue;   // a new drop on the same cell
-                    if (At(gen, s - 1, 0, c) == Palette()[1])
+                    if (At(gen, s - 1, 0, c) == Palette()[1]) {
                         EXPECT_EQ(0, i) << "no trail: the edge cell turns to the background";
+                    }
                 }
             }
         }

@@ -194,8 +194,9 @@ TEST(PrecisionSliders, LearnPressEditsTheBindingInstead)
         EXPECT_EQ(slider.GetValue(), r.learned ? 30 : 100);
         EXPECT_EQ(slider.IsSliding(), !r.learned);
         EXPECT_EQ(pressed.count(), r.learned ? 0 : 1);
-        if (host)
+        if (host) {
             EXPECT_EQ(host->asked, QList<COBTrigger*>{&trigger});
+        }
         QSignalSpy released(&slider, &CVWideSlider::sliderReleased);
         cursor.moves.clear();
         QTest::mouseRelease(&slider, Qt::LeftButton, Qt::AltModifier, QPoint(30, 15));
@@ -263,8 +264,9 @@ TEST(PrecisionSliders, DmxFaderChannelTextAndLevelBar)
         slider.SetValue(r.value, false);
         const QImage image = slider.grab().toImage();
         EXPECT_EQ(image.pixel(1, 590) == qRgb(100, 100, 100), r.bar) << "value " << r.value;
-        if (r.bar)
+        if (r.bar) {
             EXPECT_EQ(image.pixel(10, 590), r.fill) << "value " << r.value;
+        }
     }
 }
 
