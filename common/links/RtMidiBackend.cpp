@@ -86,11 +86,15 @@ public:
     }
     bool OpenVirtualPort(const QString& portName) override
     {
-        return Call([&] { m_rt->openVirtualPort(portName.toStdString()); });
+        m_virtualOpen = Call([&] { m_rt->openVirtualPort(portName.toStdString()); });
+        return m_virtualOpen;
     }
-    bool IsPortOpen() const override { return m_rt->isPortOpen(); }
+    // The library counts only connections to other ports as open; a virtual port is open
+    // once it was created without an error.
+    bool IsPortOpen() const override { return m_virtualOpen || m_rt->isPortOpen(); }
     bool ClosePort() override
     {
+        m_virtualOpen = false;
         return Call([&] { m_rt->closePort(); });
     }
     QString Error() const override { return m_sink.Text(); }
@@ -113,6 +117,7 @@ protected:
     // closes.
     CErrorSink m_sink;
     std::unique_ptr<Rt> m_rt;
+    bool m_virtualOpen = false;
 };
 
 class CRtInPort : public CRtPort<IMidiInPort, RtMidiIn>
