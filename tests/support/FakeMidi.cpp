@@ -42,7 +42,6 @@ std::vector<std::vector<unsigned char>> CFakeMidiSystem::SentTo(const QString& n
 CFakeMidiPort::CFakeMidiPort(CFakeMidiSystem& system, bool isInput)
     : input(isInput), m_system(system)
 {
-    ++m_system.created;
     ++m_system.live;
     m_system.m_ports.push_back(this);
 }

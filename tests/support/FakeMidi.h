@@ -32,8 +32,7 @@ public:
 
     // Messages sent, with the name of the port they went to.
     std::vector<std::pair<QString, std::vector<unsigned char>>> sent;
-    int created = 0;      // port objects, listers included
-    int live = 0;         // port objects not yet deleted
+    int live = 0;         // port objects (listers included) not yet deleted
 
     std::unique_ptr<IMidiInPort> CreateInput(const QString& client, unsigned queueSize,
                                              QString& error) override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include "links/MidiInManager.h"
@@ -194,4 +195,23 @@ TEST_F(MidiPorts, VirtualPortsAndOutputsWithoutSettings)
     EXPECT_TRUE(out.GetPortState(1));
     pIniFile = saved;
     EXPECT_TRUE(settings.ini.m_lstMidiOut.isEmpty());
+}
+
+// The library throws where the machine has no sequencer; the wrapper turns that into the
+// error message, and the manager stays empty.
+TEST(MidiSystem, NoSequencerIsReportedNotThrown)
+{
+    if (QFileInfo::exists(QStringLiteral("/dev/snd/seq")))
+        GTEST_SKIP() << "this machine has a sequencer: its real ports are left alone";
+    CMidiInManager in;
+    QStringList errors;
+    QObject::connect(&in, &CMidiManagerBase::error, [&](const QString& title, const QString& text) {
+        errors.append(title);
+        EXPECT_FALSE(text.isEmpty());
+    });
+    in.InitMidi();
+    EXPECT_EQ(errors, QStringList{"Error. Aborting"});
+    EXPECT_EQ(in.GetNbPorts(), 0);
+    EXPECT_EQ(in.GetPortCount(), 0);
+    EXPECT_FALSE(in.AddVirtualPort(QStringLiteral("Dravik In")));
 }
