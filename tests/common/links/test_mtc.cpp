@@ -85,7 +85,8 @@ TEST(MtcDecoder, RateBitsOfTheLastPiece)
     }
 }
 
-// The Part's decoder carried new seconds with old minutes; here the time only runs on.
+// A new minute's first sequence must not pair its seconds with the old minutes: the time
+// only runs on.
 TEST(MtcDecoder, RunsAcrossMinuteAndHourWithoutJumpingBack)
 {
     CMtcDecoder decoder;
