@@ -140,12 +140,20 @@ void CEffectGenerator::ComputeEffect()
         if (auto* gradient = dynamic_cast<CGradientEffect*>(effect))
             ComputeGradientEffect(gradient);
         break;
+    case EFFECT_TRICHRO:
+        if (auto* chase = dynamic_cast<CTrichroEffect*>(effect))
+            ComputeTrichroEffect(chase);
+        break;
+    case EFFECT_MATRIX_ANIM:
+        if (auto* anim = dynamic_cast<CMatrixAnimEffect*>(effect))
+            ComputeMatrixAnimEffect(anim);
+        break;
     case EFFECT_MATRIX_VIDEO:
         ComputeVideoEffect();
         break;
     default:
-        // Colour chases, curves, pan/tilt figures, matrix animations, pictures and texts
-        // come from their pattern generators; the other numbers name no effect.
+        // Curves, pan/tilt figures, pictures and texts come from their own generators; the
+        // other numbers name no effect.
         break;
     }
     computing = false;

@@ -6,11 +6,15 @@
 #include <QVector>
 
 #include "effects/EffectFixture.h"
+#include "effects/MatrixGenerator.h"
+#include "effects/TrichroGenerator.h"
 #include "frame/OBColorConv.h"
 
 class CEffect;
 class CFixture;
 class CGradientEffect;
+class CMatrixAnimEffect;
+class CTrichroEffect;
 class COBColor;
 
 // Colour tables of one beam: what the computation writes (raw) and what the playback and
@@ -131,6 +135,9 @@ public:
     QList<CEffectFixture*> channelFixtures;
     QList<CColorEffectFixture*> colorFixtures;
     QList<CPanTiltEffectFixture*> panTiltFixtures;
+    // Pattern generators of the colour chases and the matrix animations.
+    CTrichroGenerator trichroGenerator;
+    CMatrixGenerator matrixGenerator;
 
 private:
     // The raw red, green, blue and white tables of every record, for writing.
@@ -154,6 +161,13 @@ private:
     int BeginMovingGradient(CGradientEffect* gradient, int n, QVector<COBColor>& line);
     void FillDynamicLines(CGradientEffect* gradient, bool byColumn, bool forward);
     void FillDynamicDiagonal(CGradientEffect* gradient, bool forward, bool mirrored);
+
+    // Colour chases and matrix animations (PatternFrames.cpp).
+    void ComputeTrichroEffect(CTrichroEffect* chase);
+    void ComputeMatrixAnimEffect(CMatrixAnimEffect* anim);
+    // The step table's n steps into the raw tables, then the intensity pass; `length`
+    // becomes n times the step time, 0 (tables kept) when n is below 1.
+    void FillFromSteps(const CPatternGenerator& generator, int n, int fade);
 };
 
 #endif
