@@ -11,6 +11,7 @@ BUILD="$(bash "$ROOT/scripts/build.sh" | tail -n 1)"
 if [ "$(id -u)" -eq 0 ]; then NS=(unshare -n); else NS=(unshare -rn); fi
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
+export TSAN_OPTIONS="suppressions=$ROOT/tests/tsan.supp${TSAN_OPTIONS:+ $TSAN_OPTIONS}"
 case "${1:-}" in
   --gtest*)
     exec "${NS[@]}" bash -c 'ip link set lo up && cd "$1" && shift && status=0 &&
