@@ -1,29 +1,18 @@
 #include <QApplication>
-#include <QMainWindow>
 
-#include "show/ShowSkin.h"
+#include <memory>
+
+#include "mainwindow/Dravik.h"
 #include "widgets/OBEntry.h"
-#include "widgets/SkinManager.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    // Outlives the window, which is deleted when it closes, inside the event loop.
-    CSkinManager skin;
-    const int code = RunProgramEntry(app, SOFT_DRAVIK, [&skin](const QString&) -> QWidget* {
-        skin.LoadSkin(_OEM_SKIN_);
-        pSkinManager = &skin;
-        // The show's defaults (new channels, scenes, buttons) take the skin's colours and
-        // the 16-pixel icons of the custom channels.
-        SetShowSkinColors(&skin.m_listColors);
-        SetShowSkinPixmaps(&skin.m_listIcons16);
-        auto* window = new QMainWindow;
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setWindowTitle(_OEM_APP_NAME_);
-        window->resize(1000, 700);
-        return window;
+    // The main window lives until the process ends; it shows itself once the start wizard
+    // has finished and the initialisation has run.
+    std::unique_ptr<Dravik> window;
+    return RunProgramEntry(app, SOFT_DRAVIK, [&window](const QString& project) -> QWidget* {
+        window = std::make_unique<Dravik>(project);
+        return nullptr;
     });
-    SetShowSkinColors(nullptr);
-    SetShowSkinPixmaps(nullptr);
-    return code;
 }

@@ -1,0 +1,353 @@
+#include "mainwindow/Dravik.h"
+
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QEvent>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include "devices/DmxThread.h"
+#include "fixtures/FixtureLevelSink.h"
+#include "frame/IniFile.h"
+#include "frame/OBClock.h"
+#include "frame/OBKeyMap.h"
+#include "frame/OBOem.h"
+#include "frame/OBTranslate.h"
+#include "mainwindow/StartWizardStandIn.h"
+#include "mainwindow/standins/CursorsStandIn.h"
+#include "mainwindow/standins/FadingStandIn.h"
+#include "mainwindow/standins/FixturesStandIn.h"
+#include "mainwindow/standins/LiveCommandsStandIn.h"
+#include "mainwindow/standins/PagesStandIn.h"
+#include "mainwindow/standins/PresetsStandIn.h"
+#include "mainwindow/standins/TimeLineStandIn.h"
+#include "show/Page.h"
+#include "show/ShowSkin.h"
+#include "widgets/OBBoxHook.h"
+#include "widgets/OBHelpers.h"
+#include "widgets/OBSplashScreen.h"
+
+namespace {
+
+// A MIDI library error, shown as it comes.
+void ShowMidiError(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    RunOBBox(box, {OB_BOX_WARNING, title, text});
+}
+
+}
+
+Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setup)
+    : QMainWindow(parent),
+      audioInDevice(QAudioDeviceInfo::defaultInputDevice()),
+      audioOutDevice(QAudioDeviceInfo::defaultOutputDevice()),
+      midiIn(nullptr, setup.midiBackend),
+      midiOut(nullptr, setup.midiBackend)
+{
+    if (!setup.settingsFile.isEmpty())
+        iniFile.m_strFileName = setup.settingsFile;
+    if (!setup.effectsFile.isEmpty())
+        iniFile.m_strEffectsFile = setup.effectsFile;
+
+    setUnifiedTitleAndToolBarOnMac(true);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setWindowTitle(_OEM_APP_NAME_);
+    setWindowIcon(QIcon(_OEM_ICON_));
+    setMinimumWidth(1000);
+
+    COBTranslate::Init(QStringLiteral(":/Dravik/Resources/"));
+
+    skinManager.LoadSkin(_OEM_SKIN_);
+    // New channels, scenes and buttons take the skin's colours and custom-channel icons.
+    SetShowSkinColors(&skinManager.m_listColors);
+    SetShowSkinPixmaps(&skinManager.m_listIcons16);
+
+    InitKeyMap();
+    // SEAM(keys): InitLinkKeyMap comes with the keyboard events issue.
+    InitErrors();
+
+    pMainWnd = this;
+    pMainWndHost = this;
+    pShow = &show;
+    pIniFile = &iniFile;
+    pSkinManager = &skinManager;
+    m_showLink.Install(show.links.lifetime, show.links.mainWnd, static_cast<IShowHost*>(this));
+    deviceManager.SetHost(this);
+    InstallShowHooks();
+
+    strCurFile = strFile;
+
+    iniFile.Read();
+
+    connect(&midiIn, &CMidiManagerBase::error, this,
+            [this](const QString& title, const QString& text) { ShowMidiError(this, title, text); });
+    connect(&midiOut, &CMidiManagerBase::error, this,
+            [this](const QString& title, const QString& text) { ShowMidiError(this, title, text); });
+    midiIn.InitMidi();
+    midiOut.InitMidi();
+
+    UpdateTheme();
+
+    pWizard = setup.wizardFactory ? setup.wizardFactory(this) : new CStartWizardStandIn(this);
+    QWidget* wizard = pWizard->Widget();
+    connect(wizard, SIGNAL(ok()), this, SLOT(OnWizardOk()));
+    connect(wizard, SIGNAL(cancel()), this, SLOT(OnWizardClose()));
+    const QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        QRect area = QRect(QPoint(), wizard->size());
+        area.moveCenter(screen->availableGeometry().center());
+        wizard->setGeometry(area);
+    }
+
+    if (iniFile.m_bWizardStart || iniFile.m_bWizardDevices)
+        pWizard->Show();
+    if (iniFile.m_bWizardStart)
+        return;
+    pWizard->OpenInterfaces();
+}
+
+Dravik::~Dravik()
+{
+    if (pTimer)
+        pTimer->stop();
+    if (pDmxThread) {
+        if (pDmxThread->isRunning())
+            pDmxThread->Terminate();
+        show.dmxOutput = nullptr;
+        delete pDmxThread;
+        pDmxThread = nullptr;
+    }
+    delete pArtNetManager;
+    pArtNetManager = nullptr;
+    RestoreSplashScreen();
+    SetFixtureLevelSink(nullptr);
+    if (pWizard)
+        delete pWizard->Widget();
+    pWizard = nullptr;
+    // The windows (Qt children) outlive these members; their links let go of the show's
+    // slots by themselves, but the process-wide pointers must not outlive what they name.
+    deviceManager.SetHost(nullptr);
+    show.hooks.startScenes = nullptr;
+    show.hooks.startScene = nullptr;
+    SetShowSkinColors(nullptr);
+    SetShowSkinPixmaps(nullptr);
+    if (pMainWnd == this)
+        pMainWnd = nullptr;
+    if (pMainWndHost == this)
+        pMainWndHost = nullptr;
+    if (pShow == &show)
+        pShow = nullptr;
+    if (pIniFile == &iniFile)
+        pIniFile = nullptr;
+    if (pSkinManager == &skinManager)
+        pSkinManager = nullptr;
+}
+
+void Dravik::InstallShowHooks()
+{
+    show.hooks.startScenes = [this]() { return iniFile.m_bStartScenes; };
+    show.hooks.startScene = [](CPage* page, CScene* scene) {
+        return page && scene && page->ShortCut(scene, true, false, false);
+    };
+}
+
+void Dravik::DeleteWizard()
+{
+    if (!pWizard)
+        return;
+    QWidget* wizard = pWizard->Widget();
+    pWizard = nullptr;
+    // ok() and cancel() may come from inside the wizard's own handlers: it goes once they
+    // have returned.
+    wizard->hide();
+    wizard->deleteLater();
+}
+
+void Dravik::OnWizardOk()
+{
+    ShowSplashScreen(QStringLiteral("Loading..."));
+    iniFile.m_bStayOnTop = false;
+    Init(pWizard ? pWizard->DevicesOpened() : false);
+    RestoreSplashScreen();
+    const QRect& rc = iniFile.m_rcGeometry;
+    if (!rc.isNull() && rc.left() <= rc.right() && rc.top() <= rc.bottom())
+        setGeometry(rc);
+    showMaximized();
+    DeleteWizard();
+    if (show.mainWndFlags.universeWarning)
+        WarnUniverseNumber();
+}
+
+void Dravik::OnWizardClose()
+{
+    DeleteWizard();
+    close();
+}
+
+void Dravik::Init(bool bDevicesOpened)
+{
+    // First: the output thread sizes its buffers from the show's universe count.
+    show.InitDmxArrays(iniFile.m_iNbUniverses);
+
+    pDmxThread = new CDmxThread(SOFT_DRAVIK, show.GetNbUniverses(), this);
+    pDmxThread->SetDeviceManager(&deviceManager);
+    pDmxThread->SetInputUniverses(show.dmxInLevels.Data());
+    // SEAM(recording): SetRecordSink takes the recording adapter of the audio and
+    // recording issue; until then recorded samples are dropped.
+    connect(pDmxThread, &CDmxThread::mergeInOut, this, &Dravik::OnUniverseMerged, Qt::QueuedConnection);
+    show.dmxOutput = &pDmxThread->GetOutputBuffer();
+    SetFixtureLevelSink(&show.levelSink);
+
+    CreateActions();
+    CreateToolBarAndMenus();
+    CreateWindows();
+
+    if (iniFile.m_bSoundOn)
+        SetSoundOn();
+    else
+        SetSoundOff();
+
+    // The re-probe of a lost interface reports from the output thread.
+    if (bDevicesOpened)
+        connect(&deviceManager, &CDeviceManager::error, this, &Dravik::Error, Qt::QueuedConnection);
+
+    if (pPagesWnd)
+        pPagesWnd->InitTimer();
+    pDmxThread->SetArtNetOptions(show.GetNbUniverses(), true, true);
+    UpdateRecordingState();
+
+    if (bDevicesOpened) {
+        deviceManager.UpdateDevicesConfig(true);
+        pDmxThread->EnableDmx();
+    }
+
+    if (!strCurFile.isEmpty())
+        LoadFile(strCurFile);
+    else if (iniFile.m_bOpenLastShow && !iniFile.m_strLastShow.isEmpty())
+        LoadFile(iniFile.m_strLastShow);
+    else
+        SetCurrentFile(QString());
+
+    if (pPagesWnd && iniFile.m_iCurPage > 0 && iniFile.m_iCurPage <= show.pages.size())
+        pPagesWnd->SetCurTab(iniFile.m_iCurPage);
+
+    const int tool = iniFile.m_iCurToolWnd;
+    if (tool <= 0)
+        ShowToolWnd(0, true, true);
+    else if ((tool == 3 && iniFile.m_bLock[12 - 1]) || (tool == 4 && iniFile.m_bLock[9 - 1])) {
+        // A locked tool window stays hidden; no password is asked at start.
+    } else {
+        // SEAM(layout): the tools host's tab bar selects `tool` here (window layout issue).
+        ShowToolWnd(tool, true, true);
+    }
+    for (int i = 0; i < NB_TOOL_WNDS; ++i)
+        if (IsValidRect(iniFile.m_rcToolWnd[i]))
+            ShowToolWnd(i, true, false);
+
+    InitBPM();
+    InitMidi();
+    InitAudio();
+    InitRS232();
+
+    pTimer = new QTimer(this);
+    pTimer->setTimerType(Qt::PreciseTimer);
+    connect(pTimer, &QTimer::timeout, this, &Dravik::OnTimer);
+    pTimer->start(TIMER_MS);
+
+    pDmxThread->start(QThread::InheritPriority);
+    tickClock = OBClock().NowUs();
+    bInitDone = true;
+}
+
+bool Dravik::WarnUniverseNumber()
+{
+    const QString title = GetOBWord(71);
+    const QString text = GetOBWord(351) + QLatin1Char('\n') + GetOBWord(352);
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    RunOBBox(box, {OB_BOX_WARNING, title, text});
+    show.mainWndFlags.universeWarning = false;
+    return close();
+}
+
+void Dravik::UpdateShow()
+{
+    if (pPagesWnd)
+        pPagesWnd->UpdateShow();
+    if (show.links.dmxChannelsWnd)
+        show.links.dmxChannelsWnd->UpdateShow();
+    if (pLiveCommandsWnd)
+        pLiveCommandsWnd->UpdateShow();
+    if (pFadingWnd)
+        pFadingWnd->UpdateShow();
+    if (pTimeLineWnd)
+        pTimeLineWnd->UpdateShow();
+    if (show.links.fixturesWnd)
+        show.links.fixturesWnd->UpdateShow();
+    show.mainWndFlags.levelsChanged = true;
+    UpdateReleaseCommands(false);
+    if (iniFile.m_iDmxMode != 0)
+        StartArtNetServer(true);
+}
+
+void Dravik::ShowSplashScreen(const QString& strMessage)
+{
+    if (!pSplashScreen) {
+        if (m_splashPicture.isNull())
+            m_splashPicture = QPixmap(_OEM_SPLASHCREEN_);
+        pSplashScreen = new COBSplashScreen(m_splashPicture, false, true, this);
+        pSplashScreen->show();
+    }
+    pSplashScreen->ShowMessage(strMessage);
+}
+
+void Dravik::RestoreSplashScreen()
+{
+    if (!pSplashScreen)
+        return;
+    COBSplashScreen* splash = pSplashScreen;
+    pSplashScreen = nullptr;
+    // finish() waits up to a second for the window to appear: at start the window shows
+    // only after the splash has gone.
+    if (isVisible())
+        splash->finish(this);
+    else
+        splash->close();
+    delete splash;
+}
+
+void Dravik::changeEvent(QEvent* event)
+{
+    // SEAM(sound): the sound button's pop-up hides here when the window is minimised
+    // (audio issue).
+    QMainWindow::changeEvent(event);
+}
+
+void Dravik::Minimize()
+{
+    showMinimized();
+}
+
+void Dravik::Maximize()
+{
+    if (isMaximized())
+        showNormal();
+    else
+        showMaximized();
+}
+
+void Dravik::OnTimer()
+{
+    // SEAM(tick): the main tick issue fills this in; until then the show plays and its
+    // composed universes go to the output thread.
+    const qint64 now = OBClock().NowUs();
+    const int elapsed = tickClock < 0 ? 0 : int((now - tickClock) / 1000);
+    tickClock = now;
+    if (show.mainWndFlags.fileBusy)
+        return;
+    show.OnTimer(elapsed);
+    show.WriteDmxLevels();
+}

@@ -1,0 +1,208 @@
+#ifndef DRAVIK_H
+#define DRAVIK_H
+
+#include <QAudioDeviceInfo>
+#include <QList>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+#include "devices/DeviceHost.h"
+#include "devices/DeviceManager.h"
+#include "frame/MainWndHost.h"
+#include "frame/WindowLink.h"
+#include "links/MidiInManager.h"
+#include "links/MidiOutManager.h"
+#include "mainwindow/DravikSetup.h"
+#include "options/DravikIniFile.h"
+#include "show/Show.h"
+#include "show/ShowHost.h"
+#include "widgets/SkinManager.h"
+
+class CArtNetManager;
+class CDmxThread;
+class COBSplashScreen;
+class CPagesStandIn;
+class CFixturesStandIn;
+class CPresetsStandIn;
+class CCursorsStandIn;
+class CLiveCommandsStandIn;
+class CFadingStandIn;
+class CTimeLineStandIn;
+class QTimer;
+
+// Dravik's main window: it owns the show, the settings, the skins, the interfaces and the
+// MIDI links, brings them up in a fixed order after the start wizard, runs the 25 ms tick
+// and shuts everything down in order when it closes. One per process, reached through
+// pMainWnd. The operations of the later window issues are declared here and live in their
+// own source files; those not built yet have empty bodies (DravikSeams.cpp).
+class Dravik : public QMainWindow, public IShowHost, public IDeviceHost, public IMainWndHost
+{
+    Q_OBJECT
+
+public:
+    enum { NB_TOOL_WNDS = 5, NB_ERRORS = 5, TIMER_MS = 25 };
+
+    explicit Dravik(const QString& strFile, QWidget* parent = nullptr,
+                    const SDravikSetup& setup = SDravikSetup());
+    ~Dravik() override;
+
+    // The initialisation after the start wizard; `bDevicesOpened`: the wizard opened at
+    // least one interface.
+    void Init(bool bDevicesOpened);
+    // Warns that the project needs more universes, then closes the window; the result of
+    // the close.
+    bool WarnUniverseNumber();
+    void SaveDevicesConfig();
+    // Stores the configuration of each interface at its position in `configs`,
+    // overwriting or appending; entries past the interfaces stay.
+    static void StoreDevicesConfig(const QList<COBDevice*>& devices, QList<DeviceConfig>& configs);
+
+    // Project files (the rest of the file commands are their own issue).
+    bool LoadFile(const QString& file);
+    void SetCurrentFile(const QString& file);
+    static QString StrippedName(const QString& file);
+
+    // ---- IShowHost ----
+    void StartPlaying(CPage* page, CScene* scene) override;
+    void StopPlaying() override;
+    void OnStopPlayingScene() override;
+    void UpdateCurStep(CScene* scene) override;
+    void TriggerOutScene(CPage* page, CScene* scene, bool on) override;
+    void TriggerOutButton(CPage* page, CTriggerButton* button, bool on) override;
+    void UpdateDmxLevels() override;
+    void UpdateActivChannels() override;
+    void UpdateSelection() override;
+    void UpdateReleaseCommands(bool active) override;
+    void UpdateReleaseEffects() override;
+    void UpdateReleaseScenes(bool active) override;
+    void UpdateShow() override;
+    void AddUndoPoint(int kind, const QString& text) override;
+    CArtNetManager* GetArtNetManager() override { return pArtNetManager; }
+    void CreateArtNetManager() override;
+    void CreateEffects(QList<CFixtureProfile*>& profiles, CMatrix* matrix, bool imported) override;
+    void Send3DPatch() override;
+    // Also the device subsystem's (IDeviceHost).
+    void ShowSplashScreen(const QString& strMessage) override;
+    void RestoreSplashScreen() override;
+    void WarningUniverseNumber() override { WarnUniverseNumber(); }
+
+    // ---- IDeviceHost ----
+    QString SelectNetworkInterface(QWidget* parent) override;
+    void UpdateSoftware() override;
+    void StartManual(int number) override;
+    void CheckDmxTriggers(int universe) override;
+    void CheckSaTriggers(bool polledInput, const unsigned char* triggers) override;
+
+    // ---- IMainWndHost ----
+    bool GetCurrentFile(QString& file) const override;
+    bool SetTrigger(COBTrigger& trigger) override;
+
+    // ---- Operations of the later window issues (empty until they land) ----
+    void CreateActions();
+    void CreateToolBarAndMenus();
+    void CreateWindows();
+    void ShowToolWnd(int index, bool bShow, bool bDocked);
+    bool MaybeSave();
+    bool EnableAction(int eAction);
+    void InitErrors();
+    void UpdateTheme();
+    void InitBPM();
+    void InitMidi();
+    void InitAudio();
+    void InitRS232();
+    void SetSoundOn();
+    void SetSoundOff();
+    void UpdateRecordingState();
+    void Stop3DServer();
+    void StopSmartPhoneServer();
+    void StartArtNetServer(bool bStart);
+
+    // ---- State (members in construction order) ----
+    int iCurToolWnd = -1;
+    bool bInitDone = false;
+    bool bEditMode = false;
+    bool bDmxInAvailable = false;
+    bool bDmxLevelsWnd = false;
+    bool bDirectOutput = false;
+    bool bErrorBlink = false;
+    bool b3DLink = false;
+    bool bSmartPhoneServer = false;
+    bool bTimeLineRecord = false;
+    bool bInSmartPhoneMessage = false;
+    bool bErrors[NB_ERRORS] = {};
+
+    QAudioDeviceInfo audioInDevice;
+    QAudioDeviceInfo audioOutDevice;
+    QString strCurFile;
+    // The engine's flags (dmxMute, modified, levelsChanged, fileBusy, universeWarning,
+    // standAloneWnd, triggersFile) are the show's mainWndFlags: read them there.
+    CShow show;
+    CDravikIniFile iniFile;
+    CSkinManager skinManager;
+    CDeviceManager deviceManager;
+    CMidiInManager midiIn;
+    CMidiOutManager midiOut;
+    // SEAM(links): the serial manager (rs232Manager), the beat detector (beatDetector) and
+    // the update download (downloadManager) join here, in that order, when their managers
+    // land on main; the 3D link (p3DManager) and the phone server (pSmartPhoneServer) are
+    // held by pointer beside pArtNetManager.
+
+    CArtNetManager* pArtNetManager = nullptr;
+    CDmxThread* pDmxThread = nullptr;
+    COBSplashScreen* pSplashScreen = nullptr;
+    // Stand-ins of the windows of later issues (standins/); each issue replaces its own.
+    CPagesStandIn* pPagesWnd = nullptr;
+    CFixturesStandIn* pFixturesWnd = nullptr;
+    CPresetsStandIn* pPresetsWnd = nullptr;
+    CCursorsStandIn* pDmxChannelsWnd = nullptr;
+    CLiveCommandsStandIn* pLiveCommandsWnd = nullptr;
+    CFadingStandIn* pFadingWnd = nullptr;
+    CTimeLineStandIn* pTimeLineWnd = nullptr;
+    IStartWizard* pWizard = nullptr;
+    QTimer* pTimer = nullptr;
+
+    int nBeatCount = 0;
+    int nBeatTime = 0;
+    bool bUntitled = true;
+    bool bTriggersModified = false;
+    bool bTriggerModified = false;
+    bool bArtNetConnecting = false;
+    bool bDmxInPending = false;
+    bool bSaPending = false;
+    bool bSaHeld = false;
+    // Start of the tick clock in microseconds of OBClock(); -1 until Init starts it.
+    qint64 tickClock = -1;
+    QList<int> dmxInQueue;
+
+    // Numbers untitled projects; only grows.
+    int sequenceNumber = 1;
+
+signals:
+    void artNodeDetected();
+
+public slots:
+    void OnWizardOk();
+    void OnWizardClose();
+    void Minimize();
+    void Maximize();
+    void OnTimer();
+    void OnUniverseMerged(int universe);
+    void Error(int nType, bool bError) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The wizard goes once the handler that emitted its signal has returned.
+    void DeleteWizard();
+    // The restart hooks the show's document upkeep calls after a read.
+    void InstallShowHooks();
+
+    CWindowLink<IShowHost> m_showLink;
+    QPixmap m_splashPicture;
+};
+
+#endif

@@ -1,0 +1,79 @@
+// The main window's part of opening a project: the file name, the window title and the
+// pause around the reading.
+
+#include <QFileInfo>
+
+#include "frame/OBOem.h"
+#include "mainwindow/Dravik.h"
+#include "mainwindow/FileWorkPause.h"
+#include "widgets/OBMessageBox.h"
+
+bool Dravik::LoadFile(const QString& fileName)
+{
+    // A copy: the caller may pass strCurFile, which SetCurrentFile replaces.
+    const QString file = fileName;
+    // SEAM(actions): actReleaseLive is disabled here (actions issue).
+    if (show.links.timeLineWnd)
+        show.links.timeLineWnd->Stop();
+    show.mainWndFlags.triggersFile.clear();
+    bTriggersModified = false;
+    const bool splashUp = pSplashScreen != nullptr;
+    QString message;
+    bool ok;
+    {
+        CFileWorkPause pause(*this, QStringLiteral("Opening project '%1'...").arg(StrippedName(file)));
+        ok = show.Open(file, message);
+        if (ok) {
+            QFileInfo info(file);
+            if (info.suffix().toLower() != QLatin1String("xk3"))
+                SetCurrentFile(info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".xk3"));
+            else
+                SetCurrentFile(file);
+        } else {
+            show.New();
+            SetCurrentFile(QString());
+        }
+        Send3DPatch();
+    }
+    if (show.links.fixturesView)
+        show.links.fixturesView->Repaint();
+    if (!splashUp)
+        RestoreSplashScreen();
+    // The universe warning that follows tells the user why.
+    if (!ok && !show.mainWndFlags.universeWarning) {
+        // The user asked for this file: an empty show needs its reason.
+        RestoreSplashScreen();
+        OBWarning(this, QStringLiteral("Open project"),
+                  QStringLiteral("The project '%1' could not be opened.\n%2").arg(StrippedName(file), message));
+    }
+    return ok;
+}
+
+void Dravik::SetCurrentFile(const QString& file)
+{
+    show.mainWndFlags.modified = false;
+    bUntitled = file.isEmpty();
+    if (bUntitled) {
+        strCurFile = QStringLiteral("project%1.xk3").arg(sequenceNumber++);
+    } else {
+        const QFileInfo info(file);
+        if (info.exists()) {
+            strCurFile = info.canonicalFilePath();
+        } else {
+            strCurFile = file;
+            show.mainWndFlags.modified = true;
+        }
+    }
+    setWindowTitle(QStringLiteral("%1 - %2").arg(_OEM_APP_NAME_, StrippedName(strCurFile)));
+}
+
+QString Dravik::StrippedName(const QString& file)
+{
+    return QFileInfo(file).fileName();
+}
+
+bool Dravik::GetCurrentFile(QString& file) const
+{
+    file = bUntitled ? QString() : strCurFile;
+    return true;
+}

@@ -1,0 +1,23 @@
+#ifndef DRAVIKSETUP_H
+#define DRAVIKSETUP_H
+
+#include <QString>
+
+#include "mainwindow/StartWizard.h"
+
+class IMidiBackend;
+
+// What the program entry (or a test) chooses for a main window before it is built. Every
+// member left empty takes the running program's default.
+struct SDravikSetup
+{
+    // The settings file and the default-effects file; empty: beside the program.
+    QString settingsFile;
+    QString effectsFile;
+    // The start wizard; empty: the program's own wizard.
+    StartWizardFactory wizardFactory;
+    // The MIDI system of both managers; null: the system's MIDI library. Not owned.
+    IMidiBackend* midiBackend = nullptr;
+};
+
+#endif

@@ -1,0 +1,85 @@
+// Closing the main window: everything stops in order and the settings are written.
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
+
+#include "devices/DmxThread.h"
+#include "devices/OBDevice.h"
+#include "mainwindow/Dravik.h"
+#include "mainwindow/standins/FixturesStandIn.h"
+#include "mainwindow/standins/PagesStandIn.h"
+
+void Dravik::closeEvent(QCloseEvent* event)
+{
+    if (!bInitDone) {
+        // Closed from the wizard: only the interfaces it opened close; no setting is kept.
+        deviceManager.CloseAllDevices();
+        event->accept();
+        // The window was never shown, so no last-window close ends the program for it. A
+        // quit asked outside an event loop would end the next loop to start instead.
+        if (QThread::currentThread()->loopLevel() > 0)
+            QCoreApplication::quit();
+        return;
+    }
+    if (!EnableAction(1) || !MaybeSave()) {
+        event->ignore();
+        return;
+    }
+    if (pTimer)
+        pTimer->stop();
+    if (pDmxThread) {
+        pDmxThread->DisableDmx();
+        pDmxThread->Terminate();
+    }
+    SaveDevicesConfig();
+    deviceManager.CloseAllDevices();
+    Stop3DServer();
+    StopSmartPhoneServer();
+    if (show.links.timeLineWnd)
+        show.links.timeLineWnd->Stop();
+    // SEAM(links): the serial manager's speed, data bits, parity and stop bits are copied
+    // into m_iBaudRate, m_iDataBits, m_iParity and m_iStopBits here.
+
+    iniFile.m_rcGeometry = isMaximized() ? QRect(QPoint(0, 0), QPoint(-1, -1)) : normalGeometry();
+
+    if (pPagesWnd)
+        iniFile.m_iCurPage = pPagesWnd->curTab;
+    if (iCurToolWnd >= 0)
+        iniFile.m_iCurToolWnd = iCurToolWnd;
+    // SEAM(layout): the tab-strip flags (m_bPageTabs, m_bFixturesTabs, m_bTimeLineTabs),
+    // the splitter sizes and the detached tool-window rectangles are stored here by the
+    // window layout issue; until then the read values go back unchanged.
+
+    if (pFixturesWnd)
+        pFixturesWnd->SaveSubGroupsParams();
+    iniFile.Write();
+    event->accept();
+}
+
+void Dravik::SaveDevicesConfig()
+{
+    StoreDevicesConfig(deviceManager.GetDevices(), iniFile.m_lstDevicesConfig);
+}
+
+void Dravik::StoreDevicesConfig(const QList<COBDevice*>& devices, QList<DeviceConfig>& configs)
+{
+    for (int i = 0; i < devices.size(); ++i) {
+        const COBDevice* device = devices.at(i);
+        DeviceConfig config;
+        config.nRoleA = device->nRoleA;
+        config.nRoleB = device->nRoleB;
+        config.iUniverseA = device->iUniverseA;
+        config.iUniverseB = device->iUniverseB;
+        config.nChannelsA = device->nChannelsA;
+        config.nChannelsB = device->nChannelsB;
+        config.iSaUniverseA = device->saConfig.iUniverseA;
+        config.iSaUniverseB = device->saConfig.iUniverseB;
+        config.bMerge = device->bMerge;
+        if (i < configs.size())
+            configs[i] = config;
+        else
+            configs.append(config);
+    }
+}

@@ -1,0 +1,30 @@
+#ifndef FADINGSTANDIN_H
+#define FADINGSTANDIN_H
+
+#include "frame/WindowLink.h"
+#include "mainwindow/standins/StandInWnd.h"
+#include "show/ShowWindows.h"
+
+class CShow;
+
+// Stands in for the "Crossfade" window until its issue lands.
+class CFadingStandIn : public CStandInWnd, public IFadingWnd
+{
+    Q_OBJECT
+
+public:
+    CFadingStandIn(CShow& show, QWidget* parent);
+
+    void UpdateScene(CScene*, CScene*) override {}
+    void UpdateScenePage(CScene*, CPage*) override {}
+    void RemoveScene(CScene*) override {}
+    void StopFading(CScene*) override {}
+    void UpdateFadingTime(CScene*) override {}
+    void UpdateShow() {}
+
+private:
+    CShow& m_show;
+    CWindowLink<IFadingWnd> m_fadingWndLink;
+};
+
+#endif

@@ -1,0 +1,39 @@
+#ifndef TIMELINESTANDIN_H
+#define TIMELINESTANDIN_H
+
+#include "frame/WindowLink.h"
+#include "mainwindow/standins/StandInWnd.h"
+#include "show/ShowWindows.h"
+
+class CShow;
+
+// Stands in for the "Time line" window until its issue lands.
+class CTimeLineStandIn : public CStandInWnd, public ITimeLineWnd, public ITimeLineCtrl
+{
+    Q_OBJECT
+
+public:
+    CTimeLineStandIn(CShow& show, QWidget* parent);
+
+    // ITimeLineWnd
+    void GetCurTabParams() override {}
+    void Go(int) override {}
+    void Go(CTimeMarker*) override {}
+    void Stop() override {}
+    bool IsPlaying() const override { return false; }
+    bool IsPaused() const override { return false; }
+    QList<CTimeMarker*> GetMarkers() const override { return QList<CTimeMarker*>(); }
+    // ITimeLineCtrl
+    void UpdateScene(CScene*, CScene*) override {}
+    void UpdateScenePage(CScene*, CPage*) override {}
+    void RemoveScene(CScene*) override {}
+    void SetVolume(int) override {}
+    void UpdateShow() {}
+
+private:
+    CShow& m_show;
+    CWindowLink<ITimeLineWnd> m_timeLineWndLink;
+    CWindowLink<ITimeLineCtrl> m_timeLineCtrlLink;
+};
+
+#endif

@@ -1,0 +1,115 @@
+#ifndef DRAVIKKIT_H
+#define DRAVIKKIT_H
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "frame/OBResources.h"
+#include "frame/OBTranslate.h"
+#include "mainwindow/Dravik.h"
+#include "support/FakeMidi.h"
+#include "support/TestUtil.h"
+#include "support/windows/FakeWizard.h"
+#include "widgets/OBBoxHook.h"
+
+// Main windows on a settings file in a temporary folder, with the fake start wizard and a
+// MIDI system without ports. Boxes are answered and recorded ("title|text").
+class DravikWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitOBResources();
+        m_font = QApplication::font();
+        COBTranslate::SetLanguage(0);
+        ASSERT_TRUE(m_dir.isValid());
+        SetOBBoxHook([this](QDialog* box, const COBBoxInfo& info) {
+            boxes << info.title + "|" + info.text;
+            box->close();
+        });
+    }
+    void TearDown() override
+    {
+        window.reset();
+        SetOBBoxHook(nullptr);
+        QApplication::setFont(m_font);
+        COBTranslate::SetLanguage(0);
+    }
+
+    QString Path(const QString& name) const { return m_dir.path() + "/" + name; }
+    QString IniPath() const { return Path("Dravik.ini"); }
+    // Settings lines ("key=value") as the file the window reads.
+    void WriteSettings(const QStringList& lines) { ASSERT_TRUE(WriteTextFile(IniPath(), lines.join('\n').toUtf8())); }
+    QString SettingsValue(const QString& key) const
+    {
+        for (const QString& line : QString::fromUtf8(ReadTextFile(IniPath())).split('\n'))
+            if (line.startsWith(key + "="))
+                return line.mid(key.size() + 1);
+        return QString();
+    }
+
+    // A main window with the project argument `file`; `wizard` is the fake it got.
+    Dravik& Make(const QString& file = QString(), bool okOnOpen = false)
+    {
+        SDravikSetup setup;
+        setup.settingsFile = IniPath();
+        setup.effectsFile = Path("Dravik.eff");
+        setup.midiBackend = &midi;
+        setup.wizardFactory = [this, okOnOpen](Dravik* mainWnd) {
+            auto* fake = new CFakeWizard(mainWnd);
+            fake->okOnOpen = okOnOpen;
+            wizard = fake;
+            return fake;
+        };
+        window = std::make_unique<Dravik>(file, nullptr, setup);
+        return *window;
+    }
+    // A window past the wizard (no wizard page asked), initialised.
+    Dravik& Started(const QString& file = QString(), bool opened = false)
+    {
+        WriteSettings({"Wizard=0|0|1|1|1"});
+        Dravik& w = Make(file);
+        wizard->opened = opened;
+        FinishWizard(true);
+        return w;
+    }
+    // The wizard emits ok() or cancel() from a handler run by the event loop, as a click
+    // on its buttons would.
+    void FinishWizard(bool accept)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [this, accept, &loop]() {
+            if (wizard) {
+                wizard->Finish(accept);
+                wizardOutlivedHandler = !wizard.isNull();
+            }
+            loop.quit();
+        });
+        loop.exec();
+    }
+    // Lets deferred deletions run.
+    static void Flush()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    CFakeMidiSystem midi;
+    std::unique_ptr<Dravik> window;
+    QPointer<CFakeWizard> wizard;
+    bool wizardOutlivedHandler = false;
+    QStringList boxes;
+
+private:
+    QTemporaryDir m_dir;
+    QFont m_font;
+};
+
+#endif
