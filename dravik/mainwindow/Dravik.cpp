@@ -56,6 +56,8 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
     setWindowTitle(_OEM_APP_NAME_);
     setWindowIcon(QIcon(_OEM_ICON_));
     setMinimumWidth(1000);
+    // What a normal (not maximised) window starts at when no geometry is stored.
+    resize(1000, 700);
 
     COBTranslate::Init(QStringLiteral(":/Dravik/Resources/"));
 

@@ -8,6 +8,7 @@
 #include "frame/IniFile.h"
 #include "mainwindow/standins/PagesStandIn.h"
 #include "show/Page.h"
+#include "support/SceneKit.h"
 #include "support/ShowKit.h"
 #include "support/windows/DravikKit.h"
 
@@ -165,6 +166,8 @@ TEST_F(DravikStartTest, StartScenesRestartsWhatPlayed)
     Dravik& w = Started();
     CPage* page = w.show.AddPage("P1");
     CScene* scene = page->AddScene("S1", false);
+    CSceneKit::AddStep(*scene, {})->waitTime = 1000;
+    scene->UpdateLen();
     ASSERT_TRUE(page->ShortCut(scene, true, false, false));
     ASSERT_TRUE(w.show.IsPlaying(scene));
     QString message;
