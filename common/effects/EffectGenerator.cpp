@@ -120,6 +120,7 @@ void CEffectGenerator::SetEffect(CEffect* newEffect)
                 rows = effect->matrix->height;
                 cols = effect->matrix->width;
             }
+            AddCurveEffectFixtures(curve);
             curve->recomputeAll = true;
         }
     } else if (effect->IsMatrixEffect()) {
@@ -140,11 +141,14 @@ void CEffectGenerator::ComputeEffect()
         if (auto* gradient = dynamic_cast<CGradientEffect*>(effect))
             ComputeGradientEffect(gradient);
         break;
+    case EFFECT_CURVE:
+        ComputeCurveEffect();
+        break;
     case EFFECT_MATRIX_VIDEO:
         ComputeVideoEffect();
         break;
     default:
-        // Colour chases, curves, pan/tilt figures, matrix animations, pictures and texts
+        // Colour chases, pan/tilt figures, matrix animations, pictures and texts
         // come from their pattern generators; the other numbers name no effect.
         break;
     }

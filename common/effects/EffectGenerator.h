@@ -5,9 +5,11 @@
 #include <QList>
 #include <QVector>
 
+#include "effects/CurveGenerator.h"
 #include "effects/EffectFixture.h"
 #include "frame/OBColorConv.h"
 
+class CCurveEffect;
 class CEffect;
 class CFixture;
 class CGradientEffect;
@@ -111,6 +113,31 @@ public:
     // step times, 40 ms each, from step 0 on.
     void AddTime(CGradientEffect* gradient, int total, int count);
 
+    // Curve frames (CurveFrames.cpp), table kind 0 with 200 steps; the results go into the
+    // curve effect's per-entry records.
+    // Rebuilds the effect's per-entry records: for every entry one per fixture.
+    void AddCurveEffectFixtures(CCurveEffect* curve);
+    // The entries the effect asks for: all active and selected ones after `recomputeAll`,
+    // else the selected ones.
+    void ComputeCurveEffect();
+    void ComputeCurveEffectChannel(CCurveEffect* curve, int channel);
+    void FillCurveSteps(CCurveEffect* curve, int channel);
+    void FillCurveBuffers(int phi, int offset2, bool withFine);
+    void FillCurveClassicBuffers(int offset2, bool withFine);
+    void FillCurvePhasingBuffers(int phi, int offset2, bool withFine);
+    void FillCurveMatrixBuffers(int phi, int direction, bool withFine);
+    void FillCurveMatrixBufferLeft(int delay, bool withFine);
+    void FillCurveMatrixBufferLeftUp(int delay, bool withFine);
+    void FillCurveMatrixBufferUp(int delay, bool withFine);
+    void FillCurveMatrixBufferRightUp(int delay, bool withFine);
+    void FillCurveMatrixBufferRight(int delay, bool withFine);
+    void FillCurveMatrixBufferRightDown(int delay, bool withFine);
+    void FillCurveMatrixBufferDown(int delay, bool withFine);
+    void FillCurveMatrixBufferLeftDown(int delay, bool withFine);
+    void SetCurveMatrixLevel(int record, int step, int source, bool withFine);
+    // Recomputes every entry, after the effect's intensity changed.
+    void UpdateCurveEffectIntensity();
+
     int stepCount = 0;     // steps of every table; 0 while nothing is computed
     int cellCount = 0;     // records of the bound effect
     int rows = 0;          // cell grid of matrix effects, gradients and curves on a matrix
@@ -120,6 +147,7 @@ public:
     CEffect* effect = nullptr;         // owned
     bool computing = false;            // a nested ComputeEffect does nothing
     bool computePending = false;       // compute before applying (deferred pan/tilt edits)
+    CCurveGenerator curveGenerator;
     // Master tables of kind 0: one period of the current curve channel.
     QByteArray coarse;
     QByteArray fine;
@@ -154,6 +182,7 @@ private:
     int BeginMovingGradient(CGradientEffect* gradient, int n, QVector<COBColor>& line);
     void FillDynamicLines(CGradientEffect* gradient, bool byColumn, bool forward);
     void FillDynamicDiagonal(CGradientEffect* gradient, bool forward, bool mirrored);
+    void FillCurveMatrixLine(int delay, bool withFine, int rowStep, int colStep, int base);
 };
 
 #endif
