@@ -81,9 +81,10 @@ void CEffectGenerator::SetEffect(CEffect* newEffect)
     if (newEffect != effect) {
         Release(true);
         effect = newEffect;
-        if (effect->type == EFFECT_PANTILT)
+        if (effect->type == EFFECT_PANTILT) {
             tableKind = 2;
-        else if (effect->type == EFFECT_CURVE || effect->type == EFFECT_PRESET)
+            panTiltGenerator.SetEffect(dynamic_cast<CPanTiltEffect*>(effect));
+        } else if (effect->type == EFFECT_CURVE || effect->type == EFFECT_PRESET)
             tableKind = 0;
         else
             tableKind = 1;
@@ -144,11 +145,14 @@ void CEffectGenerator::ComputeEffect()
     case EFFECT_CURVE:
         ComputeCurveEffect();
         break;
+    case EFFECT_PANTILT:
+        ComputePanTiltEffect();
+        break;
     case EFFECT_MATRIX_VIDEO:
         ComputeVideoEffect();
         break;
     default:
-        // Colour chases, pan/tilt figures, matrix animations, pictures and texts
+        // Colour chases, matrix animations, pictures and texts
         // come from their pattern generators; the other numbers name no effect.
         break;
     }
@@ -161,6 +165,9 @@ void CEffectGenerator::Release(bool deleteEffect)
     if (!effect)
         return;
     if (deleteEffect) {
+        // The figure generator must not keep the deleted effect.
+        if (panTiltGenerator.effect == effect)
+            panTiltGenerator.effect = nullptr;
         delete effect;
         effect = nullptr;
     }

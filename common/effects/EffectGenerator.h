@@ -7,6 +7,7 @@
 
 #include "effects/CurveGenerator.h"
 #include "effects/EffectFixture.h"
+#include "effects/PanTiltGenerator.h"
 #include "frame/OBColorConv.h"
 
 class CCurveEffect;
@@ -14,6 +15,7 @@ class CEffect;
 class CFixture;
 class CGradientEffect;
 class COBColor;
+class CPanTiltEffect;
 
 // Colour tables of one beam: what the computation writes (raw) and what the playback and
 // the previews read (out, after intensity and saturation).
@@ -138,6 +140,14 @@ public:
     // Recomputes every entry, after the effect's intensity changed.
     void UpdateCurveEffectIntensity();
 
+    // Pan/tilt frames (PanTiltFrames.cpp), table kind 2: one step per point of the figure.
+    void ComputePanTiltEffect();
+    void FillPanTiltShape(CPanTiltEffect* panTilt);
+    void FillPanTiltBuffers(int phase, int offsetX, int offsetY, int offsetRef);
+    // Offsets fan the beams out around the figure in coarse units, from beam offsetRef on.
+    void FillClassicPanTiltBuffers(int offsetX, int offsetY, int offsetRef);
+    void FillPhasingPanTiltBuffers(int phase, int offsetX, int offsetY, int offsetRef);
+
     int stepCount = 0;     // steps of every table; 0 while nothing is computed
     int cellCount = 0;     // records of the bound effect
     int rows = 0;          // cell grid of matrix effects, gradients and curves on a matrix
@@ -148,6 +158,7 @@ public:
     bool computing = false;            // a nested ComputeEffect does nothing
     bool computePending = false;       // compute before applying (deferred pan/tilt edits)
     CCurveGenerator curveGenerator;
+    CPanTiltGenerator panTiltGenerator;
     // Master tables of kind 0: one period of the current curve channel.
     QByteArray coarse;
     QByteArray fine;
