@@ -90,16 +90,16 @@ void CCurveGenerator::Sinus(int amplitude, int phase, int offset, float& ratio, 
     if (changed && std::isfinite(ratio)) {
         // Raise the ratio until the last sample meets the first, so that the period loops
         // without a jump; the adjusted ratio is the one the effect keeps.
-        const float first = static_cast<float>(level(ph));
+        const int first = level(ph);
         const float limit = ratio + SINE_RATIO_SEARCH;
         float r = ratio;
-        bool closed = level(199.0f * w + ph) == static_cast<int>(first);
+        bool closed = level(199.0f * w + ph) == first;
         while (!closed) {
             const float next = r + SINE_RATIO_STEP;
             if (next == r || next > limit)
                 break;
             r = next;
-            closed = level(199.0f * Omega(0.2, r) + ph) == static_cast<int>(first);
+            closed = level(199.0f * Omega(0.2, r) + ph) == first;
         }
         // A ratio that cannot close stays as the user set it.
         if (closed)

@@ -239,32 +239,33 @@ int CPanTiltGenerator::AddCtrlPoint(int x, int y)
 {
     if (!effect)
         return -1;
-    AllocateShapeMemory();   // the counts agree before the insertion
+    QVector<int>& ctrlX = effect->ctrlX;
+    QVector<int>& ctrlY = effect->ctrlY;
+    const int stored = qMin(ctrlX.size(), ctrlY.size());
     int nearest = 0;
     qint64 best = 65535;
-    for (int k = 0; k < effect->nbControls; k++) {
-        const qint64 dx = std::llabs(static_cast<qint64>(effect->ctrlX.at(k)) - x) / 512;
-        const qint64 dy = std::llabs(static_cast<qint64>(effect->ctrlY.at(k)) - y) / 512;
+    for (int k = 0; k < stored; k++) {
+        const qint64 dx = std::llabs(static_cast<qint64>(ctrlX.at(k)) - x) / 512;
+        const qint64 dy = std::llabs(static_cast<qint64>(ctrlY.at(k)) - y) / 512;
         const qint64 d = dx * dx + dy * dy;
         if (d < best) {
             best = d;
             nearest = k;
         }
     }
-    const int index = qMin(nearest + 1, effect->nbControls);
-    effect->nbControls++;
-    effect->ctrlX.insert(index, x);
-    effect->ctrlY.insert(index, y);
+    const int index = qMin(nearest + 1, stored);
+    ctrlX.resize(stored);
+    ctrlY.resize(stored);
+    ctrlX.insert(index, x);
+    ctrlY.insert(index, y);
+    effect->nbControls = stored + 1;
     AllocateShapeMemory();
     return index;
 }
 
 int CPanTiltGenerator::RemoveCtrlPoint(int index)
 {
-    if (!effect)
-        return 0;
-    AllocateShapeMemory();
-    if (index < 0 || index >= effect->nbControls)
+    if (!effect || index < 0 || index >= qMin(effect->ctrlX.size(), effect->ctrlY.size()))
         return 0;
     effect->ctrlX.remove(index);
     effect->ctrlY.remove(index);

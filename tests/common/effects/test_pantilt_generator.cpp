@@ -181,11 +181,12 @@ TEST(PanTiltGenerator, AddingAndRemovingControlPoints)
     EXPECT_EQ(5, f.effect->nbControls);
     EXPECT_EQ(near1, f.Ctrl(1));
     EXPECT_NE(static_cast<int>(near1.x) + 600, f.effect->ctrlX.at(2));
-    f.gen.RemoveCtrlPoint(9);   // out of range: nothing
+    f.gen.UpdateShape();
+    const QVector<int> shape = f.effect->shapePan;
+    f.gen.RemoveCtrlPoint(9);   // out of range: nothing, the path stays
     f.gen.RemoveCtrlPoint(-1);
     EXPECT_EQ(5, f.effect->nbControls);
-    f.gen.UpdateShape();
-    EXPECT_EQ(25, f.effect->pointCount);
+    EXPECT_EQ(shape, f.effect->shapePan);
 }
 
 // What a damaged file may hold: counts that do not match the stored points.
