@@ -66,7 +66,8 @@ public:
 
     // Binds the server port: on 127.0.0.1 alone for that address, else on every IPv4
     // address (clients look for the server by broadcast). False for an empty address or a
-    // failed bind.
+    // failed bind. The host passes the settings' address of the service
+    // (`CIniFile::m_strRemoteIp`) and its allow-list through SetOptions first.
     bool Connect(const QString& address);
     void Disconnect();
     bool IsConnected() const { return m_bConnected; }
