@@ -12,6 +12,7 @@ namespace {
 
 const char LOOPBACK[] = "127.0.0.1";
 const char FALLBACK_BROADCAST[] = "192.168.0.255";
+const int MAX_DEPTH = 16;
 
 // Address text of a sender; an IPv4 address seen through an IPv6 socket reads as IPv4.
 QString SenderText(const QHostAddress& sender)
@@ -144,8 +145,16 @@ void CSpServer::ReadData(const QByteArray& datagram, const QHostAddress& sender)
     const int zero = datagram.indexOf('\0');
     const char* begin = datagram.constData();
     const char* end = begin + (zero < 0 ? datagram.size() : zero);
-    Json doc = Json::parse(begin, end, nullptr, false);
-    if (!doc.is_object())
+    // No message nests deeper than a few levels; a datagram that does is dropped, as
+    // writing it out again for the other clients would recurse that deep.
+    bool tooDeep = false;
+    const Json::parser_callback_t depthCheck = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+        if (depth > MAX_DEPTH)
+            tooDeep = true;
+        return !tooDeep;
+    };
+    Json doc = Json::parse(begin, end, depthCheck, false);
+    if (tooDeep || !doc.is_object())
         return;
 
     int type = 0;

@@ -20,7 +20,7 @@ enum : quint16 {
     PORT_REGISTER = 48100, PORT_UNREGISTERED = 48102, PORT_ORDER = 48104, PORT_DEFAULTS = 48106,
     PORT_UNIVERSE = 48108, PORT_PIECES = 48110, PORT_RELAY = 48112, PORT_PENDING = 48114,
     PORT_RANGES = 48116, PORT_IDS = 48118, PORT_STATE = 48120, PORT_ALLOW = 48122,
-    PORT_CONNECT = 48124, PORT_EMPTY = 48126, PORT_REPLIES = 48128
+    PORT_CONNECT = 48124, PORT_EMPTY = 48126, PORT_REPLIES = 48128, PORT_NESTED = 48130
 };
 
 const QHostAddress SERVER_ADDRESS(QStringLiteral("127.0.0.1"));
@@ -596,4 +596,20 @@ TEST(SpServer, ServesOnTheProtocolsOwnPorts)
     server.ReadPacket();
     EXPECT_EQ(server.GetClients(), QStringList{"127.0.0.2"});
     EXPECT_EQ(CompactAll(phone.TakeAll()), std::vector<std::string>{R"({"typ":1})"});
+}
+
+TEST(SpServer, ADeeplyNestedMessageIsDropped)
+{
+    CBench b(PORT_NESTED);
+    ASSERT_TRUE(b.connected);
+    b.Register(2);
+    b.Register(3);
+    const int depth = 30000;  // the most a loop-back datagram can hold
+    const std::string text = R"({"typ":11,"content":{"dim":150,"x":)" + std::string(depth, '[') +
+                             std::string(depth, ']') + "}}";
+    b.Send(2, text);
+    b.Send(2, R"({"typ":11,"content":{"dim":150}})");
+    EXPECT_EQ(b.server.m_iDimmer, 100);
+    EXPECT_EQ(b.messages, std::vector<int>{11});
+    EXPECT_EQ(b.Take(3).size(), 1u);
 }
