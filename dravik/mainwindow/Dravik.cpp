@@ -9,6 +9,7 @@
 
 #include "devices/DmxThread.h"
 #include "fixtures/FixtureLevelSink.h"
+#include "links/SpServer.h"
 #include "frame/IniFile.h"
 #include "frame/OBClock.h"
 #include "frame/OBKeyMap.h"
@@ -125,6 +126,8 @@ Dravik::~Dravik()
     }
     delete pArtNetManager;
     pArtNetManager = nullptr;
+    delete pSmartPhoneServer;
+    pSmartPhoneServer = nullptr;
     RestoreSplashScreen();
     SetFixtureLevelSink(nullptr);
     if (pWizard)

@@ -18,9 +18,11 @@
 #include "options/DravikIniFile.h"
 #include "show/Show.h"
 #include "show/ShowHost.h"
+#include "show/ShowWindows.h"
 #include "widgets/SkinManager.h"
 
 class CArtNetManager;
+class CSpServer;
 class CDmxThread;
 class COBSplashScreen;
 class CPagesStandIn;
@@ -146,10 +148,10 @@ public:
     CMidiOutManager midiOut;
     // SEAM(links): the serial manager (rs232Manager), the beat detector (beatDetector) and
     // the update download (downloadManager) join here, in that order, when their managers
-    // land on main; the 3D link (p3DManager) and the phone server (pSmartPhoneServer) are
-    // held by pointer beside pArtNetManager.
+    // land on main; the 3D link (p3DManager) is held by pointer beside pArtNetManager.
 
     CArtNetManager* pArtNetManager = nullptr;
+    CSpServer* pSmartPhoneServer = nullptr;
     CDmxThread* pDmxThread = nullptr;
     COBSplashScreen* pSplashScreen = nullptr;
     // Stand-ins of the windows of later issues (standins/); each issue replaces its own.
@@ -160,6 +162,10 @@ public:
     CLiveCommandsStandIn* pLiveCommandsWnd = nullptr;
     CFadingStandIn* pFadingWnd = nullptr;
     CTimeLineStandIn* pTimeLineWnd = nullptr;
+    // The on-demand windows of later issues, null while closed.
+    IBPMWnd* pBPMWnd = nullptr;
+    IDmxLevelsWnd* pDmxLevelsDlg = nullptr;
+    IStandAloneWnd* pStandAloneDlg = nullptr;
     IStartWizard* pWizard = nullptr;
     QTimer* pTimer = nullptr;
 

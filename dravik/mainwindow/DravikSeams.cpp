@@ -5,6 +5,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 
+#include "links/SpServer.h"
 #include "mainwindow/Dravik.h"
 #include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
@@ -79,7 +80,18 @@ void Dravik::CreateArtNetManager() {}
 void Dravik::StartArtNetServer(bool) {}
 void Dravik::Send3DPatch() {}
 void Dravik::Stop3DServer() {}
-void Dravik::StopSmartPhoneServer() {}
+void Dravik::StopSmartPhoneServer()
+{
+    // SEAM(actions): the server action's text becomes word 536 here.
+    if (!bSmartPhoneServer)
+        return;
+    if (pSmartPhoneServer) {
+        pSmartPhoneServer->Disconnect();
+        delete pSmartPhoneServer;
+        pSmartPhoneServer = nullptr;
+    }
+    bSmartPhoneServer = false;
+}
 QString Dravik::SelectNetworkInterface(QWidget*) { return QString(); }
 
 // ---- Updates and manuals ----

@@ -210,6 +210,42 @@ public:
     virtual void UpdateEditChannels(bool update) = 0;
 };
 
+// The main window's own on-demand windows. They exist only while open, so they are not
+// slots of SShowLinks: the main window holds them (null while closed) and calls these.
+
+// The BPM window.
+class IBPMWnd
+{
+public:
+    virtual ~IBPMWnd() = default;
+    // Refreshes every control from the settings.
+    virtual void Update() = 0;
+    virtual void OnBPMOnOff() = 0;
+    // Tap tempo.
+    virtual void OnManualBeat() = 0;
+    virtual void OnPressBeat() = 0;
+};
+
+// The DMX levels monitor.
+class IDmxLevelsWnd
+{
+public:
+    virtual ~IDmxLevelsWnd() = default;
+    virtual void Update(bool changed) = 0;
+    virtual void UpdateMergeInOutLevels(int universe) = 0;
+    // Forgets the merged input universe it was showing.
+    virtual void ResetMergeInOut() = 0;
+    virtual void Close() = 0;
+};
+
+// The stand-alone programming dialog.
+class IStandAloneWnd
+{
+public:
+    virtual ~IStandAloneWnd() = default;
+    virtual void Close() = 0;
+};
+
 // Everything outside the show that the engine calls. Each pointer is null until its
 // window exists; test it before a call. The helpers answer what a missing window means.
 struct SShowLinks

@@ -283,6 +283,34 @@ public:
     CShowCallLog& log;
 };
 
+// The main window's on-demand windows (not links: a test hands them to the main window).
+class CFakeBPMWnd : public CRecordingWnd<IBPMWnd>
+{
+public:
+    explicit CFakeBPMWnd(CShowCallLog& callLog) : CRecordingWnd(callLog, "BPMWnd") {}
+    void Update() override { Add("Update"); }
+    void OnBPMOnOff() override { Add("OnBPMOnOff"); }
+    void OnManualBeat() override { Add("OnManualBeat"); }
+    void OnPressBeat() override { Add("OnPressBeat"); }
+};
+
+class CFakeDmxLevelsWnd : public CRecordingWnd<IDmxLevelsWnd>
+{
+public:
+    explicit CFakeDmxLevelsWnd(CShowCallLog& callLog) : CRecordingWnd(callLog, "DmxLevelsWnd") {}
+    void Update(bool changed) override { Add("Update", {ShowArg(changed)}); }
+    void UpdateMergeInOutLevels(int universe) override { Add("UpdateMergeInOutLevels", {ShowArg(universe)}); }
+    void ResetMergeInOut() override { Add("ResetMergeInOut"); }
+    void Close() override { Add("Close"); }
+};
+
+class CFakeStandAloneWnd : public CRecordingWnd<IStandAloneWnd>
+{
+public:
+    explicit CFakeStandAloneWnd(CShowCallLog& callLog) : CRecordingWnd(callLog, "StandAloneWnd") {}
+    void Close() override { Add("Close"); }
+};
+
 // Every fake, installed on a show for the object's lifetime (the show's links are cleared
 // again on destruction). The presets window starts with its selection panel.
 class CFakeShowLinks
