@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 
+#include <functional>
+
 #include "devices/DmxThread.h"
 #include "devices/OBDevice.h"
 #include "support/FakeShowLinks.h"
@@ -9,20 +11,44 @@
 
 using DravikShutdownTest = DravikWindowTest;
 
+namespace {
+
+// A time line that notes, when it is stopped, what the shutdown has done so far.
+class CWatchingTimeLine : public CFakeTimeLineWnd
+{
+public:
+    using CFakeTimeLineWnd::CFakeTimeLineWnd;
+    void Stop() override
+    {
+        CFakeTimeLineWnd::Stop();
+        if (onStop)
+            onStop();
+    }
+    std::function<void()> onStop;
+};
+
+}
+
 TEST_F(DravikShutdownTest, CloseStopsEverythingAndWritesTheSettings)
 {
     Dravik& w = Started();
     // The time line is a recording fake from here on (the stand-in lets go of nothing it
     // no longer holds).
     CShowCallLog log;
-    CFakeTimeLineWnd timeLine(log);
+    CWatchingTimeLine timeLine(log);
     w.show.links.timeLineWnd = &timeLine;
+    // The output thread and the interfaces' configuration come before the time line, the
+    // settings file after it.
+    timeLine.onStop = [&] {
+        log.Add(QStringLiteral("thread running %1").arg(w.pDmxThread->isRunning()));
+        log.Add(QStringLiteral("settings written %1").arg(SettingsValue("NbUniverses") == "7"));
+    };
     w.iniFile.m_iNbUniverses = 7;
     ASSERT_TRUE(w.close());
     EXPECT_FALSE(w.pDmxThread->isRunning());
     EXPECT_FALSE(w.pDmxThread->IsOutputEnabled());
     EXPECT_FALSE(w.pTimer->isActive());
-    EXPECT_EQ(log.Names(), QStringList{"TimeLineWnd.Stop"});
+    EXPECT_EQ(log.Names(), (QStringList{"TimeLineWnd.Stop", "thread running 0", "settings written 0"}));
     EXPECT_EQ(SettingsValue("NbUniverses"), "7");
     // Maximised: an empty rectangle, so the next start applies none.
     EXPECT_EQ(SettingsValue("Geometry"), CIniFile::RectToText(QRect(QPoint(0, 0), QPoint(-1, -1))));

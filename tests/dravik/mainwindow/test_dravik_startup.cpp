@@ -63,6 +63,8 @@ TEST_F(DravikStartTest, WizardOkInitialisesAndShowsMaximised)
         EXPECT_EQ(w.pTimer->interval(), 25);
         EXPECT_EQ(w.pTimer->timerType(), Qt::PreciseTimer);
         EXPECT_GE(w.tickClock, 0);
+        EXPECT_TRUE(w.pPagesWnd && w.pFixturesWnd && w.pTimeLineWnd);
+        EXPECT_EQ(w.strCurFile, "project1.xk3");
         // Output is enabled only when the wizard opened an interface.
         EXPECT_EQ(w.pDmxThread->IsOutputWanted(), opened);
         // The device errors reach the indicators only then, queued from the output thread.
