@@ -15,7 +15,7 @@
 #include "frame/OBKeyMap.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
-#include "mainwindow/StartWizardStandIn.h"
+#include "mainwindow/standins/StartWizardStandIn.h"
 #include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
 #include "mainwindow/standins/FixturesStandIn.h"
@@ -93,6 +93,7 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
 
     UpdateTheme();
 
+    // SEAM(wizard): the default becomes the start wizard CWizardDlg once it lands.
     pWizard = setup.wizardFactory ? setup.wizardFactory(this) : new CStartWizardStandIn(this);
     QWidget* wizard = pWizard->Widget();
     connect(wizard, SIGNAL(ok()), this, SLOT(OnWizardOk()));

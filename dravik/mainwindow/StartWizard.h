@@ -8,6 +8,8 @@ class QWidget;
 // What the main window needs of the start wizard. The wizard is a widget that emits the
 // signals ok() and cancel() (connected by name, so the real dialog and the tests' fake
 // only need to declare them); it may emit either from inside one of its own handlers.
+// The main window deletes the wizard by deleting Widget(): an object that adapts a dialog
+// to this interface is owned by that dialog (a QObject child of it).
 class IStartWizard
 {
 public:

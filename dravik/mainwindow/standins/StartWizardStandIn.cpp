@@ -1,4 +1,4 @@
-#include "mainwindow/StartWizardStandIn.h"
+#include "mainwindow/standins/StartWizardStandIn.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
