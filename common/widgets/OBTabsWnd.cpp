@@ -77,3 +77,10 @@ void COBTabsWnd::resizeEvent(QResizeEvent* pEvent)
     QWidget::resizeEvent(pEvent);
     UpdateScrollButtons(m_pTabs->TotalWidth());
 }
+
+void COBTabsWnd::showEvent(QShowEvent* pEvent)
+{
+    // The first resize arrives before the frame counts as visible: decide again once it is.
+    QWidget::showEvent(pEvent);
+    UpdateScrollButtons(m_pTabs->TotalWidth());
+}

@@ -20,9 +20,10 @@ CSelUniverseCtrl::CSelUniverseCtrl(bool bLarge, int nUniverses, QWidget* parent)
     for (int row = 0; row < m_nPerPage / 4; row++)
         for (int x : kColumns)
             m_listRects.append(QRect(x, 32 + 26 * row, 24, 24));
-    m_rectPrev = QRect(0, GridEnd(), 0, 0);
-    m_rectNext = QRect(0, GridEnd(), 0, 0);
     setFixedSize(108, GridEnd() + 26);
+    // A hidden control gets its resize event only when first shown; the page buttons must
+    // work before that (the owners build the picker before showing their window).
+    UpdatePageRects();
 }
 
 int CSelUniverseCtrl::GridEnd() const
@@ -39,6 +40,11 @@ void CSelUniverseCtrl::UpdateLanguage()
 void CSelUniverseCtrl::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);
+    UpdatePageRects();
+}
+
+void CSelUniverseCtrl::UpdatePageRects()
+{
     const int w = width();
     const int h = height();
     m_rectPrev = QRect(QPoint(0, GridEnd()), QPoint(w / 2 - 1, h - 1));

@@ -45,6 +45,7 @@ protected:
 
 private:
     int GridEnd() const;
+    void UpdatePageRects();
 };
 
 #endif

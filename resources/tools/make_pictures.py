@@ -365,6 +365,15 @@ def g_wifi(p):
     p.disc(0.5, 0.78, 0.08, t.ink)
 
 
+def g_faders(p):
+    """Three fader tracks with their knobs: the channel-page picker's caption."""
+    t = p.t
+    for i, v in enumerate((0.35, 0.65, 0.5)):
+        u = 0.22 + i * 0.28
+        p.rect(u - 0.04, 0.1, u + 0.04, 0.9, t.line)
+        p.rect(u - 0.12, v - 0.08, u + 0.12, v + 0.08, t.accent)
+
+
 def g_label(text, color=None):
     return lambda p: p.text(text, color(p.t) if color else p.t.ink)
 
@@ -432,7 +441,9 @@ GLYPHS = {
     ("Icons_16x16", 40): g_arrow("up"), ("Icons_16x16", 41): g_arrow("down"),
     ("Icons_16x16", 61): g_socket(3), ("Icons_16x16", 62): g_socket(5),
     # Tool bars collapse: the vertical bar's button (43), the horizontal bar's (45).
-    ("Icons_16x16", 43): g_arrow("up"), ("Icons_16x16", 45): g_arrow("left"),
+    # 44 and 45 are also the previous and next page of the universe and channel pickers.
+    ("Icons_16x16", 43): g_arrow("up"), ("Icons_16x16", 44): g_arrow("left"),
+    ("Icons_16x16", 45): g_arrow("right"), ("Icons_16x16", 67): g_faders,
     # Tab bar scroll buttons: left, left pressed, right, right pressed.
     ("Icons_16x16", 113): g_arrow("left"), ("Icons_16x16", 114): g_arrow("left", True),
     ("Icons_16x16", 115): g_arrow("right"), ("Icons_16x16", 116): g_arrow("right", True),
