@@ -135,7 +135,8 @@ bool CDeviceManager::WriteStandAloneAreas(COBDevice* device)
         for (int a = 0; a < SSaWorkArea::Areas; ++a) {
             Put16(tx + Payload + 4 * a, sa.areaFirst[a]);
             Put16(tx + Payload + 4 * a + 2, sa.areaLast[a]);
-        }    });
+        }
+    });
 }
 
 bool CDeviceManager::ReadStandAloneAreas(COBDevice* device)
