@@ -8,8 +8,10 @@
 
 namespace {
 
-// Ports of their own: ctest runs test processes in parallel on one loopback.
-enum : quint16 { PORT_LINK = 28021, PORT_VISUALISER = 28022 };
+// Every test has ports of its own (link, visualiser): ctest runs tests in parallel
+// processes that share one loopback.
+enum : quint16 { PORT_CHUNKS = 28021, PORT_DATAGRAMS = 28023, PORT_STREAM = 28025, PORT_CODES = 28027,
+                 PORT_REFUSALS = 28029 };
 
 const QHostAddress VISUALISER(QStringLiteral("127.0.0.2"));
 const QHostAddress STRANGER(QStringLiteral("127.0.0.3"));
@@ -18,16 +20,17 @@ const QHostAddress STRANGER(QStringLiteral("127.0.0.3"));
 class Link3DTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void Start(quint16 port)
     {
+        m_port = port;
         CDeviceKeys::SetLinkScramble(0x2B);
         C3DLinkOptions options;
-        options.listenPort = PORT_LINK;
-        options.peerPort = PORT_VISUALISER;
+        options.listenPort = port;
+        options.peerPort = port + 1;
         options.visualiserAddress = VISUALISER.toString();
         m.SetOptions(options);
         ASSERT_TRUE(m.Connect(QStringLiteral("127.0.0.1")));
-        ASSERT_TRUE(visualiser.bind(VISUALISER, PORT_VISUALISER));
+        ASSERT_TRUE(visualiser.bind(VISUALISER, port + 1));
         ASSERT_TRUE(stranger.bind(STRANGER, 0));
         clock.onSleep = [this] {
             QList<QByteArray> got = Received();
@@ -39,7 +42,7 @@ protected:
     // Sends `code` from `from` and lets the manager read it (loopback delivery is immediate).
     void Say(unsigned char code, QUdpSocket& from)
     {
-        from.writeDatagram(QByteArray(1, char(code)) + "tail", QHostAddress::LocalHost, PORT_LINK);
+        from.writeDatagram(QByteArray(1, char(code)) + "tail", QHostAddress::LocalHost, m_port);
         m.ReadPacket();
     }
     void Say(unsigned char code) { Say(code, visualiser); }
@@ -72,10 +75,12 @@ protected:
     QUdpSocket visualiser;
     QUdpSocket stranger;
     QList<QByteArray> early;
+    quint16 m_port = 0;
 };
 
 TEST_F(Link3DTest, PatchGoesOutInIndexedChunks)
 {
+    ASSERT_NO_FATAL_FAILURE(Start(PORT_CHUNKS));
     const struct {
         int size;
         int chunks;
@@ -111,6 +116,7 @@ TEST_F(Link3DTest, PatchGoesOutInIndexedChunks)
 
 TEST_F(Link3DTest, AddressAndUniverseDatagrams)
 {
+    ASSERT_NO_FATAL_FAILURE(Start(PORT_DATAGRAMS));
     m.SendIp(2, 3, 11);
     QList<QByteArray> got = Received();
     ASSERT_EQ(got.size(), 1);
@@ -139,6 +145,7 @@ TEST_F(Link3DTest, AddressAndUniverseDatagrams)
 
 TEST_F(Link3DTest, LevelsFlowOnlyBetweenStartAndStop)
 {
+    ASSERT_NO_FATAL_FAILURE(Start(PORT_STREAM));
     const unsigned char levels[512] = {};
     auto sent = [&] {
         m.SendDmxUniverse(0, levels);
@@ -162,6 +169,7 @@ TEST_F(Link3DTest, LevelsFlowOnlyBetweenStartAndStop)
 
 TEST_F(Link3DTest, CodesAndSenders)
 {
+    ASSERT_NO_FATAL_FAILURE(Start(PORT_CODES));
     int ip = 0, patch = 0, closed = 0;
     QObject::connect(&m, &C3DManager::sendIp, [&] { ++ip; });
     QObject::connect(&m, &C3DManager::sendPatch, [&] { ++patch; });
@@ -189,7 +197,7 @@ TEST_F(Link3DTest, CodesAndSenders)
     EXPECT_FALSE(m.IsStreaming());
 
     // An empty datagram is dropped and what follows is still read.
-    visualiser.writeDatagram(QByteArray(), QHostAddress::LocalHost, PORT_LINK);
+    visualiser.writeDatagram(QByteArray(), QHostAddress::LocalHost, m_port);
     Say(7);
     m.ReadPacket();
     EXPECT_TRUE(m.IsStreaming());
@@ -197,9 +205,10 @@ TEST_F(Link3DTest, CodesAndSenders)
 
 TEST_F(Link3DTest, ConnectRefusals)
 {
+    ASSERT_NO_FATAL_FAILURE(Start(PORT_REFUSALS));
     C3DManager other;
     C3DLinkOptions options = m.GetOptions();
-    options.listenPort = PORT_LINK + 10;
+    options.listenPort = PORT_REFUSALS + 20;
     other.SetOptions(options);
     EXPECT_FALSE(other.Connect(QString()));
     other.SendIp(1, 2, 3);

@@ -9,12 +9,13 @@
 #include "links/RS232Manager.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -57,16 +58,15 @@ protected:
     }
 
     // Waits (at most a second) until `fd` holds `count` bytes: the pty hands bytes over
-    // to the other side asynchronously.
-    static void WaitFor(int fd, int count, int tries = 100)
+    // to the other side on a kernel worker, a moment after the write.
+    static void WaitFor(int fd, int count, int tries = 1000)
     {
         for (int i = 0; i < tries; ++i) {
             int pending = 0;
             ioctl(fd, FIONREAD, &pending);
             if (pending >= count)
                 return;
-            pollfd p{fd, POLLIN, 0};
-            poll(&p, 1, 10);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
 
@@ -78,7 +78,7 @@ protected:
         WaitFor(p.slave, pending + bytes.size());
     }
 
-    static QByteArray Receive(const Pty& p, int expected, int tries = 100)
+    static QByteArray Receive(const Pty& p, int expected, int tries = 1000)
     {
         WaitFor(p.master, expected, tries);
         QByteArray out(1024, 0);
@@ -152,7 +152,7 @@ TEST_F(RS232Test, PortsInPrefixOrderAndFeedbackToSelected)
     m.Write(reinterpret_cast<const unsigned char*>(feedback.constData()), feedback.size());
     EXPECT_EQ(Receive(ptys[2], feedback.size()), feedback);  // ttyACM0
     EXPECT_EQ(Receive(ptys[0], feedback.size()), feedback);  // ttyS10
-    EXPECT_TRUE(Receive(ptys[1], 1, 5).isEmpty());             // ttyUSB0, not selected
+    EXPECT_TRUE(Receive(ptys[1], 1, 20).isEmpty());             // ttyUSB0, not selected
     EXPECT_EQ(m.Write(1, reinterpret_cast<const unsigned char*>("x"), 1), 0u);
 }
 
