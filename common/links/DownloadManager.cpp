@@ -35,6 +35,7 @@ CDownloadManager::CDownloadManager(QObject* parent)
 
 CDownloadManager::~CDownloadManager()
 {
+    qDeleteAll(m_endedReplies);
     if (m_reply) {
         disconnect(m_reply, nullptr, this, nullptr);
         m_reply->abort();
@@ -120,8 +121,22 @@ void CDownloadManager::downloadProgress(qint64 bytesReceived, qint64 bytesTotal)
         speed /= 1024 * 1024;
         unit = QStringLiteral("MB/s");
     }
+    ++m_iInProgress;
     m_progress->SetStatus(bytesReceived, bytesTotal,
                           QStringLiteral("%1 %2").arg(speed, 0, 'f', 1).arg(unit));
+    if (--m_iInProgress == 0) {
+        for (QNetworkReply* reply : qAsConst(m_endedReplies))
+            reply->deleteLater();
+        m_endedReplies.clear();
+    }
+}
+
+void CDownloadManager::DropReply(QNetworkReply* reply)
+{
+    if (m_iInProgress > 0)
+        m_endedReplies << reply;
+    else
+        reply->deleteLater();
 }
 
 QString CDownloadManager::SaveFileName(const QUrl& url) const
@@ -188,7 +203,7 @@ void CDownloadManager::downloadFinished()
         }
     }
 
-    reply->deleteLater();
+    DropReply(reply);
     m_reply = nullptr;
     DisposeProgress();
     m_bReady = true;
@@ -206,7 +221,7 @@ void CDownloadManager::downloadCanceled()
         // Aborting finishes the reply at once: it must not count as a finished download.
         disconnect(m_reply, nullptr, this, nullptr);
         m_reply->abort();
-        m_reply->deleteLater();
+        DropReply(m_reply);
         m_reply = nullptr;
     }
     DisposeProgress();

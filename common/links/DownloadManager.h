@@ -2,6 +2,7 @@
 #define DOWNLOADMANAGER_H
 
 #include <QNetworkAccessManager>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -67,6 +68,7 @@ signals:
 
 private:
     void DisposeProgress();
+    void DropReply(QNetworkReply* reply);
 
     QNetworkAccessManager m_network;
     QNetworkReply* m_reply = nullptr;
@@ -76,6 +78,10 @@ private:
     QString m_strUrl;
     QUrl m_requested;
     qint64 m_startMs = 0;
+    // Inside a progress report: the window may run the event loop, in which the transfer
+    // can end. Its reply is still emitting the report then, so it is let go only after.
+    int m_iInProgress = 0;
+    QList<QNetworkReply*> m_endedReplies;
     ProgressFactory m_progressFactory;
     IDownloadProgress* m_progress = nullptr;
     bool m_bSucceeded = false;

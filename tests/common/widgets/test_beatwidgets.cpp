@@ -189,6 +189,21 @@ TEST(TextProgressBarWndTest, CancelStopsTheManagersTransfer)
     EXPECT_FALSE(window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(owner.findChild<CTextProgressBarWnd*>(), nullptr);
+
+    // A Cancel pressed while the window shows a report (it runs the event loop then).
+    m.execute();
+    window = owner.findChild<CTextProgressBarWnd*>();
+    ASSERT_NE(window, nullptr);
+    QPushButton* cancel = window->GetCancelButton();
+    const QPoint at = cancel->rect().center();
+    QCoreApplication::postEvent(cancel, new QMouseEvent(QEvent::MouseButtonPress, at, cancel->mapToGlobal(at),
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(cancel, new QMouseEvent(QEvent::MouseButtonRelease, at, cancel->mapToGlobal(at),
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    m.downloadProgress(10, 100);
+    EXPECT_EQ(canceled, 2);
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(m.IsReady());
 }
 
 } // namespace
