@@ -123,6 +123,11 @@ TEST_F(Link3DTest, AddressAndUniverseDatagrams)
     EXPECT_EQ(quint8(got[0][0]), 2);
     EXPECT_EQ(Unscramble(got[0].mid(1)), QByteArray("127.0.0.1|2|3|11"));
     EXPECT_EQ(C3DManager::EncryptPacket(QByteArray("\xF0\x01", 2)), QByteArray("\x1B\x2C", 2));
+    // The byte is kept with the device keys and replaced like them.
+    CDeviceKeys::SetLinkScramble(0x01);
+    EXPECT_EQ(C3DManager::EncryptPacket(QByteArray("\xFF\x10", 2)), QByteArray("\x00\x11", 2));
+    CDeviceKeys::RestoreDefaults();
+    EXPECT_EQ(CDeviceKeys::GetLinkScramble(), 0x2B);
 
     unsigned char levels[512];
     for (int i = 0; i < 512; ++i)
