@@ -24,7 +24,7 @@ struct COMDevice
 // written with trigger feedback.
 //
 // Threads: the reader thread walks the port list and reads the descriptors while the GUI
-// thread writes, reopens and closes them; every access to the list takes GetLock(), so
+// thread writes, reopens and closes them; every access to the list takes the manager's lock, so
 // the reader never sees a half-changed list or a descriptor being replaced.
 class CRS232Manager : public QObject
 {
@@ -69,8 +69,7 @@ public:
     void SetSelected(int index, bool selected);
     bool IsReading() const { return m_reader != nullptr; }
 
-    std::mutex& GetLock() const { return m_lock; }
-    // The reader's pass over the ports: one text per port that had bytes (GetLock held).
+    // The reader's pass over the ports: one text per port that had bytes (under the lock).
     QStringList ReadAll();
 
 public slots:
