@@ -3,10 +3,7 @@
 #include "frame/OBClock.h"
 #include "links/AudioInfo.h"
 
-CBeatDetector::CBeatDetector(QObject* parent)
-    : QObject(parent), m_factory(CreateSystemAudioCapture), m_device(QAudioDeviceInfo::defaultInputDevice())
-{
-}
+CBeatDetector::CBeatDetector(QObject* parent) : QObject(parent), m_factory(CreateSystemAudioCapture) {}
 
 CBeatDetector::~CBeatDetector()
 {
@@ -22,6 +19,12 @@ void CBeatDetector::Start()
 {
     if (m_bCapturing)
         return;
+    // The system's default input, asked for only now: asking starts the sound system's
+    // client, which a detector that never captures does not need.
+    if (!m_bDeviceChosen) {
+        m_device = QAudioDeviceInfo::defaultInputDevice();
+        m_bDeviceChosen = true;
+    }
     QAudioFormat format;
     format.setCodec(QStringLiteral("audio/pcm"));
     format.setSampleType(QAudioFormat::SignedInt);
@@ -83,6 +86,7 @@ bool CBeatDetector::IsActive() const
 
 void CBeatDetector::SetAudioDevice(const QAudioDeviceInfo& device)
 {
+    m_bDeviceChosen = true;
     if (!m_bCapturing) {
         m_device = device;
         return;

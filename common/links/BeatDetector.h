@@ -74,6 +74,7 @@ private:
     bool m_bCapturing = false;
     QAudioFormat m_format;
     QAudioDeviceInfo m_device;
+    bool m_bDeviceChosen = false;  // else the default input is taken when capture starts
 };
 
 #endif

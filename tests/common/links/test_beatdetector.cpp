@@ -53,6 +53,7 @@ class BeatDetectorTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        d.SetAudioDevice(QAudioDeviceInfo());  // the system's sound server stays out
         d.SetCaptureFactory([this](const QAudioDeviceInfo&, const QAudioFormat&) {
             return std::make_unique<CFakeCapture>(&starts);
         });
@@ -195,6 +196,7 @@ TEST(BeatDetectorTempoTest, InTempoCandidatesPassMoreEasily)
         CVirtualClock clock;
         CScopedOBClock scope(&clock);
         CBeatDetector d;
+        d.SetAudioDevice(QAudioDeviceInfo());
         int starts = 0;
         d.SetCaptureFactory([&](const QAudioDeviceInfo&, const QAudioFormat&) {
             return std::make_unique<CFakeCapture>(&starts);
@@ -215,23 +217,20 @@ TEST(BeatDetectorTempoTest, InTempoCandidatesPassMoreEasily)
 
 TEST(BeatDetectorDeviceTest, StartsWithoutAnAudioDevice)
 {
-    for (bool nullDevice : {false, true}) {
-        CBeatDetector d;
-        if (nullDevice)
-            d.SetAudioDevice(QAudioDeviceInfo());
-        d.Resume();
-        EXPECT_TRUE(d.IsCapturing());
-        d.Suspend();
-        d.Resume();
-        d.SetAudioDevice(QAudioDeviceInfo());
-        d.SetSoundLevel(4);
-        if (nullDevice) {
-            EXPECT_FALSE(d.IsActive());
-        }
-        d.Release();
-        EXPECT_FALSE(d.IsCapturing());
-        EXPECT_EQ(d.GetAudioInfo(), nullptr);
-    }
+    CBeatDetector d;
+    d.SetAudioDevice(QAudioDeviceInfo());
+    d.Resume();
+    EXPECT_TRUE(d.IsCapturing());
+    EXPECT_FALSE(d.IsActive());
+    d.Suspend();
+    d.Resume();
+    d.SetAudioDevice(QAudioDeviceInfo());  // while capturing: a new input on the same sink
+    d.SetSoundLevel(4);
+    EXPECT_DOUBLE_EQ(d.GetAudioInfo()->GetGain(), 4.0);
+    d.Release();
+    EXPECT_FALSE(d.IsCapturing());
+    EXPECT_EQ(d.GetAudioInfo(), nullptr);
+    d.Release();
 }
 
 } // namespace
