@@ -130,6 +130,7 @@ double Percentile(std::vector<double> values, double p)
 static void BM_DmxThreadOutput(benchmark::State& state)
 {
     const int universes = int(state.range(0));
+    const int cycles = int(state.range(1));
     const int if1 = BindUdp("127.0.0.2", DevicePort + 1);
     const int if2 = BindUdp("127.0.0.3", DevicePort + 1);
     const int sink = BindUdp("127.0.0.4", ArtNetPort);
@@ -176,7 +177,7 @@ static void BM_DmxThreadOutput(benchmark::State& state)
     for (auto _ : state) {
         CReceiver receiver({if1, if2, sink}, if2);
         thread.start();
-        while (receiver.Timed() < size_t(Cycles) + 1)
+        while (receiver.Timed() < size_t(cycles) + 1)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         thread.Terminate();
         times = receiver.Times();
@@ -194,10 +195,14 @@ static void BM_DmxThreadOutput(benchmark::State& state)
         return;
     }
     const double seconds = (times.back() - times.front()) / 1000.0;
+    // The long-run rate: 25.00 ms is exactly 40 frames/s.
+    state.counters["mean_ms"] = (times.back() - times.front()) / double(intervals.size());
     state.counters["p50_ms"] = Percentile(intervals, 0.50);
     state.counters["p99_ms"] = Percentile(intervals, 0.99);
     state.counters["max_ms"] = *std::max_element(intervals.begin(), intervals.end());
     state.counters["min_ms"] = *std::min_element(intervals.begin(), intervals.end());
     state.counters["packets_per_s"] = seconds > 0 ? double(packets) / seconds : 0;
 }
-BENCHMARK(BM_DmxThreadOutput)->Arg(4)->Arg(64)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Universes and cycles; the 1000-cycle run measures the mean interval.
+BENCHMARK(BM_DmxThreadOutput)->Args({4, Cycles})->Args({64, Cycles})->Args({4, 1000})
+    ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds the project into build/ (build-asan/ with OB_SANITIZE=1,
 # build-tsan/ with OB_TSAN=1). ccache keeps its cache outside the clone so clones share it.
+# OB_JOBS sets the number of parallel compile jobs (default: the number of cores).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/dmxsuite-ccache}"
@@ -15,8 +16,13 @@ export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
 if [ "${OB_TSAN:-0}" = 1 ]; then BUILD="$ROOT/build-tsan"; EXTRA+=(-DOB_TSAN=ON); fi
 {
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${EXTRA[@]}"
-  # Qt's moc step can miss a header that arrived with a merge or a checkout: make it look again.
-  find "$BUILD" -path '*_autogen/timestamp' -delete 2>/dev/null || true
+  # Qt's moc step can miss a header that arrived with a merge or a checkout: when sources
+  # came or went since the last build, make it look again (only then: it costs seconds).
+  LIST="$(cd "$ROOT" && find common dravik orbena tasmo tests benchmarks \( -name '*.h' -o -name '*.cpp' \) | LC_ALL=C sort | cksum)"
+  if [ "$LIST" != "$(cat "$BUILD/.ob-sources" 2>/dev/null)" ]; then
+    find "$BUILD" -path '*_autogen/timestamp' -delete 2>/dev/null || true
+  fi
   cmake --build "$BUILD" -j "${OB_JOBS:-$(nproc)}"
+  echo "$LIST" > "$BUILD/.ob-sources"
 } >&2
 echo "$BUILD"

@@ -6,6 +6,9 @@ PKGS=(
   qtbase5-dev qtbase5-dev-tools qtmultimedia5-dev libqt5svg5-dev libqt5xmlpatterns5-dev
   libqt5multimedia5-plugins
   libusb-dev libftdi1-dev librtmidi-dev libmbedtls-dev nlohmann-json3-dev zlib1g-dev
+  # The JACK server runs the MIDI round-trip test. With its library's headers in the same
+  # command: jackd2 alone swaps the JACK library and takes librtmidi-dev away.
+  jackd2 libjack-jackd2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   iproute2 util-linux xvfb xauth
 )

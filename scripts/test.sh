@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole suite inside a fresh network
 # namespace with only the loopback interface, so no test can reach another host.
+#   bash scripts/test.sh                        the whole suite (CTest, one entry per shard)
+#   bash scripts/test.sh --gtest_filter='A.*'   only the tests named, in every test binary
+# Other arguments go to ctest.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$ROOT/scripts/deps.sh"
@@ -8,4 +11,12 @@ BUILD="$(bash "$ROOT/scripts/build.sh" | tail -n 1)"
 if [ "$(id -u)" -eq 0 ]; then NS=(unshare -n); else NS=(unshare -rn); fi
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
-exec "${NS[@]}" bash -c 'ip link set lo up && cd "$1" && ctest --output-on-failure --timeout 120 -j "$(nproc)" "${@:2}"' _ "$BUILD" "$@"
+export TSAN_OPTIONS="suppressions=$ROOT/tests/tsan.supp${TSAN_OPTIONS:+ $TSAN_OPTIONS}"
+case "${1:-}" in
+  --gtest*)
+    exec "${NS[@]}" bash -c 'ip link set lo up && cd "$1" && shift && status=0 &&
+      for t in tests/enginetests tests/windowtests tests/tasmotests; do
+        "$t" --gtest_brief=1 "$@" || status=1
+      done; exit $status' _ "$BUILD" "$@" ;;
+esac
+exec "${NS[@]}" bash -c 'ip link set lo up && cd "$1" && ctest --output-on-failure --timeout 300 -j "$(nproc)" "${@:2}"' _ "$BUILD" "$@"

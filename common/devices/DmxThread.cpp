@@ -1,5 +1,7 @@
 #include "devices/DmxThread.h"
 
+#include "devices/CyclePacer.h"
+
 #include "links/ArtNetManager.h"
 #include "devices/DeviceManager.h"
 #include "devices/DmxRecordSink.h"
@@ -75,6 +77,8 @@ CDmxThread::CDmxThread(eSoftwareType softwareKind, int nbUniverses, QObject* par
     , m_input(size_t(m_nbUniverses) * UniverseSize, 0)
     , m_recordCopies(size_t(m_nbUniverses) * UniverseSize, 0)
 {
+    // No allocation in the output cycle: room for every port of the largest node list.
+    m_artNetTargets.reserve(size_t(ARTNET_MAX_NODES) * ARTNET_MAX_REPLY_PORTS);
 }
 
 CDmxThread::~CDmxThread()
@@ -253,15 +257,17 @@ void CDmxThread::KillThread()
 void CDmxThread::run()
 {
     qint64 cycleStart = OBClock().NowUs();
+    CCyclePacer pacer(qint64(CycleMs) * 1000, cycleStart);
     int elapsedMs = 0;
     while (!m_stop) {
         Cycle(elapsedMs);
-        const qint64 rest = qint64(CycleMs) * 1000 - (OBClock().NowUs() - cycleStart);
-        if (rest > 0)
-            OBClock().SleepUs(rest);
+        // The wake-up is always ahead, so the thread always yields between cycles: a cycle
+        // longer than the period never keeps the GUI thread from the locks it shares.
         const qint64 now = OBClock().NowUs();
-        elapsedMs = int((now - cycleStart + 500) / 1000);
-        cycleStart = now;
+        OBClock().SleepUs(pacer.NextWakeUs(now) - now);
+        const qint64 woke = OBClock().NowUs();
+        elapsedMs = int((woke - cycleStart + 500) / 1000);
+        cycleStart = woke;
     }
 }
 
@@ -530,19 +536,12 @@ void CDmxThread::WriteArtNetDmxLevels(int elapsedMs)
             return;
         m_artNetPeriodSum -= period;
     }
-    // The node list must not change under the sends; node reads go through the const
-    // accessors, which never detach the shared list.
-    std::lock_guard<std::recursive_mutex> lock(m_artNet->GetLock());
-    const CArtNetManager& art = *m_artNet;
     if (!m_cycleSettings.artNetBroadcast) {
-        for (int n = 0; n < art.GetNbNodes(); ++n) {
-            const CArtNetNode& node = art.GetNode(n);
-            for (int p = 0; p < node.GetNbPorts(); ++p) {
-                const int universe = node.GetPort(p).m_iUniverse;
-                if (universe >= 0 && universe < universes)
-                    m_artNet->SendDmxPacket(n, p, m_output.GetReadUniverse(universe));
-            }
-        }
+        // A copy of the sends, taken under the manager's lock; the sends themselves lock
+        // packet by packet, so GUI-thread calls into the manager get through between them.
+        m_artNet->CollectDmxTargets(m_artNetTargets, universes);
+        for (const SArtNetTarget& target : m_artNetTargets)
+            m_artNet->SendDmxPacket(target, m_output.GetReadUniverse(target.universe));
     } else {
         for (int universe = 0; universe < universes; ++universe)
             if (m_output.IsUniverseUsed(universe))

@@ -3,6 +3,7 @@
 
 #include "devices/DmxInputQueue.h"
 #include "devices/DmxUniverseBuffer.h"
+#include "links/ArtNetManager.h"
 #include "frame/OBOem.h"
 
 #include <QThread>
@@ -260,6 +261,7 @@ private:
     std::vector<unsigned char> m_input;        // DMX input, one universe per show universe
     std::vector<unsigned char> m_recordCopies; // the input as last recorded
     int m_artNetPeriodSum = 0;
+    std::vector<SArtNetTarget> m_artNetTargets;  // reserved for the largest node list
     bool m_wifiToggle = false;
     int m_triggerCounter = 0;
     bool m_recordStarted = false;

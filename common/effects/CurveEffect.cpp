@@ -196,3 +196,17 @@ void CCurveEffect::WriteEffect(CEffectsFile& file)
         file.AddParam(QStringLiteral("OBEChanNum"), int(channelNumbers.at(i)));
     });
 }
+
+bool CCurveEffect::IsEffectChannel(int channelType, unsigned char number, bool withDimmers) const
+{
+    const bool anyNumber = channelType == CHANNEL_PAN || channelType == CHANNEL_TILT
+                           || IsColorChannelType(channelType);
+    const int count = qMin(channelTypes.size(), qMin(channelNumbers.size(), activeChannels.size()));
+    for (int i = 0; i < count; ++i) {
+        if (channelTypes.at(i) != channelType)
+            continue;
+        if (anyNumber || channelNumbers.at(i) == number)
+            return activeChannels.at(i);
+    }
+    return false;
+}

@@ -37,6 +37,9 @@ public:
     ~CCurveEffect() override;
 
     QString GetDefaultName() const override;
+    // Pan, tilt and the colour channels are driven per beam: the first entry of the type
+    // decides whatever its number; other channels need the entry of their number.
+    bool IsEffectChannel(int channelType, unsigned char number, bool withDimmers) const override;
     void ReadEffect(CEffectsFile& file) override;
     void WriteEffect(CEffectsFile& file) override;
 

@@ -88,8 +88,7 @@ void CEffect::CopyFixtures(CEffect* source)
     matrix = TakeMatrix(source->matrix);
     // A matrix effect owns exactly the deep copies it took, so that ReleaseMatrix never
     // deletes a group's matrix (nor leaks a copy) when the two effects' matrices differ in kind.
-    if (CMatrixColorEffect* self = dynamic_cast<CMatrixColorEffect*>(this))
-        self->ownsMatrix = matrix && matrix != source->matrix;
+    SetOwnsMatrix(matrix && matrix != source->matrix);
     fixtures = source->fixtures;
     fixtureSel = source->fixtureSel;
     beamIndexes = source->beamIndexes;
@@ -123,38 +122,23 @@ bool CEffect::RemoveFixture(CFixture* fixture)
     return index >= 0;
 }
 
+bool CEffect::IsColorChannelType(int channelType)
+{
+    return (channelType >= CHANNEL_RED && channelType <= CHANNEL_WHITE)
+           || (channelType >= CHANNEL_HUE && channelType <= CHANNEL_VALUE);
+}
+
+// A curve effect answers for its own entries (CCurveEffect overrides this).
 bool CEffect::IsEffectChannel(int channelType, unsigned char number, bool withDimmers) const
 {
-    const bool colorChannel = (channelType >= CHANNEL_RED && channelType <= CHANNEL_WHITE)
-                              || (channelType >= CHANNEL_HUE && channelType <= CHANNEL_VALUE);
     if (IsColorEffectType(type)) {
-        if (colorChannel)
+        if (IsColorChannelType(channelType))
             return true;
         return (channelType == CHANNEL_DIMMER || channelType == CHANNEL_COLOR_DIMMER) && withDimmers;
     }
-    switch (type) {
-    case EFFECT_CURVE: {
-        const CCurveEffect* curve = dynamic_cast<const CCurveEffect*>(this);
-        if (!curve)
-            return false;
-        // Pan, tilt and the colour channels are driven per beam: the first entry of the
-        // type decides whatever its number.
-        const bool anyNumber = channelType == CHANNEL_PAN || channelType == CHANNEL_TILT || colorChannel;
-        const int count = qMin(curve->channelTypes.size(),
-                               qMin(curve->channelNumbers.size(), curve->activeChannels.size()));
-        for (int i = 0; i < count; ++i) {
-            if (curve->channelTypes.at(i) != channelType)
-                continue;
-            if (anyNumber || curve->channelNumbers.at(i) == number)
-                return curve->activeChannels.at(i);
-        }
-        return false;
-    }
-    case EFFECT_PANTILT:
+    if (type == EFFECT_PANTILT)
         return channelType == CHANNEL_PAN || channelType == CHANNEL_TILT;
-    default:
-        return false;
-    }
+    return false;
 }
 
 void CEffect::CheckPath(QString& path)

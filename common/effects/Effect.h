@@ -40,12 +40,17 @@ enum eMatrixEffect {
     MATRIX_BUTTERFLY = 3,
     MATRIX_BORDER_LINES = 4,
     MATRIX_RAINBOW = 5,
-    MATRIX_LINES = 6,
-    MATRIX_WAVE = 7,
+    MATRIX_WAVE = 6,
+    MATRIX_LINES = 7,
     MATRIX_ELLIPSE = 8,
     MATRIX_BUBBLES = 9,
     MATRIX_GRID = 10,
-    MATRIX_CHECKERBOARD = 11
+    MATRIX_CHECKERBOARD = 11,
+    MATRIX_TUBES = 12,
+    MATRIX_STACK1 = 13,
+    MATRIX_STACK2 = 14,
+    MATRIX_CURTAIN = 15,
+    MATRIX_DIVISIONS = 16
 };
 
 // Pan/tilt figures.
@@ -63,6 +68,13 @@ enum eShapeType {
 
 // Direction of a scrolling text; centre is a static text.
 enum eDirection { DIR_CENTER = 0, DIR_LEFT = 1, DIR_RIGHT = 2, DIR_UP = 3, DIR_DOWN = 4 };
+
+// Direction of a gradient or curve effect: centre (along the fixture order) and eight
+// directions across a matrix, clockwise from the left.
+enum eFullDirection {
+    FDIR_CENTER = 0, FDIR_LEFT = 1, FDIR_LEFT_UP = 2, FDIR_UP = 3, FDIR_RIGHT_UP = 4,
+    FDIR_RIGHT = 5, FDIR_RIGHT_DOWN = 6, FDIR_DOWN = 7, FDIR_LEFT_DOWN = 8
+};
 
 // The default palette: ten colours, then the same ten again.
 enum { NB_DEFAULT_COLORS = 20 };
@@ -98,7 +110,7 @@ public:
     bool RemoveFixture(CFixture* fixture);
     // Whether the effect drives channels of that type and number (the channel's index
     // among the profile's channels of its type).
-    bool IsEffectChannel(int channelType, unsigned char number, bool withDimmers) const;
+    virtual bool IsEffectChannel(int channelType, unsigned char number, bool withDimmers) const;
     // A stored media path that no longer exists is cut back to its part from "System" on,
     // relative to the program folder.
     static void CheckPath(QString& path);
@@ -121,6 +133,9 @@ protected:
     explicit CEffect(const CEffect* source);
     // The matrix a copy takes: none, a deep copy of a virtual matrix, else the same one.
     static CMatrix* TakeMatrix(CMatrix* source);
+    // Whether the matrix just taken is the effect's own; only a matrix effect can own one.
+    virtual void SetOwnsMatrix(bool owns) {}
+    static bool IsColorChannelType(int channelType);
 };
 
 // An effect that writes colours into the fixtures' colour channels.
@@ -165,6 +180,7 @@ public:
 
 protected:
     explicit CMatrixColorEffect(const CMatrixColorEffect* source);
+    void SetOwnsMatrix(bool owns) override { ownsMatrix = owns; }
 };
 
 // The parameters that the colour chase and the matrix animation share.
@@ -243,7 +259,7 @@ public:
     void ReadEffect(CEffectsFile& file) override;
     void WriteEffect(CEffectsFile& file) override;
     bool EnableFadeSize() const { return matrixType == MATRIX_LINES || matrixType == MATRIX_WAVE; }
-    bool EnableSpace() const { return matrixType == MATRIX_WAVE; }
+    bool EnableSpace() const { return matrixType == MATRIX_LINES; }
 
     int matrixType = 0;
     int space = 0;
@@ -278,7 +294,15 @@ public:
 };
 
 // An animated picture file on the matrix.
-class CMatrixGifEffect : public CMatrixColorEffect
+// Each file effect keeps its own values in a plain struct that its copy constructor copies
+// whole, so a new value is copied without a constructor edit. Nothing in them is owned: the
+// matrix, the one owned part, is copied by CEffect's rule.
+struct SMatrixGifValues
+{
+    QString file;
+};
+
+class CMatrixGifEffect : public CMatrixColorEffect, public SMatrixGifValues
 {
 public:
     explicit CMatrixGifEffect(int fade = 0);
@@ -287,12 +311,22 @@ public:
     QString GetDefaultName() const override;
     void ReadEffect(CEffectsFile& file) override;
     void WriteEffect(CEffectsFile& file) override;
+};
 
+struct SMatrixMediaValues
+{
+    int frameWidth = 100;
+    int frameHeight = 100;
+    int mediaType = 0;      // 0 picture, 1 animated picture, 2 recorded frames
     QString file;
+    bool area = false;
+    QRect areaRect;         // in the picture fitted into displayRect
+    QRect displayRect;
+    QList<QImage> frames;   // stored only for media type 2
 };
 
 // A picture, an animated picture or recorded frames on the matrix.
-class CMatrixMediaEffect : public CMatrixColorEffect
+class CMatrixMediaEffect : public CMatrixColorEffect, public SMatrixMediaValues
 {
 public:
     explicit CMatrixMediaEffect(int fade = 0);
@@ -308,18 +342,20 @@ public:
     // Starts a recording: no frames, the frame size fitted into 100 x 100.
     void InitVideo(int width, int height);
     void AddVideoFrame(const QImage& frame);
-
-    int frameWidth = 100;
-    int frameHeight = 100;
-    int mediaType = 0;      // 0 picture, 1 animated picture, 2 recorded frames
-    QString file;
-    bool area = false;
-    QRect areaRect;         // in the picture fitted into displayRect
-    QRect displayRect;
-    QList<QImage> frames;   // stored only for media type 2
 };
 
-class CMatrixTextEffect : public CMatrixColorEffect
+struct SMatrixTextValues
+{
+    QString text;
+    QFont font;
+    int hOffset = 0;
+    int vOffset = 0;
+    eDirection textDirection = DIR_CENTER;
+    COBColor textColor{255, 255, 255, 0};
+    COBColor backColor{0, 0, 0, 0};
+};
+
+class CMatrixTextEffect : public CMatrixColorEffect, public SMatrixTextValues
 {
 public:
     explicit CMatrixTextEffect(int fade = 0);
@@ -330,18 +366,20 @@ public:
     QString GetDefaultName() const override;
     void ReadEffect(CEffectsFile& file) override;
     void WriteEffect(CEffectsFile& file) override;
+};
 
-    QString text;
-    QFont font;
-    int hOffset = 0;
-    int vOffset = 0;
-    eDirection textDirection = DIR_CENTER;
-    COBColor textColor{255, 255, 255, 0};
-    COBColor backColor{0, 0, 0, 0};
+struct SMatrixVideoValues
+{
+    QString file;
+    int videoLength = 0;
+    bool loop = true;
+    bool area = false;
+    QRect areaRect;
+    QRect displayRect;
 };
 
 // A video file on the matrix (played by the playback's video hooks).
-class CMatrixVideoEffect : public CMatrixColorEffect
+class CMatrixVideoEffect : public CMatrixColorEffect, public SMatrixVideoValues
 {
     Q_OBJECT
 public:
@@ -353,13 +391,6 @@ public:
     void WriteEffect(CEffectsFile& file) override;
 
     bool SelectArea() const;
-
-    QString file;
-    int videoLength = 0;
-    bool loop = true;
-    bool area = false;
-    QRect areaRect;
-    QRect displayRect;
 };
 
 // True for the ten type numbers that name an effect class.

@@ -55,7 +55,8 @@ QImage FastScaled(const QImage& image, int width, int height)
 
 CMatrixGifEffect::CMatrixGifEffect(int stepTime) : CMatrixColorEffect(EFFECT_MATRIX_GIF, stepTime) {}
 
-CMatrixGifEffect::CMatrixGifEffect(const CMatrixGifEffect* source) : CMatrixColorEffect(source), file(source->file)
+CMatrixGifEffect::CMatrixGifEffect(const CMatrixGifEffect* source)
+    : CMatrixColorEffect(source), SMatrixGifValues(*source)
 {
 }
 
@@ -79,15 +80,7 @@ void CMatrixGifEffect::WriteEffect(CEffectsFile& doc)
 CMatrixMediaEffect::CMatrixMediaEffect(int stepTime) : CMatrixColorEffect(EFFECT_MATRIX_MEDIA, stepTime) {}
 
 CMatrixMediaEffect::CMatrixMediaEffect(const CMatrixMediaEffect* source)
-    : CMatrixColorEffect(source),
-      frameWidth(source->frameWidth),
-      frameHeight(source->frameHeight),
-      mediaType(source->mediaType),
-      file(source->file),
-      area(source->area),
-      areaRect(source->areaRect),
-      displayRect(source->displayRect),
-      frames(source->frames)
+    : CMatrixColorEffect(source), SMatrixMediaValues(*source)
 {
 }
 
@@ -184,34 +177,22 @@ void CMatrixMediaEffect::WriteEffect(CEffectsFile& doc)
 // CMatrixTextEffect
 
 CMatrixTextEffect::CMatrixTextEffect(int stepTime)
-    : CMatrixColorEffect(EFFECT_MATRIX_TEXT, stepTime), font(QStringLiteral("Arial"), 8)
+    : CMatrixColorEffect(EFFECT_MATRIX_TEXT, stepTime)
 {
+    font = QFont(QStringLiteral("Arial"), 8);
     fadeTime = false;
 }
 
 CMatrixTextEffect::CMatrixTextEffect(int stepTime, const QString& effectText, const QFont& effectFont, int h, int v,
                                      eDirection direction, const COBColor& textClr, const COBColor& backClr)
     : CMatrixColorEffect(EFFECT_MATRIX_TEXT, stepTime),
-      text(effectText),
-      font(effectFont),
-      hOffset(h),
-      vOffset(v),
-      textDirection(direction),
-      textColor(textClr),
-      backColor(backClr)
+      SMatrixTextValues{effectText, effectFont, h, v, direction, textClr, backClr}
 {
     fadeTime = false;
 }
 
 CMatrixTextEffect::CMatrixTextEffect(const CMatrixTextEffect* source)
-    : CMatrixColorEffect(source),
-      text(source->text),
-      font(source->font),
-      hOffset(source->hOffset),
-      vOffset(source->vOffset),
-      textDirection(source->textDirection),
-      textColor(source->textColor),
-      backColor(source->backColor)
+    : CMatrixColorEffect(source), SMatrixTextValues(*source)
 {
     fadeTime = false;
 }
@@ -266,13 +247,7 @@ void CMatrixTextEffect::WriteEffect(CEffectsFile& file)
 CMatrixVideoEffect::CMatrixVideoEffect() : CMatrixColorEffect(EFFECT_MATRIX_VIDEO) {}
 
 CMatrixVideoEffect::CMatrixVideoEffect(const CMatrixVideoEffect* source)
-    : CMatrixColorEffect(source),
-      file(source->file),
-      videoLength(source->videoLength),
-      loop(source->loop),
-      area(source->area),
-      areaRect(source->areaRect),
-      displayRect(source->displayRect)
+    : CMatrixColorEffect(source), SMatrixVideoValues(*source)
 {
 }
 

@@ -191,7 +191,7 @@ CArtNetManager::CArtNetManager(int nbUniverses, QObject* parent)
 {
     WriteHeader(m_poll, ARTNET_ID, 0x2000);
     m_poll[11] = 14;  // protocol version
-    m_poll[12] = 6;   // TalkToMe: replies on change, unicast
+    m_poll[12] = 6;   // TalkToMe: replies whenever a node changes, and its diagnostics
     m_poll[13] = 0;
 
     WriteHeader(m_reply, ARTNET_ID, 0x2100);
@@ -391,6 +391,7 @@ void CArtNetManager::RemoveAll()
     {
         std::lock_guard<std::recursive_mutex> lock(m_lock);
         m_nodes.clear();
+        m_nodeBoundTraced = false;
     }
     emit nodeDetected();
 }
@@ -409,6 +410,7 @@ void CArtNetManager::RemoveNode(int i)
 void CArtNetManager::ClearNodes()
 {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_nodeBoundTraced = false;
     for (int i = m_nodes.size() - 1; i >= 0; --i) {
         if (!m_nodes[i].m_bVirtual)
             m_nodes.removeAt(i);
@@ -443,23 +445,54 @@ void CArtNetManager::UpdateNodeConfig(int i)
 
 // ---------------------------------------------------------------------------------------
 
+void CArtNetManager::CollectDmxTargets(std::vector<SArtNetTarget>& targets, int universes) const
+{
+    targets.clear();
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    for (const CArtNetNode& node : m_nodes) {
+        const quint32 ipv4 = node.m_address.toIPv4Address();
+        const size_t first = targets.size();
+        for (int p = 0; p < node.m_ports.size(); ++p) {
+            const CArtNetPort& port = node.m_ports.at(p);
+            if (port.m_iUniverse < 0 || port.m_iUniverse >= universes)
+                continue;
+            // Ports of one node on one universe take it once: the node outputs it on each.
+            const bool known = std::any_of(targets.begin() + first, targets.end(), [&](const SArtNetTarget& t) {
+                return t.portAddress == port.m_iPortAddress;
+            });
+            if (!known)
+                targets.push_back({ipv4, p, port.m_iPortAddress, port.m_iUniverse});
+        }
+    }
+}
+
+void CArtNetManager::SendDmxLocked(quint32 ipv4, int port, int portAddress, const unsigned char* levels)
+{
+    m_dmx[12] = m_iSequence;
+    m_dmx[13] = port & 0xFF;
+    m_dmx[14] = portAddress & 0xFF;
+    m_dmx[15] = (portAddress >> 8) & 0xFF;
+    std::memcpy(m_dmx + 18, levels, 512);
+    Send(m_dmx, ARTNET_DMX_SIZE, ipv4);
+}
+
+void CArtNetManager::SendDmxPacket(const SArtNetTarget& target, const unsigned char* levels)
+{
+    // Held for one packet: the packet buffer and the descriptor are shared.
+    std::lock_guard<std::recursive_mutex> lock(m_lock);
+    SendDmxLocked(target.ipv4, target.port, target.portAddress, levels);
+}
+
 void CArtNetManager::SendDmxPacket(int iNode, int iPort, const unsigned char* levels)
 {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
-    // The output thread normally holds the lock for its whole cycle; without it the list
-    // may have shrunk since it read the counts.
+    // The list may have shrunk since the caller read the counts.
     if (iNode < 0 || iNode >= m_nodes.size())
         return;
     const CArtNetNode& node = m_nodes.at(iNode);
     if (iPort < 0 || iPort >= node.m_ports.size())
         return;
-    const int address = node.m_ports.at(iPort).m_iPortAddress;
-    m_dmx[12] = m_iSequence;
-    m_dmx[13] = iPort & 0xFF;
-    m_dmx[14] = address & 0xFF;
-    m_dmx[15] = (address >> 8) & 0xFF;
-    std::memcpy(m_dmx + 18, levels, 512);
-    Send(m_dmx, ARTNET_DMX_SIZE, node.m_address.toIPv4Address());
+    SendDmxLocked(node.m_address.toIPv4Address(), iPort, node.m_ports.at(iPort).m_iPortAddress, levels);
 }
 
 void CArtNetManager::BroadcastDmxPacket(int universe, const unsigned char* levels)
@@ -511,17 +544,24 @@ void CArtNetManager::ReadPacket()
 
 void CArtNetManager::AnalysePacket(const QByteArray& packet, const QHostAddress& sender)
 {
-    if (packet.size() < 10 || std::memcmp(packet.constData(), ARTNET_ID, 7) != 0)
+    // The whole identifier with its closing zero, and the exact little-endian opcode.
+    if (packet.size() < 10 || std::memcmp(packet.constData(), ARTNET_ID, 8) != 0)
         return;
-    switch (static_cast<unsigned char>(packet[9])) {
-    case 0x21:
+    const auto* p = reinterpret_cast<const unsigned char*>(packet.constData());
+    const int opCode = p[8] | (p[9] << 8);
+    // Every packet we take but the poll reply carries the protocol version after the opcode.
+    const bool current = packet.size() >= 12 && (p[10] << 8 | p[11]) >= ARTNET_MIN_PROTOCOL;
+    switch (opCode) {
+    case 0x2100:
         AnalysePollReply(packet, sender);
         break;
-    case 0x50:
-        AnalyseDmx(packet);
+    case 0x5000:
+        if (current)
+            AnalyseDmx(packet);
         break;
-    case 0x20:
-        AnswerPoll(sender);
+    case 0x2000:
+        if (current && packet.size() >= ARTNET_POLL_SIZE)
+            AnswerPoll(sender);
         break;
     default:
         break;
@@ -551,14 +591,25 @@ void CArtNetManager::AnalysePollReply(const QByteArray& packet, const QHostAddre
 
     CArtNetNode node(subNet, sender, QString::fromUtf8(shortBytes), longName, false);
     for (int i = 0; i < nbPorts; ++i) {
+        // Only ports the reply marks as outputs (PortTypes bit 7) take DMX from the network;
+        // a reply too short to hold PortTypes has output ports only.
+        if (174 + i < packet.size() && !(p[174 + i] & 0x80))
+            continue;
         const int universe = 190 + i < packet.size() ? p[190 + i] : i;
         node.m_ports.append(CArtNetPort(subNet, universe, m_nbUniverses));
     }
-    if (Contains(node))
-        return;
-    SetNodeConfig(node);
     {
         std::lock_guard<std::recursive_mutex> lock(m_lock);
+        if (std::any_of(m_nodes.begin(), m_nodes.end(), [&](const CArtNetNode& n) { return n == node; }))
+            return;
+        if (m_nodes.size() >= ARTNET_MAX_NODES) {
+            if (!m_nodeBoundTraced)
+                qDebug().noquote() << QStringLiteral("Art-Net: more than %1 nodes announced; further nodes are ignored.")
+                                          .arg(int(ARTNET_MAX_NODES));
+            m_nodeBoundTraced = true;
+            return;
+        }
+        SetNodeConfig(node);
         m_nodes.append(node);
     }
     emit nodeDetected();
@@ -566,7 +617,8 @@ void CArtNetManager::AnalysePollReply(const QByteArray& packet, const QHostAddre
 
 void CArtNetManager::AnalyseDmx(const QByteArray& packet)
 {
-    if (packet.size() < 21)
+    // The header and the smallest Length, 2 channels (senders use it for tiny universes).
+    if (packet.size() < 20)
         return;
     const auto* p = reinterpret_cast<const unsigned char*>(packet.constData());
     const int length = p[16] * 256 + p[17];

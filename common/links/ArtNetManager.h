@@ -8,11 +8,25 @@
 #include <QString>
 
 #include <mutex>
+#include <vector>
 
 class QUdpSocket;
 
 enum { ARTNET_PORT = 6454, ARTNET_DMX_SIZE = 530, ARTNET_POLL_SIZE = 14,
-       ARTNET_REPLY_SIZE = 238, ARTNET_SYNC_SIZE = 13, ARTNET_MAX_REPLY_PORTS = 4 };
+       ARTNET_REPLY_SIZE = 239, ARTNET_SYNC_SIZE = 13, ARTNET_MAX_REPLY_PORTS = 4,
+       // Far above any real rig: a flood of announcements beyond it is ignored.
+       ARTNET_MAX_NODES = 256,
+       // The oldest protocol version the packets we take may carry.
+       ARTNET_MIN_PROTOCOL = 14 };
+
+// One ArtDmx to send: a node's output port and the show universe it carries.
+struct SArtNetTarget
+{
+    quint32 ipv4 = 0;
+    int port = 0;          // the port's index in the node (the packet's Physical field)
+    int portAddress = 0;   // the packet's SubUni and Net
+    int universe = 0;      // the show universe whose levels go out
+};
 
 // One output port of a node.
 class CArtNetPort
@@ -119,6 +133,11 @@ public:
     void UpdateNodeConfig(int i);
 
     // Output (DMX output thread); `levels` holds 512 bytes.
+    // Copies the sends of one cycle: every output port of every node whose universe is
+    // below `universes`, once per node and universe. The lock is held only for the copy,
+    // never across the sends, so the GUI thread is never kept waiting by a long node list.
+    void CollectDmxTargets(std::vector<SArtNetTarget>& targets, int universes) const;
+    void SendDmxPacket(const SArtNetTarget& target, const unsigned char* levels);
     void SendDmxPacket(int iNode, int iPort, const unsigned char* levels);
     void BroadcastDmxPacket(int universe, const unsigned char* levels);
     void IncreaseDmxSeqNumber(bool sync);
@@ -145,6 +164,8 @@ private:
     void AnswerPoll(const QHostAddress& sender);
     void UpdateBroadcastAddress();
     void Send(const unsigned char* data, int size, quint32 ipv4);
+    void SendDmxLocked(quint32 ipv4, int port, int portAddress, const unsigned char* levels);
+    bool m_nodeBoundTraced = false;
 
     mutable std::recursive_mutex m_lock;
     QUdpSocket* m_socket = nullptr;

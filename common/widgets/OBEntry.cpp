@@ -1,6 +1,7 @@
 #include "widgets/OBEntry.h"
 
 #include "frame/OBResources.h"
+#include "widgets/OBBoxHook.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,10 +27,13 @@ int RunProgramEntry(QApplication& app, eSoftwareType kind,
     }
     SetSoftwareType(kind);
     if (!ReadOem(kind, folder)) {
-        if (g_entryHook)
+        if (g_entryHook) {
             g_entryHook(QStringLiteral("ERROR"), QStringLiteral("OEM"));
-        else
-            QMessageBox::information(nullptr, QStringLiteral("ERROR"), QStringLiteral("OEM"));
+        } else {
+            QMessageBox box(QMessageBox::Information, QStringLiteral("ERROR"), QStringLiteral("OEM"),
+                            QMessageBox::Ok);
+            RunOBBox(box, {OB_BOX_INFORMATION, box.windowTitle(), box.text()});
+        }
         return 0;
     }
     if (kind != SOFT_TASMO)

@@ -10,8 +10,9 @@
 class QApplication;
 class QWidget;
 
-// When set, the entry's message boxes go to this hook instead of the screen, so the entry
-// can be driven without a user (tests).
+// When set, the entry's message boxes go to this hook instead of the screen; without it
+// they are the kit's boxes and answer the kit's box hook (SetOBBoxHook), so the entry can
+// be driven without a user (tests) either way.
 using OBEntryMessageHook = std::function<void(const QString& title, const QString& text)>;
 void SetEntryMessageHook(OBEntryMessageHook hook);
 

@@ -11,13 +11,6 @@
 #include "show/Show.h"
 #include "show/TriggerButton.h"
 
-namespace {
-IPageWnd* NormalPageWnd()
-{
-    return pShow ? pShow->links.NormalPageWnd() : nullptr;
-}
-}
-
 bool CPage::ShortCut(CScene* scene, bool start, bool stop, bool ignoreLoops)
 {
     if (!scene)

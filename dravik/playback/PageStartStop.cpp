@@ -15,11 +15,6 @@ namespace {
 enum { RELEASE_SHARED = 1, RELEASE_SAME_MODE = 2, RELEASE_ALL = 3, RELEASE_LISTED = 4 };
 const int kBeatToggle = 5;
 
-IPageWnd* NormalPageWnd()
-{
-    return pShow ? pShow->links.NormalPageWnd() : nullptr;
-}
-
 // Whether the two scenes drive one channel in common.
 bool ShareActiveChannel(const CScene* a, const CScene* b)
 {
@@ -33,6 +28,11 @@ bool ShareActiveChannel(const CScene* a, const CScene* b)
     }
     return false;
 }
+}
+
+IPageWnd* CPage::NormalPageWnd()
+{
+    return pShow ? pShow->links.NormalPageWnd() : nullptr;
 }
 
 CPlayScene* CPage::GetPlayingScene(const CScene* scene) const

@@ -10,6 +10,7 @@
 #include "show/UniverseTable.h"
 
 class CFixture;
+class IPageWnd;
 class CPlayScene;
 class CScene;
 class CStep;
@@ -175,6 +176,11 @@ public:
     QList<int> litStartStopButtons;
     QList<int> litOnOffButtons;
     QList<int> litAutoReleaseButtons;
+
+private:
+    // The page view, while the pages window shows its normal mode (the playback marks
+    // buttons only then); null without a show or page view.
+    static IPageWnd* NormalPageWnd();
 
 public slots:
     // A video effect (the sender) finished: the playing scene whose first effect it is

@@ -45,6 +45,11 @@ void SetScenePages(const QList<CScene*>& scenes, QList<CPage*>& pages, CScene* s
 CShow::CShow()
 {
     std::fill(std::begin(saAreaBounds), std::end(saAreaBounds), -1);
+    // A scene made from the live state starts its step from the live levels alone.
+    hooks.copyLiveToEdit = [this] {
+        ResetEditChannels();
+        CopyLiveLevels();
+    };
 }
 
 CShow::~CShow()

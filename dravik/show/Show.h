@@ -1,7 +1,9 @@
 #ifndef SHOW_H
 #define SHOW_H
 
+#include <QHash>
 #include <QList>
+#include <QMap>
 #include <QPixmap>
 #include <QString>
 
@@ -10,6 +12,7 @@
 
 #include "effects/EffectGenerator.h"
 #include "frame/OBTrigger.h"
+#include "frame/ShowQuery.h"
 #include "fixtures/OBTypes.h"
 #include "programmer/Selection.h"
 #include "programmer/ShowLevelSink.h"
@@ -34,6 +37,7 @@ class CMatrix;
 class COBChannel;
 class COBColor;
 class COBFile;
+class COBPreset;
 class COrbenaFile;
 class IPlanItem;
 struct SLevelRoute;
@@ -60,7 +64,10 @@ class CTriggersFile;
 //
 // Everything runs on the GUI thread. Only the hand-over of the output universes to the DMX
 // output thread and that thread's writes into the DMX input layer cross threads.
-class CShow
+//
+// The shared windows, which cannot know this class, ask it through IShowQuery
+// (show/ShowQueries.cpp).
+class CShow : public IShowQuery
 {
 public:
     enum { NB_START_SCENES = 5, NB_SA_AREAS = 5, NB_PRESET_TRIGGER_BANKS = 2 };
@@ -77,7 +84,12 @@ public:
 
     // No page and no group until InitDmxArrays.
     CShow();
-    ~CShow();
+    ~CShow() override;
+
+    // IShowQuery.
+    int GetMaskCount() const override;
+    QList<QPair<int, int>> GetMaskAddresses(int index) const override;
+    int GetPatchedChannelType(int universe, int address) const override;
     CShow(const CShow&) = delete;
     CShow& operator=(const CShow&) = delete;
 
@@ -246,6 +258,10 @@ public:
         QList<int> written;         // the last list written
         QList<CFixture*> fixtures;  // per entry read: its fixture, null when it gave no record
         QList<int> counts;          // per entry read: its bytes in the level buffer
+        // The patch by id, built at the first list read: a search per entry made opening
+        // a step of every fixture quadratic.
+        QHash<int, CFixture*> fixtureIndex;
+        bool indexed = false;
     };
     // Steps (show/ShowFileSteps.cpp): one "OBStep" with its "SData". The reader is called on
     // the "OBStep" and leaves it current; it never reads past the level buffer, and an entry
@@ -421,6 +437,69 @@ public:
     void UpdateCursorsDmxLevels();
     void UpdatePresetsDmxLevels();
 
+    // Live programmer: single channels and masks (programmer/ShowChannelEdits.cpp). The
+    // edits route through RouteLevelEdit; a channel outside the show is never written.
+    // A raw channel: mask, live or edit layer, and the edited scene's selected steps.
+    void UpdateCursorChannelLevel(int universe, int address, unsigned char level);
+    // A channel of a fixture, selected or not, with `fine` for its fine partner; only the
+    // coarse level reaches the steps.
+    void UpdateCursorChannelLevel(CFixture* fixture, COBChannel* channel, unsigned char level, unsigned char fine);
+    // The current mask's level of a channel (none: nothing); the masks tab refreshes when a
+    // record is added, not when one is replaced.
+    void AddMaskLevel(int universe, int address, unsigned char level);
+    // Only when the fixture has the channel selected.
+    void AddMaskLevel(CFixture* fixture, const COBChannel* channel, unsigned char level);
+    void RemoveMaskLevel(int universe, int address);
+    // One fixture channel back into the edit target with a level.
+    void RestoreChannelMode(CFixture* fixture, int channelIndex, unsigned char level);
+    // One channel out of the edit target; a channel the edited effect drives stays in an
+    // edited effect scene.
+    void ResetChannelMode(int universe, int address);
+    void ResetChannelMode(CFixture* fixture, int channelIndex);
+    // A channel the fixture has selected, with its fine partner.
+    void ResetChannelActivMode(CFixture* fixture, int channelIndex);
+    // The channel on every selected fixture, or every channel of the same function.
+    void ResetSelectedChannelsActivMode(COBChannel* channel);
+    void ResetCommonSelectedChannelsActivMode(COBChannel* channel, bool sameBeam);
+    // The selected fixtures' channels of `type` belong to the edited effect; the presets
+    // panel and the faders show them so.
+    void UpdateFxChannels(obChannelType type);
+    // After a re-patch: the scenes' channel use and the masks follow the moved fixtures.
+    void UpdateAddresses(QList<int>& oldUniverses, QList<int>& oldAddresses, QList<int>& newUniverses,
+                         QList<int>& newAddresses, QList<int>& counts);
+
+    // Live programmer: presets and default levels (programmer/ShowPresets.cpp).
+    // One profile channel on every selected fixture that has it selected.
+    void UpdatePresetLevels(COBChannel* channel, unsigned char level);
+    // Every channel of the selected fixtures that is the same function as `channel`: its
+    // fine partner (`fine`), the level scaled into its preset matching `preset`, or the level.
+    void UpdateCommonPresetLevels(COBChannel* channel, COBPreset* preset, unsigned char level, bool sameBeam,
+                                  bool fine);
+    // The fixture's stored default levels, when they were built for its profile.
+    void SetDefaultPresetsLevels(CFixture* fixture);
+    // Every selected fixture to its default state: full colour, pan/tilt centred, the
+    // other channels at their default preset.
+    void SetDefaultDmxLevels();
+    // The icon of a preset, `size` pixels square; pictures from files are cached.
+    QPixmap GetPresetPixmap(COBPreset* preset, int size);
+
+    // Live programmer: channel and preset triggers (programmer/ShowTriggers.cpp).
+    // The trigger of the first record of the channel, null when none.
+    COBTrigger* GetChannelTrigger(int address, int universe);
+    void RemoveChannelTrigger(int address, int universe);
+    // One part of a channel trigger goes; so does the record once it binds nothing else
+    // (null is then answered, as for a channel without record).
+    COBTrigger* RemoveMidiInChannelTrigger(int address, int universe);
+    COBTrigger* RemoveMidiOutChannelTrigger(int address, int universe);
+    COBTrigger* RemoveDmxChannelTrigger(int address, int universe);
+    // The input handlers: preset triggers first (the presets panel applies their values),
+    // then the channel triggers.
+    void KeyPressEvent(int key, const QString& text);
+    void MidiEvent(eMidiCmdType command, int channel, int number, int value);
+    void CheckDmxTriggers(int universe);
+    // A triggered level: through the fader that shows the channel, else as a fader move.
+    void SetChannelTriggerValue(int universe, int address, int level);
+
     // Live programmer: the selection (programmer/ShowSelection.cpp).
     // After a selection change: the summary, an edited effect scene's edit layer, then the
     // windows, whose edits meanwhile are dropped.
@@ -507,6 +586,7 @@ public:
     // [bank][channel type]: the preset triggers, by control position.
     QList<COBTrigger> presetTriggers[NB_PRESET_TRIGGER_BANKS][OB_CHANNEL_TYPE_SLOTS];
     QList<CPanTiltPos*> panTiltPos;
+    QMap<QString, QPixmap> pictureCache;    // preset pictures by path, kept across projects
     CTimeShowData timeShow;
     // What was playing when the project was saved, for the restart after a read; parallel.
     // Pages and scenes are not owned; the effects are owned copies that carry the fixture
@@ -597,6 +677,13 @@ private:
 
     // Each master custom channel scales the output levels of its addresses, in list order.
     void ApplyMasters();
+
+    // Whether (universe, address) is a channel of the show's layers.
+    bool IsShowChannel(int universe, int address) const;
+    // The current value of preset control `index` of a type, as the presets panel has it.
+    int GetPresetTriggerValue(int bank, int type, int index);
+    // Hands a preset trigger's value to the presets panel.
+    void SetPresetTriggerValue(int bank, int type, int index, int value);
 
     // Level and flag of one channel of a layer; a flag going on is a live-state change.
     void SetLayerValue(CUniverseTable<unsigned char>& levels, CUniverseTable<unsigned char>& flags, int universe,

@@ -148,21 +148,21 @@ void ReadPlanGroups(const COBFile& file, CFixture* fixture)
     QString text;
     if (file.GetParam(kGroupParams, text)) {
         for (const QList<int>& e : NumberEntries(text, 4))
-            fixture->AddGroup(e.at(0), e.at(1), static_cast<float>(e.at(2)) / 100.0f, eFixtDrawType(e.at(3)));
+            fixture->AddGroup(e.at(0), e.at(1), static_cast<float>(e.at(2)) / 100.0f, DrawTypeOf(e.at(3)));
         return;
     }
     int drawType = 0;
     file.GetParam(kDrawType, drawType);
     if (file.GetParam(QStringLiteral("OBGroupPos"), text)) {
         for (const QList<int>& e : NumberEntries(text, 3))
-            fixture->AddGroup(e.at(0), e.at(1), static_cast<float>(e.at(2)) / 100.0f, eFixtDrawType(drawType));
+            fixture->AddGroup(e.at(0), e.at(1), static_cast<float>(e.at(2)) / 100.0f, DrawTypeOf(drawType));
         return;
     }
     if (file.GetParam(kPosition, text)) {
         int zoom = 100;
         file.GetParam(QStringLiteral("OBZoom"), zoom);
         for (const QPoint& pos : PositionEntries(text))
-            fixture->AddGroup(pos.x(), pos.y(), static_cast<float>(zoom) / 100.0f, eFixtDrawType(drawType));
+            fixture->AddGroup(pos.x(), pos.y(), static_cast<float>(zoom) / 100.0f, DrawTypeOf(drawType));
     }
 }
 
@@ -288,7 +288,7 @@ bool CShow::ReadPatch(CDravikFile& file, bool import, bool patchImport, QString&
             matrix = new CMatrix(profile, patchImport ? matrixId + IMPORT_ID_OFFSET : matrixId, record.columns,
                                  record.rows);
             for (int g = 0; g < record.positions.size(); ++g)
-                matrix->AddGroup(record.positions.at(g), eFixtDrawType(record.drawTypes.at(g)));
+                matrix->AddGroup(record.positions.at(g), DrawTypeOf(record.drawTypes.at(g)));
         }
         const QSize cell = FixtureCell(profile);
 

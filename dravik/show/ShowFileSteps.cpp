@@ -1,5 +1,7 @@
 #include "show/Show.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 #include "fixtures/DravikFile.h"
@@ -93,6 +95,15 @@ void CShow::ReadStep(CDravikFile& file, CScene* scene, CStep* step, bool& first,
     if (newList) {
         lists.fixtures.clear();
         lists.counts.clear();
+        if (!lists.indexed && globalGroup) {
+            lists.fixtureIndex.reserve(globalGroup->fixtures.size());
+            // The first fixture of an id wins, as the group's own look-up answers.
+            for (CFixture* fixture : qAsConst(globalGroup->fixtures))
+                if (!lists.fixtureIndex.contains(fixture->id))
+                    lists.fixtureIndex.insert(fixture->id, fixture);
+            lists.indexed = true;
+        }
+        QSet<CFixture*> listed;
         const QList<int> ids = text.isEmpty() ? QList<int>() : ReadList(text);
         for (int i = 0; i < ids.size();) {
             CFixture* fixture = nullptr;
@@ -109,9 +120,14 @@ void CShow::ReadStep(CDravikFile& file, CScene* scene, CStep* step, bool& first,
                 i += 2;
                 if (count < 0)
                     count = 0;
-                else if (globalGroup)
-                    fixture = globalGroup->GetFixtureFromID(id);
+                else
+                    fixture = lists.fixtureIndex.value(id, nullptr);
             }
+            // A fixture listed twice gives its record from the first entry only.
+            if (fixture && listed.contains(fixture))
+                fixture = nullptr;
+            else if (fixture)
+                listed.insert(fixture);
             lists.fixtures.append(fixture);
             lists.counts.append(count);
         }
@@ -120,11 +136,15 @@ void CShow::ReadStep(CDravikFile& file, CScene* scene, CStep* step, bool& first,
     // Levels that do not decode give no records; a new list is still remembered, so that
     // the following steps keep their own bytes.
     if (decoded) {
+        // The list holds each fixture once; only a step that had records before needs
+        // the search.
+        const bool hadRecords = !step->fixtLevels.isEmpty();
+        step->fixtLevels.reserve(step->fixtLevels.size() + lists.fixtures.size());
         CLevelCursor cursor(levels);
         for (int i = 0; i < lists.fixtures.size(); ++i) {
             const QByteArray bytes = cursor.Take(lists.counts.at(i));
             CFixture* fixture = lists.fixtures.at(i);
-            if (!fixture || step->GetFixtLevels(fixture)) {
+            if (!fixture || (hadRecords && step->GetFixtLevels(fixture))) {
                 lists.fixtures[i] = nullptr;
                 continue;
             }

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include <QStringList>
+
 class CEffect;
 class CEffectScene;
 class CPage;
@@ -40,6 +42,10 @@ struct SShowHooks
     std::function<void(CEffectScene*)> playEffect;
     // Every playing copy of the copy's effect goes.
     std::function<void(CEffectScene*)> removePlayingEffects;
+
+    // The names of the hooks nothing has installed ("startScenes", ...), in declaration
+    // order: an empty hook silently does nothing, so whoever owns a hook checks it is there.
+    QStringList Missing() const;
 };
 
 #endif

@@ -3,8 +3,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "fixtures/OBTypes.h"
+#include "frame/WindowLink.h"
 
 class CPage;
 class CScene;
@@ -212,6 +214,9 @@ public:
 // window exists; test it before a call. The helpers answer what a missing window means.
 struct SShowLinks
 {
+    // Windows install themselves with a CWindowLink (frame/WindowLink.h) over this lifetime.
+    CLinkLifetime lifetime;
+
     IShowHost* mainWnd = nullptr;
     IPagesWnd* pagesWnd = nullptr;
     IPageWnd* pageWnd = nullptr;
@@ -225,6 +230,10 @@ struct SShowLinks
     IDmxChannelsWnd* dmxChannelsWnd = nullptr;
     IMasksWnd* masksWnd = nullptr;
     IEffectsWnd* effectsWnd = nullptr;
+
+    // The names of the slots no window has filled ("mainWnd", "pagesWnd", ...), in
+    // declaration order: the main window checks that it filled every slot it owns.
+    QStringList Missing() const;
 
     // The pages window's mode; normal without a pages window.
     int PagesMode() const { return pagesWnd ? pagesWnd->GetMode() : IPagesWnd::MODE_NORMAL; }

@@ -1,6 +1,18 @@
 #!/usr/bin/env python3
-"""Draws the programs' own placeholder pictures (logo, icon, splash, wizard) as PNG files,
-with nothing but the standard library."""
+"""Draws the programs' own pictures as PNG files, with nothing but the standard library:
+the branding placeholders (logo, icon, splash, wizard) and the artwork of the four skins
+and of the common picture folder.
+
+Everything is drawn from flat colours into palette pictures (small files, quick to write);
+only the colour wheels, which the colour pickers read back through the same hue and
+saturation mapping as ColorWheel.h, are true colour. Deterministic: the same run gives the
+same bytes.
+
+  make_pictures.py                 branding pictures into ../Dravik/Resources
+  make_pictures.py --skins [ROOT]  skin and common pictures into ROOT (../Dravik/Images)
+"""
+import colorsys
+import math
 import os
 import struct
 import sys
@@ -9,20 +21,876 @@ import zlib
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
+# ---------------------------------------------------------------------------- PNG output
+
+def _chunk(tag, data):
+    c = struct.pack(">I", len(data)) + tag + data
+    return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+
+
+def _write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
 def png(path, w, h, pixel):
+    """True-colour RGBA picture from a pixel function (x, y) -> (r, g, b, a)."""
     raw = bytearray()
     for y in range(h):
         raw.append(0)
         for x in range(w):
             raw.extend(pixel(x, y))
-    def chunk(tag, data):
-        c = struct.pack(">I", len(data)) + tag + data
-        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(data)
+    data = b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+    data += _chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + _chunk(b"IEND", b"")
+    _write(path, data)
 
+
+class Canvas:
+    """A palette picture drawn with flat colours by row spans (fast in pure Python)."""
+
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.pal = [(0, 0, 0, 0)]
+        self.index = {(0, 0, 0, 0): 0}
+        self.px = bytearray(w * h)
+
+    def ci(self, c):
+        if len(c) == 3:
+            c = (c[0], c[1], c[2], 255)
+        i = self.index.get(c)
+        if i is None:
+            i = len(self.pal)
+            if i > 255:
+                raise ValueError("more than 256 colours in one picture")
+            self.pal.append(c)
+            self.index[c] = i
+        return i
+
+    def span(self, y, x0, x1, c, clip=None):
+        cx0, cy0, cx1, cy1 = clip or (0, 0, self.w, self.h)
+        if y < cy0 or y >= cy1:
+            return
+        x0, x1 = max(int(x0), cx0), min(int(x1), cx1)
+        if x1 > x0:
+            o = y * self.w
+            self.px[o + x0:o + x1] = bytes((self.ci(c),)) * (x1 - x0)
+
+    def save(self, path):
+        raw = bytearray()
+        w = self.w
+        for y in range(self.h):
+            raw.append(0)
+            raw.extend(self.px[y * w:(y + 1) * w])
+        plte = b"".join(bytes(c[:3]) for c in self.pal)
+        trns = bytes(c[3] for c in self.pal)
+        data = b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", struct.pack(">IIBBBBB", w, self.h, 8, 3, 0, 0, 0))
+        data += _chunk(b"PLTE", plte) + _chunk(b"tRNS", trns)
+        data += _chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + _chunk(b"IEND", b"")
+        _write(path, data)
+
+
+class Pen:
+    """Draws into one rectangle of a canvas in unit coordinates: (0, 0) is the top-left and
+    (1, 1) the bottom-right corner of the rectangle, so a glyph fits any cell size."""
+
+    def __init__(self, canvas, x, y, w, h, theme):
+        self.cv, self.x, self.y, self.w, self.h, self.t = canvas, x, y, w, h, theme
+        self.clip = (x, y, x + w, y + h)
+
+    def X(self, u):
+        return self.x + u * self.w
+
+    def Y(self, v):
+        return self.y + v * self.h
+
+    def fill(self, c):
+        self.rect(0, 0, 1, 1, c)
+
+    def rect(self, u0, v0, u1, v1, c):
+        x0, x1 = round(self.X(u0)), round(self.X(u1))
+        for y in range(round(self.Y(v0)), round(self.Y(v1))):
+            self.cv.span(y, x0, x1, c, self.clip)
+
+    def frame(self, u0, v0, u1, v1, c, px=1):
+        x0, y0, x1, y1 = round(self.X(u0)), round(self.Y(v0)), round(self.X(u1)), round(self.Y(v1))
+        for y in range(y0, y1):
+            if y < y0 + px or y >= y1 - px:
+                self.cv.span(y, x0, x1, c, self.clip)
+            else:
+                self.cv.span(y, x0, x0 + px, c, self.clip)
+                self.cv.span(y, x1 - px, x1, c, self.clip)
+
+    def poly(self, pts, c):
+        """Fills a polygon by the even-odd rule, sampling each row at its middle."""
+        P = [(self.X(u), self.Y(v)) for u, v in pts]
+        ys = [p[1] for p in P]
+        n = len(P)
+        for y in range(int(math.floor(min(ys))), int(math.ceil(max(ys))) + 1):
+            sy = y + 0.5
+            xs = []
+            for i in range(n):
+                (ax, ay), (bx, by) = P[i], P[(i + 1) % n]
+                if (ay <= sy < by) or (by <= sy < ay):
+                    xs.append(ax + (sy - ay) * (bx - ax) / (by - ay))
+            xs.sort()
+            for i in range(0, len(xs) - 1, 2):
+                self.cv.span(y, round(xs[i]), round(xs[i + 1]), c, self.clip)
+
+    def line(self, u0, v0, u1, v1, c, width=None):
+        """A thick line (width in pixels, default about a tenth of the cell)."""
+        wd = width or max(1.5, min(self.w, self.h) / 10)
+        x0, y0, x1, y1 = self.X(u0), self.Y(v0), self.X(u1), self.Y(v1)
+        dx, dy = x1 - x0, y1 - y0
+        ln = math.hypot(dx, dy) or 1
+        nx, ny = -dy / ln * wd / 2, dx / ln * wd / 2
+        ex, ey = dx / ln * wd / 4, dy / ln * wd / 4
+        q = [(x0 + nx - ex, y0 + ny - ey), (x1 + nx + ex, y1 + ny + ey),
+             (x1 - nx + ex, y1 - ny + ey), (x0 - nx - ex, y0 - ny - ey)]
+        self.poly([((px - self.x) / self.w, (py - self.y) / self.h) for px, py in q], c)
+
+    def disc(self, u, v, r, c, inner=0.0):
+        """A disc (or, with `inner`, a ring) of radius r in units of the smaller side."""
+        s = min(self.w, self.h)
+        cx, cy, R, Ri = self.X(u), self.Y(v), r * s, inner * s
+        for y in range(int(cy - R), int(cy + R) + 1):
+            dy = y + 0.5 - cy
+            if abs(dy) > R:
+                continue
+            dx = math.sqrt(R * R - dy * dy)
+            if Ri > abs(dy):
+                di = math.sqrt(Ri * Ri - dy * dy)
+                self.cv.span(y, round(cx - dx), round(cx - di), c, self.clip)
+                self.cv.span(y, round(cx + di), round(cx + dx), c, self.clip)
+            else:
+                self.cv.span(y, round(cx - dx), round(cx + dx), c, self.clip)
+
+    def text(self, s, c, u=0.5, v=0.5, scale=None):
+        """Pixel-font text centred on (u, v); the scale fits the cell unless given."""
+        glyphs = [FONT.get(ch, FONT["?"]) for ch in s.upper()]
+        tw = 4 * len(glyphs) - 1
+        k = scale or max(1, min(int(self.w * 0.8) // max(tw, 1), int(self.h * 0.75) // 5))
+        x0 = round(self.X(u) - tw * k / 2)
+        y0 = round(self.Y(v) - 5 * k / 2)
+        for gi, g in enumerate(glyphs):
+            for row in range(5):
+                bits = g[row]
+                for col in range(3):
+                    if bits & (4 >> col):
+                        for yy in range(k):
+                            self.cv.span(y0 + row * k + yy, x0 + (gi * 4 + col) * k,
+                                         x0 + (gi * 4 + col + 1) * k, c, self.clip)
+
+
+# A 3 x 5 pixel font: each row three bits, the left pixel the high bit.
+FONT = {
+    "0": (7, 5, 5, 5, 7), "1": (2, 6, 2, 2, 7), "2": (7, 1, 7, 4, 7), "3": (7, 1, 3, 1, 7),
+    "4": (5, 5, 7, 1, 1), "5": (7, 4, 7, 1, 7), "6": (7, 4, 7, 5, 7), "7": (7, 1, 1, 2, 2),
+    "8": (7, 5, 7, 5, 7), "9": (7, 5, 7, 1, 7), "A": (2, 5, 7, 5, 5), "B": (6, 5, 6, 5, 6),
+    "C": (3, 4, 4, 4, 3), "D": (6, 5, 5, 5, 6), "E": (7, 4, 6, 4, 7), "F": (7, 4, 6, 4, 4),
+    "G": (3, 4, 5, 5, 3), "H": (5, 5, 7, 5, 5), "I": (7, 2, 2, 2, 7), "J": (1, 1, 1, 5, 2),
+    "K": (5, 5, 6, 5, 5), "L": (4, 4, 4, 4, 7), "M": (5, 7, 7, 5, 5), "N": (6, 5, 5, 5, 5),
+    "O": (2, 5, 5, 5, 2), "P": (6, 5, 6, 4, 4), "Q": (2, 5, 5, 6, 3), "R": (6, 5, 6, 5, 5),
+    "S": (3, 4, 2, 1, 6), "T": (7, 2, 2, 2, 2), "U": (5, 5, 5, 5, 7), "V": (5, 5, 5, 5, 2),
+    "W": (5, 5, 7, 7, 5), "X": (5, 5, 2, 5, 5), "Y": (5, 5, 2, 2, 2), "Z": (7, 1, 2, 4, 7),
+    "?": (6, 1, 2, 0, 2), "!": (2, 2, 2, 0, 2), "-": (0, 0, 7, 0, 0), "+": (0, 2, 7, 2, 0),
+    "/": (1, 1, 2, 4, 4), " ": (0, 0, 0, 0, 0),
+}
+
+
+# ---------------------------------------------------------------------------- skin themes
+
+class Theme:
+    def __init__(self, panel, dark, line, ink, accent, face, face_dark):
+        self.panel, self.dark, self.line, self.ink = panel, dark, line, ink
+        self.accent, self.face, self.face_dark = accent, face, face_dark
+        self.ok, self.cancel = (40, 170, 70), (215, 50, 50)
+
+
+# Light grey with orange; dark grey with white and blue; dark with red; dark with blue.
+THEMES = {
+    1: Theme((200, 200, 200), (150, 150, 150), (110, 110, 110), (50, 50, 50), (230, 120, 70),
+             (220, 220, 220), (160, 160, 160)),
+    2: Theme((70, 70, 70), (35, 35, 35), (20, 20, 20), (255, 255, 255), (65, 90, 235),
+             (100, 100, 100), (35, 35, 35)),
+    3: Theme((60, 60, 60), (30, 30, 30), (20, 20, 20), (255, 0, 0), (255, 0, 0),
+             (100, 100, 100), (35, 35, 35)),
+    4: Theme((70, 70, 70), (35, 35, 35), (110, 110, 110), (255, 255, 255), (65, 90, 235),
+             (90, 90, 100), (30, 30, 40)),
+}
+
+
+# ---------------------------------------------------------------------------- glyphs
+
+def g_placeholder(p, n):
+    t = p.t
+    p.frame(0.06, 0.06, 0.94, 0.94, t.line)
+    p.text(str(n), t.ink)
+
+
+def arrow(p, direction, c, size=0.36, cx=0.5, cy=0.5):
+    """An arrow head on a short shaft, pointing from (cx, cy) towards `direction`."""
+    dx, dy = {"up": (0, -1), "down": (0, 1), "left": (-1, 0), "right": (1, 0)}[direction]
+    px, py = -dy, dx
+    bx, by = cx - dx * size * 0.1, cy - dy * size * 0.1
+    p.poly([(cx + dx * size, cy + dy * size), (bx + px * size, by + py * size), (bx - px * size, by - py * size)], c)
+    w = size * 0.35
+    p.poly([(bx + px * w, by + py * w), (bx + px * w - dx * size * 0.8, by + py * w - dy * size * 0.8),
+            (bx - px * w - dx * size * 0.8, by - py * w - dy * size * 0.8), (bx - px * w, by - py * w)], c)
+
+
+def g_ok(p):
+    p.line(0.18, 0.52, 0.42, 0.76, p.t.ok)
+    p.line(0.40, 0.76, 0.84, 0.24, p.t.ok)
+
+
+def g_cancel(p):
+    p.line(0.22, 0.22, 0.78, 0.78, p.t.cancel)
+    p.line(0.78, 0.22, 0.22, 0.78, p.t.cancel)
+
+
+def g_apply(p):
+    p.frame(0.12, 0.12, 0.88, 0.88, p.t.ink, max(1, p.w // 16))
+    p.line(0.26, 0.52, 0.44, 0.70, p.t.ok)
+    p.line(0.42, 0.70, 0.76, 0.30, p.t.ok)
+
+
+def g_arrow(direction, pressed=False):
+    return lambda p: arrow(p, direction, p.t.accent if pressed else p.t.ink)
+
+
+def g_step_button(sign, pressed):
+    """The plus and minus buttons of the horizontal skinned slider, raised or pressed."""
+    def draw(p):
+        t = p.t
+        p.disc(0.5, 0.5, 0.46, t.accent if pressed else t.line)
+        p.disc(0.5, 0.5, 0.4, t.face_dark if pressed else t.face)
+        p.rect(0.3, 0.45, 0.7, 0.55, t.ink)
+        if sign == "+":
+            p.rect(0.45, 0.3, 0.55, 0.7, t.ink)
+    return draw
+
+
+def g_plus(p):
+    p.rect(0.42, 0.18, 0.58, 0.82, p.t.ink)
+    p.rect(0.18, 0.42, 0.82, 0.58, p.t.ink)
+
+
+def g_minus(p):
+    p.rect(0.18, 0.42, 0.82, 0.58, p.t.ink)
+
+
+def g_close(p):
+    p.line(0.26, 0.26, 0.74, 0.74, p.t.ink)
+    p.line(0.74, 0.26, 0.26, 0.74, p.t.ink)
+
+
+def g_check(checked):
+    def draw(p):
+        p.fill(p.t.face)
+        p.frame(0.1, 0.1, 0.9, 0.9, p.t.line, max(1, p.w // 16))
+        if checked:
+            p.line(0.24, 0.52, 0.44, 0.72, p.t.accent)
+            p.line(0.42, 0.72, 0.78, 0.28, p.t.accent)
+    return draw
+
+
+def g_socket(pins):
+    """A round connector with its pins: the DMX (three) and MIDI (five) marks."""
+    def draw(p):
+        p.disc(0.5, 0.5, 0.46, p.t.ink, 0.34)
+        for i in range(pins):
+            a = math.pi * (1.0 + i / max(pins - 1, 1)) if pins > 3 else math.pi * (0.5 + i * 2 / 3)
+            p.disc(0.5 + 0.2 * math.cos(a), 0.5 + 0.2 * math.sin(a), 0.07, p.t.accent)
+    return draw
+
+
+def g_play(p):
+    p.poly([(0.3, 0.2), (0.8, 0.5), (0.3, 0.8)], p.t.ok)
+
+
+def g_record(p):
+    p.disc(0.5, 0.5, 0.3, p.t.cancel)
+
+
+def g_refresh(p):
+    p.disc(0.5, 0.5, 0.34, p.t.ink, 0.22)
+    p.rect(0.5, 0.1, 0.9, 0.5, (0, 0, 0, 0))
+    p.poly([(0.5, 0.06), (0.72, 0.22), (0.5, 0.38)], p.t.ink)
+
+
+def g_save(p):
+    p.rect(0.15, 0.15, 0.85, 0.85, p.t.ink)
+    p.rect(0.3, 0.15, 0.7, 0.4, p.t.face)
+    p.rect(0.28, 0.55, 0.72, 0.85, p.t.accent)
+
+
+def g_reset(p):
+    p.disc(0.5, 0.5, 0.36, p.t.ink, 0.24)
+    p.rect(0.1, 0.1, 0.5, 0.5, (0, 0, 0, 0))
+    p.poly([(0.08, 0.42), (0.32, 0.42), (0.2, 0.2)], p.t.ink)
+
+
+def g_help(p):
+    p.disc(0.5, 0.5, 0.44, p.t.accent)
+    p.text("?", p.t.face, 0.5, 0.52)
+
+
+def g_usb(p):
+    t = p.t
+    p.rect(0.46, 0.2, 0.54, 0.8, t.ink)
+    p.poly([(0.5, 0.08), (0.6, 0.22), (0.4, 0.22)], t.ink)
+    p.line(0.5, 0.62, 0.28, 0.44, t.ink)
+    p.line(0.5, 0.52, 0.72, 0.36, t.ink)
+    p.disc(0.28, 0.42, 0.06, t.ink)
+    p.rect(0.66, 0.28, 0.78, 0.38, t.ink)
+    p.disc(0.5, 0.82, 0.09, t.ink)
+
+
+def g_ethernet(p):
+    t = p.t
+    p.rect(0.2, 0.3, 0.8, 0.8, t.ink)
+    p.rect(0.35, 0.2, 0.65, 0.3, t.ink)
+    for i in range(6):
+        p.rect(0.27 + i * 0.08, 0.34, 0.31 + i * 0.08, 0.5, t.accent)
+
+
+def g_wifi(p):
+    t, clear = p.t, (0, 0, 0, 0)
+    for r in (0.62, 0.44, 0.26):
+        p.disc(0.5, 0.8, r, t.ink, r - 0.09)
+    p.rect(0, 0.8, 1, 1, clear)
+    p.poly([(0.5, 0.8), (-0.5, -0.2), (-0.5, 0.8)], clear)
+    p.poly([(0.5, 0.8), (1.5, -0.2), (1.5, 0.8)], clear)
+    p.disc(0.5, 0.78, 0.08, t.ink)
+
+
+def g_label(text, color=None):
+    return lambda p: p.text(text, color(p.t) if color else p.t.ink)
+
+
+def g_gear(p):
+    t = p.t
+    for i in range(8):
+        a = i * math.pi / 4
+        p.line(0.5, 0.5, 0.5 + 0.4 * math.cos(a), 0.5 + 0.4 * math.sin(a), t.ink, min(p.w, p.h) / 7)
+    p.disc(0.5, 0.5, 0.3, t.ink)
+    p.disc(0.5, 0.5, 0.12, t.accent)
+
+
+def g_device(p):
+    t = p.t
+    p.rect(0.12, 0.3, 0.88, 0.72, t.ink)
+    for i in range(4):
+        p.disc(0.25 + i * 0.17, 0.51, 0.08, t.accent)
+
+
+def g_audio(p):
+    t = p.t
+    p.disc(0.3, 0.72, 0.13, t.ink)
+    p.disc(0.72, 0.64, 0.13, t.ink)
+    p.rect(0.37, 0.22, 0.43, 0.72, t.ink)
+    p.rect(0.79, 0.14, 0.85, 0.64, t.ink)
+    p.poly([(0.37, 0.22), (0.85, 0.14), (0.85, 0.26), (0.37, 0.34)], t.ink)
+
+
+def g_network(p):
+    t = p.t
+    pts = [(0.5, 0.22), (0.22, 0.74), (0.78, 0.74)]
+    for i in range(3):
+        p.line(*pts[i], *pts[(i + 1) % 3], t.ink, min(p.w, p.h) / 16)
+    for u, v in pts:
+        p.disc(u, v, 0.12, t.accent)
+
+
+def g_commands(p):
+    t = p.t
+    p.rect(0.16, 0.26, 0.84, 0.76, t.ink)
+    for row in range(2):
+        for col in range(4):
+            u, v = 0.22 + col * 0.155, 0.32 + row * 0.16
+            p.rect(u, v, u + 0.11, v + 0.1, t.face)
+    p.rect(0.3, 0.64, 0.7, 0.7, t.face)
+
+
+def g_artnet(p):
+    g_network(p)
+    p.text("A", p.t.ink, 0.5, 0.56, max(1, p.h // 16))
+
+
+def g_lock(p):
+    t = p.t
+    p.disc(0.5, 0.4, 0.2, t.ink, 0.12)
+    p.rect(0.26, 0.42, 0.74, 0.82, t.ink)
+    p.disc(0.5, 0.58, 0.06, t.accent)
+
+
+# Positions that a window names get a glyph that shows what they do; windows' later issues
+# add theirs here. Keys: (sheet, position).
+GLYPHS = {
+    ("Icons_16x16", 3): g_save, ("Icons_16x16", 13): g_reset,
+    ("Icons_16x16", 40): g_arrow("up"), ("Icons_16x16", 41): g_arrow("down"),
+    ("Icons_16x16", 61): g_socket(3), ("Icons_16x16", 62): g_socket(5),
+    # Tool bars collapse: the vertical bar's button (43), the horizontal bar's (45).
+    ("Icons_16x16", 43): g_arrow("up"), ("Icons_16x16", 45): g_arrow("left"),
+    # Tab bar scroll buttons: left, left pressed, right, right pressed.
+    ("Icons_16x16", 113): g_arrow("left"), ("Icons_16x16", 114): g_arrow("left", True),
+    ("Icons_16x16", 115): g_arrow("right"), ("Icons_16x16", 116): g_arrow("right", True),
+    ("Icons_16x16", 120): g_plus, ("Icons_16x16", 121): g_close,
+    # Custom channels of a show: dimmer, speed, DMX, master.
+    ("Icons_16x16", 123): g_label("D", lambda t: t.accent), ("Icons_16x16", 124): g_label("S", lambda t: t.accent),
+    ("Icons_16x16", 127): g_socket(3), ("Icons_16x16", 128): g_label("M", lambda t: t.accent),
+    ("Icons_24x24", 60): g_plus, ("Icons_24x24", 61): g_minus,
+    ("Icons_24x24", 62): g_check(True), ("Icons_24x24", 63): g_check(False),
+    ("Icons_32x32", 10): g_plus, ("Icons_32x32", 12): g_refresh,
+    ("Icons_32x32", 13): g_play, ("Icons_32x32", 16): g_record,
+    ("Icons_32x32", 20): g_ok, ("Icons_32x32", 21): g_cancel, ("Icons_32x32", 22): g_apply,
+    ("Icons_32x32", 80): g_step_button("+", False), ("Icons_32x32", 81): g_step_button("+", True),
+    ("Icons_32x32", 82): g_step_button("-", False), ("Icons_32x32", 83): g_step_button("-", True),
+    ("Icons_32x32", 88): g_check(True), ("Icons_32x32", 89): g_check(False),
+    ("Icons_52x52", 0): g_arrow("left"), ("Icons_52x52", 1): g_arrow("right"),
+    ("Icons_52x52", 2): g_help, ("Icons_52x52", 3): g_close,
+    ("Icons_96x96", 1): g_usb, ("Icons_96x96", 2): g_ethernet, ("Icons_96x96", 3): g_wifi,
+    # The options dialog's pages: general, device, audio/MIDI, network, commands, Art-Net, lock.
+    ("Options", 0): g_gear, ("Options", 1): g_device, ("Options", 2): g_audio,
+    ("Options", 3): g_network, ("Options", 4): g_commands, ("Options", 5): g_artnet,
+    ("Options", 6): g_lock,
+}
+
+
+# ---------------------------------------------------------------------------- skin sheets
+
+def sheet(path, name, cw, ch, cols, rows, theme, cell=None):
+    cv = Canvas(cw * cols, ch * rows)
+    for k in range(cols * rows):
+        p = Pen(cv, (k % cols) * cw, (k // cols) * ch, cw, ch, theme)
+        glyph = GLYPHS.get((name, k))
+        if glyph:
+            glyph(p)
+        elif cell:
+            cell(p, k)
+        else:
+            g_placeholder(p, k)
+    cv.save(path)
+
+
+def fixture_cell(p, k):
+    t = p.t
+    p.frame(0.04, 0.04, 0.96, 0.96, t.line, max(1, p.w // 48))
+    p.rect(0.3, 0.18, 0.7, 0.5, t.face_dark)
+    p.disc(0.5, 0.34, 0.12, t.face)
+    p.rect(0.2, 0.5, 0.8, 0.56, t.line)
+    p.text(str(k), t.ink, 0.5, 0.76, max(1, p.h // 24))
+
+
+def directions(path, theme):
+    """Five-way pictures 0 to 4 (centre, up, down, left, right) and nine-way pictures 5 to
+    13 (centre, up, down, left, right, left-up, left-down, right-up, right-down): every
+    arrow of the picker drawn where its click lands, the chosen one lit."""
+    five = ["c", "u", "d", "l", "r"]
+    nine = ["c", "u", "d", "l", "r", "lu", "ld", "ru", "rd"]
+    cv = Canvas(1400, 100)
+    vec = {"u": (0, -1), "d": (0, 1), "l": (-1, 0), "r": (1, 0)}
+    for k in range(14):
+        p = Pen(cv, k * 100, 0, 100, 100, theme)
+        p.frame(0.02, 0.02, 0.98, 0.98, theme.line)
+        names, chosen = (five, five[k]) if k < 5 else (nine, nine[k - 5])
+        for n in names:
+            c = theme.accent if n == chosen else theme.face_dark
+            if n == "c":
+                p.disc(0.5, 0.5, 0.12 if k < 5 else 0.09, c)
+                continue
+            dx = sum(vec[ch][0] for ch in n)
+            dy = sum(vec[ch][1] for ch in n)
+            ln = math.hypot(dx, dy)
+            ux, uy = dx / ln, dy / ln
+            far = 0.37 if len(n) == 1 else 0.42
+            near = 0.16 if k < 5 else 0.24
+            tip = (0.5 + ux * far, 0.5 + uy * far)
+            b = (0.5 + ux * near, 0.5 + uy * near)
+            wd = 0.11 if k < 5 else 0.07
+            p.poly([tip, (b[0] - uy * wd, b[1] + ux * wd), (b[0] + uy * wd, b[1] - ux * wd)], c)
+    cv.save(path)
+
+
+# Pieces of "Sliders.png" as (x, y, w, h, kind); skin 2 moves pieces 9 and 18 to 38.
+SLIDERS = [
+    (0, 0, 34, 38, "vtop"), (0, 38, 34, 10, "vmid"), (0, 48, 34, 24, "vbot"),
+    (48, 0, 34, 38, "vtop-lit"), (48, 48, 34, 24, "vbot-lit"),
+    (96, 0, 34, 48, "vtop"), (96, 59, 34, 32, "vbot"), (144, 0, 34, 48, "vtop-lit"),
+    (144, 59, 34, 32, "vbot-lit"), (192, 0, 34, 20, "hknob"),
+] + [(240, 10 * k, 20, 10, "fill%d" % k) for k in range(8)] + [
+    (0, 96, 40, 16, "vmid"), (0, 112, 40, 16, "vmid-lit"), (0, 128, 40, 16, "vmid"),
+    (0, 144, 40, 38, "dknob"), (48, 96, 16, 24, "hleft"), (64, 96, 16, 24, "hmid"),
+    (80, 96, 16, 24, "hright"), (96, 96, 22, 24, "vknob"), (48, 128, 52, 26, "pill"),
+    (48, 160, 16, 20, "hleft"), (64, 160, 16, 20, "hmid"), (80, 160, 16, 20, "hright"),
+    (96, 160, 10, 20, "vknob"), (128, 96, 20, 60, "hleft"), (148, 96, 20, 60, "hmid"),
+    (168, 96, 20, 60, "hright"), (188, 96, 30, 60, "vknob"), (224, 96, 60, 20, "vtop"),
+    (224, 116, 60, 20, "vmid"), (224, 136, 60, 20, "vbot"), (224, 156, 60, 30, "hknob"),
+    (272, 0, 20, 15, "grip-l"), (292, 0, 20, 15, "hmid"), (312, 0, 20, 15, "grip-r"),
+    (272, 16, 20, 15, "hmid"), (304, 16, 21, 22, "cursor"), (272, 32, 16, 20, "marker"),
+    (288, 32, 16, 20, "marker-sel"), (272, 64, 16, 20, "pause"), (288, 64, 16, 20, "pause-sel"),
+]
+SLIDERS_SKIN2 = {
+    9: (192, 0, 34, 46), 18: (0, 112, 40, 16), 19: (0, 128, 40, 16), 20: (0, 144, 40, 16),
+    21: (0, 160, 40, 46), 22: (48, 112, 16, 24), 23: (64, 112, 16, 24), 24: (80, 112, 16, 24),
+    25: (96, 112, 38, 24), 26: (48, 144, 52, 26), 27: (48, 176, 16, 20), 28: (64, 176, 16, 20),
+    29: (80, 176, 16, 20), 30: (96, 176, 10, 20), 31: (208, 112, 20, 60), 32: (228, 112, 20, 60),
+    33: (248, 112, 20, 60), 34: (268, 112, 48, 60), 35: (144, 96, 60, 20), 36: (144, 116, 60, 20),
+    37: (144, 136, 60, 20), 38: (144, 156, 60, 48),
+}
+
+
+def slider_piece(p, kind):
+    """Track pieces show their groove (lit where the value has reached), knobs their grip."""
+    t = p.t
+    lit = kind.endswith("-lit")
+    kind = kind.replace("-lit", "")
+    groove = t.accent if lit else t.dark
+    if kind in ("vtop", "vmid", "vbot"):
+        p.fill(t.panel)
+        v0 = 0.35 if kind == "vtop" else 0.0
+        v1 = 0.65 if kind == "vbot" else 1.0
+        p.rect(0.4, v0, 0.6, v1, groove)
+    elif kind in ("hleft", "hmid", "hright"):
+        p.fill(t.panel)
+        u0 = 0.45 if kind == "hleft" else 0.0
+        u1 = 0.55 if kind == "hright" else 1.0
+        p.rect(u0, 0.4, u1, 0.6, groove)
+    elif kind == "dknob":
+        # The DMX fader's knob carries the channel number in its middle: grip lines only
+        # near its edges.
+        p.fill(t.face)
+        p.frame(0, 0, 1, 1, t.line)
+        p.rect(0.1, 0.1, 0.9, 0.16, t.accent)
+        p.rect(0.1, 0.84, 0.9, 0.9, t.accent)
+    elif kind in ("hknob", "vknob", "pill"):
+        p.fill(t.face)
+        p.frame(0, 0, 1, 1, t.line)
+        if kind == "hknob":
+            p.rect(0.1, 0.45, 0.9, 0.55, t.accent)
+        elif kind == "vknob":
+            p.rect(0.45, 0.1, 0.55, 0.9, t.accent)
+    elif kind.startswith("fill"):
+        # The channel fader's lit groove below the knob, by colour kind: plain, red, green,
+        # blue, cyan, magenta, yellow, white. Stretched over the fader's left 20 pixels, it
+        # covers the groove of pieces 0 to 2.
+        c = [t.accent, (230, 40, 40), (40, 200, 60), (60, 90, 240), (40, 210, 220),
+             (220, 60, 220), (240, 220, 40), (250, 250, 250)][int(kind[4:])]
+        p.rect(0.7, 0, 1.0, 1, c)
+    elif kind in ("grip-l", "grip-r"):
+        p.fill(t.face)
+        p.frame(0, 0, 1, 1, t.line)
+        for u in (0.35, 0.55):
+            p.rect(u, 0.25, u + 0.1, 0.75, t.line)
+    elif kind == "cursor":
+        p.poly([(0.0, 0.0), (1.0, 0.0), (0.5, 0.6)], t.accent)
+        p.rect(0.45, 0.5, 0.55, 1.0, t.accent)
+    else:
+        sel = kind.endswith("-sel")
+        c = t.accent if sel else t.ink
+        p.poly([(0.0, 0.0), (1.0, 0.0), (1.0, 0.6), (0.5, 1.0), (0.0, 0.6)], c)
+        if kind.startswith("pause"):
+            p.rect(0.25, 0.15, 0.4, 0.55, t.dark)
+            p.rect(0.6, 0.15, 0.75, 0.55, t.dark)
+
+
+def sliders(path, theme, skin2):
+    cv = Canvas(334, 208 if skin2 else 192)
+    for i, (x, y, w, h, kind) in enumerate(SLIDERS):
+        if skin2 and i in SLIDERS_SKIN2:
+            x, y, w, h = SLIDERS_SKIN2[i]
+        slider_piece(Pen(cv, x, y, w, h, theme), kind)
+    cv.save(path)
+
+
+def buttons(path, theme):
+    """Faces 0 to 5 (off, on, pressed, disabled, sub-group, sub-group on), the fading
+    faces 6 to 9 (a quarter more faded each), the sub-group faces 10 and 11 and the mark 12."""
+    cv = Canvas(340, 360)
+    t = theme
+    faces = [(0, 60 * k, 140, 60) for k in range(6)] + [(140, 60 * k, 200, 60) for k in range(4)]
+    faces += [(140, 240, 80, 40), (220, 240, 80, 40), (300, 240, 26, 26)]
+    for i, (x, y, w, h) in enumerate(faces):
+        p = Pen(cv, x, y, w, h, t)
+        if i == 12:
+            p.disc(0.5, 0.5, 0.45, t.line)
+            p.disc(0.5, 0.5, 0.3, t.accent)
+            continue
+        on = i in (1, 2, 5, 11)
+        p.fill(t.face_dark if i == 3 else t.face)
+        p.rect(0, 0.5, 1, 1, t.face_dark if i != 3 else t.dark)
+        p.frame(0, 0, 1, 1, t.accent if on else t.line, 3 if on else 1)
+        if 6 <= i <= 9:
+            p.rect(0.04, 0.8, 0.04 + 0.92 * (i - 5) / 4, 0.9, t.accent)
+    cv.save(path)
+
+
+def color_wheel(path, size, margin):
+    """Hue by the angle, counter-clockwise from the right; saturation from the centre to
+    full at the radius less `margin`; full value. ColorWheel.h holds the same mapping."""
+    c = size / 2.0
+    full = c - margin
+
+    def pixel(x, y):
+        dx, dy = x + 0.5 - c, c - (y + 0.5)
+        d = math.hypot(dx, dy)
+        if d > c:
+            return (0, 0, 0, 0)
+        hue = (math.degrees(math.atan2(dy, dx)) % 360.0) / 360.0
+        r, g, b = colorsys.hsv_to_rgb(hue, min(1.0, d / full), 1.0)
+        return (round(r * 255), round(g * 255), round(b * 255), 255)
+    png(path, size, size, pixel)
+
+
+def dip_switch(path, w, h, theme, label, nb):
+    cv = Canvas(w, h)
+    p = Pen(cv, 0, 0, w, h, theme)
+    p.fill(theme.cancel)
+    sw = w / nb
+    for i in range(nb):
+        q = Pen(cv, round(i * sw), 0, round(sw), h, theme)
+        q.rect(0.2, 0.12, 0.8, 0.62, (255, 255, 255))
+        q.rect(0.2, 0.42, 0.8, 0.62, theme.dark)
+        q.text(label or str(i + 1), (255, 255, 255), 0.5, 0.82, 1)
+    cv.save(path)
+
+
+# Channel icons: a short sign per channel type, named as GetChannelIconPath names them.
+CHANNELS = {
+    "Undef": "?", "Pan": "PAN", "Tilt": "TLT", "RollerX": "RX", "RollerY": "RY",
+    "Colorwheel": "CW", "ColorWheelRot": "CWR", "Dimmer": "DIM", "Gobowheel": "GO",
+    "GoboRot": "GOR", "GoboIndex": "GOI", "GoboShake": "GOS", "GoboWheelRot": "GWR",
+    "Iris": "IR", "Zoom": "ZM", "Shutter": "SH", "Focus": "FO", "Frost": "FR", "Speed": "SP",
+    "Prism": "PR", "PrismRot": "PRR", "PrismIndex": "PRI", "Lamp": "LA", "Filter": "FI",
+    "Smoke": "SM", "Red": None, "Green": None, "Blue": None, "Cyan": None, "Magenta": None,
+    "Yellow": None, "WhiteAmber": None, "ColorDimmer": "CD", "Macro": "MA", "Control": "CT",
+    "Hue": "HUE", "Saturation": "SAT", "Value": "VAL", "Reset": "RST",
+    "Micro": "MIC", "XY": "XY", "RGB": "RGB", "RGBW": "RGW", "CMY": "CMY", "HSV": "HSV",
+}
+CHANNEL_COLORS = {
+    "Red": (230, 30, 30), "Green": (30, 200, 60), "Blue": (40, 70, 235), "Cyan": (0, 220, 230),
+    "Magenta": (230, 0, 200), "Yellow": (250, 230, 0), "WhiteAmber": (255, 200, 120),
+}
+CHANNEL_SIZE = 24
+
+
+def channel_icons(folder, theme):
+    for name, sign in CHANNELS.items():
+        cv = Canvas(CHANNEL_SIZE, CHANNEL_SIZE)
+        p = Pen(cv, 0, 0, CHANNEL_SIZE, CHANNEL_SIZE, theme)
+        if sign is None:
+            p.disc(0.5, 0.5, 0.46, theme.line)
+            p.disc(0.5, 0.5, 0.4, CHANNEL_COLORS[name])
+        else:
+            p.disc(0.5, 0.5, 0.48, theme.face_dark)
+            p.text(sign, theme.ink, 0.5, 0.5, 2 if len(sign) == 1 else 1)
+        cv.save(os.path.join(folder, name + ".png"))
+    # Overlays drawn over a preset's picture: rotation signs, index and shake.
+    for name in ("CW", "CCW", "Rotary", "Index", "Shake"):
+        cv = Canvas(CHANNEL_SIZE, CHANNEL_SIZE)
+        p = Pen(cv, 0, 0, CHANNEL_SIZE, CHANNEL_SIZE, theme)
+        white, black = (255, 255, 255), (0, 0, 0)
+        if name in ("CW", "CCW", "Rotary"):
+            p.disc(0.5, 0.5, 0.46, black, 0.34)
+            p.disc(0.5, 0.5, 0.42, white, 0.38)
+            if name != "CCW":
+                p.poly([(0.9, 0.4), (0.7, 0.62), (1.0, 0.62)], white)
+            if name != "CW":
+                p.poly([(0.1, 0.6), (0.3, 0.38), (0.0, 0.38)], white)
+        elif name == "Index":
+            p.poly([(0.5, 0.0), (0.62, 0.2), (0.38, 0.2)], white)
+            p.rect(0.47, 0.2, 0.53, 0.36, white)
+        else:
+            for u in (0.1, 0.85):
+                p.rect(u, 0.3, u + 0.05, 0.7, white)
+        cv.save(os.path.join(folder, name + ".png"))
+
+
+def misc(folder, theme):
+    t = theme
+    for name, sel in (("Block.png", False), ("BlockSel.png", True)):
+        cv = Canvas(30, 30)
+        p = Pen(cv, 0, 0, 30, 30, t)
+        p.frame(0, 0, 1, 1, t.accent if sel else t.line, 2)
+        cv.save(os.path.join(folder, name))
+    cv = Canvas(10, 10)
+    p = Pen(cv, 0, 0, 10, 10, t)
+    p.fill(t.ink)
+    p.rect(0.2, 0.2, 0.8, 0.8, t.accent)
+    cv.save(os.path.join(folder, "SelectRect.png"))
+    cv = Canvas(46, 32)
+    p = Pen(cv, 0, 0, 46, 32, t)
+    for i, (u, v) in enumerate(((0.08, 0.12), (0.38, 0.3), (0.68, 0.48))):
+        p.rect(u, v, u + 0.26, v + 0.42, t.face_dark if i < 2 else t.accent)
+        p.frame(u, v, u + 0.26, v + 0.42, t.ink)
+    cv.save(os.path.join(folder, "SubGroups.png"))
+
+
+def skin(root, n):
+    t = THEMES[n]
+    d = os.path.join(root, "Skin%d" % n)
+    cell = 48 if n == 3 else 200
+    sheet(os.path.join(d, "Fixtures.png"), "Fixtures", cell, cell, 8, 6, t, fixture_cell)
+    sheet(os.path.join(d, "Icons_16x16.png"), "Icons_16x16", 16, 16, 10, 16, t)
+    sheet(os.path.join(d, "Icons_24x24.png"), "Icons_24x24", 24, 24, 10, 12 if n == 2 else 7, t)
+    sheet(os.path.join(d, "Icons_32x32.png"), "Icons_32x32", 32, 32, 10, 16, t)
+    sheet(os.path.join(d, "Icons_48x48.png"), "Icons_48x48", 48, 48, 10, 2, t)
+    sheet(os.path.join(d, "Icons_49x49.png"), "Icons_49x49", 49, 49, 10, 3, t)
+    sheet(os.path.join(d, "Icons_52x52.png"), "Icons_52x52", 52, 52, 4, 1, t)
+    sheet(os.path.join(d, "Icons_64x32.png"), "Icons_64x32", 64, 32, 3, 1, t)
+    sheet(os.path.join(d, "Icons_64x64.png"), "Icons_64x64", 64, 64, 9, 1, t)
+    sheet(os.path.join(d, "Icons_96x96.png"), "Icons_96x96", 96, 96, 4, 1, t)
+    sheet(os.path.join(d, "Options.png"), "Options", 64, 48, 7, 1, t)
+    directions(os.path.join(d, "Directions.png"), t)
+    sliders(os.path.join(d, "Sliders.png"), t, n == 2)
+    buttons(os.path.join(d, "Buttons.png"), t)
+    dip_switch(os.path.join(d, "DipSwitch", "DipSwitch.png"), 88, 32, t, None, 8)
+    dip_switch(os.path.join(d, "DipSwitch", "9Bit.png"), 30, 32, t, "9", 1)
+    dip_switch(os.path.join(d, "DipSwitch", "10Bit.png"), 30, 32, t, "10", 1)
+    channel_icons(os.path.join(d, "Channels"), t)
+    misc(os.path.join(d, "Misc"), t)
+
+
+# Skin 2 rims its wheels wider; skins 1, 3 and 4 share one pair of wheels (the resource
+# file serves them under each skin's "ColorPicker/" folder).
+WHEELS = {"Wheels": (5, 3), "Wheels2": (8, 5)}
+
+
+def common(root):
+    d = os.path.join(root, "Common")
+    t = THEMES[1]
+    grey, white, dark = (128, 128, 128), (255, 255, 255), (40, 40, 40)
+
+    def draw(name, w, h, fn):
+        cv = Canvas(w, h)
+        fn(Pen(cv, 0, 0, w, h, t))
+        cv.save(os.path.join(d, name))
+
+    def logo(p):
+        p.poly([(0.5, 0.08), (0.78, 0.78), (0.22, 0.78)], (250, 200, 80))
+        p.disc(0.5, 0.12, 0.08, (255, 240, 200))
+        p.rect(0.1, 0.82, 0.9, 0.88, grey)
+
+    def film(p):
+        p.fill(dark)
+        for i in range(5):
+            p.rect(0.04 + i * 0.2, 0.15, 0.14 + i * 0.2, 0.35, white)
+            p.rect(0.04 + i * 0.2, 0.65, 0.14 + i * 0.2, 0.85, white)
+
+    def button(fill, ring):
+        return lambda p: (p.disc(0.5, 0.5, 0.48, ring), p.disc(0.5, 0.5, 0.38, fill))
+
+    def cursor(c):
+        return lambda p: (p.disc(0.5, 0.5, 0.48, c, 0.3), p.rect(0.46, 0, 0.54, 1, c), p.rect(0, 0.46, 1, 0.54, c))
+
+    def caption(p):
+        for i, c in enumerate(((230, 120, 70), (65, 90, 235), (40, 170, 70), (200, 200, 60), grey)):
+            p.rect(0.1, 0.04 + i * 0.19, 0.9, 0.19 + i * 0.19, c)
+
+    def dragtab(p):
+        p.poly([(0.1, 1.0), (0.2, 0.2), (0.8, 0.2), (0.9, 1.0)], (230, 120, 70))
+
+    def fixture(p):
+        p.disc(0.5, 0.5, 0.48, dark)
+        p.disc(0.5, 0.5, 0.32, (250, 230, 150))
+
+    def intensity(p):
+        for i in range(10):
+            v = 25 + i * 23
+            q = Pen(p.cv, i * 22, 0, 22, 22, t)
+            q.disc(0.5, 0.5, 0.45, (v, v, v))
+
+    def level(p):
+        n = 20
+        for i in range(n):
+            c = (40, 200, 60) if i < 14 else (240, 210, 40) if i < 18 else (230, 40, 40)
+            p.rect(i / n + 0.005, 0, (i + 1) / n - 0.005, 1, c)
+
+    def varrow(part):
+        def fn(p):
+            c = grey
+            if part == "top":
+                p.poly([(0.5, 0.0), (1.0, 0.5), (0.0, 0.5)], c)
+                p.rect(0.3, 0.5, 0.7, 1.0, c)
+            elif part == "mid":
+                p.rect(0.3, 0, 0.7, 1, c)
+            else:
+                p.rect(0.3, 0, 0.7, 0.7, c)
+                p.rect(0.1, 0.7, 0.9, 0.85, c)
+        return fn
+
+    def warning(p):
+        p.poly([(0.5, 0.08), (0.94, 0.88), (0.06, 0.88)], (240, 190, 30))
+        p.poly([(0.5, 0.2), (0.84, 0.82), (0.16, 0.82)], (255, 240, 180))
+        p.rect(0.46, 0.36, 0.54, 0.64, dark)
+        p.rect(0.46, 0.7, 0.54, 0.77, dark)
+
+    def split(horizontal):
+        def fn(p):
+            for i in range(3):
+                if horizontal:
+                    p.rect(0.2 + i * 0.25, 0, 0.3 + i * 0.25, 1, grey)
+                else:
+                    p.rect(0, 0.2 + i * 0.25, 1, 0.3 + i * 0.25, grey)
+        return fn
+
+    def multi(p):
+        for i, c in enumerate(((230, 120, 70), (65, 90, 235), (40, 170, 70))):
+            u = 0.08 + i * 0.16
+            p.rect(u, u, u + 0.5, u + 0.5, c)
+            p.frame(u, u, u + 0.5, u + 0.5, dark)
+
+    # Direction tiles of the effect editors (80 x 68, above the tile's caption): every arrow
+    # where its click lands, the chosen one lit. Four-way pictures light left, right, up or
+    # down; two-way ones left or right.
+    def direction_tile(four, lit):
+        cv = Canvas(80, 68)
+        boxes = ({"up": (28, 2), "down": (28, 42), "left": (8, 22), "right": (48, 22)} if four
+                 else {"left": (12, 22), "right": (44, 22)})
+        for name, (x, y) in boxes.items():
+            q = Pen(cv, x, y, 24, 24, t)
+            c = (230, 120, 70) if name == lit else grey
+            q.frame(0, 0, 1, 1, c)
+            arrow(q, name, c, 0.32)
+        cv.save(os.path.join(d, "%s%s.png" % ("Dir" if four else "", lit.capitalize())))
+
+    draw("Vorlane.png", 180, 125, logo)
+    draw("video.png", 40, 12, film)
+    draw("Button.png", 40, 40, button((180, 180, 180), (90, 90, 90)))
+    draw("ButtonSel.png", 40, 40, button((230, 120, 70), (90, 90, 90)))
+    draw("ButtonDisable.png", 40, 40, button((215, 215, 215), (170, 170, 170)))
+    draw("ChannelsCaption.png", 20, 115, caption)
+    draw("Cursor.png", 17, 17, cursor(dark))
+    draw("CursorSel.png", 17, 17, cursor((230, 60, 40)))
+    draw("DragTab.png", 32, 24, dragtab)
+    draw("Fixture.png", 22, 22, fixture)
+    draw("Intensity.png", 220, 22, intensity)
+    draw("SoundLevel.png", 210, 16, level)
+    draw("SoundLevelSmall.png", 120, 4, level)
+    draw("VArrowTop.png", 30, 50, varrow("top"))
+    draw("VArrowMid.png", 30, 24, varrow("mid"))
+    draw("VArrowBot.png", 30, 26, varrow("bot"))
+    draw("Warning.png", 200, 200, warning)
+    draw("HSplit.png", 17, 2, split(True))
+    draw("VSplit.png", 2, 17, split(False))
+    draw("MultiPresets.png", 48, 48, multi)
+    for lit in ("left", "right", "up", "down"):
+        direction_tile(True, lit)
+    for lit in ("left", "right"):
+        direction_tile(False, lit)
+    for folder, (big, small) in WHEELS.items():
+        color_wheel(os.path.join(root, folder, "ColorPicker.png"), 160, big)
+        color_wheel(os.path.join(root, folder, "ColorPickerSmall.png"), 100, small)
+
+
+def skins(root):
+    for n in (1, 2, 3, 4):
+        skin(root, n)
+    common(root)
+
+
+# ---------------------------------------------------------------------------- branding
 
 def beam(w, h, bg):
     """A soft light beam spreading from the top centre over a dark gradient."""
@@ -38,7 +906,7 @@ def beam(w, h, bg):
     return pixel
 
 
-def main(out):
+def branding(out):
     os.makedirs(out, exist_ok=True)
     png(os.path.join(out, "Logo.png"), 128, 64, beam(128, 64, (20, 24, 40)))
     png(os.path.join(out, "Icon.png"), 64, 64, beam(64, 64, (10, 10, 30)))
@@ -47,4 +915,8 @@ def main(out):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "Dravik", "Resources"))
+    args = sys.argv[1:]
+    if args and args[0] == "--skins":
+        skins(args[1] if len(args) > 1 else os.path.join(HERE, "..", "Dravik", "Images"))
+    else:
+        branding(args[0] if args else os.path.join(HERE, "..", "Dravik", "Resources"))

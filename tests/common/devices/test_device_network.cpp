@@ -78,8 +78,9 @@ TEST(DeviceNetwork, ConnectBindsAndChoosesTheBroadcastAddress)
         EXPECT_EQ(m.IsConnected(), row.connected);
         EXPECT_EQ(m.GetBroadcastAddress(), QString::fromLatin1(row.broadcast));
         // Binding again (the Ethernet reconnect) works on the same port.
-        if (row.connected)
+        if (row.connected) {
             EXPECT_TRUE(m.Connect(QString::fromLatin1(row.address)));
+        }
     }
 
     // Nothing is searched or sent while disconnected.
@@ -355,10 +356,12 @@ TEST(DeviceNetwork, OnlyTheAwaitedInterfaceEndsAWait)
         EXPECT_EQ(b.AskFirmware(device), row.result);
         EXPECT_TRUE(sent);
         EXPECT_EQ(b.elapsedMs, row.result ? 140 : 2000);
-        if (row.result)
+        if (row.result) {
             EXPECT_EQ(b.m.GetRxCount(), row.rxCount);
-        if (row.result && !row.bootloaderMode)
+        }
+        if (row.result && !row.bootloaderMode) {
             EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(b.m.GetRxBuffer() + 26), 4), QByteArray(4, '\x09'));
+        }
     }
 }
 

@@ -560,7 +560,7 @@ public:
 };
 } // namespace
 
-TEST_F(DmxThreadTest, CycleSleepsTwentyFiveMillisecondsLessItsOwnTime)
+TEST_F(DmxThreadTest, CyclesWakeOnATwentyFiveMillisecondGrid)
 {
     CSleepLog paced(1000);
     CScopedOBClock scope(&paced);
@@ -590,13 +590,15 @@ TEST_F(DmxThreadTest, CycleSleepsTwentyFiveMillisecondsLessItsOwnTime)
         std::lock_guard<std::mutex> lock(paced.mutex);
         sleeps = paced.sleeps;
     }
-    ASSERT_GE(sleeps.size(), 10u);
+    ASSERT_GE(sleeps.size(), 16u);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(sleeps[size_t(i)], 18000) << "cycle " << i;
-    EXPECT_EQ(sleeps.size(), 10u) << "a cycle longer than 25 ms does not sleep";
+    // A cycle of 30 ms misses its deadline: it still sleeps, up to the next grid point.
+    for (int i = 11; i < 16; ++i)
+        EXPECT_EQ(sleeps[size_t(i)], 20000) << "cycle " << i;
     // Art-Net every 40 ms out of 25 ms cycles: the first cycle counts 0 ms, then each 25.
     EXPECT_EQ(std::vector<int>(artNetBefore.begin(), artNetBefore.begin() + 10),
               (std::vector<int>{0, 0, 0, 1, 1, 2, 3, 3, 4, 5}));
-    // A cycle of 30 ms counts 30: cycles 11 to 16 send five times (at 25 ms, four).
-    EXPECT_EQ(artNetBefore[16] - artNetBefore[10], 5);
+    // Cycles of 50 ms from then on: each one sends (every 40 ms).
+    EXPECT_EQ(artNetBefore[16] - artNetBefore[11], 5);
 }

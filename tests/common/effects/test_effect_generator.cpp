@@ -253,7 +253,7 @@ TEST(EffectGenerator, VideoIsOneDarkStep)
 
 TEST(EffectGenerator, TypesWithoutAGeneratorComputeNothing)
 {
-    for (int type : {2, 10, 11, 12, 13}) {
+    for (int type : {11, 12, 13}) {
         CEffectGenerator gen;
         CEffect* effect = CreateEffect(type);
         effect->length = 1234;

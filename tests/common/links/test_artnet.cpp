@@ -2,6 +2,7 @@
 
 #include <QUdpSocket>
 
+#include <atomic>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -15,7 +16,7 @@ namespace {
 // processes that share one loopback.
 enum : quint16 {
     PORT_CONNECT = 26454, PORT_REPLY, PORT_FALLBACK, PORT_DMX_OUT, PORT_DETECT, PORT_DMX_IN,
-    PORT_THREADS
+    PORT_THREADS, PORT_POLL_RULES
 };
 
 const QHostAddress PEER_ADDRESS(QStringLiteral("127.0.0.2"));
@@ -35,13 +36,16 @@ void PutText(QByteArray& p, int offset, const QByteArray& text)
     std::memcpy(p.data() + offset, text.constData(), text.size());
 }
 
-// An ArtPollReply as a node sends it; `size` below 174 gives a reply too short for names.
+// An ArtPollReply as a node sends it, every port an output; `size` below 174 gives a reply
+// too short for names.
 QByteArray MakeReply(const QByteArray& shortName, int subSwitch, int nbPorts,
                      std::vector<int> swOut = {}, int size = 239)
 {
     QByteArray p = Header(0x2100, size);
     if (size < 174)
         return p;
+    for (int i = 0; i < 4 && 174 + i < size; ++i)
+        p[174 + i] = char(0x80);
     p[19] = char(subSwitch);
     PutText(p, 26, shortName);
     PutText(p, 44, shortName + " long");
@@ -52,9 +56,19 @@ QByteArray MakeReply(const QByteArray& shortName, int subSwitch, int nbPorts,
     return p;
 }
 
+// An ArtPoll of the standard's size and current protocol version.
+QByteArray Poll(int size = 14, int version = 14)
+{
+    QByteArray p = Header(0x2000, size);
+    if (size >= 12)
+        p[11] = char(version);
+    return p;
+}
+
 QByteArray MakeDmx(int physical, int length, int dataBytes, unsigned char fill)
 {
     QByteArray p = Header(0x5000, 18 + dataBytes);
+    p[11] = 14;  // protocol version
     p[13] = char(physical);
     p[16] = char(length >> 8);
     p[17] = char(length & 0xFF);
@@ -344,7 +358,8 @@ TEST(ArtNetManager, DmxInputCopiesTheAnnouncedChannels)
         {"Length above 512", 600, 600, 1, 512},
         {"Length shorter than a full universe", 100, 100, 3, 100},
         {"datagram shorter than its Length", 512, 100, 0, -1},
-        {"shorter than 21 bytes", 2, 2, 0, -1},
+        {"Length 2: 20 bytes in all", 2, 2, 0, 2},
+        {"Length 1 in 19 bytes", 1, 1, 0, -1},
     };
     for (const auto& c : cases) {
         CArtNetManager m(4);
@@ -419,11 +434,11 @@ TEST(ArtNetSocket, GoldenPollReply)
     m.SetNames(QStringLiteral("ABCDEFGHIJKLMNOPQRST"), QStringLiteral("ACME - Show"));
     ASSERT_TRUE(net.Connect());
 
-    peer.SendToManager(Header(0x2000, 14));
+    peer.SendToManager(Poll());
     m.ReadPacket();
     const QByteArray reply = peer.Take();
 
-    QByteArray golden(238, 0);
+    QByteArray golden(239, 0);
     PutText(golden, 0, QByteArray("Art-Net", 8));
     golden[9] = 0x21;
     golden[10] = 127; golden[13] = 1;                 // IP
@@ -447,10 +462,10 @@ TEST(ArtNetSocket, GoldenPollReply)
     };
     for (const auto& c : counts) {
         m.SetOptions(LoopbackOptions(PORT_REPLY, 0, c.nbPorts));
-        peer.SendToManager(Header(0x2000, 14));
+        peer.SendToManager(Poll());
         m.ReadPacket();
         const QByteArray r = peer.Take();
-        ASSERT_EQ(r.size(), 238) << c.nbPorts;
+        ASSERT_EQ(r.size(), 239) << c.nbPorts;
         EXPECT_EQ(int(r[173]), std::min(c.nbPorts, 4)) << c.nbPorts;
         EXPECT_EQ(r.mid(174, 4).toHex(' '), QByteArray(c.types)) << c.nbPorts;
         EXPECT_EQ(r.mid(186, 4).toHex(' '), QByteArray(c.sw)) << c.nbPorts;
@@ -474,10 +489,10 @@ TEST(ArtNetSocket, UnknownInterfaceFallsBack)
     EXPECT_EQ(m.GetBroadcastAddress(), QHostAddress(QStringLiteral("192.168.0.255")));
     EXPECT_TRUE(m.GetHardwareAddress().isEmpty());
 
-    peer.SendToManager(Header(0x2000, 14));
+    peer.SendToManager(Poll());
     m.ReadPacket();
     const QByteArray reply = peer.Take();
-    ASSERT_EQ(reply.size(), 238);
+    ASSERT_EQ(reply.size(), 239);
     EXPECT_EQ(reply.mid(10, 4).toHex(' '), QByteArray("0a 09 08 07"));
     EXPECT_EQ(reply.mid(201, 6), QByteArray(6, 0));
 }
@@ -630,4 +645,133 @@ TEST(ArtNetSocket, OutputThreadSendsWhileNodesAreEdited)
     }
     output.join();
     EXPECT_EQ(m.GetSequence(), cycles % 256);
+}
+
+// --- the standard's packet rules ------------------------------------------------------------
+
+TEST(ArtNetManager, PacketsAreTakenByTheStandardsRules)
+{
+    QByteArray wrongId = MakeDmx(0, 512, 512, 7);
+    wrongId[7] = 'X';  // "Art-NetX": the identifier ends with a zero byte
+    QByteArray wrongOpCode = MakeDmx(0, 512, 512, 7);
+    wrongOpCode[8] = 0x01;  // 0x5001
+    QByteArray version0 = MakeDmx(0, 512, 512, 7);
+    version0[11] = 0;
+    QByteArray version13 = MakeDmx(0, 512, 512, 7);
+    version13[11] = 13;
+    QByteArray version15 = MakeDmx(0, 512, 512, 7);
+    version15[11] = 15;
+    const struct {
+        const char* what;
+        QByteArray packet;
+        bool taken;
+    } dmx[] = {
+        {"ArtDmx of Length 2 (20 bytes)", MakeDmx(0, 2, 2, 7), true},
+        {"Art-NetX", wrongId, false},
+        {"opcode 0x5001", wrongOpCode, false},
+        {"protocol version 0", version0, false},
+        {"protocol version 13", version13, false},
+        {"protocol version 15", version15, true},
+    };
+    for (const auto& c : dmx) {
+        CArtNetManager m(4);
+        CSignals spy(m);
+        m.AnalysePacket(c.packet, SELF_ADDRESS);
+        EXPECT_EQ(spy.artDmx.size(), c.taken ? 1u : 0u) << c.what;
+    }
+
+    // A node announcing four ports on universe 0, only the second an output (as some
+    // software nodes do), and one with two outputs on one universe: each gets the universe
+    // once.
+    CArtNetManager m(4);
+    QByteArray oneOutput = MakeReply("Soft", 0, 4, {0, 0, 0, 0});
+    for (int i = 0; i < 4; ++i)
+        oneOutput[174 + i] = char(i == 1 ? 0x80 : 0x40);
+    m.AnalysePacket(oneOutput, QHostAddress(QStringLiteral("10.0.0.1")));
+    m.AnalysePacket(MakeReply("Twice", 0, 2, {1, 1}), QHostAddress(QStringLiteral("10.0.0.2")));
+    ASSERT_EQ(m.GetNbNodes(), 2);
+    EXPECT_EQ(m.GetNode(0).GetNbPorts(), 1);
+    std::vector<SArtNetTarget> targets;
+    m.CollectDmxTargets(targets, 4);
+    ASSERT_EQ(targets.size(), 2u);
+    EXPECT_EQ(targets[0].ipv4, QHostAddress(QStringLiteral("10.0.0.1")).toIPv4Address());
+    EXPECT_EQ(targets[0].port, 0);
+    EXPECT_EQ(targets[0].universe, 0);
+    EXPECT_EQ(targets[1].ipv4, QHostAddress(QStringLiteral("10.0.0.2")).toIPv4Address());
+    EXPECT_EQ(targets[1].universe, 1);
+}
+
+// An ArtPoll shorter than the standard's 14 bytes, or of an old protocol, is not answered;
+// the reply we send is the standard's 239 bytes.
+TEST(ArtNetSocket, OnlyAWholeCurrentPollIsAnswered)
+{
+    CLoopback l(PORT_POLL_RULES);
+    ASSERT_TRUE(l.Connect());
+    const struct {
+        const char* what;
+        QByteArray poll;
+        bool answered;
+    } cases[] = {
+        {"10-byte poll", Poll(10), false},
+        {"13-byte poll", Poll(13), false},
+        {"protocol version 13", Poll(14, 13), false},
+        {"14-byte poll", Poll(14), true},
+        {"22-byte poll", Poll(22), true},
+    };
+    for (const auto& c : cases) {
+        l.peer.SendToManager(c.poll);
+        l.m.ReadPacket();
+        const QByteArray reply = l.peer.Take();
+        EXPECT_EQ(reply.size(), c.answered ? 239 : 0) << c.what;
+    }
+}
+
+namespace {
+int g_boundTraces = 0;
+void CountBoundTraces(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (text.contains(QStringLiteral("nodes announced")))
+        ++g_boundTraces;
+}
+} // namespace
+
+// A storm of announcements: the node list stops at its bound (said once), GUI-thread calls
+// get through while the output thread sends, and every cycle still reaches the first nodes.
+TEST(ArtNetManager, AStormOfNodesStopsAtTheBound)
+{
+    CArtNetManager m(4);
+    g_boundTraces = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(CountBoundTraces);
+    for (int i = 0; i < 2000; ++i)
+        m.AnalysePacket(MakeReply("Storm", 0, 4, {0, 1, 2, 3}), QHostAddress(quint32(0x0A000000 + i + 1)));
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(m.GetNbNodes(), int(ARTNET_MAX_NODES));
+    EXPECT_EQ(g_boundTraces, 1);
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> cycles{0};
+    std::atomic<bool> firstNodeEveryCycle{true};
+    std::thread output([&] {
+        std::vector<SArtNetTarget> targets;
+        targets.reserve(ARTNET_MAX_NODES * ARTNET_MAX_REPLY_PORTS);
+        const unsigned char levels[512] = {};
+        while (!stop) {
+            m.CollectDmxTargets(targets, 4);
+            if (targets.empty() || targets.front().ipv4 != 0x0A000001u)
+                firstNodeEveryCycle = false;
+            for (const SArtNetTarget& t : targets)
+                m.SendDmxPacket(t, levels);
+            ++cycles;
+        }
+    });
+    const CArtNetNode probe = m.GetNode(0);
+    for (int i = 0; i < 2000; ++i) {
+        EXPECT_TRUE(m.Contains(probe));
+        EXPECT_EQ(m.GetNbNodes(), int(ARTNET_MAX_NODES));
+    }
+    while (cycles < 3)
+        std::this_thread::yield();
+    stop = true;
+    output.join();
+    EXPECT_TRUE(firstNodeEveryCycle);
 }

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "widgets/OBBoxHook.h"
 #include "widgets/OBEntry.h"
 #include "support/TestUtil.h"
 
@@ -64,4 +65,25 @@ TEST(ProgramEntry, WithBrandingOpensTheNamedWindow)
     }
     SetSoftwareType(SOFT_DRAVIK);
     ResetOem();
+}
+
+TEST(ProgramEntry, WithoutEntryHookTheOemBoxAnswersTheKitsBoxHook)
+{
+    ResetOem();
+    QTemporaryDir dir;
+    QStringList shown;
+    SetOBBoxHook([&](QDialog* box, const COBBoxInfo& info) {
+        shown << info.title + ":" + info.text;
+        EXPECT_TRUE(box->isVisible());
+    });
+    const QString cwd = QDir::currentPath();
+    CProgramEntryOptions options;
+    options.brandingFolder = dir.path();
+    options.runEventLoop = false;
+    const int code = RunProgramEntry(*qApp, SOFT_DRAVIK, [](const QString&) { return new QWidget; }, options);
+    SetOBBoxHook(nullptr);
+    QDir::setCurrent(cwd);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(shown, QStringList{"ERROR:OEM"});
+    SetSoftwareType(SOFT_DRAVIK);
 }

@@ -271,8 +271,9 @@ TEST(ProgrammerRouting, EachEditReachesItsTargets)
         EXPECT_TRUE(show.RouteLevelEdit(LoggingRoute(log))) << what;
         EXPECT_EQ(log, row.writes) << what;
         EXPECT_EQ(fake.log.Count("MainWnd.AddUndoPoint"), row.undo ? 1 : 0) << what;
-        if (row.undo)
+        if (row.undo) {
             EXPECT_EQ(fake.log.Args("MainWnd.AddUndoPoint"), (QVariantList{12, "DMX Level"})) << what;
+        }
         EXPECT_TRUE(show.mainWndFlags.modified) << what;
         EXPECT_FALSE(show.busy) << what;
     }

@@ -371,6 +371,9 @@ TEST(ShowFileTest, PlanEntriesOfEveryFileAge)
         {{{"OBGroupPos", "1;2;150|3;4|5;6;50"}, {"OBDrawType", "3"}, {"OBPosition", "9;9"}}, "1,2,1.5,3|5,6,0.5,3"},
         {{{"OBPosition", "10;20|30;40"}, {"OBZoom", "150"}}, "10,20,1.5,0|30,40,1.5,0"},
         {{{"OBPosition", ";5|7;8|9"}, {"OBDrawType", "1"}}, "7,8,1,1"},
+        // A draw type of a newer version draws the plain symbol.
+        {{{"OBGroupParams", "1;2;100;9|3;4;100;-1"}}, "1,2,1,0|3,4,1,0"},
+        {{{"OBPosition", "5;6"}, {"OBDrawType", "77"}}, "5,6,1,0"},
         {{}, ""},
     };
     for (const auto& c : cases) {

@@ -59,3 +59,71 @@ TEST(ShowLinks, FakesInstallRecordAndComeOff)
     EXPECT_EQ(show.links.mainWnd, nullptr);
     EXPECT_EQ(show.links.presetsWnd, nullptr);
 }
+
+namespace {
+// A window as the real ones are built: it links itself into the show for its lifetime.
+class CLinkedPagesWnd : public IPagesWnd
+{
+public:
+    explicit CLinkedPagesWnd(CShow& show) { m_link.Install(show.links.lifetime, show.links.pagesWnd, this); }
+    int GetMode() const override { return MODE_NORMAL; }
+    void UpdateShow() override {}
+    void SetCurTab(int) override {}
+
+private:
+    CWindowLink<IPagesWnd> m_link;
+};
+} // namespace
+
+TEST(ShowLinks, AWindowLinkComesOffWithItsWindow)
+{
+    CTestShow t;
+    CShow& show = t.show;
+    auto* first = new CLinkedPagesWnd(show);
+    EXPECT_EQ(show.links.pagesWnd, first);
+    delete first;
+    EXPECT_EQ(show.links.pagesWnd, nullptr);
+
+    // A window that took the slot over keeps it when the earlier one goes.
+    auto* older = new CLinkedPagesWnd(show);
+    auto* newer = new CLinkedPagesWnd(show);
+    delete older;
+    EXPECT_EQ(show.links.pagesWnd, newer);
+    delete newer;
+    EXPECT_EQ(show.links.pagesWnd, nullptr);
+}
+
+TEST(ShowLinks, AWindowOutlivingItsShowLeavesTheFreedShowAlone)
+{
+    // Qt deletes child windows after the main window's members: the show can go first.
+    // The sanitizer build catches a write into the freed show.
+    auto* show = new CShow;
+    auto* window = new CLinkedPagesWnd(*show);
+    delete show;
+    delete window;
+}
+
+TEST(ShowLinks, MissingNamesTheEmptySlotsAndHooks)
+{
+    CTestShow t;
+    CShow& show = t.show;
+    const QStringList allLinks{"mainWnd", "pagesWnd", "pageWnd", "fadingWnd", "liveCommandsWnd",
+                               "timeLineWnd", "timeLineCtrl", "fixturesWnd", "fixturesView",
+                               "presetsWnd", "dmxChannelsWnd", "masksWnd", "effectsWnd"};
+    EXPECT_EQ(show.links.Missing(), allLinks);
+    {
+        CFakeShowLinks fake(show);
+        EXPECT_EQ(show.links.Missing(), QStringList());
+        CWindowLink<IPagesWnd> none(show.links.lifetime, show.links.pagesWnd, nullptr);
+        EXPECT_EQ(show.links.Missing(), QStringList{"pagesWnd"});
+    }
+
+    SShowHooks hooks;
+    EXPECT_EQ(hooks.Missing().size(), 11);
+    EXPECT_EQ(hooks.Missing().first(), "startScenes");
+    hooks.startScenes = [] { return true; };
+    hooks.removePlayingEffects = [](CEffectScene*) {};
+    EXPECT_FALSE(hooks.Missing().contains("startScenes"));
+    EXPECT_FALSE(hooks.Missing().contains("removePlayingEffects"));
+    EXPECT_EQ(hooks.Missing().size(), 9);
+}

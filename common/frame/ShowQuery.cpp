@@ -1,0 +1,8 @@
+#include "frame/ShowQuery.h"
+
+IShowQuery* pShowQuery = nullptr;
+
+int ShowEditChanMode()
+{
+    return pShowQuery ? pShowQuery->GetEditChanMode() : 3;
+}

@@ -1,0 +1,95 @@
+#include "links/MtcDecoder.h"
+
+int CMtcDecoder::FrameRate(int rateCode)
+{
+    switch (rateCode) {
+    case 0: return 24;
+    case 1: return 25;
+    case 2:
+    case 3: return 30;
+    default: return -1;
+    }
+}
+
+void CMtcDecoder::Reset()
+{
+    *this = CMtcDecoder();
+}
+
+bool CMtcDecoder::QuarterFrame(unsigned char data, CMtcTime& time, int& rate)
+{
+    if (data >= 0x80)
+        return false;
+    const int piece = data >> 4;
+    const int value = data & 0x0F;
+
+    if (piece == 0) {
+        // A new sequence; when the last one did not end with piece 7, a piece was lost.
+        if (m_expected != 8)
+            m_locked = false;
+        m_expected = 1;
+    } else if (piece == m_expected) {
+        ++m_expected;
+    } else {
+        m_expected = -1;
+        m_locked = false;
+        return false;
+    }
+    m_pieces[piece] = value;
+    if (piece == 7) {
+        Complete();
+        return false;
+    }
+    if ((piece == 0 || piece == 4) && m_locked) {
+        NextFrame(m_time, m_rate, m_rateCode);
+        time = m_time;
+        rate = m_rate;
+        return true;
+    }
+    return false;
+}
+
+void CMtcDecoder::Complete()
+{
+    CMtcTime t;
+    t.frames = m_pieces[0] | (m_pieces[1] << 4);
+    t.seconds = m_pieces[2] | (m_pieces[3] << 4);
+    t.minutes = m_pieces[4] | (m_pieces[5] << 4);
+    t.hours = m_pieces[6] | ((m_pieces[7] & 1) << 4);
+    const int rateCode = (m_pieces[7] >> 1) & 3;
+    const int rate = FrameRate(rateCode);
+    if (t.frames >= rate || t.seconds > 59 || t.minutes > 59 || t.hours > 23) {
+        m_locked = false;
+        return;
+    }
+    // The last four pieces came during the frame after the one they carry.
+    NextFrame(t, rate, rateCode);
+    const bool follows = rate == m_rate && t.hours == m_time.hours && t.minutes == m_time.minutes
+                         && t.seconds == m_time.seconds && t.frames == m_time.frames;
+    if (m_locked && !follows) {
+        // A jump: wait for a sequence that lies wholly after it.
+        m_locked = false;
+        return;
+    }
+    m_rateCode = rateCode;
+    m_rate = rate;
+    m_time = t;
+    m_locked = true;
+}
+
+void CMtcDecoder::NextFrame(CMtcTime& time, int rate, int rateCode)
+{
+    if (++time.frames < rate)
+        return;
+    time.frames = 0;
+    if (++time.seconds < 60)
+        return;
+    time.seconds = 0;
+    if (++time.minutes == 60) {
+        time.minutes = 0;
+        time.hours = (time.hours + 1) % 24;
+    }
+    // Drop-frame counting skips frames 0 and 1 at each minute but every tenth.
+    if (rateCode == 2 && time.minutes % 10 != 0)
+        time.frames = 2;
+}

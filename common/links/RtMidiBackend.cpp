@@ -1,0 +1,188 @@
+#include "links/RtMidiBackend.h"
+
+#include <QDebug>
+
+#include <RtMidi.h>
+
+#include <mutex>
+
+namespace {
+
+RtMidi::Api ToRtApi(eMidiApi api)
+{
+    switch (api) {
+    case MIDI_API_ALSA: return RtMidi::LINUX_ALSA;
+    case MIDI_API_JACK: return RtMidi::UNIX_JACK;
+    default: return RtMidi::UNSPECIFIED;
+    }
+}
+
+// Receives the library's error callback. Once a callback is installed the library no
+// longer throws for the object, it calls here and returns; warnings only go to the debug
+// log. The input thread may report too, hence the lock.
+class CErrorSink
+{
+public:
+    static void Report(RtMidiError::Type type, const std::string& text, void* user)
+    {
+        auto* sink = static_cast<CErrorSink*>(user);
+        if (type == RtMidiError::WARNING || type == RtMidiError::DEBUG_WARNING) {
+            qDebug("MIDI: %s", text.c_str());
+            return;
+        }
+        sink->Fail(QString::fromStdString(text));
+    }
+    void Fail(const QString& text)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_failed = true;
+        m_text = text;
+    }
+    void Clear()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_failed = false;
+    }
+    bool Failed() const
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_failed;
+    }
+    QString Text() const
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_text;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    bool m_failed = false;
+    QString m_text;
+};
+
+// One library object behind either port interface.
+template <class Interface, class Rt>
+class CRtPort : public Interface
+{
+public:
+    explicit CRtPort(std::unique_ptr<Rt> rt) : m_rt(std::move(rt))
+    {
+        m_rt->setErrorCallback(&CErrorSink::Report, &m_sink);
+    }
+
+    bool GetPortCount(unsigned& count) override
+    {
+        count = 0;
+        return Call([&] { count = m_rt->getPortCount(); });
+    }
+    bool GetPortName(unsigned index, QString& name) override
+    {
+        name.clear();
+        return Call([&] { name = QString::fromStdString(m_rt->getPortName(index)); });
+    }
+    bool OpenPort(unsigned index, const QString& portName) override
+    {
+        return Call([&] { m_rt->openPort(index, portName.toStdString()); });
+    }
+    bool OpenVirtualPort(const QString& portName) override
+    {
+        m_virtualOpen = Call([&] { m_rt->openVirtualPort(portName.toStdString()); });
+        return m_virtualOpen;
+    }
+    // The library counts only connections to other ports as open; a virtual port is open
+    // once it was created without an error.
+    bool IsPortOpen() const override { return m_virtualOpen || m_rt->isPortOpen(); }
+    bool ClosePort() override
+    {
+        m_virtualOpen = false;
+        return Call([&] { m_rt->closePort(); });
+    }
+    QString Error() const override { return m_sink.Text(); }
+
+protected:
+    template <class F> bool Call(F f)
+    {
+        m_sink.Clear();
+        try {
+            f();
+        } catch (const RtMidiError& e) {
+            m_sink.Fail(QString::fromStdString(e.getMessage()));
+        } catch (const std::exception& e) {
+            m_sink.Fail(QString::fromLocal8Bit(e.what()));
+        }
+        return !m_sink.Failed();
+    }
+
+    // Declared first so that it outlives the library object, which may report while it
+    // closes.
+    CErrorSink m_sink;
+    std::unique_ptr<Rt> m_rt;
+    bool m_virtualOpen = false;
+};
+
+class CRtInPort : public CRtPort<IMidiInPort, RtMidiIn>
+{
+public:
+    using CRtPort::CRtPort;
+    void IgnoreTypes(bool sysEx, bool time, bool sensing) override
+    {
+        Call([&] { m_rt->ignoreTypes(sysEx, time, sensing); });
+    }
+    bool SetCallback(Callback callback, void* user) override
+    {
+        return Call([&] { m_rt->setCallback(callback, user); });
+    }
+    bool CancelCallback() override
+    {
+        return Call([&] { m_rt->cancelCallback(); });
+    }
+};
+
+class CRtOutPort : public CRtPort<IMidiOutPort, RtMidiOut>
+{
+public:
+    using CRtPort::CRtPort;
+    bool SendMessage(const std::vector<unsigned char>& message) override
+    {
+        return Call([&] { m_rt->sendMessage(&message); });
+    }
+};
+
+// Runs a library constructor; its errors are exceptions, the callback not being set yet.
+template <class Port, class Make>
+std::unique_ptr<Port> Create(Make make, QString& error)
+{
+    try {
+        return make();
+    } catch (const RtMidiError& e) {
+        error = QString::fromStdString(e.getMessage());
+    } catch (const std::exception& e) {
+        error = QString::fromLocal8Bit(e.what());
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<IMidiInPort> CRtMidiBackend::CreateInput(const QString& client, unsigned queueSize,
+                                                         QString& error)
+{
+    return Create<IMidiInPort>([&]() -> std::unique_ptr<IMidiInPort> {
+        return std::make_unique<CRtInPort>(
+            std::make_unique<RtMidiIn>(ToRtApi(m_api), client.toStdString(), queueSize));
+    }, error);
+}
+
+std::unique_ptr<IMidiOutPort> CRtMidiBackend::CreateOutput(const QString& client, QString& error)
+{
+    return Create<IMidiOutPort>([&]() -> std::unique_ptr<IMidiOutPort> {
+        return std::make_unique<CRtOutPort>(
+            std::make_unique<RtMidiOut>(ToRtApi(m_api), client.toStdString()));
+    }, error);
+}
+
+IMidiBackend& CRtMidiBackend::Default()
+{
+    static CRtMidiBackend backend;
+    return backend;
+}

@@ -1,0 +1,120 @@
+#include "widgets/DmxSlider.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "widgets/CursorSeam.h"
+#include "widgets/SkinManager.h"
+
+namespace {
+
+bool Skin2()
+{
+    return pSkinManager && pSkinManager->m_iSkin == 2;
+}
+
+} // namespace
+
+CDmxSlider::CDmxSlider(short channel, QWidget* parent) : CPrecisionSlider(true, parent)
+{
+    setFixedWidth(40);
+    m_iMin = 0;
+    m_iMax = 255;
+    if (channel >= 0)
+        m_strChannel = QString::number(channel + 1);
+}
+
+QRect CDmxSlider::GetSliderRect() const
+{
+    const int h1 = height() - 1;
+    return Skin2() ? QRect(QPoint(0, 24), QPoint(width() - 1, h1 - 21))
+                   : QRect(QPoint(0, 22), QPoint(width() - 1, h1 - 19));
+}
+
+void CDmxSlider::UpdateCurPos()
+{
+    VerticalCurPos(GetSliderRect());
+}
+
+void CDmxSlider::UpdateCurValue(int pos)
+{
+    VerticalCurValue(GetSliderRect(), pos);
+    // A drag started from code begins where the knob already is: the tile that started it
+    // keeps its value until the user really moves.
+    if (!m_bStartedByCode)
+        emit valueChanged(m_iValue);
+    update();
+}
+
+void CDmxSlider::SetValue(int value, bool bEmit)
+{
+    CPrecisionSlider::SetValue(value, bEmit);
+    if (bEmit)
+        emit valueChanged(m_iValue);
+}
+
+void CDmxSlider::StartSliding()
+{
+    const QPoint knob((width() - 1) / 2, m_iCurPos);
+    CursorSeam().MoveTo(mapToGlobal(knob));
+    CursorSeam().Grab(this);
+    m_bStartedByCode = true;
+    QMouseEvent press(QEvent::MouseButtonPress, knob, mapToGlobal(knob), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    mousePressEvent(&press);
+}
+
+void CDmxSlider::mousePressEvent(QMouseEvent* event)
+{
+    if (MousePress(event))
+        emit sliderPressed();
+}
+
+void CDmxSlider::mouseMoveEvent(QMouseEvent* event)
+{
+    MouseMove(event);
+    m_bStartedByCode = false;
+}
+
+void CDmxSlider::mouseReleaseEvent(QMouseEvent*)
+{
+    m_bStartedByCode = false;
+    if (MouseRelease())
+        emit sliderReleased();
+}
+
+void CDmxSlider::paintEvent(QPaintEvent*)
+{
+    if (!pSkinManager)
+        return;
+    const QList<QPixmap>& pics = pSkinManager->m_listSliders;
+    const bool skin2 = Skin2();
+    const int w1 = width() - 1;
+    const int h1 = height() - 1;
+    const int left = GetSliderRect().left();
+    const int pos = m_iCurPos;
+    QPainter p(this);
+    p.drawPixmap(0, 0, pics.at(18));
+    p.drawPixmap(QRect(0, 16, w1 + 1, h1 - 31), pics.at(19));
+    p.drawPixmap(0, h1 - 16, pics.at(20));
+    if (m_iValue > 0) {
+        if (skin2) {
+            p.fillRect(QRect(QPoint(left + 17, pos), QPoint(left + 22, h1 - 2)), QColor(85, 110, 255));
+        } else {
+            // The bar brightens with the level, from dark grey to light grey.
+            const double f = m_iMax > 0 ? double(m_iValue) / m_iMax : 1.0;
+            const int c = int(200 * f + (1 - f) * 120);
+            p.fillRect(QRect(QPoint(left + 2, pos), QPoint(left + 37, h1 - 3)), QColor(c, c, c));
+            p.setPen(QColor(100, 100, 100));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRect(left + 1, pos, 37, h1 - 3 - pos + 1), 3, 3);
+        }
+    }
+    p.drawPixmap(left, pos - (skin2 ? 23 : 20), pics.at(21));
+    if (!m_strChannel.isEmpty()) {
+        const QRect box = skin2 ? QRect(QPoint(left, pos - 23), QPoint(left + 39, pos + 22))
+                                : QRect(QPoint(left, pos - 20), QPoint(left + 39, pos + 19));
+        p.setFont(QFont("Arial", 10));
+        p.setPen(pSkinManager->m_listColors.value(8));
+        p.drawText(box, Qt::AlignCenter, m_strChannel);
+    }
+}

@@ -1,0 +1,226 @@
+#include "widgets/DrvSlider.h"
+
+#include <algorithm>
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "widgets/DrvSliderSpinBox.h"
+#include "widgets/SkinManager.h"
+
+namespace {
+
+bool Skin2()
+{
+    return pSkinManager && pSkinManager->m_iSkin == 2;
+}
+
+} // namespace
+
+CDrvSlider::CDrvSlider(const QString& title, bool showRange, QWidget* parent)
+    : CPrecisionSlider(true, parent), m_bShowRange(showRange), m_strTitle(title.toUpper())
+{
+    setFixedWidth(34);
+    setMinimumHeight(72);
+    m_iMin = 0;
+    m_iMax = 255;
+    if (pSkinManager)
+        m_colorTitle = pSkinManager->m_listColors.value(8);
+    m_pSpinBox = new CDrvSliderSpinBox(this);
+    m_pSpinBox->setRange(0, 255);
+    connect(m_pSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this, &CDrvSlider::OnSpinBoxValueChanged);
+}
+
+void CDrvSlider::SetTitle(const QString& title)
+{
+    m_strTitle = title.toUpper();
+    update();
+}
+
+QRect CDrvSlider::GetSliderRect() const
+{
+    const int h1 = height() - 1;
+    int top, bottom;
+    if (Skin2()) {
+        top = m_bShowRange ? 68 : 58;
+        bottom = h1 - (m_bShowRange ? 51 : 42);
+    } else {
+        top = m_bShowRange ? 49 : 41;
+        bottom = h1 - (m_bShowRange ? 33 : 25);
+    }
+    return QRect(QPoint(0, top), QPoint(width() - 1, bottom));
+}
+
+void CDrvSlider::UpdateCurPos()
+{
+    VerticalCurPos(GetSliderRect());
+}
+
+void CDrvSlider::UpdateCurValue(int pos)
+{
+    VerticalCurValue(GetSliderRect(), pos);
+    WriteSpinBoxLocked(m_iValue);
+    emit sliderMoved(m_iValue);
+    update();
+}
+
+void CDrvSlider::WriteSpinBoxLocked(int value)
+{
+    m_bLocked = true;
+    m_pSpinBox->setValue(value);
+    m_bLocked = false;
+}
+
+void CDrvSlider::WriteSpinBox(int value)
+{
+    if (m_pSpinBox->value() == value)
+        OnSpinBoxValueChanged(value);  // the box would stay silent: notify as it would have
+    else
+        m_pSpinBox->setValue(value);
+}
+
+void CDrvSlider::SetValue(int value, bool bEmit)
+{
+    const int v = value < m_iMin ? m_iMin : std::min(value, m_iMax);
+    if (!bEmit) {
+        m_iValue = v;
+        WriteSpinBoxLocked(v);
+        UpdateCurPos();
+    } else if (v == m_iValue) {
+        emit sliderMoved(v);
+    } else {
+        WriteSpinBox(v);
+    }
+}
+
+void CDrvSlider::SetMinMaxValue(int value, bool bEmit)
+{
+    const int v = m_iValue == value ? m_iMin : value;
+    if (bEmit) {
+        WriteSpinBox(v);
+    } else {
+        m_iValue = v;
+        WriteSpinBoxLocked(v);
+        UpdateCurPos();
+    }
+}
+
+void CDrvSlider::SetRange(int min, int max)
+{
+    CPrecisionSlider::SetRange(min, max);
+    // A box that must clamp its value reports it, and the fader follows as for a typed value.
+    m_pSpinBox->setRange(min, max);
+    if (m_bShowRange)
+        update();
+}
+
+void CDrvSlider::OnSpinBoxValueChanged(int value)
+{
+    if (m_bLocked)
+        return;
+    m_iValue = value;
+    UpdateCurPos();
+    emit sliderMoved(value);
+}
+
+bool CDrvSlider::UpDown(const QPoint& point)
+{
+    const int h1 = height() - 1;
+    if (QRect(QPoint(4, 0), QPoint(31, 15)).contains(point)) {
+        m_bUpPressed = true;
+        if (m_iValue < m_iMax)
+            m_pSpinBox->setValue(m_iValue + 1);
+        update();
+        return true;
+    }
+    if (QRect(QPoint(4, h1 - 15), QPoint(31, h1)).contains(point)) {
+        m_bDownPressed = true;
+        if (m_iValue > m_iMin)
+            m_pSpinBox->setValue(m_iValue - 1);
+        update();
+        return true;
+    }
+    return false;
+}
+
+void CDrvSlider::mousePressEvent(QMouseEvent* event)
+{
+    if (UpDown(event->pos()))
+        return;
+    // Above this line lies the number box: a press there belongs to it, not to the knob.
+    if (event->pos().y() > 29)
+        MousePress(event);
+}
+
+void CDrvSlider::mouseMoveEvent(QMouseEvent* event)
+{
+    MouseMove(event);
+}
+
+void CDrvSlider::mouseReleaseEvent(QMouseEvent*)
+{
+    if (m_bUpPressed || m_bDownPressed) {
+        m_bUpPressed = m_bDownPressed = false;
+        m_bSliding = false;
+        update();
+        return;
+    }
+    MouseRelease();
+}
+
+void CDrvSlider::PaintTitle(QPainter& p, bool skin2)
+{
+    const int h1 = height() - 1;
+    const int n = m_strTitle.size();
+    int top = skin2 ? (m_bShowRange ? 48 : 38) : (m_bShowRange ? 44 : 34);
+    int limit = skin2 ? (m_bShowRange ? h1 - 32 : h1 - 24) : (m_bShowRange ? h1 - 30 : h1 - 22);
+    // A high knob would cover the title: it moves to the bottom while there is room.
+    if (m_iValue > (m_iMin + m_iMax) / 2 && top + 8 * n < limit)
+        top = limit - 8 * n;
+    const int x0 = skin2 ? 20 : 16;
+    const int x1 = skin2 ? 33 : 29;
+    p.setFont(QFont("Arial", 8, QFont::Bold));
+    p.setPen(m_colorTitle);
+    for (int i = 0; i < n; i++, top += 8) {
+        if (i > 0 && top + 8 > limit)
+            break;
+        p.drawText(QRect(QPoint(x0, top), QPoint(x1, top + 7)), Qt::AlignCenter, m_strTitle.mid(i, 1));
+    }
+}
+
+void CDrvSlider::paintEvent(QPaintEvent*)
+{
+    if (!pSkinManager)
+        return;
+    const QList<QPixmap>& pics = pSkinManager->m_listSliders;
+    const bool skin2 = Skin2();
+    const int w1 = width() - 1;
+    const int h1 = height() - 1;
+    QPainter p(this);
+    if (!m_bShowRange) {
+        p.drawPixmap(0, 0, pics.at(0));
+        p.drawPixmap(0, h1 - 24, pics.at(2));
+        p.drawPixmap(QRect(0, 38, 34, h1 - 61), pics.at(1));
+    } else {
+        p.setFont(QFont("Arial", 8, QFont::Bold));
+        p.setPen(pSkinManager->m_listColors.value(8));
+        p.drawPixmap(0, 0, pics.at(5));
+        p.drawPixmap(0, h1 - 32, pics.at(6));
+        p.drawPixmap(QRect(0, 48, 34, skin2 ? h1 - 80 : h1 - 79), pics.at(1));
+        const QRect maxBox = skin2 ? QRect(QPoint(0, 34), QPoint(w1, 43)) : QRect(QPoint(0, 31), QPoint(33, 40));
+        const QRect minBox = skin2 ? QRect(QPoint(0, h1 - 29), QPoint(w1, h1 - 20))
+                                   : QRect(QPoint(0, h1 - 24), QPoint(33, h1 - 15));
+        p.drawText(maxBox, Qt::AlignCenter, QString::number(m_iMax));
+        p.drawText(minBox, Qt::AlignCenter, QString::number(m_iMin));
+    }
+    if (!m_strTitle.isEmpty())
+        PaintTitle(p, skin2);
+    if (m_bUpPressed)
+        p.drawPixmap(0, 0, pics.at(!skin2 && m_bShowRange ? 7 : 3));
+    if (m_bDownPressed)
+        p.drawPixmap(0, h1 - (!skin2 && m_bShowRange ? 32 : 24), pics.at(!skin2 && m_bShowRange ? 8 : 4));
+    const int fill = m_iColorKind >= 0 && m_iColorKind <= 7 ? 10 + m_iColorKind : 10;
+    const int gap = skin2 ? (m_bShowRange ? 32 : 23) : (m_bShowRange ? 25 : 17);
+    p.drawPixmap(QRect(0, m_iCurPos, 20, h1 - m_iCurPos - gap), pics.at(fill));
+    p.drawPixmap(0, m_iCurPos - (skin2 ? 23 : 10), pics.at(9));
+}

@@ -1,0 +1,25 @@
+#ifndef OBHELPERS_H
+#define OBHELPERS_H
+
+#include <QString>
+
+class QPainter;
+class QPixmap;
+class QRect;
+
+// The letters of the five areas of an interface's stand-alone memory, area n by entry n.
+extern const QString g_strArea[5];
+
+// How a background picture fills its rectangle.
+enum eDisplayMode { DISPLAY_STRETCH = 0, DISPLAY_ADJUST = 1, DISPLAY_CENTER = 2 };
+
+// True when the rectangle is well ordered and lies wholly on one screen (edges may touch
+// the screen's edges). Stored window rectangles are restored only then.
+bool IsValidRect(const QRect& rect);
+
+// Stretch: the whole rectangle. Adjust: the largest size of the picture's aspect that fits,
+// centred in the free direction. Center (any other mode): unscaled and centred, overhanging
+// a smaller rectangle equally on both sides.
+void DisplayPicture(QPainter* pPainter, const QRect& rect, const QPixmap& pixmap, eDisplayMode mode);
+
+#endif

@@ -1,0 +1,336 @@
+#include "widgets/SkinManager.h"
+
+#include <QRect>
+
+#include "fixtures/ChannelPixmaps.h"
+#include "fixtures/FixturePainter.h"
+#include "frame/OBOem.h"
+
+CSkinManager* pSkinManager = nullptr;
+
+namespace {
+
+// The manager whose lists the lower layers point into.
+const CSkinManager* g_installed = nullptr;
+
+// Where a program kind keeps its skins. Orbena's build (two skins, one style sheet)
+// takes its own rows here when it joins.
+struct CSkinFolders {
+    const char* root;        // followed by "Skin<n>/"
+    int outlineColor;        // colour of the preset icons' outlines
+};
+
+const CSkinFolders dravikFolders = {":/Dravik/Images/", 14};
+
+const char commonFolder[] = ":/Dravik/Images/Common/";
+
+// Skins other than 2, 3 and 4 take skin 1's pictures, colours and style sheets.
+int EffectiveSkin(int nSkin) { return nSkin >= 2 && nSkin <= 4 ? nSkin : 1; }
+
+struct CPiece {
+    int x, y, w, h;
+};
+
+// Pieces of "Sliders.png": skin 2's sheet is taller and moves pieces 9 and 18 to 38.
+const CPiece slidersCommon[CSkinManager::NB_SLIDERS] = {
+    {0, 0, 34, 38}, {0, 38, 34, 10}, {0, 48, 34, 24}, {48, 0, 34, 38}, {48, 48, 34, 24},
+    {96, 0, 34, 48}, {96, 59, 34, 32}, {144, 0, 34, 48}, {144, 59, 34, 32}, {192, 0, 34, 20},
+    {240, 0, 20, 10}, {240, 10, 20, 10}, {240, 20, 20, 10}, {240, 30, 20, 10},
+    {240, 40, 20, 10}, {240, 50, 20, 10}, {240, 60, 20, 10}, {240, 70, 20, 10},
+    {0, 96, 40, 16}, {0, 112, 40, 16}, {0, 128, 40, 16}, {0, 144, 40, 38},
+    {48, 96, 16, 24}, {64, 96, 16, 24}, {80, 96, 16, 24}, {96, 96, 22, 24},
+    {48, 128, 52, 26}, {48, 160, 16, 20}, {64, 160, 16, 20}, {80, 160, 16, 20},
+    {96, 160, 10, 20}, {128, 96, 20, 60}, {148, 96, 20, 60}, {168, 96, 20, 60},
+    {188, 96, 30, 60}, {224, 96, 60, 20}, {224, 116, 60, 20}, {224, 136, 60, 20},
+    {224, 156, 60, 30}, {272, 0, 20, 15}, {292, 0, 20, 15}, {312, 0, 20, 15},
+    {272, 16, 20, 15}, {304, 16, 21, 22}, {272, 32, 16, 20}, {288, 32, 16, 20},
+    {272, 64, 16, 20}, {288, 64, 16, 20}};
+
+const CPiece slidersSkin2[CSkinManager::NB_SLIDERS] = {
+    {0, 0, 34, 38}, {0, 38, 34, 10}, {0, 48, 34, 24}, {48, 0, 34, 38}, {48, 48, 34, 24},
+    {96, 0, 34, 48}, {96, 59, 34, 32}, {144, 0, 34, 48}, {144, 59, 34, 32}, {192, 0, 34, 46},
+    {240, 0, 20, 10}, {240, 10, 20, 10}, {240, 20, 20, 10}, {240, 30, 20, 10},
+    {240, 40, 20, 10}, {240, 50, 20, 10}, {240, 60, 20, 10}, {240, 70, 20, 10},
+    {0, 112, 40, 16}, {0, 128, 40, 16}, {0, 144, 40, 16}, {0, 160, 40, 46},
+    {48, 112, 16, 24}, {64, 112, 16, 24}, {80, 112, 16, 24}, {96, 112, 38, 24},
+    {48, 144, 52, 26}, {48, 176, 16, 20}, {64, 176, 16, 20}, {80, 176, 16, 20},
+    {96, 176, 10, 20}, {208, 112, 20, 60}, {228, 112, 20, 60}, {248, 112, 20, 60},
+    {268, 112, 48, 60}, {144, 96, 60, 20}, {144, 116, 60, 20}, {144, 136, 60, 20},
+    {144, 156, 60, 48}, {272, 0, 20, 15}, {292, 0, 20, 15}, {312, 0, 20, 15},
+    {272, 16, 20, 15}, {304, 16, 21, 22}, {272, 32, 16, 20}, {288, 32, 16, 20},
+    {272, 64, 16, 20}, {288, 64, 16, 20}};
+
+const CPiece buttonFaces[CSkinManager::NB_BUTTONS] = {
+    {0, 0, 140, 60}, {0, 60, 140, 60}, {0, 120, 140, 60}, {0, 180, 140, 60}, {0, 240, 140, 60},
+    {0, 300, 140, 60}, {140, 0, 200, 60}, {140, 60, 200, 60}, {140, 120, 200, 60},
+    {140, 180, 200, 60}, {140, 240, 80, 40}, {220, 240, 80, 40}, {300, 240, 26, 26}};
+
+// The pictures of `m_listPictures`: the first 20 from the common folder, the rest from
+// the skin folder.
+const char* const commonPictures[] = {
+    "Vorlane.png", "video.png", "Button.png", "ButtonSel.png", "ButtonDisable.png",
+    "ChannelsCaption.png", "Cursor.png", "CursorSel.png", "DragTab.png", "Fixture.png",
+    "Intensity.png", "SoundLevel.png", "SoundLevelSmall.png", "VArrowTop.png", "VArrowMid.png",
+    "VArrowBot.png", "Warning.png", "HSplit.png", "VSplit.png", "MultiPresets.png"};
+const char* const skinPictures[] = {
+    "ColorPicker/ColorPicker.png", "ColorPicker/ColorPickerSmall.png", "DipSwitch/DipSwitch.png",
+    "DipSwitch/9Bit.png", "DipSwitch/10Bit.png", "Channels/Micro.png", "Misc/Block.png",
+    "Misc/BlockSel.png", "Misc/SelectRect.png", "Misc/SubGroups.png"};
+static_assert(sizeof(commonPictures) / sizeof(commonPictures[0]) + sizeof(skinPictures) / sizeof(skinPictures[0])
+                  == CSkinManager::NB_PICTURES,
+              "the picture list has 30 entries");
+
+// Red, green, blue of the 64 colours: skin 1, skins 2 and 4, skin 3.
+const unsigned char colorsSkin1[CSkinManager::NB_COLORS][3] = {
+    {255, 255, 255}, {100, 100, 100}, {190, 190, 190}, {150, 150, 150},
+    {200, 200, 200}, {150, 150, 150}, {220, 220, 220}, {160, 160, 160},
+    {50, 50, 50}, {100, 100, 100}, {40, 90, 220}, {255, 255, 255},
+    {110, 110, 110}, {200, 200, 200}, {60, 60, 60}, {230, 120, 70},
+    {230, 230, 230}, {170, 170, 170}, {230, 120, 70}, {170, 170, 170},
+    {200, 200, 200}, {110, 110, 110}, {140, 140, 140}, {160, 160, 160},
+    {155, 190, 180}, {245, 180, 130}, {250, 230, 150}, {180, 210, 255},
+    {220, 220, 220}, {125, 125, 255}, {190, 130, 255}, {220, 220, 220},
+    {180, 180, 180}, {200, 200, 240}, {105, 105, 235}, {170, 110, 235},
+    {255, 200, 60}, {80, 80, 80}, {50, 50, 50}, {50, 50, 125},
+    {100, 100, 100}, {0, 255, 0}, {50, 50, 50}, {50, 50, 255},
+    {120, 120, 120}, {170, 170, 170}, {110, 110, 110}, {50, 50, 50},
+    {200, 200, 200}, {255, 255, 255}, {0, 0, 0}, {255, 255, 255},
+    {160, 160, 160}, {160, 160, 160}, {255, 255, 255}, {200, 200, 200},
+    {180, 180, 180}, {190, 180, 220}, {105, 85, 205}, {180, 230, 30},
+    {35, 180, 80}, {245, 180, 130}, {230, 120, 70}, {200, 200, 200},
+};
+
+const unsigned char colorsSkin24[CSkinManager::NB_COLORS][3] = {
+    {255, 255, 255}, {100, 100, 100}, {70, 70, 70}, {35, 35, 35},
+    {70, 70, 70}, {20, 20, 20}, {100, 100, 100}, {35, 35, 35},
+    {255, 255, 255}, {255, 255, 255}, {255, 255, 255}, {255, 255, 255},
+    {20, 20, 20}, {200, 200, 200}, {60, 60, 60}, {65, 90, 235},
+    {0, 0, 0}, {180, 180, 180}, {0, 0, 0}, {35, 35, 35},
+    {70, 70, 70}, {20, 20, 20}, {90, 90, 90}, {140, 140, 140},
+    {140, 170, 230}, {85, 110, 255}, {105, 130, 255}, {180, 210, 255},
+    {20, 20, 20}, {125, 125, 255}, {190, 130, 255}, {160, 160, 160},
+    {70, 70, 70}, {85, 85, 85}, {105, 105, 235}, {170, 110, 235},
+    {85, 110, 255}, {0, 0, 0}, {50, 50, 50}, {50, 50, 125},
+    {100, 100, 100}, {0, 255, 0}, {50, 50, 50}, {50, 50, 255},
+    {100, 100, 100}, {35, 35, 35}, {50, 50, 50}, {0, 0, 0},
+    {100, 100, 100}, {100, 100, 100}, {200, 200, 200}, {255, 255, 255},
+    {35, 35, 35}, {35, 35, 35}, {180, 180, 180}, {140, 140, 140},
+    {50, 50, 50}, {70, 70, 70}, {85, 115, 250}, {70, 70, 70},
+    {200, 115, 200}, {85, 110, 255}, {65, 90, 235}, {100, 100, 100},
+};
+
+const unsigned char colorsSkin3[CSkinManager::NB_COLORS][3] = {
+    {255, 255, 255}, {100, 100, 100}, {60, 60, 60}, {30, 30, 30},
+    {60, 60, 60}, {20, 20, 20}, {100, 100, 100}, {35, 35, 35},
+    {255, 0, 0}, {255, 0, 0}, {255, 0, 0}, {255, 0, 0},
+    {255, 0, 0}, {200, 0, 0}, {60, 0, 0}, {255, 0, 0},
+    {0, 0, 0}, {180, 180, 180}, {0, 0, 0}, {30, 30, 30},
+    {60, 60, 60}, {20, 20, 20}, {90, 90, 90}, {140, 140, 140},
+    {140, 170, 230}, {255, 0, 0}, {255, 100, 100}, {255, 140, 140},
+    {20, 20, 20}, {125, 125, 255}, {190, 130, 255}, {160, 160, 160},
+    {70, 70, 70}, {85, 85, 85}, {105, 105, 235}, {170, 110, 235},
+    {255, 200, 60}, {0, 0, 0}, {255, 0, 0}, {255, 0, 0},
+    {100, 100, 100}, {0, 255, 0}, {50, 50, 50}, {255, 50, 50},
+    {70, 70, 70}, {40, 40, 40}, {20, 20, 20}, {0, 0, 0},
+    {100, 100, 100}, {100, 100, 100}, {255, 0, 0}, {255, 0, 0},
+    {200, 200, 200}, {200, 200, 200}, {180, 180, 180}, {140, 140, 140},
+    {50, 50, 50}, {200, 100, 70}, {150, 50, 20}, {190, 170, 120},
+    {170, 150, 100}, {255, 20, 60}, {255, 0, 0}, {200, 200, 200},
+};
+
+const char* const stylesSkin1[CSkinManager::NB_STYLES] = {
+    "QLabel { color: rgb(80, 80, 80); }",
+    "QDialog { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(200, 200, 200), stop:1 rgb(150, 150, 150) ) }",
+    "QDialog { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(200, 200, 200), stop:1 rgb(150, 150, 150) ) }",
+    "QToolBar { border: 1px solid rgb(110, 110, 110); background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(200, 200, 200), stop:1 rgb(150, 150, 150) ) }",
+    "QToolBar { border: 1px solid red; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(240, 240, 240), stop:1 rgb(255, 100, 100) ) }",
+    "QToolBar { border: 1px solid rgb(110, 110, 110); background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(200, 200, 200), stop:1 rgb(150, 150, 150) ) }",
+    "QHeaderView::section { color: black; background: rgb(200, 200, 200) }",
+    "QHeaderView::section { color: red; background: rgb(255, 100, 100) }",
+    "QSplitter { background: rgb(180, 180, 180) }",
+    "QLineEdit { background: rgb(220, 220, 220) }",
+    "QLineEdit { background: white }",
+    "QListWidget { background: rgb(150, 150, 150) }",
+};
+const char* const stylesSkin2[CSkinManager::NB_STYLES] = {
+    "QLabel { color: rgb(160, 160, 160); }",
+    "QDialog { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(70, 70, 70), stop:1 rgb(35, 35, 35) ) }",
+    "QDialog { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(70, 70, 70), stop:1 rgb(35, 35, 35) ) }",
+    "QToolBar { border: 1px solid rgb(20, 20, 20); background: rgb(70, 70, 70) }",
+    "QToolBar { border: 1px solid red; background: rgb(255, 100, 100) }",
+    "QToolBar { border: 1px solid rgb(20, 20, 20); background: rgb(70, 70, 70) }",
+    "QHeaderView::section { color: white; background: rgb(35, 35, 35) }",
+    "QHeaderView::section { color: red; background: rgb(255, 100, 100) }",
+    "QSplitter { background: rgb(50, 50, 50) }",
+    "QLineEdit { background: rgb(70, 70, 70) }",
+    "QLineEdit { background: rgb(35, 35, 35) }",
+    "QListWidget { background: rgb(35, 35, 35) }",
+};
+const char* const stylesSkin3[CSkinManager::NB_STYLES] = {
+    "QLabel { color: rgb(80, 80, 80); }",
+    "QDialog { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(60, 60, 60), stop:1 rgb(30, 30, 30) ) }",
+    "QDialog { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(60, 60, 60), stop:1 rgb(30, 30, 30) ) }",
+    "QToolBar { border: 1px solid red; background: rgb(60, 60, 60) }",
+    "QToolBar { border: 1px solid red; background: rgb(255, 100, 100) }",
+    "QToolBar { border: 1px solid red; background: rgb(60, 60, 60) }",
+    "QHeaderView::section { color: white; background: rgb(30, 30, 30) }",
+    "QHeaderView::section { color: red; background: rgb(255, 100, 100) }",
+    "QSplitter { background: rgb(50, 50, 50) }",
+    "QLineEdit { background: rgb(60, 60, 60) }",
+    "QLineEdit { background: rgb(30, 30, 30) }",
+    "QListWidget { background: rgb(30, 30, 30) }",
+};
+const char* const stylesSkin4[CSkinManager::NB_STYLES] = {
+    "QLabel { color: rgb(140, 140, 140); }",
+    "QDialog { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(70, 70, 70), stop:1 rgb(35, 35, 35) ) }",
+    "QDialog { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(70, 70, 70), stop:1 rgb(35, 35, 35) ) }",
+    "QToolBar { border: 1px solid rgb(110, 110, 110); background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(70, 70, 70), stop:1 rgb(35, 35, 35) ) }",
+    "QToolBar { border: 1px solid red; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(70, 70, 70), stop:1 rgb(35, 35, 35) ) }",
+    "QToolBar { border: 1px solid rgb(110, 110, 110); background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(70, 70, 70), stop:1 rgb(35, 35, 35) ) }",
+    "QHeaderView::section { color: white; background: rgb(35, 35, 35) }",
+    "QHeaderView::section { color: red; background: rgb(255, 100, 100) }",
+    "QSplitter { background: rgb(50, 50, 50) }",
+    "QLineEdit { background: rgb(70, 70, 70) }",
+    "QLineEdit { background: rgb(35, 35, 35) }",
+    "QListWidget { background: rgb(35, 35, 35) }",
+};
+
+QPixmap CopyPiece(const QPixmap& sheet, const CPiece& piece)
+{
+    // A missing sheet gives a null piece, so later positions keep their place.
+    return sheet.isNull() ? QPixmap() : sheet.copy(piece.x, piece.y, piece.w, piece.h);
+}
+
+} // namespace
+
+CSkinManager::CSkinManager()
+    : m_iSkin(1),
+      m_strSkinPath(QStringLiteral(":/Dravik/Images/Skin1/")),
+      m_iWheelMargin(0),
+      m_iSmallWheelMargin(0),
+      m_strChannelsPath(QStringLiteral(":/Dravik/Images/Skin1/Channels/")),
+      m_iSplitterWidth(4)
+{
+}
+
+CSkinManager::~CSkinManager()
+{
+    // The lower layers hold pointers into our lists: take them back before the lists go.
+    if (pSkinManager == this)
+        pSkinManager = nullptr;
+    if (g_installed == this) {
+        CFixturePainter::SetSkin(nullptr, nullptr);
+        g_installed = nullptr;
+    }
+}
+
+void CSkinManager::LoadSkin(int nSkin)
+{
+    m_iSkin = nSkin;
+    const int skin = EffectiveSkin(nSkin);
+    m_strSkinPath = QLatin1String(dravikFolders.root) + QStringLiteral("Skin%1/").arg(skin);
+    m_strChannelsPath = m_strSkinPath + QLatin1String("Channels/");
+    m_iWheelMargin = skin == 2 ? 8 : 5;
+    m_iSmallWheelMargin = skin == 2 ? 5 : 3;
+
+    const int fixtureCell = skin == 3 ? 48 : 200;
+    LoadSheet(m_strSkinPath + QLatin1String("Fixtures.png"), m_listFixtures, fixtureCell, fixtureCell, NB_FIXTURES);
+
+    LoadSheet(m_strSkinPath + QLatin1String("Icons_16x16.png"), m_listIcons16, 16, 16, NB_ICONS16);
+    LoadSheet(m_strSkinPath + QLatin1String("Icons_24x24.png"), m_listIcons24, 24, 24,
+              skin == 2 ? NB_ICONS24_SKIN2 : NB_ICONS24);
+    LoadSheet(m_strSkinPath + QLatin1String("Icons_32x32.png"), m_listIcons32, 32, 32, NB_ICONS32);
+    LoadSheet(m_strSkinPath + QLatin1String("Icons_48x48.png"), m_listIcons48, 48, 48, NB_ICONS48);
+    LoadSheet(m_strSkinPath + QLatin1String("Icons_49x49.png"), m_listIcons49, 49, 49, NB_ICONS49);
+    LoadSheet(m_strSkinPath + QLatin1String("Icons_52x52.png"), m_listIcons52, 52, 52, NB_ICONS52);
+    LoadSheet(m_strSkinPath + QLatin1String("Icons_64x32.png"), m_listIcons64x32, 64, 32, NB_ICONS64X32);
+    LoadSheet(m_strSkinPath + QLatin1String("Icons_64x64.png"), m_listIcons64, 64, 64, NB_ICONS64);
+    LoadSheet(m_strSkinPath + QLatin1String("Icons_96x96.png"), m_listIcons96, 96, 96, NB_ICONS96);
+
+    LoadSheet(m_strSkinPath + QLatin1String("Options.png"), m_listOptions, 64, 48, NB_OPTIONS);
+    LoadSheet(m_strSkinPath + QLatin1String("Directions.png"), m_listDirections, 100, 100, NB_DIRECTIONS);
+
+    LoadSliders(m_strSkinPath + QLatin1String("Sliders.png"));
+    LoadButtons(m_strSkinPath + QLatin1String("Buttons.png"));
+
+    LoadPictures();
+    LoadColors();
+    LoadStyles();
+
+    InstallInLowerLayers();
+}
+
+void CSkinManager::Load(const QString& strFile, QList<QPixmap>& list, int nWidth, int nHeight)
+{
+    const QPixmap sheet(strFile);
+    if (sheet.isNull() || nWidth <= 0 || nHeight <= 0)
+        return;
+    const int columns = sheet.width() / nWidth;
+    const int rows = sheet.height() / nHeight;
+    for (int row = 0; row < rows; row++) {
+        for (int column = 0; column < columns; column++)
+            list.append(sheet.copy(column * nWidth, row * nHeight, nWidth, nHeight));
+    }
+}
+
+void CSkinManager::LoadSheet(const QString& strFile, QList<QPixmap>& list, int nWidth, int nHeight, int count)
+{
+    const int start = list.size();
+    Load(strFile, list, nWidth, nHeight);
+    while (list.size() < start + count)
+        list.append(QPixmap());
+}
+
+void CSkinManager::LoadSliders(const QString& strFile)
+{
+    const QPixmap sheet(strFile);
+    const CPiece* pieces = EffectiveSkin(m_iSkin) == 2 ? slidersSkin2 : slidersCommon;
+    for (int i = 0; i < NB_SLIDERS; i++)
+        m_listSliders.append(CopyPiece(sheet, pieces[i]));
+}
+
+void CSkinManager::LoadButtons(const QString& strFile)
+{
+    const QPixmap sheet(strFile);
+    for (const CPiece& face : buttonFaces)
+        m_listButtons.append(CopyPiece(sheet, face));
+}
+
+void CSkinManager::LoadPictures()
+{
+    for (const char* file : commonPictures)
+        m_listPictures.append(QPixmap(QLatin1String(commonFolder) + QLatin1String(file)));
+    for (const char* file : skinPictures)
+        m_listPictures.append(QPixmap(m_strSkinPath + QLatin1String(file)));
+}
+
+void CSkinManager::LoadColors()
+{
+    const int skin = EffectiveSkin(m_iSkin);
+    const unsigned char(*table)[3] = skin == 3 ? colorsSkin3 : skin == 1 ? colorsSkin1 : colorsSkin24;
+    for (int i = 0; i < NB_COLORS; i++)
+        m_listColors.append(QColor(table[i][0], table[i][1], table[i][2]));
+}
+
+void CSkinManager::LoadStyles()
+{
+    const char* const* table = stylesSkin1;
+    switch (EffectiveSkin(m_iSkin)) {
+    case 2: table = stylesSkin2; break;
+    case 3: table = stylesSkin3; break;
+    case 4: table = stylesSkin4; break;
+    default: break;
+    }
+    for (int i = 0; i < NB_STYLES; i++)
+        m_listStyles.append(QLatin1String(table[i]));
+}
+
+void CSkinManager::InstallInLowerLayers()
+{
+    // The profile and fixture drawing lie below the windows and cannot include us: they
+    // take the skin's folder, colours and fixture pictures through their own seams. The
+    // show's defaults are Dravik's and installed by its main window.
+    CChannelPixmaps::SetSkin(m_strChannelsPath, m_listColors.value(dravikFolders.outlineColor, QColor(Qt::black)));
+    CFixturePainter::SetSkin(&m_listColors, &m_listFixtures);
+    g_installed = this;
+}

@@ -1,0 +1,82 @@
+#include "widgets/SliderCtrl.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "widgets/OBSlider.h"
+#include "widgets/PaintedFace.h"
+#include "widgets/SkinManager.h"
+
+CSliderCtrl::CSliderCtrl(const QString& strLabel, int nIcon, QWidget* pParent)
+    : QWidget(pParent), m_clrLeft(KitColor(6)), m_clrRight(KitColor(7)), m_pLabel(nullptr), m_pIcon(nullptr)
+{
+    setFixedWidth(58);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(4);
+    layout->addSpacing(2);
+
+    m_pSpin = new QSpinBox(this);
+    m_pSpin->setFrame(false);
+    m_pSpin->setRange(0, 255);
+    m_pSpin->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pSpin->setFixedWidth(50);
+    layout->addWidget(m_pSpin);
+
+    m_pSlider = new COBSlider(Qt::Vertical, this);
+    m_pSlider->setRange(0, 255);
+    m_pSlider->setTickPosition(QSlider::NoTicks);
+    m_pSlider->setFixedWidth(20);
+    layout->addWidget(m_pSlider);
+
+    if (!strLabel.isEmpty()) {
+        m_pLabel = new QLabel(strLabel, this);
+        m_pLabel->setAlignment(Qt::AlignCenter);
+        m_pLabel->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+        layout->addWidget(m_pLabel);
+    } else {
+        layout->addSpacing(2);
+    }
+    if (nIcon >= 0) {
+        m_pIcon = new QLabel(this);
+        m_pIcon->setFixedSize(32, 32);
+        if (pSkinManager)
+            m_pIcon->setPixmap(pSkinManager->m_listIcons32.value(nIcon));
+        auto* row = new QHBoxLayout;
+        row->addStretch();
+        row->addWidget(m_pIcon);
+        row->addStretch();
+        layout->addLayout(row);
+    }
+
+    connect(m_pSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &CSliderCtrl::OnSpinBoxValueChanged);
+    connect(m_pSlider, &QSlider::valueChanged, this, &CSliderCtrl::OnSliderValueChanged);
+}
+
+void CSliderCtrl::OnSpinBoxValueChanged(int value)
+{
+    m_pSlider->setValue(value);
+    emit valueChanged(value);
+}
+
+void CSliderCtrl::OnSliderValueChanged(int value)
+{
+    m_pSpin->setValue(value);
+    emit valueChanged(value);
+}
+
+void CSliderCtrl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QLinearGradient gradient(0, 0, width() - 2, 0);
+    gradient.setColorAt(0, m_clrLeft);
+    gradient.setColorAt(1, m_clrRight);
+    painter.fillRect(QRect(QPoint(0, 0), QPoint(width() - 2, height() - 2)), gradient);
+    DrawKitFrame(painter, QPoint(0, 0), QPoint(width() - 2, height() - 2), KitColor(12));
+    const QRect spin = m_pSpin->geometry();
+    DrawKitFrame(painter, spin.topLeft() - QPoint(1, 1), spin.bottomRight(), KitColor(12));
+}

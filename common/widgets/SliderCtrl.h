@@ -1,0 +1,38 @@
+#ifndef SLIDERCTRL_H
+#define SLIDERCTRL_H
+
+#include <QColor>
+#include <QWidget>
+
+class QLabel;
+class QSpinBox;
+class COBSlider;
+
+// A narrow labelled 0 to 255 slider with a number box above it; the two follow each other.
+// Each change emits `valueChanged` twice with the same value (once per control).
+class CSliderCtrl : public QWidget
+{
+    Q_OBJECT
+public:
+    // `nIcon`: a position in the skin's 32-pixel icons, or negative for none.
+    CSliderCtrl(const QString& strLabel, int nIcon, QWidget* pParent = nullptr);
+
+    QColor m_clrLeft;
+    QColor m_clrRight;
+    QLabel* m_pLabel;  // null without a label
+    QSpinBox* m_pSpin;
+    COBSlider* m_pSlider;
+    QLabel* m_pIcon;   // null without an icon
+
+signals:
+    void valueChanged(int value);
+
+public slots:
+    void OnSpinBoxValueChanged(int value);
+    void OnSliderValueChanged(int value);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+#endif

@@ -1,0 +1,39 @@
+#include "widgets/SliderTriggerCtrl.h"
+
+#include <QPainter>
+
+#include "widgets/PaintedFace.h"
+#include "widgets/SkinManager.h"
+
+CSliderTriggerCtrl::CSliderTriggerCtrl(QWidget* pParent)
+    : QWidget(pParent), m_bMidi(false), m_bDmx(false)
+{
+    setFixedHeight(19);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CSliderTriggerCtrl::mousePressEvent(QMouseEvent*)
+{
+    emit pressed();
+}
+
+void CSliderTriggerCtrl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    PaintKitFace(painter, this);
+    const int w = width();
+    const QPixmap dmx = pSkinManager ? pSkinManager->m_listIcons16.value(ICON_DMX) : QPixmap();
+    const QPixmap midi = pSkinManager ? pSkinManager->m_listIcons16.value(ICON_MIDI) : QPixmap();
+    if (m_bDmx && m_bMidi) {
+        painter.drawPixmap(4, 2, dmx);
+        painter.drawPixmap(w - 21, 2, midi);
+    } else if (m_bDmx) {
+        painter.drawPixmap((w - 16) / 2, 2, dmx);
+    } else if (m_bMidi) {
+        painter.drawPixmap((w - 16) / 2, 2, midi);
+    } else {
+        painter.setPen(KitColor(8));
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("..."));
+    }
+    DrawKitFrame(painter, QPoint(0, 0), QPoint(w - 2, height() - 1), KitColor(12));
+}

@@ -1,0 +1,29 @@
+#ifndef SLIDERTRIGGERCTRL_H
+#define SLIDERTRIGGERCTRL_H
+
+#include <QWidget>
+
+// The small button beside a slider that opens the slider's trigger dialog; it shows which
+// inputs (DMX, MIDI) are bound to the slider. The owner keeps the two flags equal to the
+// slider's trigger record and repaints when one of them changes.
+class CSliderTriggerCtrl : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CSliderTriggerCtrl(QWidget* pParent = nullptr);
+
+    bool m_bMidi;  // the slider has a MIDI input binding
+    bool m_bDmx;   // the slider has a DMX input binding
+
+    // The skin's 16-pixel marks: DMX input and MIDI.
+    enum { ICON_DMX = 61, ICON_MIDI = 62 };
+
+signals:
+    void pressed();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+#endif

@@ -1,0 +1,224 @@
+#include "show/Show.h"
+
+#include "fixtures/Fixture.h"
+#include "fixtures/OBChannel.h"
+#include "programmer/ChannelTrigger.h"
+
+#include <algorithm>
+
+namespace {
+unsigned char ToLevel(int value)
+{
+    return static_cast<unsigned char>(std::clamp(value, 0, 255));
+}
+
+// A key toggles its channel or control between the trigger value and 0.
+int Toggled(const COBTrigger& trigger, int current)
+{
+    return current != trigger.nSliderValue ? trigger.nSliderValue : 0;
+}
+
+bool MatchesMidi(const CMidiTrigger& midi, eMidiCmdType command, int channel, int number)
+{
+    return midi.eType == command && midi.ucChannel == channel && midi.ucValue == number;
+}
+
+// Whether a channel trigger keeps its record once one of its parts is removed.
+enum ePart { PART_MIDI_IN, PART_MIDI_OUT, PART_DMX };
+bool KeepsRecordWithout(const COBTrigger& t, ePart removed)
+{
+    // The key binding lives in the same record: it outlasts the inputs removed here.
+    if (!t.strShortCut.isEmpty())
+        return true;
+    switch (removed) {
+    case PART_MIDI_IN:
+        return t.midiOutTrigger.IsBound() || (t.midiTrigger.IsBound() && t.bMidiFeedBack) || t.dmxTrigger.IsBound();
+    case PART_MIDI_OUT:
+        return t.midiTrigger.IsBound() || t.dmxTrigger.IsBound();
+    case PART_DMX:
+        return t.midiTrigger.IsBound() || t.midiOutTrigger.IsBound();
+    }
+    return false;
+}
+}
+
+COBTrigger* CShow::GetChannelTrigger(int address, int universe)
+{
+    for (CChannelTrigger* record : qAsConst(channelTriggers))
+        if (record->address == address && record->universe == universe)
+            return &record->trigger;
+    return nullptr;
+}
+
+void CShow::RemoveChannelTrigger(int address, int universe)
+{
+    for (int i = 0; i < channelTriggers.size(); ++i) {
+        if (channelTriggers.at(i)->address == address && channelTriggers.at(i)->universe == universe) {
+            delete channelTriggers.takeAt(i);
+            return;
+        }
+    }
+}
+
+namespace {
+COBTrigger* RemovePart(QList<CChannelTrigger*>& records, int address, int universe, ePart part)
+{
+    for (int i = 0; i < records.size(); ++i) {
+        CChannelTrigger* record = records.at(i);
+        if (record->address != address || record->universe != universe)
+            continue;
+        COBTrigger& trigger = record->trigger;
+        if (!KeepsRecordWithout(trigger, part)) {
+            delete records.takeAt(i);
+            return nullptr;
+        }
+        if (part == PART_MIDI_IN)
+            trigger.midiTrigger = CMidiTrigger();
+        else if (part == PART_MIDI_OUT)
+            trigger.midiOutTrigger = CMidiTrigger();
+        else
+            trigger.dmxTrigger = CDmxTrigger();
+        return &trigger;
+    }
+    return nullptr;
+}
+}
+
+COBTrigger* CShow::RemoveMidiInChannelTrigger(int address, int universe)
+{
+    return RemovePart(channelTriggers, address, universe, PART_MIDI_IN);
+}
+
+COBTrigger* CShow::RemoveMidiOutChannelTrigger(int address, int universe)
+{
+    return RemovePart(channelTriggers, address, universe, PART_MIDI_OUT);
+}
+
+COBTrigger* CShow::RemoveDmxChannelTrigger(int address, int universe)
+{
+    return RemovePart(channelTriggers, address, universe, PART_DMX);
+}
+
+int CShow::GetPresetTriggerValue(int bank, int type, int index)
+{
+    ISelPresetsWnd* panel = links.SelPresetsWnd();
+    return panel ? panel->GetTriggerValue(bank, static_cast<obChannelType>(type), index) : 0;
+}
+
+void CShow::SetPresetTriggerValue(int bank, int type, int index, int value)
+{
+    if (ISelPresetsWnd* panel = links.SelPresetsWnd())
+        panel->SetTriggerValue(bank, static_cast<obChannelType>(type), index, ToLevel(value));
+}
+
+// The presets panel and the faders answer a triggered value with work of their own; the
+// walks below index the preset lists afresh at every step and run over a copy of the
+// channel records, so that nothing they hold is invalidated meanwhile.
+void CShow::KeyPressEvent(int key, const QString& text)
+{
+    for (int type = 1; type < OB_CHANNEL_TYPE_SLOTS; ++type) {
+        for (int bank = 0; bank < NB_PRESET_TRIGGER_BANKS; ++bank) {
+            for (int i = 0; i < presetTriggers[bank][type].size(); ++i) {
+                const COBTrigger& trigger = presetTriggers[bank][type].at(i);
+                if (!trigger.IsShortCut(key, text))
+                    continue;
+                const int value = Toggled(trigger, GetPresetTriggerValue(bank, type, i));
+                SetPresetTriggerValue(bank, type, i, value);
+            }
+        }
+    }
+    const QList<CChannelTrigger*> records = channelTriggers;
+    for (const CChannelTrigger* record : records) {
+        if (!record->trigger.IsShortCut(key, text) || !IsShowChannel(record->universe, record->address))
+            continue;
+        const int current = outputLevels[record->universe][record->address];
+        SetChannelTriggerValue(record->universe, record->address, Toggled(record->trigger, current));
+    }
+}
+
+void CShow::MidiEvent(eMidiCmdType command, int channel, int number, int value)
+{
+    if (presetMidiTriggers) {
+        for (int type = 1; type < OB_CHANNEL_TYPE_SLOTS; ++type) {
+            for (int bank = 0; bank < NB_PRESET_TRIGGER_BANKS; ++bank) {
+                for (int i = 0; i < presetTriggers[bank][type].size(); ++i) {
+                    COBTrigger& trigger = presetTriggers[bank][type][i];
+                    if (!MatchesMidi(trigger.midiTrigger, command, channel, number))
+                        continue;
+                    int out = 0;
+                    if (GetMidiTriggerValue(&trigger.midiTrigger, value, 0, trigger.nSliderValue, out))
+                        SetPresetTriggerValue(bank, type, i, out);
+                }
+            }
+        }
+    }
+    if (!channelMidiTriggers)
+        return;
+    const QList<CChannelTrigger*> records = channelTriggers;
+    for (CChannelTrigger* record : records) {
+        COBTrigger& trigger = record->trigger;
+        if (!MatchesMidi(trigger.midiTrigger, command, channel, number) ||
+            !IsShowChannel(record->universe, record->address))
+            continue;
+        const int current = outputLevels[record->universe][record->address];
+        int out = current;
+        if (GetMidiTriggerValue(&trigger.midiTrigger, value, current, trigger.nSliderValue, out))
+            SetChannelTriggerValue(record->universe, record->address, out);
+    }
+}
+
+void CShow::CheckDmxTriggers(int universe)
+{
+    if (universe < 0 || universe >= dmxInLevels.Count())
+        return;
+    unsigned char** inputs = dmxInLevels.Data();
+    if (presetDmxTriggers) {
+        for (int type = 1; type < OB_CHANNEL_TYPE_SLOTS; ++type) {
+            for (int bank = 0; bank < NB_PRESET_TRIGGER_BANKS; ++bank) {
+                for (int i = 0; i < presetTriggers[bank][type].size(); ++i) {
+                    int out = 0;
+                    if (GetDmxTriggerValue(&presetTriggers[bank][type][i].dmxTrigger, universe, inputs, out))
+                        SetPresetTriggerValue(bank, type, i, out);
+                }
+            }
+        }
+    }
+    if (!channelDmxTriggers)
+        return;
+    const QList<CChannelTrigger*> records = channelTriggers;
+    for (CChannelTrigger* record : records) {
+        int out = 0;
+        if (GetDmxTriggerValue(&record->trigger.dmxTrigger, universe, inputs, out))
+            SetChannelTriggerValue(record->universe, record->address, out);
+    }
+}
+
+void CShow::SetChannelTriggerValue(int universe, int address, int level)
+{
+    if (!IsShowChannel(universe, address))
+        return;
+    const unsigned char value = ToLevel(level);
+    // The faders page that shows the universe moves its fader as the operator would; a
+    // channel it does not show stays as it is.
+    if (IDmxChannelsWnd* faders = links.dmxChannelsWnd) {
+        if (faders->GetUniverse() == universe) {
+            const int fader = address - faders->GetFirstAddress();
+            if (fader >= 0 && fader < faders->GetNbFaders())
+                faders->SetFaderValue(fader, value);
+            return;
+        }
+    }
+    CFixture* fixture = fixtureMap[universe][address];
+    COBChannel* channel = channelMap[universe][address];
+    if (fixture && channel) {
+        unsigned char fine = 0;
+        if (const COBChannel* fineChannel = channel->GetFineChannel()) {
+            const int fineAddress = fixture->address + fineChannel->index;
+            if (IsShowChannel(universe, fineAddress))
+                fine = outputLevels[universe][fineAddress];
+        }
+        UpdateCursorChannelLevel(fixture, channel, value, fine);
+    } else {
+        UpdateCursorChannelLevel(universe, address, value);
+    }
+}

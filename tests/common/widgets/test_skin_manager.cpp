@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "fixtures/FixturePainter.h"
+#include "fixtures/OBTypes.h"
+#include "frame/OBOem.h"
+#include "frame/OBResources.h"
+#include "widgets/ColorWheel.h"
+#include "widgets/SkinManager.h"
+
+namespace {
+
+struct SkinRow {
+    int skin;       // as given
+    int folder;     // the skin whose pictures it loads
+    int icons24;
+    int fixtureCell;
+    int wheel, smallWheel;
+};
+
+const SkinRow skinRows[] = {
+    {1, 1, 70, 200, 5, 3}, {2, 2, 120, 200, 8, 5}, {3, 3, 70, 48, 5, 3},
+    {4, 4, 70, 200, 5, 3}, {0, 1, 70, 200, 5, 3}, {7, 1, 70, 200, 5, 3},
+};
+
+void ExpectCells(const QList<QPixmap>& list, int count, QSize size, const char* what)
+{
+    ASSERT_EQ(list.size(), count) << what;
+    for (int i = 0; i < list.size(); i++) {
+        EXPECT_FALSE(list[i].isNull()) << what << " " << i;
+        EXPECT_EQ(list[i].size(), size) << what << " " << i;
+    }
+}
+
+class SkinManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { InitOBResources(); }
+};
+
+} // namespace
+
+TEST_F(SkinManagerTest, ConstructorHoldsSkinOneDefaultsAndEmptyLists)
+{
+    CSkinManager skin;
+    EXPECT_EQ(skin.m_iSkin, 1);
+    EXPECT_EQ(skin.m_strSkinPath, ":/Dravik/Images/Skin1/");
+    EXPECT_EQ(skin.m_strChannelsPath, ":/Dravik/Images/Skin1/Channels/");
+    EXPECT_EQ(skin.m_iWheelMargin, 0);
+    EXPECT_EQ(skin.m_iSmallWheelMargin, 0);
+    EXPECT_EQ(skin.m_iSplitterWidth, 4);
+    EXPECT_TRUE(skin.m_listIcons16.isEmpty());
+    EXPECT_TRUE(skin.m_listColors.isEmpty());
+    EXPECT_TRUE(skin.m_listStyles.isEmpty());
+}
+
+TEST_F(SkinManagerTest, EverySkinFillsEveryListWithPicturesOfTheTableSizes)
+{
+    for (const SkinRow& r : skinRows) {
+        SCOPED_TRACE(r.skin);
+        CSkinManager skin;
+        skin.LoadSkin(r.skin);
+        EXPECT_EQ(skin.m_iSkin, r.skin);
+        const QString folder = QString(":/Dravik/Images/Skin%1/").arg(r.folder);
+        EXPECT_EQ(skin.m_strSkinPath, folder);
+        EXPECT_EQ(skin.m_strChannelsPath, folder + "Channels/");
+        EXPECT_EQ(skin.m_iWheelMargin, r.wheel);
+        EXPECT_EQ(skin.m_iSmallWheelMargin, r.smallWheel);
+
+        ExpectCells(skin.m_listFixtures, 48, QSize(r.fixtureCell, r.fixtureCell), "fixtures");
+        ExpectCells(skin.m_listIcons16, 160, QSize(16, 16), "16");
+        ExpectCells(skin.m_listIcons24, r.icons24, QSize(24, 24), "24");
+        ExpectCells(skin.m_listIcons32, 160, QSize(32, 32), "32");
+        ExpectCells(skin.m_listIcons48, 20, QSize(48, 48), "48");
+        ExpectCells(skin.m_listIcons49, 30, QSize(49, 49), "49");
+        ExpectCells(skin.m_listIcons52, 4, QSize(52, 52), "52");
+        ExpectCells(skin.m_listIcons64x32, 3, QSize(64, 32), "64x32");
+        ExpectCells(skin.m_listIcons64, 9, QSize(64, 64), "64");
+        ExpectCells(skin.m_listIcons96, 4, QSize(96, 96), "96");
+        ExpectCells(skin.m_listOptions, 7, QSize(64, 48), "options");
+        ExpectCells(skin.m_listDirections, 14, QSize(100, 100), "directions");
+        ASSERT_EQ(skin.m_listSliders.size(), 48);
+        ASSERT_EQ(skin.m_listButtons.size(), 13);
+        ASSERT_EQ(skin.m_listPictures.size(), 30);
+        for (const QList<QPixmap>* list : {&skin.m_listSliders, &skin.m_listButtons, &skin.m_listPictures})
+            for (const QPixmap& pm : *list)
+                EXPECT_FALSE(pm.isNull());
+        EXPECT_EQ(skin.m_listColors.size(), 64);
+        EXPECT_EQ(skin.m_listStyles.size(), 12);
+
+        // Pieces whose place or size differ between skin 2's slider sheet and the others.
+        const bool two = r.folder == 2;
+        const struct { int piece; QSize other, skin2; } pieces[] = {
+            {0, {34, 38}, {34, 38}}, {9, {34, 20}, {34, 46}}, {17, {20, 10}, {20, 10}},
+            {18, {40, 16}, {40, 16}}, {21, {40, 38}, {40, 46}}, {25, {22, 24}, {38, 24}},
+            {34, {30, 60}, {48, 60}}, {38, {60, 30}, {60, 48}}, {43, {21, 22}, {21, 22}},
+            {47, {16, 20}, {16, 20}}};
+        for (const auto& p : pieces)
+            EXPECT_EQ(skin.m_listSliders[p.piece].size(), two ? p.skin2 : p.other) << "slider " << p.piece;
+        const struct { int face; QSize size; } faces[] = {
+            {0, {140, 60}}, {5, {140, 60}}, {6, {200, 60}}, {9, {200, 60}}, {10, {80, 40}}, {11, {80, 40}},
+            {12, {26, 26}}};
+        for (const auto& f : faces)
+            EXPECT_EQ(skin.m_listButtons[f.face].size(), f.size) << "face " << f.face;
+        const QSize pictureSizes[30] = {
+            {180, 125}, {40, 12}, {40, 40}, {40, 40}, {40, 40}, {20, 115}, {17, 17}, {17, 17}, {32, 24},
+            {22, 22}, {220, 22}, {210, 16}, {120, 4}, {30, 50}, {30, 24}, {30, 26}, {200, 200}, {17, 2},
+            {2, 17}, {48, 48}, {160, 160}, {100, 100}, {88, 32}, {30, 32}, {30, 32}, {24, 24}, {30, 30},
+            {30, 30}, {10, 10}, {46, 32}};
+        for (int i = 0; i < 30; i++)
+            EXPECT_EQ(skin.m_listPictures[i].size(), pictureSizes[i]) << "picture " << i;
+    }
+}
+
+TEST_F(SkinManagerTest, ColoursAndStylesFollowTheSkinSets)
+{
+    const struct { int skin, index; QColor color; } colors[] = {
+        {1, 0, {255, 255, 255}}, {1, 8, {50, 50, 50}}, {1, 15, {230, 120, 70}}, {1, 63, {200, 200, 200}},
+        {2, 3, {35, 35, 35}}, {2, 15, {65, 90, 235}}, {2, 60, {200, 115, 200}}, {3, 8, {255, 0, 0}},
+        {3, 13, {200, 0, 0}}, {3, 61, {255, 20, 60}}, {7, 10, {40, 90, 220}}, {0, 57, {190, 180, 220}}};
+    for (const auto& c : colors) {
+        CSkinManager skin;
+        skin.m_iSkin = c.skin;
+        skin.LoadColors();
+        ASSERT_EQ(skin.m_listColors.size(), 64);
+        EXPECT_EQ(skin.m_listColors[c.index], c.color) << c.skin << " " << c.index;
+        EXPECT_EQ(skin.m_listColors[c.index].alpha(), 255);
+    }
+
+    CSkinManager two, four;
+    two.m_iSkin = 2;
+    four.m_iSkin = 4;
+    two.LoadColors();
+    four.LoadColors();
+    two.LoadStyles();
+    four.LoadStyles();
+    EXPECT_EQ(two.m_listColors, four.m_listColors);
+    for (int i = 0; i < 12; i++) {
+        const bool differ = i == 0 || i == 3 || i == 4 || i == 5;
+        EXPECT_EQ(two.m_listStyles[i] != four.m_listStyles[i], differ) << i;
+    }
+
+    const struct { int skin, index; const char* text; } styles[] = {
+        {1, 0, "QLabel { color: rgb(80, 80, 80); }"},
+        {3, 0, "QLabel { color: rgb(80, 80, 80); }"},
+        {4, 0, "QLabel { color: rgb(140, 140, 140); }"},
+        {2, 3, "QToolBar { border: 1px solid rgb(20, 20, 20); background: rgb(70, 70, 70) }"},
+        {3, 4, "QToolBar { border: 1px solid red; background: rgb(255, 100, 100) }"},
+        {1, 7, "QHeaderView::section { color: red; background: rgb(255, 100, 100) }"},
+        {4, 7, "QHeaderView::section { color: red; background: rgb(255, 100, 100) }"},
+        {3, 8, "QSplitter { background: rgb(50, 50, 50) }"},
+        {1, 10, "QLineEdit { background: white }"},
+        {0, 11, "QListWidget { background: rgb(150, 150, 150) }"},
+        {4, 2, "QDialog { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(70, 70, 70), stop:1 "
+               "rgb(35, 35, 35) ) }"}};
+    for (const auto& s : styles) {
+        CSkinManager skin;
+        skin.m_iSkin = s.skin;
+        skin.LoadStyles();
+        ASSERT_EQ(skin.m_listStyles.size(), 12);
+        EXPECT_EQ(skin.m_listStyles[s.index], QString(s.text)) << s.skin << " " << s.index;
+    }
+}
+
+TEST_F(SkinManagerTest, LoadCutsRowByRowAndDropsPartialCells)
+{
+    // Three columns and two rows of 10 x 8 cells, plus a partial column and row.
+    QImage image(35, 20, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    for (int k = 0; k < 6; k++)
+        p.fillRect((k % 3) * 10, (k / 3) * 8, 10, 8, QColor(40 * k, 255 - 40 * k, 7 * k));
+    p.end();
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/sheet.png";
+    ASSERT_TRUE(image.save(file));
+
+    CSkinManager skin;
+    QList<QPixmap> list;
+    list.append(QPixmap());  // loaders append: what was there stays first
+    skin.Load(file, list, 10, 8);
+    ASSERT_EQ(list.size(), 7);
+    for (int k = 0; k < 6; k++) {
+        const QImage cell = list[k + 1].toImage();
+        EXPECT_EQ(cell.size(), QSize(10, 8));
+        EXPECT_EQ(QColor(cell.pixel(0, 0)), QColor(40 * k, 255 - 40 * k, 7 * k)) << k;
+        EXPECT_EQ(QColor(cell.pixel(9, 7)), QColor(40 * k, 255 - 40 * k, 7 * k)) << k;
+    }
+
+    // A sheet short of its table gets null cells up to the table's count.
+    QList<QPixmap> padded;
+    skin.LoadSheet(file, padded, 10, 8, 9);
+    ASSERT_EQ(padded.size(), 9);
+    EXPECT_FALSE(padded[5].isNull());
+    EXPECT_TRUE(padded[6].isNull());
+    QList<QPixmap> missing;
+    skin.Load(dir.path() + "/none.png", missing, 10, 8);
+    EXPECT_TRUE(missing.isEmpty());
+    skin.LoadSheet(dir.path() + "/none.png", missing, 16, 16, 160);
+    ASSERT_EQ(missing.size(), 160);
+    EXPECT_TRUE(missing[159].isNull());
+}
+
+TEST_F(SkinManagerTest, MissingSliderAndButtonSheetsKeepThePositions)
+{
+    CSkinManager skin;
+    skin.LoadSliders("/nonexistent/Sliders.png");
+    skin.LoadButtons("/nonexistent/Buttons.png");
+    EXPECT_EQ(skin.m_listSliders.size(), 48);
+    EXPECT_EQ(skin.m_listButtons.size(), 13);
+    EXPECT_TRUE(skin.m_listSliders[47].isNull());
+}
+
+TEST_F(SkinManagerTest, ColourWheelPicturesFollowTheSharedMapping)
+{
+    for (int skinNumber : {1, 2}) {
+        CSkinManager skin;
+        skin.LoadSkin(skinNumber);
+        const struct { int picture, diameter, margin; } wheels[] = {
+            {20, 160, skin.m_iWheelMargin}, {21, 100, skin.m_iSmallWheelMargin}};
+        for (const auto& w : wheels) {
+            const QImage image = skin.m_listPictures[w.picture].toImage();
+            for (const QPoint pt : {QPoint(w.diameter / 2 + 20, w.diameter / 2 - 7), QPoint(10, w.diameter / 2),
+                                    QPoint(w.diameter / 2, w.diameter - 4 - w.margin), QPoint(w.diameter / 3, 20)}) {
+                const QColor expected = ColorWheelColorAt(QPointF(pt) + QPointF(0.5, 0.5), w.diameter, w.margin);
+                const QColor got(image.pixel(pt));
+                EXPECT_NEAR(got.red(), expected.red(), 2) << skinNumber << " " << pt.x() << "," << pt.y();
+                EXPECT_NEAR(got.green(), expected.green(), 2) << skinNumber << " " << pt.x() << "," << pt.y();
+                EXPECT_NEAR(got.blue(), expected.blue(), 2) << skinNumber << " " << pt.x() << "," << pt.y();
+            }
+            EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+        }
+    }
+    // Full saturation lies on the radius less the margin, and the mapping reads back.
+    const QColor rim = ColorWheelColorAt(QPointF(80 + 75, 80), 160, 5);
+    EXPECT_EQ(rim, QColor(255, 0, 0));
+    const QColor sample = QColor::fromHsv(200, 128, 255);
+    const QPointF at = ColorWheelPointOf(sample, 160, 5);
+    const QColor back = ColorWheelColorAt(at, 160, 5);
+    EXPECT_NEAR(back.hsvHue(), 200, 1);
+    EXPECT_NEAR(back.hsvSaturation(), 128, 1);
+    EXPECT_EQ(ColorWheelPointOf(Qt::white, 160, 5), QPointF(80, 80));
+}
+
+TEST_F(SkinManagerTest, LoadingInstallsTheSkinInTheFixturePainter)
+{
+    SetSoftwareType(SOFT_DRAVIK);
+    {
+        CSkinManager skin;
+        skin.LoadSkin(3);
+        EXPECT_EQ(CFixturePainter::GetSkinColor(CFixturePainter::SKIN_OUTLINE), QColor(60, 0, 0));
+        EXPECT_EQ(CFixturePainter::GetSkinColor(CFixturePainter::SKIN_SELECTED), QColor(255, 0, 0));
+    }
+    // Gone with its manager: the painter's neutral fallback, never a dangling list.
+    EXPECT_EQ(CFixturePainter::GetSkinColor(CFixturePainter::SKIN_OUTLINE), QColor(Qt::black));
+}
+
+TEST_F(SkinManagerTest, EverySkinHasEveryChannelIconAndPresetSign)
+{
+    QStringList extras = {"Micro", "XY", "RGB", "RGBW", "CMY", "HSV", "CW", "CCW", "Rotary", "Index", "Shake"};
+    for (int n : {1, 2, 3, 4}) {
+        const QString folder = QString(":/Dravik/Images/Skin%1/Channels/").arg(n);
+        for (int t = 0; t < NB_CHANNEL_TYPES; t++) {
+            const QPixmap icon(GetChannelIconPath(static_cast<obChannelType>(t), folder));
+            EXPECT_EQ(icon.size(), QSize(24, 24)) << n << " " << t;
+        }
+        for (const QString& name : extras)
+            EXPECT_FALSE(QPixmap(folder + name + ".png").isNull()) << n << " " << name.toStdString();
+    }
+}

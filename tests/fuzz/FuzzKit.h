@@ -1,0 +1,43 @@
+#ifndef FUZZKIT_H
+#define FUZZKIT_H
+
+// Shared set-up of the fuzz targets: one offscreen Gui application for the process, and the
+// input handed to a reader through a file (the readers take paths and pick the wrapping by
+// the extension).
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include <QByteArray>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "frame/OBResources.h"
+
+inline void FuzzInit()
+{
+    static QGuiApplication* app = nullptr;
+    if (app)
+        return;
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    app = new QGuiApplication(argc, argv);
+    InitOBResources();
+}
+
+// Writes the input to a file named `name` in the process's own folder; returns its path.
+inline QString FuzzFile(const uint8_t* data, size_t size, const QString& name)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.path() + QLatin1Char('/') + name;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(reinterpret_cast<const char*>(data), qint64(size));
+    return path;
+}
+
+#endif

@@ -1,0 +1,117 @@
+// Writes a seed corpus for each fuzz target, made by the project's own writers:
+//   make_seeds <folder>   creates <folder>/<target>/ for every target.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "devices/DeviceManager.h"
+#include "fixtures/OBFile.h"
+#include "fixtures/OBProfile.h"
+#include "frame/IniFile.h"
+#include "frame/OBKeyMap.h"
+#include "frame/OBResources.h"
+#include "frame/OBTrigger.h"
+#include "show/Show.h"
+#include "support/ProfileKit.h"
+#include "support/SimInterfaceCodec.h"
+
+namespace {
+
+QString g_root;
+
+void Seed(const QString& target, const QString& name, const QByteArray& bytes)
+{
+    QDir().mkpath(g_root + '/' + target);
+    QFile file(g_root + '/' + target + '/' + name);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        QTextStream(stderr) << "usage: make_seeds <folder>\n";
+        return 2;
+    }
+    g_root = QString::fromLocal8Bit(argv[1]);
+    InitOBResources();
+    InitKeyMap();
+    QTemporaryDir dir;
+
+    // Documents in each wrapping; the first byte picks the extension (xk3, xk2, xk1, obs).
+    COBFile doc;
+    doc.Init();
+    doc.AddParam(QStringLiteral("OBName"), QStringLiteral("seed"));
+    QDomElement root = doc.GetCurrent();
+    doc.AddNode(root, QStringLiteral("OBParams"));
+    doc.AddParam(QStringLiteral("OBValue"), 42);
+    const char* suffixes[] = {"xk3", "xk2", "xk1", "obs"};
+    for (int i = 0; i < 4; ++i) {
+        const QString path = dir.filePath(QStringLiteral("doc.") + suffixes[i]);
+        doc.Write(path, i == 0);
+        Seed(QStringLiteral("document"), QStringLiteral("doc-%1").arg(suffixes[i]), char(i) + ReadAll(path));
+    }
+
+    // A profile document and a text profile.
+    COBProfile profile;
+    COBMode* mode = profile.modes.first();
+    COBChannel* dimmer = AddTestChannel(mode, CHANNEL_DIMMER);
+    AddTestPreset(dimmer, PRESET_DIMMER, 0, 255);
+    AddTestChannel(mode, CHANNEL_RED);
+    QDir().mkpath(dir.filePath(QStringLiteral("Profiles/Maker")));
+    profile.SaveAs(dir.filePath(QStringLiteral("Profiles/Maker/P.vp1")));
+    Seed(QStringLiteral("profile"), QStringLiteral("profile-vp1"), '\0' + ReadAll(dir.filePath(QStringLiteral("Profiles/Maker/P.vp1"))));
+    Seed(QStringLiteral("profile"), QStringLiteral("profile-txt"),
+         "\1Shape=1\nBeams=2\nChannel=Dimmer;Dim\nPreset=Dimmer;0;255\nChannel=Pan\nFine=\nMode=Two\nChannel=Red\n");
+
+    // A project and its triggers file.
+    CShow show;
+    pShow = &show;
+    show.InitDmxArrays(4);
+    QString message;
+    show.Save(dir.filePath(QStringLiteral("show.xk3")), message);
+    Seed(QStringLiteral("project"), QStringLiteral("empty-show"), ReadAll(dir.filePath(QStringLiteral("show.xk3"))));
+    show.SaveTriggers(dir.filePath(QStringLiteral("show.xkt")), message);
+    Seed(QStringLiteral("triggers"), QStringLiteral("triggers"), ReadAll(dir.filePath(QStringLiteral("show.xkt"))));
+    pShow = nullptr;
+
+    // Art-Net: a poll, a poll reply's start and a DMX packet.
+    const QByteArray id("Art-Net\0", 8);
+    Seed(QStringLiteral("artnet"), QStringLiteral("poll"), id + QByteArray("\x00\x20\x00\x0e\x02\x00", 6));
+    QByteArray dmx = id + QByteArray("\x00\x50\x00\x0e\x01\x00\x00\x00\x02\x00", 10) + QByteArray(512, '\x7f');
+    Seed(QStringLiteral("artnet"), QStringLiteral("dmx"), dmx);
+    QByteArray reply = id + QByteArray("\x00\x21", 2) + QByteArray(229, '\0');
+    reply[173] = 4;
+    Seed(QStringLiteral("artnet"), QStringLiteral("poll-reply"), reply);
+
+    // Interface frames as an interface sends them: key, split, bytes.
+    for (int key = 0; key < 2; ++key) {
+        CSimInterfaceCodec codec(key);
+        const QByteArray frame = codec.BuildUnasked(0x11, 0, QByteArray(512, '\x33'));
+        Seed(QStringLiteral("frame"), QStringLiteral("unasked-%1").arg(key), QByteArray(1, char(key)) + char(20) + frame);
+    }
+
+    // Settings lines and trigger strings.
+    CIniFile settings(dir.filePath(QStringLiteral("seed.ini")));
+    QByteArray lines;
+    {
+        QTextStream stream(&lines);
+        settings.WriteParams(stream);
+    }
+    COBTrigger trigger;
+    trigger.InitButton(true, true, true, true);
+    Seed(QStringLiteral("settings"), QStringLiteral("settings"), lines + trigger.WriteTrigger().toUtf8() + '\n');
+    return 0;
+}
