@@ -1,8 +1,10 @@
 #include "widgets/BeatViewerCtrl.h"
 
+#include "widgets/SoundLevelCtrl.h"
+
 #include <QPainter>
 
-CBeatViewerCtrl::CBeatViewerCtrl(QWidget* parent) : QWidget(parent)
+CBeatViewerCtrl::CBeatViewerCtrl(QWidget* parent) : QWidget(parent), m_frameColor(CSoundLevelCtrl::SkinFrameColor())
 {
     setFixedSize(16, 16);
     m_timer.setSingleShot(true);

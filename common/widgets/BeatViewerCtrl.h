@@ -26,7 +26,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor m_frameColor = QColor(96, 96, 96);
+    QColor m_frameColor;
     QTimer m_timer;
     bool m_bLit = false;
 };

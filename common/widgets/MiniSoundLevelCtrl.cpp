@@ -1,7 +1,7 @@
 #include "widgets/MiniSoundLevelCtrl.h"
 
 CMiniSoundLevelCtrl::CMiniSoundLevelCtrl(QWidget* parent)
-    : CSoundLevelCtrl(QSize(120, 16), GradientPicture(QSize(120, 4)), parent)
+    : CSoundLevelCtrl(QSize(120, 16), SkinPicture(12, 11, QSize(120, 4)), parent)
 {
 }
 

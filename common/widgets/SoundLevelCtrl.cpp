@@ -1,11 +1,14 @@
 #include "widgets/SoundLevelCtrl.h"
 
+#include "frame/OBOem.h"
+#include "widgets/SkinManager.h"
+
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 
 CSoundLevelCtrl::CSoundLevelCtrl(QWidget* parent)
-    : CSoundLevelCtrl(QSize(210, 16), GradientPicture(QSize(210, 16)), parent)
+    : CSoundLevelCtrl(QSize(210, 16), SkinPicture(11, 10, QSize(210, 16)), parent)
 {
 }
 
@@ -15,8 +18,21 @@ CSoundLevelCtrl::CSoundLevelCtrl(const QSize& size, const QPixmap& picture, QWid
     setFixedSize(size);
 }
 
-QPixmap CSoundLevelCtrl::GradientPicture(const QSize& size)
+QColor CSoundLevelCtrl::SkinFrameColor()
 {
+    const int index = GetSoftwareType() == SOFT_ORBENA ? 11 : 14;
+    if (pSkinManager && pSkinManager->m_listColors.value(index).isValid())
+        return pSkinManager->m_listColors.value(index);
+    return QColor(96, 96, 96);
+}
+
+QPixmap CSoundLevelCtrl::SkinPicture(int dravikIndex, int orbenaIndex, const QSize& size)
+{
+    if (pSkinManager) {
+        const QPixmap skin = pSkinManager->m_listPictures.value(GetSoftwareType() == SOFT_ORBENA ? orbenaIndex : dravikIndex);
+        if (!skin.isNull())
+            return skin;
+    }
     QPixmap picture(size);
     QPainter painter(&picture);
     QLinearGradient gradient(0, 0, size.width(), 0);

@@ -13,7 +13,12 @@ class CSoundLevelCtrl : public QWidget
 public:
     explicit CSoundLevelCtrl(QWidget* parent = nullptr);
 
-    // The skin's level picture and frame colour (a built-in gradient and grey otherwise).
+    // The skin's frame colour of the level controls and the beat lamp; grey without a skin.
+    static QColor SkinFrameColor();
+    // Picture `dravikIndex` of the skin (`orbenaIndex` in Orbena); a gradient without one.
+    static QPixmap SkinPicture(int dravikIndex, int orbenaIndex, const QSize& size);
+
+    // In place of the skin's.
     void SetPicture(const QPixmap& picture) { m_picture = picture; update(); }
     void SetFrameColor(const QColor& color) { m_frameColor = color; update(); }
 
@@ -47,10 +52,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-    static QPixmap GradientPicture(const QSize& size);
 
     QPixmap m_picture;
-    QColor m_frameColor = QColor(96, 96, 96);
+    QColor m_frameColor = SkinFrameColor();
     double m_level = 0.0;
     double m_threshold = 0.5;
     bool m_bThresholdShown = false;

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "links/DownloadManager.h"
+#include "support/windows/SkinKit.h"
 #include "widgets/BeatFrequencyCtrl.h"
 #include "widgets/BeatViewerCtrl.h"
 #include "widgets/MiniSoundLevelCtrl.h"
@@ -64,6 +65,36 @@ TEST(SoundLevelCtrlTest, PaintsLevelAndThreshold)
     EXPECT_TRUE(IsBlack(image, 90, 7));    // beyond the level, rows 6 to 9
     EXPECT_EQ(image.pixelColor(108, 1), QColor(Qt::red));  // the bar keeps the whole height
     EXPECT_EQ(image.pixelColor(108, 14), QColor(Qt::red));
+}
+
+TEST(SoundLevelCtrlTest, SkinPicturesAndFrameColour)
+{
+    CSkinManager* skin = UseTestSkin(1);
+    CSoundLevelCtrl full;
+    CMiniSoundLevelCtrl mini;
+    CBeatViewerCtrl lamp;
+    pSkinManager = nullptr;
+    const QColor frame = skin->m_listColors.at(14);
+    full.SetLevel(1.0);
+    mini.SetLevel(1.0);
+    const QImage fullImage = full.grab().toImage();
+    const QImage miniImage = mini.grab().toImage();
+    fullImage.save("/tmp/links_soundlevel_skin.png");
+    miniImage.save("/tmp/links_minisoundlevel_skin.png");
+    const QImage picture = skin->m_listPictures.at(11).toImage();
+    const QImage small = skin->m_listPictures.at(12).toImage();
+    ASSERT_EQ(picture.size(), QSize(210, 16));
+    EXPECT_EQ(fullImage.pixelColor(100, 7), picture.pixelColor(100, 7));
+    int compared = 0;  // the small picture is segmented: its gaps show the background
+    for (int x = 0; x < small.width(); ++x) {
+        if (small.pixelColor(x, 1).alpha() == 255) {
+            EXPECT_EQ(miniImage.pixelColor(x, 7), small.pixelColor(x, 1)) << x;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 20);
+    EXPECT_EQ(fullImage.pixelColor(100, 0), frame);
+    EXPECT_EQ(lamp.grab().toImage().pixelColor(0, 7), frame);
 }
 
 TEST(SoundLevelCtrlTest, ThresholdFromPositionAndDrag)
