@@ -389,3 +389,29 @@ TEST(EffectCellsTest, SelectEffectFixturesSelectsExactlyTheActiveBeams)
     k.show.SelectEffectFixtures(nullptr);   // nothing happens
     EXPECT_EQ(k.show.globalGroup->selectedFixtures.size(), 2);
 }
+
+TEST(EffectCellsTest, RestartPlaysOnTheSavedEffectSelection)
+{
+    EffectRulesKit k;
+    CFixture* a = k.Patch(k.rgb);
+    CFixture* b = k.Patch(k.rgb);
+    CEffectScene* scene = AddEffectScene(k.show, {});
+    auto* saved = new CTrichroEffect();
+    saved->beamIndexes = {0};
+    saved->beamFixtures = {b};
+    saved->beamSel = {true};
+    k.show.restartPages = {nullptr};
+    k.show.restartScenes = {scene};
+    k.show.restartEffects = {saved};
+    k.show.savedFixtures = {a};
+    QList<CFixture*> startedOn;
+    k.show.hooks.startScenes = [] { return true; };
+    k.show.hooks.startEffectScene = [&](CEffectScene*) {
+        startedOn = k.show.globalGroup->selectedFixtures;
+        return true;
+    };
+    k.show.UpdateShow(false, true);
+    EXPECT_EQ(startedOn, QList<CFixture*>{b});
+    // Afterwards the selection read with the project is back.
+    EXPECT_EQ(k.show.globalGroup->selectedFixtures, QList<CFixture*>{a});
+}
