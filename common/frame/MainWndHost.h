@@ -21,6 +21,8 @@ public:
     // (the learn modifier is held, or a trigger dialog is already open); the control then
     // does not operate. False leaves the press to the control.
     virtual bool SetTrigger(COBTrigger& trigger) { return false; }
+    // Sets every text of the main window and its windows again in the current language.
+    virtual void UpdateLanguage() {}
 };
 
 // The main window, or null before it exists.
