@@ -43,6 +43,8 @@ public:
     // asks for the password when that class is locked). Without a main window nothing is
     // locked.
     virtual bool EnableAction(eEnableAction eAction) { return true; }
+    // Sets every text of the main window and its windows again in the current language.
+    virtual void UpdateLanguage() {}
 };
 
 // The main window, or null before it exists.
