@@ -99,12 +99,19 @@ void CFixtureLevels::WriteDmxLevels(unsigned char** universes, bool live)
     unsigned char* out = universes[universe];
     const unsigned char* active = scene->activChannels[universe];
     unsigned char* snap = scene->snapChannels[universe];
+    // The level of address a: straight from the record when it covers [lo, hi) (the bounds
+    // checked once here, not per channel), else from a copy padded with zeros.
     const unsigned char* stored = reinterpret_cast<const unsigned char*>(levels.constData());
     const int storedCount = levels.size();
-    auto level = [&](int a) -> unsigned char {
-        const int i = a - address;
-        return i < storedCount ? stored[i] : 0;
-    };
+    unsigned char padded[kChannels];
+    const bool covered = storedCount >= hi - address;
+    if (!covered) {
+        for (int a = lo; a < hi; ++a)
+            padded[a] = a - address < storedCount ? stored[a - address] : 0;
+    }
+    const unsigned char* base = covered ? stored : padded;
+    const int offset = covered ? address : 0;
+    auto level = [base, offset](int a) -> unsigned char { return base[a - offset]; };
     // The address of a profile channel when it lies in the rendered range, else -1.
     auto place = [&](const COBChannel* channel) {
         const int a = channel ? address + channel->index : -1;
@@ -113,13 +120,18 @@ void CFixtureLevels::WriteDmxLevels(unsigned char** universes, bool live)
 
     const int dimmer = live ? scene->dimmer : 50;
     const bool htp = scene->priority == 0;
-    std::fill(snap + lo, snap + hi, 0);
+    // Plain loops over the record's few bytes: a fill or copy here becomes a library call
+    // per record.
+    for (int a = lo; a < hi; ++a)
+        snap[a] = 0;
 
     // Highest takes precedence compares against what the universe held before this record.
     unsigned char before[kChannels];
     bool handled[kChannels];
-    if (htp)
-        std::copy(out + lo, out + hi, before + lo);
+    if (htp) {
+        for (int a = lo; a < hi; ++a)
+            before[a] = out[a];
+    }
     auto put = [&](int a, unsigned char v) {
         if (!htp || v >= before[a])
             out[a] = v;

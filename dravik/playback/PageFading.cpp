@@ -96,9 +96,13 @@ void CPage::WriteFixtureFadingDmxLevels(CScene* scene, CFixture* fixture, float 
     const unsigned char* active = scene->activChannels[u];
     const unsigned char* snap = scene->snapChannels[u];
     unsigned char* out = to[u];
-    const int count = profile->GetNbChannels();
+    const COBMode* mode = profile->GetCurrentMode();
+    if (!mode)
+        return;
+    const QList<COBChannel*>& channels = mode->channels;
+    const int count = channels.size();
     for (int i = 0; i < count; ++i) {
-        const COBChannel* channel = profile->GetChannel(i);
+        const COBChannel* channel = channels.at(i);
         const int a = fixture->address + i;
         if (a < 0 || a >= kChannels || (channel->lsb && channel->partner))
             continue;   // a fine byte is written with its coarse channel
