@@ -10,6 +10,14 @@
 #include "fixtures/Fixture.h"
 #include "playback/Scene.h"
 
+// A record spans a few bytes: GCC would turn its byte loops into memset and memcpy calls,
+// which cost more than the loops themselves when run for every record of every tick.
+#if defined(__GNUC__) && !defined(__clang__)
+#define OB_INLINE_BYTE_LOOPS __attribute__((optimize("no-tree-loop-distribute-patterns")))
+#else
+#define OB_INLINE_BYTE_LOOPS
+#endif
+
 namespace {
 const int kChannels = CUniverseTable<unsigned char>::CHANNELS;
 
@@ -81,7 +89,7 @@ void GetColorDimmerLevels(unsigned char& c1, unsigned char& c2, unsigned char& c
     }
 }
 
-void CFixtureLevels::WriteDmxLevels(unsigned char** universes, bool live)
+OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(unsigned char** universes, bool live)
 {
     if (!universes || !fixture || !scene)
         return;
@@ -120,8 +128,6 @@ void CFixtureLevels::WriteDmxLevels(unsigned char** universes, bool live)
 
     const int dimmer = live ? scene->dimmer : 50;
     const bool htp = scene->priority == 0;
-    // Plain loops over the record's few bytes: a fill or copy here becomes a library call
-    // per record.
     for (int a = lo; a < hi; ++a)
         snap[a] = 0;
 
@@ -139,7 +145,8 @@ void CFixtureLevels::WriteDmxLevels(unsigned char** universes, bool live)
 
     const bool dimmed = dimmer != 50 && profile;
     if (dimmed) {
-        std::fill(handled + lo, handled + hi, false);
+        for (int a = lo; a < hi; ++a)
+            handled[a] = false;
         if (!htp) {
             for (int a = lo; a < hi; ++a)
                 if (active[a])
