@@ -58,8 +58,10 @@ bool ValidRows(int u, unsigned char** from, unsigned char** to)
 void CPage::WriteStepFadingDmxLevels(CScene* scene, CStep* step, float ratio, unsigned char** from,
                                      unsigned char** to)
 {
-    if (step)
+    if (step) {
+        pageLevelsWritten = true;
         step->WriteDmxLevels(pageLevels.Data(), true);
+    }
     WriteFadingDmxLevels(scene, step, ratio, from, to);
 }
 
@@ -190,6 +192,7 @@ void CPage::WriteFadingOutDmxLevels(CPlayScene* play, CStep* step, float ratio, 
 {
     CScene* scene = play->scene;
     const int universes = std::min(BlendUniverses(scene, pageLevels), pShow->sceneLevels.Count());
+    pageLevelsWritten = true;
     for (int u = 0; u < universes; ++u)
         std::copy_n(pShow->sceneLevels[u], kChannels, pageLevels[u]);
     WriteFadingDmxLevels(scene, step, ratio, play->GetMemLevels(), to);
