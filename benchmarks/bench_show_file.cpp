@@ -93,7 +93,7 @@ static void BM_OpenOneScene(benchmark::State& state)
         Open(state, show);
     state.counters["records"] = 10.0 * static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_OpenOneScene)->Arg(1000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenOneScene)->Arg(1000)->Arg(2000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 // The first save of the process (the benchmark alone in its run, one iteration) of 2,000
 // fixtures and 200 scenes of 10 steps over 200 fixtures each.
