@@ -65,6 +65,7 @@ void CDeviceManager::InitData()
     const quint8 order[] = {0, 5, 1, 2, 3, 4, 255};
     std::memcpy(sa.modeOrder, order, sizeof order);
     InitSceneData();
+    InitSaShowData();
     SetDefaultSummerDates();
 }
 
