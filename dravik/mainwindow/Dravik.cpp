@@ -9,6 +9,7 @@
 
 #include "devices/DmxThread.h"
 #include "fixtures/FixtureLevelSink.h"
+#include "links/3DManager.h"
 #include "links/SpServer.h"
 #include "frame/IniFile.h"
 #include "frame/OBClock.h"
@@ -129,6 +130,8 @@ Dravik::~Dravik()
     pArtNetManager = nullptr;
     delete pSmartPhoneServer;
     pSmartPhoneServer = nullptr;
+    delete p3DManager;
+    p3DManager = nullptr;
     RestoreSplashScreen();
     SetFixtureLevelSink(nullptr);
     if (pWizard)

@@ -12,8 +12,11 @@
 #include "devices/DeviceManager.h"
 #include "frame/MainWndHost.h"
 #include "frame/WindowLink.h"
+#include "links/BeatDetector.h"
+#include "links/DownloadManager.h"
 #include "links/MidiInManager.h"
 #include "links/MidiOutManager.h"
+#include "links/RS232Manager.h"
 #include "mainwindow/DravikSetup.h"
 #include "options/DravikIniFile.h"
 #include "show/Show.h"
@@ -21,6 +24,7 @@
 #include "show/ShowWindows.h"
 #include "widgets/SkinManager.h"
 
+class C3DManager;
 class CArtNetManager;
 class CSpServer;
 class CDmxThread;
@@ -146,11 +150,12 @@ public:
     CDeviceManager deviceManager;
     CMidiInManager midiIn;
     CMidiOutManager midiOut;
-    // SEAM(links): the serial manager (rs232Manager), the beat detector (beatDetector) and
-    // the update download (downloadManager) join here, in that order, when their managers
-    // land on main; the 3D link (p3DManager) is held by pointer beside pArtNetManager.
+    CRS232Manager rs232Manager;
+    CBeatDetector beatDetector;
+    CDownloadManager downloadManager;
 
     CArtNetManager* pArtNetManager = nullptr;
+    C3DManager* p3DManager = nullptr;
     CSpServer* pSmartPhoneServer = nullptr;
     CDmxThread* pDmxThread = nullptr;
     COBSplashScreen* pSplashScreen = nullptr;

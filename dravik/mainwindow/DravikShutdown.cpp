@@ -39,8 +39,9 @@ void Dravik::closeEvent(QCloseEvent* event)
     StopSmartPhoneServer();
     if (show.links.timeLineWnd)
         show.links.timeLineWnd->Stop();
-    // SEAM(links): the serial manager's speed, data bits, parity and stop bits are copied
-    // into m_iBaudRate, m_iDataBits, m_iParity and m_iStopBits here.
+    // SEAM(serial): the serial manager's line settings are copied into the settings here
+    // once InitRS232 hands it the stored ones (until then it holds only its defaults, which
+    // would overwrite the user's).
 
     iniFile.m_rcGeometry = isMaximized() ? QRect(QPoint(0, 0), QPoint(-1, -1)) : normalGeometry();
 

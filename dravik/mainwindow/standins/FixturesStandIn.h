@@ -19,6 +19,7 @@ public:
     bool RefreshTimerView() override { return false; }
     void SaveCurGroupState() override {}
     void UpdateShow() override {}
+    void UpdateFrameRate() override {}
     // IFixturesView
     void CheckSceneSize() override {}
     bool IsVisible() const override { return false; }

@@ -23,6 +23,7 @@ public:
     bool IsPlaying() const override { return false; }
     bool IsPaused() const override { return false; }
     QList<CTimeMarker*> GetMarkers() const override { return QList<CTimeMarker*>(); }
+    void CheckMoveLock(bool) override {}
     // ITimeLineCtrl
     void UpdateScene(CScene*, CScene*) override {}
     void UpdateScenePage(CScene*, CPage*) override {}
