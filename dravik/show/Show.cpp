@@ -50,6 +50,7 @@ CShow::CShow()
         ResetEditChannels();
         CopyLiveLevels();
     };
+    InstallEffectHooks();
 }
 
 CShow::~CShow()
