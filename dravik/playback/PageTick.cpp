@@ -98,9 +98,11 @@ bool CPage::StopPlayingTimer()
             removeFlags.removeAt(i);
         if (!scene)
             continue;
+        // Stopping an effect copy can delete it: nothing reads it afterwards.
+        const bool effect = scene->IsEffect();
         StopScene(scene, remove);
         stopped = true;
-        if (remove && !scene->IsEffect())
+        if (remove && !effect)
             pShow->RemoveScene(scene, this, false);
     }
     if (stopScenes.isEmpty())
