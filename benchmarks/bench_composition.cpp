@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "devices/DmxUniverseBuffer.h"
@@ -309,3 +313,52 @@ static void BM_ShowTick(benchmark::State& state)
     });
 }
 BENCHMARK(BM_ShowTick)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+// The same tick with 25 ms between ticks, as the main window's timer runs it: the caches
+// have gone cold in between, which back-to-back ticks hide.
+static void BM_ShowTickSpaced(benchmark::State& state)
+{
+    CBenchShow bench(static_cast<int>(state.range(0)));
+    bench.StartPlaying();
+    RunTicks(state, bench, [&](int) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        state.ResumeTiming();
+        bench.show.OnTimer(25);
+        bench.show.WriteDmxLevels();
+    });
+}
+BENCHMARK(BM_ShowTickSpaced)->Arg(64)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// What the show's tick composes over 2,000 ticks (50 s: several passes of every scene, with
+// plain fade-ins, fade-outs and restarts), as a checksum of every output universe of every
+// tick: a change to the tick must leave it as it is.
+static void BM_ShowTickOutput(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CBenchShow bench(static_cast<int>(state.range(0)));
+        CPage* page = bench.show.pages.first();
+        for (int s = 0; s < page->scenes.size(); ++s) {
+            CScene* scene = page->scenes.at(s);
+            scene->fadeInTime = s % 3 == 0 ? 1000 : 0;
+            scene->fadeOutTime = s % 4 == 1 ? 1500 : 0;
+        }
+        bench.StartPlaying();
+        std::uint32_t hash = 2166136261u;
+        for (int tick = 0; tick < 2000; ++tick) {
+            if (tick == 300 || tick == 1100)
+                for (int s = 0; s < page->scenes.size(); s += 3)
+                    page->StopPlaying(page->scenes.at(s), false, false, true, true, true);
+            if (tick == 500 || tick == 1300)
+                for (int s = 0; s < page->scenes.size(); s += 3)
+                    page->StartPlaying(page->scenes.at(s), -1, -1, false, false, false);
+            bench.show.OnTimer(25);
+            bench.show.WriteDmxLevels();
+            for (int u = 0; u < bench.show.outputLevels.Count(); ++u)
+                for (int a = 0; a < kChannels; ++a)
+                    hash = (hash ^ bench.show.outputLevels[u][a]) * 16777619u;
+        }
+        state.SetLabel("checksum " + std::to_string(hash));
+    }
+}
+BENCHMARK(BM_ShowTickOutput)->Arg(4)->Arg(64)->Iterations(1)->Unit(benchmark::kMillisecond);

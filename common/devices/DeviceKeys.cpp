@@ -15,10 +15,14 @@ const unsigned char kDefaultKeys[CDeviceKeys::Count][CDeviceKeys::Size] = {
     {0xB8, 0xC8, 0x5C, 0x9A, 0xF9, 0xD7, 0x9B, 0x5D, 0xC9, 0xE6, 0xC9, 0x0E, 0x62, 0x78, 0x08, 0xCD},
 };
 
+// The visualiser's default.
+const unsigned char kDefaultLinkScramble = 0x2B;
+
 struct KeyTable
 {
     QMutex lock;
     unsigned char keys[CDeviceKeys::Count][CDeviceKeys::Size];
+    unsigned char linkScramble = kDefaultLinkScramble;
     KeyTable() { std::memcpy(keys, kDefaultKeys, sizeof keys); }
 };
 
@@ -49,9 +53,24 @@ bool CDeviceKeys::SetKey(int index, const QByteArray& key)
     return true;
 }
 
+unsigned char CDeviceKeys::GetLinkScramble()
+{
+    KeyTable& t = Table();
+    QMutexLocker locker(&t.lock);
+    return t.linkScramble;
+}
+
+void CDeviceKeys::SetLinkScramble(unsigned char value)
+{
+    KeyTable& t = Table();
+    QMutexLocker locker(&t.lock);
+    t.linkScramble = value;
+}
+
 void CDeviceKeys::RestoreDefaults()
 {
     KeyTable& t = Table();
     QMutexLocker locker(&t.lock);
     std::memcpy(t.keys, kDefaultKeys, sizeof t.keys);
+    t.linkScramble = kDefaultLinkScramble;
 }

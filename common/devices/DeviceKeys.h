@@ -17,7 +17,11 @@ public:
     // Replaces key `index`; false (nothing changed) unless the index is valid and
     // `key` holds exactly 16 bytes. Device managers pick the change up in InitKeySchedules.
     static bool SetKey(int index, const QByteArray& key);
-    // Puts the built-in defaults back.
+    // The byte the 3D-visualiser link adds to every payload byte; the program and the
+    // visualiser must agree on it, so it is kept and replaced like the keys.
+    static unsigned char GetLinkScramble();
+    static void SetLinkScramble(unsigned char value);
+    // Puts the built-in defaults back (the keys and the link byte).
     static void RestoreDefaults();
 };
 

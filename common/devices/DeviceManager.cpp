@@ -61,6 +61,12 @@ void CDeviceManager::InitData()
     m_replyTimeoutMs = DefaultReplyTimeoutMs;
     ResetReceiveState();
     InitKeySchedules();
+    sa = SSaWorkArea();
+    const quint8 order[] = {0, 5, 1, 2, 3, 4, 255};
+    std::memcpy(sa.modeOrder, order, sizeof order);
+    InitSceneData();
+    InitSaShowData();
+    SetDefaultSummerDates();
 }
 
 bool CDeviceManager::InitKeySchedules()

@@ -156,11 +156,23 @@ void CEffectGenerator::ComputeEffect()
     case EFFECT_PANTILT:
         ComputePanTiltEffect();
         break;
+    case EFFECT_MATRIX_GIF:
+        if (auto* gif = dynamic_cast<CMatrixGifEffect*>(effect))
+            ComputeGifEffect(gif);
+        break;
+    case EFFECT_MATRIX_MEDIA:
+        if (auto* media = dynamic_cast<CMatrixMediaEffect*>(effect))
+            ComputeMediaEffect(media);
+        break;
+    case EFFECT_MATRIX_TEXT:
+        if (auto* text = dynamic_cast<CMatrixTextEffect*>(effect))
+            ComputeTextEffect(text);
+        break;
     case EFFECT_MATRIX_VIDEO:
         ComputeVideoEffect();
         break;
     default:
-        // Pictures and texts come from their own generators; the other numbers name no effect.
+        // The other numbers name no effect.
         break;
     }
     computing = false;

@@ -17,6 +17,10 @@ class CEffect;
 class CFixture;
 class CGradientEffect;
 class CMatrixAnimEffect;
+class CMatrixGifEffect;
+class CMatrixMediaEffect;
+class CMatrixTextEffect;
+class QImage;
 class CTrichroEffect;
 class COBColor;
 class CPanTiltEffect;
@@ -208,6 +212,16 @@ private:
     // becomes n times the step time, 0 (tables kept) when n is below 1.
     void FillFromSteps(const CPatternGenerator& generator, int n, int fade);
     void FillCurveMatrixLine(int delay, bool withFine, int rowStep, int colStep, int base);
+
+    // Text, pictures, recorded frames and animated pictures on a matrix (MediaFrames.cpp).
+    void ComputeTextEffect(CMatrixTextEffect* text);
+    void ComputeMediaEffect(CMatrixMediaEffect* media);
+    void ComputeGifEffect(CMatrixGifEffect* gif);
+    // Step `step` from the pixels of a cols x rows image (white 0).
+    void FillStepFromImage(const RawColorTables& tables, int step, const QImage& image);
+    int ComputePicture(CMatrixMediaEffect* media);
+    int ComputeRecordedFrames(CMatrixMediaEffect* media);
+    int ComputeCutAnimation(CMatrixMediaEffect* media);
 };
 
 #endif

@@ -3,6 +3,12 @@
 
 #include <vector>
 
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QString>
+
 #include "effects/Effect.h"
 #include "effects/PatternGenerator.h"
 
@@ -58,6 +64,30 @@ public:
     // Draws step `target` from the bubbles: a cell takes the first bubble nearer than S.
     void AddBubbles(int target, const std::vector<Bubble>& bubbles, bool hasFade);
 
+    // Matrix text (MatrixText.cpp): the text drawn into an image, one image pixel a cell,
+    // standing still (direction 0 or above 4) or scrolled one pixel a step. Returns the
+    // step count. Point sizes up to 6 use the bitmap fonts, larger ones the font itself.
+    int Text(int rowCount, int columnCount, const QString& text, const QFont& font, int hOffset, int vOffset,
+             eDirection direction, COBColor& textColour, COBColor& backColour);
+    // The four bitmap fonts, sizes 3 to 6, from "Font3x3.png" ... in `folder` (which ends
+    // with a slash); without a call the program's own resource folder is used.
+    void LoadFonts(const QString& folder);
+    // Glyph of a Latin-1 character; the blank glyph 62 for any other.
+    static int GetFontIndex(ushort c);
+    // Advance width of glyph g in the bitmap font of size n (3 to 6).
+    static int FontWidth(int n, int g);
+    QRect GetBoundingRect(const QString& text, const QFont& font, int size);
+    void DrawTextInImage(const QString& text, const QFont& font, COBColor& textColour, COBColor& backColour,
+                         QImage& image, bool ownHeight);
+    void SetTextPixelColor(int s, int cell, int x, int y, const QImage& image, COBColor& textColour,
+                           COBColor& backColour);
+    int StaticText(const QString& text, const QFont& font, int hOffset, int vOffset, eDirection direction,
+                   COBColor& textColour, COBColor& backColour);
+    int HorzText(const QString& text, const QFont& font, int vOffset, eDirection direction,
+                 COBColor& textColour, COBColor& backColour);
+    int VertText(QString text, const QFont& font, int hOffset, eDirection direction, COBColor& textColour,
+                 COBColor& backColour);
+
     int rows = 0;      // R
     int columns = 0;   // W
     int space = 0;     // Sp
@@ -94,6 +124,13 @@ private:
     // A drop position along the entry edge of `length` cells.
     int DropPosition(int length);
     void AddStack2(int s, long long rear, long long front, int color, bool sens, bool vertical);
+    // Bitmap font size of a point size (3 to 6), 0 for the font itself.
+    static int BitmapSize(const QFont& font);
+    // Sizes the table for a text of `count` steps over the grid.
+    bool AllocateText(long long count);
+
+    QList<QImage> m_fonts;  // sizes 3, 4, 5, 6
+    bool m_fontsLoaded = false;
 };
 
 #endif

@@ -218,6 +218,10 @@ const KeyHandler kKeys[] = {
                  f.m_lstRemoteClients << IniUnescape(client);
          }
      }},
+    {"3DLinkPeer", [](const CIniFile& f) { return IniEscape(f.m_str3DLinkPeer); },
+     [](CIniFile& f, const QString& v, bool&) { f.m_str3DLinkPeer = IniUnescape(v); }},
+    {"UpdateUrl", [](const CIniFile& f) { return IniEscape(f.m_strUpdateUrl); },
+     [](CIniFile& f, const QString& v, bool&) { f.m_strUpdateUrl = IniUnescape(v); }},
     {"NetworkConfig",
      [](const CIniFile& f) {
          return QStringList{N(f.m_iWifiMode), IniEscape(f.m_strApName), B(f.m_bApPassword),

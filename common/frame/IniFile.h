@@ -109,6 +109,10 @@ public:
     QString m_strArtNetIp;
     QString m_str3DLinkIp;
     QString m_strRemoteIp;
+    // "3DLinkPeer": the visualiser the 3D link talks to; it answers nobody else.
+    QString m_str3DLinkPeer = QStringLiteral("127.0.0.1");
+    // "UpdateUrl": the folder the update package is fetched from.
+    QString m_strUpdateUrl = QStringLiteral("https://example.org/update/");
     // Not saved: a service must bind again.
     bool m_bArtNetReconnect = false;
     bool m_b3DLinkReconnect = false;

@@ -66,7 +66,7 @@ bool CEffectScene::StartPlaying(int step, int time, bool customFade, bool ignore
         effect->ReleaseMatrix();
     }
     pShow->UpdateSelectedEffectFixtures(effect);
-    if (pShow->effectFixtureCount == 0)
+    if (pShow->effectBeamCount == 0)
         return false;
 
     playingFixtures.clear();
@@ -86,7 +86,7 @@ bool CEffectScene::UpdatePlaying(int step, int time)
     CEffect* effect = GetEffect();
     if (!effect || !pShow)
         return false;
-    pShow->effectFixtureCount = effect->fixtures.size();
+    pShow->effectBeamCount = effect->fixtures.size();
     if ((effect->IsMatrixEffect() && !effect->matrix) || effect->fixtures.isEmpty())
         return false;
     Rebuild(effect);

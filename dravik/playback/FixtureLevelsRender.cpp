@@ -10,6 +10,14 @@
 #include "fixtures/Fixture.h"
 #include "playback/Scene.h"
 
+// A record spans a few bytes: GCC would turn its byte loops into memset and memcpy calls,
+// which cost more than the loops themselves when run for every record of every tick.
+#if defined(__GNUC__) && !defined(__clang__)
+#define OB_INLINE_BYTE_LOOPS __attribute__((optimize("no-tree-loop-distribute-patterns")))
+#else
+#define OB_INLINE_BYTE_LOOPS
+#endif
+
 namespace {
 const int kChannels = CUniverseTable<unsigned char>::CHANNELS;
 
@@ -81,7 +89,7 @@ void GetColorDimmerLevels(unsigned char& c1, unsigned char& c2, unsigned char& c
     }
 }
 
-void CFixtureLevels::WriteDmxLevels(unsigned char** universes, bool live)
+OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(unsigned char** universes, bool live)
 {
     if (!universes || !fixture || !scene)
         return;
@@ -99,12 +107,19 @@ void CFixtureLevels::WriteDmxLevels(unsigned char** universes, bool live)
     unsigned char* out = universes[universe];
     const unsigned char* active = scene->activChannels[universe];
     unsigned char* snap = scene->snapChannels[universe];
+    // The level of address a: straight from the record when it covers [lo, hi) (the bounds
+    // checked once here, not per channel), else from a copy padded with zeros.
     const unsigned char* stored = reinterpret_cast<const unsigned char*>(levels.constData());
     const int storedCount = levels.size();
-    auto level = [&](int a) -> unsigned char {
-        const int i = a - address;
-        return i < storedCount ? stored[i] : 0;
-    };
+    unsigned char padded[kChannels];
+    const bool covered = storedCount >= hi - address;
+    if (!covered) {
+        for (int a = lo; a < hi; ++a)
+            padded[a] = a - address < storedCount ? stored[a - address] : 0;
+    }
+    const unsigned char* base = covered ? stored : padded;
+    const int offset = covered ? address : 0;
+    auto level = [base, offset](int a) -> unsigned char { return base[a - offset]; };
     // The address of a profile channel when it lies in the rendered range, else -1.
     auto place = [&](const COBChannel* channel) {
         const int a = channel ? address + channel->index : -1;
@@ -113,13 +128,16 @@ void CFixtureLevels::WriteDmxLevels(unsigned char** universes, bool live)
 
     const int dimmer = live ? scene->dimmer : 50;
     const bool htp = scene->priority == 0;
-    std::fill(snap + lo, snap + hi, 0);
+    for (int a = lo; a < hi; ++a)
+        snap[a] = 0;
 
     // Highest takes precedence compares against what the universe held before this record.
     unsigned char before[kChannels];
     bool handled[kChannels];
-    if (htp)
-        std::copy(out + lo, out + hi, before + lo);
+    if (htp) {
+        for (int a = lo; a < hi; ++a)
+            before[a] = out[a];
+    }
     auto put = [&](int a, unsigned char v) {
         if (!htp || v >= before[a])
             out[a] = v;
@@ -127,7 +145,8 @@ void CFixtureLevels::WriteDmxLevels(unsigned char** universes, bool live)
 
     const bool dimmed = dimmer != 50 && profile;
     if (dimmed) {
-        std::fill(handled + lo, handled + hi, false);
+        for (int a = lo; a < hi; ++a)
+            handled[a] = false;
         if (!htp) {
             for (int a = lo; a < hi; ++a)
                 if (active[a])

@@ -58,8 +58,10 @@ bool ValidRows(int u, unsigned char** from, unsigned char** to)
 void CPage::WriteStepFadingDmxLevels(CScene* scene, CStep* step, float ratio, unsigned char** from,
                                      unsigned char** to)
 {
-    if (step)
+    if (step) {
+        pageLevelsWritten = true;
         step->WriteDmxLevels(pageLevels.Data(), true);
+    }
     WriteFadingDmxLevels(scene, step, ratio, from, to);
 }
 
@@ -96,9 +98,13 @@ void CPage::WriteFixtureFadingDmxLevels(CScene* scene, CFixture* fixture, float 
     const unsigned char* active = scene->activChannels[u];
     const unsigned char* snap = scene->snapChannels[u];
     unsigned char* out = to[u];
-    const int count = profile->GetNbChannels();
+    const COBMode* mode = profile->GetCurrentMode();
+    if (!mode)
+        return;
+    const QList<COBChannel*>& channels = mode->channels;
+    const int count = channels.size();
     for (int i = 0; i < count; ++i) {
-        const COBChannel* channel = profile->GetChannel(i);
+        const COBChannel* channel = channels.at(i);
         const int a = fixture->address + i;
         if (a < 0 || a >= kChannels || (channel->lsb && channel->partner))
             continue;   // a fine byte is written with its coarse channel
@@ -186,6 +192,7 @@ void CPage::WriteFadingOutDmxLevels(CPlayScene* play, CStep* step, float ratio, 
 {
     CScene* scene = play->scene;
     const int universes = std::min(BlendUniverses(scene, pageLevels), pShow->sceneLevels.Count());
+    pageLevelsWritten = true;
     for (int u = 0; u < universes; ++u)
         std::copy_n(pShow->sceneLevels[u], kChannels, pageLevels[u]);
     WriteFadingDmxLevels(scene, step, ratio, play->GetMemLevels(), to);

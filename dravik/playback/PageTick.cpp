@@ -56,7 +56,10 @@ CEffect* GetVideoEffect(const CScene* scene)
 
 void CPage::ResetDmxLevels()
 {
+    if (!pageLevelsWritten)
+        return;
     pageLevels.Fill(0);
+    pageLevelsWritten = false;
 }
 
 void CPage::Stop()
@@ -152,6 +155,7 @@ void CPage::Play(CPlayScene* play, int elapsed)
         // A custom fade rises from whatever the scene layer holds at this point of the tick.
         const float ratio = GetFadeRatio(scene->fadeInElapsed + kLookAhead, scene->fadeInDuration);
         if (scene->dynamicFadeIn) {
+            pageLevelsWritten = true;
             PlayScene(play, step, elapsed, pageLevels.Data(), true);
             WriteFadingDmxLevels(scene, step, ratio, layer, layer);
         } else {
@@ -179,6 +183,7 @@ void CPage::Play(CPlayScene* play, int elapsed)
         }
         const float ratio = GetFadeRatio(scene->fadeOutElapsed + kLookAhead, scene->fadeOutDuration);
         if (scene->dynamicFadeOut) {
+            pageLevelsWritten = true;
             PlayScene(play, step, elapsed, pageLevels.Data(), true);
             WriteFadingDmxLevels(scene, step, 1.0f - ratio, layer, layer);
         } else {

@@ -58,42 +58,6 @@ unsigned char Byte(const QByteArray& table, int step)
 
 }  // namespace
 
-void CShow::UpdateSelectedEffectFixtures(CEffect* effect)
-{
-    effectFixtureCount = 0;
-    if (!effect)
-        return;
-    effect->ReleaseFixtures();
-    if (!curGroup)
-        return;
-    const bool color = effect->IsColorEffect();
-    const bool panTilt = effect->type == EFFECT_PANTILT;
-    const int kind = color ? static_cast<CColorEffect*>(effect)->channel : 0;
-    for (CFixture* fixture : qAsConst(curGroup->selectedFixtures)) {
-        if (!fixture || !fixture->profile)
-            continue;
-        if (color || panTilt) {
-            const int beams = fixture->profile->GetNbEffectBeams(effect->type, kind);
-            bool any = false;
-            for (int b = 0; b < beams; ++b) {
-                // A fixture whose selection holds no flags counts as wholly selected.
-                if (!fixture->selectedBeam.beams.isEmpty() && !fixture->selectedBeam.IsBeamSelected(b)
-                    && fixture->profile->GetNbBeams() > 1)
-                    continue;
-                effect->beamIndexes.append(b);
-                effect->beamFixtures.append(fixture);
-                effect->beamSel.append(true);
-                any = true;
-            }
-            if (!any)
-                continue;
-        }
-        effect->fixtures.append(fixture);
-        effect->fixtureSel.append(true);
-    }
-    effectFixtureCount = (color || panTilt) ? effect->beamFixtures.size() : effect->fixtures.size();
-}
-
 void CShow::BuildEffectAndAddToScene(CEffect* effect, CScene* scene, int insertAt)
 {
     if (!effect)

@@ -35,6 +35,8 @@ struct SLevelRoute
     // Preset edits leave master colour dimmers alone too.
     bool masterColorDimmers = false;
 
+    // The plan's paint tool records its own undo point per stroke.
+    bool undoPoint = true;
     int undoKind = 0;
     QString undoText;
     eEditor editor = EDITOR_PRESETS;

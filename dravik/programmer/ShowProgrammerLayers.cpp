@@ -105,7 +105,7 @@ bool CShow::RouteLevelEdit(const SLevelRoute& route)
                 const QList<CStep*> steps = editScene->selectedSteps;
                 for (CStep* step : steps)
                     route.toStep(editScene, step);
-                if (!steps.isEmpty() && links.mainWnd)
+                if (route.undoPoint && !steps.isEmpty() && links.mainWnd)
                     links.mainWnd->AddUndoPoint(route.undoKind, route.undoText);
             }
         }

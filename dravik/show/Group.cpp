@@ -1,6 +1,8 @@
 #include "show/Group.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
@@ -226,20 +228,22 @@ CPresetConfig* CGroup::GetPresetConfig(CFixtureProfile* profile, obChannelType t
 
 void CGroup::SortFixtArray()
 {
+    // A stable sort by (universe, address): fixtures at the same place keep their order,
+    // and a patch read in address order costs n log n rather than n squared.
+    std::vector<int> order(static_cast<size_t>(fixtures.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        const CFixture* x = fixtures.at(a);
+        const CFixture* y = fixtures.at(b);
+        return x->universe < y->universe || (x->universe == y->universe && x->address < y->address);
+    });
     QList<CFixture*> sorted;
     QList<CSelectedBeam*> sortedBeams;
-    for (int i = 0; i < fixtures.size(); ++i) {
-        CFixture* fixture = fixtures.at(i);
-        int at = 0;
-        while (at < sorted.size()) {
-            const CFixture* other = sorted.at(at);
-            if (other->universe > fixture->universe
-                || (other->universe == fixture->universe && other->address > fixture->address))
-                break;
-            ++at;
-        }
-        sorted.insert(at, fixture);
-        sortedBeams.insert(at, beamSelections.value(i, nullptr));
+    sorted.reserve(fixtures.size());
+    sortedBeams.reserve(fixtures.size());
+    for (int i : order) {
+        sorted.append(fixtures.at(i));
+        sortedBeams.append(beamSelections.value(i, nullptr));
     }
     fixtures = sorted;
     // A fixture without its beam entry gets one, so the lists stay parallel.

@@ -125,7 +125,7 @@ public:
     void StopPlayingSound(CScene*) {}
 
     // The tick (playback/PageTick.cpp).
-    // Clears the page buffer.
+    // Clears the page buffer when the last tick wrote into it.
     void ResetDmxLevels();
     // Carries out the stops asked since the previous tick.
     void Stop();
@@ -168,6 +168,9 @@ public:
     bool playing = false;
     bool stopPending = false;
     CUniverseTable<unsigned char> pageLevels;   // scratch levels of the tick
+    // Something wrote into pageLevels since it was last cleared: a page whose scenes play
+    // without fading never does, and its tick skips the clear.
+    bool pageLevelsWritten = false;
     QList<CScene*> scenes;                  // owned, in creation order
     QList<CTriggerButton*> triggerButtons;  // owned
     QList<CPlayScene*> playingScenes;       // owned

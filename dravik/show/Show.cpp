@@ -50,6 +50,11 @@ CShow::CShow()
         ResetEditChannels();
         CopyLiveLevels();
     };
+    // A restarted effect scene plays on the fixtures its saved copy drove.
+    hooks.selectEffectFixtures = [this](CEffect* effect) {
+        SelectEffectFixtures(effect);
+        UpdateFixturesSelection();
+    };
     InstallEffectHooks();
 }
 

@@ -23,6 +23,8 @@
 #include "show/TimeShowData.h"
 
 class CChannelTrigger;
+class CColorEffect;
+class CCurveEffect;
 class CDmxUniverseBuffer;
 class CCustomChannel;
 class CDravikFile;
@@ -49,7 +51,9 @@ class COrbenaFile;
 class IPlanItem;
 struct SLevelRoute;
 class CPage;
+class CPanTiltEffect;
 class CPanTiltPos;
+class CPresetEffect;
 class CPlayScene;
 class CScene;
 class CStep;
@@ -153,9 +157,6 @@ public:
     // with `replace`); `restartMode` >= 0 restarts (0) or rebuilds (above 0) the playing
     // copies of an effect scene.
     void ApplyEffect(CScene* scene, bool replace, int restartMode, int step, int time);
-    // Refills the effect's fixtures (and beams) from the current group's selection; sets
-    // effectFixtureCount.
-    void UpdateSelectedEffectFixtures(CEffect* effect);
 
     // Effect scenes in play (playback/ShowEffectPlay.cpp). Starting an effect scene makes a
     // playing copy rebuilt for the current selection, started by the next tick on the
@@ -547,6 +548,47 @@ public:
     // The icon of a preset, `size` pixels square; pictures from files are cached.
     QPixmap GetPresetPixmap(COBPreset* preset, int size);
 
+    // Live programmer: colour edits of the selection (programmer/ShowColorEdits.cpp). A
+    // group is one of the beam colour groups, or with `master` of the master groups;
+    // component 0 to 2 are the profile's colour model, 3 its white (only when every group
+    // has one). Fixtures that lack the group are skipped. While a colour effect is edited
+    // its beam groups are the effect's: their level writes are dropped.
+    // One component of group `group` of every selected fixture (16-bit: `fine` too); a
+    // component outside 0..3 writes nothing. Steps written give one "Color" undo point.
+    void UpdateColorChannelLevels(int group, int component, unsigned char level, unsigned char fine, bool master);
+    // The same in every group of the family.
+    void UpdateMergedColorChannelLevels(int component, unsigned char level, unsigned char fine, bool master);
+    // One component (outside 0..3: all four) out of the edit target, where its coarse
+    // channel is selected; with its fine partner.
+    void ResetSelectedColorActivMode(int group, int component, bool master);
+    void ResetMergedSelectedColorActivMode(int component, bool master);
+    // One component (0..3 only) back into the edit target with these levels.
+    void RestoreSelectedColorActivMode(int group, int component, unsigned char level, unsigned char fine,
+                                       bool master);
+    void RestoreMergedSelectedColorActivMode(int component, unsigned char level, unsigned char fine, bool master);
+
+    // Whole colours (programmer/ShowColorPresets.cpp): red, green, blue and white with their
+    // fine bytes, written as they are into the profile's components (no conversion).
+    void UpdateColorPresetLevels(int group, unsigned char r, unsigned char rFine, unsigned char g,
+                                 unsigned char gFine, unsigned char b, unsigned char bFine, unsigned char w,
+                                 unsigned char wFine, bool master);
+    void UpdateMergedColorPresetLevels(unsigned char r, unsigned char rFine, unsigned char g, unsigned char gFine,
+                                       unsigned char b, unsigned char bFine, unsigned char w, unsigned char wFine,
+                                       bool master);
+    // The plan's paint tool: an RGB colour into beam group `group` of one fixture, converted
+    // to its colour model. Nothing while a colour effect is edited; no undo point (the plan
+    // records the stroke).
+    void SetColor(CFixture* fixture, int group, unsigned char r, unsigned char rFine, unsigned char g,
+                  unsigned char gFine, unsigned char b, unsigned char bFine, unsigned char w, unsigned char wFine);
+    // The current mask's levels of one group, only when its first component is selected.
+    void AddColorMaskLevel(CFixture* fixture, int group, unsigned char r, unsigned char rFine, unsigned char g,
+                           unsigned char gFine, unsigned char b, unsigned char bFine, unsigned char w,
+                           unsigned char wFine, bool master);
+    // Every group of the family whose first component is selected.
+    void AddColorMaskLevels(CFixture* fixture, unsigned char r, unsigned char rFine, unsigned char g,
+                            unsigned char gFine, unsigned char b, unsigned char bFine, unsigned char w,
+                            unsigned char wFine, bool master);
+
     // Live programmer: channel and preset triggers (programmer/ShowTriggers.cpp).
     // The trigger of the first record of the channel, null when none.
     COBTrigger* GetChannelTrigger(int address, int universe);
@@ -575,6 +617,46 @@ public:
     bool IsSelectionPlaying(const CScene* scene) const;
     // Whether such a scene uses a channel of a used universe that `scene` uses too.
     bool IsSameChannelsPlaying(const CScene* scene) const;
+
+    // Live programmer: which effects the selection can take, and the edit modes
+    // (programmer/ShowEffectRules.cpp). Unknown effect types and fixtures without a profile
+    // take nothing.
+    bool CanApplyEffect(CEffect* effect, CFixture* fixture) const;
+    // Some fixture of the matrix with a selected beam takes the effect.
+    bool CanApplyEffect(CEffect* effect, CMatrix* matrix) const;
+    // By the effect's channel selector: -1 colour groups, -2 dimmer beams, -3 colour
+    // dimmers, else the other channels. A single-beam profile needs no selected beam.
+    bool CanApplyColorEffect(CColorEffect* effect, CFixture* fixture) const;
+    // While the curve editor re-derives the effect's fixtures (its selection flag), the first
+    // profile met becomes the reference the others are compared with.
+    bool CanApplyCurveEffect(CCurveEffect* effect, CFixture* fixture) const;
+    bool CanApplyPresetEffect(CPresetEffect* effect, CFixture* fixture) const;
+    bool CanApplyPanTiltEffect(CPanTiltEffect* effect, CFixture* fixture) const;
+    // A playing copy of the effect scene drives some selected fixture with exactly its
+    // selected beams, and no other selected fixture could take the effect.
+    bool IsSelectionEffectPlaying(CEffectScene* scene) const;
+    // The mode the channel controls show (eChanMode: 0 on, 1 off, 3 live).
+    int GetEditChanMode() const override;
+    // Whether the level editors may edit the edited scene now.
+    bool EnableEditDmx() const;
+
+    // Live programmer: the effect cells of the selection (programmer/ShowEffectFixtures.cpp).
+    // Fills the effect's fixture and beam cells again from the selection (or its matrix)
+    // and keeps their count in effectBeamCount.
+    void UpdateSelectedEffectFixtures(CEffect* effect);
+    void UpdateSelectedColorEffectFixtures(CColorEffect* effect);
+    // Curve and preset effects: every channel of the mode is an entry.
+    void UpdateSelectedOtherEffectFixtures(CEffect* effect);
+    void UpdateSelectedPanTiltEffectFixtures(CPanTiltEffect* effect);
+    // Matrix mode: the beam cell of the channel of fixture `index` gets entry `entry` and
+    // the fixture; active when `active` and the channel is selected.
+    void UpdateSelectedEffectChannel(CEffect* effect, CMatrix* matrix, CFixture* fixture, const COBChannel* channel,
+                                     int index, int entry, bool active);
+    // Selection mode: a beam cell for the channel when the fixture has it selected.
+    void AddSelectedEffectChannel(CEffect* effect, CFixture* fixture, const COBChannel* channel, int entry);
+    // Selects on the plan (the global group) exactly the effect's active beams.
+    void SelectEffectFixtures(CEffect* effect);
+
     // Triggers file (show/ShowFileTriggers.cpp): the preset triggers that have an input and
     // every channel trigger. False with `message` when the file could not be written.
     bool SaveTriggers(const QString& path, QString& message);
@@ -709,13 +791,14 @@ public:
     CUniverseTable<COBChannel*> channelMap;
 
     CEffectGenerator effectGenerator;
-    int effectFixtureCount = 0;         // entries of the last UpdateSelectedEffectFixtures
     // Not owned: the DMX output thread's universe buffer, installed by the main window; the
     // composition writes and commits a whole frame into it on every call.
     CDmxUniverseBuffer* dmxOutput = nullptr;
 
     // Live programmer.
     CScene* editScene = nullptr;        // not owned: the scene open in the scene editor
+    CEffect* curEffect = nullptr;       // not owned: the effect open in the effect-scene editor
+    int effectBeamCount = 0;            // beam cells of the effect last prepared
     bool busy = false;                  // re-entrancy flag: a nested edit returns at once
     bool colorEffectEdit = false;       // edit flags kept by the effects window
     bool panTiltEffectEdit = false;

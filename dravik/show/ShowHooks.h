@@ -18,7 +18,7 @@ struct SShowHooks
 {
     // The setting "StartScenes": restart what was playing when the project was saved.
     std::function<bool()> startScenes;
-    // Selects the effect's fixtures in the current group and refreshes the selection summary.
+    // Selects the effect's active beams in the global group and refreshes the selection summary.
     std::function<void(CEffect*)> selectEffectFixtures;
     // Starts a copy of the effect scene as its shortcut would (start, no stop); true when
     // it started.

@@ -98,6 +98,9 @@ public:
     // The markers of the current time line; a trigger button's marker index is a
     // position in this list.
     virtual QList<CTimeMarker*> GetMarkers() const = 0;
+    // true releases the move lock of blocks and markers; false sets it again when the
+    // user lock guards time-line editing and that class is not unlocked for this run.
+    virtual void CheckMoveLock(bool unlock) = 0;
 };
 
 // The time-line control inside the time-line window: its blocks hold scenes.
@@ -117,6 +120,8 @@ public:
     // Stores the plan's scroll position and crop rectangle into the current group.
     virtual void SaveCurGroupState() = 0;
     virtual void UpdateShow() = 0;
+    // Takes the plan's refresh period again from the settings ("2DViewRender" x 40 ms).
+    virtual void UpdateFrameRate() = 0;
 };
 
 // The fixture plan view inside the fixtures window.

@@ -81,6 +81,7 @@ void CFakeTimeLineWnd::GetCurTabParams() { log.Add("TimeLineWnd.GetCurTabParams"
 void CFakeTimeLineWnd::Go(int time) { log.Add("TimeLineWnd.Go", {ShowArg(time)}); }
 void CFakeTimeLineWnd::Go(CTimeMarker* marker) { log.Add("TimeLineWnd.Go", ShowArgs({marker})); }
 void CFakeTimeLineWnd::Stop() { log.Add("TimeLineWnd.Stop"); }
+void CFakeTimeLineWnd::CheckMoveLock(bool unlock) { log.Add("TimeLineWnd.CheckMoveLock", {ShowArg(unlock)}); }
 void CFakeTimeLineCtrl::SetVolume(int volume) { log.Add("TimeLineCtrl.SetVolume", {ShowArg(volume)}); }
 
 // Fixture plan.
@@ -91,6 +92,7 @@ bool CFakeFixturesWnd::RefreshTimerView()
 }
 void CFakeFixturesWnd::SaveCurGroupState() { log.Add("FixturesWnd.SaveCurGroupState"); }
 void CFakeFixturesWnd::UpdateShow() { log.Add("FixturesWnd.UpdateShow"); }
+void CFakeFixturesWnd::UpdateFrameRate() { log.Add("FixturesWnd.UpdateFrameRate"); }
 void CFakeFixturesView::CheckSceneSize() { log.Add("FixturesView.CheckSceneSize"); }
 void CFakeFixturesView::Repaint() { log.Add("FixturesView.Repaint"); }
 void CFakeFixturesView::SetSceneMoveLock(bool locked)

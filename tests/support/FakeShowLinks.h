@@ -165,6 +165,7 @@ public:
     bool IsPlaying() const override { return playing; }
     bool IsPaused() const override { return paused; }
     QList<CTimeMarker*> GetMarkers() const override { return markers; }
+    void CheckMoveLock(bool unlock) override;
 
     CShowCallLog& log;
     bool playing = false;
@@ -186,6 +187,7 @@ public:
     bool RefreshTimerView() override;
     void SaveCurGroupState() override;
     void UpdateShow() override;
+    void UpdateFrameRate() override;
 
     CShowCallLog& log;
     bool refreshTimerView = false;

@@ -251,17 +251,23 @@ TEST(EffectGenerator, VideoIsOneDarkStep)
     }
 }
 
-TEST(EffectGenerator, TypesWithoutAGeneratorComputeNothing)
+// A text on an empty grid, a missing picture or animated picture, and media without
+// recorded frames compute nothing: the tables keep their size and the length becomes 0.
+TEST(EffectGenerator, MatrixEffectsWithNothingToShowComputeNothing)
 {
     for (int type : {11, 12, 13}) {
         CEffectGenerator gen;
         CEffect* effect = CreateEffect(type);
         effect->length = 1234;
         AddBeams(effect, 2);
+        if (auto* gif = dynamic_cast<CMatrixGifEffect*>(effect))
+            gif->file = QStringLiteral("/nonexistent/a.gif");
+        if (auto* media = dynamic_cast<CMatrixMediaEffect*>(effect))
+            media->file = QStringLiteral("/nonexistent/a.png");
         gen.SetEffect(effect);
         gen.ComputeEffect();
         EXPECT_EQ(0, gen.stepCount) << type;
-        EXPECT_EQ(1234, effect->length) << type;
+        EXPECT_EQ(0, effect->length) << type;
     }
 }
 

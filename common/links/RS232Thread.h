@@ -1,0 +1,38 @@
+#ifndef RS232THREAD_H
+#define RS232THREAD_H
+
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+
+class CRS232Manager;
+
+// Polls the selected ports of a manager every 100 ms; each read becomes one text,
+// delivered through `message` (queued to the manager on the GUI thread).
+class CRS232Thread : public QThread
+{
+    Q_OBJECT
+public:
+    enum { POLL_MS = 100, STOP_WAIT_MS = 5000 };
+
+    CRS232Thread(CRS232Manager* manager, QObject* parent = nullptr);
+    ~CRS232Thread() override;
+
+    // One pass over the ports (the loop's body).
+    void Poll();
+    // Stops the loop; a thread that does not end within STOP_WAIT_MS is ended by force.
+    void Terminate();
+
+signals:
+    void message(const QString& str);
+
+protected:
+    void run() override;
+
+private:
+    std::atomic<bool> m_bStop{false};
+    CRS232Manager* m_manager;
+};
+
+#endif

@@ -1,0 +1,231 @@
+#include "options/GeneralPage.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFontComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "devices/UniverseCounts.h"
+#include "frame/MainWndHost.h"
+#include "frame/OBOem.h"
+#include "frame/OBTranslate.h"
+#include "options/DravikIniFile.h"
+#include "show/Show.h"
+#include "widgets/OBMessageBox.h"
+
+namespace {
+
+enum {
+    WORD_VERSION = 243, WORD_LANGUAGE = 23, WORD_FONT = 682, WORD_UNIVERSE = 69, WORD_OPTIONS = 146,
+    WORD_REFRESH = 270, WORD_WIZARD = 643, WORD_LAST_SHOW = 163, WORD_START_SCENES = 436,
+    WORD_AUTO_SAVE = 687, WORD_DONT_SHOW = 492, WORD_DEFAULT = 58, WORD_WARNING = 71, WORD_RESTART = 352
+};
+const int GROUP_WORDS[7] = {WORD_VERSION, WORD_LANGUAGE, WORD_FONT, WORD_UNIVERSE, WORD_OPTIONS,
+                            WORD_REFRESH, WORD_WIZARD};
+// The branding whose logo stands above the name instead of beside it.
+enum { STACKED_BRANDING = 4 };
+
+QGroupBox* MakeGroup(int word, QWidget* parent)
+{
+    return new QGroupBox(GetOBWord(word), parent);
+}
+
+template <typename Layout>
+Layout* GroupLayout(QGroupBox* group)
+{
+    auto* layout = new Layout(group);
+    layout->setContentsMargins(4, 6, 4, 4);
+    return layout;
+}
+
+QWidget* MakeHeader(QGroupBox* group)
+{
+    auto* logo = new QLabel(group);
+    const QPixmap picture(_OEM_LOGO_);
+    if (!picture.isNull())
+        logo->setPixmap(picture);
+    auto* label = new QLabel(group);
+    label->setTextFormat(Qt::RichText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setText(QStringLiteral("<b>%1</b><br>").arg(_OEM_APP_NAME_.toHtmlEscaped())
+                   + QStringLiteral("Version %1.%2.%3").arg(1).arg(6).arg(2));
+    if (_OEM_TYPE_ == STACKED_BRANDING) {
+        auto* layout = new QVBoxLayout(group);
+        layout->setContentsMargins(10, 10, 10, 10);
+        layout->setSpacing(10);
+        logo->setAlignment(Qt::AlignCenter);
+        layout->addWidget(logo);
+        layout->addWidget(label);
+    } else {
+        auto* layout = new QHBoxLayout(group);
+        layout->setContentsMargins(10, 10, 10, 10);
+        layout->setSpacing(20);
+        layout->addStretch();
+        layout->addWidget(logo);
+        layout->addWidget(label);
+        layout->addStretch();
+    }
+    return group;
+}
+
+} // namespace
+
+Qt::CheckState CGeneralPage::WizardState(bool showStart, bool showDevices)
+{
+    if (showStart && showDevices)
+        return Qt::Unchecked;
+    if (!showStart && !showDevices)
+        return Qt::Checked;
+    return Qt::PartiallyChecked;
+}
+
+void CGeneralPage::WizardFlags(Qt::CheckState state, bool& showStart, bool& showDevices)
+{
+    showStart = state == Qt::Unchecked;
+    showDevices = state != Qt::Checked;
+}
+
+CGeneralPage::CGeneralPage(CDravikIniFile& ini, QWidget* parent)
+    : COptionPage(parent), m_ini(ini)
+{
+    for (int i = 0; i < 7; ++i)
+        m_pGroups[i] = MakeGroup(GROUP_WORDS[i], this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    layout->addWidget(MakeHeader(m_pGroups[0]));
+
+    // Language and font side by side.
+    m_pLanguages = new QListWidget(m_pGroups[1]);
+    m_pLanguages->setFixedWidth(160);
+    m_pLanguages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int i = 0; i < COBTranslate::NB_LANGUAGES; ++i)
+        m_pLanguages->addItem(COBTranslate::GetOBTitle(i));
+    m_pLanguages->setCurrentRow(COBTranslate::GetLanguage());
+    GroupLayout<QVBoxLayout>(m_pGroups[1])->addWidget(m_pLanguages);
+
+    const QFont appFont = QApplication::font();
+    m_pFontFamily = new QFontComboBox(m_pGroups[2]);
+    m_pFontFamily->setFixedWidth(140);
+    m_pFontFamily->setCurrentFont(appFont);
+    m_pFontSize = new QSpinBox(m_pGroups[2]);
+    m_pFontSize->setRange(6, 20);
+    m_pFontSize->setFixedWidth(60);
+    m_pFontSize->setValue(appFont.pointSize());
+    auto* defaultFont = new QPushButton(GetOBWord(WORD_DEFAULT), m_pGroups[2]);
+    connect(defaultFont, &QPushButton::pressed, this, &CGeneralPage::SetDefaultFont);
+    auto* fontLayout = GroupLayout<QHBoxLayout>(m_pGroups[2]);
+    fontLayout->addStretch();
+    fontLayout->addWidget(m_pFontFamily);
+    fontLayout->addWidget(m_pFontSize);
+    fontLayout->addWidget(defaultFont);
+    fontLayout->addStretch();
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_pGroups[1]);
+    row->addWidget(m_pGroups[2], 1);
+    layout->addLayout(row);
+
+    // Universes: the first count that holds the stored one (a count above the table's
+    // largest falls back to the first).
+    m_pUniverses = new QListWidget(m_pGroups[3]);
+    m_pUniverses->setFixedWidth(160);
+    m_pUniverses->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int selected = -1;
+    for (int i = 0; i < NB_LUT_UNIVERSES; ++i) {
+        m_pUniverses->addItem(QStringLiteral("%1 %2").arg(LUT_Universes[i]).arg(GetOBWord(WORD_UNIVERSE)));
+        if (selected < 0 && LUT_Universes[i] >= m_ini.m_iNbUniverses)
+            selected = i;
+    }
+    m_pUniverses->setCurrentRow(selected < 0 ? 0 : selected);
+    auto* universesLayout = GroupLayout<QHBoxLayout>(m_pGroups[3]);
+    universesLayout->addWidget(m_pUniverses);
+    universesLayout->addStretch();
+    layout->addWidget(m_pGroups[3]);
+
+    m_pLastShow = new QCheckBox(GetOBWord(WORD_LAST_SHOW), m_pGroups[4]);
+    m_pLastShow->setChecked(m_ini.m_bOpenLastShow);
+    m_pStartScenes = new QCheckBox(GetOBWord(WORD_START_SCENES), m_pGroups[4]);
+    m_pStartScenes->setChecked(m_ini.m_bStartScenes);
+    m_pAutoSave = new QCheckBox(GetOBWord(WORD_AUTO_SAVE), m_pGroups[4]);
+    m_pAutoSave->setChecked(m_ini.bAutoSave);
+    auto* optionsLayout = GroupLayout<QVBoxLayout>(m_pGroups[4]);
+    optionsLayout->addWidget(m_pLastShow);
+    optionsLayout->addWidget(m_pStartScenes);
+    optionsLayout->addWidget(m_pAutoSave);
+    layout->addWidget(m_pGroups[4]);
+
+    m_pRefresh = new QButtonGroup(this);
+    m_pRefresh->setExclusive(true);
+    auto* refreshLayout = GroupLayout<QHBoxLayout>(m_pGroups[5]);
+    for (int n = 1; n <= 4; ++n) {
+        auto* radio = new QRadioButton(QStringLiteral("%1 ms").arg(n * 40), m_pGroups[5]);
+        m_pRefresh->addButton(radio, n);
+        radio->setChecked(n == m_ini.m_i2DViewRender);
+        refreshLayout->addWidget(radio);
+    }
+    layout->addWidget(m_pGroups[5]);
+
+    m_pWizard = new QCheckBox(GetOBWord(WORD_DONT_SHOW), m_pGroups[6]);
+    m_pWizard->setTristate(true);
+    m_pWizard->setCheckState(WizardState(m_ini.m_bWizardStart, m_ini.m_bWizardDevices));
+    GroupLayout<QVBoxLayout>(m_pGroups[6])->addWidget(m_pWizard);
+    layout->addWidget(m_pGroups[6]);
+
+    layout->addStretch();
+}
+
+void CGeneralPage::SetDefaultFont()
+{
+    m_pFontFamily->setCurrentFont(m_ini.m_defaultFont);
+    m_pFontSize->setValue(m_ini.m_defaultFont.pointSize());
+}
+
+void CGeneralPage::Apply()
+{
+    const int language = m_pLanguages->currentRow();
+    if (language >= 0 && language != COBTranslate::GetLanguage()) {
+        COBTranslate::SetLanguage(language);
+        MainWndHost().UpdateLanguage();
+    }
+
+    QFont font(m_pFontFamily->currentFont().family(), m_pFontSize->value(), QFont::Normal, false);
+    if (font != QApplication::font())
+        QApplication::setFont(font);
+
+    const int row = m_pUniverses->currentRow();
+    if (row >= 0 && row < NB_LUT_UNIVERSES && LUT_Universes[row] != m_ini.m_iNbUniverses) {
+        // The running show keeps its universes until the next start.
+        m_ini.m_iNbUniverses = LUT_Universes[row];
+        OBInformation(this, GetOBWord(WORD_WARNING), GetOBWord(WORD_RESTART));
+    }
+
+    m_ini.m_bOpenLastShow = m_pLastShow->isChecked();
+    m_ini.m_bStartScenes = m_pStartScenes->isChecked();
+    m_ini.bAutoSave = m_pAutoSave->isChecked();
+
+    if (m_pRefresh->checkedId() >= 1)
+        m_ini.m_i2DViewRender = m_pRefresh->checkedId();
+    if (pShow && pShow->links.fixturesWnd)
+        pShow->links.fixturesWnd->UpdateFrameRate();
+
+    WizardFlags(m_pWizard->checkState(), m_ini.m_bWizardStart, m_ini.m_bWizardDevices);
+}
+
+void CGeneralPage::UpdateLanguage()
+{
+    for (int i = 0; i < 7; ++i)
+        m_pGroups[i]->setTitle(GetOBWord(GROUP_WORDS[i]));
+    m_pLastShow->setText(GetOBWord(WORD_LAST_SHOW));
+    m_pStartScenes->setText(GetOBWord(WORD_START_SCENES));
+    m_pAutoSave->setText(GetOBWord(WORD_AUTO_SAVE));
+    m_pWizard->setText(GetOBWord(WORD_DONT_SHOW));
+}
