@@ -66,7 +66,7 @@ CLockPage::CLockPage(CDravikIniFile& ini, QWidget* parent)
 
 void CLockPage::Apply()
 {
-    const int editFlag = ENABLE_TIMELINE_EDIT - 1;
+    const int editFlag = EA_TIMELINE_EDIT - 1;
     const bool wasEditLocked = m_ini.m_bLock[editFlag];
     // The untouched placeholder keeps the stored password.
     if (m_bPasswordEdited || !m_ini.IsLockSet())

@@ -28,7 +28,7 @@ const SLockWords LOCK_WORDS[LAST_CLASS] = {
 
 QString PromptLabel(int nClass)
 {
-    if (nClass == ENABLE_SHUTDOWN || nClass == ENABLE_PRESETS_CONFIG || nClass == ENABLE_CHANNELS_CONFIG)
+    if (nClass == EA_SHUTDOWN || nClass == EA_PRESETS_CONFIG || nClass == EA_CHANNELS_CONFIG)
         return QStringLiteral("Password :");
     const SLockWords* words = LockWords(nClass);
     return GetOBWord(words->group) + QStringLiteral(" / ") + GetOBWord(words->box) + QStringLiteral(" :");
@@ -58,7 +58,7 @@ bool EnableLockedAction(CDravikIniFile& ini, int nClass, QWidget* parent, const 
     if (!ini.CheckLockPassword(answer))
         return false;
     ini.m_bUnlocked[nClass] = true;
-    if (nClass == ENABLE_TIMELINE_EDIT && pShow && pShow->links.timeLineWnd)
+    if (nClass == EA_TIMELINE_EDIT && pShow && pShow->links.timeLineWnd)
         pShow->links.timeLineWnd->CheckMoveLock(true);
     return true;
 }

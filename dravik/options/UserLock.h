@@ -5,25 +5,10 @@
 
 #include <functional>
 
+#include "frame/MainWndHost.h"
+
 class CDravikIniFile;
 class QWidget;
-
-// The action classes of the user lock; lock flag n of the settings guards class n.
-enum eEnableAction {
-    ENABLE_ALWAYS = 0,
-    ENABLE_SHUTDOWN = 1,
-    ENABLE_BUTTONS_EDIT = 2,
-    ENABLE_BUTTONS_ADD_REMOVE = 3,
-    ENABLE_BUTTONS_MOVE = 4,
-    ENABLE_GROUPS_EDIT = 5,
-    ENABLE_GROUPS_ADD_REMOVE = 6,
-    ENABLE_PRESETS_CONFIG = 7,
-    ENABLE_CHANNELS_CONFIG = 8,
-    ENABLE_TIMELINE_ACCESS = 9,
-    ENABLE_TIMELINE_PLAY = 10,
-    ENABLE_TIMELINE_EDIT = 11,
-    ENABLE_FADE_ACCESS = 12,
-};
 
 // The words that name a lock class: its group and its check box on the Lock page.
 struct SLockWords {

@@ -41,33 +41,33 @@ TEST_F(UserLock, WithoutPasswordEveryClassIsAllowed)
 TEST_F(UserLock, AGuardedClassAsksAndARightAnswerUnlocksItForTheRun)
 {
     SetCheapPassword("Secret");
-    ini.m_bLock[ENABLE_BUTTONS_EDIT - 1] = true;
-    ini.m_bLock[ENABLE_BUTTONS_MOVE - 1] = true;
+    ini.m_bLock[EA_BUTTONS_EDIT - 1] = true;
+    ini.m_bLock[EA_BUTTONS_MOVE - 1] = true;
     FakePrompt prompt;
 
     // Unguarded classes and those outside 1 to 12 never ask.
-    EXPECT_TRUE(EnableLockedAction(ini, ENABLE_BUTTONS_ADD_REMOVE, nullptr, prompt.Get()));
+    EXPECT_TRUE(EnableLockedAction(ini, EA_BUTTONS_ADD_REMOVE, nullptr, prompt.Get()));
     EXPECT_TRUE(EnableLockedAction(ini, 0, nullptr, prompt.Get()));
     EXPECT_TRUE(EnableLockedAction(ini, 13, nullptr, prompt.Get()));
     EXPECT_TRUE(prompt.asked.isEmpty());
 
     for (const char* wrong : {"secret", "", "Secret "}) {
         prompt.answer = wrong;
-        EXPECT_FALSE(EnableLockedAction(ini, ENABLE_BUTTONS_EDIT, nullptr, prompt.Get())) << wrong;
+        EXPECT_FALSE(EnableLockedAction(ini, EA_BUTTONS_EDIT, nullptr, prompt.Get())) << wrong;
     }
-    EXPECT_FALSE(ini.m_bUnlocked[ENABLE_BUTTONS_EDIT]);
+    EXPECT_FALSE(ini.m_bUnlocked[EA_BUTTONS_EDIT]);
     EXPECT_EQ(prompt.asked.size(), 3);
     EXPECT_EQ(prompt.asked[0], "Lock|Buttons / Edition locked :");
     EXPECT_TRUE(boxes.isEmpty());   // a refusal shows no message
 
     prompt.answer = "Secret";
-    EXPECT_TRUE(EnableLockedAction(ini, ENABLE_BUTTONS_EDIT, nullptr, prompt.Get()));
+    EXPECT_TRUE(EnableLockedAction(ini, EA_BUTTONS_EDIT, nullptr, prompt.Get()));
     prompt.asked.clear();
     prompt.answer = "wrong";
-    EXPECT_TRUE(EnableLockedAction(ini, ENABLE_BUTTONS_EDIT, nullptr, prompt.Get()));
+    EXPECT_TRUE(EnableLockedAction(ini, EA_BUTTONS_EDIT, nullptr, prompt.Get()));
     EXPECT_TRUE(prompt.asked.isEmpty());
     // Another class of the same group stays locked.
-    EXPECT_FALSE(EnableLockedAction(ini, ENABLE_BUTTONS_MOVE, nullptr, prompt.Get()));
+    EXPECT_FALSE(EnableLockedAction(ini, EA_BUTTONS_MOVE, nullptr, prompt.Get()));
     EXPECT_EQ(prompt.asked, QStringList({"Lock|Buttons / Move locked :"}));
 }
 
@@ -90,10 +90,10 @@ TEST_F(UserLock, PromptLabelsByClass)
 TEST_F(UserLock, UnlockingTimeLineEditingReleasesTheMoveLock)
 {
     SetCheapPassword("x");
-    ini.m_bLock[ENABLE_TIMELINE_EDIT - 1] = true;
+    ini.m_bLock[EA_TIMELINE_EDIT - 1] = true;
     FakePrompt prompt;
     prompt.answer = "x";
-    EXPECT_TRUE(EnableLockedAction(ini, ENABLE_TIMELINE_EDIT, nullptr, prompt.Get()));
+    EXPECT_TRUE(EnableLockedAction(ini, EA_TIMELINE_EDIT, nullptr, prompt.Get()));
     EXPECT_EQ(links.log.Names(), QStringList({"TimeLineWnd.CheckMoveLock"}));
     EXPECT_EQ(links.log.Args("TimeLineWnd.CheckMoveLock"), QVariantList({true}));
 }
@@ -111,7 +111,7 @@ TEST_F(UserLock, ThePromptHidesWhatIsTyped)
         edit->setText("Secret");
         QTest::keyClick(edit, Qt::Key_Return);
     });
-    EXPECT_TRUE(EnableLockedAction(ini, ENABLE_SHUTDOWN));
+    EXPECT_TRUE(EnableLockedAction(ini, EA_SHUTDOWN));
     EXPECT_EQ(echo, QLineEdit::Password);
     EXPECT_EQ(label, "Password :");
 }
@@ -178,12 +178,12 @@ TEST_F(UserLock, PageTellsTheTimeLineWhetherEditingWasUnlocked)
     const Case cases[] = {{true, false, true}, {false, true, false}, {true, true, false}, {false, false, false}};
     for (const Case& c : cases) {
         links.log.Clear();
-        ini.m_bLock[ENABLE_TIMELINE_EDIT - 1] = c.before;
+        ini.m_bLock[EA_TIMELINE_EDIT - 1] = c.before;
         CLockPage page(ini);
-        page.m_pLocks[ENABLE_TIMELINE_EDIT - 1]->setChecked(c.after);
+        page.m_pLocks[EA_TIMELINE_EDIT - 1]->setChecked(c.after);
         page.m_pLocks[0]->setChecked(true);
         page.Apply();
-        EXPECT_EQ(ini.m_bLock[ENABLE_TIMELINE_EDIT - 1], c.after);
+        EXPECT_EQ(ini.m_bLock[EA_TIMELINE_EDIT - 1], c.after);
         EXPECT_TRUE(ini.m_bLock[0]);
         EXPECT_EQ(links.log.Args("TimeLineWnd.CheckMoveLock"), QVariantList({c.release}))
             << c.before << c.after;
