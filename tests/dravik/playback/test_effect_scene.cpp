@@ -100,7 +100,15 @@ TEST(EffectBuild, StaticGradientCurvePresetAndVideoBuildTheirOwnSteps)
         kit.SelectRange(1, 2);
         auto* video = new CMatrixVideoEffect();
         video->videoLength = 7000;
-        Build(kit.show(), video, &scene, 2);
+        // A video plays on a matrix's cells: its cells are given here, no matrix needed.
+        for (CFixture* fixture : kit.fixtures) {
+            video->fixtures.append(fixture);
+            video->fixtureSel.append(true);
+            video->beamFixtures.append(fixture);
+            video->beamIndexes.append(0);
+            video->beamSel.append(true);
+        }
+        kit.show().BuildEffectAndAddToScene(video, &scene, 2);
         ASSERT_EQ(scene.steps.size(), 1) << "a video replaces every step";
         EXPECT_EQ(scene.steps.first()->waitTime, 7000);
     }
