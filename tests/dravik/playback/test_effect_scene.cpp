@@ -252,3 +252,23 @@ TEST(EffectScene, AStartWithoutSelectionIsFalseAndLeavesTheSteps)
     EXPECT_FALSE(empty.StartPlaying(-1, -1, false, false));
     EXPECT_FALSE(empty.CanPlay());
 }
+
+TEST(EffectScene, EditsOfTheEditedEffectSceneBecomeItsStaticLevels)
+{
+    CEffectSceneKit kit(2);
+    CShow& show = kit.show();
+    CScopedShowSink sink(show);
+    CEffectScene* fx = kit.AddFx(CEffectSceneKit::Chase(500));
+    show.editScene = fx;
+    kit.SelectRange(2, 2);
+    show.UpdateCursorChannelLevel(1, 7, 44);
+    show.UpdatePresetLevels(kit.rgb->GetChannel(2), 66);
+    show.UpdateCursorChannelLevel(kit.fixtures.at(1), kit.rgb->GetChannel(0), 11, 0);
+    ASSERT_EQ(fx->rawLevels.size(), 1);
+    EXPECT_EQ(fx->rawLevels.first().level, 44);
+    const CEffectLevels* levels = fx->GetEffectLevels(kit.rgb);
+    ASSERT_TRUE(levels);
+    EXPECT_EQ(fx->GetChannelLevel(levels, 2) >= 0 ? levels->levels.at(fx->GetChannelLevel(levels, 2)).level : -1, 66);
+    EXPECT_EQ(fx->GetChannelLevel(levels, 0) >= 0 ? levels->levels.at(fx->GetChannelLevel(levels, 0)).level : -1, 11);
+    show.editScene = nullptr;
+}
