@@ -422,3 +422,19 @@ bool CEffectScene::IsSliderShortCut(int key, const QString& text, bool onCurrent
         return false;
     return playInCurPage || onCurrentPage;
 }
+
+bool CEffectScene::IsSliderMidiTrigger(eMidiCmdType type, int first, int second, bool onCurrentPage) const
+{
+    const CMidiTrigger& midi = sliderTrigger.midiTrigger;
+    if (midi.eType != type || midi.ucChannel != first || midi.ucValue != second)
+        return false;
+    return playInCurPage || onCurrentPage;
+}
+
+bool CEffectScene::IsSliderSaTrigger(unsigned char b1, unsigned char b2, unsigned char b3, bool onCurrentPage) const
+{
+    const COBTrigger& t = sliderTrigger;
+    const bool match = (t.ucSaButton && t.ucSaButton == b1) || (t.ucSaRemote && t.ucSaRemote == b2)
+                       || (t.ucSaContact && t.ucSaContact == b3);
+    return match && (playInCurPage || onCurrentPage);
+}

@@ -99,6 +99,10 @@ public:
     // Slider trigger tests: false without a match, else the play-in-current-page flag or,
     // when that is off, `onCurrentPage`.
     bool IsSliderShortCut(int key, const QString& text, bool onCurrentPage) const;
+    // The MIDI-in type, channel and number of the slider binding.
+    bool IsSliderMidiTrigger(eMidiCmdType type, int first, int second, bool onCurrentPage) const;
+    // Any set stand-alone byte (button, remote, contact) that equals the event's.
+    bool IsSliderSaTrigger(unsigned char b1, unsigned char b2, unsigned char b3, bool onCurrentPage) const;
 
     // A playing copy: the show's effect scene it was copied from; null otherwise.
     CEffectScene* sourceScene = nullptr;

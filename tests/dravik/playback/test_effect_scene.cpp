@@ -272,3 +272,28 @@ TEST(EffectScene, EditsOfTheEditedEffectSceneBecomeItsStaticLevels)
     EXPECT_EQ(fx->GetChannelLevel(levels, 0) >= 0 ? levels->levels.at(fx->GetChannelLevel(levels, 0)).level : -1, 11);
     show.editScene = nullptr;
 }
+
+TEST(EffectScene, SliderTriggersMatchTheirBindingAndThePageRule)
+{
+    CSceneKit kit;
+    CEffectScene fx(QStringLiteral("fx"));
+    EXPECT_FALSE(fx.IsSliderShortCut(0, QString(), true)) << "no key bound";
+    fx.sliderTrigger.strShortCut = QStringLiteral("F5");
+    fx.sliderTrigger.nKey = 0;
+    EXPECT_TRUE(fx.IsSliderShortCut(123, QStringLiteral("F5"), false)) << "key code 0 compares the names";
+    fx.sliderTrigger.nKey = 42;
+    EXPECT_FALSE(fx.IsSliderShortCut(41, QStringLiteral("F5"), true));
+    fx.playInCurPage = false;
+    EXPECT_FALSE(fx.IsSliderShortCut(42, QString(), false)) << "only on the current page";
+    EXPECT_TRUE(fx.IsSliderShortCut(42, QString(), true));
+
+    fx.sliderTrigger.midiTrigger.eType = MIDI_CMD_CONTROL;
+    fx.sliderTrigger.midiTrigger.ucChannel = 2;
+    fx.sliderTrigger.midiTrigger.ucValue = 7;
+    EXPECT_TRUE(fx.IsSliderMidiTrigger(MIDI_CMD_CONTROL, 2, 7, true));
+    EXPECT_FALSE(fx.IsSliderMidiTrigger(MIDI_CMD_NOTE, 2, 7, true));
+
+    fx.sliderTrigger.ucSaRemote = 3;
+    EXPECT_TRUE(fx.IsSliderSaTrigger(0, 3, 0, true));
+    EXPECT_FALSE(fx.IsSliderSaTrigger(0, 0, 0, true)) << "an unset byte never matches";
+}
