@@ -3,29 +3,15 @@
 // across a matrix in one of eight directions.
 
 #include "effects/EffectGenerator.h"
+#include "effects/FrameBytes.h"
 
 #include <QtGlobal>
 
 #include "effects/CurveEffect.h"
 
+using namespace FrameBytes;
+
 namespace {
-
-unsigned char* Bytes(QByteArray& table)
-{
-    return reinterpret_cast<unsigned char*>(table.data());
-}
-
-unsigned char Limit(int value)
-{
-    return static_cast<unsigned char>(qBound(0, value, 255));
-}
-
-// `value` brought into 0 .. count - 1, whatever its sign or size.
-int Wrap(qint64 value, int count)
-{
-    const qint64 r = value % count;
-    return static_cast<int>(r < 0 ? r + count : r);
-}
 
 // The level spread of n fixtures: d between neighbours over `offset2` from the first to the
 // last, and the first fixture's shift, so that the fixtures centre on the curve.

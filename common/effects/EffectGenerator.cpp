@@ -1,4 +1,5 @@
 #include "effects/EffectGenerator.h"
+#include "effects/FrameBytes.h"
 
 #include <QtGlobal>
 
@@ -10,17 +11,9 @@
 #include "frame/IniFile.h"
 #include "fixtures/Matrix.h"
 
+using namespace FrameBytes;
+
 namespace {
-
-unsigned char* Bytes(QByteArray& table)
-{
-    return reinterpret_cast<unsigned char*>(table.data());
-}
-
-const unsigned char* Bytes(const QByteArray& table)
-{
-    return reinterpret_cast<const unsigned char*>(table.constData());
-}
 
 // Steps a table gains read as 0 rather than as whatever the allocator left there.
 void Resize(QByteArray& table, int count)
@@ -29,11 +22,6 @@ void Resize(QByteArray& table, int count)
     table.resize(count);
     if (count > old)
         std::memset(table.data() + old, 0, static_cast<size_t>(count - old));
-}
-
-unsigned char Limit(int value)
-{
-    return static_cast<unsigned char>(qBound(0, value, 255));
 }
 
 // The resampling shared by the 8-bit and 16-bit forms, in single precision: shrinking

@@ -154,9 +154,7 @@ void CMatrixGenerator::AddGrid(int target, int s)
 
 int CMatrixGenerator::Divisions(bool comeBack)
 {
-    std::vector<int> widths{qMax(rows, columns)};
-    while (widths.back() > 1)
-        widths.push_back((widths.back() + 1) / 2);
+    const std::vector<int> widths = HalvingWidths(qMax(rows, columns));
     const int n = static_cast<int>(widths.size());
     const int forward = qMax(n, 2);
     if (!AllocateMemory(forward, comeBack))

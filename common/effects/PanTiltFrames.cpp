@@ -3,29 +3,15 @@
 // the offsets and phased.
 
 #include "effects/EffectGenerator.h"
+#include "effects/FrameBytes.h"
 
 #include <QtGlobal>
 
 #include "effects/Effect.h"
 
+using namespace FrameBytes;
+
 namespace {
-
-unsigned char* Bytes(QByteArray& table)
-{
-    return reinterpret_cast<unsigned char*>(table.data());
-}
-
-unsigned char Limit(int value)
-{
-    return static_cast<unsigned char>(qBound(0, value, 255));
-}
-
-// `value` brought into 0 .. count - 1, whatever its sign or size.
-int Wrap(qint64 value, int count)
-{
-    const qint64 r = value % count;
-    return static_cast<int>(r < 0 ? r + count : r);
-}
 
 // Shift of the first beam of the offset order, so that the beams fan out symmetrically
 // around the figure.

@@ -73,6 +73,14 @@ protected:
     {
         return COBColor(Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t), Mix(a.w, b.w, t));
     }
+    // The widths of a division pattern: `first`, then halved (rounded up) down to 1.
+    static std::vector<int> HalvingWidths(int first)
+    {
+        std::vector<int> widths{first};
+        while (widths.back() > 1)
+            widths.push_back((widths.back() + 1) / 2);
+        return widths;
+    }
     // Ends a pattern: the come-back part from `forward` on when asked; the step count.
     int Finish(int forward, bool comeBack);
 

@@ -323,9 +323,7 @@ void CTrichroGenerator::AddMulti(int target, int s)
 
 int CTrichroGenerator::Divisions(bool comeBack)
 {
-    std::vector<int> widths{cells};
-    while (widths.back() > 1)
-        widths.push_back((widths.back() + 1) / 2);
+    const std::vector<int> widths = HalvingWidths(cells);
     const int n = static_cast<int>(widths.size());
     const int forward = qMax(n, 2);
     if (!AllocateMemory(forward, comeBack))

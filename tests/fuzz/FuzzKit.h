@@ -14,7 +14,9 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "frame/OBKeyMap.h"
 #include "frame/OBResources.h"
+#include "show/Show.h"
 
 inline void FuzzInit()
 {
@@ -27,6 +29,19 @@ inline void FuzzInit()
     static char* argv[] = {name, nullptr};
     app = new QGuiApplication(argc, argv);
     InitOBResources();
+}
+
+// The show the project and triggers targets open into, published as the programs do.
+inline CShow& FuzzShow()
+{
+    static CShow* show = [] {
+        InitKeyMap();
+        auto* s = new CShow;
+        pShow = s;
+        s->InitDmxArrays(4);
+        return s;
+    }();
+    return *show;
 }
 
 // Writes the input to a file named `name` in the process's own folder; returns its path.

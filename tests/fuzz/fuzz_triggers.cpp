@@ -1,19 +1,10 @@
 // A triggers file opened into a show.
 #include "fuzz/FuzzKit.h"
-#include "frame/OBKeyMap.h"
-#include "show/Show.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInit();
-    static CShow* show = [] {
-        InitKeyMap();
-        auto* s = new CShow;
-        pShow = s;
-        s->InitDmxArrays(4);
-        return s;
-    }();
     QString message;
-    show->OpenTriggers(FuzzFile(data, size, QStringLiteral("show.xkt")), message);
+    FuzzShow().OpenTriggers(FuzzFile(data, size, QStringLiteral("show.xkt")), message);
     return 0;
 }
