@@ -36,10 +36,16 @@ CWizardDlg::CWizardDlg(eSoftwareType softwareType, QWidget* parent)
     setWindowTitle(_OEM_APP_NAME_);
     setAutoFillBackground(true);
     if (pSkinManager) {
-        QPalette palette(pSkinManager->m_listColors[2]);
+        const QColor background = pSkinManager->m_listColors[2];
+        QPalette palette(background);
         setPalette(palette);
     }
-    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    QString style = QStringLiteral("QComboBox { combobox-popup: 0; }");
+    // The dark skins' background would swallow the default black texts (a style sheet on
+    // the dialog keeps its palette from reaching the children, hence a rule).
+    if (pSkinManager && pSkinManager->m_listColors[2].lightness() < 128)
+        style += QStringLiteral(" QLabel, QGroupBox, QCheckBox#dontShow { color: rgb(230, 230, 230); }");
+    setStyleSheet(style);
     setFixedSize(WizardWidth, WizardHeight);
 
     m_pStartWnd = new CWizardStartWnd(softwareType, this);
@@ -52,6 +58,7 @@ CWizardDlg::CWizardDlg(eSoftwareType softwareType, QWidget* parent)
     connect(m_pWarningWnd, &CWizardWarningWnd::openAgain, this, &CWizardDlg::OnOpenAgain);
 
     m_pDontShow = new QCheckBox(GetOBWord(492), this);
+    m_pDontShow->setObjectName(QStringLiteral("dontShow"));
     const bool orbena = softwareType == SOFT_ORBENA;
     m_pTitle = new QLabel(QStringLiteral("<b>%1</b><br>").arg(_OEM_APP_NAME_.toHtmlEscaped())
                               + QStringLiteral("Version %1.%2.%3").arg(1).arg(orbena ? 8 : 6).arg(2),

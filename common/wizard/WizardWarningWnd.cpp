@@ -40,7 +40,8 @@ CWizardWarningWnd::CWizardWarningWnd(QWidget* parent)
     m_pNoNetwork = WarningText(this);
     m_pNetworkLabel = new QLabel(this);
     m_pNetworkLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_pNetworkLabel->setFixedWidth(120);
+    // At least the 120 pixels of the layout: a wider font must not cut the text.
+    m_pNetworkLabel->setMinimumWidth(120);
     m_pNetwork = new QComboBox(this);
     m_pNetwork->setFixedWidth(160);
 
