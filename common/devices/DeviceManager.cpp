@@ -63,6 +63,11 @@ void CDeviceManager::InitData()
     m_replyTimeoutMs = DefaultReplyTimeoutMs;
     ResetReceiveState();
     InitKeySchedules();
+    sa = SSaWorkArea();
+    const quint8 order[] = {0, 5, 1, 2, 3, 4, 255};
+    std::memcpy(sa.modeOrder, order, sizeof order);
+    InitSceneData();
+    SetDefaultSummerDates();
 }
 
 bool CDeviceManager::InitKeySchedules()

@@ -4,6 +4,7 @@
 #include "devices/Aes128.h"
 #include "devices/DeviceHost.h"
 #include "devices/OBDevice.h"
+#include "devices/SaWorkArea.h"
 
 #include <QList>
 #include <QObject>
@@ -315,6 +316,57 @@ public:
     // The product-reference codec: one byte per character, 0 for characters it lacks.
     static void StrToHexa(const QString& text, unsigned char* out, int size);
     static QString HexaToStr(const unsigned char* in, int size);
+
+    // ---- Stand-alone records (DeviceManagerStandAlone.cpp) ----
+    // The work area of the interface being programmed: the stand-alone window fills it,
+    // the codecs below turn it into images, the memory commands send them.
+    SSaWorkArea sa;
+    // Packing: dates 2010-2025 as year - 2010 (bits 12-15), month - 1 (8-11), day - 1 (0-7),
+    // any other year 0; times as hour << 8 | minute; DMX-in triggers as channel << 8 | level;
+    // week days Monday first from bit 0; months January first from bit 0 with bit 15 set.
+    static void SetSaDate(quint16& word, const QDate& date);
+    static void GetSaDate(quint16 word, QDate& date);
+    static void SetSaTime(quint16& word, const QTime& time);
+    static void GetSaTime(quint16 word, QTime& time);
+    static void SetSaDmxIn(quint16& word, int channel, int level);
+    static void GetSaDmxIn(quint16 word, int& channel, int& level);
+    static void SetSaDayOfWeek(quint8& mask, int day);          // 1 Monday .. 7 Sunday, else 0
+    static void SetSaDayOfWeek(quint8& mask, const bool days[7]);
+    static void GetSaDayOfWeek(quint8 mask, bool days[7]);
+    static void SetSaMonth(quint16& mask, const bool months[12]);
+    // Without bit 15 the flags are left as they are.
+    static void GetSaMonth(quint16 mask, bool months[12]);
+    static void AddHour(QDate& date, QTime& time);
+    static void RemoveHour(QDate& date, QTime& time);
+    // Codecs between the work area's fields and its images, by the interface's format
+    // version; a version without a layout writes and reads nothing.
+    void EncodeScenePacket(const COBDevice* device);
+    void DecodeScenePacket(const COBDevice* device);
+    void EncodeTriggerPacket(const COBDevice* device);
+    void DecodeTriggerPacket(const COBDevice* device);
+    void EncodeSaConfigPacket(const COBDevice* device);
+    void DecodeSaConfigPacket(const COBDevice* device);
+    void EncodeClockPacket();
+    void DecodeClockPacket();
+    void EncodeDatesPacket();
+    void DecodeDatesPacket();
+    // The bytes of each image that go to the interface, by format version (0: none).
+    static int GetScenePacketLength(const COBDevice* device);
+    static int GetTriggerPacketLength(const COBDevice* device);
+    static int GetSaConfigPacketLength(const COBDevice* device);
+    // Clears the scene and trigger fields before a scene is built (times to 255: no time).
+    void InitSceneData();
+    // The last Sundays of March and October of 2010 to 2025.
+    void SetDefaultSummerDates();
+    // After a patch change: every open interface's stand-alone channel counts go to 0.
+    void ResetNbSaChannels();
+    // Bytes of interface memory a show of these channel counts and scenes needs.
+    static quint64 GetSaMemoryUsed(const COBDevice* device, int channels1, int channels2,
+                                   const QList<int>& stepsPerScene);
+    static bool IsSaDevice(const COBDevice* device);
+    static bool IsFullSaDevice(const COBDevice* device);
+    // False for a full stand-alone interface whose firmware is too old to be written.
+    static bool IsLastSaFirmware(const COBDevice* device);
 
     // ---- Ports and universes ----
     // The in/out configuration code of the interface's roles.

@@ -81,9 +81,10 @@ void CEffectGenerator::SetEffect(CEffect* newEffect)
     if (newEffect != effect) {
         Release(true);
         effect = newEffect;
-        if (effect->type == EFFECT_PANTILT)
+        if (effect->type == EFFECT_PANTILT) {
             tableKind = 2;
-        else if (effect->type == EFFECT_CURVE || effect->type == EFFECT_PRESET)
+            panTiltGenerator.SetEffect(dynamic_cast<CPanTiltEffect*>(effect));
+        } else if (effect->type == EFFECT_CURVE || effect->type == EFFECT_PRESET)
             tableKind = 0;
         else
             tableKind = 1;
@@ -120,6 +121,7 @@ void CEffectGenerator::SetEffect(CEffect* newEffect)
                 rows = effect->matrix->height;
                 cols = effect->matrix->width;
             }
+            AddCurveEffectFixtures(curve);
             curve->recomputeAll = true;
         }
     } else if (effect->IsMatrixEffect()) {
@@ -148,12 +150,17 @@ void CEffectGenerator::ComputeEffect()
         if (auto* anim = dynamic_cast<CMatrixAnimEffect*>(effect))
             ComputeMatrixAnimEffect(anim);
         break;
+    case EFFECT_CURVE:
+        ComputeCurveEffect();
+        break;
+    case EFFECT_PANTILT:
+        ComputePanTiltEffect();
+        break;
     case EFFECT_MATRIX_VIDEO:
         ComputeVideoEffect();
         break;
     default:
-        // Curves, pan/tilt figures, pictures and texts come from their own generators; the
-        // other numbers name no effect.
+        // Pictures and texts come from their own generators; the other numbers name no effect.
         break;
     }
     computing = false;
@@ -165,6 +172,9 @@ void CEffectGenerator::Release(bool deleteEffect)
     if (!effect)
         return;
     if (deleteEffect) {
+        // The figure generator must not keep the deleted effect.
+        if (panTiltGenerator.effect == effect)
+            panTiltGenerator.effect = nullptr;
         delete effect;
         effect = nullptr;
     }

@@ -5,17 +5,21 @@
 #include <QList>
 #include <QVector>
 
+#include "effects/CurveGenerator.h"
 #include "effects/EffectFixture.h"
 #include "effects/MatrixGenerator.h"
 #include "effects/TrichroGenerator.h"
+#include "effects/PanTiltGenerator.h"
 #include "frame/OBColorConv.h"
 
+class CCurveEffect;
 class CEffect;
 class CFixture;
 class CGradientEffect;
 class CMatrixAnimEffect;
 class CTrichroEffect;
 class COBColor;
+class CPanTiltEffect;
 
 // Colour tables of one beam: what the computation writes (raw) and what the playback and
 // the previews read (out, after intensity and saturation).
@@ -115,6 +119,39 @@ public:
     // step times, 40 ms each, from step 0 on.
     void AddTime(CGradientEffect* gradient, int total, int count);
 
+    // Curve frames (CurveFrames.cpp), table kind 0 with 200 steps; the results go into the
+    // curve effect's per-entry records.
+    // Rebuilds the effect's per-entry records: for every entry one per fixture.
+    void AddCurveEffectFixtures(CCurveEffect* curve);
+    // The entries the effect asks for: all active and selected ones after `recomputeAll`,
+    // else the selected ones.
+    void ComputeCurveEffect();
+    void ComputeCurveEffectChannel(CCurveEffect* curve, int channel);
+    void FillCurveSteps(CCurveEffect* curve, int channel);
+    void FillCurveBuffers(int phi, int offset2, bool withFine);
+    void FillCurveClassicBuffers(int offset2, bool withFine);
+    void FillCurvePhasingBuffers(int phi, int offset2, bool withFine);
+    void FillCurveMatrixBuffers(int phi, int direction, bool withFine);
+    void FillCurveMatrixBufferLeft(int delay, bool withFine);
+    void FillCurveMatrixBufferLeftUp(int delay, bool withFine);
+    void FillCurveMatrixBufferUp(int delay, bool withFine);
+    void FillCurveMatrixBufferRightUp(int delay, bool withFine);
+    void FillCurveMatrixBufferRight(int delay, bool withFine);
+    void FillCurveMatrixBufferRightDown(int delay, bool withFine);
+    void FillCurveMatrixBufferDown(int delay, bool withFine);
+    void FillCurveMatrixBufferLeftDown(int delay, bool withFine);
+    void SetCurveMatrixLevel(int record, int step, int source, bool withFine);
+    // Recomputes every entry, after the effect's intensity changed.
+    void UpdateCurveEffectIntensity();
+
+    // Pan/tilt frames (PanTiltFrames.cpp), table kind 2: one step per point of the figure.
+    void ComputePanTiltEffect();
+    void FillPanTiltShape(CPanTiltEffect* panTilt);
+    void FillPanTiltBuffers(int phase, int offsetX, int offsetY, int offsetRef);
+    // Offsets fan the beams out around the figure in coarse units, from beam offsetRef on.
+    void FillClassicPanTiltBuffers(int offsetX, int offsetY, int offsetRef);
+    void FillPhasingPanTiltBuffers(int phase, int offsetX, int offsetY, int offsetRef);
+
     int stepCount = 0;     // steps of every table; 0 while nothing is computed
     int cellCount = 0;     // records of the bound effect
     int rows = 0;          // cell grid of matrix effects, gradients and curves on a matrix
@@ -124,6 +161,8 @@ public:
     CEffect* effect = nullptr;         // owned
     bool computing = false;            // a nested ComputeEffect does nothing
     bool computePending = false;       // compute before applying (deferred pan/tilt edits)
+    CCurveGenerator curveGenerator;
+    CPanTiltGenerator panTiltGenerator;
     // Master tables of kind 0: one period of the current curve channel.
     QByteArray coarse;
     QByteArray fine;
@@ -168,6 +207,7 @@ private:
     // The step table's n steps into the raw tables, then the intensity pass; `length`
     // becomes n times the step time, 0 (tables kept) when n is below 1.
     void FillFromSteps(const CPatternGenerator& generator, int n, int fade);
+    void FillCurveMatrixLine(int delay, bool withFine, int rowStep, int colStep, int base);
 };
 
 #endif

@@ -200,6 +200,24 @@ const KeyHandler kKeys[] = {
          f.m_str3DLinkIp = IniUnescape(p[2]);
          f.m_strRemoteIp = IniUnescape(p[3]);
      }},
+    {"RemoteClients",
+     [](const CIniFile& f) {
+         QStringList clients;
+         for (const QString& client : f.m_lstRemoteClients)
+             clients << IniEscape(client);
+         return B(f.m_bRemoteAllowList) + QLatin1Char('|') + clients.join(QLatin1Char(';'));
+     },
+     [](CIniFile& f, const QString& v, bool&) {
+         const QStringList p = Split(v, '|');
+         if (p.size() != 2)
+             return;
+         f.m_bRemoteAllowList = CIniFile::ToBool(p[0]);
+         f.m_lstRemoteClients.clear();
+         for (const QString& client : Split(p[1], ';')) {
+             if (!client.isEmpty())
+                 f.m_lstRemoteClients << IniUnescape(client);
+         }
+     }},
     {"NetworkConfig",
      [](const CIniFile& f) {
          return QStringList{N(f.m_iWifiMode), IniEscape(f.m_strApName), B(f.m_bApPassword),

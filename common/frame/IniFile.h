@@ -113,6 +113,9 @@ public:
     bool m_bArtNetReconnect = false;
     bool m_b3DLinkReconnect = false;
     bool m_bRemoteReconnect = false;
+    // "RemoteClients": when on, the phone/tablet server serves these addresses only.
+    bool m_bRemoteAllowList = false;
+    QStringList m_lstRemoteClients;
 
     // "NetworkConfig": network set-up of Wi-Fi and Ethernet interfaces.
     int m_iWifiMode;                    // 0 access point, 2 infrastructure

@@ -62,6 +62,8 @@ void Populate(CIniFile& f)
     f.m_strArtNetIp = "127.0.0.1";
     f.m_str3DLinkIp = "127.0.0.3";
     f.m_strRemoteIp = "";
+    f.m_bRemoteAllowList = true;
+    f.m_lstRemoteClients = QStringList{"127.0.0.5", "fe80::1%eth0;x"};
     f.m_iWifiMode = 2;
     f.m_strApPassword = "0123456789";
     f.m_strSsidPassword = "pa|ss;wo#rd";
@@ -180,6 +182,7 @@ TEST_F(IniFileTest, EveryBaseKeyRoundTrips)
     EXPECT_EQ(target.m_strSsidPassword, "pa|ss;wo#rd");
     EXPECT_EQ(target.m_lstMidiIn, source.m_lstMidiIn);
     EXPECT_EQ(target.m_lstDevicesOpen, source.m_lstDevicesOpen);
+    EXPECT_EQ(target.m_lstRemoteClients, source.m_lstRemoteClients);
     EXPECT_EQ(QGuiApplication::font().pointSize(), font.pointSize());
 }
 
@@ -196,6 +199,7 @@ TEST_F(IniFileTest, DefaultValues)
         {"LastShow", "0|"},
         {"Geometry", "0;0;0;0"},
         {"IpConfig", "|||"},
+        {"RemoteClients", "0|"},
         {"NetworkConfig", "0|ssid|1|5927318460|ssid|5927318460|ssid|abc|2|1|1|192.168.0.2|255.255.255.0|192.168.0.1"},
         {"SaTriggers", "0"},
         {"DmxMode", "0"},
@@ -259,6 +263,8 @@ TEST_F(IniFileTest, RejectedAndOlderLines)
         {"SaModes=0|1|2|3|4|9", true, "SaModes", "0|1|2|3|4|4"},
         {"Language=15", true, "Language", "0"},
         {"Language=-1", true, "Language", "0"},
+        {"RemoteClients=1", true, "RemoteClients", "0|"},
+        {"RemoteClients=1|10.0.0.2;;10.0.0.3", true, "RemoteClients", "1|10.0.0.2;10.0.0.3"},
     };
     for (const auto& r : rows) {
         CIniFile ini("a.ini");

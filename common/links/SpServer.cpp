@@ -1,0 +1,280 @@
+#include "links/SpServer.h"
+
+#include <QNetworkInterface>
+#include <QTimer>
+#include <QUdpSocket>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace {
+
+const char LOOPBACK[] = "127.0.0.1";
+const char FALLBACK_BROADCAST[] = "192.168.0.255";
+const int MAX_DEPTH = 16;
+
+// Address text of a sender; an IPv4 address seen through an IPv6 socket reads as IPv4.
+QString SenderText(const QHostAddress& sender)
+{
+    bool isV4 = false;
+    const quint32 v4 = sender.toIPv4Address(&isV4);
+    return isV4 ? QHostAddress(v4).toString() : sender.toString();
+}
+
+} // namespace
+
+CSpServer::CSpServer(QObject* parent) : QObject(parent)
+{
+}
+
+CSpServer::~CSpServer()
+{
+    Disconnect();
+}
+
+void CSpServer::SetOptions(const CSpServerOptions& options)
+{
+    m_options = options;
+    if (!m_options.allowListOn)
+        return;
+    QStringList kept;
+    for (const QString& client : qAsConst(m_clients)) {
+        if (IsAllowed(client))
+            kept << client;
+    }
+    m_clients = kept;
+}
+
+bool CSpServer::IsAllowed(const QString& sender) const
+{
+    if (!m_options.allowListOn)
+        return true;
+    const QHostAddress address(sender);
+    for (const QString& entry : m_options.allowList) {
+        if (QHostAddress(entry.trimmed()).isEqual(address, QHostAddress::TolerantConversion))
+            return true;
+    }
+    return false;
+}
+
+bool CSpServer::Connect(const QString& address)
+{
+    if (m_bConnected) {
+        Disconnect();
+    } else {
+        delete m_socket;
+        m_socket = new QUdpSocket(this);
+        connect(m_socket, &QUdpSocket::readyRead, this, &CSpServer::ReadPacket);
+    }
+    if (address.isEmpty())
+        return false;
+
+    // Clients look for the server with a broadcast, which a socket bound to one unicast
+    // address would not receive: every address but the loop-back binds them all.
+    const bool local = address == QLatin1String(LOOPBACK);
+    const QHostAddress bindTo(local ? QHostAddress::LocalHost : QHostAddress::AnyIPv4);
+    if (!m_socket->bind(bindTo, m_options.serverPort, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint))
+        return false;
+
+    m_strAddress = address;
+    m_broadcast = QHostAddress();
+    if (local) {
+        m_broadcast = QHostAddress(address);
+    } else {
+        for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
+            const QList<QNetworkAddressEntry> entries = iface.addressEntries();
+            for (const QNetworkAddressEntry& entry : entries) {
+                if (m_broadcast.isNull() && entry.ip().toString() == address)
+                    m_broadcast = entry.broadcast();
+            }
+        }
+        if (m_broadcast.isNull())
+            m_broadcast = QHostAddress(QString::fromLatin1(FALLBACK_BROADCAST));
+    }
+
+    m_bConnected = true;
+    if (!m_timer) {
+        m_timer = new QTimer(this);
+        m_timer->setInterval(SPSERVER_TICK_MS);
+        connect(m_timer, &QTimer::timeout, this, &CSpServer::OnTimer);
+        m_timer->start();
+    }
+    return true;
+}
+
+void CSpServer::Disconnect()
+{
+    if (!m_bConnected)
+        return;
+    m_socket->abort();
+    m_bConnected = false;
+    emit spserverclose();
+}
+
+void CSpServer::ReadPacket()
+{
+    if (!m_bConnected)
+        return;
+    while (m_socket->hasPendingDatagrams()) {
+        const qint64 size = m_socket->pendingDatagramSize();
+        QHostAddress sender;
+        if (size <= 0) {
+            // An empty datagram left in the queue would hold up every later one.
+            char dummy;
+            m_socket->readDatagram(&dummy, 0, &sender);
+            continue;
+        }
+        QByteArray datagram(int(size), Qt::Uninitialized);
+        const qint64 read = m_socket->readDatagram(datagram.data(), size, &sender);
+        if (read <= 0)
+            continue;
+        datagram.truncate(int(read));
+        ReadData(datagram, sender);
+        // A handler may have disconnected the server (through the host's slots).
+        if (!m_bConnected)
+            return;
+    }
+}
+
+void CSpServer::ReadData(const QByteArray& datagram, const QHostAddress& sender)
+{
+    const QString from = SenderText(sender);
+    if (!IsAllowed(from))
+        return;
+    const int zero = datagram.indexOf('\0');
+    const char* begin = datagram.constData();
+    const char* end = begin + (zero < 0 ? datagram.size() : zero);
+    // No message nests deeper than a few levels; a datagram that does is dropped, as
+    // writing it out again for the other clients would recurse that deep.
+    bool tooDeep = false;
+    const Json::parser_callback_t depthCheck = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+        if (depth > MAX_DEPTH)
+            tooDeep = true;
+        return !tooDeep;
+    };
+    Json doc = Json::parse(begin, end, depthCheck, false);
+    if (tooDeep || !doc.is_object())
+        return;
+
+    int type = 0;
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        if (it.key() == "typ") {
+            const int value = JsonInt(it.value());
+            switch (value) {
+            case 1:
+                SendTo(sender, datagram);
+                return;
+            case 3:
+                m_clients.removeAll(from);
+                return;
+            case 4:
+                SendIp(sender);
+                return;
+            case 6:
+                if (!m_clients.contains(from)) {
+                    if (m_clients.size() >= SPSERVER_MAX_CLIENTS) {
+                        SendLimit(sender);
+                        return;
+                    }
+                    m_clients << from;
+                }
+                emit spserverinit(from);
+                return;
+            case 14:
+                SendSerial(sender);
+                return;
+            case 17:
+            case 19:
+            case 20:
+                // State answers can be large: registered clients only.
+                if (m_clients.contains(from))
+                    emit spserverstate(value == 17 ? 0 : value == 19 ? 1 : 2, from);
+                return;
+            default:
+                type = value;
+                break;
+            }
+        } else if (it.key() == "content") {
+            if (!m_clients.contains(from) || !it.value().is_object())
+                continue;
+            bool changed = false;
+            bool accepted = false;
+            Json& content = it.value();
+            switch (type) {
+            case 8: accepted = readScene(content, changed); break;
+            case 9: accepted = readProg(content, changed); break;
+            case 10: accepted = readColor(content, changed); break;
+            case 11: accepted = readCommand(content, changed); break;
+            case 12: accepted = readDmx(content, changed); break;
+            case 13: accepted = readUniverse(content, changed); break;
+            case 16: accepted = readUnivColor(content, changed); break;
+            default: return;
+            }
+            if (!accepted)
+                return;
+            ForwardMessage(changed ? QByteArray::fromStdString(Dump(doc)) : datagram, from);
+            emit spservermessage(type);
+            return;
+        }
+    }
+}
+
+void CSpServer::ForwardMessage(const QByteArray& datagram, const QString& sender)
+{
+    for (const QString& client : qAsConst(m_clients)) {
+        if (client != sender)
+            SendTo(QHostAddress(client), datagram);
+    }
+}
+
+void CSpServer::OnTimer()
+{
+    if (m_bColorPending) {
+        m_bColorPending = false;
+        SendSpServerMessage(m_pendingColor);
+    }
+    if (m_bCommandPending) {
+        m_bCommandPending = false;
+        SendSpServerMessage(m_pendingCommand);
+    }
+}
+
+void CSpServer::SendTo(const QHostAddress& client, const QByteArray& data)
+{
+    // An unbound socket would bind itself to a random port on the first send.
+    if (!m_bConnected || client.isNull())
+        return;
+    // Send errors are not looked at: clients repeat their requests.
+    m_socket->writeDatagram(data, client, m_options.clientPort);
+}
+
+void CSpServer::SendToClients(const QByteArray& data)
+{
+    for (const QString& client : qAsConst(m_clients))
+        SendTo(QHostAddress(client), data);
+}
+
+void CSpServer::SendSpServerMessage(const std::string& text)
+{
+    SendToClients(QByteArray(text.c_str()));
+}
+
+void CSpServer::SendSpServerMessage(const QString& client, const std::string& text)
+{
+    if (client.isEmpty())
+        SendSpServerMessage(text);
+    else if (m_clients.contains(client))
+        SendTo(QHostAddress(client), QByteArray(text.c_str()));
+}
+
+void CSpServer::ParseSpServerMessage(const QString& client, std::string text)
+{
+    if (!m_bConnected || (!client.isEmpty() && !m_clients.contains(client)))
+        return;
+    while (!text.empty()) {
+        const size_t n = std::min<size_t>(text.size(), SPSERVER_PIECE);
+        SendSpServerMessage(client, text.substr(0, n) + "!#(");
+        text.erase(0, n);
+    }
+}

@@ -1,0 +1,429 @@
+// The server's message readers and writers.
+#include "links/SpServer.h"
+
+#include <QtGlobal>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const char SERIAL[] = "0000";
+
+} // namespace
+
+// --- conversions -------------------------------------------------------------------------
+
+int CSpServer::JsonInt(const Json& value)
+{
+    constexpr int lo = std::numeric_limits<int>::min();
+    constexpr int hi = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned()) {
+        const auto v = value.get<std::uint64_t>();
+        return v > std::uint64_t(hi) ? hi : int(v);
+    }
+    if (value.is_number_integer()) {
+        const auto v = value.get<std::int64_t>();
+        return v < lo ? lo : v > hi ? hi : int(v);
+    }
+    if (value.is_number_float()) {
+        const double v = std::trunc(value.get<double>());
+        return v <= lo ? lo : v >= hi ? hi : int(v);
+    }
+    if (value.is_boolean())
+        return value.get<bool>() ? 1 : 0;
+    return 0;
+}
+
+bool CSpServer::JsonBool(const Json& value)
+{
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_number())
+        return value.get<double>() != 0.0;
+    return false;
+}
+
+int CSpServer::JsonClamped(Json& value, int lo, int hi, bool& changed)
+{
+    const int v = JsonInt(value);
+    const int kept = qBound(lo, v, hi);
+    if (kept != v) {
+        value = kept;
+        changed = true;
+    }
+    return kept;
+}
+
+std::string CSpServer::Dump(const Json& message)
+{
+    return message.dump(1, '\t', false, Json::error_handler_t::replace);
+}
+
+// --- readers -----------------------------------------------------------------------------
+
+bool CSpServer::readScene(Json& content, bool& changed)
+{
+    Scene scene{std::string(), 0, -1, 0, false};
+    for (auto it = content.begin(); it != content.end(); ++it) {
+        if (it.key() == "id")
+            scene.id = JsonInt(it.value());
+        else if (it.key() == "s")
+            scene.s = JsonBool(it.value());
+    }
+    // The host presses the button at that position: only ids of its page count.
+    if (scene.id < 1 || scene.id > m_nSceneCount)
+        return false;
+    m_rcvScene = scene;
+    return true;
+}
+
+bool CSpServer::readProg(Json& content, bool& changed)
+{
+    Scene program{std::string(), 0, -1, 0, false};
+    for (auto it = content.begin(); it != content.end(); ++it) {
+        if (it.key() == "id")
+            program.id = JsonInt(it.value());
+        else if (it.key() == "s")
+            program.s = JsonBool(it.value());
+    }
+    if (program.id < 1 || program.id > m_nProgramCount)
+        return false;
+    m_rcvProgram = program;
+    return true;
+}
+
+void CSpServer::readColorObject(Json& color, bool& changed)
+{
+    for (auto it = color.begin(); it != color.end(); ++it) {
+        if (it.key() == "r")
+            m_r = JsonClamped(it.value(), 0, 255, changed);
+        else if (it.key() == "g")
+            m_g = JsonClamped(it.value(), 0, 255, changed);
+        else if (it.key() == "b")
+            m_b = JsonClamped(it.value(), 0, 255, changed);
+        else if (it.key() == "w")
+            m_w = JsonClamped(it.value(), 0, 255, changed);
+    }
+}
+
+bool CSpServer::readColor(Json& content, bool& changed)
+{
+    m_r = m_g = m_b = m_w = 255;
+    m_bRgbw = false;
+    m_bColorOn = false;
+    for (auto it = content.begin(); it != content.end(); ++it) {
+        if (it.key() == "color") {
+            if (it.value().is_object())
+                readColorObject(it.value(), changed);
+        } else if (it.key() == "rgbw") {
+            m_bRgbw = JsonBool(it.value());
+        } else if (it.key() == "s") {
+            m_bColorOn = JsonBool(it.value());
+        }
+    }
+    return true;
+}
+
+bool CSpServer::readCommand(Json& content, bool& changed)
+{
+    m_bBlackout = m_bNext = m_bPrev = m_bWhite = m_bHold = false;
+    m_iDimmer = m_iSpeed = 50;
+    for (auto it = content.begin(); it != content.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "bo")
+            m_bBlackout = JsonBool(it.value());
+        else if (key == "next")
+            m_bNext = JsonBool(it.value());
+        else if (key == "prev")
+            m_bPrev = JsonBool(it.value());
+        else if (key == "white")
+            m_bWhite = JsonBool(it.value());
+        else if (key == "hold")
+            m_bHold = JsonBool(it.value());
+        else if (key == "dim")
+            m_iDimmer = JsonClamped(it.value(), 0, 100, changed);
+        else if (key == "speed")
+            m_iSpeed = JsonClamped(it.value(), 0, 100, changed);
+    }
+    return true;
+}
+
+bool CSpServer::readDmx(Json& content, bool& changed)
+{
+    m_iChannel = m_iChannelUniverse = m_iChannelLevel = 0;
+    m_bChannelOn = false;
+    for (auto it = content.begin(); it != content.end(); ++it) {
+        if (it.key() == "univ")
+            m_iChannelUniverse = JsonInt(it.value());
+        else if (it.key() == "chan")
+            m_iChannel = JsonInt(it.value());
+        else if (it.key() == "level")
+            m_iChannelLevel = JsonClamped(it.value(), 0, 255, changed);
+        else if (it.key() == "s")
+            m_bChannelOn = JsonBool(it.value());
+    }
+    return true;
+}
+
+bool CSpServer::readUniverse(Json& content, bool& changed)
+{
+    m_iTargetUniverse = -1;
+    for (auto it = content.begin(); it != content.end(); ++it) {
+        if (it.key() == "universe") {
+            m_iTargetUniverse = JsonInt(it.value());
+            if (m_iTargetUniverse >= 0 && m_iTargetUniverse < SPSERVER_UNIVERSES)
+                AllocateUniverseData(m_iTargetUniverse);
+        } else if (it.key() == "channels") {
+            if (m_iTargetUniverse >= 0 && m_iTargetUniverse < SPSERVER_UNIVERSES && it.value().is_array())
+                readUnivChannels(it.value(), changed);
+        }
+    }
+    return true;
+}
+
+void CSpServer::readUnivChannels(Json& channels, bool& changed)
+{
+    for (Json& channel : channels) {
+        if (channel.is_object())
+            readUnivChannel(channel, changed);
+    }
+}
+
+void CSpServer::readUnivChannel(Json& channel, bool& changed)
+{
+    DmxUniv& univ = m_universes[m_iTargetUniverse];
+    int c = -1;
+    for (auto it = channel.begin(); it != channel.end(); ++it) {
+        if (it.key() == "c") {
+            const int value = JsonInt(it.value());
+            if (value < 0 || value >= 512)
+                return;
+            c = value;
+            univ.changed[size_t(c)] = 1;
+        } else if (it.key() == "l") {
+            if (c >= 0)
+                univ.levels[size_t(c)] = static_cast<unsigned char>(JsonClamped(it.value(), 0, 255, changed));
+        } else if (it.key() == "s") {
+            if (c >= 0)
+                univ.states[size_t(c)] = JsonBool(it.value()) ? 1 : 0;
+        }
+    }
+}
+
+bool CSpServer::readUnivColor(Json& content, bool& changed)
+{
+    m_iTargetUniverse = -1;
+    m_r = m_g = m_b = m_w = 255;
+    m_bRgbw = false;
+    m_bColorOn = false;
+    for (auto it = content.begin(); it != content.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "universe")
+            m_iTargetUniverse = JsonInt(it.value());
+        else if (key == "chan")
+            m_iTargetChannel = JsonInt(it.value());
+        else if (key == "number")
+            m_iTargetNumber = JsonInt(it.value());
+        else if (key == "color" && it.value().is_object())
+            readColorObject(it.value(), changed);
+        else if (key == "rgbw")
+            m_bRgbw = JsonBool(it.value());
+    }
+    return true;
+}
+
+// --- writers -----------------------------------------------------------------------------
+
+namespace {
+
+nlohmann::ordered_json Message(int type)
+{
+    nlohmann::ordered_json message;
+    message["typ"] = type;
+    return message;
+}
+
+nlohmann::ordered_json Message(int type, nlohmann::ordered_json content)
+{
+    nlohmann::ordered_json message = Message(type);
+    message["content"] = std::move(content);
+    return message;
+}
+
+int Level(int value) { return qBound(0, value, 255); }
+int Percent(int value) { return qBound(0, value, 100); }
+
+nlohmann::ordered_json ColorJson(int r, int g, int b, int w, bool rgbw, bool s)
+{
+    nlohmann::ordered_json color;
+    color["r"] = Level(r);
+    color["g"] = Level(g);
+    color["b"] = Level(b);
+    color["w"] = Level(w);
+    nlohmann::ordered_json content;
+    content["color"] = std::move(color);
+    content["rgbw"] = rgbw;
+    content["s"] = s;
+    return content;
+}
+
+nlohmann::ordered_json CommandJson(bool bo, bool next, bool prev, bool white, bool hold, int dim, int speed)
+{
+    nlohmann::ordered_json content;
+    content["bo"] = bo;
+    content["next"] = next;
+    content["prev"] = prev;
+    content["white"] = white;
+    content["hold"] = hold;
+    content["dim"] = Percent(dim);
+    content["speed"] = Percent(speed);
+    return content;
+}
+
+} // namespace
+
+CSpServer::Json CSpServer::ColorContent() const
+{
+    return ColorJson(m_r, m_g, m_b, m_w, m_bRgbw, m_bColorOn);
+}
+
+CSpServer::Json CSpServer::CommandContent() const
+{
+    return CommandJson(m_bBlackout, m_bNext, m_bPrev, m_bWhite, m_bHold, m_iDimmer, m_iSpeed);
+}
+
+void CSpServer::SendScene(int a, int id, bool s)
+{
+    Json content;
+    content["id"] = id;
+    content["a"] = a;
+    content["s"] = s;
+    SendSpServerMessage(Dump(Message(8, std::move(content))));
+}
+
+void CSpServer::SendProgram(int id, bool s)
+{
+    Json content;
+    content["id"] = id;
+    content["s"] = s;
+    SendSpServerMessage(Dump(Message(9, std::move(content))));
+}
+
+void CSpServer::SendColor(unsigned char r, unsigned char g, unsigned char b, unsigned char w, bool rgbw, bool s)
+{
+    m_pendingColor = Dump(Message(10, ColorJson(r, g, b, w, rgbw, s)));
+    m_bColorPending = true;
+}
+
+void CSpServer::SendCommand(bool bo, bool white, bool next, bool hold, int dim, int speed)
+{
+    m_pendingCommand = Dump(Message(11, CommandJson(bo, next, false, white, hold, dim, speed)));
+    m_bCommandPending = true;
+}
+
+void CSpServer::SendState(const QString& client)
+{
+    m_nSceneCount = m_scenes.size();
+    m_nProgramCount = m_programs.size();
+    Json scenes = Json::array();
+    for (const Scene& scene : qAsConst(m_scenes)) {
+        Json entry;
+        entry["n"] = scene.name;
+        entry["id"] = scene.id;
+        entry["a"] = scene.a;
+        entry["l"] = scene.l;
+        entry["s"] = scene.s;
+        scenes.push_back(std::move(entry));
+    }
+    Json programs = Json::array();
+    for (const Scene& program : qAsConst(m_programs)) {
+        Json entry;
+        entry["n"] = program.name;
+        entry["id"] = program.id;
+        entry["l"] = program.l;
+        entry["s"] = program.s;
+        programs.push_back(std::move(entry));
+    }
+    Json content;
+    content["scn"] = Message(8, std::move(scenes));
+    content["prg"] = Message(9, std::move(programs));
+    content["clr"] = Message(10, ColorContent());
+    content["cmd"] = Message(11, CommandContent());
+    ParseSpServerMessage(client, Dump(Message(7, std::move(content))));
+}
+
+void CSpServer::SendSceneState(const QString& client)
+{
+    Json scenes = Json::array();
+    for (const Scene& scene : qAsConst(m_scenes)) {
+        Json entry;
+        entry["id"] = scene.id;
+        entry["a"] = scene.a;
+        scenes.push_back(std::move(entry));
+    }
+    Json programs = Json::array();
+    for (const Scene& program : qAsConst(m_programs)) {
+        Json entry;
+        entry["id"] = program.id;
+        programs.push_back(std::move(entry));
+    }
+    Json content;
+    content["scn"] = Message(8, std::move(scenes));
+    content["prg"] = Message(9, std::move(programs));
+    SendSpServerMessage(client, Dump(Message(18, std::move(content))));
+}
+
+void CSpServer::SendCmdState(const QString& client)
+{
+    SendSpServerMessage(client, Dump(Message(10, ColorContent())));
+    SendSpServerMessage(client, Dump(Message(11, CommandContent())));
+}
+
+void CSpServer::SendUniverse(int universe, const QString& client)
+{
+    if (universe < 0 || universe >= m_universes.size())
+        return;
+    const DmxUniv& univ = m_universes.at(universe);
+    Json channels = Json::array();
+    for (size_t c = 0; c < univ.states.size(); ++c) {
+        if (!univ.states[c])
+            continue;
+        Json entry;
+        entry["c"] = int(c);
+        entry["l"] = int(univ.levels[c]);
+        entry["s"] = true;
+        channels.push_back(std::move(entry));
+    }
+    Json content;
+    content["universe"] = universe;
+    content["channels"] = std::move(channels);
+    ParseSpServerMessage(client, Dump(Message(13, std::move(content))));
+}
+
+void CSpServer::AllocateUniverseData(int universe)
+{
+    while (universe >= 0 && m_universes.size() <= universe)
+        m_universes.append(DmxUniv());
+}
+
+void CSpServer::SendIp(const QHostAddress& client)
+{
+    Json content;
+    content["ip"] = m_strAddress.toStdString();
+    SendTo(client, QByteArray::fromStdString(Dump(Message(5, std::move(content)))));
+}
+
+void CSpServer::SendLimit(const QHostAddress& client)
+{
+    SendTo(client, QByteArray::fromStdString(Dump(Message(2))));
+}
+
+void CSpServer::SendSerial(const QHostAddress& client)
+{
+    Json content;
+    content["serial"] = SERIAL;
+    SendTo(client, QByteArray::fromStdString(Dump(Message(15, std::move(content)))));
+}

@@ -1,0 +1,615 @@
+#include <gtest/gtest.h>
+
+#include <QUdpSocket>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "links/SpServer.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Every test that opens sockets uses ports of its own (server port, client port = +1):
+// ctest runs tests in parallel processes that share one loopback.
+enum : quint16 {
+    PORT_REGISTER = 48100, PORT_UNREGISTERED = 48102, PORT_ORDER = 48104, PORT_DEFAULTS = 48106,
+    PORT_UNIVERSE = 48108, PORT_PIECES = 48110, PORT_RELAY = 48112, PORT_PENDING = 48114,
+    PORT_RANGES = 48116, PORT_IDS = 48118, PORT_STATE = 48120, PORT_ALLOW = 48122,
+    PORT_CONNECT = 48124, PORT_EMPTY = 48126, PORT_REPLIES = 48128, PORT_NESTED = 48130
+};
+
+const QHostAddress SERVER_ADDRESS(QStringLiteral("127.0.0.1"));
+
+// A phone on 127.0.0.n, bound to the client port as the apps are.
+class CClient
+{
+public:
+    CClient(int n, quint16 clientPort)
+        : m_address(QStringLiteral("127.0.0.%1").arg(n))
+    {
+        m_ok = m_socket.bind(m_address, clientPort, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+    }
+    bool IsBound() const { return m_ok; }
+    QString Address() const { return m_address.toString(); }
+    void Send(const QByteArray& data, quint16 serverPort) { m_socket.writeDatagram(data, SERVER_ADDRESS, serverPort); }
+    // Every datagram already delivered (loopback sends are synchronous).
+    std::vector<QByteArray> TakeAll()
+    {
+        std::vector<QByteArray> out;
+        while (m_socket.hasPendingDatagrams()) {
+            QByteArray data(int(m_socket.pendingDatagramSize()), 0);
+            m_socket.readDatagram(data.data(), data.size());
+            out.push_back(data);
+        }
+        return out;
+    }
+
+private:
+    QHostAddress m_address;
+    QUdpSocket m_socket;
+    bool m_ok = false;
+};
+
+// A server on 127.0.0.1 and its phones, with the signals it emitted.
+class CBench
+{
+public:
+    explicit CBench(quint16 serverPort) : m_port(serverPort)
+    {
+        CSpServerOptions o;
+        o.serverPort = serverPort;
+        o.clientPort = quint16(serverPort + 1);
+        server.SetOptions(o);
+        connected = server.Connect(QStringLiteral("127.0.0.1"));
+        QObject::connect(&server, &CSpServer::spserverinit, [this](QString ip) { inits << ip; });
+        QObject::connect(&server, &CSpServer::spserverstate,
+                         [this](int type, QString ip) { states.push_back({type, ip}); });
+        QObject::connect(&server, &CSpServer::spservermessage, [this](int type) { messages.push_back(type); });
+        QObject::connect(&server, &CSpServer::spserverclose, [this] { ++closes; });
+    }
+
+    // The phone on 127.0.0.n (2..12).
+    CClient& Phone(int n)
+    {
+        auto& slot = m_phones[size_t(n)];
+        if (!slot) {
+            slot = std::make_unique<CClient>(n, quint16(m_port + 1));
+            EXPECT_TRUE(slot->IsBound()) << n;
+        }
+        return *slot;
+    }
+    // The phone sends, the server reads.
+    void Send(int n, const std::string& text)
+    {
+        Phone(n).Send(QByteArray::fromStdString(text), m_port);
+        server.ReadPacket();
+    }
+    void Register(int n) { Send(n, R"({"typ":6})"); }
+    std::vector<QByteArray> Take(int n) { return Phone(n).TakeAll(); }
+
+    CSpServer server;
+    bool connected = false;
+    QStringList inits;
+    std::vector<std::pair<int, QString>> states;
+    std::vector<int> messages;
+    int closes = 0;
+
+private:
+    quint16 m_port;
+    std::unique_ptr<CClient> m_phones[13];
+};
+
+// The message as compact text (key order kept), so a comparison also checks the order.
+std::string Compact(const QByteArray& datagram)
+{
+    const Json j = Json::parse(datagram.toStdString(), nullptr, false);
+    return j.is_discarded() ? "not JSON: " + datagram.toStdString() : j.dump();
+}
+
+// Joins "!#(" pieces into the message text.
+QByteArray Join(const std::vector<QByteArray>& pieces)
+{
+    QByteArray text;
+    for (const QByteArray& p : pieces) {
+        EXPECT_TRUE(p.endsWith("!#(")) << p.toStdString();
+        text += p.left(p.size() - 3);
+    }
+    return text;
+}
+
+std::vector<std::string> CompactAll(const std::vector<QByteArray>& datagrams)
+{
+    std::vector<std::string> out;
+    for (const QByteArray& d : datagrams)
+        out.push_back(Compact(d));
+    return out;
+}
+
+} // namespace
+
+// --- registration ------------------------------------------------------------------------
+
+TEST(SpServer, RegistrationKeepsOneEntryPerAddressAndTenAtMost)
+{
+    CBench b(PORT_REGISTER);
+    ASSERT_TRUE(b.connected);
+    b.Register(2);
+    b.Register(2);
+    EXPECT_EQ(b.server.GetClients(), QStringList{"127.0.0.2"});
+    EXPECT_EQ(b.inits, (QStringList{"127.0.0.2", "127.0.0.2"}));
+
+    for (int n = 3; n <= 11; ++n)
+        b.Register(n);
+    ASSERT_EQ(b.server.GetClients().size(), 10);
+    b.inits.clear();
+    b.Register(12);
+    EXPECT_EQ(CompactAll(b.Take(12)), std::vector<std::string>{R"({"typ":2})"});
+    EXPECT_FALSE(b.server.GetClients().contains("127.0.0.12"));
+    EXPECT_TRUE(b.inits.isEmpty());
+    b.Register(7);  // a registered client may register again at the limit
+    EXPECT_EQ(b.inits, QStringList{"127.0.0.7"});
+
+    // Leaving frees a place; a stranger's leave changes nothing.
+    b.Send(12, R"({"typ":3})");
+    EXPECT_EQ(b.server.GetClients().size(), 10);
+    b.Send(5, R"({"typ":3})");
+    EXPECT_FALSE(b.server.GetClients().contains("127.0.0.5"));
+    b.Register(12);
+    EXPECT_TRUE(b.Take(12).empty());
+    EXPECT_EQ(b.server.GetClients().last(), QStringLiteral("127.0.0.12"));
+    EXPECT_EQ(b.server.GetClients().size(), 10);
+}
+
+TEST(SpServer, StrangersGetOnlyTheShortAnswers)
+{
+    CBench b(PORT_UNREGISTERED);
+    ASSERT_TRUE(b.connected);
+    b.server.m_nSceneCount = 5;
+    b.Register(3);
+    b.Send(2, R"({"typ":8,"content":{"id":2,"s":true}})");
+    EXPECT_TRUE(b.messages.empty());
+    EXPECT_EQ(b.server.m_rcvScene.id, -1);
+    EXPECT_TRUE(b.Take(3).empty());  // not relayed
+
+    // State requests from a stranger are not answered: the host's replies can be large.
+    for (const char* request : {R"({"typ":17})", R"({"typ":19})", R"({"typ":20})"})
+        b.Send(2, request);
+    EXPECT_TRUE(b.states.empty());
+    for (const char* request : {R"({"typ":17})", R"({"typ":19})", R"({"typ":20})"})
+        b.Send(3, request);
+    EXPECT_EQ(b.states, (std::vector<std::pair<int, QString>>{{0, "127.0.0.3"}, {1, "127.0.0.3"}, {2, "127.0.0.3"}}));
+    // The host answers a named stranger with nothing either.
+    b.server.SendState(QStringLiteral("127.0.0.2"));
+    b.server.SendUniverse(0, QStringLiteral("127.0.0.2"));
+    EXPECT_TRUE(b.Take(2).empty());
+}
+
+TEST(SpServer, RepliesGoToTheClientPortWhateverThePortSentFrom)
+{
+    CBench b(PORT_REPLIES);
+    ASSERT_TRUE(b.connected);
+    b.Phone(2);
+    QUdpSocket other;  // the same host on another port
+    ASSERT_TRUE(other.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+    const QByteArray alive = R"({"typ":1,"extra":[1,2]})";
+    other.writeDatagram(alive, SERVER_ADDRESS, PORT_REPLIES);
+    other.writeDatagram(R"({"typ":4})", SERVER_ADDRESS, PORT_REPLIES);
+    other.writeDatagram(R"({"typ":14})", SERVER_ADDRESS, PORT_REPLIES);
+    b.server.ReadPacket();
+    const auto got = b.Take(2);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0], alive);
+    EXPECT_EQ(Compact(got[1]), R"({"typ":5,"content":{"ip":"127.0.0.1"}})");
+    EXPECT_EQ(Compact(got[2]), R"({"typ":15,"content":{"serial":"0000"}})");
+    EXPECT_FALSE(other.hasPendingDatagrams());
+}
+
+TEST(SpServer, OnlyContentAfterTypOfAKnownTypeCounts)
+{
+    CBench b(PORT_ORDER);
+    ASSERT_TRUE(b.connected);
+    b.server.m_nSceneCount = 5;
+    b.Register(2);
+    b.Register(3);
+    const char* ignored[] = {
+        R"({"content":{"id":2,"s":true},"typ":8})",
+        R"({"typ":8,"content":5})",
+        R"({"typ":8})",
+        R"({"typ":7,"content":{"id":2}})",
+        R"({"typ":99,"content":{"id":2}})",
+        R"({"typ":-8,"content":{"id":2}})",
+        R"({"id":2,"s":true})",
+        R"([{"typ":8,"content":{"id":2}}])",
+        "not json",
+        "{\"typ\":8,\"content\":{\"id\":2,\"s\":\"\xff\"}}",
+    };
+    for (const char* text : ignored)
+        b.Send(2, text);
+    EXPECT_TRUE(b.messages.empty());
+    EXPECT_EQ(b.server.m_rcvScene.id, -1);
+    EXPECT_TRUE(b.Take(3).empty());
+
+    // A content that is not an object is passed over: a later one still counts; so
+    // does the text before a zero byte.
+    b.Send(2, R"({"typ":8,"content":5,"content2":1})");
+    EXPECT_TRUE(b.messages.empty());
+    b.Send(2, std::string(R"({"typ":8,"content":{"id":4,"s":true}})") + '\0' + "rubbish");
+    EXPECT_EQ(b.messages, std::vector<int>{8});
+    EXPECT_EQ(b.server.m_rcvScene.id, 4);
+    EXPECT_TRUE(b.server.m_rcvScene.s);
+}
+
+TEST(SpServer, StartsAndReadsWithTheDefaultValues)
+{
+    CBench b(PORT_DEFAULTS);
+    ASSERT_TRUE(b.connected);
+    CSpServer& s = b.server;
+    EXPECT_EQ(s.m_iDimmer, 50);
+    EXPECT_EQ(s.m_iSpeed, 50);
+    EXPECT_EQ(s.m_rcvScene.id, -1);
+    EXPECT_EQ(s.m_rcvProgram.a, -1);
+    EXPECT_EQ(s.m_iChannel, -1);
+    EXPECT_EQ(s.m_iTargetUniverse, -1);
+    EXPECT_EQ(s.m_iTargetNumber, 0);
+
+    b.Register(2);
+    b.Send(2, R"({"typ":10,"content":{"rgbw":true}})");
+    EXPECT_EQ((std::vector<int>{s.m_r, s.m_g, s.m_b, s.m_w}), (std::vector<int>{255, 255, 255, 255}));
+    EXPECT_TRUE(s.m_bRgbw);
+    EXPECT_FALSE(s.m_bColorOn);
+    b.Send(2, R"({"typ":10,"content":{"color":{"g":7},"s":true}})");
+    EXPECT_EQ((std::vector<int>{s.m_r, s.m_g, s.m_b, s.m_w}), (std::vector<int>{255, 7, 255, 255}));
+    EXPECT_FALSE(s.m_bRgbw);
+    EXPECT_TRUE(s.m_bColorOn);
+
+    s.m_bNext = s.m_bPrev = s.m_bWhite = s.m_bHold = true;
+    s.m_iDimmer = s.m_iSpeed = 10;
+    b.Send(2, R"({"typ":11,"content":{"bo":true}})");
+    EXPECT_TRUE(s.m_bBlackout);
+    EXPECT_FALSE(s.m_bNext || s.m_bPrev || s.m_bWhite || s.m_bHold);
+    EXPECT_EQ(s.m_iDimmer, 50);
+    EXPECT_EQ(s.m_iSpeed, 50);
+
+    b.Send(2, R"({"typ":12,"content":{"chan":9,"s":true}})");
+    EXPECT_EQ(s.m_iChannel, 9);
+    EXPECT_EQ(s.m_iChannelUniverse, 0);
+    EXPECT_EQ(s.m_iChannelLevel, 0);
+    EXPECT_TRUE(s.m_bChannelOn);
+
+    // A universe colour keeps the channel and number of the last one when absent.
+    b.Send(2, R"({"typ":16,"content":{"universe":1,"chan":20,"number":4,"color":{"r":1}}})");
+    b.Send(2, R"({"typ":16,"content":{"color":{"b":3},"rgbw":true}})");
+    EXPECT_EQ(s.m_iTargetUniverse, -1);
+    EXPECT_EQ(s.m_iTargetChannel, 20);
+    EXPECT_EQ(s.m_iTargetNumber, 4);
+    EXPECT_EQ((std::vector<int>{s.m_r, s.m_g, s.m_b, s.m_w}), (std::vector<int>{255, 255, 3, 255}));
+    EXPECT_EQ(b.messages, (std::vector<int>{10, 10, 11, 12, 16, 16}));
+}
+
+TEST(SpServer, UniverseLevelsNeedAUniverseAndAChannelFirst)
+{
+    CBench b(PORT_UNIVERSE);
+    ASSERT_TRUE(b.connected);
+    CSpServer& s = b.server;
+    b.Register(2);
+    b.Send(2, R"({"typ":13,"content":{"universe":40,"channels":[{"c":1,"l":9}]}})");
+    EXPECT_TRUE(s.m_universes.isEmpty());
+    EXPECT_EQ(s.m_iTargetUniverse, 40);
+    b.Send(2, R"({"typ":13,"content":{"channels":[{"c":1,"l":9}],"universe":3}})");
+    ASSERT_EQ(s.m_universes.size(), 4);  // allocated, but the channels came too early
+    EXPECT_EQ(s.m_universes[3].changed[1], 0);
+
+    b.Send(2, R"({"typ":13,"content":{"universe":3,"channels":[
+        {"l":10,"c":3}, {"c":600,"l":10}, {"c":-1,"s":true}, {"c":5,"l":300,"s":true},
+        {"c":6,"l":-4}, 7, {"c":511,"l":42,"s":1}]}})");
+    const CSpServer::DmxUniv& u = s.m_universes[3];
+    EXPECT_EQ(u.changed[3], 1);
+    EXPECT_EQ(u.levels[3], 0);  // "l" before "c" does not count
+    EXPECT_EQ(u.levels[5], 255);
+    EXPECT_EQ(u.states[5], 1);
+    EXPECT_EQ(u.levels[6], 0);
+    EXPECT_EQ(u.changed[6], 1);
+    EXPECT_EQ(u.levels[511], 42);
+    EXPECT_EQ(u.states[511], 1);
+    int marks = 0;
+    for (unsigned char m : u.changed)
+        marks += m;
+    EXPECT_EQ(marks, 4);
+}
+
+// --- sending -----------------------------------------------------------------------------
+
+TEST(SpServer, LongTextsGoInPiecesOfAThousandBytesAndTheMarker)
+{
+    CBench b(PORT_PIECES);
+    ASSERT_TRUE(b.connected);
+    b.Register(2);
+    const struct { size_t length; std::vector<int> sizes; } rows[] = {
+        {999, {1002}}, {1000, {1003}}, {1001, {1003, 4}}, {2500, {1003, 1003, 503}}, {0, {}}};
+    for (const auto& r : rows) {
+        std::string text;
+        for (size_t i = 0; i < r.length; ++i)
+            text += char('a' + i % 26);
+        b.server.ParseSpServerMessage(QStringLiteral("127.0.0.2"), text);
+        const auto got = b.Take(2);
+        std::vector<int> sizes;
+        for (const QByteArray& d : got)
+            sizes.push_back(d.size());
+        EXPECT_EQ(sizes, r.sizes) << r.length;
+        EXPECT_EQ(Join(got).toStdString(), text);
+    }
+}
+
+TEST(SpServer, AChangeIsRelayedToTheOtherClientsOnly)
+{
+    CBench b(PORT_RELAY);
+    ASSERT_TRUE(b.connected);
+    b.server.m_nProgramCount = 3;
+    for (int n : {2, 3, 4})
+        b.Register(n);
+    const std::string text = "{ \"typ\" : 9, \"content\" : { \"s\" : true, \"id\" : 3 } }";
+    b.Send(3, text);
+    for (int n : {2, 4}) {
+        const auto got = b.Take(n);
+        ASSERT_EQ(got.size(), 1u) << n;
+        EXPECT_EQ(got[0].toStdString(), text);
+    }
+    EXPECT_TRUE(b.Take(3).empty());
+    EXPECT_EQ(b.messages, std::vector<int>{9});
+    EXPECT_EQ(b.server.m_rcvProgram.id, 3);
+    EXPECT_TRUE(b.server.m_rcvProgram.s);
+    EXPECT_EQ(b.server.m_rcvProgram.a, -1);
+}
+
+TEST(SpServer, ColourAndCommandEachKeepTheirNewestUntilTheTick)
+{
+    CBench b(PORT_PENDING);
+    ASSERT_TRUE(b.connected);
+    b.Register(2);
+    b.Register(3);
+    b.server.SendColor(1, 2, 3, 4, false, true);
+    b.server.SendColor(10, 20, 30, 40, true, true);
+    b.server.SendCommand(true, false, true, false, 120, 30);
+    EXPECT_TRUE(b.Take(2).empty());
+    b.server.OnTimer();
+    const std::vector<std::string> expected = {
+        R"({"typ":10,"content":{"color":{"r":10,"g":20,"b":30,"w":40},"rgbw":true,"s":true}})",
+        R"({"typ":11,"content":{"bo":true,"next":true,"prev":false,"white":false,"hold":false,"dim":100,"speed":30}})"};
+    EXPECT_EQ(CompactAll(b.Take(2)), expected);
+    EXPECT_EQ(CompactAll(b.Take(3)), expected);
+    b.server.OnTimer();
+    EXPECT_TRUE(b.Take(2).empty());
+
+    // Scenes and programs go at once.
+    b.server.SendScene(0, 4, true);
+    b.server.SendProgram(2, false);
+    EXPECT_EQ(CompactAll(b.Take(2)), (std::vector<std::string>{
+        R"({"typ":8,"content":{"id":4,"a":0,"s":true}})", R"({"typ":9,"content":{"id":2,"s":false}})"}));
+}
+
+TEST(SpServer, ValuesOutOfRangeAreKeptAndRelayedInRange)
+{
+    CBench b(PORT_RANGES);
+    ASSERT_TRUE(b.connected);
+    CSpServer& s = b.server;
+    b.Register(2);
+    b.Register(3);
+    const struct { const char* in; const char* relayed; } rows[] = {
+        {R"({"typ":10,"content":{"color":{"r":300,"g":-5,"b":12,"w":1e9},"s":true}})",
+         R"({"typ":10,"content":{"color":{"r":255,"g":0,"b":12,"w":255},"s":true}})"},
+        {R"({"typ":11,"content":{"dim":150,"speed":-3,"x":[1]}})",
+         R"({"typ":11,"content":{"dim":100,"speed":0,"x":[1]}})"},
+        {R"({"typ":12,"content":{"univ":1,"chan":2,"level":999,"s":true}})",
+         R"({"typ":12,"content":{"univ":1,"chan":2,"level":255,"s":true}})"},
+        {R"({"typ":16,"content":{"universe":0,"color":{"r":-1}}})",
+         R"({"typ":16,"content":{"universe":0,"color":{"r":0}}})"},
+    };
+    for (const auto& r : rows) {
+        b.Send(2, r.in);
+        const auto got = b.Take(3);
+        ASSERT_EQ(got.size(), 1u) << r.in;
+        EXPECT_EQ(Compact(got[0]), r.relayed);
+    }
+    EXPECT_EQ(s.m_iDimmer, 100);
+    EXPECT_EQ(s.m_iSpeed, 0);
+    EXPECT_EQ(s.m_iChannelLevel, 255);
+    EXPECT_EQ(s.m_r, 0);
+    EXPECT_EQ(s.m_w, 255);
+    EXPECT_EQ(b.messages, (std::vector<int>{10, 11, 12, 16}));
+}
+
+TEST(SpServer, SceneAndProgramIdsOutsideThePageAreIgnored)
+{
+    CBench b(PORT_IDS);
+    ASSERT_TRUE(b.connected);
+    CSpServer& s = b.server;
+    s.m_scenes = {{"a", 1, 0, 1, false}, {"b", 2, 0, 1, false}};
+    s.m_programs = {{"p", 1, -1, 0, false}};
+    b.Register(2);
+    b.Register(3);
+    s.SendState(QStringLiteral("127.0.0.2"));  // gives the id ranges
+    b.Take(2);
+    EXPECT_EQ(s.m_nSceneCount, 2);
+    EXPECT_EQ(s.m_nProgramCount, 1);
+    const struct { const char* text; bool taken; } rows[] = {
+        {R"({"typ":8,"content":{"id":0,"s":true}})", false},
+        {R"({"typ":8,"content":{"id":-1,"s":true}})", false},
+        {R"({"typ":8,"content":{"id":3,"s":true}})", false},
+        {R"({"typ":8,"content":{"s":true}})", false},
+        {R"({"typ":8,"content":{"id":2,"s":true}})", true},
+        {R"({"typ":9,"content":{"id":2,"s":true}})", false},
+        {R"({"typ":9,"content":{"id":1,"s":true}})", true},
+    };
+    for (const auto& r : rows) {
+        b.messages.clear();
+        b.Send(2, r.text);
+        EXPECT_EQ(b.messages.size(), r.taken ? 1u : 0u) << r.text;
+        EXPECT_EQ(b.Take(3).size(), r.taken ? 1u : 0u) << r.text;
+    }
+    EXPECT_EQ(s.m_rcvScene.id, 2);
+    EXPECT_EQ(s.m_rcvProgram.id, 1);
+}
+
+TEST(SpServer, StateMessagesWriteTypBeforeContentInTheProtocolsOrder)
+{
+    CBench b(PORT_STATE);
+    ASSERT_TRUE(b.connected);
+    CSpServer& s = b.server;
+    b.Register(2);
+    for (int i = 1; i <= 40; ++i)
+        s.m_scenes.append({"Bühne " + std::to_string(i), i, 0, 1, i == 2});
+    s.m_scenes[0].name = "bad \xff name";  // a host's text that is not UTF-8
+    s.m_programs = {{"Show", 1, -1, 0, true}};
+    s.m_r = 1;
+    s.m_w = 4;
+    s.m_bRgbw = true;
+    s.m_iDimmer = 70;
+    s.SendState(QStringLiteral("127.0.0.2"));
+    const auto pieces = b.Take(2);
+    ASSERT_GT(pieces.size(), 1u);
+    for (const QByteArray& p : pieces)
+        EXPECT_LE(p.size(), 1003);
+    const Json state = Json::parse(Join(pieces).toStdString(), nullptr, false);
+    ASSERT_TRUE(state.is_object());
+    EXPECT_EQ(state.begin().key(), "typ");
+    EXPECT_EQ(state["typ"], 7);
+    const Json& c = state["content"];
+    std::vector<std::string> keys;
+    for (auto it = c.begin(); it != c.end(); ++it) {
+        keys.push_back(it.key());
+        EXPECT_EQ(it.value().begin().key(), "typ");
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"scn", "prg", "clr", "cmd"}));
+    ASSERT_EQ(c["scn"]["content"].size(), 40u);
+    EXPECT_EQ(c["scn"]["content"][1].dump(), R"({"n":"Bühne 2","id":2,"a":0,"l":1,"s":true})");
+    EXPECT_EQ(c["prg"].dump(), R"({"typ":9,"content":[{"n":"Show","id":1,"l":0,"s":true}]})");
+    EXPECT_EQ(c["clr"]["content"].dump(), R"({"color":{"r":1,"g":0,"b":0,"w":4},"rgbw":true,"s":false})");
+    EXPECT_EQ(c["cmd"]["content"].dump(),
+              R"({"bo":false,"next":false,"prev":false,"white":false,"hold":false,"dim":70,"speed":50})");
+
+    s.m_scenes = {{"", 3, 0, 1, false}};
+    s.m_programs = {{"", 2, -1, 0, false}};
+    s.SendSceneState(QStringLiteral("127.0.0.2"));
+    s.SendCmdState(QStringLiteral("127.0.0.2"));
+    EXPECT_EQ(CompactAll(b.Take(2)), (std::vector<std::string>{
+        R"({"typ":18,"content":{"scn":{"typ":8,"content":[{"id":3,"a":0}]},"prg":{"typ":9,"content":[{"id":2}]}}})",
+        R"({"typ":10,"content":{"color":{"r":1,"g":0,"b":0,"w":4},"rgbw":true,"s":false}})",
+        R"({"typ":11,"content":{"bo":false,"next":false,"prev":false,"white":false,"hold":false,"dim":70,"speed":50}})"}));
+
+    s.AllocateUniverseData(1);
+    s.SendUniverse(1, QStringLiteral("127.0.0.2"));
+    s.m_universes[1].states[4] = 1;
+    s.m_universes[1].levels[4] = 200;
+    s.m_universes[1].states[2] = 1;
+    s.SendUniverse(1, QStringLiteral("127.0.0.2"));
+    s.SendUniverse(5, QStringLiteral("127.0.0.2"));  // no record: nothing
+    const auto universes = b.Take(2);
+    ASSERT_EQ(universes.size(), 2u);
+    EXPECT_EQ(Compact(Join({universes[0]})), R"({"typ":13,"content":{"universe":1,"channels":[]}})");
+    EXPECT_EQ(Compact(Join({universes[1]})),
+              R"({"typ":13,"content":{"universe":1,"channels":[{"c":2,"l":0,"s":true},{"c":4,"l":200,"s":true}]}})");
+}
+
+// --- settings and life cycle -------------------------------------------------------------
+
+TEST(SpServer, AnAllowListShutsOutEveryOtherAddress)
+{
+    CBench b(PORT_ALLOW);
+    ASSERT_TRUE(b.connected);
+    EXPECT_FALSE(b.server.GetOptions().allowListOn);
+    b.Register(2);
+    b.Register(3);
+    CSpServerOptions o = b.server.GetOptions();
+    o.allowListOn = true;
+    o.allowList = QStringList{" 127.0.0.3", "::ffff:127.0.0.4"};
+    b.server.SetOptions(o);
+    EXPECT_EQ(b.server.GetClients(), QStringList{"127.0.0.3"});
+    b.inits.clear();
+    b.Register(2);
+    b.Send(2, R"({"typ":1})");
+    b.Send(2, R"({"typ":14})");
+    EXPECT_TRUE(b.Take(2).empty());
+    b.Register(4);
+    EXPECT_EQ(b.inits, QStringList{"127.0.0.4"});
+    EXPECT_EQ(b.server.GetClients(), (QStringList{"127.0.0.3", "127.0.0.4"}));
+}
+
+TEST(SpServer, ConnectBindsAndDisconnectStopsSendingButKeepsTheClients)
+{
+    CBench b(PORT_CONNECT);
+    ASSERT_TRUE(b.connected);
+    EXPECT_EQ(b.server.GetServerAddress(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(b.server.GetBroadcastAddress(), SERVER_ADDRESS);
+    b.Register(2);
+    EXPECT_FALSE(b.server.Connect(QString()));
+    EXPECT_FALSE(b.server.IsConnected());
+    EXPECT_EQ(b.closes, 1);
+    b.server.SendScene(0, 1, true);
+    b.server.SendColor(1, 1, 1, 1, false, true);
+    b.server.OnTimer();
+    b.server.SendCmdState(QStringLiteral("127.0.0.2"));
+    EXPECT_TRUE(b.Take(2).empty());
+    b.server.Disconnect();
+    EXPECT_EQ(b.closes, 1);
+
+    ASSERT_TRUE(b.server.Connect(QStringLiteral("127.0.0.1")));
+    ASSERT_TRUE(b.server.Connect(QStringLiteral("127.0.0.1")));  // rebinding
+    EXPECT_EQ(b.closes, 2);
+    EXPECT_EQ(b.server.GetClients(), QStringList{"127.0.0.2"});
+    b.server.SendProgram(1, true);
+    EXPECT_EQ(b.Take(2).size(), 1u);
+
+    // A port held by a socket that does not share it.
+    QUdpSocket holder;
+    ASSERT_TRUE(holder.bind(SERVER_ADDRESS, PORT_CONNECT + 40, QUdpSocket::DontShareAddress));
+    CSpServer other;
+    CSpServerOptions o;
+    o.serverPort = PORT_CONNECT + 40;
+    other.SetOptions(o);
+    EXPECT_FALSE(other.Connect(QStringLiteral("127.0.0.1")));
+}
+
+TEST(SpServer, AnEmptyDatagramDoesNotHoldUpTheNextOnes)
+{
+    CBench b(PORT_EMPTY);
+    ASSERT_TRUE(b.connected);
+    b.Phone(2).Send(QByteArray(), PORT_EMPTY);
+    b.Send(2, R"({"typ":4})");
+    EXPECT_EQ(b.Take(2).size(), 1u);
+}
+
+TEST(SpServer, ServesOnTheProtocolsOwnPorts)
+{
+    CSpServer server;
+    EXPECT_EQ(server.GetOptions().serverPort, 8093);
+    EXPECT_EQ(server.GetOptions().clientPort, 8094);
+    ASSERT_TRUE(server.Connect(QStringLiteral("127.0.0.1")));
+    CClient phone(2, 8094);
+    ASSERT_TRUE(phone.IsBound());
+    phone.Send(R"({"typ":6})", 8093);
+    phone.Send(R"({"typ":1})", 8093);
+    server.ReadPacket();
+    EXPECT_EQ(server.GetClients(), QStringList{"127.0.0.2"});
+    EXPECT_EQ(CompactAll(phone.TakeAll()), std::vector<std::string>{R"({"typ":1})"});
+}
+
+TEST(SpServer, ADeeplyNestedMessageIsDropped)
+{
+    CBench b(PORT_NESTED);
+    ASSERT_TRUE(b.connected);
+    b.Register(2);
+    b.Register(3);
+    const int depth = 30000;  // the most a loop-back datagram can hold
+    const std::string text = R"({"typ":11,"content":{"dim":150,"x":)" + std::string(depth, '[') +
+                             std::string(depth, ']') + "}}";
+    b.Send(2, text);
+    b.Send(2, R"({"typ":11,"content":{"dim":150}})");
+    EXPECT_EQ(b.server.m_iDimmer, 100);
+    EXPECT_EQ(b.messages, std::vector<int>{11});
+    EXPECT_EQ(b.Take(3).size(), 1u);
+}
