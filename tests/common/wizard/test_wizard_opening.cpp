@@ -344,3 +344,45 @@ TEST_F(WizardTest, AnotherNetworkOnTheWarningPageReopensOnce)
     combo->setCurrentIndex(-1);
     EXPECT_EQ(again.count(), 1) << "no entry, no rerun";
 }
+
+TEST_F(WizardTest, FailedIdentificationAndSilenceAreReportedByNumber)
+{
+    struct Row
+    {
+        const char* what;
+        bool silent;        // never answers: kept, not responding
+        const char* line;
+        bool opened;
+    };
+    const Row rows[] = {
+        {"unknown product", false, "- Device #1 - Bad parameters.", false},
+        {"silent", true, "- Device #1 - Not responding.", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TearDown();
+        SetUp();
+        for (size_t i = 0; i < ftdi.Count(); ++i)
+            ftdi.Device(i).present = false;
+        ini.m_bSearchUsb = true;
+        SScriptedFtdiDevice& d = AddFtdi("XK19000077", QStringLiteral("Nobody 9"));
+        if (row.silent)
+            d.onWrite = [](const QByteArray&) { return std::vector<QByteArray>{}; };
+        CWizardDlg& w = Start();
+        QSignalSpy warnings(w.DevicesPage(), &CWizardDevicesWnd::warning);
+        Click(w.NextButton());
+        EXPECT_EQ(w.DevicesPage()->OpeningText()->text(), row.line);
+        EXPECT_EQ(w.IsOpened(), row.opened);
+        if (row.opened) {
+            EXPECT_EQ(w.GetPage(), int(CWizardDlg::PAGE_DEVICES));
+            ASSERT_EQ(w.DevicesPage()->DeviceTable()->rowCount(), 1);
+            EXPECT_EQ(w.DevicesPage()->DeviceTable()->item(0, 2)->text(), "Not responding");
+            EXPECT_EQ(w.DevicesPage()->DeviceTable()->item(0, 3)->text(), "...");
+        } else {
+            EXPECT_TRUE(manager.GetDevices().isEmpty()) << "closed by the manager";
+            ASSERT_EQ(warnings.count(), 1);
+            EXPECT_EQ(warnings.first().first().toInt(), 0);
+            EXPECT_EQ(w.GetPage(), int(CWizardDlg::PAGE_WARNING));
+        }
+    }
+}
