@@ -6,6 +6,7 @@
 #include "devices/OBDevice.h"
 #include "devices/SaWorkArea.h"
 
+#include <QIODevice>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -368,6 +369,65 @@ public:
     // False for a full stand-alone interface whose firmware is too old to be written.
     static bool IsLastSaFirmware(const COBDevice* device);
 
+    // ---- Stand-alone memory commands (DeviceManagerSaMemory.cpp) ----
+    // Command 0x50 and its sub-commands: the work area's images to and from the interface's
+    // memory. True on success; with the interface's reply check, a reply that does not
+    // match fails. A read that fails leaves the work area as it was.
+    static constexpr int EraseReplyTimeoutMs = 20000;
+    bool OpenStandAlone(COBDevice* device);
+    void CloseStandAlone(COBDevice* device);
+    bool EraseStandAloneMemory(COBDevice* device);
+    bool WriteStandAloneConfig(COBDevice* device);
+    bool ReadStandAloneConfig(COBDevice* device);
+    bool WriteStandAloneAreas(COBDevice* device);
+    bool ReadStandAloneAreas(COBDevice* device);
+    bool WriteStandAloneDimmer(COBDevice* device);
+    bool WriteStandAloneChannels(COBDevice* device, int universe);
+    bool WriteStandAlone16Bit(COBDevice* device, int universe);
+    bool WriteStandAlone16BitMSB(COBDevice* device, int universe);
+    bool WriteStandAlone16BitLSB(COBDevice* device, int universe);
+    bool WriteStandAloneScene(COBDevice* device);
+    bool ReadStandAloneScene(COBDevice* device);
+    bool WriteStandAloneTrigger(COBDevice* device);
+    bool ReadStandAloneTrigger(COBDevice* device);
+    // `count` channel values after the two step times; at most a universe (512) is sent.
+    bool WriteStandAloneStep(COBDevice* device, int universe, int count, const unsigned char* values);
+    // The step times into the work area, then the universe's configured channel count of
+    // values (as many as the reply holds) into `values` (512 bytes).
+    bool ReadStandAloneStep(COBDevice* device, int universe, unsigned char* values);
+    bool ReadStandAloneMemoryStats(COBDevice* device);
+    bool WriteStandAloneClock(COBDevice* device);
+    bool ReadStandAloneClock(COBDevice* device);
+    bool WriteStandAloneDates(COBDevice* device);
+    bool ReadStandAloneDates(COBDevice* device);
+    bool ReadStandAloneMemorySize(COBDevice* device);
+    bool WriteStandAloneColors(COBDevice* device);
+    bool WriteStandAloneModeOrder(COBDevice* device);
+    bool WriteStandAloneContacts(COBDevice* device);
+    void ReadStandAloneContacts(COBDevice* device);
+
+    // ---- Stand-alone SD-card file (DeviceManagerSdCard.cpp) ----
+    // The show tables of the file, beside the work area.
+    SSaShowTables saShow;
+    // The random source of the channel shuffle: values in 0..2^31 - 1 (tests fix it).
+    void SetSaRandom(std::function<quint32()> random) { m_saRandom = std::move(random); }
+    void InitSaShowData();
+    static int GetStandAloneHeaderOffset(int saVersion);
+    static int GetStandAloneSceneOffset(int steps, int channels1, int channels2);
+    // Writes `length` bytes enciphered with the fourth device key, in whole 16-byte blocks
+    // (a last partial block padded with zeros).
+    void EncryptToFile(QIODevice& file, const char* data, int length);
+    // The 60880-byte header with a new channel shuffle, then scene 0 with one step of
+    // channels1 and channels2 values from universes[0] and universes[1].
+    void WriteStandAloneHeader(QIODevice& file, int saVersion, int channels1, int channels2,
+                               unsigned char** universes);
+    // The work area's scene as a 20-byte record, enciphered into 32 bytes.
+    void WriteStandAloneScene(QIODevice& file);
+    // One step record in plain bytes: the work area's step times, then the channels in the
+    // shuffled slot order.
+    void WriteStandAloneStep(QIODevice& file, int universe1, int channels1, int universe2, int channels2,
+                             unsigned char** universes);
+
     // ---- Ports and universes ----
     // The in/out configuration code of the interface's roles.
     static unsigned char GetInOutCode(const COBDevice* device);
@@ -521,6 +581,8 @@ private:
     unsigned char m_sequence = 0;
     int m_txLength = 0;
     int m_replyTimeoutMs = DefaultReplyTimeoutMs;
+    std::function<quint32()> m_saRandom;
+    unsigned char m_saPermutation[64] = {};
 
     // Receive state.
     int m_rxCount = 0;

@@ -122,4 +122,27 @@ struct SSaWorkArea
     static quint16 TimeUnits(qint64 ms) { return quint16(qBound<qint64>(0, ms / 40, MaxTimeUnits)); }
 };
 
+// The tables of the SD-card show file, indexed by file scene number where per scene.
+struct SSaShowTables
+{
+    enum { Scenes = 1024, Remotes = 55, Buttons = 405, Contacts = 640 };
+    quint16 remotes[Remotes] = {};   // area x 11 + remote code -> file scene
+    quint16 buttons[Buttons] = {};   // area x 81 + button + 1
+    quint16 contacts[Contacts] = {}; // area x 128 + contact + 1
+    quint8 contactBytes[32] = {};    // the interface's first 17 contact bytes
+    quint16 dmxIn[Scenes] = {};      // channel << 8 | level
+    quint32 offsets[Scenes] = {};    // byte offset of each scene's record
+    quint8 names[Scenes][32] = {};   // first 31 UTF-8 bytes, zero-filled
+    quint16 startTimes[Scenes] = {};
+    quint16 endTimes[Scenes] = {};
+    quint16 startDates[Scenes] = {};
+    quint16 endDates[Scenes] = {};
+    quint8 dayStart[Scenes] = {};
+    quint8 dayStop[Scenes] = {};
+    quint16 sensorStart[Scenes] = {};
+    quint16 sensorStop[Scenes] = {};
+    quint8 senseStart[Scenes] = {};
+    quint8 senseStop[Scenes] = {};
+};
+
 #endif

@@ -6,6 +6,24 @@
 class COBTrigger;
 class QWidget;
 
+// The classes of actions the user lock can guard. Class 0 is never locked; each of 1 to 12
+// has its own lock flag in the settings and is unlocked on its own by the password.
+enum eEnableAction {
+    EA_NONE = 0,
+    EA_SHUTDOWN = 1,            // closing the program
+    EA_BUTTONS_EDIT = 2,        // editing buttons of the pages, renaming a page
+    EA_BUTTONS_ADD_REMOVE = 3,  // adding and removing buttons, masks and pages
+    EA_BUTTONS_MOVE = 4,        // moving buttons and fixtures by drag and drop
+    EA_GROUPS_EDIT = 5,         // the group options of the fixtures window
+    EA_GROUPS_ADD_REMOVE = 6,   // adding and removing fixture groups
+    EA_PRESETS_CONFIG = 7,      // arranging the presets panel
+    EA_CHANNELS_CONFIG = 8,     // arranging the live commands
+    EA_TIMELINE_ACCESS = 9,     // showing the time-line window
+    EA_TIMELINE_PLAY = 10,      // playing the time line
+    EA_TIMELINE_EDIT = 11,      // editing the time line
+    EA_FADE_ACCESS = 12         // showing the fade window, adding scenes to it
+};
+
 // What shared code asks of the program's main window. Every call has a harmless default,
 // so settings, widgets and their tests work without a main window: MainWndHost() hands out
 // a do-nothing host while none is set. Each program's main window derives from it and sets
@@ -21,6 +39,10 @@ public:
     // (the learn modifier is held, or a trigger dialog is already open); the control then
     // does not operate. False leaves the press to the control.
     virtual bool SetTrigger(COBTrigger& trigger) { return false; }
+    // The user lock: true when an action of class `eAction` may go on (the main window
+    // asks for the password when that class is locked). Without a main window nothing is
+    // locked.
+    virtual bool EnableAction(eEnableAction eAction) { return true; }
 };
 
 // The main window, or null before it exists.

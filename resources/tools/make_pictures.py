@@ -365,6 +365,15 @@ def g_wifi(p):
     p.disc(0.5, 0.78, 0.08, t.ink)
 
 
+def g_faders(p):
+    """Three fader tracks with their knobs: the channel-page picker's caption."""
+    t = p.t
+    for i, v in enumerate((0.35, 0.65, 0.5)):
+        u = 0.22 + i * 0.28
+        p.rect(u - 0.04, 0.1, u + 0.04, 0.9, t.line)
+        p.rect(u - 0.12, v - 0.08, u + 0.12, v + 0.08, t.accent)
+
+
 def g_label(text, color=None):
     return lambda p: p.text(text, color(p.t) if color else p.t.ink)
 
@@ -528,7 +537,9 @@ GLYPHS = {
     ("Icons_16x16", 40): g_arrow("up"), ("Icons_16x16", 41): g_arrow("down"),
     ("Icons_16x16", 61): g_socket(3), ("Icons_16x16", 62): g_socket(5),
     # Tool bars collapse: the vertical bar's button (43), the horizontal bar's (45).
-    ("Icons_16x16", 43): g_arrow("up"), ("Icons_16x16", 45): g_arrow("left"),
+    # 44 and 45 are also the previous and next page of the universe and channel pickers.
+    ("Icons_16x16", 43): g_arrow("up"), ("Icons_16x16", 44): g_arrow("left"),
+    ("Icons_16x16", 45): g_arrow("right"), ("Icons_16x16", 67): g_faders,
     # Tab bar scroll buttons: left, left pressed, right, right pressed.
     ("Icons_16x16", 113): g_arrow("left"), ("Icons_16x16", 114): g_arrow("left", True),
     ("Icons_16x16", 115): g_arrow("right"), ("Icons_16x16", 116): g_arrow("right", True),
@@ -986,10 +997,154 @@ def common(root):
         color_wheel(os.path.join(root, folder, "ColorPickerSmall.png"), 100, small)
 
 
+
+# ---------------------------------------------------------------------------- help pictures
+
+class Sketch:
+    """Pixel-coordinate drawing of the help diagrams: desktop windows reduced to boxes,
+    labels and arrows (our own diagrams, no screen captures)."""
+
+    def __init__(self, w, h):
+        self.cv = Canvas(w, h)
+        self.p = Pen(self.cv, 0, 0, w, h, THEMES[1])
+        self.w, self.h = w, h
+        self.rect(0, 0, w, h, (245, 245, 245))
+
+    def u(self, x):
+        return x / self.w
+
+    def v(self, y):
+        return y / self.h
+
+    def rect(self, x0, y0, x1, y1, c):
+        self.p.rect(self.u(x0), self.v(y0), self.u(x1), self.v(y1), c)
+
+    def frame(self, x0, y0, x1, y1, c, px=1):
+        self.p.frame(self.u(x0), self.v(y0), self.u(x1), self.v(y1), c, px)
+
+    def text(self, x, y, s, c=(40, 40, 40), k=2):
+        self.p.text(s, c, self.u(x), self.v(y), k)
+
+    def window(self, x0, y0, x1, y1, title):
+        self.rect(x0 + 4, y0 + 4, x1 + 4, y1 + 4, (200, 200, 200))
+        self.rect(x0, y0, x1, y1, (255, 255, 255))
+        self.rect(x0, y0, x1, y0 + 26, (90, 110, 140))
+        self.frame(x0, y0, x1, y1, (70, 70, 70))
+        self.text((x0 + x1) / 2, y0 + 13, title, (255, 255, 255))
+
+    def button(self, x0, y0, x1, y1, label, lit=False):
+        self.rect(x0, y0, x1, y1, (230, 120, 70) if lit else (225, 225, 225))
+        self.frame(x0, y0, x1, y1, (110, 110, 110))
+        self.text((x0 + x1) / 2, (y0 + y1) / 2, label, (255, 255, 255) if lit else (40, 40, 40))
+
+    def arrow(self, x0, y0, x1, y1):
+        c = (215, 50, 50)
+        self.p.line(self.u(x0), self.v(y0), self.u(x1), self.v(y1), c, 4)
+        dx, dy = x1 - x0, y1 - y0
+        ln = math.hypot(dx, dy) or 1
+        ux, uy = dx / ln, dy / ln
+        pts = [(x1 + ux * 6, y1 + uy * 6), (x1 - ux * 12 - uy * 9, y1 - uy * 12 + ux * 9),
+               (x1 - ux * 12 + uy * 9, y1 - uy * 12 - ux * 9)]
+        self.p.poly([(self.u(a), self.v(b)) for a, b in pts], c)
+
+    def port(self, x, y, label, lit=False):
+        self.rect(x, y, x + 110, y + 70, (255, 236, 220) if lit else (235, 235, 235))
+        self.frame(x, y, x + 110, y + 70, (230, 120, 70) if lit else (120, 120, 120), 3 if lit else 1)
+        self.p.disc(self.u(x + 55), self.v(y + 28), 14 / min(self.w, self.h), (60, 60, 60), 9 / min(self.w, self.h))
+        self.text(x + 55, y + 58, label, k=1)
+
+    def save(self, path):
+        self.cv.save(path)
+
+
+def help_midi(folder):
+    W, H = 560, 420
+    # 1: the connection manager is opened from the desktop's menu.
+    s = Sketch(W, H)
+    s.window(30, 30, 530, 390, "APPLICATIONS")
+    for i, name in enumerate(("SOUND SETTINGS", "MIDI CONNECTIONS", "TERMINAL", "FILES")):
+        s.button(60, 70 + i * 60, 330, 110 + i * 60, name, i == 1)
+    s.arrow(450, 150, 345, 150)
+    s.save(os.path.join(folder, "MacHelp1.png"))
+    # 2: its View menu shows the MIDI page.
+    s = Sketch(W, H)
+    s.window(30, 30, 530, 390, "MIDI CONNECTIONS")
+    s.button(40, 62, 120, 88, "VIEW", True)
+    for i, name in enumerate(("AUDIO", "MIDI", "ALL")):
+        s.button(40, 92 + i * 32, 200, 122 + i * 32, name, i == 1)
+    s.arrow(320, 140, 215, 140)
+    s.save(os.path.join(folder, "MacHelp2.png"))
+    # 3: the virtual port among the MIDI ports.
+    s = Sketch(W, H)
+    s.window(30, 30, 530, 390, "MIDI")
+    for i, name in enumerate(("KEYBOARD", "VIRTUAL", "CONTROLLER")):
+        s.port(60 + i * 155, 100, name, i == 1)
+    s.arrow(270, 300, 270, 185)
+    s.save(os.path.join(folder, "MacHelp3.png"))
+    # 4: the other program's output wired to the virtual port.
+    s = Sketch(W, H)
+    s.window(30, 30, 530, 390, "MIDI")
+    s.port(70, 150, "PROGRAM OUT")
+    s.port(380, 150, "VIRTUAL", True)
+    s.arrow(190, 185, 370, 185)
+    s.text(280, 300, "CONNECTED", (40, 170, 70), 3)
+    s.save(os.path.join(folder, "MacHelp4.png"))
+
+
+def help_sound(folder):
+    W, H = 560, 400
+    # 1: microphone only, or the output's monitor as input.
+    s = Sketch(W, H)
+    s.window(30, 30, 530, 370, "SOUND INPUT")
+    s.port(60, 90, "MICROPHONE")
+    s.port(60, 220, "OUTPUT MONITOR", True)
+    s.port(390, 155, "LIGHTING")
+    s.arrow(180, 125, 380, 180)
+    s.arrow(180, 255, 380, 205)
+    s.save(os.path.join(folder, "MacHelp1.png"))
+    # 2: the input page of the sound settings.
+    s = Sketch(W, H)
+    s.window(30, 30, 530, 370, "SOUND SETTINGS")
+    s.button(50, 60, 150, 88, "OUTPUT")
+    s.button(160, 60, 260, 88, "INPUT", True)
+    for i, name in enumerate(("MICROPHONE", "MONITOR OF SPEAKERS", "LINE IN")):
+        s.button(60, 120 + i * 50, 420, 160 + i * 50, name, i == 1)
+    s.arrow(500, 190, 435, 190)
+    s.save(os.path.join(folder, "MacHelp2.png"))
+    # 3: the sound still plays; restart to list the new input.
+    s = Sketch(W, H)
+    s.window(30, 30, 530, 370, "RESTART")
+    s.port(80, 120, "SPEAKERS")
+    s.port(370, 120, "MONITOR", True)
+    s.arrow(200, 155, 360, 155)
+    s.button(180, 270, 380, 320, "RESTART THE PROGRAM", True)
+    s.save(os.path.join(folder, "MacHelp3.png"))
+
+
+def help_scroll(folder):
+    s = Sketch(640, 460)
+    s.window(30, 30, 610, 430, "APPEARANCE")
+    s.text(200, 90, "SCROLL BARS", k=3)
+    for i, name in enumerate(("WHEN SCROLLING", "AUTOMATIC", "ALWAYS")):
+        s.button(90, 130 + i * 60, 380, 170 + i * 60, name, i == 2)
+    s.rect(560, 60, 580, 420, (225, 225, 225))
+    s.rect(562, 90, 578, 200, (150, 150, 150))
+    s.arrow(500, 270, 395, 270)
+    s.save(os.path.join(folder, "MacHelp.png"))
+
+
+def help_pictures(root):
+    for name, draw in (("Midi", help_midi), ("Sound", help_sound), ("Scroll", help_scroll)):
+        folder = os.path.join(root, "Help", name)
+        os.makedirs(folder, exist_ok=True)
+        draw(folder)
+
+
 def skins(root):
     for n in (1, 2, 3, 4):
         skin(root, n)
     common(root)
+    help_pictures(root)
 
 
 # ---------------------------------------------------------------------------- branding

@@ -1,0 +1,3 @@
+#include "widgets/ScrollButtonsArea.h"
+
+CScrollButtonsArea::CScrollButtonsArea(QWidget* pParent) : QScrollArea(pParent) {}
