@@ -4,6 +4,7 @@
 #include "frame/IniFile.h"
 #include "frame/OBTranslate.h"
 #include "widgets/SkinManager.h"
+#include "widgets/TableCheckBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -230,16 +231,11 @@ void CWizardDevicesWnd::FillDeviceList()
         const COBDevice* device = devices[r];
         m_pTable->insertRow(r);
 
-        auto* cell = new QWidget(m_pTable);
-        auto* cellLayout = new QHBoxLayout(cell);
-        cellLayout->setContentsMargins(3, 0, 0, 0);
-        auto* box = new QCheckBox(cell);
+        auto* box = new QCheckBox;
         box->setProperty("checkdevice", r);
         box->setChecked(m_openChoices.value(device->strSerial, false));
-        cellLayout->addWidget(box);
-        cellLayout->addStretch();
         connect(box, &QCheckBox::stateChanged, this, &CWizardDevicesWnd::OnCheckDevice);
-        m_pTable->setCellWidget(r, 0, cell);
+        m_pTable->setCellWidget(r, 0, new CTableCheckBox(box, m_pTable));
 
         const bool network = device->eCom == DEVICE_WIFI || device->eCom == DEVICE_ETHERNET;
         auto* icon = new QTableWidgetItem;
