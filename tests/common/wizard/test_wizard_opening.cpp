@@ -386,3 +386,27 @@ TEST_F(WizardTest, FailedIdentificationAndSilenceAreReportedByNumber)
         }
     }
 }
+
+TEST_F(WizardTest, PreviousClosesEverythingAndNextOpensAgainFromTheChoices)
+{
+    ini.m_bSearchUsb = true;
+    SScriptedFtdiDevice& d = AddFtdi("XK19000001");
+    CWizardDlg& w = Start();
+    Click(w.NextButton());
+    ASSERT_EQ(w.GetPage(), int(CWizardDlg::PAGE_DEVICES));
+    Click(RowBox(w, 0));
+    ASSERT_FALSE(w.DevicesPage()->GetOpenChoice("XK19000001"));
+
+    Click(w.PreviousButton());
+    EXPECT_EQ(w.GetPage(), int(CWizardDlg::PAGE_START));
+    EXPECT_TRUE(manager.GetDevices().isEmpty());
+    EXPECT_EQ(d.closes, d.opens) << "the port was closed";
+    EXPECT_FALSE(manager.IsConnected());
+    EXPECT_TRUE(w.DevicesPage()->OpeningText()->text().isEmpty());
+
+    Click(w.NextButton());
+    EXPECT_EQ(manager.GetDevices().size(), 1);
+    EXPECT_TRUE(RowBox(w, 0)->isChecked()) << "the unticking was forgotten";
+    EXPECT_EQ(w.DevicesPage()->OpeningText()->text().count('\n'), 0) << "one line, the old ones gone";
+    EXPECT_EQ(okSpy->count(), 0);
+}
