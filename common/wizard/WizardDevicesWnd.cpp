@@ -19,9 +19,6 @@
 
 #include <mutex>
 
-const int LUT_Universes[NB_LUT_UNIVERSES] = {4,  5,  6,  7,  8,  9,  10, 12, 14, 16,  18,
-                                             20, 26, 32, 40, 48, 56, 64, 80, 96, 112, 128};
-
 namespace
 {
 QLabel* SkinIcon(int index, QWidget* parent)

@@ -1,6 +1,7 @@
 #ifndef WIZARDDEVICESWND_H
 #define WIZARDDEVICESWND_H
 
+#include "devices/UniverseCounts.h"
 #include "frame/OBOem.h"
 
 #include <QMap>
@@ -15,9 +16,6 @@ class QGroupBox;
 class QLabel;
 class QTableWidget;
 
-// The show universe counts the device page offers.
-constexpr int NB_LUT_UNIVERSES = 22;
-extern const int LUT_Universes[NB_LUT_UNIVERSES];
 
 // The wizard's middle page: it opens the interfaces of the chosen transports, reporting
 // each one as a line of text, then lists them for the user to keep or drop, with the
