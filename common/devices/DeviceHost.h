@@ -19,6 +19,9 @@ public:
     virtual QString SelectNetworkInterface(QWidget* parent) { return QString(); }
     virtual void UpdateSoftware() {}
     virtual void StartManual(int number) {}
+    // The start wizard gave an interface back its stored merge of port B's input into
+    // port A's output: the show must know that DMX input is merged.
+    virtual void SetDmxMerge() {}
     // DMX input and stand-alone trigger bytes from the output thread, handed over on the GUI
     // thread (CDmxThread::DeliverInput): queue the work for the main window's next tick. The
     // universe's levels are already in the show's input universe; `triggers` holds the

@@ -16,6 +16,8 @@ const unsigned char SyncBytes[SyncSize] = {0x55, 0xAA, 0x55, 0x11, 0x00, 0x55, 0
 
 using namespace DeviceFrame;
 
+CDeviceManager* pDeviceManager = nullptr;
+
 namespace
 {
 // Largest payload that still leaves room for the sum in the transmit buffer.

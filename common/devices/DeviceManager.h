@@ -605,4 +605,8 @@ private:
     QList<COBDevice*> m_networkDevices;
 };
 
+// The program's device manager (a member of the main window, which publishes it here when
+// built and clears it when destroyed); null before. The start wizard opens through it.
+extern CDeviceManager* pDeviceManager;
+
 #endif

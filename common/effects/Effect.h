@@ -391,6 +391,10 @@ public:
     void WriteEffect(CEffectsFile& file) override;
 
     bool SelectArea() const;
+
+signals:
+    // The video reached its end; the page that plays it stops its playing copy.
+    void finished();
 };
 
 // True for the ten type numbers that name an effect class.

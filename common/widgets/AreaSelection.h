@@ -28,7 +28,7 @@ public:
         HANDLE_INSIDE = 9
     };
     // The smallest distance between a dragged edge and the opposite one.
-    static const int kMinSpan = 10;
+    static constexpr int kMinSpan = 10;
 
     virtual ~CAreaSelection() = default;
 

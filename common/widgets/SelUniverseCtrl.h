@@ -14,7 +14,7 @@ class CSelUniverseCtrl : public QWidget
     Q_OBJECT
 public:
     // The most universes a picker pages through.
-    static const int kRange = 128;
+    static constexpr int kRange = 128;
 
     CSelUniverseCtrl(bool bLarge, int nUniverses, QWidget* parent);
 

@@ -86,14 +86,11 @@ bool CPage::StopPlayingTimer()
             if (pShow->hooks.playEffect)
                 pShow->hooks.playEffect(copy);
             if (copy->fadeOutPending) {
-                // A fade copy: the edit values hold the scene layer saved when it was made,
-                // which is what it fades from.
+                // A fade copy fades from its own picture of the output saved when it was made.
                 copy->fadeOutPending = false;
-                for (int u = 0; u < int(pShow->universeUsed.size()); ++u)
-                    if (pShow->universeUsed[size_t(u)])
-                        std::copy_n(pShow->editLevels[u], CUniverseTable<unsigned char>::CHANNELS,
-                                    pShow->sceneLevels[u]);
                 StopPlaying(copy, remove, false, true, true, true);
+                if (CPlayScene* play = GetPlayingScene(copy))
+                    play->MemDmxLevels(copy->fadeLevels.Data());
             }
             continue;
         }
@@ -104,9 +101,11 @@ bool CPage::StopPlayingTimer()
             removeFlags.removeAt(i);
         if (!scene)
             continue;
+        // Stopping an effect copy can delete it: nothing reads it afterwards.
+        const bool effect = scene->IsEffect();
         StopScene(scene, remove);
         stopped = true;
-        if (remove && !scene->IsEffect())
+        if (remove && !effect)
             pShow->RemoveScene(scene, this, false);
     }
     if (stopScenes.isEmpty())

@@ -40,6 +40,7 @@ void CShow::UpdateCursorChannelLevel(int universe, int address, unsigned char le
             SetEditValue(universe, address, level);
         markUsed();
     };
+    route.toStatic = [&](CEffectScene* fx) { fx->AddStaticLevel(universe, address, level); };
     // A raw channel lives in the steps as the record of its virtual fixture, which re-reads
     // the edit layer written just before.
     route.toStep = [&](CScene* scene, CStep* step) {
@@ -78,6 +79,11 @@ void CShow::UpdateCursorChannelLevel(CFixture* fixture, COBChannel* channel, uns
             else
                 SetEditValue(universe, a, l);
         });
+    };
+    route.toStatic = [&](CEffectScene* fx) {
+        fx->AddStaticLevel(fixture, channel, level);
+        if (fineChannel)
+            fx->AddStaticLevel(fixture, fineChannel, fine);
     };
     route.toStep = [&](CScene* scene, CStep* step) { step->SetCursorDmxLevel(scene, fixture, channel, level); };
     route.undoKind = channel->index + 7;

@@ -1,3 +1,4 @@
+#include "playback/EffectScene.h"
 #include "show/Show.h"
 
 #include "fixtures/Fixture.h"
@@ -78,6 +79,13 @@ void RouteComponents(CShow& show, const QList<SComponent>& targets, unsigned cha
             step->SetCursorDmxLevel(scene, t.fixture, t.coarse, level);
             if (t.fine)
                 step->SetCursorDmxLevel(scene, t.fixture, t.fine, fine);
+        }
+    };
+    route.toStatic = [&](CEffectScene* fx) {
+        for (const SComponent& t : targets) {
+            fx->AddStaticLevel(t.fixture, t.coarse, level);
+            if (t.fine)
+                fx->AddStaticLevel(t.fixture, t.fine, fine);
         }
     };
     route.undoKind = kColorUndoKind;

@@ -1,3 +1,4 @@
+#include "playback/EffectScene.h"
 #include "show/Show.h"
 
 #include "fixtures/Fixture.h"
@@ -74,6 +75,11 @@ void CShow::UpdateColorPresetLevels(int group, unsigned char r, unsigned char rF
             if (ColorGroupPick::Group(fixture, group, master))
                 step->SetColorDmxLevel(scene, fixture, group, r, rFine, g, gFine, b, bFine, w, wFine, master);
     };
+    route.toStatic = [&](CEffectScene* fx) {
+        for (CFixture* fixture : fixtures)
+            if (ColorGroupPick::Group(fixture, group, master))
+                fx->AddStaticColorLevel(fixture, group, r, rFine, g, gFine, b, bFine, w, wFine, master);
+    };
     RouteColor(*this, route);
 }
 
@@ -97,6 +103,11 @@ void CShow::UpdateMergedColorPresetLevels(unsigned char r, unsigned char rFine, 
     // The step walks the show's selected fixtures itself.
     route.toStep = [&](CScene* scene, CStep* step) {
         step->SetColorDmxLevels(scene, r, rFine, g, gFine, b, bFine, w, wFine, master);
+    };
+    route.toStatic = [&](CEffectScene* fx) {
+        for (CFixture* fixture : fixtures)
+            if (ColorGroupPick::Count(fixture, master) > 0)
+                fx->AddStaticColorLevels(fixture, r, rFine, g, gFine, b, bFine, w, wFine, master);
     };
     RouteColor(*this, route);
 }
@@ -127,6 +138,10 @@ void CShow::SetColor(CFixture* fixture, int group, unsigned char r, unsigned cha
     route.toStep = [&](CScene* scene, CStep* step) {
         if (ColorGroupPick::Group(fixture, group, false))
             step->SetColorDmxLevel(scene, fixture, group, r, rFine, g, gFine, b, bFine, w, wFine, false);
+    };
+    route.toStatic = [&](CEffectScene* fx) {
+        if (ColorGroupPick::Group(fixture, group, false))
+            fx->AddStaticColorLevel(fixture, group, r, rFine, g, gFine, b, bFine, w, wFine, false);
     };
     // The plan recomposes once the stroke is painted, and records it as one undo point.
     route.recompose = false;

@@ -7,6 +7,7 @@
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/OBChannel.h"
 #include "fixtures/OBPreset.h"
+#include "playback/EffectScene.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"
 #include "programmer/EditGuard.h"
@@ -60,6 +61,10 @@ void CShow::UpdatePresetLevels(COBChannel* channel, unsigned char level)
     route.toLayer = [&](bool live) {
         for (CFixture* fixture : fixtures)
             fixture->SetShowChannelLevel(channel, level, live);
+    };
+    route.toStatic = [&](CEffectScene* fx) {
+        for (CFixture* fixture : fixtures)
+            fx->AddStaticLevel(fixture, channel, level);
     };
     route.toStep = [&](CScene* scene, CStep* step) { step->SetChannelDmxLevel(scene, channel, level); };
     route.undoKind = channel->index + 6;

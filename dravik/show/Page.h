@@ -18,6 +18,8 @@ class CTriggerButton;
 
 // One tab of scene buttons and trigger buttons. Owns its scenes, trigger buttons and
 // playing instances. Reaches the show through pShow.
+class CMatrixVideoEffect;
+
 class CPage : public QObject
 {
     Q_OBJECT
@@ -189,6 +191,11 @@ public slots:
     // A video effect (the sender) finished: the playing scene whose first effect it is
     // stops; a playing effect copy is removed with it.
     void StopVideoEffect();
+
+public:
+    // The start of a video effect's playback: videos have no player here, so it does
+    // nothing, and callers rely on that.
+    void StartVideo(CMatrixVideoEffect*, int) {}
 };
 
 #endif

@@ -55,6 +55,7 @@ CShow::CShow()
         SelectEffectFixtures(effect);
         UpdateFixturesSelection();
     };
+    InstallEffectHooks();
 }
 
 CShow::~CShow()

@@ -30,6 +30,13 @@ class CCustomChannel;
 class CDravikFile;
 class CEffect;
 class CEffectScene;
+class CCurveEffect;
+class CFixtureLevels;
+class CGradientEffect;
+class CMatrixColorEffect;
+class CPanTiltEffect;
+class CPresetEffect;
+class CTrichroEffect;
 class CFadingButton;
 class CFixture;
 class CFixtureProfile;
@@ -127,6 +134,60 @@ public:
     // with a button, except the scenes the button starts.
     void ReleasePlayingScenes();
     void ReleasePlayingScenes(CTriggerButton* button);
+
+    // Building effects into scenes (playback/ShowEffectBuild.cpp). The generator takes the
+    // effect it computes: the effect handed in must belong to nobody else.
+    // Binds, computes and builds the effect into the scene at `insertAt`; nothing for null.
+    void BuildEffectAndAddToScene(CEffect* effect, CScene* scene, int insertAt);
+    // The generator's current effect into the scene's steps at `insertAt`, bound to a copy of
+    // the effect; nothing without a selected fixture of the effect.
+    void AddEffectToScene(CScene* scene, int insertAt);
+    void AddGradientEffect(CGradientEffect* effect, CScene* scene, int insertAt);
+    void AddTrichroEffect(CTrichroEffect* effect, CScene* scene, int insertAt);
+    void AddMatrixColorEffect(CMatrixColorEffect* effect, CScene* scene, int insertAt);
+    void AddPanTiltEffect(CPanTiltEffect* effect, CScene* scene, int insertAt);
+    void AddCurveEffect(CCurveEffect* effect, CScene* scene, int insertAt);
+    void AddPresetEffect(CPresetEffect* effect, CScene* scene, int insertAt);
+    // One curve sample of the fixture (at `fixtureIndex` in the curve's fixture list).
+    void SetCurveEffect(CEffectScene* fxScene, CCurveEffect* curve, CFixture* fixture, CFixtureLevels* record,
+                        int fixtureIndex, int sample);
+    // A copy of the generator's current effect joins the effect scene's effects.
+    void AddEffectToEffectScene(CEffectScene* fx);
+    // The effect editors' apply into the scene (replacing the current step's effect run
+    // with `replace`); `restartMode` >= 0 restarts (0) or rebuilds (above 0) the playing
+    // copies of an effect scene.
+    void ApplyEffect(CScene* scene, bool replace, int restartMode, int step, int time);
+
+    // Effect scenes in play (playback/ShowEffectPlay.cpp). Starting an effect scene makes a
+    // playing copy rebuilt for the current selection, started by the next tick on the
+    // effects page; a newer copy takes over the fixtures it shares with older ones.
+    bool StartPlaying(CEffectScene* fx, int step, int time);
+    bool StartPlayingEffect(int index);
+    // `now`: every copy goes at the next tick. Otherwise the selected fixtures leave the
+    // first copy that plays one of them, at once or through a fade copy; false without a
+    // selection or such a copy.
+    bool StopPlaying(CEffectScene* fx, bool now);
+    bool StopPlayingEffect(int index);
+    bool ShortCut(CEffectScene* fx, bool start, bool stop);
+    // The MIDI rule of a page scene with the effect scene's trigger.
+    bool StartMidiEffect(CEffectScene* fx, eMidiCmdType type, int value);
+    void PlayEffect(CEffectScene* copy);
+    bool StartEffectFading(CEffectScene* copy, bool remove);
+    void RemovePlayingEffectFixtures(CEffectScene* copy);
+    bool RemoveEffectFixtures(CEffectScene* older, CEffectScene* newer);
+    void RemovePlayingEffect(int index, CEffectScene* copy);
+    void RemovePlayingEffects(CEffectScene* fx);
+    void ReleasePlayingEffects();
+    void UpdatePlayingEffects(CEffectScene* fx, bool restart, int step, int time);
+    bool UpdatePlayingEffect(int index, int step, int time);
+    void UpdatePlayingEffectsLiveOpts(CEffectScene* fx, bool dimmerOnly);
+    int GetPlayingEffectCurStep(CEffectScene* fx) const;
+    void AddStaticEffectLevels(CEffectScene* fxScene, CEffect* effect);
+    void UpdateStaticEffectLevels();
+    void ApplyPresetEffectLevels(CPresetEffect* preset, CScene* scene, CStep* step);
+    void UpdatePlayingPresetEffects(CEffectScene* fx, bool selectionOnly);
+    // The playback's own hooks, installed by every show.
+    void InstallEffectHooks();
 
     // Live commands (playback/ShowLiveCommands.cpp): show-wide overrides stored on the show
     // and copied into every scene playing at that moment (effect copies included); a scene

@@ -434,6 +434,102 @@ def g_lock(p):
     p.disc(0.5, 0.58, 0.06, t.accent)
 
 
+def g_flag(draw):
+    """A small flag in a thin frame: the start wizard's language choice."""
+    def paint(p):
+        p.rect(0.06, 0.2, 0.94, 0.8, (255, 255, 255))
+        draw(p, 0.06, 0.2, 0.94, 0.8)
+        p.frame(0.06, 0.2, 0.94, 0.8, (60, 60, 60))
+    return paint
+
+
+def stripes(colours, vertical=False, weights=None):
+    def draw(p, u0, v0, u1, v1):
+        w = weights or [1] * len(colours)
+        total, at = float(sum(w)), 0.0
+        for c, k in zip(colours, w):
+            a, b = at / total, (at + k) / total
+            if vertical:
+                p.rect(u0 + (u1 - u0) * a, v0, u0 + (u1 - u0) * b, v1, c)
+            else:
+                p.rect(u0, v0 + (v1 - v0) * a, u1, v0 + (v1 - v0) * b, c)
+            at += k
+    return draw
+
+
+RED, WHITE, BLUE = (210, 30, 45), (255, 255, 255), (0, 57, 166)
+
+
+def f_english(p, u0, v0, u1, v1):
+    p.rect(u0, v0, u1, v1, (1, 33, 105))
+    p.line(u0, v0, u1, v1, WHITE, p.h / 6)
+    p.line(u1, v0, u0, v1, WHITE, p.h / 6)
+    p.rect(0.42, v0, 0.58, v1, WHITE)
+    p.rect(u0, 0.42, u1, 0.58, WHITE)
+    p.rect(0.45, v0, 0.55, v1, RED)
+    p.rect(u0, 0.45, u1, 0.55, RED)
+
+
+def f_czech(p, u0, v0, u1, v1):
+    stripes([WHITE, (215, 20, 26)])(p, u0, v0, u1, v1)
+    p.poly([(u0, v0), (0.5, 0.5), (u0, v1)], (17, 69, 126))
+
+
+def f_brazil(p, u0, v0, u1, v1):
+    p.rect(u0, v0, u1, v1, (0, 156, 59))
+    p.poly([(0.5, v0 + 0.06), (u1 - 0.08, 0.5), (0.5, v1 - 0.06), (u0 + 0.08, 0.5)], (255, 223, 0))
+    p.disc(0.5, 0.5, 0.14, (0, 39, 118))
+
+
+def f_greek(p, u0, v0, u1, v1):
+    stripes([(13, 94, 175), WHITE] * 4 + [(13, 94, 175)])(p, u0, v0, u1, v1)
+    p.rect(u0, v0, 0.44, 0.54, (13, 94, 175))
+    p.rect(0.22, v0, 0.28, 0.54, WHITE)
+    p.rect(u0, 0.34, 0.44, 0.4, WHITE)
+
+
+def f_china(p, u0, v0, u1, v1):
+    p.rect(u0, v0, u1, v1, (222, 41, 16))
+    star = [(0.26 + 0.12 * math.cos(math.pi / 2 + k * math.pi * 4 / 5),
+             0.38 - 0.12 * math.sin(math.pi / 2 + k * math.pi * 4 / 5)) for k in range(5)]
+    p.poly(star, (255, 222, 0))
+    p.disc(0.26, 0.38, 0.05, (255, 222, 0))
+
+
+def f_korea(p, u0, v0, u1, v1):
+    def half(top, c):
+        arc = [(0.5 + 0.17 * math.cos(math.pi * k / 20), 0.5 + (-1 if top else 1) * 0.17 * math.sin(math.pi * k / 20))
+               for k in range(21)]
+        p.poly(arc, c)
+    half(True, (205, 46, 58))
+    half(False, (0, 71, 160))
+    for x in (0.16, 0.84):
+        for y in (0.32, 0.68):
+            p.rect(x - 0.05, y - 0.05, x + 0.05, y + 0.05, (0, 0, 0))
+
+
+def f_japan(p, u0, v0, u1, v1):
+    p.disc(0.5, 0.5, 0.17, (188, 0, 45))
+
+
+FLAGS = {
+    90: f_english,
+    91: stripes([BLUE, WHITE, (239, 65, 53)], vertical=True),
+    92: stripes([(0, 0, 0), (221, 0, 0), (255, 206, 0)]),
+    93: stripes([(174, 28, 40), WHITE, (33, 70, 139)]),
+    94: stripes([(170, 21, 27), (241, 191, 0), (170, 21, 27)], weights=[1, 2, 1]),
+    95: stripes([(0, 146, 70), WHITE, (206, 43, 55)], vertical=True),
+    96: f_brazil,
+    97: f_czech,
+    98: stripes([WHITE, (220, 20, 60)]),
+    99: stripes([WHITE, (0, 57, 166), (213, 43, 30)]),
+    100: f_china,
+    101: f_korea,
+    102: f_japan,
+    103: f_greek,
+}
+
+
 # Positions that a window names get a glyph that shows what they do; windows' later issues
 # add theirs here. Keys: (sheet, position).
 GLYPHS = {
@@ -459,6 +555,10 @@ GLYPHS = {
     ("Icons_32x32", 80): g_step_button("+", False), ("Icons_32x32", 81): g_step_button("+", True),
     ("Icons_32x32", 82): g_step_button("-", False), ("Icons_32x32", 83): g_step_button("-", True),
     ("Icons_32x32", 88): g_check(True), ("Icons_32x32", 89): g_check(False),
+    # The wizard's device page: universe count, interfaces' network, Art-Net network, and the
+    # table's transports (USB and FTDI, network).
+    ("Icons_32x32", 50): g_socket(3), ("Icons_32x32", 54): g_network, ("Icons_32x32", 58): g_artnet,
+    ("Icons_32x32", 106): g_usb, ("Icons_32x32", 107): g_network,
     ("Icons_52x52", 0): g_arrow("left"), ("Icons_52x52", 1): g_arrow("right"),
     ("Icons_52x52", 2): g_help, ("Icons_52x52", 3): g_close,
     ("Icons_96x96", 1): g_usb, ("Icons_96x96", 2): g_ethernet, ("Icons_96x96", 3): g_wifi,
@@ -467,6 +567,8 @@ GLYPHS = {
     ("Options", 3): g_network, ("Options", 4): g_commands, ("Options", 5): g_artnet,
     ("Options", 6): g_lock,
 }
+# The start wizard's language flags.
+GLYPHS.update({("Icons_32x32", k): g_flag(f) for k, f in FLAGS.items()})
 
 
 # ---------------------------------------------------------------------------- skin sheets

@@ -69,6 +69,20 @@ inline CEffectScene* AddPlayingCopy(CShow& show, CPage* page, CEffectScene* sour
     return copy;
 }
 
+// Plays an effect copy that holds ready-made steps on `page` without rebuilding it from an
+// effect, as the effects page plays a started copy; false when the scene cannot start.
+inline bool PlayCopyOnPage(CPage* page, CEffectScene* copy)
+{
+    if (!copy->StartPlayingScene(-1, -1, false, false))
+        return false;
+    auto* play = new CPlayScene(page, copy);
+    page->playingScenes.append(play);
+    pShow->playingScenes.append(play);
+    page->playing = true;
+    pShow->playing = true;
+    return true;
+}
+
 // The show as the fixtures' level sink for a scope.
 class CScopedShowSink : public CScopedFixtureLevelSink
 {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "support/ProgrammerKit.h"
 #include "support/FakeShowLinks.h"
 #include "frame/OBColor.h"
 #include "support/SceneKit.h"
@@ -22,7 +23,7 @@ protected:
         }
         show.playingEffects.append(copy);
         EXPECT_TRUE(page->StartPlaying(a, -1, -1, false, false, false));
-        EXPECT_TRUE(show.effectsPage->StartPlaying(copy, -1, -1, false, false, false));
+        EXPECT_TRUE(PlayCopyOnPage(show.effectsPage, copy));
         fake.log.Clear();
     }
     QVariantList ReleaseCommands() const { return fake.log.Args("MainWnd.UpdateReleaseCommands"); }

@@ -469,12 +469,13 @@ TEST_F(ShowTickTest, StartPendingEffectCopyIsStartedByTheNextTick)
         calls << "play" << s->name;
         EXPECT_FALSE(effects->stopScenes.contains(s)) << "taken off the list before it starts";
     };
-    show().editLevels[0][5] = 42;   // the scene layer saved when the fade copy was made
+    show().editLevels[0][5] = 42;   // an open scene editor's value: the fade leaves it alone
     show().playing = true;
     Tick();
     EXPECT_EQ(calls, QStringList({"fixtures", "copy", "play", "copy"}));
     EXPECT_FALSE(copy->fadeOutPending);
-    EXPECT_EQ(Level(5), 42);
+    EXPECT_EQ(Level(5), 0) << "a fade copy fades from its own saved levels, not the edit layer";
+    EXPECT_EQ(show().editLevels[0][5], 42);
     EXPECT_TRUE(effects->stopScenes.isEmpty()) << "a copy that does not play has nothing to stop";
     delete copy;
 }

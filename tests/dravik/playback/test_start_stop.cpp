@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "support/ProgrammerKit.h"
 #include "support/FakeShowLinks.h"
 #include "support/SceneKit.h"
 #include "playback/EffectScene.h"
@@ -166,8 +167,9 @@ TEST_F(StartStopTest, ReleaseAllIgnoresFadeOutsAndSparesWhatAButtonStarts)
     CSceneKit::AddStep(*copy, {});
     copy->UpdateLen();
     show.playingEffects.append(copy);
-    for (CScene* s : {fading, kept, static_cast<CScene*>(copy)})
+    for (CScene* s : {fading, kept})
         ASSERT_TRUE(Start(p1, s));
+    ASSERT_TRUE(PlayCopyOnPage(p1, copy));
     ASSERT_TRUE(Start(p2, plain));
     // One already fades out: the release ends its fade too.
     Tick(100);

@@ -133,6 +133,17 @@ TEST(ColorEdits, EditedSceneStepsPlayingSceneAndEffectScene)
     k.show().UpdateColorPresetLevels(0, 1, 0, 2, 0, 3, 0, 4, 0, false);
     EXPECT_EQ(k.EditLayer(rgbw, 8), (QList<int>{1, 0, 2, 0, 3, 0, 4, 0}));
     EXPECT_EQ(fake.log.Count("MainWnd.AddUndoPoint"), 0);
+    // ... and the effect scene keeps them as its static levels.
+    auto staticLevel = [&](int channel) {
+        const CEffectLevels* levels = fx->GetEffectLevels(rgbw->profile);
+        const int i = CEffectScene::GetChannelLevel(levels, channel);
+        return i < 0 ? -1 : int(levels->levels.at(i).level);
+    };
+    EXPECT_EQ(staticLevel(0), 1);
+    EXPECT_EQ(staticLevel(6), 4);
+    k.show().UpdateColorChannelLevels(0, 2, 55, 5, false);
+    EXPECT_EQ(staticLevel(4), 55);
+    EXPECT_EQ(staticLevel(5), 5);
 }
 
 TEST(ColorEdits, ColourEffectEditBlocksBeamGroupsAndAllPainting)

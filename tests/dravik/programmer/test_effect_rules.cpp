@@ -226,6 +226,7 @@ TEST(EffectRulesTest, EditChanModeAndEnableEditDmx)
     // An effect scene: off when a selected fixture cannot take the current effect.
     CEffectScene* fx = AddEffectScene(k.show, {});
     fx->singlePassLen = 1000;
+    fx->effects.append(new CTrichroEffect());  // an effect scene plays only with an effect
     k.show.editScene = fx;
     EXPECT_EQ(k.show.GetEditChanMode(), 0);   // no current effect
     auto chase = Chase(-1);

@@ -1,0 +1,58 @@
+#include <benchmark/benchmark.h>
+
+#include "effects/Effect.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "playback/EffectScene.h"
+#include "show/Group.h"
+#include "show/Show.h"
+#include "support/ProfileKit.h"
+
+// Starting an effect scene rebuilds its steps from the effect while the user waits for it
+// to play: a colour chase of 4,096 steps along 1,000 RGB pixels gives 4,096 steps of 1,000
+// records each.
+static void BM_StartChaseScene(benchmark::State& state)
+{
+    const int pixels = static_cast<int>(state.range(0));
+    CShow* old = pShow;
+    {
+        CShow show;
+        pShow = &show;
+        const int universes = (pixels * 3 + 509) / 510;
+        show.InitDmxArrays(universes);
+        show.Init();
+        auto* rgb = new CFixtureProfile();
+        for (obChannelType type : {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE})
+            AddTestChannel(rgb->modes[0], type);
+        rgb->Update();
+        show.profiles.append(rgb);
+        for (int i = 0; i < pixels; ++i) {
+            auto* fixture = new CFixture((i % 170) * 3, i / 170, i + 1, -1, QString(), rgb, false, false, 0);
+            fixture->selectedBeam.SelectAll();
+            show.globalGroup->fixtures.append(fixture);
+            show.curGroup->selectedFixtures.append(fixture);
+        }
+        show.UpdateFixtureChannels();
+
+        auto* chase = new CTrichroEffect(40);
+        chase->trichroType = TRICHRO_RAINBOW;
+        chase->number = 4;
+        chase->size = 1024;
+        chase->step = 1;
+        chase->hasFade = true;
+        auto* fx = new CEffectScene(QStringLiteral("chase"));
+        fx->effects.append(chase);
+        show.effectScenes.append(fx);
+        for (auto _ : state) {
+            if (!fx->StartPlaying(-1, -1, false, false)) {
+                state.SkipWithError("the chase did not start");
+                break;
+            }
+            benchmark::DoNotOptimize(fx->steps.last());
+        }
+        state.counters["steps"] = fx->steps.size();
+        state.SetItemsProcessed(state.iterations() * pixels * fx->steps.size());
+    }
+    pShow = old;
+}
+BENCHMARK(BM_StartChaseScene)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);

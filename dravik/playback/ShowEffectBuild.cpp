@@ -1,0 +1,376 @@
+// Building effects into scenes: the generator's frames become ordinary steps, one per frame,
+// bound to a copy of the effect, so that the playback needs nothing special for effects.
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+#include "effects/CurveEffect.h"
+#include "effects/Effect.h"
+#include "effects/EffectGenerator.h"
+#include "effects/PresetEffect.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "fixtures/Matrix.h"
+#include "fixtures/OBChannel.h"
+#include "playback/EffectScene.h"
+#include "playback/FixtureLevels.h"
+#include "playback/Scene.h"
+#include "playback/Step.h"
+#include "show/Group.h"
+#include "show/Show.h"
+
+namespace {
+
+CEffectScene* AsEffectScene(CScene* scene)
+{
+    return scene && scene->IsEffect() ? static_cast<CEffectScene*>(scene) : nullptr;
+}
+
+// A new frame step of `effect` at `at` (clamped into the scene's steps).
+CStep* InsertStep(CScene* scene, int& at, int fade, int wait, CEffect* effect)
+{
+    auto* step = new CStep(scene, fade, wait, effect);
+    at = std::max(0, std::min(at, int(scene->steps.size())));
+    scene->steps.insert(at, step);
+    ++at;
+    return step;
+}
+
+// The record position of every cell's fixture in the first step, -1 for none.
+template <typename Cell>
+QVector<int> CellRecords(const CStep* first, const QList<Cell*>& cells)
+{
+    QHash<const CFixture*, int> positions;
+    positions.reserve(first->fixtLevels.size());
+    for (int i = 0; i < first->fixtLevels.size(); ++i)
+        positions.insert(first->fixtLevels.at(i)->fixture, i);
+    QVector<int> records(cells.size(), -1);
+    for (int c = 0; c < cells.size(); ++c)
+        records[c] = positions.value(cells.at(c)->fixture, -1);
+    return records;
+}
+
+unsigned char Byte(const QByteArray& table, int step)
+{
+    return step >= 0 && step < table.size() ? static_cast<unsigned char>(table.at(step)) : 0;
+}
+
+}  // namespace
+
+void CShow::BuildEffectAndAddToScene(CEffect* effect, CScene* scene, int insertAt)
+{
+    if (!effect)
+        return;
+    effectGenerator.SetEffect(effect);
+    effectGenerator.ComputeEffect();
+    AddEffectToScene(scene, insertAt);
+}
+
+void CShow::AddEffectToScene(CScene* scene, int insertAt)
+{
+    CEffect* current = effectGenerator.effect;
+    if (!scene || !current || !current->fixtureSel.contains(true))
+        return;
+    CEffect* copy = CopyEffect(current);
+    if (!copy)
+        return;
+    CEffectScene* fxScene = AsEffectScene(scene);
+    if (fxScene)
+        fxScene->playChannels.clear();
+    switch (copy->type) {
+    case EFFECT_GRADIENT:
+        AddGradientEffect(static_cast<CGradientEffect*>(copy), scene, insertAt);
+        break;
+    case EFFECT_TRICHRO:
+        AddTrichroEffect(static_cast<CTrichroEffect*>(copy), scene, insertAt);
+        break;
+    case EFFECT_CURVE:
+        AddCurveEffect(static_cast<CCurveEffect*>(copy), scene, insertAt);
+        break;
+    case EFFECT_PANTILT:
+        AddPanTiltEffect(static_cast<CPanTiltEffect*>(copy), scene, insertAt);
+        break;
+    case EFFECT_PRESET:
+        AddPresetEffect(static_cast<CPresetEffect*>(copy), scene, insertAt);
+        break;
+    case EFFECT_MATRIX_ANIM:
+    case EFFECT_MATRIX_GIF:
+    case EFFECT_MATRIX_MEDIA:
+    case EFFECT_MATRIX_TEXT:
+        AddMatrixColorEffect(static_cast<CMatrixColorEffect*>(copy), scene, insertAt);
+        break;
+    case EFFECT_MATRIX_VIDEO:
+        scene->ClearSteps();
+        AddMatrixColorEffect(static_cast<CMatrixColorEffect*>(copy), scene, 0);
+        if (!scene->steps.isEmpty())
+            scene->steps.first()->waitTime = static_cast<CMatrixVideoEffect*>(copy)->videoLength;
+        break;
+    default:
+        delete copy;
+        return;
+    }
+    scene->effects.append(copy);
+    if (fxScene)
+        AddStaticEffectLevels(fxScene, copy);
+}
+
+namespace {
+
+// Colour frames 0..count-1 of the generator as steps with the times `timing` gives.
+template <typename Timing>
+void AddColorFrames(CEffectGenerator& generator, CColorEffect* effect, CScene* scene, int insertAt, int count,
+                    Timing timing)
+{
+    CEffectScene* fxScene = AsEffectScene(scene);
+    const int kind = effect->channel;
+    const QList<CColorEffectFixture*>& cells = generator.colorFixtures;
+    QVector<int> records;
+    int at = insertAt;
+    for (int k = 0; k < count; ++k) {
+        int fade = 0;
+        int wait = 0;
+        timing(k, fade, wait);
+        CStep* step = InsertStep(scene, at, fade, wait, effect);
+        if (k == 0)
+            records = CellRecords(step, cells);
+        // Only the first step registers the effect scene's play channels.
+        IPlayChannels* play = k == 0 ? fxScene : nullptr;
+        for (int c = 0; c < cells.size(); ++c) {
+            const int r = records.at(c);
+            if (r < 0 || r >= step->fixtLevels.size())
+                continue;
+            const CColorEffectFixture* cell = cells.at(c);
+            cell->fixture->SetStepColorLevel(kind, play, step->fixtLevels.at(r), cell->beam,
+                                             Byte(cell->outRed, k), 0, Byte(cell->outGreen, k), 0,
+                                             Byte(cell->outBlue, k), 0, Byte(cell->outWhite, k), 0, true);
+        }
+    }
+}
+
+}  // namespace
+
+void CShow::AddGradientEffect(CGradientEffect* effect, CScene* scene, int insertAt)
+{
+    if (!effect || !scene)
+        return;
+    if (effect->gradType == 0) {
+        const int length = effect->length;
+        AddColorFrames(effectGenerator, effect, scene, insertAt, 1, [length](int, int& fade, int& wait) {
+            fade = 0;
+            wait = length;
+        });
+        return;
+    }
+    // The step times are the generator's working list, kept on the effect it computed.
+    auto* computed = dynamic_cast<CGradientEffect*>(effectGenerator.effect);
+    const QList<int> times = computed ? computed->segmentTimes : effect->segmentTimes;
+    AddColorFrames(effectGenerator, effect, scene, insertAt, effectGenerator.stepCount,
+                   [&times](int k, int& fade, int& wait) {
+                       fade = times.value(k, 0);
+                       wait = 0;
+                   });
+}
+
+void CShow::AddTrichroEffect(CTrichroEffect* effect, CScene* scene, int insertAt)
+{
+    if (!effect || !scene)
+        return;
+    const int time = effect->fade;
+    const bool fades = effect->fadeTime;
+    AddColorFrames(effectGenerator, effect, scene, insertAt, effectGenerator.stepCount,
+                   [time, fades](int, int& fade, int& wait) {
+                       fade = fades ? time : 0;
+                       wait = fades ? 0 : time;
+                   });
+}
+
+void CShow::AddMatrixColorEffect(CMatrixColorEffect* effect, CScene* scene, int insertAt)
+{
+    if (!effect || !scene)
+        return;
+    const int time = effect->fade;
+    const bool fades = effect->fadeTime;
+    AddColorFrames(effectGenerator, effect, scene, insertAt, effectGenerator.stepCount,
+                   [time, fades](int, int& fade, int& wait) {
+                       fade = fades ? time : 0;
+                       wait = fades ? 0 : time;
+                   });
+}
+
+void CShow::AddPanTiltEffect(CPanTiltEffect* effect, CScene* scene, int insertAt)
+{
+    if (!effect || !scene)
+        return;
+    CEffectScene* fxScene = AsEffectScene(scene);
+    const QList<CPanTiltEffectFixture*>& cells = effectGenerator.panTiltFixtures;
+    QVector<int> records;
+    int at = insertAt;
+    for (int k = 0; k < effectGenerator.stepCount; ++k) {
+        CStep* step = InsertStep(scene, at, effect->fade, 0, effect);
+        if (k == 0)
+            records = CellRecords(step, cells);
+        IPlayChannels* play = k == 0 ? fxScene : nullptr;
+        for (int c = 0; c < cells.size(); ++c) {
+            const int r = records.at(c);
+            if (r < 0 || r >= step->fixtLevels.size())
+                continue;
+            const CPanTiltEffectFixture* cell = cells.at(c);
+            cell->fixture->SetStepPanTiltLevel(play, step->fixtLevels.at(r), cell->beam, Byte(cell->pan, k),
+                                               Byte(cell->tilt, k), Byte(cell->panFine, k),
+                                               Byte(cell->tiltFine, k));
+        }
+    }
+}
+
+void CShow::AddCurveEffect(CCurveEffect* effect, CScene* scene, int insertAt)
+{
+    if (!effect || !scene || effect->params.isEmpty())
+        return;
+    effect->UpdateNbSteps();
+    const int n = effect->nbSteps;
+    if (n < 1)
+        return;
+    CEffectScene* fxScene = AsEffectScene(scene);
+    const float d = effect->stepTime;
+    const float stride = float(CCurveEffect::SAMPLE_COUNT) / float(n);
+    float accumulated = 0.0f;
+    float position = 0.0f;
+    int emitted = 0;
+    int at = insertAt;
+    bool first = true;
+    QVector<int> records;   // per fixture of the effect
+    for (int i = 0; i < n; ++i) {
+        accumulated += d;
+        int t = int(accumulated - float(emitted));
+        t -= t % CEffectGenerator::STEP_TIME;
+        if (t >= 1) {
+            const int sample = std::min(int(position), int(CCurveEffect::SAMPLE_COUNT) - 1);
+            CStep* step = InsertStep(scene, at, t, 0, effect);
+            if (first) {
+                QHash<const CFixture*, int> positions;
+                for (int r = 0; r < step->fixtLevels.size(); ++r)
+                    positions.insert(step->fixtLevels.at(r)->fixture, r);
+                records.fill(-1, effect->fixtures.size());
+                for (int f = 0; f < effect->fixtures.size(); ++f)
+                    records[f] = positions.value(effect->fixtures.at(f), -1);
+            }
+            for (int f = 0; f < effect->fixtures.size(); ++f) {
+                const int r = records.at(f);
+                if (!effect->fixtureSel.value(f) || r < 0 || r >= step->fixtLevels.size())
+                    continue;
+                SetCurveEffect(first ? fxScene : nullptr, effect, effect->fixtures.at(f), step->fixtLevels.at(r), f,
+                               sample);
+            }
+            first = false;
+        }
+        emitted += t;
+        position += stride;
+    }
+}
+
+void CShow::SetCurveEffect(CEffectScene* fxScene, CCurveEffect* curve, CFixture* fixture, CFixtureLevels* record,
+                           int fixtureIndex, int sample)
+{
+    if (!curve || !fixture || !fixture->profile || !record)
+        return;
+    for (int e = 0; e < curve->params.size(); ++e) {
+        if (!curve->activeChannels.value(e))
+            continue;
+        const COBChannel* channel = fixture->profile->HasChannel(
+            static_cast<obChannelType>(curve->channelTypes.value(e)), curve->channelNumbers.value(e));
+        if (!channel)
+            continue;
+        // The per-fixture tables when the generator made them, else the entry's own samples.
+        unsigned char coarse = 0;
+        unsigned char fine = 0;
+        const QList<CEffectFixture*> tables = curve->effectFixtures.value(e);
+        if (fixtureIndex >= 0 && fixtureIndex < tables.size() && tables.at(fixtureIndex)) {
+            coarse = Byte(tables.at(fixtureIndex)->coarse, sample);
+            fine = Byte(tables.at(fixtureIndex)->fine, sample);
+        } else {
+            const unsigned int value = curve->samples.value(e).value(sample);
+            coarse = static_cast<unsigned char>((value >> 8) & 0xFF);
+            fine = static_cast<unsigned char>(value & 0xFF);
+        }
+        fixture->SetStepChannelLevel(fxScene, record, channel, coarse);
+        const COBChannel* fineChannel = channel->GetFineChannel();
+        if (fineChannel && curve->params.at(e).fine)
+            fixture->SetStepChannelLevel(fxScene, record, fineChannel, fine);
+    }
+}
+
+void CShow::AddPresetEffect(CPresetEffect* effect, CScene* scene, int insertAt)
+{
+    if (!effect || !scene)
+        return;
+    int at = insertAt;
+    CStep* step = InsertStep(scene, at, 0, 10000, effect);
+    ApplyPresetEffectLevels(effect, scene, step);
+}
+
+void CShow::AddEffectToEffectScene(CEffectScene* fx)
+{
+    if (!fx)
+        return;
+    if (CEffect* copy = CopyEffect(effectGenerator.effect))
+        fx->effects.append(copy);
+}
+
+void CShow::ApplyEffect(CScene* scene, bool replace, int restartMode, int step, int time)
+{
+    if (!scene || !effectGenerator.effect) {
+        effectGenerator.Release(true);
+        return;
+    }
+    if (CEffectScene* fxScene = AsEffectScene(scene)) {
+        if (!fxScene->effects.isEmpty())
+            delete fxScene->effects.takeFirst();
+        qDeleteAll(fxScene->effects);
+        fxScene->effects.clear();
+        fxScene->activChannels.Fill(0);
+        AddEffectToEffectScene(fxScene);
+        effectGenerator.Release(true);
+        if (restartMode >= 0)
+            UpdatePlayingEffects(fxScene, restartMode == 0, step, time);
+        return;
+    }
+    if (effectGenerator.computePending || effectGenerator.stepCount == 0)
+        effectGenerator.ComputeEffect();
+    // A preset effect has no frames: it builds from its own values.
+    if (effectGenerator.stepCount == 0 && effectGenerator.effect->type != EFFECT_PRESET) {
+        effectGenerator.Release(true);
+        return;
+    }
+    const bool hadSteps = !scene->steps.isEmpty();
+    int insertAt = scene->steps.size();
+    CStep* current = scene->curStep;
+    const int s = current ? scene->steps.indexOf(current) : -1;
+    if (s >= 0) {
+        CEffect* runEffect = current->effect;
+        if (replace && runEffect) {
+            int last = s;
+            while (last + 1 < scene->steps.size() && scene->steps.at(last + 1)->effect == runEffect)
+                ++last;
+            scene->selectedSteps.clear();
+            scene->curStep = nullptr;
+            for (int i = last; i >= s; --i)
+                delete scene->steps.takeAt(i);
+            scene->effects.removeOne(runEffect);
+            delete runEffect;
+            insertAt = s;
+        } else if (!replace && runEffect) {
+            int last = s;
+            while (last + 1 < scene->steps.size() && scene->steps.at(last + 1)->effect == runEffect)
+                ++last;
+            insertAt = last + 1;
+        } else if (!replace) {
+            insertAt = s + 1;
+        }
+    }
+    const int before = scene->steps.size();
+    AddEffectToScene(scene, insertAt);
+    if (hadSteps && scene->steps.size() > before && insertAt < scene->steps.size() && !scene->steps.isEmpty())
+        scene->CheckActivFixtures(scene->steps.first(), scene->steps.at(insertAt));
+    effectGenerator.Release(true);
+}
