@@ -16,7 +16,7 @@
 #include "frame/OBKeyMap.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
-#include "mainwindow/standins/StartWizardStandIn.h"
+#include "mainwindow/WizardAdapter.h"
 #include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
 #include "mainwindow/standins/FixturesStandIn.h"
@@ -77,6 +77,7 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
     pShow = &show;
     pIniFile = &iniFile;
     pSkinManager = &skinManager;
+    pDeviceManager = &deviceManager;
     m_showLink.Install(show.links.lifetime, show.links.mainWnd, static_cast<IShowHost*>(this));
     deviceManager.SetHost(this);
     InstallShowHooks();
@@ -94,8 +95,7 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
 
     UpdateTheme();
 
-    // SEAM(wizard): the default becomes the start wizard CWizardDlg once it lands.
-    pWizard = setup.wizardFactory ? setup.wizardFactory(this) : new CStartWizardStandIn(this);
+    pWizard = setup.wizardFactory ? setup.wizardFactory(this) : CWizardAdapter::Make(this);
     QWidget* wizard = pWizard->Widget();
     connect(wizard, SIGNAL(ok()), this, SLOT(OnWizardOk()));
     connect(wizard, SIGNAL(cancel()), this, SLOT(OnWizardClose()));
@@ -154,6 +154,8 @@ Dravik::~Dravik()
         pIniFile = nullptr;
     if (pSkinManager == &skinManager)
         pSkinManager = nullptr;
+    if (pDeviceManager == &deviceManager)
+        pDeviceManager = nullptr;
 }
 
 void Dravik::InstallShowHooks()
