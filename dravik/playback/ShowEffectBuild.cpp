@@ -148,6 +148,16 @@ void AddColorFrames(CEffectGenerator& generator, CColorEffect* effect, CScene* s
     }
 }
 
+// Every step takes `time`: as its fade when the effect fades between steps, else as its wait.
+void AddSteadyColorFrames(CEffectGenerator& generator, CColorEffect* effect, CScene* scene, int insertAt, int time)
+{
+    const bool fades = effect->fadeTime;
+    AddColorFrames(generator, effect, scene, insertAt, generator.stepCount, [time, fades](int, int& fade, int& wait) {
+        fade = fades ? time : 0;
+        wait = fades ? 0 : time;
+    });
+}
+
 }  // namespace
 
 void CShow::AddGradientEffect(CGradientEffect* effect, CScene* scene, int insertAt)
@@ -176,26 +186,14 @@ void CShow::AddTrichroEffect(CTrichroEffect* effect, CScene* scene, int insertAt
 {
     if (!effect || !scene)
         return;
-    const int time = effect->fade;
-    const bool fades = effect->fadeTime;
-    AddColorFrames(effectGenerator, effect, scene, insertAt, effectGenerator.stepCount,
-                   [time, fades](int, int& fade, int& wait) {
-                       fade = fades ? time : 0;
-                       wait = fades ? 0 : time;
-                   });
+    AddSteadyColorFrames(effectGenerator, effect, scene, insertAt, effect->fade);
 }
 
 void CShow::AddMatrixColorEffect(CMatrixColorEffect* effect, CScene* scene, int insertAt)
 {
     if (!effect || !scene)
         return;
-    const int time = effect->fade;
-    const bool fades = effect->fadeTime;
-    AddColorFrames(effectGenerator, effect, scene, insertAt, effectGenerator.stepCount,
-                   [time, fades](int, int& fade, int& wait) {
-                       fade = fades ? time : 0;
-                       wait = fades ? 0 : time;
-                   });
+    AddSteadyColorFrames(effectGenerator, effect, scene, insertAt, effect->fade);
 }
 
 void CShow::AddPanTiltEffect(CPanTiltEffect* effect, CScene* scene, int insertAt)
