@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class CDeviceManager;
+class CDmxThread;
 class COBTrigger;
 class QWidget;
 
@@ -45,6 +47,10 @@ public:
     virtual bool EnableAction(eEnableAction eAction) { return true; }
     // Sets every text of the main window and its windows again in the current language.
     virtual void UpdateLanguage() {}
+    // The interfaces opened at start-up and the thread that drives them; null without a
+    // main window, and then the device page lists nothing.
+    virtual CDeviceManager* GetDeviceManager() { return nullptr; }
+    virtual CDmxThread* GetDmxThread() { return nullptr; }
 };
 
 // The main window, or null before it exists.
