@@ -51,6 +51,17 @@ public:
     // main window, and then the device page lists nothing.
     virtual CDeviceManager* GetDeviceManager() { return nullptr; }
     virtual CDmxThread* GetDmxThread() { return nullptr; }
+    // After an interface's ports changed: the settings keep every interface's ports, the
+    // recording follows the new inputs, and the project counts as changed.
+    virtual void SaveDevicesConfig() {}
+    virtual void UpdateRecordingState() {}
+    virtual void SetModified() {}
+    // The show's merging of DMX input into its output: on, or off with the merged levels
+    // dropped.
+    virtual void SetMergeInOut() {}
+    virtual void ResetMergeInOut() {}
+    // Zeroes the show's 512 input levels of `universe`, so a new input starts from nothing.
+    virtual void ClearDmxInput(int universe) {}
 };
 
 // The main window, or null before it exists.

@@ -184,6 +184,7 @@ CDevicePage::CDevicePage(QWidget* parent) : COptionPage(parent)
     connect(m_pUniverseA, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CDevicePage::OnComboUniverseAChanged);
     connect(m_pMerge, &QCheckBox::stateChanged, this, &CDevicePage::OnCheckMergeInOut);
+    connect(m_pDmxApply, &QPushButton::pressed, this, &CDevicePage::UpdateDmxConfig);
     connect(m_pDefault, &QPushButton::pressed, this, &CDevicePage::DefaultSpeed);
     connect(m_pSpeedApply, &QPushButton::pressed, this, &CDevicePage::UpdateSpeedConfig);
 
@@ -602,6 +603,55 @@ void CDevicePage::UpdateSpeedConfig()
         manager->ucDmxTiming[3] = (unsigned char)m_pDelay->currentIndex();
     const bool written = manager->WriteSpeedConfig(m_pCurDevice);
     RestoreDmx(m_pCurDevice);
+    if (!written)
+        OBWarning(this, GetOBWord(70), GetOBWord(WORD_NOT_RESPONDING));
+}
+
+void CDevicePage::UpdateDmxConfig()
+{
+    COBDevice* device = m_pCurDevice;
+    CDeviceManager* manager = Manager();
+    if (!device || !manager)
+        return;
+    IMainWndHost& host = MainWndHost();
+    if (GetSoftwareType() != SOFT_ORBENA)
+        device->bMerge = m_pMerge->isChecked();
+    if (device->bMerge) {
+        device->nRoleA = ROLE_OUT;
+        device->nRoleB = ROLE_IN;
+    } else {
+        device->nRoleA = m_pRoleA->currentIndex() == ITEM_IN ? ROLE_IN : ROLE_OUT;
+        const int itemB = m_pRoleB->currentIndex();
+        device->nRoleB = itemB == ITEM_IN ? ROLE_IN : itemB == ITEM_OUT ? ROLE_OUT : ROLE_NONE;
+    }
+    if (GetSoftwareType() != SOFT_ORBENA) {
+        bool anyMerge = false;
+        for (COBDevice* d : Devices())
+            anyMerge = anyMerge || d->bMerge;
+        if (anyMerge)
+            host.SetMergeInOut();
+        else
+            host.ResetMergeInOut();
+    }
+    // A box without a selection stands for a universe the show does not have: the port is
+    // left without one rather than keep it.
+    device->iUniverseA = m_pUniverseA->currentIndex();
+    device->iUniverseB = m_pUniverseB->currentIndex();
+    device->nChannelsA = m_pChannelsA->value();
+    device->nChannelsB = m_pChannelsB->value();
+    if (device->nRoleA == ROLE_IN && device->iUniverseA >= 0)
+        host.ClearDmxInput(device->iUniverseA);
+    if (device->nRoleB == ROLE_IN && device->iUniverseB >= 0)
+        host.ClearDmxInput(device->iUniverseB);
+
+    DisableDmx(device);
+    const bool written = manager->UpdateDeviceConfig(device, false);
+    if (QListWidgetItem* item = m_pList->item(m_iCurDevice))
+        item->setText(GetDeviceDescription(device, m_iCurDevice));
+    host.SaveDevicesConfig();
+    host.UpdateRecordingState();
+    RestoreDmx(device);
+    host.SetModified();
     if (!written)
         OBWarning(this, GetOBWord(70), GetOBWord(WORD_NOT_RESPONDING));
 }

@@ -51,6 +51,7 @@ public slots:
     void OnCheckMergeInOut(int state);
     void DefaultSpeed();
     void UpdateSpeedConfig();
+    void UpdateDmxConfig();
 
 private:
     QList<COBDevice*> Devices() const;

@@ -30,6 +30,13 @@ public:
     }
     ~CDeviceMainWnd() override { pMainWndHost = m_old; }
     CDeviceManager* GetDeviceManager() override { return m_manager; }
+    void SaveDevicesConfig() override { calls << "save"; }
+    void UpdateRecordingState() override { calls << "recording"; }
+    void SetModified() override { calls << "modified"; }
+    void SetMergeInOut() override { calls << "merge"; }
+    void ResetMergeInOut() override { calls << "reset merge"; }
+    void ClearDmxInput(int universe) override { calls << QString("clear %1").arg(universe); }
+    QStringList calls;
 
 private:
     CDeviceManager* m_manager;
@@ -227,4 +234,50 @@ TEST_F(DevicePageTest, NotRespondingInterfaceOffersOnlyTheFirmwareUpdate)
     page.Init();
     EXPECT_EQ(page.m_pList->item(0)->text(), "Device #1 : " + GetOBWord(278));
     EXPECT_FALSE(page.m_pUpdateFirmware->isEnabled());
+}
+
+TEST_F(DevicePageTest, DmxApplyStoresPortsAndTellsTheMainWindow)
+{
+    device->bTwoUniverses = true;
+    device->ucPortConfig = 0x21;
+    device->nRoleA = 2;
+    device->nRoleB = 2;
+    device->iUniverseA = 0;
+    device->iUniverseB = 7; // beyond the show's four universes
+    CDevicePage page;
+    EXPECT_EQ(page.m_pUniverseB->currentIndex(), -1);
+
+    page.m_pRoleA->setCurrentIndex(0);
+    page.m_pUniverseA->setCurrentIndex(2);
+    bench.codec.requests.clear();
+    QTest::mousePress(page.m_pDmxApply, Qt::LeftButton);
+    QTest::mouseRelease(page.m_pDmxApply, Qt::LeftButton);
+    EXPECT_EQ(device->nRoleA, 1);
+    EXPECT_EQ(device->nRoleB, 2);
+    EXPECT_EQ(device->iUniverseA, 2);
+    EXPECT_EQ(device->iUniverseB, -1);
+    EXPECT_EQ(mainWnd.calls, QStringList({"reset merge", "clear 2", "save", "recording", "modified"}));
+    EXPECT_EQ(bench.codec.requests.size(), 1);
+    EXPECT_TRUE(page.m_pList->item(0)->text().contains("A In B Out"));
+    EXPECT_TRUE(boxes.isEmpty());
+
+    // Merging locks port A to output and port B to input.
+    mainWnd.calls.clear();
+    page.m_pMerge->setChecked(true);
+    page.UpdateDmxConfig();
+    EXPECT_TRUE(device->bMerge);
+    EXPECT_EQ(device->nRoleA, 2);
+    EXPECT_EQ(device->nRoleB, 1);
+    EXPECT_EQ(mainWnd.calls.first(), "merge");
+}
+
+TEST_F(DevicePageTest, SilentInterfaceWarnsOnceForEachFailedWrite)
+{
+    device->ucPortConfig = 0x10;
+    CDevicePage page;
+    bench.dev->onBulkWrite = [](const QByteArray&) { return std::vector<QByteArray>(); };
+    page.UpdateSpeedConfig();
+    EXPECT_EQ(boxes, QStringList({GetOBWord(70) + "|" + GetOBWord(277)}));
+    page.UpdateDmxConfig();
+    EXPECT_EQ(boxes.size(), 2);
 }
