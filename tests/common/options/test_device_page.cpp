@@ -281,3 +281,16 @@ TEST_F(DevicePageTest, SilentInterfaceWarnsOnceForEachFailedWrite)
     page.UpdateDmxConfig();
     EXPECT_EQ(boxes.size(), 2);
 }
+
+TEST_F(DevicePageTest, ApplyStoresOnlyTheStandAloneTriggersFlag)
+{
+    iniFile.bSaTriggers = 1;
+    CDevicePage page;
+    EXPECT_TRUE(page.m_pSaTriggers->isChecked());
+    page.m_pSaTriggers->setChecked(false);
+    EXPECT_EQ(iniFile.bSaTriggers, 1);
+    bench.codec.requests.clear();
+    page.Apply();
+    EXPECT_EQ(iniFile.bSaTriggers, 0);
+    EXPECT_TRUE(bench.codec.requests.isEmpty());
+}
