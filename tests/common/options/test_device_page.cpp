@@ -14,6 +14,7 @@
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "options/DevicePage.h"
+#include "support/NetBench.h"
 #include "support/UsbBench.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/OBBoxHook.h"
@@ -293,4 +294,24 @@ TEST_F(DevicePageTest, ApplyStoresOnlyTheStandAloneTriggersFlag)
     page.Apply();
     EXPECT_EQ(iniFile.bSaTriggers, 0);
     EXPECT_TRUE(bench.codec.requests.isEmpty());
+}
+
+TEST(DevicePageNetwork, DescribesNetworkInterfacesByAddress)
+{
+    CNetBench bench(38321);
+    CSimNetworkInterface& wifiSim = bench.Add("127.0.0.2");
+    CNetworkDevice* wifi = bench.Open(wifiSim, false);
+    ASSERT_NE(wifi, nullptr);
+    CDeviceMainWnd mainWnd(&bench.m);
+    {
+        CDevicePage page;
+        ASSERT_EQ(page.m_pList->count(), 1);
+        EXPECT_TRUE(page.m_pList->item(0)->text().startsWith("Device #1 : 127.0.0.2 | ")) ;
+    }
+    // The Ethernet model is asked for its own address first.
+    wifi->nModel = 14;
+    wifiSim.codec.SetAnswer(0x30, 0xA1, QByteArray::fromHex("00C0A80105FFFFFF00C0A80101"));
+    CDevicePage page;
+    EXPECT_EQ(wifi->strIp, "192.168.1.5");
+    EXPECT_TRUE(page.m_pList->item(0)->text().startsWith("Device #1 : 192.168.1.5 | "));
 }
