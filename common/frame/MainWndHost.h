@@ -39,6 +39,9 @@ public:
     // (the learn modifier is held, or a trigger dialog is already open); the control then
     // does not operate. False leaves the press to the control.
     virtual bool SetTrigger(COBTrigger& trigger) { return false; }
+    // Runs the trigger editor modally on `trigger` over `parent`; true when the user
+    // accepted, the binding then being changed in place. Without an editor nothing changes.
+    virtual bool EditTrigger(COBTrigger& trigger, QWidget* parent) { return false; }
     // The user lock: true when an action of class `eAction` may go on (the main window
     // asks for the password when that class is locked). Without a main window nothing is
     // locked.

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "frame/OBTranslate.h"
+#include "options/CommandsPage.h"
 #include "options/GeneralPage.h"
 #include "options/LockPage.h"
 #include "options/OptionPage.h"
@@ -63,6 +64,8 @@ COptionPage* COptionsDlg::CreateDefaultPage(int index, CDravikIniFile& ini)
     switch (index) {
     case PAGE_GENERAL:
         return new CGeneralPage(ini);
+    case PAGE_COMMANDS:
+        return new CCommandsPage(ini);
     case PAGE_LOCK:
         return new CLockPage(ini);
     default:
