@@ -1,8 +1,13 @@
 #ifndef MAINWNDHOST_H
 #define MAINWNDHOST_H
 
+#include <QAudioDeviceInfo>
+#include <QList>
 #include <QString>
 
+class CBeatDetector;
+class CMidiInManager;
+class CMidiOutManager;
 class COBTrigger;
 class QWidget;
 
@@ -48,6 +53,25 @@ public:
     virtual bool EnableAction(eEnableAction eAction) { return true; }
     // Sets every text of the main window and its windows again in the current language.
     virtual void UpdateLanguage() {}
+
+    // The main window's MIDI ports and beat detector; null while it has none.
+    virtual CMidiInManager* GetMidiIn() { return nullptr; }
+    virtual CMidiOutManager* GetMidiOut() { return nullptr; }
+    virtual CBeatDetector* GetBeatDetector() { return nullptr; }
+    // The sound devices the system offers for `mode`, in its order, and the one in use.
+    virtual QList<QAudioDeviceInfo> GetAudioDevices(QAudio::Mode mode) const { return {}; }
+    virtual QAudioDeviceInfo GetAudioDevice(QAudio::Mode mode) const { return {}; }
+    // Takes a device into use and keeps its name for the settings.
+    virtual void SetAudioInputDevice(const QAudioDeviceInfo& device) {}
+    virtual void SetAudioOutputDevice(const QAudioDeviceInfo& device) {}
+    // Applies the tempo settings to the beat detector and the tempo window.
+    virtual void UpdateBPM() {}
+    // Sends the feedback of a binding for an on/off state.
+    virtual void TriggerOut(COBTrigger& trigger, bool on) {}
+    // The time line's play button and its time-code output (Dravik only).
+    virtual void UpdatePlayStopIcon() {}
+    virtual void StopMTCOut() {}
+    virtual void StartMTCOut() {}
 };
 
 // The main window, or null before it exists.

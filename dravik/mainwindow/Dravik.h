@@ -104,6 +104,13 @@ public:
     // ---- IMainWndHost ----
     bool GetCurrentFile(QString& file) const override;
     bool SetTrigger(COBTrigger& trigger) override;
+    CMidiInManager* GetMidiIn() override { return &midiIn; }
+    CMidiOutManager* GetMidiOut() override { return &midiOut; }
+    CBeatDetector* GetBeatDetector() override { return &beatDetector; }
+    QList<QAudioDeviceInfo> GetAudioDevices(QAudio::Mode mode) const override;
+    QAudioDeviceInfo GetAudioDevice(QAudio::Mode mode) const override;
+    void SetAudioInputDevice(const QAudioDeviceInfo& device) override;
+    void SetAudioOutputDevice(const QAudioDeviceInfo& device) override;
 
     // ---- Operations of the later window issues (empty until they land) ----
     void CreateActions();
