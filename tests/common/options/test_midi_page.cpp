@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -217,4 +218,25 @@ TEST_F(MidiPage, ImmediateControlsSurviveCancelOthersWaitForApply)
     EXPECT_FALSE(ini.m_bMtcIn);
     EXPECT_EQ(ini.m_iMtcRate, 1);
     EXPECT_EQ(ini.m_iBpmHigh, 200);
+}
+
+TEST_F(MidiPage, LanguageAndBpmButtonUpdates)
+{
+    COptionsDlg dlg(COptionsDlg::PAGE_MIDI, ini);
+    auto* page = qobject_cast<CMidiPage*>(dlg.GetPage(COptionsDlg::PAGE_MIDI));
+    ASSERT_NE(page, nullptr);
+    // Switched elsewhere: the dialog passes it on to the button.
+    ini.m_bBpmOn = true;
+    dlg.UpdateBpmButton();
+    EXPECT_EQ(page->m_pOnOff->toolTip(), "ON");
+
+    page->m_in.pLabel->setText("stale");
+    page->m_pManual->setText("stale");
+    page->m_in.pMtc->setText("stale");
+    page->m_pTriggers[CMidiPage::BPM_ON]->setText("stale");
+    dlg.UpdateLanguage();
+    EXPECT_EQ(page->m_in.pLabel->text(), GetOBWord(316) + " :");
+    EXPECT_EQ(page->m_pManual->text(), GetOBWord(65));
+    EXPECT_EQ(page->m_in.pMtc->text(), "stale");
+    EXPECT_EQ(page->m_pTriggers[CMidiPage::BPM_ON]->text(), "stale");
 }
