@@ -1,10 +1,15 @@
 #ifndef MAINWNDHOST_H
 #define MAINWNDHOST_H
 
+#include <QAudioDeviceInfo>
+#include <QList>
 #include <QString>
 
 class CDeviceManager;
 class CDmxThread;
+class CBeatDetector;
+class CMidiInManager;
+class CMidiOutManager;
 class COBTrigger;
 class QWidget;
 
@@ -41,6 +46,9 @@ public:
     // (the learn modifier is held, or a trigger dialog is already open); the control then
     // does not operate. False leaves the press to the control.
     virtual bool SetTrigger(COBTrigger& trigger) { return false; }
+    // Runs the trigger editor modally on `trigger` over `parent`; true when the user
+    // accepted, the binding then being changed in place. Without an editor nothing changes.
+    virtual bool EditTrigger(COBTrigger& trigger, QWidget* parent) { return false; }
     // The user lock: true when an action of class `eAction` may go on (the main window
     // asks for the password when that class is locked). Without a main window nothing is
     // locked.
@@ -62,6 +70,25 @@ public:
     virtual void ResetMergeInOut() {}
     // Zeroes the show's 512 input levels of `universe`, so a new input starts from nothing.
     virtual void ClearDmxInput(int universe) {}
+
+    // The main window's MIDI ports and beat detector; null while it has none.
+    virtual CMidiInManager* GetMidiIn() { return nullptr; }
+    virtual CMidiOutManager* GetMidiOut() { return nullptr; }
+    virtual CBeatDetector* GetBeatDetector() { return nullptr; }
+    // The sound devices the system offers for `mode`, in its order, and the one in use.
+    virtual QList<QAudioDeviceInfo> GetAudioDevices(QAudio::Mode mode) const { return {}; }
+    virtual QAudioDeviceInfo GetAudioDevice(QAudio::Mode mode) const { return {}; }
+    // Takes a device into use and keeps its name for the settings.
+    virtual void SetAudioInputDevice(const QAudioDeviceInfo& device) {}
+    virtual void SetAudioOutputDevice(const QAudioDeviceInfo& device) {}
+    // Applies the tempo settings to the beat detector and the tempo window.
+    virtual void UpdateBPM() {}
+    // Sends the feedback of a binding for an on/off state.
+    virtual void TriggerOut(COBTrigger& trigger, bool on) {}
+    // The time line's play button and its time-code output (Dravik only).
+    virtual void UpdatePlayStopIcon() {}
+    virtual void StopMTCOut() {}
+    virtual void StartMTCOut() {}
 };
 
 // The main window, or null before it exists.

@@ -113,6 +113,13 @@ public:
         if (universe >= 0 && universe < show.dmxInLevels.Count())
             show.dmxInLevels.Fill(universe, 0);
     }
+    CMidiInManager* GetMidiIn() override { return &midiIn; }
+    CMidiOutManager* GetMidiOut() override { return &midiOut; }
+    CBeatDetector* GetBeatDetector() override { return &beatDetector; }
+    QList<QAudioDeviceInfo> GetAudioDevices(QAudio::Mode mode) const override;
+    QAudioDeviceInfo GetAudioDevice(QAudio::Mode mode) const override;
+    void SetAudioInputDevice(const QAudioDeviceInfo& device) override;
+    void SetAudioOutputDevice(const QAudioDeviceInfo& device) override;
 
     // ---- Operations of the later window issues (empty until they land) ----
     void CreateActions();
