@@ -125,6 +125,16 @@ public:
     void StopSmartPhoneServer();
     void StartArtNetServer(bool bStart);
 
+    // ---- Main tick ----
+    // The tick's evaluation of the queued DMX-input universes and stand-alone report.
+    void CheckDmxTriggers();
+    void CheckSaTriggers(unsigned char& ucButton, unsigned char& ucRemote, unsigned char& ucContact);
+    void UpdatePlayingScene(CScene* scene, bool bPlaying);
+    // One beat of the tempo (manual tempo, tap or audio detection).
+    void OnNewBeat();
+    // Hands an input event to the trigger evaluation.
+    void Trigger(const STriggerInput& input);
+
     // ---- State (members in construction order) ----
     int iCurToolWnd = -1;
     bool bInitDone = false;
@@ -186,6 +196,18 @@ public:
     // Start of the tick clock in microseconds of OBClock(); -1 until Init starts it.
     qint64 tickClock = -1;
     QList<int> dmxInQueue;
+    // The stand-alone bytes as the last report gave them (button, remote, contact).
+    unsigned char saBytes[3] = {};
+    // Error blink: milliseconds towards the next switch and the phase (true: "on" icons).
+    // Members, not statics, but never reset: they outlive project changes.
+    int cptError = 0;
+    bool bErrorPhase = true;
+    // The last button, remote and contact numbers of the stand-alone devices.
+    unsigned char ucMemButton = 0;
+    unsigned char ucMemRemote = 0;
+    unsigned char ucMemContact = 0;
+    // The trigger dialog while it learns (null otherwise); not owned.
+    ITriggerLearn* pTriggerDlg = nullptr;
 
     // Numbers untitled projects; only grows.
     int sequenceNumber = 1;
@@ -213,6 +235,7 @@ private:
     void InstallShowHooks();
 
     CWindowLink<IShowHost> m_showLink;
+    TriggerInputSink m_triggerSink;
     QPixmap m_splashPicture;
 };
 

@@ -101,19 +101,11 @@ void Dravik::StartManual(int) {}
 
 // ---- Main tick, input fan-out, feedback ----
 
-void Dravik::OnUniverseMerged(int) {}
-void Dravik::CheckDmxTriggers(int) {}
-void Dravik::CheckSaTriggers(bool, const unsigned char*) {}
 bool Dravik::SetTrigger(COBTrigger&) { return false; }
 void Dravik::StartPlaying(CPage*, CScene*) {}
 void Dravik::StopPlaying() {}
-void Dravik::OnStopPlayingScene() {}
-void Dravik::UpdateCurStep(CScene*) {}
 void Dravik::TriggerOutScene(CPage*, CScene*, bool) {}
 void Dravik::TriggerOutButton(CPage*, CTriggerButton*, bool) {}
-void Dravik::UpdateDmxLevels() {}
-void Dravik::UpdateActivChannels() {}
-void Dravik::UpdateSelection() {}
 void Dravik::UpdateReleaseCommands(bool) {}
 void Dravik::UpdateReleaseEffects() {}
 void Dravik::UpdateReleaseScenes(bool) {}

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "mainwindow/StartWizard.h"
+#include "mainwindow/TriggerInput.h"
 
 class IMidiBackend;
 
@@ -18,6 +19,8 @@ struct SDravikSetup
     StartWizardFactory wizardFactory;
     // The MIDI system of both managers; null: the system's MIDI library. Not owned.
     IMidiBackend* midiBackend = nullptr;
+    // The trigger evaluation of DMX-input and stand-alone events; empty: none yet.
+    TriggerInputSink triggerSink;
 };
 
 #endif
