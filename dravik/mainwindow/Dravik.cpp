@@ -53,6 +53,7 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
     if (!setup.effectsFile.isEmpty())
         iniFile.m_strEffectsFile = setup.effectsFile;
     m_triggerSink = setup.triggerSink;
+    m_networkChooser = setup.networkChooser;
 
     setUnifiedTitleAndToolBarOnMac(true);
     setContextMenuPolicy(Qt::NoContextMenu);

@@ -124,6 +124,11 @@ public:
     void Stop3DServer();
     void StopSmartPhoneServer();
     void StartArtNetServer(bool bStart);
+    // Binds the Art-Net manager (asking for an address when the stored one fails) and
+    // switches Art-Net output on; `bDetect`: look for nodes afterwards.
+    void ConnectArtNetServer(bool bDetect);
+    // Gives the DMX thread the Art-Net manager and the settings' Art-Net options.
+    void HandArtNetToThread();
 
     // ---- Main tick ----
     // The tick's evaluation of the queued DMX-input universes and stand-alone report.
@@ -222,6 +227,7 @@ public slots:
     void Maximize();
     void OnTimer();
     void OnUniverseMerged(int universe);
+    void OnArtNodeDetected();
     void Error(int nType, bool bError) override;
 
 protected:
@@ -236,6 +242,7 @@ private:
 
     CWindowLink<IShowHost> m_showLink;
     TriggerInputSink m_triggerSink;
+    std::function<QString(QWidget*)> m_networkChooser;
     QPixmap m_splashPicture;
 };
 

@@ -72,12 +72,9 @@ void Dravik::InitAudio() {}
 void Dravik::InitRS232() {}
 void Dravik::SetSoundOn() {}
 void Dravik::SetSoundOff() {}
-void Dravik::UpdateRecordingState() {}
 
 // ---- Network links ----
 
-void Dravik::CreateArtNetManager() {}
-void Dravik::StartArtNetServer(bool) {}
 void Dravik::Send3DPatch() {}
 void Dravik::Stop3DServer() {}
 void Dravik::StopSmartPhoneServer()
@@ -92,7 +89,6 @@ void Dravik::StopSmartPhoneServer()
     }
     bSmartPhoneServer = false;
 }
-QString Dravik::SelectNetworkInterface(QWidget*) { return QString(); }
 
 // ---- Updates and manuals ----
 

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "mainwindow/StartWizard.h"
 #include "mainwindow/TriggerInput.h"
 
@@ -21,6 +23,9 @@ struct SDravikSetup
     IMidiBackend* midiBackend = nullptr;
     // The trigger evaluation of DMX-input and stand-alone events; empty: none yet.
     TriggerInputSink triggerSink;
+    // Asks the user for the network address a service binds; an empty answer cancels.
+    // Empty: the program's own chooser.
+    std::function<QString(QWidget*)> networkChooser;
 };
 
 #endif

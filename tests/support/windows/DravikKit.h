@@ -64,6 +64,7 @@ protected:
         setup.effectsFile = Path("Dravik.eff");
         setup.midiBackend = &midi;
         setup.triggerSink = [this](const STriggerInput& input) { triggers.push_back(input); };
+        setup.networkChooser = [this](QWidget* parent) { return chooser ? chooser(parent) : QString(); };
         setup.wizardFactory = [this, okOnOpen](Dravik* mainWnd) {
             auto* fake = new CFakeWizard(mainWnd);
             fake->okOnOpen = okOnOpen;
@@ -110,6 +111,8 @@ protected:
     QStringList boxes;
     // The input events the main window handed to the trigger evaluation.
     std::vector<STriggerInput> triggers;
+    // Answers the network address chooser; empty: cancels.
+    std::function<QString(QWidget*)> chooser;
 
 private:
     QTemporaryDir m_dir;
