@@ -3,10 +3,28 @@
 
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "frame/OBClock.h"
 #include "support/windows/DravikKit.h"
 
 namespace {
+
+// Time that only the test moves: the DMX output thread's waits sleep for real, so they do
+// not push the tick's clock.
+class CTestTickClock : public IOBClock
+{
+public:
+    qint64 NowMs() const override { return m_us.load() / 1000; }
+    qint64 NowUs() const override { return m_us.load(); }
+    void SleepUs(qint64 us) override { std::this_thread::sleep_for(std::chrono::microseconds(us)); }
+    void AdvanceMs(qint64 ms) { m_us.fetch_add(ms * 1000); }
+
+private:
+    std::atomic<qint64> m_us{1000000};
+};
 
 class FakeLearn : public ITriggerLearn
 {
@@ -63,7 +81,7 @@ protected:
         Tick(25);
     }
 
-    CVirtualClock clock{1000};
+    CTestTickClock clock;
     CScopedOBClock scoped{&clock};
 };
 
