@@ -7,7 +7,11 @@
 #include <chrono>
 #include <thread>
 
+#include <QTest>
+
+#include "devices/DmxThread.h"
 #include "frame/OBClock.h"
+#include "support/DmxThreadKit.h"
 #include "support/windows/DravikKit.h"
 
 namespace {
@@ -268,4 +272,22 @@ TEST_F(DravikTickTest, MergedUniverseReachesShownLevelsMonitor)
     w.bDmxLevelsWnd = true;
     w.OnUniverseMerged(1);
     EXPECT_EQ(std::vector<int>{1}, levels.merged);
+}
+
+TEST_F(DravikTickTest, InputReadByTheOutputThreadReachesTheEvaluation)
+{
+    Dravik& w = *window;
+    CFakeInterfaces fakes(w.deviceManager);
+    COBDevice* input = fakes.Add(DEVICE_ETHERNET, 1, 1);
+    input->bPolledInput = true;
+    fakes.SetInput(input, 0, QByteArray(512, char(77)));
+    w.pDmxThread->EnableDmx();
+    QTRY_VERIFY_WITH_TIMEOUT(w.bDmxInPending, 800);
+    Tick(25);
+    ASSERT_FALSE(triggers.empty());
+    EXPECT_EQ(4, triggers[0].kind);
+    EXPECT_EQ(1, triggers[0].universe);
+    EXPECT_EQ(77, w.show.dmxInLevels[1][0]);
+    // The thread stops before the simulated interfaces go.
+    w.pDmxThread->Terminate();
 }
