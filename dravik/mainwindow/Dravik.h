@@ -228,6 +228,8 @@ public slots:
     void OnTimer();
     void OnUniverseMerged(int universe);
     void OnArtNodeDetected();
+    // The Art-Net error indicator was clicked: bind again on the retry address.
+    void OnArtNetServerError();
     void Error(int nType, bool bError) override;
 
 protected:

@@ -91,6 +91,12 @@ void Dravik::OnArtNodeDetected()
     emit artNodeDetected();
 }
 
+void Dravik::OnArtNetServerError()
+{
+    iniFile.m_strArtNetIp = iniFile.m_strErrorRetryIp;
+    StartArtNetServer(true);
+}
+
 QString Dravik::SelectNetworkInterface(QWidget* parent)
 {
     // The choice is the user's: neither the splash nor a wait cursor may cover it.

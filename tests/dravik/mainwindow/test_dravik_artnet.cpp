@@ -92,6 +92,16 @@ TEST_F(DravikArtNetTest, SecondFailureRaisesTheIndicatorAndFallsBackToInterfaces
     EXPECT_TRUE(w.bErrors[2]);
     EXPECT_EQ(0, w.iniFile.m_iDmxMode);
     EXPECT_FALSE(w.bArtNetConnecting);
+
+    // Retrying from the indicator binds the retry address of the settings.
+    blocker.close();
+    w.iniFile.m_strErrorRetryIp = "127.0.0.1";
+    w.iniFile.m_bKeepNodeConfig = true;
+    w.OnArtNetServerError();
+    EXPECT_TRUE(w.pArtNetManager->IsConnected());
+    EXPECT_EQ("127.0.0.1", w.iniFile.m_strArtNetIp);
+    EXPECT_FALSE(w.bErrors[2]);
+    EXPECT_EQ(1, chooserCalls);
 }
 
 TEST_F(DravikArtNetTest, RecordingNeedsAnInputPortOrArtNetInput)
