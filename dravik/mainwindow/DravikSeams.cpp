@@ -98,6 +98,29 @@ void Dravik::StartManual(int) {}
 // ---- Main tick, input fan-out, feedback ----
 
 bool Dravik::SetTrigger(COBTrigger&) { return false; }
+
+QList<QAudioDeviceInfo> Dravik::GetAudioDevices(QAudio::Mode mode) const
+{
+    return QAudioDeviceInfo::availableDevices(mode);
+}
+
+QAudioDeviceInfo Dravik::GetAudioDevice(QAudio::Mode mode) const
+{
+    return mode == QAudio::AudioInput ? audioInDevice : audioOutDevice;
+}
+
+void Dravik::SetAudioInputDevice(const QAudioDeviceInfo& device)
+{
+    audioInDevice = device;
+    iniFile.m_strAudioIn = device.deviceName();
+    beatDetector.SetAudioDevice(device);
+}
+
+void Dravik::SetAudioOutputDevice(const QAudioDeviceInfo& device)
+{
+    audioOutDevice = device;
+    iniFile.m_strAudioOut = device.deviceName();
+}
 void Dravik::StartPlaying(CPage*, CScene*) {}
 void Dravik::StopPlaying() {}
 void Dravik::TriggerOutScene(CPage*, CScene*, bool) {}
