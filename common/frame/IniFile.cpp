@@ -220,6 +220,8 @@ const KeyHandler kKeys[] = {
      }},
     {"3DLinkPeer", [](const CIniFile& f) { return IniEscape(f.m_str3DLinkPeer); },
      [](CIniFile& f, const QString& v, bool&) { f.m_str3DLinkPeer = IniUnescape(v); }},
+    {"ErrorRetryIp", [](const CIniFile& f) { return IniEscape(f.m_strErrorRetryIp); },
+     [](CIniFile& f, const QString& v, bool&) { f.m_strErrorRetryIp = IniUnescape(v); }},
     {"UpdateUrl", [](const CIniFile& f) { return IniEscape(f.m_strUpdateUrl); },
      [](CIniFile& f, const QString& v, bool&) { f.m_strUpdateUrl = IniUnescape(v); }},
     {"NetworkConfig",

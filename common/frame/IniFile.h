@@ -111,6 +111,9 @@ public:
     QString m_strRemoteIp;
     // "3DLinkPeer": the visualiser the 3D link talks to; it answers nobody else.
     QString m_str3DLinkPeer = QStringLiteral("127.0.0.1");
+    // "ErrorRetryIp": the address a service binds when the user retries it from its error
+    // indicator.
+    QString m_strErrorRetryIp = QStringLiteral("192.168.0.1");
     // "UpdateUrl": the folder the update package is fetched from.
     QString m_strUpdateUrl = QStringLiteral("https://example.org/update/");
     // Not saved: a service must bind again.

@@ -52,6 +52,8 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
         iniFile.m_strFileName = setup.settingsFile;
     if (!setup.effectsFile.isEmpty())
         iniFile.m_strEffectsFile = setup.effectsFile;
+    m_triggerSink = setup.triggerSink;
+    m_networkChooser = setup.networkChooser;
 
     setUnifiedTitleAndToolBarOnMac(true);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -348,17 +350,4 @@ void Dravik::Maximize()
         showNormal();
     else
         showMaximized();
-}
-
-void Dravik::OnTimer()
-{
-    // SEAM(tick): the main tick issue fills this in; until then the show plays and its
-    // composed universes go to the output thread.
-    const qint64 now = OBClock().NowUs();
-    const int elapsed = tickClock < 0 ? 0 : int((now - tickClock) / 1000);
-    tickClock = now;
-    if (show.mainWndFlags.fileBusy)
-        return;
-    show.OnTimer(elapsed);
-    show.WriteDmxLevels();
 }

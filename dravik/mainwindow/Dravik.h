@@ -140,6 +140,21 @@ public:
     void Stop3DServer();
     void StopSmartPhoneServer();
     void StartArtNetServer(bool bStart);
+    // Binds the Art-Net manager (asking for an address when the stored one fails) and
+    // switches Art-Net output on; `bDetect`: look for nodes afterwards.
+    void ConnectArtNetServer(bool bDetect);
+    // Gives the DMX thread the Art-Net manager and the settings' Art-Net options.
+    void HandArtNetToThread();
+
+    // ---- Main tick ----
+    // The tick's evaluation of the queued DMX-input universes and stand-alone report.
+    void CheckDmxTriggers();
+    void CheckSaTriggers(unsigned char& ucButton, unsigned char& ucRemote, unsigned char& ucContact);
+    void UpdatePlayingScene(CScene* scene, bool bPlaying);
+    // One beat of the tempo (manual tempo, tap or audio detection).
+    void OnNewBeat();
+    // Hands an input event to the trigger evaluation.
+    void Trigger(const STriggerInput& input);
 
     // ---- State (members in construction order) ----
     int iCurToolWnd = -1;
@@ -202,6 +217,18 @@ public:
     // Start of the tick clock in microseconds of OBClock(); -1 until Init starts it.
     qint64 tickClock = -1;
     QList<int> dmxInQueue;
+    // The stand-alone bytes as the last report gave them (button, remote, contact).
+    unsigned char saBytes[3] = {};
+    // Error blink: milliseconds towards the next switch and the phase (true: "on" icons).
+    // Members, not statics, but never reset: they outlive project changes.
+    int cptError = 0;
+    bool bErrorPhase = true;
+    // The last button, remote and contact numbers of the stand-alone devices.
+    unsigned char ucMemButton = 0;
+    unsigned char ucMemRemote = 0;
+    unsigned char ucMemContact = 0;
+    // The trigger dialog while it learns (null otherwise); not owned.
+    ITriggerLearn* pTriggerDlg = nullptr;
 
     // Numbers untitled projects; only grows.
     int sequenceNumber = 1;
@@ -216,6 +243,9 @@ public slots:
     void Maximize();
     void OnTimer();
     void OnUniverseMerged(int universe);
+    void OnArtNodeDetected();
+    // The Art-Net error indicator was clicked: bind again on the retry address.
+    void OnArtNetServerError();
     void Error(int nType, bool bError) override;
 
 protected:
@@ -229,6 +259,8 @@ private:
     void InstallShowHooks();
 
     CWindowLink<IShowHost> m_showLink;
+    TriggerInputSink m_triggerSink;
+    std::function<QString(QWidget*)> m_networkChooser;
     QPixmap m_splashPicture;
 };
 

@@ -72,12 +72,9 @@ void Dravik::InitAudio() {}
 void Dravik::InitRS232() {}
 void Dravik::SetSoundOn() {}
 void Dravik::SetSoundOff() {}
-void Dravik::UpdateRecordingState() {}
 
 // ---- Network links ----
 
-void Dravik::CreateArtNetManager() {}
-void Dravik::StartArtNetServer(bool) {}
 void Dravik::Send3DPatch() {}
 void Dravik::Stop3DServer() {}
 void Dravik::StopSmartPhoneServer()
@@ -92,7 +89,6 @@ void Dravik::StopSmartPhoneServer()
     }
     bSmartPhoneServer = false;
 }
-QString Dravik::SelectNetworkInterface(QWidget*) { return QString(); }
 
 // ---- Updates and manuals ----
 
@@ -101,9 +97,6 @@ void Dravik::StartManual(int) {}
 
 // ---- Main tick, input fan-out, feedback ----
 
-void Dravik::OnUniverseMerged(int) {}
-void Dravik::CheckDmxTriggers(int) {}
-void Dravik::CheckSaTriggers(bool, const unsigned char*) {}
 bool Dravik::SetTrigger(COBTrigger&) { return false; }
 
 QList<QAudioDeviceInfo> Dravik::GetAudioDevices(QAudio::Mode mode) const
@@ -130,13 +123,8 @@ void Dravik::SetAudioOutputDevice(const QAudioDeviceInfo& device)
 }
 void Dravik::StartPlaying(CPage*, CScene*) {}
 void Dravik::StopPlaying() {}
-void Dravik::OnStopPlayingScene() {}
-void Dravik::UpdateCurStep(CScene*) {}
 void Dravik::TriggerOutScene(CPage*, CScene*, bool) {}
 void Dravik::TriggerOutButton(CPage*, CTriggerButton*, bool) {}
-void Dravik::UpdateDmxLevels() {}
-void Dravik::UpdateActivChannels() {}
-void Dravik::UpdateSelection() {}
 void Dravik::UpdateReleaseCommands(bool) {}
 void Dravik::UpdateReleaseEffects() {}
 void Dravik::UpdateReleaseScenes(bool) {}

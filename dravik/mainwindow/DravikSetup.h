@@ -3,7 +3,10 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "mainwindow/StartWizard.h"
+#include "mainwindow/TriggerInput.h"
 
 class IMidiBackend;
 
@@ -18,6 +21,11 @@ struct SDravikSetup
     StartWizardFactory wizardFactory;
     // The MIDI system of both managers; null: the system's MIDI library. Not owned.
     IMidiBackend* midiBackend = nullptr;
+    // The trigger evaluation of DMX-input and stand-alone events; empty: none yet.
+    TriggerInputSink triggerSink;
+    // Asks the user for the network address a service binds; an empty answer cancels.
+    // Empty: the program's own chooser.
+    std::function<QString(QWidget*)> networkChooser;
 };
 
 #endif

@@ -65,6 +65,7 @@ void Populate(CIniFile& f)
     f.m_bRemoteAllowList = true;
     f.m_lstRemoteClients = QStringList{"127.0.0.5", "fe80::1%eth0;x"};
     f.m_str3DLinkPeer = "127.0.0.4";
+    f.m_strErrorRetryIp = "127.0.0.5";
     f.m_strUpdateUrl = "http://127.0.0.1:8080/up|date/";
     f.m_iWifiMode = 2;
     f.m_strApPassword = "0123456789";
@@ -203,6 +204,7 @@ TEST_F(IniFileTest, DefaultValues)
         {"IpConfig", "|||"},
         {"RemoteClients", "0|"},
         {"3DLinkPeer", "127.0.0.1"},
+        {"ErrorRetryIp", "192.168.0.1"},
         {"UpdateUrl", "https://example.org/update/"},
         {"NetworkConfig", "0|ssid|1|5927318460|ssid|5927318460|ssid|abc|2|1|1|192.168.0.2|255.255.255.0|192.168.0.1"},
         {"SaTriggers", "0"},

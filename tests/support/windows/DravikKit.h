@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 #include "frame/OBResources.h"
 #include "frame/OBTranslate.h"
@@ -62,6 +63,8 @@ protected:
         setup.settingsFile = IniPath();
         setup.effectsFile = Path("Dravik.eff");
         setup.midiBackend = &midi;
+        setup.triggerSink = [this](const STriggerInput& input) { triggers.push_back(input); };
+        setup.networkChooser = [this](QWidget* parent) { return chooser ? chooser(parent) : QString(); };
         setup.wizardFactory = [this, okOnOpen](Dravik* mainWnd) {
             auto* fake = new CFakeWizard(mainWnd);
             fake->okOnOpen = okOnOpen;
@@ -106,6 +109,10 @@ protected:
     QPointer<CFakeWizard> wizard;
     bool wizardOutlivedHandler = false;
     QStringList boxes;
+    // The input events the main window handed to the trigger evaluation.
+    std::vector<STriggerInput> triggers;
+    // Answers the network address chooser; empty: cancels.
+    std::function<QString(QWidget*)> chooser;
 
 private:
     QTemporaryDir m_dir;

@@ -1,0 +1,134 @@
+// The Art-Net link of the main window: the manager, its binding and the first node found.
+
+#include <QApplication>
+
+#include "devices/DmxThread.h"
+#include "frame/OBOem.h"
+#include "links/ArtNetManager.h"
+#include "mainwindow/Dravik.h"
+#include "widgets/OBSplashScreen.h"
+
+void Dravik::CreateArtNetManager()
+{
+    if (pArtNetManager)
+        return;
+    pArtNetManager = new CArtNetManager(show.GetNbUniverses(), this);
+    pArtNetManager->SetNames(GetArtNetShortName(), GetArtNetLongName());
+    connect(pArtNetManager, &CArtNetManager::nodeDetected, this, &Dravik::OnArtNodeDetected);
+    HandArtNetToThread();
+}
+
+void Dravik::HandArtNetToThread()
+{
+    if (pArtNetManager) {
+        CArtNetOptions options = pArtNetManager->GetOptions();
+        options.inSubNet = iniFile.m_iArtInSubNet;
+        options.inNbPorts = iniFile.m_iArtInNbPorts;
+        pArtNetManager->SetOptions(options);
+    }
+    if (!pDmxThread)
+        return;
+    pDmxThread->SetArtNetManager(pArtNetManager);
+    pDmxThread->SetArtNetOptions(show.GetNbUniverses(), iniFile.m_iDmxMode != 0, iniFile.m_bArtNetIn);
+    pDmxThread->UpdateSettings();
+}
+
+void Dravik::StartArtNetServer(bool bDetect)
+{
+    CreateArtNetManager();
+    ConnectArtNetServer(bDetect);
+}
+
+void Dravik::ConnectArtNetServer(bool bDetect)
+{
+    if (!pArtNetManager)
+        return;
+    if (!pArtNetManager->IsConnected() || iniFile.m_bArtNetReconnect) {
+        if (pArtNetManager->Connect(iniFile.m_strArtNetIp)) {
+            Error(2, false);
+        } else {
+            const QString address = SelectNetworkInterface(this);
+            // Cancelled: the link stays off and the indicators as they were.
+            if (address.isEmpty())
+                return;
+            iniFile.m_strArtNetIp = address;
+            if (pArtNetManager->Connect(address)) {
+                Error(2, false);
+            } else {
+                Error(2, true);
+                iniFile.m_iDmxMode = 0;
+                HandArtNetToThread();
+                return;
+            }
+        }
+    }
+    iniFile.m_bArtNetReconnect = false;
+    bArtNetConnecting = true;
+    HandArtNetToThread();
+    if (pDmxThread)
+        pDmxThread->EnableArtNet();
+    if (bDetect) {
+        if (iniFile.m_bKeepNodeConfig)
+            pArtNetManager->AddConfigNodes();
+        else
+            pArtNetManager->DetectNodes();
+    }
+}
+
+void Dravik::OnArtNodeDetected()
+{
+    if (pArtNetManager && pArtNetManager->GetNbNodes() > 0) {
+        // The first node after a connection moves interface-only output to Art-Net; a
+        // mode the user chose later stays.
+        if (iniFile.m_iDmxMode == 0 && bArtNetConnecting) {
+            iniFile.m_iDmxMode = 1;
+            HandArtNetToThread();
+        }
+        if (pDmxThread)
+            pDmxThread->EnableArtNet();
+    }
+    bArtNetConnecting = false;
+    emit artNodeDetected();
+}
+
+void Dravik::OnArtNetServerError()
+{
+    iniFile.m_strArtNetIp = iniFile.m_strErrorRetryIp;
+    StartArtNetServer(true);
+}
+
+QString Dravik::SelectNetworkInterface(QWidget* parent)
+{
+    // The choice is the user's: neither the splash nor a wait cursor may cover it.
+    const bool splash = pSplashScreen && pSplashScreen->isVisible();
+    if (splash)
+        pSplashScreen->hide();
+    const bool waitCursor = QApplication::overrideCursor() != nullptr;
+    if (waitCursor)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    // SEAM(network page): the program's own chooser (the network interface dialog) comes
+    // with the options issue; until then only an injected chooser answers.
+    const QString address = m_networkChooser ? m_networkChooser(parent) : QString();
+    if (waitCursor)
+        QApplication::restoreOverrideCursor();
+    if (splash)
+        pSplashScreen->show();
+    return address;
+}
+
+void Dravik::UpdateRecordingState()
+{
+    bDmxInAvailable = false;
+    if (iniFile.m_bArtNetIn) {
+        if (!pArtNetManager)
+            StartArtNetServer(false);
+        bDmxInAvailable = true;
+        return;
+    }
+    for (const COBDevice* device : deviceManager.GetDevices()) {
+        if (device->nRoleA == 1 || device->nRoleB == 1) {
+            bDmxInAvailable = true;
+            return;
+        }
+    }
+}

@@ -1,0 +1,231 @@
+// The 25 ms tick and the queued input checks of the main window, and the small refreshes
+// the engine asks for between ticks.
+
+#include "frame/OBClock.h"
+#include "mainwindow/Dravik.h"
+
+void Dravik::OnTimer()
+{
+    // The real elapsed time: a late tick passes a larger step, nothing is repeated.
+    const qint64 now = OBClock().NowUs();
+    const int elapsed = tickClock < 0 ? 0 : int((now - tickClock) / 1000);
+    tickClock = now;
+
+    if (bErrorBlink) {
+        cptError += elapsed;
+        if (cptError > 499) {
+            bErrorPhase = !bErrorPhase;
+            cptError = 0;
+            // SEAM(errors): the raised indicators take their on/off skin images here.
+        }
+    }
+
+    // Reading or writing a project: only the error indicators live; queued input waits.
+    if (show.mainWndFlags.fileBusy)
+        return;
+
+    if (!bDirectOutput) {
+        if (iniFile.m_bBpmOn) {
+            if (iniFile.m_iBpmSource == 2) {
+                nBeatTime += elapsed;
+                // At most one beat per tick; the rest stays for the next ones.
+                if (iniFile.m_iBeatPeriod > 0 && nBeatTime >= iniFile.m_iBeatPeriod) {
+                    nBeatTime -= iniFile.m_iBeatPeriod;
+                    OnNewBeat();
+                }
+            } else if (iniFile.m_iBpmSource != 3) {
+                nBeatTime += elapsed;
+                if (nBeatTime > 1999) {
+                    // SEAM(sound): the tempo of nBeatCount beats in nBeatTime ms goes to the
+                    // BPM window's or the tool bar's frequency display here.
+                    nBeatTime -= 2000;
+                    nBeatCount = 0;
+                }
+            }
+        }
+        // SEAM(time line): unless MIDI time code drives it (iniFile.m_bMtcIn), the time
+        // line advances by `elapsed` here.
+        show.OnTimer(elapsed);
+        // SEAM(pages): the pages' tick by `elapsed` here.
+        show.WriteDmxLevels();
+        if (bDmxInPending)
+            CheckDmxTriggers();
+        if (bSaPending)
+            CheckSaTriggers(saBytes[0], saBytes[1], saBytes[2]);
+    }
+    // SEAM(direct output): the direct layer's copy to the output comes with the fixture-ID
+    // and matrix dialogs, which own that layer.
+
+    // SEAM(fixture plan): the fixture plan's tick by `elapsed` here, in both modes.
+    // SEAM(3D link): Send3DUniverses while b3DLink is set.
+    if (bDmxLevelsWnd && pDmxLevelsDlg)
+        pDmxLevelsDlg->Update(show.mainWndFlags.levelsChanged);
+    if (show.mainWndFlags.levelsChanged) {
+        // SEAM(actions): actReleaseLive follows show.HasLiveChannels() and Release All
+        // refreshes here.
+        show.mainWndFlags.levelsChanged = false;
+    }
+}
+
+// ---- Input handed over by the DMX thread (on the GUI thread, in DeliverInput) ----
+
+void Dravik::CheckDmxTriggers(int universe)
+{
+    dmxInQueue.append(universe);
+    bDmxInPending = true;
+}
+
+void Dravik::CheckSaTriggers(bool polledInput, const unsigned char* triggers)
+{
+    if (triggers) {
+        saBytes[0] = triggers[0];
+        saBytes[1] = triggers[1];
+        saBytes[2] = triggers[2];
+    }
+    bSaHeld = polledInput;
+    bSaPending = true;
+}
+
+void Dravik::CheckDmxTriggers()
+{
+    bDmxInPending = false;
+    // Every queued universe counts, twice if it came twice: a trigger may wait for a
+    // change that a single merged entry would hide.
+    const QList<int> queue = dmxInQueue;
+    dmxInQueue.clear();
+    for (int universe : queue) {
+        if (pTriggerDlg) {
+            pTriggerDlg->DmxInEvent(universe);
+        } else {
+            STriggerInput input;
+            input.kind = 4;
+            input.universe = universe;
+            Trigger(input);
+        }
+    }
+}
+
+void Dravik::CheckSaTriggers(unsigned char& ucButton, unsigned char& ucRemote, unsigned char& ucContact)
+{
+    bSaPending = false;
+    bool bNewBR = false;
+    // A button held down repeats its number while polled: only its first report counts.
+    auto edge = [this, &bNewBR](unsigned char value, unsigned char& mem) {
+        if (value != 0) {
+            if (!(bSaHeld && value == mem)) {
+                mem = value;
+                bNewBR = true;
+            }
+        } else {
+            mem = 0;
+        }
+    };
+    edge(ucButton, ucMemButton);
+    edge(ucRemote, ucMemRemote);
+
+    bool bContact = false;
+    if (ucContact != 0) {
+        if (!bSaHeld || ucContact != ucMemContact) {
+            ucMemContact = ucContact;
+            bContact = true;
+        } else if (!bNewBR) {
+            return;
+        } else {
+            bContact = false;
+        }
+    } else if (ucMemContact != 0) {
+        if (bNewBR) {
+            bContact = true;
+        } else {
+            // The contact opened: its release, with the numbers it was closed with.
+            STriggerInput input;
+            input.kind = 5;
+            input.button = ucMemButton;
+            input.remote = ucMemRemote;
+            input.contact = ucMemContact;
+            input.contactFlag = true;
+            input.release = true;
+            Trigger(input);
+            ucMemContact = 0;
+            return;
+        }
+    } else {
+        if (!bNewBR)
+            return;
+        bContact = false;
+    }
+
+    if (pTriggerDlg) {
+        pTriggerDlg->CheckSaTriggers(ucButton, ucRemote, ucContact);
+    } else {
+        STriggerInput input;
+        input.kind = 5;
+        input.button = ucButton;
+        input.remote = ucRemote;
+        input.contact = ucContact;
+        input.contactFlag = bContact;
+        Trigger(input);
+    }
+    ucButton = 0;
+    ucRemote = 0;
+    ucContact = 0;
+}
+
+void Dravik::Trigger(const STriggerInput& input)
+{
+    // SEAM(triggers): the project's trigger evaluation takes the event here.
+    if (m_triggerSink)
+        m_triggerSink(input);
+}
+
+void Dravik::OnNewBeat()
+{
+    // SEAM(sound): the beat's display and the beat triggers come with the audio issue;
+    // the count is what the tempo display reads.
+    ++nBeatCount;
+}
+
+// ---- Refreshes between ticks ----
+
+void Dravik::UpdateDmxLevels()
+{
+    show.UpdateFixtViewLevels();
+    // SEAM(presets, cursors): the selection panel (tool 0) and the DMX faders (tool 1)
+    // show the levels here when shown.
+}
+
+void Dravik::UpdateActivChannels()
+{
+    // SEAM(presets, cursors, live commands): the channel modes refresh here when shown.
+    show.mainWndFlags.levelsChanged = true;
+}
+
+void Dravik::UpdateCurStep(CScene*)
+{
+    // SEAM(pages): the scene editor's steps view shows the current step here.
+}
+
+void Dravik::UpdateSelection()
+{
+    // SEAM(undo, presets, pages): the undo type resets and the presets and pages windows
+    // follow the selection here.
+}
+
+void Dravik::OnStopPlayingScene()
+{
+    // SEAM(pages): the page grid in effect mode updates its selection here.
+    show.mainWndFlags.levelsChanged = true;
+}
+
+void Dravik::UpdatePlayingScene(CScene* scene, bool bPlaying)
+{
+    UpdateReleaseScenes(bPlaying);
+    // SEAM(fading): the crossfade window follows the playing scene here.
+    Q_UNUSED(scene);
+}
+
+void Dravik::OnUniverseMerged(int universe)
+{
+    if (bDmxLevelsWnd && pDmxLevelsDlg)
+        pDmxLevelsDlg->UpdateMergeInOutLevels(universe);
+}

@@ -1,0 +1,136 @@
+// The main window's Art-Net link on loopback: binding, the address chooser, the first node
+// and whether DMX input can be recorded.
+
+#include <QHostAddress>
+#include <QUdpSocket>
+
+#include "devices/OBDevice.h"
+#include "links/ArtNetManager.h"
+#include "support/windows/DravikKit.h"
+
+namespace {
+
+class DravikArtNetTest : public DravikWindowTest
+{
+protected:
+    Dravik& Start()
+    {
+        chooser = [this](QWidget*) {
+            ++chooserCalls;
+            return chooserAnswer;
+        };
+        Dravik& w = Started();
+        w.pTimer->stop();
+        return w;
+    }
+    static CArtNetNode Node(const QString& address)
+    {
+        return CArtNetNode(0, QHostAddress(address), "Node", "Test node", true);
+    }
+    int chooserCalls = 0;
+    QString chooserAnswer;
+};
+
+} // namespace
+
+TEST_F(DravikArtNetTest, FirstNodeAfterConnectingSwitchesToArtNetOnce)
+{
+    Dravik& w = Start();
+    w.iniFile.m_strArtNetIp = "127.0.0.1";
+    w.iniFile.m_iDmxMode = 0;
+    w.StartArtNetServer(false);
+    ASSERT_TRUE(w.pArtNetManager->IsConnected());
+    EXPECT_FALSE(w.bErrors[2]);
+    EXPECT_EQ(0, chooserCalls);
+    int reports = 0;
+    QObject::connect(&w, &Dravik::artNodeDetected, [&reports]() { ++reports; });
+
+    w.pArtNetManager->AddVirtualNode(Node("127.0.0.2"));
+    EXPECT_EQ(1, w.iniFile.m_iDmxMode);
+    EXPECT_FALSE(w.bArtNetConnecting);
+    // The user goes back to interfaces: a later node leaves that.
+    w.iniFile.m_iDmxMode = 0;
+    w.pArtNetManager->AddVirtualNode(Node("127.0.0.3"));
+    EXPECT_EQ(0, w.iniFile.m_iDmxMode);
+    EXPECT_EQ(2, reports);
+}
+
+TEST_F(DravikArtNetTest, EmptyAddressAsksTheChooser)
+{
+    Dravik& w = Start();
+    w.iniFile.m_strArtNetIp.clear();
+    // Cancel: off, no indicator.
+    w.StartArtNetServer(false);
+    EXPECT_EQ(1, chooserCalls);
+    EXPECT_FALSE(w.pArtNetManager->IsConnected());
+    EXPECT_FALSE(w.bErrors[2]);
+    EXPECT_FALSE(w.bArtNetConnecting);
+
+    // An address: stored and bound.
+    chooserAnswer = "127.0.0.1";
+    w.StartArtNetServer(false);
+    EXPECT_EQ(2, chooserCalls);
+    EXPECT_TRUE(w.pArtNetManager->IsConnected());
+    EXPECT_EQ("127.0.0.1", w.iniFile.m_strArtNetIp);
+    EXPECT_TRUE(w.bArtNetConnecting);
+}
+
+TEST_F(DravikArtNetTest, SecondFailureRaisesTheIndicatorAndFallsBackToInterfaces)
+{
+    Dravik& w = Start();
+    w.iniFile.m_strArtNetIp.clear();
+    w.iniFile.m_iDmxMode = 1;
+    // Another program holds the Art-Net port: binding fails with any address.
+    w.CreateArtNetManager();
+    QUdpSocket blocker;
+    ASSERT_TRUE(blocker.bind(QHostAddress::AnyIPv4, w.pArtNetManager->GetOptions().port,
+                             QUdpSocket::DontShareAddress));
+    chooserAnswer = "127.0.0.2";
+    w.StartArtNetServer(false);
+    EXPECT_EQ(1, chooserCalls);
+    EXPECT_FALSE(w.pArtNetManager->IsConnected());
+    EXPECT_TRUE(w.bErrors[2]);
+    EXPECT_EQ(0, w.iniFile.m_iDmxMode);
+    EXPECT_FALSE(w.bArtNetConnecting);
+
+    // Retrying from the indicator binds the retry address of the settings.
+    blocker.close();
+    w.iniFile.m_strErrorRetryIp = "127.0.0.1";
+    w.iniFile.m_bKeepNodeConfig = true;
+    w.OnArtNetServerError();
+    EXPECT_TRUE(w.pArtNetManager->IsConnected());
+    EXPECT_EQ("127.0.0.1", w.iniFile.m_strArtNetIp);
+    EXPECT_FALSE(w.bErrors[2]);
+    EXPECT_EQ(1, chooserCalls);
+}
+
+TEST_F(DravikArtNetTest, RecordingNeedsAnInputPortOrArtNetInput)
+{
+    Dravik& w = Start();
+    w.iniFile.m_strArtNetIp = "127.0.0.1";
+
+    // Neither.
+    w.bDmxInAvailable = true;
+    w.UpdateRecordingState();
+    EXPECT_FALSE(w.bDmxInAvailable);
+    EXPECT_EQ(nullptr, w.pArtNetManager);
+
+    // An interface port reading DMX input.
+    auto* device = new CNetworkDevice(QStringLiteral("127.0.0.2"), DEVICE_WIFI, 1);
+    device->nRoleB = 1;
+    w.deviceManager.AddDevice(device);
+    w.UpdateRecordingState();
+    EXPECT_TRUE(w.bDmxInAvailable);
+    EXPECT_EQ(nullptr, w.pArtNetManager);
+    device->nRoleB = 2;
+    w.UpdateRecordingState();
+    EXPECT_FALSE(w.bDmxInAvailable);
+
+    // Art-Net input: the manager comes up bound, without polling.
+    w.iniFile.m_bArtNetIn = true;
+    w.UpdateRecordingState();
+    EXPECT_TRUE(w.bDmxInAvailable);
+    ASSERT_NE(nullptr, w.pArtNetManager);
+    EXPECT_TRUE(w.pArtNetManager->IsConnected());
+    EXPECT_EQ(0, w.pArtNetManager->GetNbNodes());
+}

@@ -1,0 +1,293 @@
+// The main window's tick: real elapsed time, error blink, busy stop, manual tempo and the
+// evaluation of the queued DMX-input and stand-alone reports.
+
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <QTest>
+
+#include "devices/DmxThread.h"
+#include "frame/OBClock.h"
+#include "support/DmxThreadKit.h"
+#include "support/windows/DravikKit.h"
+
+namespace {
+
+// Time that only the test moves: the DMX output thread's waits sleep for real, so they do
+// not push the tick's clock.
+class CTestTickClock : public IOBClock
+{
+public:
+    qint64 NowMs() const override { return m_us.load() / 1000; }
+    qint64 NowUs() const override { return m_us.load(); }
+    void SleepUs(qint64 us) override { std::this_thread::sleep_for(std::chrono::microseconds(us)); }
+    void AdvanceMs(qint64 ms) { m_us.fetch_add(ms * 1000); }
+
+private:
+    std::atomic<qint64> m_us{1000000};
+};
+
+class FakeLearn : public ITriggerLearn
+{
+public:
+    void DmxInEvent(int universe) override { universes.push_back(universe); }
+    void CheckSaTriggers(unsigned char b, unsigned char r, unsigned char c) override
+    {
+        reports.push_back({b, r, c});
+    }
+    std::vector<int> universes;
+    std::vector<std::vector<unsigned char>> reports;
+};
+
+class FakeLevelsWnd : public IDmxLevelsWnd
+{
+public:
+    void Update(bool) override { ++updates; }
+    void UpdateMergeInOutLevels(int universe) override { merged.push_back(universe); }
+    void ResetMergeInOut() override {}
+    void Close() override {}
+    int updates = 0;
+    std::vector<int> merged;
+};
+
+class DravikTickTest : public DravikWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        DravikWindowTest::SetUp();
+        Dravik& w = Started();
+        // The tests drive the tick themselves.
+        w.pTimer->stop();
+    }
+    void TearDown() override
+    {
+        if (window) {
+            window->pDmxLevelsDlg = nullptr;
+            window->pTriggerDlg = nullptr;
+        }
+        DravikWindowTest::TearDown();
+    }
+    // One tick after `ms` milliseconds of the virtual clock.
+    void Tick(int ms)
+    {
+        clock.AdvanceMs(ms);
+        window->OnTimer();
+    }
+    // A stand-alone report as the DMX thread hands it over, evaluated by the next tick.
+    void Report(bool held, unsigned char b, unsigned char r, unsigned char c)
+    {
+        const unsigned char bytes[3] = {b, r, c};
+        window->CheckSaTriggers(held, bytes);
+        Tick(25);
+    }
+
+    CTestTickClock clock;
+    CScopedOBClock scoped{&clock};
+};
+
+} // namespace
+
+TEST_F(DravikTickTest, BlinkSwitchesAfterMoreThan499Ms)
+{
+    Dravik& w = *window;
+    w.OnTimer();  // starts the tick clock on the virtual time
+    w.Error(0, true);
+    w.Error(2, true);
+    w.bErrorBlink = true;
+    const bool start = w.bErrorPhase;
+    for (int i = 0; i < 20; ++i)
+        Tick(25);  // 500 ms in all: more than 499 at the 20th tick
+    EXPECT_NE(start, w.bErrorPhase);
+    EXPECT_EQ(0, w.cptError);
+
+    // One tick of 480, one of 30: the switch comes with the second.
+    Tick(480);
+    EXPECT_NE(start, w.bErrorPhase);
+    Tick(30);
+    EXPECT_EQ(start, w.bErrorPhase);
+}
+
+TEST_F(DravikTickTest, BusyBlinksButPlaysNothing)
+{
+    Dravik& w = *window;
+    w.OnTimer();
+    FakeLevelsWnd levels;
+    w.pDmxLevelsDlg = &levels;
+    w.bDmxLevelsWnd = true;
+    w.bErrorBlink = true;
+    w.iniFile.m_bBpmOn = true;
+    w.iniFile.m_iBpmSource = 2;
+    w.iniFile.m_iBeatPeriod = 100;
+    w.CheckDmxTriggers(3);
+    w.show.mainWndFlags.fileBusy = true;
+    const bool start = w.bErrorPhase;
+    Tick(600);
+    EXPECT_NE(start, w.bErrorPhase);
+    EXPECT_EQ(0, levels.updates);
+    EXPECT_EQ(0, w.nBeatTime);
+    EXPECT_TRUE(triggers.empty());
+    // The queued universe waits for the first normal tick.
+    w.show.mainWndFlags.fileBusy = false;
+    Tick(25);
+    EXPECT_EQ(1, levels.updates);
+    ASSERT_EQ(1u, triggers.size());
+    EXPECT_EQ(3, triggers[0].universe);
+}
+
+TEST_F(DravikTickTest, ManualTempo)
+{
+    Dravik& w = *window;
+    w.OnTimer();
+    w.iniFile.m_bBpmOn = true;
+    w.iniFile.m_iBpmSource = 2;
+    w.iniFile.m_iBeatPeriod = 500;
+    for (int i = 0; i < 40; ++i)
+        Tick(25);
+    EXPECT_EQ(2, w.nBeatCount);
+    EXPECT_EQ(0, w.nBeatTime);
+
+    // A late tick gives one beat; the rest stays.
+    Tick(1200);
+    EXPECT_EQ(3, w.nBeatCount);
+    EXPECT_EQ(700, w.nBeatTime);
+
+    // BPM off: nothing advances.
+    w.iniFile.m_bBpmOn = false;
+    Tick(1000);
+    EXPECT_EQ(3, w.nBeatCount);
+    EXPECT_EQ(700, w.nBeatTime);
+}
+
+TEST_F(DravikTickTest, AudioTempoWindowRestartsEveryTwoSeconds)
+{
+    Dravik& w = *window;
+    w.OnTimer();
+    w.iniFile.m_bBpmOn = true;
+    w.iniFile.m_iBpmSource = 0;
+    w.nBeatCount = 4;
+    Tick(1999);
+    EXPECT_EQ(4, w.nBeatCount);
+    Tick(26);
+    EXPECT_EQ(0, w.nBeatCount);
+    EXPECT_EQ(25, w.nBeatTime);
+}
+
+TEST_F(DravikTickTest, DmxUniverseQueuedTwiceIsEvaluatedTwiceInOrder)
+{
+    Dravik& w = *window;
+    w.OnTimer();
+    w.CheckDmxTriggers(2);
+    w.CheckDmxTriggers(0);
+    w.CheckDmxTriggers(2);
+    Tick(25);
+    ASSERT_EQ(3u, triggers.size());
+    EXPECT_EQ(2, triggers[0].universe);
+    EXPECT_EQ(0, triggers[1].universe);
+    EXPECT_EQ(2, triggers[2].universe);
+    for (const STriggerInput& t : triggers) {
+        EXPECT_EQ(4, t.kind);
+    }
+    EXPECT_TRUE(w.dmxInQueue.isEmpty());
+    EXPECT_FALSE(w.bDmxInPending);
+
+    // Learning a trigger: both go to the dialog, none to the triggers.
+    FakeLearn learn;
+    w.pTriggerDlg = &learn;
+    triggers.clear();
+    w.CheckDmxTriggers(5);
+    w.CheckDmxTriggers(5);
+    Tick(25);
+    EXPECT_EQ((std::vector<int>{5, 5}), learn.universes);
+    EXPECT_TRUE(triggers.empty());
+}
+
+TEST_F(DravikTickTest, StandAloneReportsBecomeEvents)
+{
+    // A held button repeats its number: one event; release and press again: a second.
+    Report(true, 7, 0, 0);
+    Report(true, 7, 0, 0);
+    Report(true, 7, 0, 0);
+    EXPECT_EQ(1u, triggers.size());
+    Report(true, 0, 0, 0);
+    Report(true, 7, 0, 0);
+    ASSERT_EQ(2u, triggers.size());
+    EXPECT_EQ(5, triggers[1].kind);
+    EXPECT_EQ(7, triggers[1].button);
+    EXPECT_FALSE(triggers[1].contactFlag);
+    EXPECT_FALSE(triggers[1].release);
+
+    // Not polled: every non-zero report counts.
+    triggers.clear();
+    Report(false, 3, 0, 0);
+    Report(false, 3, 0, 0);
+    EXPECT_EQ(2u, triggers.size());
+}
+
+TEST_F(DravikTickTest, ContactOpeningGivesTheReleaseWithRememberedNumbers)
+{
+    Report(true, 0, 4, 9);
+    ASSERT_EQ(1u, triggers.size());
+    EXPECT_EQ(9, triggers[0].contact);
+    EXPECT_TRUE(triggers[0].contactFlag);
+    // Still closed, nothing new: no event.
+    Report(true, 0, 4, 9);
+    EXPECT_EQ(1u, triggers.size());
+    // Opens, no new button: the release.
+    Report(true, 0, 0, 0);
+    ASSERT_EQ(2u, triggers.size());
+    const STriggerInput& release = triggers[1];
+    EXPECT_EQ(5, release.kind);
+    EXPECT_EQ(0, release.button);
+    EXPECT_EQ(0, release.remote);  // the remote report of 0 already cleared its memory
+    EXPECT_EQ(9, release.contact);
+    EXPECT_TRUE(release.contactFlag);
+    EXPECT_TRUE(release.release);
+    EXPECT_EQ(0, window->ucMemContact);
+}
+
+TEST_F(DravikTickTest, StandAloneReportGoesToLearningDialog)
+{
+    FakeLearn learn;
+    window->pTriggerDlg = &learn;
+    Report(false, 1, 2, 3);
+    ASSERT_EQ(1u, learn.reports.size());
+    EXPECT_EQ((std::vector<unsigned char>{1, 2, 3}), learn.reports[0]);
+    EXPECT_TRUE(triggers.empty());
+    // The reported bytes are consumed.
+    EXPECT_EQ(0, window->saBytes[0]);
+    EXPECT_EQ(0, window->saBytes[2]);
+}
+
+TEST_F(DravikTickTest, MergedUniverseReachesShownLevelsMonitor)
+{
+    Dravik& w = *window;
+    FakeLevelsWnd levels;
+    w.pDmxLevelsDlg = &levels;
+    w.OnUniverseMerged(1);
+    EXPECT_TRUE(levels.merged.empty());
+    w.bDmxLevelsWnd = true;
+    w.OnUniverseMerged(1);
+    EXPECT_EQ(std::vector<int>{1}, levels.merged);
+}
+
+TEST_F(DravikTickTest, InputReadByTheOutputThreadReachesTheEvaluation)
+{
+    Dravik& w = *window;
+    CFakeInterfaces fakes(w.deviceManager);
+    COBDevice* input = fakes.Add(DEVICE_ETHERNET, 1, 1);
+    input->bPolledInput = true;
+    fakes.SetInput(input, 0, QByteArray(512, char(77)));
+    w.pDmxThread->EnableDmx();
+    QTRY_VERIFY_WITH_TIMEOUT(w.bDmxInPending, 800);
+    Tick(25);
+    ASSERT_FALSE(triggers.empty());
+    EXPECT_EQ(4, triggers[0].kind);
+    EXPECT_EQ(1, triggers[0].universe);
+    EXPECT_EQ(77, w.show.dmxInLevels[1][0]);
+    // The thread stops before the simulated interfaces go.
+    w.pDmxThread->Terminate();
+}
