@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/DravikFile.h"
+#include "fixtures/Matrix.h"
+#include "show/Group.h"
 #include "support/EffectSceneKit.h"
 #include "support/PagesFileKit.h"
 #include "support/ProjectTextKit.h"
@@ -164,4 +166,30 @@ TEST_F(ShowFileEffectStepsTest, PresetAndUnknownEffectStepsAreSkipped)
         ASSERT_EQ(steps.size(), 2);
         EXPECT_EQ(CSceneKit::Levels(steps.at(1)->GetFixtLevels(kit.fixtures[0])), QList<int>({5, 6, 7, 8}));
     }
+}
+
+// In an import, the matrix and the fixtures are found under their ids plus the import
+// offset; entries without a fixture keep their places as unselected placeholders.
+TEST_F(ShowFileEffectStepsTest, EffectFixturesOfAnImportAreFoundUnderTheOffset)
+{
+    kit.fixtures[1]->id = 3 + CShow::IMPORT_ID_OFFSET;
+    auto* matrix = new CMatrix(drgb, 7 + CShow::IMPORT_ID_OFFSET, 1, 1);
+    show().globalGroup->matrices.append(matrix);
+    ASSERT_TRUE(ReadProjectSections(
+        in, "<OBEffect OBEType=\"10\"><OBEMatrix OBMatrixId=\"7\" OBVirtualMatrix=\"0\"/>"
+            "<OBEFixts OBNumber=\"3\"><OBEFixt OBId=\"3\" OBESel=\"1\"/><OBEFixt OBId=\"-1\" OBESel=\"1\"/>"
+            "<OBEFixt OBId=\"3\"/></OBEFixts>"
+            "<OBEBeamFixts OBNumber=\"2\"><OBEBeamFixt OBId=\"99\" OBBeamIndex=\"2\" OBESel=\"1\"/>"
+            "<OBEBeamFixt OBId=\"3\" OBBeamIndex=\"0\" OBESel=\"1\"/></OBEBeamFixts></OBEffect>"));
+    CMatrixAnimEffect effect;
+    in.SetCurrent(in.GetRoot().firstChildElement("OBEffect"));
+    EXPECT_FALSE(show().ReadEffectFixtures(in, &effect, true));
+    EXPECT_EQ(effect.matrix, matrix);
+    EXPECT_FALSE(effect.ownsMatrix);
+    EXPECT_EQ(effect.fixtures, QList<CFixture*>({kit.fixtures[1], nullptr}));
+    EXPECT_EQ(effect.fixtureSel, QList<bool>({true, false}));
+    EXPECT_EQ(effect.beamFixtures, QList<CFixture*>({nullptr, kit.fixtures[1]}));
+    EXPECT_EQ(effect.beamIndexes, QList<int>({-1, 0}));
+    EXPECT_EQ(effect.beamSel, QList<bool>({false, true}));
+    effect.matrix = nullptr;
 }
