@@ -345,6 +345,13 @@ public:
     bool ReadEffectFixtures(CDravikFile& file, CEffect* effect, bool import);
     void WriteEffectSteps(CDravikFile& file, CStep* step);
     void ReadEffectSteps(CDravikFile& file, CScene* scene, CEffect* effect, int first, int last, bool import);
+    // Effect scenes (show/ShowFileEffects.cpp): the "OBEffScenes" section with each scene's
+    // effect, static levels and the fixtures of its playing copies, which an open with
+    // "StartScenes" on puts into the restart lists.
+    void WriteEffects(CDravikFile& file);
+    void ReadEffects(CDravikFile& file);
+    void WriteStaticEffectLevels(CDravikFile& file, CEffectScene* scene);
+    void ReadStaticEffectLevels(CDravikFile& file, CEffectScene* scene);
     // A page's trigger buttons (show/ShowFileButtons.cpp), under its "OBPage"; the reader is
     // called on it and leaves it current. Targets stay indexes until InitTriggerButtons.
     void WriteTriggerButtons(CDravikFile& file, CPage* page);
