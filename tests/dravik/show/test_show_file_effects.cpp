@@ -71,3 +71,52 @@ TEST(ShowFileEffects, OlderSliderTriggerOnTheSceneElementStillReads)
     ASSERT_EQ(kit.show().effectScenes.size(), 1);
     EXPECT_EQ(kit.show().effectScenes[0]->sliderTrigger.strShortCut, QStringLiteral("C"));
 }
+
+// Each playing copy is stored with its own fixtures; with "StartScenes" on, both come back
+// in the restart lists, off they are ignored.
+TEST(ShowFileEffects, PlayingCopiesRestartWithTheirOwnSelections)
+{
+    for (bool start : {true, false}) {
+        SCOPED_TRACE(start);
+        CEffectSceneKit kit(3);
+        CShow& show = kit.show();
+        CEffectScene* fx = kit.AddFx(CEffectSceneKit::Chase(300));
+        QList<CEffectScene*> copies;
+        for (int i : {0, 2}) {
+            auto* copy = new CEffectScene(QStringLiteral("copy"));
+            copy->sourceScene = fx;
+            CEffect* effect = CopyEffect(fx->GetEffect());
+            effect->fixtures = {kit.fixtures[i]};
+            effect->fixtureSel = {true};
+            copy->effects.append(effect);
+            copies.append(copy);
+        }
+        show.playingEffects = copies;
+        CDravikFile written;
+        written.Init();
+        show.WriteEffects(written);
+        show.playingEffects.clear();
+        qDeleteAll(copies);
+        qDeleteAll(show.effectScenes);
+        show.effectScenes.clear();
+
+        CDravikFile in;
+        ASSERT_TRUE(ReadBack(written, in));
+        show.hooks.startScenes = [start] { return start; };
+        show.ReadEffects(in);
+        ASSERT_EQ(show.effectScenes.size(), 1);
+        if (!start) {
+            EXPECT_TRUE(show.restartEffects.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(show.restartEffects.size(), 2);
+        EXPECT_EQ(show.restartScenes, QList<CScene*>({show.effectScenes[0], show.effectScenes[0]}));
+        EXPECT_EQ(show.restartPages, QList<CPage*>({nullptr, nullptr}));
+        EXPECT_EQ(show.restartEffects[0]->fixtures, QList<CFixture*>({kit.fixtures[0]}));
+        EXPECT_EQ(show.restartEffects[1]->fixtures, QList<CFixture*>({kit.fixtures[2]}));
+        qDeleteAll(show.restartEffects);
+        show.restartEffects.clear();
+        show.restartScenes.clear();
+        show.restartPages.clear();
+    }
+}
