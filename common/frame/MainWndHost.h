@@ -1,8 +1,15 @@
 #ifndef MAINWNDHOST_H
 #define MAINWNDHOST_H
 
+#include <QAudioDeviceInfo>
+#include <QList>
 #include <QString>
 
+class CDeviceManager;
+class CDmxThread;
+class CBeatDetector;
+class CMidiInManager;
+class CMidiOutManager;
 class COBTrigger;
 class QWidget;
 
@@ -39,12 +46,49 @@ public:
     // (the learn modifier is held, or a trigger dialog is already open); the control then
     // does not operate. False leaves the press to the control.
     virtual bool SetTrigger(COBTrigger& trigger) { return false; }
+    // Runs the trigger editor modally on `trigger` over `parent`; true when the user
+    // accepted, the binding then being changed in place. Without an editor nothing changes.
+    virtual bool EditTrigger(COBTrigger& trigger, QWidget* parent) { return false; }
     // The user lock: true when an action of class `eAction` may go on (the main window
     // asks for the password when that class is locked). Without a main window nothing is
     // locked.
     virtual bool EnableAction(eEnableAction eAction) { return true; }
     // Sets every text of the main window and its windows again in the current language.
     virtual void UpdateLanguage() {}
+    // The interfaces opened at start-up and the thread that drives them; null without a
+    // main window, and then the device page lists nothing.
+    virtual CDeviceManager* GetDeviceManager() { return nullptr; }
+    virtual CDmxThread* GetDmxThread() { return nullptr; }
+    // After an interface's ports changed: the settings keep every interface's ports, the
+    // recording follows the new inputs, and the project counts as changed.
+    virtual void SaveDevicesConfig() {}
+    virtual void UpdateRecordingState() {}
+    virtual void SetModified() {}
+    // The show's merging of DMX input into its output: on, or off with the merged levels
+    // dropped.
+    virtual void SetMergeInOut() {}
+    virtual void ResetMergeInOut() {}
+    // Zeroes the show's 512 input levels of `universe`, so a new input starts from nothing.
+    virtual void ClearDmxInput(int universe) {}
+
+    // The main window's MIDI ports and beat detector; null while it has none.
+    virtual CMidiInManager* GetMidiIn() { return nullptr; }
+    virtual CMidiOutManager* GetMidiOut() { return nullptr; }
+    virtual CBeatDetector* GetBeatDetector() { return nullptr; }
+    // The sound devices the system offers for `mode`, in its order, and the one in use.
+    virtual QList<QAudioDeviceInfo> GetAudioDevices(QAudio::Mode mode) const { return {}; }
+    virtual QAudioDeviceInfo GetAudioDevice(QAudio::Mode mode) const { return {}; }
+    // Takes a device into use and keeps its name for the settings.
+    virtual void SetAudioInputDevice(const QAudioDeviceInfo& device) {}
+    virtual void SetAudioOutputDevice(const QAudioDeviceInfo& device) {}
+    // Applies the tempo settings to the beat detector and the tempo window.
+    virtual void UpdateBPM() {}
+    // Sends the feedback of a binding for an on/off state.
+    virtual void TriggerOut(COBTrigger& trigger, bool on) {}
+    // The time line's play button and its time-code output (Dravik only).
+    virtual void UpdatePlayStopIcon() {}
+    virtual void StopMTCOut() {}
+    virtual void StartMTCOut() {}
 };
 
 // The main window, or null before it exists.

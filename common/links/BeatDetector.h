@@ -34,6 +34,8 @@ public:
     bool IsCapturing() const { return m_bCapturing; }
 
     void SetAudioDevice(const QAudioDeviceInfo& device);
+    // Whether a real input is set: none before one is chosen or capture first starts.
+    bool HasAudioDevice() const { return m_bDeviceChosen && !m_device.isNull(); }
     void SetThresholdMode(bool threshold);
     bool IsThresholdMode() const { return m_bThresholdMode; }
     void SetThresholdLevel(double level) { m_threshold = level; }

@@ -60,7 +60,7 @@ public:
     // Warns that the project needs more universes, then closes the window; the result of
     // the close.
     bool WarnUniverseNumber();
-    void SaveDevicesConfig();
+    void SaveDevicesConfig() override;
     // Stores the configuration of each interface at its position in `configs`,
     // overwriting or appending; entries past the interfaces stay.
     static void StoreDevicesConfig(const QList<COBDevice*>& devices, QList<DeviceConfig>& configs);
@@ -104,6 +104,22 @@ public:
     // ---- IMainWndHost ----
     bool GetCurrentFile(QString& file) const override;
     bool SetTrigger(COBTrigger& trigger) override;
+    CDeviceManager* GetDeviceManager() override { return &deviceManager; }
+    CDmxThread* GetDmxThread() override { return pDmxThread; }
+    void SetMergeInOut() override { show.dmxMerge = true; }
+    void ResetMergeInOut() override { show.dmxMerge = false; }
+    void ClearDmxInput(int universe) override
+    {
+        if (universe >= 0 && universe < show.dmxInLevels.Count())
+            show.dmxInLevels.Fill(universe, 0);
+    }
+    CMidiInManager* GetMidiIn() override { return &midiIn; }
+    CMidiOutManager* GetMidiOut() override { return &midiOut; }
+    CBeatDetector* GetBeatDetector() override { return &beatDetector; }
+    QList<QAudioDeviceInfo> GetAudioDevices(QAudio::Mode mode) const override;
+    QAudioDeviceInfo GetAudioDevice(QAudio::Mode mode) const override;
+    void SetAudioInputDevice(const QAudioDeviceInfo& device) override;
+    void SetAudioOutputDevice(const QAudioDeviceInfo& device) override;
 
     // ---- Operations of the later window issues (empty until they land) ----
     void CreateActions();
@@ -120,7 +136,7 @@ public:
     void InitRS232();
     void SetSoundOn();
     void SetSoundOff();
-    void UpdateRecordingState();
+    void UpdateRecordingState() override;
     void Stop3DServer();
     void StopSmartPhoneServer();
     void StartArtNetServer(bool bStart);

@@ -105,6 +105,29 @@ void Dravik::OnUniverseMerged(int) {}
 void Dravik::CheckDmxTriggers(int) {}
 void Dravik::CheckSaTriggers(bool, const unsigned char*) {}
 bool Dravik::SetTrigger(COBTrigger&) { return false; }
+
+QList<QAudioDeviceInfo> Dravik::GetAudioDevices(QAudio::Mode mode) const
+{
+    return QAudioDeviceInfo::availableDevices(mode);
+}
+
+QAudioDeviceInfo Dravik::GetAudioDevice(QAudio::Mode mode) const
+{
+    return mode == QAudio::AudioInput ? audioInDevice : audioOutDevice;
+}
+
+void Dravik::SetAudioInputDevice(const QAudioDeviceInfo& device)
+{
+    audioInDevice = device;
+    iniFile.m_strAudioIn = device.deviceName();
+    beatDetector.SetAudioDevice(device);
+}
+
+void Dravik::SetAudioOutputDevice(const QAudioDeviceInfo& device)
+{
+    audioOutDevice = device;
+    iniFile.m_strAudioOut = device.deviceName();
+}
 void Dravik::StartPlaying(CPage*, CScene*) {}
 void Dravik::StopPlaying() {}
 void Dravik::OnStopPlayingScene() {}

@@ -7,8 +7,12 @@
 #include <QVBoxLayout>
 
 #include "frame/OBTranslate.h"
+#include "options/DevicePage.h"
+#include "options/CommandsPage.h"
+#include "options/DravikIniFile.h"
 #include "options/GeneralPage.h"
 #include "options/LockPage.h"
+#include "options/MidiPage.h"
 #include "options/OptionPage.h"
 #include "options/OptionsList.h"
 #include "widgets/CustomButtonBox.h"
@@ -63,6 +67,12 @@ COptionPage* COptionsDlg::CreateDefaultPage(int index, CDravikIniFile& ini)
     switch (index) {
     case PAGE_GENERAL:
         return new CGeneralPage(ini);
+    case PAGE_DEVICE:
+        return new CDevicePage;
+    case PAGE_MIDI:
+        return new CMidiPage(ini, ini.m_bMtcIn, ini.m_bMtcOut, ini.m_iMtcRate);
+    case PAGE_COMMANDS:
+        return new CCommandsPage(ini);
     case PAGE_LOCK:
         return new CLockPage(ini);
     default:
