@@ -333,6 +333,25 @@ public:
     // that names no fixture, a fixture twice or a negative byte count gives no record.
     void WriteStep(CDravikFile& file, CStep* step, bool& first, SStepIdLists& lists);
     void ReadStep(CDravikFile& file, CScene* scene, CStep* step, bool& first, bool import, SStepIdLists& lists);
+    // Effect steps (show/ShowFileEffectSteps.cpp). A run of steps one effect produced is
+    // stored as its effect, the fixtures it drives and the first step's levels, and built
+    // again on reading. The fixture writer and reader work on the current effect element;
+    // the reader answers the stored virtual-matrix flag (false without a matrix).
+    void WriteEffectStep(CDravikFile& file, CStep* first);
+    // Reads the effect step at the current "OBStep" into the end of `scene`; false, and
+    // nothing added, when it holds no buildable effect.
+    bool ReadEffectStep(CDravikFile& file, CScene* scene, bool import);
+    void WriteEffectFixtures(CDravikFile& file, CEffect* effect);
+    bool ReadEffectFixtures(CDravikFile& file, CEffect* effect, bool import);
+    void WriteEffectSteps(CDravikFile& file, CStep* step);
+    void ReadEffectSteps(CDravikFile& file, CScene* scene, CEffect* effect, int first, int last, bool import);
+    // Effect scenes (show/ShowFileEffects.cpp): the "OBEffScenes" section with each scene's
+    // effect, static levels and the fixtures of its playing copies, which an open with
+    // "StartScenes" on puts into the restart lists.
+    void WriteEffects(CDravikFile& file);
+    void ReadEffects(CDravikFile& file);
+    void WriteStaticEffectLevels(CDravikFile& file, CEffectScene* scene);
+    void ReadStaticEffectLevels(CDravikFile& file, CEffectScene* scene);
     // A page's trigger buttons (show/ShowFileButtons.cpp), under its "OBPage"; the reader is
     // called on it and leaves it current. Targets stay indexes until InitTriggerButtons.
     void WriteTriggerButtons(CDravikFile& file, CPage* page);

@@ -104,6 +104,7 @@ void CShow::WriteShow(CDravikFile& file)
     WritePatch(file, false);
     WriteGroups(file);
     WritePages(file);
+    WriteEffects(file);
     WriteFadingButtons(file);
     WriteTimeShow(file);
     WriteCommands(file);
@@ -129,6 +130,7 @@ bool CShow::ReadShow(CDravikFile& file, bool importPatch, bool importScenes, QSt
         }
         ReadGroups(file);
         ReadPages(file, false);
+        ReadEffects(file);
         ReadFadingButtons(file);
         ReadTimeShow(file, false, false);
         ReadCommands(file);

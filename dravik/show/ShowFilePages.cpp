@@ -163,14 +163,20 @@ void CShow::WriteScenes(CDravikFile& file, CPage* page)
             file.InsertActivUniverse(universe, flags);
         }
 
-        file.InsertSteps(scene->steps.size());
+        // A run of steps one effect produced is stored as one effect step.
+        const QList<CStep*>& steps = scene->steps;
+        int stored = 0;
+        for (int i = 0; i < steps.size(); ++i)
+            if (!steps.at(i)->effect || i == 0 || steps.at(i - 1)->effect != steps.at(i)->effect)
+                ++stored;
+        file.InsertSteps(stored);
         bool first = true;
-        for (CStep* step : qAsConst(scene->steps)) {
-            // A run of steps an effect produced is stored as one effect step, with its own
-            // writer; not written yet.
-            if (step->effect)
-                continue;
-            WriteStep(file, step, first, lists);
+        for (int i = 0; i < steps.size(); ++i) {
+            CStep* step = steps.at(i);
+            if (!step->effect)
+                WriteStep(file, step, first, lists);
+            else if (i == 0 || steps.at(i - 1)->effect != step->effect)
+                WriteEffectStep(file, step);
         }
     }
 }
@@ -298,9 +304,10 @@ void CShow::ReadScenes(CDravikFile& file, CPage* page, bool import)
         bool first = true;
         ForEachChild(file, element.firstChildElement(QStringLiteral("OBSteps")), QStringLiteral("OBStep"),
                      [&](const QDomElement& stepElement) {
-                         // An effect step is read by its own reader; not read yet.
-                         if (!stepElement.firstChildElement(QStringLiteral("OBEffect")).isNull())
+                         if (!stepElement.firstChildElement(QStringLiteral("OBEffect")).isNull()) {
+                             ReadEffectStep(file, scene, import);
                              return;
+                         }
                          auto* step = new CStep(scene, false, true);
                          ReadStep(file, scene, step, first, import, lists);
                          scene->steps.append(step);
