@@ -67,7 +67,7 @@ enum eShapeType {
 };
 
 // Direction of a scrolling text; centre is a static text.
-enum eDirection { DIR_CENTER = 0, DIR_LEFT = 1, DIR_RIGHT = 2, DIR_UP = 3, DIR_DOWN = 4 };
+enum eDirection : int { DIR_CENTER = 0, DIR_LEFT = 1, DIR_RIGHT = 2, DIR_UP = 3, DIR_DOWN = 4 };
 
 // Direction of a gradient or curve effect: centre (along the fixture order) and eight
 // directions across a matrix, clockwise from the left.

@@ -11,7 +11,7 @@ class QRect;
 extern const QString g_strArea[5];
 
 // How a background picture fills its rectangle.
-enum eDisplayMode { DISPLAY_STRETCH = 0, DISPLAY_ADJUST = 1, DISPLAY_CENTER = 2 };
+enum eDisplayMode : int { DISPLAY_STRETCH = 0, DISPLAY_ADJUST = 1, DISPLAY_CENTER = 2 };
 
 // True when the rectangle is well ordered and lies wholly on one screen (edges may touch
 // the screen's edges). Stored window rectangles are restored only then.
