@@ -126,8 +126,6 @@ private:
     void AddStack2(int s, long long rear, long long front, int color, bool sens, bool vertical);
     // Bitmap font size of a point size (3 to 6), 0 for the font itself.
     static int BitmapSize(const QFont& font);
-    // Sizes the table for a text of `count` steps over the grid.
-    bool AllocateText(long long count);
 
     QList<QImage> m_fonts;  // sizes 3, 4, 5, 6
     bool m_fontsLoaded = false;

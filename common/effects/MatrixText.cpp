@@ -150,11 +150,6 @@ void CMatrixGenerator::SetTextPixelColor(int s, int cell, int x, int y, const QI
     target[cell] = c;
 }
 
-bool CMatrixGenerator::AllocateText(long long count)
-{
-    return AllocateMemory(count, false);
-}
-
 int CMatrixGenerator::Text(int rowCount, int columnCount, const QString& text, const QFont& font, int hOffset,
                            int vOffset, eDirection direction, COBColor& textColour, COBColor& backColour)
 {
@@ -182,7 +177,7 @@ int CMatrixGenerator::StaticText(const QString& text, const QFont& font, int hOf
 {
     QImage image;
     DrawTextInImage(text, font, textColour, backColour, image, false);
-    if (!AllocateText(1))
+    if (!AllocateMemory(1, false))
         return stepCount;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
@@ -197,7 +192,7 @@ int CMatrixGenerator::HorzText(const QString& text, const QFont& font, int vOffs
     DrawTextInImage(text, font, textColour, backColour, image, false);
     const int width = image.width();
     const long long count = static_cast<long long>(columns) + width;
-    if (!AllocateText(count))
+    if (!AllocateMemory(count, false))
         return stepCount;
     for (int s = 0; s < count; ++s) {
         const int target = direction == DIR_LEFT ? s : int(count) - 1 - s;
@@ -222,7 +217,7 @@ int CMatrixGenerator::VertText(QString text, const QFont& font, int hOffset, eDi
     if (direction == DIR_DOWN && words.size() >= 2)
         std::reverse(words.begin(), words.end());
     const long long count = static_cast<long long>(rows) + height;
-    if (!AllocateText(count))
+    if (!AllocateMemory(count, false))
         return stepCount;
     const int line = words.isEmpty() ? 0 : words.first().height();
     for (int s = 0; s < count; ++s) {
