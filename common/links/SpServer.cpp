@@ -11,7 +11,6 @@
 namespace {
 
 const char LOOPBACK[] = "127.0.0.1";
-const char FALLBACK_BROADCAST[] = "192.168.0.255";
 const int MAX_DEPTH = 16;
 
 // Address text of a sender; an IPv4 address seen through an IPv6 socket reads as IPv4.
@@ -90,7 +89,7 @@ bool CSpServer::Connect(const QString& address)
             }
         }
         if (m_broadcast.isNull())
-            m_broadcast = QHostAddress(QString::fromLatin1(FALLBACK_BROADCAST));
+            m_broadcast = QHostAddress(m_options.fallbackBroadcast);
     }
 
     m_bConnected = true;

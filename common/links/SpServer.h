@@ -27,6 +27,8 @@ struct CSpServerOptions
     // With the allow-list on, datagrams from any other address are dropped unread.
     bool allowListOn = false;
     QStringList allowList;                // address texts
+    // Where state goes when the bound address is on no interface of this machine.
+    QString fallbackBroadcast = QStringLiteral("192.168.0.255");
 };
 
 // The phone/tablet protocol server: JSON messages over UDP. Clients register, ask for the
