@@ -230,6 +230,8 @@ public:
     bool liveColor = false;
     COBColor color;                 // live colour
     bool playInCurPage = true;
+    // Asked before the scene's button starts it; empty when the scene is not locked.
+    QString password;
     int saIndex = -1;
     bool saMemory = false;
     COBTrigger trigger;

@@ -93,6 +93,7 @@ public:
     void UpdateCurStep(CScene* scene) override;
     void TriggerOutScene(CPage* page, CScene* scene, bool on) override;
     void TriggerOutButton(CPage* page, CTriggerButton* button, bool on) override;
+    void UpdatePlayingScene(CScene* scene, bool playing) override;
     void UpdateDmxLevels() override;
     void UpdateActivChannels() override;
     void UpdateSelection() override;
