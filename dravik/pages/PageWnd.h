@@ -129,8 +129,13 @@ public slots:
     // Ends the start/stop firings whose second is over (by the program clock).
     void StopTriggerButton();
 
+    // A time as the buttons show it: minutes, seconds and hundredths, "%.2d:%.2d:%.2d".
+    static QString FormatTime(int ms);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A resize renders the picture again; the buttons keep their cells.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // One firing of a start/stop button: the page it was fired on (a page may go within
