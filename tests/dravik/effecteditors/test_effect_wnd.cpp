@@ -341,4 +341,11 @@ TEST_F(EffectWndTest, BackgroundAndDefaults)
     wnd.OnEffectSliderChanged(&tile, true);
     EXPECT_EQ(wnd.currentSlider, nullptr);
     EXPECT_FALSE(wnd.sliding);
+
+    // A stretching box may grow past the fader's 60 pixels; the fader lives in the box.
+    wnd.CreateEffectSlider(true);
+    EXPECT_EQ(wnd.cursorBox->minimumWidth(), 60);
+    EXPECT_EQ(wnd.cursorBox->maximumWidth(), QWIDGETSIZE_MAX);
+    EXPECT_EQ(wnd.cursorFader->parentWidget(), wnd.cursorBox);
+    EXPECT_EQ(wnd.colorPicker.data(), nullptr) << "the fake panel has no colour control";
 }
