@@ -120,6 +120,15 @@ public:
     QAudioDeviceInfo GetAudioDevice(QAudio::Mode mode) const override;
     void SetAudioInputDevice(const QAudioDeviceInfo& device) override;
     void SetAudioOutputDevice(const QAudioDeviceInfo& device) override;
+    // The network services for the Art-Net and Network option pages.
+    QObject* GetArtNetNotifier() override { return this; }
+    C3DManager* Get3DManager() override { return p3DManager; }
+    bool Is3DServerRunning() const override { return b3DLink; }
+    void Start3DServer() override;
+    CSpServer* GetSmartPhoneServer() override { return pSmartPhoneServer; }
+    bool IsSmartPhoneServerRunning() const override { return bSmartPhoneServer; }
+    void StartSmartPhoneServer() override;
+    CRS232Manager* GetRS232Manager() override { return &rs232Manager; }
 
     // ---- Operations of the later window issues (empty until they land) ----
     void CreateActions();
@@ -137,14 +146,16 @@ public:
     void SetSoundOn();
     void SetSoundOff();
     void UpdateRecordingState() override;
-    void Stop3DServer();
-    void StopSmartPhoneServer();
-    void StartArtNetServer(bool bStart);
+    void Stop3DServer() override;
+    void StopSmartPhoneServer() override;
+    void StartArtNetServer(bool bStart) override;
     // Binds the Art-Net manager (asking for an address when the stored one fails) and
     // switches Art-Net output on; `bDetect`: look for nodes afterwards.
     void ConnectArtNetServer(bool bDetect);
     // Gives the DMX thread the Art-Net manager and the settings' Art-Net options.
     void HandArtNetToThread();
+    // The interface dialog; the chosen address, or empty when there is none or on Cancel.
+    static QString AskNetworkInterface(QWidget* parent);
 
     // ---- Main tick ----
     // The tick's evaluation of the queued DMX-input universes and stand-alone report.

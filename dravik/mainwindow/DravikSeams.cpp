@@ -76,7 +76,11 @@ void Dravik::SetSoundOff() {}
 // ---- Network links ----
 
 void Dravik::Send3DPatch() {}
+// SEAM(network links): starting the 3D link and the phone/tablet server (their connect
+// steps, flags and message handlers) comes with the network links issue.
+void Dravik::Start3DServer() {}
 void Dravik::Stop3DServer() {}
+void Dravik::StartSmartPhoneServer() {}
 void Dravik::StopSmartPhoneServer()
 {
     // SEAM(actions): the server action's text becomes word 536 here.
