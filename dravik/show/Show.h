@@ -661,7 +661,8 @@ public:
                                    unsigned char fineTilt, int panOffset, int tiltOffset, int offsetRef);
 
     // Live programmer: pan/tilt memories (programmer/ShowPanTiltMemories.cpp).
-    // Memory `index` (0 or more), created empty with the ones before it when missing.
+    // Memory `index`, created empty with the ones before it when missing; null for a
+    // negative index.
     CPanTiltPos* GetPanTiltPos(int index);
     // After a project is read: each entry's fixture from its id; entries whose fixture is
     // no longer patched are dropped.

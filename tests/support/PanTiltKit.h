@@ -104,4 +104,12 @@ public:
     CScopedShowSink sink{show()};
 };
 
+// The static level an effect scene holds for a channel of the fixture's profile, -1 none.
+inline int StaticLevel(const CEffectScene* fx, const CFixture* f, int channel)
+{
+    const CEffectLevels* levels = fx->GetEffectLevels(f->profile);
+    const int i = CEffectScene::GetChannelLevel(levels, channel);
+    return i < 0 ? -1 : levels->levels.at(i).level;
+}
+
 #endif

@@ -125,6 +125,7 @@ TEST(PanTiltEdits, EditedSceneStepsTakeTheGroupWithOneUndoPoint)
     k.show().editScene = fx;
     k.show().UpdatePanTiltChannelLevels(0, 1, 0, 44, 0, 0, 0, false);
     EXPECT_EQ(k.EditLayer(rig, 6), (QList<int>{-1, -1, -1, 44, 90, -1}));
+    EXPECT_EQ(StaticLevel(fx, rig, 3), 44);
     EXPECT_EQ(fake.log.Count("MainWnd.AddUndoPoint"), 0);
 }
 

@@ -57,6 +57,15 @@ TEST(PanTiltPositions, StepsTakeThePositionWithOneUndoPoint)
     k.show().UpdateMergedPanTiltPresetLevels(1, 1, 0, 0, 0, 0, 0, false);
     EXPECT_EQ(k.EditLayer(a, 4), (QList<int>{95, 50, 105, 50}));
     EXPECT_TRUE(fake.log.calls.isEmpty());
+
+    // An edited effect scene stores the mapped position as static levels of the profile.
+    k.show().panTiltEffectEdit = false;
+    CEffectScene* fx = AddEffectScene(k.show(), {});
+    k.show().editScene = fx;
+    k.show().UpdatePanTiltPresetLevels(0, 60, 70, 0, 0, 0, 0, 0, false);
+    EXPECT_EQ(StaticLevel(fx, a, 0), 60);
+    EXPECT_EQ(StaticLevel(fx, a, 1), 70);
+    EXPECT_EQ(fake.log.Count("MainWnd.AddUndoPoint"), 0);
 }
 
 TEST(PanTiltPositions, MaskTakesOnlyTheSelectedBeamsGroups)
