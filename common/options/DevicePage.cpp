@@ -21,6 +21,7 @@
 #include "frame/MainWndHost.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
+#include "widgets/FirmwareVersionDlg.h"
 #include "widgets/OBMessageBox.h"
 
 namespace {
@@ -38,6 +39,8 @@ enum {
     WORD_PERIOD = 252,
     WORD_DELAY = 253,
     WORD_NOT_RESPONDING = 277,
+    WORD_RECONNECT_UPDATED = 311,
+    WORD_PLEASE_WAIT_UPDATING = 671,
     WORD_DISCONNECTED = 278,
     WORD_SA_TRIGGERS = 561,
     WORD_MERGE = 611,
@@ -185,6 +188,7 @@ CDevicePage::CDevicePage(QWidget* parent) : COptionPage(parent)
             &CDevicePage::OnComboUniverseAChanged);
     connect(m_pMerge, &QCheckBox::stateChanged, this, &CDevicePage::OnCheckMergeInOut);
     connect(m_pDmxApply, &QPushButton::pressed, this, &CDevicePage::UpdateDmxConfig);
+    connect(m_pUpdateFirmware, &QPushButton::pressed, this, &CDevicePage::UpdateFirmware);
     connect(m_pDefault, &QPushButton::pressed, this, &CDevicePage::DefaultSpeed);
     connect(m_pSpeedApply, &QPushButton::pressed, this, &CDevicePage::UpdateSpeedConfig);
 
@@ -556,9 +560,48 @@ void CDevicePage::ReadFirmwareVersion()
         return;
     manager->ReadFirmwareVersion(m_pCurDevice);
     m_pVersion->setText(manager->strFirmware);
-    // Updating needs the firmware the program carries for each kind; until then the button
-    // is offered only to interfaces that do not answer.
-    m_pUpdateFirmware->setEnabled(false);
+    m_pUpdateFirmware->setEnabled(CDeviceManager::CanUpdateFirmware(m_pCurDevice) == 1);
+}
+
+void CDevicePage::UpdateFirmware()
+{
+    COBDevice* device = m_pCurDevice;
+    CDeviceManager* manager = Manager();
+    if (!device || !manager)
+        return;
+    // One found in its boot loader cannot say what it is: its kind picks the image.
+    if (device->bNotResponding) {
+        if (device->eCom == DEVICE_WIFI || device->eCom == DEVICE_ETHERNET) {
+            device->nModel = 10;
+        } else {
+            const bool known = device->eCom == DEVICE_USB
+                && manager->UpdateBootLoaderDevice(static_cast<CUsbDevice*>(device),
+                                                   GetOBWord(WORD_PLEASE_WAIT_UPDATING), this);
+            if (!known) {
+                CFirmwareVersionDlg dlg(device->eCom, this);
+                dlg.setWindowModality(Qt::ApplicationModal);
+                if (dlg.exec() != QDialog::Accepted)
+                    return;
+                device->nModel = dlg.GetTypeOfDevice();
+            }
+        }
+    }
+    DisableDmx(device);
+    QString message;
+    const bool done = manager->UpdateFirmware(device, -1, message, this);
+    // The update may have closed the record: a stale pointer is only compared, never used.
+    RestoreDmx(manager->IsListed(device) ? device : nullptr);
+    const int row = m_iCurDevice;
+    m_pCurDevice = nullptr;
+    OBInformation(this, _OEM_APP_NAME_, done ? GetOBWord(WORD_RECONNECT_UPDATED) : message);
+    RebuildAt(row);
+}
+
+void CDevicePage::RebuildAt(int row)
+{
+    Init();
+    if (row > 0 && row < m_pList->count())
+        m_pList->setCurrentRow(row);
 }
 
 void CDevicePage::ReadSpeedConfig()

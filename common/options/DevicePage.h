@@ -50,6 +50,7 @@ public slots:
     void OnComboUniverseAChanged(int index);
     void OnCheckMergeInOut(int state);
     void DefaultSpeed();
+    void UpdateFirmware();
     void UpdateSpeedConfig();
     void UpdateDmxConfig();
 
@@ -60,6 +61,9 @@ private:
     void RestoreDmx(COBDevice* device);
     void ShowNothing();
     void SelectRole(QComboBox* box, int role);
+    // Builds the list again and shows the interface of row `row` (or the first): after an
+    // exchange that may have closed the current interface, its record is not used again.
+    void RebuildAt(int row);
 
     int m_iCurDevice = 0;
     bool m_bUpdating = false;

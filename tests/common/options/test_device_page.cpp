@@ -17,7 +17,12 @@
 #include "support/NetBench.h"
 #include "support/UsbBench.h"
 #include "support/windows/SkinKit.h"
+#include "widgets/FirmwareVersionDlg.h"
 #include "widgets/OBBoxHook.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -314,4 +319,55 @@ TEST(DevicePageNetwork, DescribesNetworkInterfacesByAddress)
     CDevicePage page;
     EXPECT_EQ(wifi->strIp, "192.168.1.5");
     EXPECT_TRUE(page.m_pList->item(0)->text().startsWith("Device #1 : 192.168.1.5 | "));
+}
+
+TEST_F(DevicePageTest, FirmwareButtonOffersOnlyAnOlderFirmwareAndReportsTheUpdate)
+{
+    device->nModel = 12;
+    struct Case { QByteArray version; bool offered; };
+    for (const Case& c : {Case{QByteArray("\x02\x04\x00\x08", 4), false}, Case{QByteArray("\x02\x04\x00\x09", 4), false},
+                          Case{QByteArray("\x02\x03\x09\x09", 4), true}}) {
+        bench.codec.SetAnswer(0x40, 0x41, c.version);
+        CDevicePage page;
+        EXPECT_EQ(page.m_pUpdateFirmware->isEnabled(), c.offered) << page.m_pVersion->text().toStdString();
+    }
+
+    // The program carries no image here: the manager's message is shown and nothing is sent.
+    QTemporaryDir empty;
+    bench.manager.SetFirmwareFolder(empty.path());
+    CDevicePage page;
+    ASSERT_TRUE(page.m_pUpdateFirmware->isEnabled());
+    QTest::mousePress(page.m_pUpdateFirmware, Qt::LeftButton);
+    EXPECT_EQ(boxes, QStringList({_OEM_APP_NAME_ + "|Failed to open binary file"}));
+    for (const SimFrame& f : bench.codec.requests)
+        EXPECT_FALSE(f.Command() == 0x40 && f.Sub() == 0x10) << "boot-loader request sent";
+    EXPECT_TRUE(bench.manager.IsListed(device));
+    EXPECT_EQ(page.m_pList->count(), 1);
+}
+
+TEST_F(DevicePageTest, FirmwareUpdateOfAnInterfaceInItsBootLoaderAsksItsModelFirst)
+{
+    // It answers nothing but the boot-loader protocol: listed "Not responding".
+    device->bNotResponding = true;
+    device->nFailures = -1;
+    bench.dev->bootLoader = true;
+    bench.dev->bootModel = 9; // not a model the boot loader may report: the dialog asks
+    QTemporaryDir empty;
+    bench.manager.SetFirmwareFolder(empty.path());
+    CDevicePage page;
+    ASSERT_TRUE(page.m_pUpdateFirmware->isEnabled());
+
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dlg = qobject_cast<CFirmwareVersionDlg*>(w)) {
+                dlg->m_pRef->setCurrentIndex(1); // "B - XKSA 1024 / XKSA 512"
+                dlg->accept();
+            }
+    });
+    QTest::mousePress(page.m_pUpdateFirmware, Qt::LeftButton);
+    // Serial 0000 makes entry B model 11; its image is missing here.
+    EXPECT_EQ(device->nModel, 11);
+    EXPECT_EQ(boxes, QStringList({_OEM_APP_NAME_ + "|Failed to open binary file"}));
+    ASSERT_FALSE(bench.dev->bootPackets.empty());
+    EXPECT_EQ(bench.dev->bootPackets.front(), QByteArray(1, '&'));
 }
