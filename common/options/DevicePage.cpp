@@ -168,6 +168,8 @@ CDevicePage::CDevicePage(QWidget* parent) : COptionPage(parent)
     speedGrid->addWidget(m_pSpeedApply, 1, 4);
     FillSpeedConfig();
 
+    BuildNetworkGroup();
+
     m_pSaTriggers = new QCheckBox(GetOBWord(WORD_SA_TRIGGERS), this);
     m_pSaTriggers->setChecked(pIniFile && pIniFile->bSaTriggers);
 
@@ -176,6 +178,10 @@ CDevicePage::CDevicePage(QWidget* parent) : COptionPage(parent)
     page->addWidget(m_pDmxGroup);
     page->addWidget(m_pFirmwareGroup);
     page->addWidget(m_pSpeedGroup);
+    if (_OEM_WIFI_DEVICE_ || _OEM_ETHERNET_DEVICE_)
+        page->addWidget(m_pNetworkGroup);
+    else
+        m_pNetworkGroup->hide();
     page->addWidget(m_pSaTriggers);
     page->addStretch();
 
@@ -191,6 +197,7 @@ CDevicePage::CDevicePage(QWidget* parent) : COptionPage(parent)
     connect(m_pUpdateFirmware, &QPushButton::pressed, this, &CDevicePage::UpdateFirmware);
     connect(m_pDefault, &QPushButton::pressed, this, &CDevicePage::DefaultSpeed);
     connect(m_pSpeedApply, &QPushButton::pressed, this, &CDevicePage::UpdateSpeedConfig);
+    ConnectNetworkGroup();
 
     Init();
 }
@@ -215,6 +222,7 @@ void CDevicePage::UpdateLanguage()
     m_pDefault->setText(GetOBWord(WORD_DEFAULT));
     m_pDmxApply->setText(GetOBWord(WORD_APPLY));
     m_pSpeedApply->setText(GetOBWord(WORD_APPLY));
+    UpdateNetworkLanguage();
     m_pSaTriggers->setText(GetOBWord(WORD_SA_TRIGGERS));
 }
 
@@ -366,6 +374,7 @@ void CDevicePage::ShowNothing()
     m_pMerge->setChecked(false);
     m_pMerge->setEnabled(false);
     m_pUpdateFirmware->setEnabled(m_pCurDevice && m_pCurDevice->bNotResponding);
+    EnableNetwork(false);
 }
 
 void CDevicePage::UpdateCurrentDevice()
@@ -494,6 +503,7 @@ void CDevicePage::UpdateCurrentDevice()
         m_pMerge->setChecked(canMerge && device->bMerge);
         m_pMerge->setEnabled(canMerge);
     }
+    EnableNetwork(device->eCom == DEVICE_WIFI || device->eCom == DEVICE_ETHERNET || device->nModel == 14);
     RestoreDmx(device);
     m_bUpdating = false;
 }
