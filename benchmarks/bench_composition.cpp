@@ -85,14 +85,15 @@ CFixtureProfile* MakeProfile(const std::vector<std::pair<obChannelType, bool>>& 
 
 // 2,000 RGB + dimmer fixtures and 200 16-bit moving heads spread over the universes (they
 // overlap where the universes cannot hold them all, so the rendering work is the same at
-// every universe count), 20 scenes of 4 steps over a fifth of the fixtures each: four
+// every universe count; `scale` multiplies both counts), 20 scenes of 4 steps over a
+// fifth of the fixtures each: four
 // highest-takes-precedence, two with a scene dimmer, one with live colour, one phased, and
 // every other one in a cross-fade between steps. Two masters, 50 heads with inverted pan,
 // a few live channels, and the output thread's buffer.
 class CBenchShow
 {
 public:
-    explicit CBenchShow(int universes) : m_old(pShow), m_output(universes)
+    explicit CBenchShow(int universes, int scale = 1) : m_old(pShow), m_output(universes)
     {
         pShow = &show;
         show.InitDmxArrays(universes);
@@ -111,8 +112,9 @@ public:
 
         std::vector<int> next(static_cast<size_t>(universes), 0);
         QList<CFixture*> fixtures;
-        for (int k = 0; k < kRgbFixtures + kHeads; ++k) {
-            CFixtureProfile* profile = k < kRgbFixtures ? rgb : head;
+        const int rgbFixtures = kRgbFixtures * scale;
+        for (int k = 0; k < (kRgbFixtures + kHeads) * scale; ++k) {
+            CFixtureProfile* profile = k < rgbFixtures ? rgb : head;
             const int universe = k % universes;
             int& address = next[static_cast<size_t>(universe)];
             if (address + profile->GetNbChannels() > kChannels)
@@ -121,7 +123,7 @@ public:
             address += profile->GetNbChannels();
             show.globalGroup->fixtures.append(fixture);
             fixtures.append(fixture);
-            if (k >= kRgbFixtures && k % 4 == 0) {
+            if (k >= rgbFixtures && k % 4 == 0) {
                 fixture->invertPan = true;
                 show.invertingFixtures.append(fixture);
             }
@@ -313,6 +315,19 @@ static void BM_ShowTick(benchmark::State& state)
     });
 }
 BENCHMARK(BM_ShowTick)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+// The same tick on a show four times as large: 8,800 fixtures (overlapping on 64
+// universes, side by side on 128).
+static void BM_ShowTickLarge(benchmark::State& state)
+{
+    CBenchShow bench(static_cast<int>(state.range(0)), 4);
+    bench.StartPlaying();
+    RunTicks(state, bench, [&](int) {
+        bench.show.OnTimer(25);
+        bench.show.WriteDmxLevels();
+    });
+}
+BENCHMARK(BM_ShowTickLarge)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
 
 // The same tick with 25 ms between ticks, as the main window's timer runs it: the caches
 // have gone cold in between, which back-to-back ticks hide.

@@ -150,7 +150,7 @@ public:
     // The tick's evaluation of the queued DMX-input universes and stand-alone report.
     void CheckDmxTriggers();
     void CheckSaTriggers(unsigned char& ucButton, unsigned char& ucRemote, unsigned char& ucContact);
-    void UpdatePlayingScene(CScene* scene, bool bPlaying);
+    void UpdatePlayingScene(CScene* scene, bool bPlaying) override;
     // One beat of the tempo (manual tempo, tap or audio detection).
     void OnNewBeat();
     // Hands an input event to the trigger evaluation.
