@@ -27,6 +27,7 @@
 #include "mainwindow/standins/TimeLineStandIn.h"
 #include "show/Page.h"
 #include "show/ShowSkin.h"
+#include "widgets/FirmwareWnd.h"
 #include "widgets/OBBoxHook.h"
 #include "widgets/OBHelpers.h"
 #include "widgets/OBSplashScreen.h"
@@ -83,6 +84,7 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
     pDeviceManager = &deviceManager;
     m_showLink.Install(show.links.lifetime, show.links.mainWnd, static_cast<IShowHost*>(this));
     deviceManager.SetHost(this);
+    deviceManager.SetFirmwareWindowFactory(CFirmwareWnd::Factory());
     InstallShowHooks();
 
     strCurFile = strFile;
