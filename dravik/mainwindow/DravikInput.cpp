@@ -9,8 +9,8 @@
 #include "frame/OBTranslate.h"
 #include "mainwindow/Dravik.h"
 #include "mainwindow/DravikKeys.h"
-#include "mainwindow/standins/TriggerDlgStandIn.h"
 #include "show/Page.h"
+#include "triggers/TriggerDlg.h"
 #include "widgets/OBMessageBox.h"
 
 // ---- Wiring ----
@@ -136,7 +136,7 @@ bool Dravik::EditTrigger(COBTrigger& trigger, QWidget* parent)
 {
     LockOnTopWnds();
     ITriggerDlg* dlg = m_triggerDlgFactory ? m_triggerDlgFactory(trigger, parent)
-                                           : new CTriggerDlgStandIn(trigger, parent);
+                                           : new CTriggerDlg(&trigger, parent);
     const bool accepted = RunTriggerDlg(dlg, pTriggerDlg);
     if (accepted) {
         if (trigger.pTimeTrigger)
@@ -159,7 +159,7 @@ bool Dravik::SetTrigger(COBTrigger& trigger)
     bTriggerModified = false;
     bLocked = true;
     LockOnTopWnds();
-    ITriggerDlg* dlg = m_triggerDlgFactory ? m_triggerDlgFactory(trigger, this) : new CTriggerDlgStandIn(trigger, this);
+    ITriggerDlg* dlg = m_triggerDlgFactory ? m_triggerDlgFactory(trigger, this) : new CTriggerDlg(&trigger, this);
     if (RunTriggerDlg(dlg, pTriggerDlg)) {
         if (trigger.pTimeTrigger)
             trigger.pTimeTrigger->Copy(dlg->EditedTimeTrigger());
