@@ -40,7 +40,7 @@ CTriggerDlg::CTriggerDlg(COBTrigger* trigger, QWidget* parent) : QDialog(parent,
         pTabWidget->addTab(pOutputTab, GetOBWord(554));
     }
     if (pTrigger->pTimeTrigger) {
-        pTimeTab = new CTimeTriggerTab(*pTrigger->pTimeTrigger, pTabWidget);
+        pTimeTab = new CTimeTriggerTab(pTrigger->pTimeTrigger, pTabWidget);
         pTabWidget->addTab(pTimeTab, GetOBWord(138));
     }
 
