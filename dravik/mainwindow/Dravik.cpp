@@ -17,6 +17,7 @@
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "mainwindow/DravikKeys.h"
+#include "mainwindow/ImportDlgAdapter.h"
 #include "mainwindow/WizardAdapter.h"
 #include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
@@ -148,6 +149,7 @@ Dravik::~Dravik()
     deviceManager.SetHost(nullptr);
     show.hooks.startScenes = nullptr;
     show.hooks.startScene = nullptr;
+    show.hooks.importDlg = nullptr;
     SetShowSkinColors(nullptr);
     SetShowSkinPixmaps(nullptr);
     if (pMainWnd == this)
@@ -169,6 +171,9 @@ void Dravik::InstallShowHooks()
     show.hooks.startScenes = [this]() { return iniFile.m_bStartScenes; };
     show.hooks.startScene = [](CPage* page, CScene* scene) {
         return page && scene && page->ShortCut(scene, true, false, false);
+    };
+    show.hooks.importDlg = [this](const QString& title, bool withCheckBox) {
+        return CImportDlgAdapter::Make(title, withCheckBox, this);
     };
 }
 
