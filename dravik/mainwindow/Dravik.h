@@ -18,6 +18,7 @@
 #include "links/MidiOutManager.h"
 #include "links/RS232Manager.h"
 #include "mainwindow/DravikSetup.h"
+#include "mainwindow/InputTargets.h"
 #include "options/DravikIniFile.h"
 #include "show/Show.h"
 #include "show/ShowHost.h"
@@ -167,6 +168,44 @@ public:
     // Hands an input event to the trigger evaluation.
     void Trigger(const STriggerInput& input);
 
+    // ---- Input fan-out, bindings and keyboard (DravikTrigger.cpp, DravikInput.cpp,
+    // DravikKeys.cpp) ----
+    // One input event: to the windows in SInputTargets order, then to the show's channel
+    // and preset triggers (key presses, MIDI, DMX input) and the global bindings.
+    void Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse,
+                 eMidiCmdType eMidiCmd, int nMidiChannel, int nMidiNumber, int nMidiValue,
+                 const QString& strRS232, unsigned char ucButton, unsigned char ucRemote,
+                 unsigned char ucContact, bool bContact, bool bRelease);
+    bool EditTrigger(COBTrigger& trigger, QWidget* parent) override;
+    // The learn modifier (Alt) is held.
+    bool EditTriggerKey() const;
+    bool EditTriggerModified() const { return bTriggerModified; }
+    // False when `pTrigger` shares an input with `pOther`; that input is then taken from
+    // `pTrigger`.
+    bool CheckValidTrigger(COBTrigger* pTrigger, COBTrigger* pOther);
+    // Against the other bindings of its settings group; a conflict is shown.
+    void CheckValidTrigger(COBTrigger* pTrigger);
+    void KeyPressEvent(int nKey, const QString& strKey, bool bCtrl);
+    void KeyReleaseEvent(int nKey, const QString& strKey, bool bCtrl);
+    // Tool window `index` is the tools host's current one or shown on its own.
+    bool IsToolWndShown(int index) const;
+    // The commands the bindings and keys run (their own issues fill them; DravikCommands.cpp).
+    virtual void ReleaseScenes();
+    virtual void ReleaseEffects();
+    virtual void ReleaseLive();
+    virtual void ReleaseCommands();
+    virtual void ReleaseAll();
+    virtual void OnDmxMute();
+    virtual void OnBPM();
+    virtual void UpdateManualBPMFrequency(bool bApply);
+    virtual void AddScene();
+    virtual void DmxLevels();
+
+    // The windows' parts of the input handling; null slots take nothing.
+    SInputTargets inputTargets;
+    // SetTrigger is running its dialog.
+    bool bLocked = false;
+
     // ---- State (members in construction order) ----
     int iCurToolWnd = -1;
     bool bInitDone = false;
@@ -259,9 +298,26 @@ public slots:
     void OnArtNetServerError();
     void Error(int nType, bool bError) override;
 
+    // Input entry points (DravikInput.cpp).
+    void OnNoteOn(unsigned char channel, unsigned char note, unsigned char vel);
+    void OnNoteOff(unsigned char channel, unsigned char note, unsigned char vel);
+    void OnControlChange(unsigned char channel, unsigned char ctl, unsigned char val);
+    void OnProgramChange(unsigned char channel, unsigned char ucProgram);
+    void OnMidiTimeCode(int nHour, int nMin, int nSec, int nMSec);
+    void OnPolyKeyPress(unsigned char, unsigned char, unsigned char) {}
+    void OnChannelKeyPress(unsigned char, unsigned char) {}
+    void OnPitchWheel(unsigned char, int) {}
+    void OnRS232Message(const QString& str);
+    // A key name ("-F5") or a project file to open. Nothing connects it: whatever hands
+    // messages over must take them only from the same user's local socket.
+    void handleMessage(const QString& message);
+    void AddTrigger();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     // The wizard goes once the handler that emitted its signal has returned.
@@ -271,6 +327,7 @@ private:
 
     CWindowLink<IShowHost> m_showLink;
     TriggerInputSink m_triggerSink;
+    TriggerDlgFactory m_triggerDlgFactory;
     std::function<QString(QWidget*)> m_networkChooser;
     QPixmap m_splashPicture;
 };

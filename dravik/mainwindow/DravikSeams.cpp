@@ -67,9 +67,7 @@ void Dravik::Error(int nType, bool bError)
 // ---- Audio, beat, recording, MIDI and serial inputs ----
 
 void Dravik::InitBPM() {}
-void Dravik::InitMidi() {}
 void Dravik::InitAudio() {}
-void Dravik::InitRS232() {}
 void Dravik::SetSoundOn() {}
 void Dravik::SetSoundOff() {}
 
@@ -100,8 +98,6 @@ void Dravik::UpdateSoftware() {}
 void Dravik::StartManual(int) {}
 
 // ---- Main tick, input fan-out, feedback ----
-
-bool Dravik::SetTrigger(COBTrigger&) { return false; }
 
 QList<QAudioDeviceInfo> Dravik::GetAudioDevices(QAudio::Mode mode) const
 {

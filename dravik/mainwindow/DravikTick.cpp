@@ -189,9 +189,10 @@ void Dravik::CheckSaTriggers(unsigned char& ucButton, unsigned char& ucRemote, u
 
 void Dravik::Trigger(const STriggerInput& input)
 {
-    // SEAM(triggers): the project's trigger evaluation takes the event here.
     if (m_triggerSink)
         m_triggerSink(input);
+    Trigger(static_cast<eTriggerType>(input.kind), -1, QString(), input.universe, MIDI_CMD_NONE, -1, -1, -1,
+            QString(), input.button, input.remote, input.contact, input.contactFlag, input.release);
 }
 
 void Dravik::OnNewBeat()

@@ -236,6 +236,10 @@ public:
     // Tap tempo.
     virtual void OnManualBeat() = 0;
     virtual void OnPressBeat() = 0;
+    // The manual frequency slider. Setting it clamps to the slider's range, is ignored
+    // while the user drags the knob, and reports the move as the user's would.
+    virtual int GetFrequency() const = 0;
+    virtual void SetFrequency(int value) = 0;
 };
 
 // The DMX levels monitor.

@@ -300,6 +300,16 @@ public:
     void OnBPMOnOff() override { Add("OnBPMOnOff"); }
     void OnManualBeat() override { Add("OnManualBeat"); }
     void OnPressBeat() override { Add("OnPressBeat"); }
+    // A slider over low..high.
+    int GetFrequency() const override { return frequency; }
+    void SetFrequency(int value) override
+    {
+        Add("SetFrequency", {ShowArg(value)});
+        frequency = qBound(low, value, high);
+    }
+    int frequency = 0;
+    int low = 0;
+    int high = 200;
 };
 
 class CFakeDmxLevelsWnd : public CRecordingWnd<IDmxLevelsWnd>

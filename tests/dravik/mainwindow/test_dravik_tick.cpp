@@ -38,6 +38,8 @@ public:
     {
         reports.push_back({b, r, c});
     }
+    void MidiEvent(int, int, int, int) override {}
+    void RS232Event(const QString&) override {}
     std::vector<int> universes;
     std::vector<std::vector<unsigned char>> reports;
 };
