@@ -2,9 +2,11 @@
 // (or as small as the start needs) until each lands. Where a caller waits for an answer,
 // the answer is "allowed". Each issue moves its operations out of this file.
 
+#include <QAction>
 #include <QSplitter>
 #include <QTabWidget>
 
+#include "frame/OBTranslate.h"
 #include "links/SpServer.h"
 #include "mainwindow/Dravik.h"
 #include "mainwindow/standins/CursorsStandIn.h"
@@ -26,6 +28,7 @@ void Dravik::CreateWindows()
     pPagesWnd = new CPagesStandIn(show, left);
     pFixturesWnd = new CFixturesStandIn(show, left);
     auto* tools = new QTabWidget(split);
+    pToolsWnd = tools;
     pPresetsWnd = new CPresetsStandIn(show, tools);
     pDmxChannelsWnd = new CCursorsStandIn(show, tools);
     pLiveCommandsWnd = new CLiveCommandsStandIn(show, tools);
@@ -38,6 +41,7 @@ void Dravik::CreateWindows()
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     setCentralWidget(split);
+    UpdateLanguage();
 }
 
 void Dravik::ShowToolWnd(int index, bool bShow, bool bDocked)
@@ -48,21 +52,50 @@ void Dravik::ShowToolWnd(int index, bool bShow, bool bDocked)
 
 // ---- Actions, menus and tool bar; access locks; project commands ----
 
-void Dravik::CreateActions() {}
-void Dravik::CreateToolBarAndMenus() {}
 bool Dravik::EnableAction(int) { return true; }
 bool Dravik::MaybeSave() { return true; }
 
-// ---- Language, theme and error indicators ----
+// ---- Commands the actions reach (project, trigger file, print, release, windows,
+// links, sound and beat) ----
 
-void Dravik::InitErrors() {}
-void Dravik::UpdateTheme() {}
-
-void Dravik::Error(int nType, bool bError)
-{
-    if (nType >= 0 && nType < NB_ERRORS)
-        bErrors[nType] = bError;
-}
+void Dravik::New() {}
+void Dravik::Open() {}
+void Dravik::ImportPatch() {}
+void Dravik::ImportScenes() {}
+void Dravik::OpenTriggers() {}
+void Dravik::SaveTriggers() {}
+void Dravik::ResetTriggers() {}
+void Dravik::Save() {}
+void Dravik::SaveAs() {}
+void Dravik::Export() {}
+void Dravik::Print() {}
+void Dravik::PrintPreview() {}
+void Dravik::SavePatch() {}
+void Dravik::OpenLastShow() {}
+void Dravik::AddScene() {}
+void Dravik::AddTrigger() {}
+void Dravik::DmxLevels() {}
+void Dravik::LiveBoard() {}
+void Dravik::StandAlone() {}
+void Dravik::On3D() {}
+void Dravik::OnBPM() {}
+void Dravik::OnDmxMute() {}
+void Dravik::ShowIP() {}
+void Dravik::OnSmartPhoneServer() {}
+void Dravik::StartTasmo() {}
+void Dravik::ReleaseScenes() {}
+void Dravik::ReleaseEffects() {}
+void Dravik::ReleaseLive() {}
+void Dravik::ReleaseCommands() {}
+void Dravik::ReleaseAll() {}
+void Dravik::OnSound() {}
+void Dravik::OnVolume() {}
+void Dravik::OnVolumeChanged(int) {}
+void Dravik::OnThresholdChanged(qreal) {}
+void Dravik::OnBeatFrequencyChanged(int) {}
+void Dravik::OnBPMWnd() {}
+void Dravik::On3DServerError() {}
+void Dravik::OnSmartPhoneServerError() {}
 
 // ---- Audio, beat, recording, MIDI and serial inputs ----
 
@@ -79,7 +112,8 @@ void Dravik::Send3DPatch() {}
 void Dravik::Stop3DServer() {}
 void Dravik::StopSmartPhoneServer()
 {
-    // SEAM(actions): the server action's text becomes word 536 here.
+    if (actSmartPhoneServer)
+        actSmartPhoneServer->setText(GetOBWord(536));
     if (!bSmartPhoneServer)
         return;
     if (pSmartPhoneServer) {

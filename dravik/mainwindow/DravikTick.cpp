@@ -1,6 +1,8 @@
 // The 25 ms tick and the queued input checks of the main window, and the small refreshes
 // the engine asks for between ticks.
 
+#include <QAction>
+
 #include "frame/OBClock.h"
 #include "mainwindow/Dravik.h"
 
@@ -16,7 +18,7 @@ void Dravik::OnTimer()
         if (cptError > 499) {
             bErrorPhase = !bErrorPhase;
             cptError = 0;
-            // SEAM(errors): the raised indicators take their on/off skin images here.
+            BlinkErrors();
         }
     }
 
@@ -61,8 +63,9 @@ void Dravik::OnTimer()
     if (bDmxLevelsWnd && pDmxLevelsDlg)
         pDmxLevelsDlg->Update(show.mainWndFlags.levelsChanged);
     if (show.mainWndFlags.levelsChanged) {
-        // SEAM(actions): actReleaseLive follows show.HasLiveChannels() and Release All
-        // refreshes here.
+        if (actReleaseLive)
+            actReleaseLive->setEnabled(show.HasLiveChannels());
+        UpdateReleaseAll();
         show.mainWndFlags.levelsChanged = false;
     }
 }
