@@ -137,7 +137,9 @@ public:
     void CreateWindows();
     void ShowToolWnd(int index, bool bShow, bool bDocked);
     bool MaybeSave();
-    bool EnableAction(int eAction);
+    // The user lock (options/UserLock.h): true when an action of class `eAction` may go on.
+    bool EnableAction(int eAction) { return EnableAction(eEnableAction(eAction)); }
+    bool EnableAction(eEnableAction eAction) override;
     void InitErrors();
     void UpdateTheme();
     void InitBPM();

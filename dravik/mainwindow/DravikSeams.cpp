@@ -52,7 +52,6 @@ void Dravik::ShowToolWnd(int index, bool bShow, bool bDocked)
 
 // ---- Actions, menus and tool bar; access locks; project commands ----
 
-bool Dravik::EnableAction(int) { return true; }
 bool Dravik::MaybeSave() { return true; }
 
 // ---- Commands the actions reach (project, trigger file, print, release, windows,
