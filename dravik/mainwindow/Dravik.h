@@ -44,7 +44,10 @@ class CBeatViewerCtrl;
 class CBeatFrequencyCtrl;
 class QAction;
 class QMenu;
-class QTabWidget;
+class CToolsWnd;
+class CToolWnd;
+class COBSplitBar;
+class QSplitter;
 class QTimer;
 class QToolBar;
 
@@ -282,7 +285,7 @@ public:
     QMenu* pMenuTools = nullptr;
     QMenu* pMenuHelp = nullptr;
     // The tools host (its tabs are the docked tool windows); null before the windows.
-    QTabWidget* pToolsWnd = nullptr;
+    CToolsWnd* pToolsWnd = nullptr;
     COptionsDlg* pOptionsDlg = nullptr;
     CSoundMenuWnd* pSoundMenuWnd = nullptr;
     CMiniSoundLevelCtrl* pSoundLevelCtrl = nullptr;
@@ -387,6 +390,37 @@ public slots:
     void OnManual8();
     void OnManual9();
     void OnManual10();
+    // ---- Window layout ----
+    void OnTabChanged(int iTab);
+    void OnTabDetached(int iTab);
+    void OnTabAttached();
+    void OnTabEmpty();
+    void OnObSplitPressed(bool bVertical);
+    void OnSplitterMoved(int pos, int index);
+public:
+    void SetHorzSplitConfig();
+    void SetVertSplitConfig();
+    void SetHorzSplitSizes();
+    void SetVertSplitSizes();
+    void MemHorzSplitSizes();
+    void MemVertSplitSizes();
+    void UpdateLiveBoard();
+    // Tool window `index`'s place in its scroll area.
+    static Qt::Alignment ToolAlignment(int index);
+    static Qt::ScrollBarPolicy ToolScrollPolicy(int index);
+    QWidget* ToolWindow(int index) const;
+
+    COBSplitBar* pSplitBar = nullptr;
+    QSplitter* pHorzSplitter = nullptr;
+    QSplitter* pLeftSplitter = nullptr;
+    QSplitter* pRightSplitter = nullptr;
+    QSplitter* pVertSplitter = nullptr;
+    QSplitter* pTopSplitter = nullptr;
+    QSplitter* pBottomSplitter = nullptr;
+    QByteArray splitBarState;
+    CToolWnd* pToolWnds[NB_TOOL_WNDS] = {};
+
+public slots:
     void OnVolume();
     void OnVolumeChanged(int value);
     void OnThresholdChanged(qreal level);

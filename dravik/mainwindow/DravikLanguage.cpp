@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPalette>
-#include <QTabWidget>
 
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "mainwindow/Dravik.h"
 #include "mainwindow/DravikManuals.h"
+#include "mainwindow/ToolWnd.h"
+#include "mainwindow/ToolsWnd.h"
+#include "widgets/VTabsWnd.h"
 #include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
 #include "mainwindow/standins/FixturesStandIn.h"
@@ -88,12 +90,15 @@ void Dravik::UpdateLanguage()
     }
 
     if (pToolsWnd) {
-        const int tabWords[NB_TOOL_WNDS] = {36, 432, 467, 408, 347};
-        for (int i = 0; i < NB_TOOL_WNDS && i < pToolsWnd->count(); ++i)
-            pToolsWnd->setTabText(i, GetOBWord(tabWords[i]));
+        QStringList& tabs = pToolsWnd->pTabsWnd->m_listTexts;
+        for (int i = 0; i < NB_TOOL_WNDS && i < tabs.size(); ++i)
+            tabs[i] = GetOBWord(ToolWndWord(i));
+        pToolsWnd->pTabsWnd->update();
     }
 
-    // SEAM(layout): the detached tool-window hosts refresh their titles here.
+    for (CToolWnd* host : pToolWnds)
+        if (host)
+            host->UpdateLanguage();
 
     for (CStandInWnd* wnd : {static_cast<CStandInWnd*>(pPagesWnd), static_cast<CStandInWnd*>(pFixturesWnd),
                              static_cast<CStandInWnd*>(pPresetsWnd), static_cast<CStandInWnd*>(pDmxChannelsWnd),

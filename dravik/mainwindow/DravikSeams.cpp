@@ -3,8 +3,6 @@
 // the answer is "allowed". Each issue moves its operations out of this file.
 
 #include <QAction>
-#include <QSplitter>
-#include <QTabWidget>
 
 #include "frame/OBTranslate.h"
 #include "links/SpServer.h"
@@ -16,39 +14,6 @@
 #include "mainwindow/standins/PagesStandIn.h"
 #include "mainwindow/standins/PresetsStandIn.h"
 #include "mainwindow/standins/TimeLineStandIn.h"
-
-// ---- Window layout (tool windows, tabs and splitters) ----
-
-void Dravik::CreateWindows()
-{
-    // The stand-ins in the layout's places: pages above the fixture plan on the left, the
-    // five tool windows as tabs on the right.
-    auto* split = new QSplitter(Qt::Horizontal, this);
-    auto* left = new QSplitter(Qt::Vertical, split);
-    pPagesWnd = new CPagesStandIn(show, left);
-    pFixturesWnd = new CFixturesStandIn(show, left);
-    auto* tools = new QTabWidget(split);
-    pToolsWnd = tools;
-    pPresetsWnd = new CPresetsStandIn(show, tools);
-    pDmxChannelsWnd = new CCursorsStandIn(show, tools);
-    pLiveCommandsWnd = new CLiveCommandsStandIn(show, tools);
-    pFadingWnd = new CFadingStandIn(show, tools);
-    pTimeLineWnd = new CTimeLineStandIn(show, tools);
-    for (QWidget* tool : {static_cast<QWidget*>(pPresetsWnd), static_cast<QWidget*>(pDmxChannelsWnd),
-                          static_cast<QWidget*>(pLiveCommandsWnd), static_cast<QWidget*>(pFadingWnd),
-                          static_cast<QWidget*>(pTimeLineWnd)})
-        tools->addTab(tool, tool->windowTitle());
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
-    setCentralWidget(split);
-    UpdateLanguage();
-}
-
-void Dravik::ShowToolWnd(int index, bool bShow, bool bDocked)
-{
-    if (bShow && bDocked && index >= 0 && index < NB_TOOL_WNDS)
-        iCurToolWnd = index;
-}
 
 // ---- Actions, menus and tool bar; access locks; project commands ----
 
@@ -74,7 +39,6 @@ void Dravik::OpenLastShow() {}
 void Dravik::AddScene() {}
 void Dravik::AddTrigger() {}
 void Dravik::DmxLevels() {}
-void Dravik::LiveBoard() {}
 void Dravik::StandAlone() {}
 void Dravik::On3D() {}
 void Dravik::OnBPM() {}

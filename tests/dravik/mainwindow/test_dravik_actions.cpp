@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -14,6 +13,7 @@
 #include "frame/OBOem.h"
 #include "mainwindow/DravikManuals.h"
 #include "mainwindow/SoundMenuWnd.h"
+#include "mainwindow/ToolsWnd.h"
 #include "mainwindow/standins/FixturesStandIn.h"
 #include "mainwindow/standins/PagesStandIn.h"
 #include "mainwindow/standins/TimeLineStandIn.h"
@@ -21,6 +21,7 @@
 #include "options/OptionsDlg.h"
 #include "support/TestUtil.h"
 #include "support/windows/DravikKit.h"
+#include "widgets/VTabsWnd.h"
 
 namespace {
 
@@ -291,8 +292,8 @@ TEST_F(DravikActionsTest, LanguageThroughTheOptions)
     EXPECT_EQ(w.actTasmo->text(), "Tasmo");
     EXPECT_TRUE(w.actSound->text().isEmpty());
     ASSERT_TRUE(w.pToolsWnd);
-    EXPECT_EQ(w.pToolsWnd->tabText(0), "fr Presets");
-    EXPECT_EQ(w.pToolsWnd->tabText(4), "fr Timeline");
+    EXPECT_EQ(w.pToolsWnd->pTabsWnd->m_listTexts.value(0), "fr Presets");
+    EXPECT_EQ(w.pToolsWnd->pTabsWnd->m_listTexts.value(4), "fr Timeline");
     // Every window once more, pages first and time line last.
     EXPECT_EQ(w.pPagesWnd->languageUpdates, pagesBefore + 1);
     EXPECT_LT(w.pPagesWnd->languageOrder, w.pFixturesWnd->languageOrder);
