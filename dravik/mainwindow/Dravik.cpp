@@ -57,6 +57,8 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
         iniFile.m_strEffectsFile = setup.effectsFile;
     m_triggerSink = setup.triggerSink;
     m_networkChooser = setup.networkChooser;
+    m_urlOpener = setup.urlOpener;
+    m_programStarter = setup.programStarter;
 
     setUnifiedTitleAndToolBarOnMac(true);
     setContextMenuPolicy(Qt::NoContextMenu);

@@ -270,6 +270,8 @@ public:
     void ShowOptions(int nPage);
     // The manual entries of the Help menu, in order.
     QList<QAction*> ManualActions() const;
+    // The file name of manual `nEntry` (0 to 9) in the current language.
+    static QString GetManual(int nEntry);
     // Picture `index` of the 16, 24 or 32 pixel sheet; a null picture outside the sheet.
     QIcon SkinIcon(int size, int index) const;
     // Gives the raised error indicators the pictures of the blink phase (the tick).
@@ -442,6 +444,8 @@ private:
     CWindowLink<IShowHost> m_showLink;
     TriggerInputSink m_triggerSink;
     std::function<QString(QWidget*)> m_networkChooser;
+    std::function<bool(const QUrl&)> m_urlOpener;
+    std::function<bool(const QString&)> m_programStarter;
     QPixmap m_splashPicture;
 };
 

@@ -45,7 +45,6 @@ void Dravik::OnBPM() {}
 void Dravik::OnDmxMute() {}
 void Dravik::ShowIP() {}
 void Dravik::OnSmartPhoneServer() {}
-void Dravik::StartTasmo() {}
 void Dravik::ReleaseScenes() {}
 void Dravik::ReleaseEffects() {}
 void Dravik::ReleaseLive() {}
@@ -90,7 +89,6 @@ void Dravik::StopSmartPhoneServer()
 // ---- Updates and manuals ----
 
 void Dravik::UpdateSoftware() {}
-void Dravik::StartManual(int) {}
 
 // ---- Main tick, input fan-out, feedback ----
 
