@@ -16,6 +16,7 @@
 #include "frame/OBKeyMap.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
+#include "mainwindow/ImportDlgAdapter.h"
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"
 #include "mainwindow/WizardAdapter.h"
@@ -149,6 +150,7 @@ Dravik::~Dravik()
     deviceManager.SetHost(nullptr);
     show.hooks.startScenes = nullptr;
     show.hooks.startScene = nullptr;
+    show.hooks.importDlg = nullptr;
     SetShowSkinColors(nullptr);
     SetShowSkinPixmaps(nullptr);
     if (pMainWnd == this)
@@ -170,6 +172,9 @@ void Dravik::InstallShowHooks()
     show.hooks.startScenes = [this]() { return iniFile.m_bStartScenes; };
     show.hooks.startScene = [](CPage* page, CScene* scene) {
         return page && scene && page->ShortCut(scene, true, false, false);
+    };
+    show.hooks.importDlg = [this](const QString& title, bool withCheckBox) {
+        return CImportDlgAdapter::Make(title, withCheckBox, this);
     };
 }
 

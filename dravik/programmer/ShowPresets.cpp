@@ -117,6 +117,10 @@ void CShow::UpdateCommonPresetLevels(COBChannel* channel, COBPreset* preset, uns
         for (const STarget& t : qAsConst(targets))
             t.fixture->SetShowChannelLevel(t.channel, t.level, live);
     };
+    route.toStatic = [&](CEffectScene* fx) {
+        for (const STarget& t : qAsConst(targets))
+            fx->AddStaticLevel(t.fixture, t.channel, t.level);
+    };
     route.toStep = [&](CScene* scene, CStep* step) {
         step->SetCommonChannelDmxLevel(scene, channel, preset, level, sameBeam, fine);
     };
@@ -138,6 +142,8 @@ void CShow::SetDefaultPresetsLevels(CFixture* fixture)
     const bool live = editScene == nullptr;
     const bool toSteps = !mask && CanEditLevels() && !editScene->IsEffect() && !effectWndShown;
     const QList<CStep*> steps = toSteps ? editScene->selectedSteps : QList<CStep*>();
+    // An edited effect scene keeps the levels as static levels of the fixture's profile.
+    auto* fx = !mask && CanEditLevels() && editScene->IsEffect() ? static_cast<CEffectScene*>(editScene) : nullptr;
     for (int i = 0; i < fixture->defaultLevels.size(); ++i) {
         if (!fixture->defaultFlags.value(i))
             continue;
@@ -155,6 +161,8 @@ void CShow::SetDefaultPresetsLevels(CFixture* fixture)
             SetEditValue(universe, address, level);
         for (CStep* step : steps)
             step->SetCursorDmxLevel(editScene, fixture, i, level);
+        if (fx)
+            fx->AddStaticLevel(fixture->profile, i, level);
     }
 }
 
@@ -164,6 +172,7 @@ void CShow::SetDefaultDmxLevels()
         return;
     const bool mask = links.IsMaskMode();
     const bool live = editScene == nullptr;
+    auto* fx = !mask && CanEditLevels() && editScene->IsEffect() ? static_cast<CEffectScene*>(editScene) : nullptr;
     for (CFixture* fixture : qAsConst(curGroup->selectedFixtures)) {
         const CFixtureProfile* profile = fixture->profile;
         if (!profile)
@@ -180,6 +189,8 @@ void CShow::SetDefaultDmxLevels()
                 SetLiveValue(fixture->universe, address, level);
             else
                 SetEditValue(fixture->universe, address, level);
+            if (fx)
+                fx->AddStaticLevel(profile, channel->index, level);
         };
 
         if (profile->HasColorBeams()) {

@@ -56,6 +56,10 @@ CShow::CShow()
         UpdateFixturesSelection();
     };
     InstallEffectHooks();
+    hooks.readOrbenaShow = [this](COrbenaFile& file, bool importPatch, bool importScenes) {
+        QString message;
+        return ReadOrbenaShow(file, importPatch, importScenes, message);
+    };
 }
 
 CShow::~CShow()

@@ -332,7 +332,7 @@ public:
     // the "OBStep" and leaves it current; it never reads past the level buffer, and an entry
     // that names no fixture, a fixture twice or a negative byte count gives no record.
     void WriteStep(CDravikFile& file, CStep* step, bool& first, SStepIdLists& lists);
-    void ReadStep(CDravikFile& file, CScene* scene, CStep* step, bool& first, bool import, SStepIdLists& lists);
+    void ReadStep(COBFile& file, CScene* scene, CStep* step, bool& first, bool import, SStepIdLists& lists);
     // Effect steps (show/ShowFileEffectSteps.cpp). A run of steps one effect produced is
     // stored as its effect, the fixtures it drives and the first step's levels, and built
     // again on reading. The fixture writer and reader work on the current effect element;
@@ -472,6 +472,40 @@ public:
     bool ReadPatch(CDravikFile& file, bool import, bool patchImport, QString& message);
     // The fixture of the current "OBFixture", of the library's profile; never null.
     CFixture* ReadFixture(CDravikFile& file, CFixtureProfile* profile);
+    // The libraries under the current patch element, shared by both project formats: an
+    // Orbena matrix has one plan group at its own position, and `readFixture` reads the
+    // current "OBFixture" in the file's own form.
+    bool ReadPatchLibraries(COBFile& file, bool import, bool patchImport, bool orbena,
+                            const std::function<CFixture*(CFixtureProfile*)>& readFixture, QString& message);
+
+    // Orbena projects (show/ShowFileOrbena.cpp), read and never written. The modes are those
+    // of ReadShow; the view settings go to the global group, and the scenes, then the
+    // programs, become scenes of the effects page. False, with `message`, as ReadShow.
+    bool ReadOrbenaShow(COrbenaFile& file, bool importPatch, bool importScenes, QString& message);
+    void ReadOrbenaParams(COrbenaFile& file);
+    bool ReadOrbenaPatch(COrbenaFile& file, bool import, bool patchImport, QString& message);
+    CFixture* ReadOrbenaFixture(COrbenaFile& file, CFixtureProfile* profile);
+    void ReadOrbenaScenes(COrbenaFile& file, bool programs, bool import);
+    // A step in the new form ("SData", whose "SIds" layout later steps of the scene reuse)
+    // or the old one ("OBStepFixts"); `lists` serves the steps of one scene.
+    void ReadOrbenaStep(COrbenaFile& file, CScene* scene, CStep* step, bool& firstStep, bool import,
+                        SStepIdLists& lists);
+
+    // Imports (show/ShowImport.cpp), with DMX output paused by the caller. Each reads the
+    // other project ("xk3" in any case, else Orbena) in its import mode, runs its second
+    // step and empties the import lists. A file that cannot be read is shown on the splash
+    // screen for 4 seconds; an import that fails takes out everything it added, so the show
+    // is as before. True when something was imported.
+    // The other project's fixtures join the patch, numbered after the show's highest id,
+    // unless one of their channels is already patched.
+    bool ImportPatch(const QString& path);
+    bool ImportPatch();
+    // The other project's scenes, their fixtures' levels on raw channels; the user picks
+    // which to keep and whether they go to a new page "New".
+    bool ImportScenes(const QString& path);
+    bool ImportScenes();
+    // The other project's time lines, after the show's or merged into its tabs (`merge`).
+    bool ImportTimeLine(const QString& path, bool merge);
 
     // Live programmer: the data upkeep of its lists.
     void ReleasePanTiltPos();
@@ -832,6 +866,13 @@ public:
     bool channelDmxTriggers = false;
 
 private:
+    // Imports: the failed read or the refused patch goes, with every fixture, matrix,
+    // profile and scene the import added; the message is shown and held.
+    void RollBackImport();
+    void ShowImportFailure(const QString& message);
+    void ClearImportLists();
+    // The imported profiles that no patched fixture uses leave the library.
+    void DropImportedProfiles();
     // Drops the scene from every holder but its page's scene list.
     void RemoveSceneReferences(CScene* scene);
     // The scenes the show holds besides its pages' scene lists: effect scenes, their playing

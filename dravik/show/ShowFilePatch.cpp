@@ -117,8 +117,9 @@ struct SMatrixRecord
     QList<int> drawTypes;
 };
 
-// From the "OBMatrix" under the current library; false when there is none.
-bool ReadMatrixRecord(COBFile& file, SMatrixRecord& record)
+// From the "OBMatrix" under the current library; false when there is none. An Orbena
+// matrix has exactly one plan group, at its own position.
+bool ReadMatrixRecord(COBFile& file, SMatrixRecord& record, bool orbena)
 {
     if (!file.Seek(QStringLiteral("OBMatrix")))
         return false;
@@ -126,6 +127,15 @@ bool ReadMatrixRecord(COBFile& file, SMatrixRecord& record)
     file.GetParam(kDrawType, drawType);
     file.GetParam(QStringLiteral("OBMatrixSizeX"), record.columns);
     file.GetParam(QStringLiteral("OBMatrixSizeY"), record.rows);
+    if (orbena) {
+        QPoint pos;
+        file.GetParam(QStringLiteral("OBMatrixPosX"), pos.rx());
+        file.GetParam(QStringLiteral("OBMatrixPosY"), pos.ry());
+        record.positions.append(pos);
+        record.drawTypes.append(0);
+        file.Seek(QStringLiteral(".."));
+        return true;
+    }
     QString text;
     if (file.GetParam(kGroupParams, text)) {
         for (const QList<int>& e : NumberEntries(text, 3)) {
@@ -259,6 +269,14 @@ bool CShow::ReadPatch(CDravikFile& file, bool import, bool patchImport, QString&
 {
     if (!globalGroup || !file.SeekPatch())
         return true;
+    return ReadPatchLibraries(
+        file, import, patchImport, false, [this, &file](CFixtureProfile* profile) { return ReadFixture(file, profile); },
+        message);
+}
+
+bool CShow::ReadPatchLibraries(COBFile& file, bool import, bool patchImport, bool orbena,
+                               const std::function<CFixture*(CFixtureProfile*)>& readFixture, QString& message)
+{
     const QDomElement patch = file.GetCurrent();
     int highest = -1;
     int leftOut = 0;
@@ -272,7 +290,7 @@ bool CShow::ReadPatch(CDravikFile& file, bool import, bool patchImport, QString&
         int matrixId = -1;
         file.GetParam(QStringLiteral("OBMatrixId"), matrixId);
         SMatrixRecord record;
-        const bool hasMatrix = matrixId >= 0 && ReadMatrixRecord(file, record);
+        const bool hasMatrix = matrixId >= 0 && ReadMatrixRecord(file, record, orbena);
 
         auto* profile = new CFixtureProfile();
         file.ReadProfile(profile);
@@ -295,7 +313,7 @@ bool CShow::ReadPatch(CDravikFile& file, bool import, bool patchImport, QString&
         for (QDomElement element = library.firstChildElement(kFixture); !element.isNull();
              element = element.nextSiblingElement(kFixture)) {
             file.SetCurrent(element);
-            CFixture* fixture = ReadFixture(file, profile);
+            CFixture* fixture = readFixture(profile);
             // Every level table is indexed by universe and address: a fixture outside them
             // cannot be played, and would be written out of bounds.
             if (!InDmxRange(fixture)) {

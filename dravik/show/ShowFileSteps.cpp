@@ -68,7 +68,7 @@ void CShow::WriteStep(CDravikFile& file, CStep* step, bool& first, SStepIdLists&
     }
 }
 
-void CShow::ReadStep(CDravikFile& file, CScene* scene, CStep* step, bool& first, bool import, SStepIdLists& lists)
+void CShow::ReadStep(COBFile& file, CScene* scene, CStep* step, bool& first, bool import, SStepIdLists& lists)
 {
     if (first) {
         lists.fixtures.clear();

@@ -2,6 +2,7 @@
 #define SHOWHOOKS_H
 
 #include <functional>
+#include <memory>
 
 #include <QStringList>
 
@@ -10,6 +11,7 @@ class CEffectScene;
 class CPage;
 class CScene;
 class COrbenaFile;
+class IShowImportDlg;
 
 // Operations of the playback and of the live programmer that the document upkeep calls,
 // installed by the code that provides them. An empty hook is skipped: a start then counts
@@ -30,6 +32,9 @@ struct SShowHooks
     // Reads an Orbena project into the show (import patch, import scenes); false when it
     // cannot. Without it such a project does not open.
     std::function<bool(COrbenaFile&, bool, bool)> readOrbenaShow;
+    // Makes the import dialog titled `title`, with the extra check box "Display All" when
+    // asked. Without it a scene import keeps every scene, on a page "New".
+    std::function<std::unique_ptr<IShowImportDlg>(const QString& title, bool withCheckBox)> importDlg;
     // Clears the edit layer and fills it from the live layer (a new scene of the live state).
     std::function<void()> copyLiveToEdit;
     // Writes the edited effect scene's static levels into the edit layer.

@@ -2,6 +2,7 @@
 // size checks below fail to build when a member is added without its name here.
 
 #include "show/ShowHooks.h"
+#include "show/ShowImportDlg.h"
 #include "show/ShowWindows.h"
 
 QStringList SShowLinks::Missing() const
@@ -45,6 +46,7 @@ QStringList SShowHooks::Missing() const
         {"startScene", bool(startScene)},
         {"stopEffectScene", bool(stopEffectScene)},
         {"readOrbenaShow", bool(readOrbenaShow)},
+        {"importDlg", bool(importDlg)},
         {"copyLiveToEdit", bool(copyLiveToEdit)},
         {"updateStaticEffectLevels", bool(updateStaticEffectLevels)},
         {"removePlayingEffectFixtures", bool(removePlayingEffectFixtures)},

@@ -91,6 +91,7 @@ TEST_F(DravikStartTest, LinksAndHooksInstalled)
     EXPECT_TRUE(missing.isEmpty()) << missing.join(' ').toStdString();
     EXPECT_FALSE(w.show.hooks.Missing().contains("startScenes"));
     EXPECT_FALSE(w.show.hooks.Missing().contains("startScene"));
+    EXPECT_FALSE(w.show.hooks.Missing().contains("importDlg"));
     EXPECT_EQ(w.show.dmxOutput, &w.pDmxThread->GetOutputBuffer());
     EXPECT_EQ(GetFixtureLevelSink(), &w.show.levelSink);
     window.reset();

@@ -281,3 +281,55 @@ TEST(Presets, IconsOfColourHalfColourAndRotatingGoboPresets)
 
     CChannelPixmaps::SetSkin(QString(), Qt::black);
 }
+
+// An edited effect scene keeps common-preset and default-level edits as static levels of
+// each fixture's profile, besides the edit layer.
+TEST(Presets, EditedEffectSceneKeepsPresetEditsAsStaticLevels)
+{
+    CSceneKit kit;
+    CShow& show = kit.show();
+    CFakeShowLinks fake(show);
+    CScopedShowSink sink(show);
+    CFixtureProfile* low = StrobeProfile(show, "low.dpf", 0, 127);
+    CFixtureProfile* high = StrobeProfile(show, "high.dpf", 128, 255);
+    CFixture* a = kit.Patch(low, 0, 0);
+    CFixture* b = kit.Patch(high, 0, 10);
+    kit.Select({a, b});
+    CEffectScene* fx = AddEffectScene(show, {});
+    show.editScene = fx;
+    const auto staticLevel = [fx](const CFixtureProfile* profile, int channel) {
+        const CEffectLevels* levels = fx->GetEffectLevels(profile);
+        const int i = levels ? CEffectScene::GetChannelLevel(levels, channel) : -1;
+        return i < 0 ? -1 : int(levels->levels.at(i).level);
+    };
+
+    COBChannel* shutter = low->GetChannel(1);
+    show.UpdateCommonPresetLevels(shutter, shutter->presets.at(1), 128, false, false);
+    EXPECT_EQ(show.editLevels[0][11], 191);
+    EXPECT_EQ(staticLevel(low, 1), 63);
+    EXPECT_EQ(staticLevel(high, 1), 191);
+    EXPECT_EQ(staticLevel(low, 0), -1);
+
+    a->defaultLevels = QByteArray("\x11\x22", 2);
+    a->defaultFlags = {true, false};
+    show.SetDefaultPresetsLevels(a);
+    EXPECT_EQ(staticLevel(low, 0), 0x11);
+    EXPECT_EQ(staticLevel(low, 1), 63);
+
+    for (CFixtureProfile* profile : {low, high}) {
+        COBPreset* closed = profile->GetChannel(1)->presets.at(0);
+        closed->defaultPreset = true;
+        closed->dmxDefault = 5;
+    }
+    show.SetDefaultDmxLevels();
+    EXPECT_EQ(show.editLevels[0][11], 5);
+    EXPECT_EQ(staticLevel(low, 1), 5);
+    EXPECT_EQ(staticLevel(high, 1), 5);
+    EXPECT_EQ(fake.log.Count("MainWnd.AddUndoPoint"), 0);
+
+    // Mask mode leaves the static levels alone.
+    show.curMask = show.AddMask("M");
+    fake.pagesWnd.mode = IPagesWnd::MODE_MASK_EDIT;
+    show.UpdateCommonPresetLevels(shutter, nullptr, 77, false, false);
+    EXPECT_EQ(staticLevel(low, 1), 5);
+}

@@ -119,11 +119,11 @@ TEST(ShowLinks, MissingNamesTheEmptySlotsAndHooks)
     }
 
     SShowHooks hooks;
-    EXPECT_EQ(hooks.Missing().size(), 11);
+    EXPECT_EQ(hooks.Missing().size(), 12);
     EXPECT_EQ(hooks.Missing().first(), "startScenes");
     hooks.startScenes = [] { return true; };
     hooks.removePlayingEffects = [](CEffectScene*) {};
     EXPECT_FALSE(hooks.Missing().contains("startScenes"));
     EXPECT_FALSE(hooks.Missing().contains("removePlayingEffects"));
-    EXPECT_EQ(hooks.Missing().size(), 9);
+    EXPECT_EQ(hooks.Missing().size(), 10);
 }

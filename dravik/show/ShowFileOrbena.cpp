@@ -1,0 +1,221 @@
+#include "show/Show.h"
+
+#include <algorithm>
+
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "fixtures/OrbenaFile.h"
+#include "playback/FixtureLevels.h"
+#include "playback/Scene.h"
+#include "playback/Step.h"
+#include "show/Group.h"
+#include "show/Page.h"
+#include "show/ShowFileText.h"
+
+using namespace ShowFile;
+
+namespace {
+enum { CHANNELS = 512, RAW_CHANNEL_ID = -1 };
+const QString kBadFormat = QStringLiteral("Bad file format.");
+}
+
+bool CShow::ReadOrbenaShow(COrbenaFile& file, bool importPatch, bool importScenes, QString& message)
+{
+    try {
+        file.InitShowNodes();
+        if (!importPatch)
+            ReadOrbenaParams(file);
+        if (!ReadOrbenaPatch(file, importPatch, importPatch && !importScenes, message))
+            return false;
+        if (importPatch && !importScenes)
+            return true;
+        // Orbena's programs become scenes too, after its scenes.
+        ReadOrbenaScenes(file, false, importScenes);
+        ReadOrbenaScenes(file, true, importScenes);
+        return true;
+    } catch (...) {
+        message = kBadFormat;
+        return false;
+    }
+}
+
+void CShow::ReadOrbenaParams(COrbenaFile& file)
+{
+    if (!globalGroup || !file.SeekParams())
+        return;
+    CGroup* group = globalGroup;
+    int width = 0;
+    int height = 0;
+    file.GetParam(QStringLiteral("OBSceneRectX"), width);
+    file.GetParam(QStringLiteral("OBSceneRectY"), height);
+    group->sceneRect = QRect(QPoint(0, 0), QPoint(width - 1, height - 1));
+    bool locked = false;
+    if (links.fixturesView && file.GetParam(QStringLiteral("OBSceneMoveLocked"), locked))
+        links.fixturesView->SetSceneMoveLock(locked);
+    file.GetParam(QStringLiteral("OBSceneDrawGrid"), group->drawGrid);
+    file.GetParam(QStringLiteral("OBSceneMagnetGrid"), group->magnetGrid);
+    file.GetParam(QStringLiteral("OBSceneColorBack"), group->backColor);
+    file.GetParam(QStringLiteral("OBSceneDrawImageBack"), group->drawImageBack);
+    file.GetParam(QStringLiteral("OBSceneImageBack"), group->imageBack);
+    file.GetParam(QStringLiteral("OBSceneImageMode"), group->imageMode);
+    if (group->imageBack.isEmpty())
+        group->drawImageBack = false;
+    QString text;
+    if (file.GetParam(QStringLiteral("OBSAAreas"), text)) {
+        const QList<int> values = ReadList(text);
+        for (int i = 0; i < NB_SA_AREAS && i < values.size(); ++i)
+            saAreaBounds[i] = values.at(i);
+    }
+}
+
+bool CShow::ReadOrbenaPatch(COrbenaFile& file, bool import, bool patchImport, QString& message)
+{
+    if (!globalGroup || !file.SeekPatch())
+        return true;
+    return ReadPatchLibraries(
+        file, import, patchImport, true, [this, &file](CFixtureProfile* profile) { return ReadOrbenaFixture(file, profile); },
+        message);
+}
+
+CFixture* CShow::ReadOrbenaFixture(COrbenaFile& file, CFixtureProfile* profile)
+{
+    QString name;
+    int address = 0;
+    int universe = 0;
+    int id = 0;
+    QPoint pos;
+    bool invertPan = false;
+    bool invertTilt = false;
+    file.GetParam(QStringLiteral("OBName"), name);
+    file.GetParam(QStringLiteral("OBAddress"), address);
+    file.GetParam(QStringLiteral("OBUniverse"), universe);
+    file.GetParam(QStringLiteral("OBId"), id);
+    file.GetParam(QStringLiteral("OBPosX"), pos.rx());
+    file.GetParam(QStringLiteral("OBPosY"), pos.ry());
+    file.GetParam(QStringLiteral("OBInvPan"), invertPan);
+    file.GetParam(QStringLiteral("OBInvTilt"), invertTilt);
+    auto* fixture = new CFixture(address, universe, id, -1, name, profile, invertPan, invertTilt, 0);
+    fixture->AddGroup(pos.x(), pos.y(), 1.0f, DrawTypeOf(0));
+    if (invertPan || invertTilt) {
+        invertingFixtures.append(fixture);
+        inverting = true;
+    }
+    return fixture;
+}
+
+void CShow::ReadOrbenaScenes(COrbenaFile& file, bool programs, bool import)
+{
+    if (!effectsPage || !file.SeekScenes(programs))
+        return;
+    const QDomElement section = file.GetCurrent();
+    SStepIdLists lists;
+    ForEachChild(file, section, QStringLiteral("OBScene"), [&](const QDomElement& element) {
+        QString name;
+        file.GetParam(QStringLiteral("OBName"), name);
+        auto* scene = new CScene(name);
+        file.GetParam(QStringLiteral("OBFade"), scene->fadeInTime);
+        file.GetParam(QStringLiteral("OBLoop"), scene->loops);
+        scene->trigger.ReadTrigger(file);
+        file.SetCurrent(element);
+        file.GetParam(QStringLiteral("OBDefaultButPic"), scene->defaultButPic);
+        file.GetParam(QStringLiteral("OBButPic"), scene->butPicFile);
+        if (!programs) {
+            file.GetParam(QStringLiteral("OBPlaySound"), scene->playSound);
+            file.GetParam(QStringLiteral("OBSound"), scene->soundFile);
+            // The record form follows the open project's version: Orbena's own parameters
+            // are not read into it.
+            bool olderForm = false;
+            scene->saTrigger.ReadTrigger(file, olderForm, !version.isEmpty());
+            file.SetCurrent(element);
+        } else {
+            ForEachChild(file, element.firstChildElement(QStringLiteral("OBActivUniverses")),
+                         QStringLiteral("OBActivUniverse"), [&](const QDomElement&) {
+                             int universe = -1;
+                             QString flags;
+                             if (!file.GetParam(QStringLiteral("OBUniverse"), universe)
+                                 || !file.GetParam(QStringLiteral("OBActivBuffer"), flags)
+                                 || !IsIndex(universe, GetNbUniverses()))
+                                 return;
+                             const int count = std::min(static_cast<int>(flags.size()), int(CHANNELS));
+                             for (int address = 0; address < count; ++address)
+                                 scene->SetActivChannel(universe, address, flags.at(address) == QLatin1Char('1'));
+                         });
+        }
+
+        bool first = true;
+        ForEachChild(file, element.firstChildElement(QStringLiteral("OBSteps")), QStringLiteral("OBStep"),
+                     [&](const QDomElement&) {
+                         auto* step = new CStep(scene, false, true);
+                         ReadOrbenaStep(file, scene, step, first, import, lists);
+                         scene->steps.append(step);
+                     });
+        file.SetCurrent(element);
+
+        // An Orbena scene plays the channels its first step holds.
+        if (!programs && !scene->steps.isEmpty()) {
+            for (const CFixtureLevels* record : qAsConst(scene->steps.first()->fixtLevels)) {
+                const CFixture* fixture = record->fixture;
+                if (!fixture)
+                    continue;
+                const int count = fixture->profile ? fixture->profile->GetNbChannels() : 1;
+                for (int i = 0; i < count && fixture->address + i < CHANNELS; ++i)
+                    scene->SetActivChannel(fixture->universe, fixture->address + i, true);
+            }
+        }
+
+        scene->UpdateLen();
+        scene->UpdateButtonPic();
+        effectsPage->scenes.append(scene);
+        if (import) {
+            importScenes.append(scene);
+            scene->RemoveFixtures(importFixtures);
+        }
+    });
+    file.SetCurrent(section);
+    if (!programs)
+        effectsPage->UpdateScenesData();
+}
+
+void CShow::ReadOrbenaStep(COrbenaFile& file, CScene* scene, CStep* step, bool& firstStep, bool import,
+                           SStepIdLists& lists)
+{
+    const QDomElement element = file.GetCurrent();
+    if (!element.firstChildElement(QStringLiteral("SData")).isNull()) {
+        // The same form as an own project's plain step.
+        ReadStep(file, scene, step, firstStep, import, lists);
+        return;
+    }
+    if (firstStep) {
+        lists.fixtures.clear();
+        lists.counts.clear();
+        firstStep = false;
+    }
+    file.GetParam(QStringLiteral("OBFade"), step->fadeTime);
+    file.GetParam(QStringLiteral("OBWait"), step->waitTime);
+
+    ForEachChild(file, element.firstChildElement(QStringLiteral("OBStepFixts")), QStringLiteral("OBStepFixt"),
+                 [&](const QDomElement&) {
+                     int id = 0;
+                     QString text;
+                     if (!file.GetParam(QStringLiteral("OBId"), id) || !file.GetParam(QStringLiteral("OBDmxBuffer"), text))
+                         return;
+                     CFixture* fixture = nullptr;
+                     if (id == RAW_CHANNEL_ID) {
+                         int universe = 0;
+                         int address = 0;
+                         if (!file.GetParam(QStringLiteral("OBUniverse"), universe)
+                             || !file.GetParam(QStringLiteral("OBAddress"), address))
+                             return;
+                         fixture = GetVirtualFixture(universe, address);
+                     } else if (globalGroup) {
+                         fixture = globalGroup->GetFixtureFromID(id + (import ? IMPORT_ID_OFFSET : 0));
+                     }
+                     // A fixture listed twice keeps its first record.
+                     if (!fixture || step->GetFixtLevels(fixture))
+                         return;
+                     auto* record = new CFixtureLevels(fixture, scene, false, true, false);
+                     COBFile::ReadDmxBuffer(record->levels, text);
+                     step->fixtLevels.append(record);
+                 });
+    file.SetCurrent(element);
+}
