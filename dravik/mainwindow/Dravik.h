@@ -79,10 +79,22 @@ public:
     // overwriting or appending; entries past the interfaces stay.
     static void StoreDevicesConfig(const QList<COBDevice*>& devices, QList<DeviceConfig>& configs);
 
-    // Project files (the rest of the file commands are their own issue).
+    // Project files (DravikFiles.cpp, DravikProject.cpp, DravikTriggersFile.cpp). A file
+    // command started while another one runs (the show's fileBusy) does nothing.
     bool LoadFile(const QString& file);
     void SetCurrentFile(const QString& file);
     static QString StrippedName(const QString& file);
+    // Writes the project when the settings ask for it and it changed; the pages window
+    // calls it on leaving an editor.
+    void AutoSave();
+    // Writes the changed triggers, then the project when it changed; unless `bExport` the
+    // file becomes the current one. False, with the reason shown, when a write failed:
+    // the flags, the name, the title and the last shows then stay as they were.
+    bool SaveFile(const QString& file, bool bExport);
+    void ImportTimeLine(const QString& file, bool bKeep);
+    Dravik* FindMainWindow(const QString& file);
+    void AddLastShow(const QString& file);
+    bool LoadTriggers(const QString& file);
 
     // ---- IShowHost ----
     void StartPlaying(CPage* page, CScene* scene) override;
