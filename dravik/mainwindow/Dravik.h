@@ -95,6 +95,12 @@ public:
     Dravik* FindMainWindow(const QString& file);
     void AddLastShow(const QString& file);
     bool LoadTriggers(const QString& file);
+    // Add Scene with the modifiers held (Ctrl: an empty scene opened in its editor; Shift
+    // with live levels: the default name and the live levels without asking).
+    void AddSceneWith(Qt::KeyboardModifiers modifiers);
+    // The add-scene dialog: the name and whether the live levels are taken; false on
+    // Cancel. Empty: a name prompt, without the live levels.
+    std::function<bool(QWidget* parent, QString& name, bool& liveLevels)> addSceneDlg;
 
     // ---- IShowHost ----
     void StartPlaying(CPage* page, CScene* scene) override;

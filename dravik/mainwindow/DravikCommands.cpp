@@ -21,5 +21,4 @@ void Dravik::OnBPM()
 }
 
 void Dravik::UpdateManualBPMFrequency(bool) {}
-void Dravik::AddScene() {}
 void Dravik::DmxLevels() {}

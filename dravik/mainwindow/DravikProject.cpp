@@ -13,6 +13,7 @@
 #include "mainwindow/Dravik.h"
 #include "mainwindow/FileWorkPause.h"
 #include "patch/OBFileDialogs.h"
+#include "show/Page.h"
 #include "widgets/OBBoxHook.h"
 #include "widgets/OBMessageBox.h"
 
@@ -302,4 +303,46 @@ void Dravik::AddLastShow(const QString& file)
             actLastShows[i]->setVisible(true);
         }
     }
+}
+
+void Dravik::AddScene()
+{
+    AddSceneWith(QApplication::keyboardModifiers());
+}
+
+void Dravik::AddSceneWith(Qt::KeyboardModifiers modifiers)
+{
+    if (show.links.PagesMode() != IPagesWnd::MODE_NORMAL || !EnableAction(EA_BUTTONS_ADD_REMOVE))
+        return;
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    const bool effects = inputTargets.pages && inputTargets.pages->IsEffectMode();
+    if (effects) {
+        show.AddEffectScene();
+    } else if (!show.curPage) {
+        return;
+    } else if (show.HasLiveChannels() && !ctrl) {
+        if (modifiers & Qt::ShiftModifier) {
+            show.AddScene(QString(), true);
+        } else {
+            QString name;
+            bool liveLevels = false;
+            if (addSceneDlg) {
+                if (!addSceneDlg(this, name, liveLevels))
+                    return;
+            } else {
+                name = OBGetText(this, GetOBWord(40), GetOBWord(1) + QStringLiteral(" :"),
+                                 QStringLiteral("Scene %1").arg(show.curPage->scenes.size() + 1));
+                if (name.isEmpty())
+                    return;
+            }
+            show.AddScene(name, liveLevels);
+        }
+    } else {
+        show.AddScene(QString(), false);
+    }
+    if (inputTargets.pages)
+        inputTargets.pages->UpdateRects();
+    show.mainWndFlags.modified = true;
+    if (ctrl && inputTargets.pages)
+        inputTargets.pages->EditLastScene(effects);
 }
