@@ -276,7 +276,11 @@ TEST_F(AddChannelDlgTest, SceneTablesListEveryPageAndMarksSelectTheirScene)
     QTest::mouseClick(Mark(table, 1, 3), Qt::LeftButton);
     QTest::mouseClick(Mark(table, 1, 2), Qt::LeftButton);
     table->setCurrentCell(1, 4);
-    emit dlg.thresholdDelegate.valueChanged(75);
+    table->editItem(table->item(1, 4));
+    auto* editor = table->viewport()->findChild<QSpinBox*>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->value(), 50);
+    editor->setValue(75);
     EXPECT_EQ(dlg.startFlags, QList<bool>({false}));
     EXPECT_EQ(dlg.stopFlags, QList<bool>({true}));
     EXPECT_EQ(dlg.thresholds, QList<int>({75}));
