@@ -19,6 +19,10 @@
 
 namespace {
 
+// The layout is in fixed device units (rows 150 high): at the 1200 dpi that high
+// resolution gives here a row would be lower than its 12-point text, at 600 dpi it holds it.
+const int PRINT_DPI = 600;
+
 // The system's save dialog, used when no chooser was set up.
 QString DefaultSaveFileName(QWidget* parent, const QString& title, const QString& proposed, const QString& filter)
 {
@@ -50,7 +54,8 @@ QByteArray PatchText(const QString& title, const QList<CFixture*>& fixtures)
 
 QString Dravik::PatchTitle() const
 {
-    return CPatchPainter::Title(strCurFile.isEmpty() ? QString() : StrippedName(strCurFile));
+    // An untitled project's generated name is no file of the user's.
+    return CPatchPainter::Title(bUntitled || strCurFile.isEmpty() ? QString() : StrippedName(strCurFile));
 }
 
 QList<CFixture*> Dravik::PatchFixtures() const
@@ -61,6 +66,7 @@ QList<CFixture*> Dravik::PatchFixtures() const
 void Dravik::Print()
 {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(PRINT_DPI);
     LockOnTopWnds();
     bool accepted = false;
     if (m_printDialog) {
@@ -79,6 +85,7 @@ void Dravik::Print()
 void Dravik::PrintPreview()
 {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(PRINT_DPI);
     QPrintPreviewDialog dlg(&printer, this);
     connect(&dlg, &QPrintPreviewDialog::paintRequested, this, &Dravik::PrintPatch);
     dlg.setWindowModality(Qt::ApplicationModal);

@@ -86,8 +86,8 @@ QTableWidget* CShortCutsDlg::NewTable(const QStringList& headers, bool triggers)
     auto* table = new QTableWidget(0, headers.size(), this);
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
-    table->verticalHeader()->setDefaultSectionSize(ROW_HEIGHT);
     table->verticalHeader()->setMinimumSectionSize(ROW_HEIGHT);
+    table->verticalHeader()->setDefaultSectionSize(ROW_HEIGHT);
     table->horizontalHeader()->setHighlightSections(false);
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setMinimumSectionSize(20);
