@@ -21,6 +21,7 @@
 #include "show/Page.h"
 #include "show/TriggerButton.h"
 #include "support/ShowKit.h"
+#include "support/windows/DravikKit.h"
 
 namespace {
 
@@ -270,4 +271,32 @@ TEST_F(ShortCutsDlgTest, CloseButtonAccepts)
     ASSERT_NE(close, nullptr);
     QTest::mousePress(close, Qt::LeftButton);
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
+}
+
+namespace {
+class DravikShortCutsTest : public DravikWindowTest
+{
+};
+}
+
+TEST_F(DravikShortCutsTest, TheHelpCommandOpensTheDialogOnTheWindowsRecords)
+{
+    Dravik& w = Started();
+    w.pTimer->stop();
+    QString title;
+    bool settingsListed = false;
+    bool pageListed = false;
+    SetOBBoxHook([&](QDialog* box, const COBBoxInfo& info) {
+        title = info.title;
+        if (auto* dlg = qobject_cast<CShortCutsDlg*>(box)) {
+            settingsListed = dlg->listTriggers.contains(&w.iniFile.m_trigReleaseAll);
+            pageListed = dlg->listTriggers.contains(&w.show.pages.first()->trigger);
+            EXPECT_EQ(dlg->parentWidget(), &w);
+        }
+        box->close();
+    });
+    w.OnShortCuts();
+    EXPECT_EQ(title, GetOBWord(357));
+    EXPECT_TRUE(settingsListed);
+    EXPECT_TRUE(pageListed);
 }
