@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -203,7 +204,8 @@ TEST_F(PatchCommandsTest, SavePatchWritesTheTextFile)
         delete w.show.globalGroup->fixtures.takeFirst();
     w.SetCurrentFile(Path("show.xk3"));
     answer = Path("out.txt");
-    w.SavePatch();
+    ASSERT_NE(w.actSavePatch, nullptr);
+    w.actSavePatch->trigger();
     EXPECT_EQ(asked, QStringList({"Save Patch", "Projects/showPatch.txt", "Text files (*.txt)"}));
     const QByteArray bytes = ReadTextFile(Path("out.txt"));
     EXPECT_EQ(bytes, QByteArray("PATCH (show.xk3)\n\n\n") + kHeading + "#1 - Spot A : 1 / 16 / 1\n");
@@ -250,7 +252,8 @@ TEST_F(PatchCommandsTest, PrintGoesToTheChosenPrinterOnlyWhenAccepted)
     window->Print();
     EXPECT_FALSE(QFile::exists(Path("patch.pdf")));
     printAccepted = true;
-    window->Print();
+    ASSERT_NE(window->actPrint, nullptr);
+    window->actPrint->trigger();
     EXPECT_TRUE(ReadTextFile(Path("patch.pdf")).startsWith("%PDF"));
 }
 
@@ -265,6 +268,7 @@ TEST_F(PatchCommandsTest, PreviewShowsThePatchPages)
         box->grab().save(QStringLiteral("/tmp/printing_preview.png"));
         box->close();
     });
-    w.PrintPreview();
+    ASSERT_NE(w.actPrintPreview, nullptr);
+    w.actPrintPreview->trigger();
     EXPECT_TRUE(shown);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTabWidget>
@@ -295,7 +296,8 @@ TEST_F(DravikShortCutsTest, TheHelpCommandOpensTheDialogOnTheWindowsRecords)
         }
         box->close();
     });
-    w.OnShortCuts();
+    ASSERT_NE(w.actShortCuts, nullptr);
+    w.actShortCuts->trigger();
     EXPECT_EQ(title, GetOBWord(357));
     EXPECT_TRUE(settingsListed);
     EXPECT_TRUE(pageListed);
