@@ -145,9 +145,13 @@ TEST_F(PatchPainterTest, AnEmptyPatchIsTitleAndHeader)
                              page.fill(Qt::white);
                          });
     painter.end();
-    EXPECT_TRUE(first.scaledToWidth(1240, Qt::SmoothTransformation).save(QStringLiteral("/tmp/printing_patch_page1.png")));
-    page = page.scaledToWidth(1240, Qt::SmoothTransformation);
-    EXPECT_TRUE(page.save(QStringLiteral("/tmp/printing_patch_page2.png")));
+    // Both pages side by side at a quarter of their size.
+    QImage sheet(1240, 877, QImage::Format_RGB32);
+    QPainter both(&sheet);
+    both.drawImage(QRect(0, 0, 620, 877), first);
+    both.drawImage(QRect(620, 0, 620, 877), page);
+    both.end();
+    EXPECT_TRUE(sheet.save(QStringLiteral("/tmp/printing_patch_pages.png")));
 }
 
 namespace {
