@@ -18,9 +18,6 @@
 // ---- Commands the actions reach (project, trigger file, print, release, windows,
 // links, sound and beat) ----
 
-void Dravik::Print() {}
-void Dravik::PrintPreview() {}
-void Dravik::SavePatch() {}
 void Dravik::StandAlone() {}
 void Dravik::On3D() {}
 void Dravik::ShowIP() {}
