@@ -21,7 +21,9 @@ void CComboDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
 
 void CComboDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
-    if (auto* combo = qobject_cast<QComboBox*>(editor))
+    // An editor left without a pick on a "..." cell keeps the cell as it was.
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    if (combo && combo->currentIndex() >= 0)
         model->setData(index, combo->currentText(), Qt::EditRole);
 }
 

@@ -225,6 +225,18 @@ TEST_F(WizardDevicePage, PortEditorsChangeTheInterfaceAndTheRepeatFollowsPortA)
     EXPECT_EQ(device->iUniverseB, 4);
     EXPECT_EQ(device->iUniverseA, 127);
     EXPECT_EQ(Text(0, 9), Universe(5));
+
+    // A role list left without a pick (focus lost) leaves "..." as it was.
+    device->nRoleB = 0;
+    wizard->DevicesPage()->FillDeviceList();
+    QTableWidget* table = Table();
+    table->setCurrentCell(0, 8);
+    table->editItem(table->item(0, 8));
+    QWidget* editor = table->indexWidget(table->model()->index(0, 8));
+    ASSERT_NE(editor, nullptr);
+    QMetaObject::invokeMethod(table, "commitData", Q_ARG(QWidget*, editor));
+    EXPECT_EQ(Text(0, 8), "...");
+    EXPECT_EQ(device->nRoleB, 0);
 }
 
 TEST_F(WizardDevicePage, FirmwareCellOffersTheUpdateOrTheNewerProgram)
