@@ -5,6 +5,7 @@
 #include "links/MidiOutManager.h"
 #include "support/FakeMidi.h"
 #include "widgets/FirmwareVersionDlg.h"
+#include "widgets/MidiHelpDlg.h"
 #include "widgets/OBBoxHook.h"
 #include "wizard/WizardDevicesWnd.h"
 
@@ -371,6 +372,57 @@ TEST_F(WizardDevicePage, FirmwareUpdateEndsTheProgramAndClosesTheInterfaceOnce)
         if (c.image) {
             EXPECT_FALSE(d.bootPackets.empty());
         }
+    }
+}
+
+TEST_F(WizardDevicePage, UsbBootLoaderThatTellsItsModelIsUpdatedWithoutQuestions)
+{
+    // A USB interface that answers only its boot loader's protocol.
+    SSimUsbDevice& d = usb.Add();
+    d.onBulkWrite = [](const QByteArray&) { return std::vector<QByteArray>{}; };
+    Open();
+    ASSERT_EQ(Table()->rowCount(), 1);
+    ASSERT_TRUE(Device()->bNotResponding);
+    d.bootLoader = true;
+    d.bootModel = 1;
+    QTemporaryDir empty;
+    manager.SetFirmwareFolder(empty.path());
+    manager.SetFirmwareWindowFactory(nullptr);
+    bool asked = false;
+    QTimer::singleShot(0, [&asked] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dlg = qobject_cast<CFirmwareVersionDlg*>(w)) {
+                asked = true;
+                dlg->reject();
+            }
+    });
+    ClickCell(0, 5);
+    EXPECT_FALSE(asked);
+    ASSERT_FALSE(d.bootPackets.empty());
+    EXPECT_EQ(d.bootPackets.front(), QByteArray(1, '&'));
+    EXPECT_EQ(boxes, QStringList{_OEM_APP_NAME_ + "|Failed to open binary file"});
+    EXPECT_EQ(exits, QList<int>{0});
+    EXPECT_TRUE(manager.GetDevices().isEmpty());
+}
+
+TEST_F(WizardDevicePage, MidiHelpRunsModallyUntilClosed)
+{
+    CMidiMainWnd midi({"Keys"}, {"Lights"});
+    midi.midiIn.InitMidi();
+    midi.midiOut.InitMidi();
+    AddFtdi("XK19000001");
+    CWizardDevicesWnd& page = Open();
+    for (QPushButton* help : {page.MidiInHelp(), page.MidiOutHelp()}) {
+        Qt::WindowModality modality = Qt::NonModal;
+        QTimer::singleShot(0, [&modality] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dlg = qobject_cast<CMidiHelpDlg*>(w); dlg && dlg->isVisible()) {
+                    modality = dlg->windowModality();
+                    dlg->close();
+                }
+        });
+        QTest::mouseClick(help, Qt::LeftButton);
+        EXPECT_EQ(modality, Qt::ApplicationModal);
     }
 }
 
