@@ -26,8 +26,10 @@ class QTableWidget;
 
 
 // The wizard's middle page: it opens the interfaces of the chosen transports, reporting
-// each one as a line of text, then lists them for the user to keep or drop, with the
-// show's universe count and the network interfaces to use.
+// each one as a line of text, then lists them for the user to keep or drop, with each
+// port's role and universe, the show's universe count, the network interfaces and the
+// MIDI ports to use. Its firmware cell updates an interface (and then ends the program)
+// or offers a newer program.
 class CWizardDevicesWnd : public QWidget
 {
     Q_OBJECT
