@@ -370,3 +370,43 @@ TEST_F(DravikFeedbackTest, AddLiveLevelsAsksOnlyWithLiveChannels)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes.first().endsWith("|" + GetOBWord(438)));
 }
+
+// The windows the main window tells, through their links (fakes in place of its own).
+TEST_F(DravikFeedbackTest, StartPlayingAndEditModeReachTheWindowsThroughTheirLinks)
+{
+    SShowLinks saved = Show().links;
+    CShowCallLog log;
+    CFakePagesWnd pages(log);
+    CFakePageWnd grid(log);
+    CFakeFadingWnd fading(log);
+    CFakeTimeLineWnd timeLine(log);
+    CFakeFixturesWnd fixtures(log);
+    Show().links.pagesWnd = &pages;
+    Show().links.pageWnd = &grid;
+    Show().links.fadingWnd = &fading;
+    Show().links.timeLineWnd = &timeLine;
+    Show().links.fixturesWnd = &fixtures;
+    CScene* scene = AddScene(0, "A", false);
+
+    window->StartPlaying(Show().pages.first(), scene);
+    pages.mode = IPagesWnd::MODE_SCENE_EDIT;
+    window->StartPlaying(Show().pages.first(), scene);
+    window->StopPlaying();
+    EXPECT_EQ(log.Names(), (QStringList{"PageWnd.UpdateSelection", "FixturesWnd.StartPlaying",
+                                        "FixturesWnd.StartPlaying", "FixturesWnd.StopPlaying"}));
+
+    log.Clear();
+    Show().editScene = scene;
+    window->SetEditMode(true, false);
+    window->SetEditMode(false, false);
+    EXPECT_EQ(log.Names().filter("SetEditMode"), (QStringList{"FadingWnd.SetEditMode", "TimeLineWnd.SetEditMode",
+                                                              "FadingWnd.SetEditMode", "TimeLineWnd.SetEditMode"}));
+    EXPECT_EQ(log.Args("TimeLineWnd.SetEditMode"), QVariantList{false});
+    EXPECT_EQ(Show().editScene, nullptr);
+
+    Show().links.pagesWnd = saved.pagesWnd;
+    Show().links.pageWnd = saved.pageWnd;
+    Show().links.fadingWnd = saved.fadingWnd;
+    Show().links.timeLineWnd = saved.timeLineWnd;
+    Show().links.fixturesWnd = saved.fixturesWnd;
+}
