@@ -88,14 +88,6 @@ void Dravik::SetAudioOutputDevice(const QAudioDeviceInfo& device)
     audioOutDevice = device;
     iniFile.m_strAudioOut = device.deviceName();
 }
-void Dravik::StartPlaying(CPage*, CScene*) {}
-void Dravik::StopPlaying() {}
-void Dravik::TriggerOutScene(CPage*, CScene*, bool) {}
-void Dravik::TriggerOutButton(CPage*, CTriggerButton*, bool) {}
-void Dravik::UpdateReleaseCommands(bool) {}
-void Dravik::UpdateReleaseEffects() {}
-void Dravik::UpdateReleaseScenes(bool) {}
-void Dravik::AddUndoPoint(int, const QString&) {}
 
 // ---- Default effects ----
 
