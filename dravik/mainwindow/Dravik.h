@@ -31,7 +31,7 @@ class CArtNetManager;
 class CSpServer;
 class CDmxThread;
 class COBSplashScreen;
-class CPagesStandIn;
+class CPagesWnd;
 class CFixturesStandIn;
 class CPresetsStandIn;
 class CCursorsStandIn;
@@ -255,8 +255,8 @@ public:
     CSpServer* pSmartPhoneServer = nullptr;
     CDmxThread* pDmxThread = nullptr;
     COBSplashScreen* pSplashScreen = nullptr;
+    CPagesWnd* pPagesWnd = nullptr;
     // Stand-ins of the windows of later issues (standins/); each issue replaces its own.
-    CPagesStandIn* pPagesWnd = nullptr;
     CFixturesStandIn* pFixturesWnd = nullptr;
     CPresetsStandIn* pPresetsWnd = nullptr;
     CCursorsStandIn* pDmxChannelsWnd = nullptr;
@@ -327,6 +327,22 @@ public slots:
     // messages over must take them only from the same user's local socket.
     void handleMessage(const QString& message);
     void AddTrigger();
+    // ---- What the pages window calls (DravikPagesHost.cpp); the bodies of other issues
+    // are in DravikSeams.cpp until they land ----
+public:
+    // Writes the project when the settings ask for it.
+    void AutoSave();
+    // DMX edit mode while an editor edits a scene.
+    void SetEditMode(bool bEdit, bool bRelease);
+    void RestoreEffectMode();
+    // A live option of a scene or effect scene, with its feedback.
+    void SetLivePause(CScene* pScene, bool bOn);
+    void SetLiveBlackOut(CScene* pScene, bool bOn);
+    void SetLiveBeamOn(CScene* pScene, bool bOn);
+    void SetLiveSpeed(CScene* pScene, int nValue);
+    void SetLiveDimmer(CScene* pScene, int nValue);
+    void SetLivePhasing(CScene* pScene, int nValue);
+public slots:
     // ---- Actions, menus and tool bar; language, theme and error indicators ----
 public:
     void UpdateLanguage() override;

@@ -11,13 +11,40 @@
 #include "mainwindow/standins/FadingStandIn.h"
 #include "mainwindow/standins/FixturesStandIn.h"
 #include "mainwindow/standins/LiveCommandsStandIn.h"
-#include "mainwindow/standins/PagesStandIn.h"
 #include "mainwindow/standins/PresetsStandIn.h"
 #include "mainwindow/standins/TimeLineStandIn.h"
 
 // ---- Actions, menus and tool bar; access locks; project commands ----
 
 bool Dravik::MaybeSave() { return true; }
+
+// ---- What the pages window calls ----
+
+// SEAM(project commands): AutoSave writes the project here when the settings ask for it.
+void Dravik::AutoSave() {}
+
+// SEAM(edit mode): the file actions, the crossfade window, the time line and the DMX
+// thread follow edit mode here; leaving also resets the edit layers and marks the project
+// modified. Until then only the flag and the edited scene follow.
+void Dravik::SetEditMode(bool bEdit, bool)
+{
+    if (bEditMode == bEdit)
+        return;
+    bEditMode = bEdit;
+    if (!bEdit)
+        show.editScene = nullptr;
+}
+
+// SEAM(edit mode): the channel controls leave the effect's modes here.
+void Dravik::RestoreEffectMode() {}
+
+// SEAM(live commands): the scene live setters with their feedback come here.
+void Dravik::SetLivePause(CScene*, bool) {}
+void Dravik::SetLiveBlackOut(CScene*, bool) {}
+void Dravik::SetLiveBeamOn(CScene*, bool) {}
+void Dravik::SetLiveSpeed(CScene*, int) {}
+void Dravik::SetLiveDimmer(CScene*, int) {}
+void Dravik::SetLivePhasing(CScene*, int) {}
 
 // ---- Commands the actions reach (project, trigger file, print, release, windows,
 // links, sound and beat) ----

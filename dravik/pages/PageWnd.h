@@ -21,7 +21,7 @@ class CShow;
 class CTriggerButton;
 class COBTrigger;
 class COffsetSceneDlg;
-class CLiveOptWnd;
+class ILiveOptWnd;
 
 // The page grid: one page's scene and trigger buttons, or (effect mode) the show's effect
 // scenes, on cells of 140 x 60 pixels. Positions and sizes live in the buttons themselves;
@@ -112,7 +112,7 @@ public:
     COffsetSceneDlg* pOffsetSceneDlg = nullptr;
     bool bEffectMode = true;
     CPage* pPage = nullptr;
-    CLiveOptWnd* pLiveOptWnd = nullptr;
+    ILiveOptWnd* pLiveOptWnd = nullptr;
     QList<int> listPlaying;
 
 signals:

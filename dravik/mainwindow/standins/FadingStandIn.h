@@ -21,6 +21,10 @@ public:
     void StopFading(CScene*) override {}
     void UpdateFadingTime(CScene*) override {}
     void UpdateShow() {}
+    // Whether a crossfade runs (tests set it) and the scene names of the fade lists.
+    bool IsFading() const { return fading; }
+    void UpdateSceneName(CScene*) {}
+    bool fading = false;
 
 private:
     CShow& m_show;
