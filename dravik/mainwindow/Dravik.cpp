@@ -65,6 +65,8 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
     m_networkChooser = setup.networkChooser;
     m_urlOpener = setup.urlOpener;
     m_programStarter = setup.programStarter;
+    m_printDialog = setup.printDialog;
+    m_saveFileName = setup.saveFileName;
 
     setUnifiedTitleAndToolBarOnMac(true);
     setContextMenuPolicy(Qt::NoContextMenu);

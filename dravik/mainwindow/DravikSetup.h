@@ -10,6 +10,8 @@
 #include "mainwindow/TriggerInput.h"
 
 class IMidiBackend;
+class QPrinter;
+class QWidget;
 
 // What the program entry (or a test) chooses for a main window before it is built. Every
 // member left empty takes the running program's default.
@@ -35,6 +37,13 @@ struct SDravikSetup
     // without waiting for it; empty: the desktop's URL handler and a detached process.
     std::function<bool(const QUrl&)> urlOpener;
     std::function<bool(const QString& program)> programStarter;
+    // Asks for the printer to print on (set up on `printer`); true when the user accepted.
+    // Empty: the system's print dialog.
+    std::function<bool(QPrinter& printer, QWidget* parent)> printDialog;
+    // Asks for the name of a file to write (dialog title, proposed name, filter); an
+    // empty answer cancels. Empty: the system's save dialog.
+    std::function<QString(QWidget* parent, const QString& title, const QString& proposed, const QString& filter)>
+        saveFileName;
 };
 
 #endif
