@@ -14,14 +14,7 @@
 #include "mainwindow/standins/PresetsStandIn.h"
 #include "mainwindow/standins/TimeLineStandIn.h"
 
-// ---- Actions, menus and tool bar; access locks; project commands ----
-
-bool Dravik::MaybeSave() { return true; }
-
 // ---- What the pages window calls ----
-
-// SEAM(project commands): AutoSave writes the project here when the settings ask for it.
-void Dravik::AutoSave() {}
 
 // SEAM(edit mode): the file actions, the crossfade window, the time line and the DMX
 // thread follow edit mode here; leaving also resets the edit layers and marks the project
@@ -49,17 +42,6 @@ void Dravik::SetLivePhasing(CScene*, int) {}
 // ---- Commands the actions reach (project, trigger file, print, release, windows,
 // links, sound and beat) ----
 
-void Dravik::New() {}
-void Dravik::Open() {}
-void Dravik::ImportPatch() {}
-void Dravik::ImportScenes() {}
-void Dravik::OpenTriggers() {}
-void Dravik::SaveTriggers() {}
-void Dravik::ResetTriggers() {}
-void Dravik::Save() {}
-void Dravik::SaveAs() {}
-void Dravik::Export() {}
-void Dravik::OpenLastShow() {}
 void Dravik::StandAlone() {}
 void Dravik::On3D() {}
 void Dravik::ShowIP() {}

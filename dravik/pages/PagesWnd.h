@@ -50,6 +50,7 @@ public:
     void EditorKeyPress(int nKey) override;
     bool IsEffectMode() const override;
     void UpdateRects() override;
+    void EditLastScene(bool bEffectScene) override;
 
     void ShowDefaultWnd();
     void HideDefaultWnd();

@@ -56,6 +56,14 @@ void CPagesWnd::OnEditScene(int iScene)
     ShowEditSceneWnd(iScene, false);
 }
 
+void CPagesWnd::EditLastScene(bool bEffectScene)
+{
+    if (bEffectScene)
+        OnEditEffectScene(m_show.effectScenes.size() - 1);
+    else if (m_show.curPage)
+        OnEditScene(m_show.curPage->scenes.size() - 1);
+}
+
 void CPagesWnd::ShowEditSceneWnd(int iScene, bool bUndo)
 {
     iEditScene = iScene;

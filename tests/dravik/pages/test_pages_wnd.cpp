@@ -437,6 +437,25 @@ TEST_F(PagesWndTest, EffectsWindowReturnsToTheSceneEditor)
     }
 }
 
+// Add Scene with Ctrl opens the scene just added in its editor.
+TEST_F(PagesWndTest, NewSceneOpensInItsEditor)
+{
+    Dravik& w = Start();
+    ClickTab(Tabs(), 3);
+    show->AddScene(QString(), false);
+    w.inputTargets.pages->EditLastScene(false);
+    auto* editor = qobject_cast<CEditSceneStandIn*>(pages->pEditSceneWnd);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->calls.value(0), "SetScene Scene 3 0");
+    Click(editor->pCloseBtn);
+    Flush();
+    show->AddEffectScene();
+    ClickTab(Tabs(), 0);
+    w.inputTargets.pages->EditLastScene(true);
+    EXPECT_EQ(pages->iEditMode, 2);
+    EXPECT_EQ(show->editScene, show->effectScenes.last());
+}
+
 // The masks tab switches the scene editor's view and the window's mode.
 TEST_F(PagesWndTest, SceneTabsSwitchStepsAndMasks)
 {
