@@ -10,9 +10,18 @@
 #include <thread>
 #include <vector>
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
 #include "devices/DmxUniverseBuffer.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
+#include "frame/OBClock.h"
+#include "mainwindow/Dravik.h"
+#include "mainwindow/StartWizard.h"
+#include "support/FakeMidi.h"
 #include "support/ProfileKit.h"
 #include "playback/FixtureLevels.h"
 #include "playback/PlayScene.h"
@@ -85,17 +94,28 @@ CFixtureProfile* MakeProfile(const std::vector<std::pair<obChannelType, bool>>& 
 
 // 2,000 RGB + dimmer fixtures and 200 16-bit moving heads spread over the universes (they
 // overlap where the universes cannot hold them all, so the rendering work is the same at
-// every universe count), 20 scenes of 4 steps over a fifth of the fixtures each: four
+// every universe count; `scale` multiplies both counts), 20 scenes of 4 steps over a
+// fifth of the fixtures each: four
 // highest-takes-precedence, two with a scene dimmer, one with live colour, one phased, and
 // every other one in a cross-fade between steps. Two masters, 50 heads with inverted pan,
 // a few live channels, and the output thread's buffer.
 class CBenchShow
 {
+    // The show, unless the bench fills a main window's.
+    std::unique_ptr<CShow> m_own;
+
 public:
-    explicit CBenchShow(int universes) : m_old(pShow), m_output(universes)
+    // `target`: a show already sized for `universes` whose output goes elsewhere (a main
+    // window's); null: a show of the bench's own. `scale` multiplies the fixture counts.
+    explicit CBenchShow(int universes, CShow* target = nullptr, int scale = 1)
+        : m_own(target ? nullptr : std::make_unique<CShow>())
+        , show(target ? *target : *m_own)
+        , m_old(pShow)
+        , m_output(universes)
     {
         pShow = &show;
-        show.InitDmxArrays(universes);
+        if (m_own)
+            show.InitDmxArrays(universes);
         std::fill(show.universeUsed.begin(), show.universeUsed.end(), 1);
 
         CFixtureProfile* rgb = MakeProfile(
@@ -111,8 +131,9 @@ public:
 
         std::vector<int> next(static_cast<size_t>(universes), 0);
         QList<CFixture*> fixtures;
-        for (int k = 0; k < kRgbFixtures + kHeads; ++k) {
-            CFixtureProfile* profile = k < kRgbFixtures ? rgb : head;
+        const int rgbFixtures = kRgbFixtures * scale;
+        for (int k = 0; k < (kRgbFixtures + kHeads) * scale; ++k) {
+            CFixtureProfile* profile = k < rgbFixtures ? rgb : head;
             const int universe = k % universes;
             int& address = next[static_cast<size_t>(universe)];
             if (address + profile->GetNbChannels() > kChannels)
@@ -121,7 +142,7 @@ public:
             address += profile->GetNbChannels();
             show.globalGroup->fixtures.append(fixture);
             fixtures.append(fixture);
-            if (k >= kRgbFixtures && k % 4 == 0) {
+            if (k >= rgbFixtures && k % 4 == 0) {
                 fixture->invertPan = true;
                 show.invertingFixtures.append(fixture);
             }
@@ -176,13 +197,15 @@ public:
             show.liveFlags[0][a * 5] = 1;
             show.liveLevels[0][a * 5] = 99;
         }
-        show.dmxOutput = &m_output;
+        if (m_own)
+            show.dmxOutput = &m_output;
         for (const SPlaying& p : m_playing)
             m_records += p.scene->steps.first()->fixtLevels.size() * (p.fading ? 2 : 1);
     }
     ~CBenchShow()
     {
-        show.dmxOutput = nullptr;
+        if (m_own)
+            show.dmxOutput = nullptr;
         pShow = m_old;
     }
 
@@ -219,7 +242,7 @@ public:
         }
     }
 
-    CShow show;
+    CShow& show;
 
 private:
     struct SPlaying
@@ -314,6 +337,19 @@ static void BM_ShowTick(benchmark::State& state)
 }
 BENCHMARK(BM_ShowTick)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
 
+// The same tick on a show four times as large: 8,800 fixtures (overlapping on 64
+// universes, side by side on 128).
+static void BM_ShowTickLarge(benchmark::State& state)
+{
+    CBenchShow bench(static_cast<int>(state.range(0)), nullptr, 4);
+    bench.StartPlaying();
+    RunTicks(state, bench, [&](int) {
+        bench.show.OnTimer(25);
+        bench.show.WriteDmxLevels();
+    });
+}
+BENCHMARK(BM_ShowTickLarge)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
+
 // The same tick with 25 ms between ticks, as the main window's timer runs it: the caches
 // have gone cold in between, which back-to-back ticks hide.
 static void BM_ShowTickSpaced(benchmark::State& state)
@@ -362,3 +398,68 @@ static void BM_ShowTickOutput(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ShowTickOutput)->Arg(4)->Arg(64)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// A start wizard that asks nothing: the bench initialises the main window itself.
+class CBenchWizard : public QWidget, public IStartWizard
+{
+    Q_OBJECT
+public:
+    explicit CBenchWizard(QWidget* parent) : QWidget(parent) {}
+    QWidget* Widget() override { return this; }
+    void Show() override {}
+    void OpenInterfaces() override {}
+    bool DevicesOpened() const override { return false; }
+signals:
+    void ok();
+    void cancel();
+};
+
+} // namespace
+
+// The main window's whole tick (Dravik::OnTimer: blink, beat, the show's tick, composition
+// and hand-over to the DMX thread, the queued input checks) over the show of the benches
+// above, with its 20 scenes playing on the window's first page, on 25 ms of a virtual
+// clock per tick. Offscreen, no window shown, no interface open.
+static void BM_MainWindowTick(benchmark::State& state)
+{
+    const int universes = static_cast<int>(state.range(0));
+    QTemporaryDir dir;
+    QFile settings(dir.filePath("Dravik.ini"));
+    if (!dir.isValid() || !settings.open(QIODevice::WriteOnly)) {
+        state.SkipWithError("no settings folder");
+        return;
+    }
+    settings.write(QStringLiteral("NbUniverses=%1\nWizard=0|0|0|0|0\n").arg(universes).toUtf8());
+    settings.close();
+
+    CVirtualClock clock;
+    CScopedOBClock scoped(&clock);
+    CFakeMidiSystem midi;
+    SDravikSetup setup;
+    setup.settingsFile = dir.filePath("Dravik.ini");
+    setup.effectsFile = dir.filePath("Dravik.eff");
+    setup.midiBackend = &midi;
+    setup.wizardFactory = [](Dravik* mainWnd) { return new CBenchWizard(mainWnd); };
+    Dravik window(QString(), nullptr, setup);
+    window.Init(false);
+    window.pTimer->stop();  // the bench ticks
+
+    CBenchShow bench(universes, &window.show);
+    bench.StartPlaying();
+    window.OnTimer();  // starts the tick clock
+    RunTicks(state, bench, [&](int) {
+        clock.AdvanceMs(25);
+        window.OnTimer();
+    });
+    // The scenes did reach the output.
+    long lit = 0;
+    for (int u = 0; u < window.show.outputLevels.Count(); ++u)
+        lit += std::count_if(window.show.outputLevels[u], window.show.outputLevels[u] + kChannels,
+                             [](unsigned char v) { return v != 0; });
+    state.counters["lit channels"] = static_cast<double>(lit);
+}
+BENCHMARK(BM_MainWindowTick)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+#include "bench_composition.moc"

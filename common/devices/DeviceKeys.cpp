@@ -18,12 +18,21 @@ const unsigned char kDefaultKeys[CDeviceKeys::Count][CDeviceKeys::Size] = {
 // The visualiser's default.
 const unsigned char kDefaultLinkScramble = 0x2B;
 
+// The code the firmware expects before it jumps into its boot loader.
+const unsigned char kDefaultBootRequest[CDeviceKeys::Size] = {
+    0x3A, 0xC5, 0x91, 0x0E, 0x7B, 0x22, 0xE8, 0x64, 0x1D, 0xB3, 0x5F, 0x90, 0x06, 0xAE, 0x48, 0xD1};
+
 struct KeyTable
 {
     QMutex lock;
     unsigned char keys[CDeviceKeys::Count][CDeviceKeys::Size];
     unsigned char linkScramble = kDefaultLinkScramble;
-    KeyTable() { std::memcpy(keys, kDefaultKeys, sizeof keys); }
+    unsigned char bootRequest[CDeviceKeys::Size];
+    KeyTable()
+    {
+        std::memcpy(keys, kDefaultKeys, sizeof keys);
+        std::memcpy(bootRequest, kDefaultBootRequest, sizeof bootRequest);
+    }
 };
 
 KeyTable& Table()
@@ -73,4 +82,22 @@ void CDeviceKeys::RestoreDefaults()
     QMutexLocker locker(&t.lock);
     std::memcpy(t.keys, kDefaultKeys, sizeof t.keys);
     t.linkScramble = kDefaultLinkScramble;
+    std::memcpy(t.bootRequest, kDefaultBootRequest, sizeof t.bootRequest);
+}
+
+void CDeviceKeys::GetBootRequestCode(unsigned char out[Size])
+{
+    KeyTable& t = Table();
+    QMutexLocker locker(&t.lock);
+    std::memcpy(out, t.bootRequest, Size);
+}
+
+bool CDeviceKeys::SetBootRequestCode(const QByteArray& code)
+{
+    if (code.size() != Size)
+        return false;
+    KeyTable& t = Table();
+    QMutexLocker locker(&t.lock);
+    std::memcpy(t.bootRequest, code.constData(), Size);
+    return true;
 }

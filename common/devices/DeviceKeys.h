@@ -21,7 +21,12 @@ public:
     // visualiser must agree on it, so it is kept and replaced like the keys.
     static unsigned char GetLinkScramble();
     static void SetLinkScramble(unsigned char value);
-    // Puts the built-in defaults back (the keys and the link byte).
+    // The 16-byte code that sends an interface into its boot loader (a firmware update).
+    // Kept and replaced like the keys, and as secret: anyone holding it can stop an
+    // interface's output. Set refuses anything but exactly 16 bytes.
+    static void GetBootRequestCode(unsigned char out[Size]);
+    static bool SetBootRequestCode(const QByteArray& code);
+    // Puts the built-in defaults back (the keys, the link byte and the boot-loader code).
     static void RestoreDefaults();
 };
 

@@ -3,6 +3,7 @@
 
 #include "devices/Aes128.h"
 #include "devices/DeviceHost.h"
+#include "devices/FirmwareProgress.h"
 #include "devices/OBDevice.h"
 #include "devices/SaWorkArea.h"
 
@@ -471,6 +472,53 @@ public:
     // DHCP flag, address, mask and gateway into the record.
     bool ReadEthernetConfig(COBDevice* device);
 
+    // ---- Firmware update and boot loader (DeviceManagerFirmware.cpp) ----
+    // 0: the interface runs the shipped firmware, or its model is unknown; 1: older, an update
+    // is offered; 2: newer than the shipped one.
+    static int CanUpdateFirmware(const COBDevice* device);
+    // The shipped a.b.c.d of a model; false for a model without one.
+    static bool GetShippedFirmware(int model, unsigned char version[4]);
+    // Where the firmware images (".aeb") are read; default: the executable's folder.
+    void SetFirmwareFolder(const QString& folder) { m_firmwareFolder = folder; }
+    QString GetFirmwareFolder() const;
+    // How the progress window is made (the window code installs it); none: no window.
+    void SetFirmwareWindowFactory(FirmwareWindowFactory factory) { m_firmwareFactory = std::move(factory); }
+    // Chooses the image for the interface, checks it and writes it (UpdateFlash) while the
+    // progress window shows. The caller has stopped the output to the interface. An
+    // interface that was found in its boot loader (FTDI, USB) is closed afterwards, so it is
+    // found again as a normal one; `device` must then not be used again (see IsListed).
+    bool UpdateFirmware(COBDevice* device, int keyIndex, QString& error, QWidget* parent);
+    // The whole boot-loader exchange with the image bytes.
+    bool UpdateFlash(COBDevice* device, QIODevice& image, unsigned long address, unsigned int blockSize,
+                     int keyIndex, QString& error);
+    bool UpdateFlashFailed(QString& error);
+    // Asks a USB interface in its boot loader for its model; false (model unchanged) when
+    // it does not say.
+    bool UpdateBootLoaderDevice(CUsbDevice* device, const QString& message, QWidget* parent);
+    bool PutInterfaceInBootCode(COBDevice* device);
+    bool SendDownLoadCommand(COBDevice* device, unsigned long address, unsigned long size);
+    // Frames `data` as a boot-loader packet, sends it and, with `waitAck`, waits for the
+    // acknowledgement; `tries` sends in all while the acknowledgement does not come.
+    bool SendPacket(COBDevice* device, const unsigned char* data, unsigned int length, bool waitAck,
+                    unsigned char tries);
+    // One boot-loader packet from an FTDI interface, acknowledged; its data into `data`.
+    bool GetPacket(CFtdiDevice* device, unsigned char* data, unsigned int length);
+    // Raw bytes on the interface's transport, outside the command frames.
+    bool WriteToPort(COBDevice* device, const unsigned char* data, unsigned int length);
+    // Exactly `length` bytes within 1 s: 0 done, 2 time-out, -1 error.
+    int ReadFromPort(COBDevice* device, unsigned char* data, unsigned int length, bool wait = true);
+    static unsigned char CheckSum1Byte(const unsigned char* data, unsigned int length);
+    static quint16 CheckSum2Bytes(const unsigned char* data, unsigned int length);
+    // Waits up to 60 s for `count` devices on the USB buses, telling the seconds left.
+    bool CheckNumberOfUsbDevices(int count, const QString& message);
+    void ShowFirmwareWnd(QWidget* parent);
+    void CloseFirmwareWnd();
+    void FirmwareMessage(const QString& text);
+    bool IsFirmwareWndShown() const { return m_firmwareWnd != nullptr; }
+    // True while `device` is in one of the interface lists (records closed during an update
+    // are gone from them).
+    bool IsListed(const COBDevice* device) const;
+
 signals:
     // nType 0 FTDI and USB interfaces, 1 network interfaces; bError while one is failing.
     void error(int nType, bool bError);
@@ -491,6 +539,8 @@ private:
     // Appends queued bytes to the receive buffer: `count` of them, or all when below 1,
     // never more than the buffer has room for.
     bool ReadFtdiData(void* handle, int count);
+    // Raw boot-loader bytes: exactly `length` within `timeoutMs`; 0, 2 time-out, -1 error.
+    int ReadFtdiRaw(void* handle, unsigned char* data, unsigned int length, int timeoutMs);
     // Reads once and judges: TRANSFER_DONE (deciphered), TRANSFER_PENDING or
     // TRANSFER_NO_REPLY.
     int GetFtdiReply(CFtdiDevice* device);
@@ -512,6 +562,7 @@ private:
     // Appends ready bytes to the receive buffer, as ReadFtdiData.
     bool ReadUsbData(CUsbDevice* device, int count, bool wait);
     int GetUsbReply(CUsbDevice* device, bool wait);
+    int ReadUsbRaw(CUsbDevice* device, unsigned char* data, unsigned int length, int timeoutMs);
 
     // DeviceManagerHardware.cpp: what the FTDI and USB transports share.
     int GetHardwareReply(COBDevice* device, const std::function<bool()>& read);
@@ -547,6 +598,8 @@ private:
     // The frame in the transmit buffer, or `data`, as one datagram to the interface port.
     bool SendNetworkFrame(const QHostAddress& to);
     bool SendNetworkData(const QHostAddress& to, const QByteArray& data);
+    bool SendNetworkBytes(const QHostAddress& to, const char* data, int length);
+    int ReadNetworkRaw(COBDevice* device, unsigned char* data, unsigned int length, int timeoutMs);
     // From now on only frames from `device` count as replies.
     void AwaitReplyFrom(const COBDevice* device);
     // Takes a listed interface out of the lists without freeing it: the caller that was
@@ -555,6 +608,13 @@ private:
     bool IsRetired(const COBDevice* device) const;
 
     QUdpSocket* m_socket = nullptr; // child of the manager
+    // The socket's descriptor, -1 while unbound. The output thread sends through it too,
+    // and QUdpSocket is not to be used from two threads: every datagram goes out through
+    // the descriptor under the list lock, which also guards its change.
+    int m_socketFd = -1;
+    QString m_firmwareFolder;
+    FirmwareWindowFactory m_firmwareFactory;
+    std::unique_ptr<IFirmwareWindow> m_firmwareWnd;
     bool m_connected = false;
     quint16 m_localPort = DefaultLocalPort;
     quint16 m_interfacePort = DefaultInterfacePort;

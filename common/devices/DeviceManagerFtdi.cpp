@@ -184,3 +184,28 @@ CFtdiDevice* CDeviceManager::OpenFtdiTestDevice(int index, unsigned long pid, bo
     }
     return device;
 }
+
+int CDeviceManager::ReadFtdiRaw(void* handle, unsigned char* data, unsigned int length, int timeoutMs)
+{
+    if (!handle)
+        return -1;
+    const qint64 start = OBClock().NowMs();
+    unsigned int got = 0;
+    while (got < length) {
+        uint32_t queued = 0;
+        if (FT_GetQueueStatus(handle, &queued) != FT_OK)
+            return -1;
+        if (queued > 0) {
+            const uint32_t want = std::min<uint32_t>(queued, length - got);
+            uint32_t read = 0;
+            if (FT_Read(handle, data + got, want, &read) != FT_OK)
+                return -1;
+            got += std::min(read, want);
+            continue;
+        }
+        if (OBClock().NowMs() - start >= timeoutMs)
+            return 2;
+        PollPause(10);
+    }
+    return 0;
+}

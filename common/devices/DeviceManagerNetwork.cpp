@@ -8,6 +8,11 @@
 #include <QUdpSocket>
 
 #include <algorithm>
+#include <cstring>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 // Network transports and discovery: Wi-Fi and Ethernet interfaces take the command frame as
 // UDP datagrams from the local port to their own port. Replies arrive through the event loop
@@ -102,12 +107,20 @@ bool CDeviceManager::Connect(const QString& localAddress)
         if (m_broadcastAddress.isEmpty())
             m_broadcastAddress = m_fallbackBroadcast;
     }
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_listLock);
+        m_socketFd = int(m_socket->socketDescriptor());
+    }
     m_connected = true;
     return true;
 }
 
 void CDeviceManager::Disconnect()
 {
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_listLock);
+        m_socketFd = -1;
+    }
     if (m_connected && m_socket)
         m_socket->abort();
     m_connected = false;
@@ -115,9 +128,42 @@ void CDeviceManager::Disconnect()
 
 bool CDeviceManager::SendNetworkData(const QHostAddress& to, const QByteArray& data)
 {
-    if (!m_connected || !m_socket)
+    return SendNetworkBytes(to, data.constData(), data.size());
+}
+
+bool CDeviceManager::SendNetworkBytes(const QHostAddress& to, const char* data, int length)
+{
+    const quint32 ip = Ipv4Of(to);
+    if (ip == 0 || length < 0)
         return false;
-    return m_socket->writeDatagram(data, to, m_interfacePort) == data.size();
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(m_interfacePort);
+    address.sin_addr.s_addr = htonl(ip);
+    // Under the lock the descriptor cannot be closed (or rebound) under the send.
+    std::lock_guard<std::recursive_mutex> lock(m_listLock);
+    if (m_socketFd < 0)
+        return false;
+    const ssize_t sent = ::sendto(m_socketFd, data, size_t(length), 0,
+                                  reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    return sent == length;
+}
+
+int CDeviceManager::ReadNetworkRaw(COBDevice* device, unsigned char* data, unsigned int length,
+                                   int timeoutMs)
+{
+    const qint64 start = OBClock().NowMs();
+    while (!m_replyReceived) {
+        if (IsRetired(device) || ElapsedMs(start) >= timeoutMs)
+            return 2;
+        PollPause(10);
+    }
+    // One datagram answers one read; the next read waits for the next datagram.
+    m_replyReceived = false;
+    if (GetRxCount() < int(length))
+        return -1;
+    std::memcpy(data, GetRxBuffer(), length);
+    return 0;
 }
 
 bool CDeviceManager::SendNetworkFrame(const QHostAddress& to)

@@ -317,3 +317,30 @@ CUsbDevice* CDeviceManager::OpenNewUsbDevice(int usbIndex, int key, bool sendOpe
     }
     return nullptr;
 }
+
+int CDeviceManager::ReadUsbRaw(CUsbDevice* device, unsigned char* data, unsigned int length, int timeoutMs)
+{
+    if (!device || !device->usbHandle)
+        return -1;
+    IOBUsb& usb = OBUsb();
+    const qint64 start = OBClock().NowMs();
+    unsigned int got = 0;
+    while (got < length) {
+        const int ready = GetUsbDeviceDataSize(device);
+        if (ready < 0)
+            return -1;
+        if (ready > 0) {
+            const int want = std::min(ready, int(length - got));
+            const int read = usb.BulkRead(device->usbHandle, ReadEndpoint,
+                                          reinterpret_cast<char*>(data + got), want, TimeoutMs);
+            if (read < 0 || UsbVendorRequest(device, EndRead, 4) < 0)
+                return -1;
+            got += unsigned(std::min(read, want));
+            continue;
+        }
+        if (OBClock().NowMs() - start >= timeoutMs)
+            return 2;
+        PollPause(10);
+    }
+    return 0;
+}

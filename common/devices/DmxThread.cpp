@@ -120,6 +120,13 @@ void CDmxThread::UpdateSettings()
         SetSettings(CDmxSettings::FromIni(*pIniFile));
 }
 
+void CDmxThread::UpdateSettings(bool restartArtNetPeriod)
+{
+    UpdateSettings();
+    if (restartArtNetPeriod)
+        m_artNetPeriodRestart = true;
+}
+
 unsigned char* CDmxThread::Input(int universe)
 {
     return m_input.data() + size_t(universe) * UniverseSize;
@@ -280,6 +287,8 @@ void CDmxThread::Cycle(int elapsedMs)
                 std::lock_guard<std::mutex> lock(m_settingsLock);
                 m_cycleSettings = m_settings;
             }
+            if (m_artNetPeriodRestart.exchange(false))
+                m_artNetPeriodSum = 0;
             m_output.ReadFrame();
             TakeArtNetInput();
             if (!m_artNetOn) {

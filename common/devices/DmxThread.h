@@ -100,6 +100,8 @@ public:
     // Where recording puts its steps (the scenes code); none drops the samples.
     void SetRecordSink(IDmxRecordSink* sink) { m_recordSink = sink; }
     int GetNbUniverses() const { return m_nbUniverses; }
+    // The universes Art-Net output covers (SetArtNetOptions, cut to the show's).
+    int GetArtNetUniverses() const { return m_artNetUniverses; }
 
     // The composition's side of the output hand-over.
     CDmxUniverseBuffer& GetOutputBuffer() { return m_output; }
@@ -110,6 +112,12 @@ public:
     // Takes the settings from pIniFile when there is one; EnableDmx, RestoreDmx and
     // StartRecording do it themselves, the options call it when they change.
     void UpdateSettings();
+    // As UpdateSettings, and the next cycle counts towards the next Art-Net send from 0
+    // (a new period takes effect whole).
+    void UpdateSettings(bool restartArtNetPeriod);
+    // The output thread's milliseconds towards the next Art-Net send (read while the
+    // thread does not run).
+    int GetArtNetPeriodSum() const { return m_artNetPeriodSum; }
     // The main window's edit mode: no stand-alone trigger asks while it is on.
     void SetEditMode(bool on) { m_editMode = on; }
 
@@ -242,6 +250,7 @@ private:
     std::atomic<int> m_artNetUniverses{0};
     std::atomic<bool> m_artNetOutAllowed{false};
     std::atomic<bool> m_artNetInAllowed{true};
+    std::atomic<bool> m_artNetPeriodRestart{false};
     std::atomic<quint64> m_cycles{0};
 
     mutable std::mutex m_settingsLock;

@@ -5,8 +5,13 @@
 #include <QList>
 #include <QString>
 
+class C3DManager;
+class CArtNetManager;
 class CDeviceManager;
 class CDmxThread;
+class CRS232Manager;
+class CSpServer;
+class QObject;
 class CBeatDetector;
 class CMidiInManager;
 class CMidiOutManager;
@@ -89,6 +94,30 @@ public:
     virtual void UpdatePlayStopIcon() {}
     virtual void StopMTCOut() {}
     virtual void StartMTCOut() {}
+
+    // ---- Network services (Dravik) ----
+    // The Art-Net manager, null until the link first started.
+    virtual CArtNetManager* GetArtNetManager() { return nullptr; }
+    // Creates the Art-Net manager when needed, binds it (again when its interface changed)
+    // and, with `bDetect`, polls for nodes or takes the project's stored nodes.
+    virtual void StartArtNetServer(bool bDetect) {}
+    // Raises or hides error indicator `nType` (2: Art-Net).
+    virtual void Error(int nType, bool bError) {}
+    // The object whose signal artNodeDetected() follows every change of the Art-Net node
+    // list (after the main window's own handling); null without a main window.
+    virtual QObject* GetArtNetNotifier() { return nullptr; }
+    // The 3D-visualiser link and the phone/tablet server: null while absent; running means
+    // started by the user (the socket may still be unbound).
+    virtual C3DManager* Get3DManager() { return nullptr; }
+    virtual bool Is3DServerRunning() const { return false; }
+    virtual void Start3DServer() {}
+    virtual void Stop3DServer() {}
+    virtual CSpServer* GetSmartPhoneServer() { return nullptr; }
+    virtual bool IsSmartPhoneServerRunning() const { return false; }
+    virtual void StartSmartPhoneServer() {}
+    virtual void StopSmartPhoneServer() {}
+    // The machine's serial ports; null without a main window.
+    virtual CRS232Manager* GetRS232Manager() { return nullptr; }
 };
 
 // The main window, or null before it exists.

@@ -1,6 +1,7 @@
 #ifndef OBCLOCK_H
 #define OBCLOCK_H
 
+#include <QDateTime>
 #include <QtGlobal>
 
 #include <atomic>
@@ -19,6 +20,8 @@ public:
     // Blocks the calling thread for the given time (virtual clocks just advance).
     virtual void SleepUs(qint64 us) = 0;
     void SleepMs(qint64 ms) { SleepUs(ms * 1000); }
+    // The local calendar date and time of day (schedules); a test clock may set its own.
+    virtual QDateTime CurrentDateTime() const { return QDateTime::currentDateTime(); }
 };
 
 // The process clock: the system's monotonic clock unless a test installed another one.

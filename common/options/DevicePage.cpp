@@ -21,6 +21,7 @@
 #include "frame/MainWndHost.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
+#include "widgets/FirmwareVersionDlg.h"
 #include "widgets/OBMessageBox.h"
 
 namespace {
@@ -38,6 +39,8 @@ enum {
     WORD_PERIOD = 252,
     WORD_DELAY = 253,
     WORD_NOT_RESPONDING = 277,
+    WORD_RECONNECT_UPDATED = 311,
+    WORD_PLEASE_WAIT_UPDATING = 671,
     WORD_DISCONNECTED = 278,
     WORD_SA_TRIGGERS = 561,
     WORD_MERGE = 611,
@@ -165,6 +168,8 @@ CDevicePage::CDevicePage(QWidget* parent) : COptionPage(parent)
     speedGrid->addWidget(m_pSpeedApply, 1, 4);
     FillSpeedConfig();
 
+    BuildNetworkGroup();
+
     m_pSaTriggers = new QCheckBox(GetOBWord(WORD_SA_TRIGGERS), this);
     m_pSaTriggers->setChecked(pIniFile && pIniFile->bSaTriggers);
 
@@ -173,6 +178,10 @@ CDevicePage::CDevicePage(QWidget* parent) : COptionPage(parent)
     page->addWidget(m_pDmxGroup);
     page->addWidget(m_pFirmwareGroup);
     page->addWidget(m_pSpeedGroup);
+    if (_OEM_WIFI_DEVICE_ || _OEM_ETHERNET_DEVICE_)
+        page->addWidget(m_pNetworkGroup);
+    else
+        m_pNetworkGroup->hide();
     page->addWidget(m_pSaTriggers);
     page->addStretch();
 
@@ -185,8 +194,10 @@ CDevicePage::CDevicePage(QWidget* parent) : COptionPage(parent)
             &CDevicePage::OnComboUniverseAChanged);
     connect(m_pMerge, &QCheckBox::stateChanged, this, &CDevicePage::OnCheckMergeInOut);
     connect(m_pDmxApply, &QPushButton::pressed, this, &CDevicePage::UpdateDmxConfig);
+    connect(m_pUpdateFirmware, &QPushButton::pressed, this, &CDevicePage::UpdateFirmware);
     connect(m_pDefault, &QPushButton::pressed, this, &CDevicePage::DefaultSpeed);
     connect(m_pSpeedApply, &QPushButton::pressed, this, &CDevicePage::UpdateSpeedConfig);
+    ConnectNetworkGroup();
 
     Init();
 }
@@ -211,6 +222,7 @@ void CDevicePage::UpdateLanguage()
     m_pDefault->setText(GetOBWord(WORD_DEFAULT));
     m_pDmxApply->setText(GetOBWord(WORD_APPLY));
     m_pSpeedApply->setText(GetOBWord(WORD_APPLY));
+    UpdateNetworkLanguage();
     m_pSaTriggers->setText(GetOBWord(WORD_SA_TRIGGERS));
 }
 
@@ -362,6 +374,7 @@ void CDevicePage::ShowNothing()
     m_pMerge->setChecked(false);
     m_pMerge->setEnabled(false);
     m_pUpdateFirmware->setEnabled(m_pCurDevice && m_pCurDevice->bNotResponding);
+    EnableNetwork(false);
 }
 
 void CDevicePage::UpdateCurrentDevice()
@@ -490,6 +503,7 @@ void CDevicePage::UpdateCurrentDevice()
         m_pMerge->setChecked(canMerge && device->bMerge);
         m_pMerge->setEnabled(canMerge);
     }
+    EnableNetwork(device->eCom == DEVICE_WIFI || device->eCom == DEVICE_ETHERNET || device->nModel == 14);
     RestoreDmx(device);
     m_bUpdating = false;
 }
@@ -556,9 +570,48 @@ void CDevicePage::ReadFirmwareVersion()
         return;
     manager->ReadFirmwareVersion(m_pCurDevice);
     m_pVersion->setText(manager->strFirmware);
-    // Updating needs the firmware the program carries for each kind; until then the button
-    // is offered only to interfaces that do not answer.
-    m_pUpdateFirmware->setEnabled(false);
+    m_pUpdateFirmware->setEnabled(CDeviceManager::CanUpdateFirmware(m_pCurDevice) == 1);
+}
+
+void CDevicePage::UpdateFirmware()
+{
+    COBDevice* device = m_pCurDevice;
+    CDeviceManager* manager = Manager();
+    if (!device || !manager)
+        return;
+    // One found in its boot loader cannot say what it is: its kind picks the image.
+    if (device->bNotResponding) {
+        if (device->eCom == DEVICE_WIFI || device->eCom == DEVICE_ETHERNET) {
+            device->nModel = 10;
+        } else {
+            const bool known = device->eCom == DEVICE_USB
+                && manager->UpdateBootLoaderDevice(static_cast<CUsbDevice*>(device),
+                                                   GetOBWord(WORD_PLEASE_WAIT_UPDATING), this);
+            if (!known) {
+                CFirmwareVersionDlg dlg(device->eCom, this);
+                dlg.setWindowModality(Qt::ApplicationModal);
+                if (dlg.exec() != QDialog::Accepted)
+                    return;
+                device->nModel = dlg.GetTypeOfDevice();
+            }
+        }
+    }
+    DisableDmx(device);
+    QString message;
+    const bool done = manager->UpdateFirmware(device, -1, message, this);
+    // The update may have closed the record: a stale pointer is only compared, never used.
+    RestoreDmx(manager->IsListed(device) ? device : nullptr);
+    const int row = m_iCurDevice;
+    m_pCurDevice = nullptr;
+    OBInformation(this, _OEM_APP_NAME_, done ? GetOBWord(WORD_RECONNECT_UPDATED) : message);
+    RebuildAt(row);
+}
+
+void CDevicePage::RebuildAt(int row)
+{
+    Init();
+    if (row > 0 && row < m_pList->count())
+        m_pList->setCurrentRow(row);
 }
 
 void CDevicePage::ReadSpeedConfig()

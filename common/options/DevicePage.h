@@ -16,7 +16,9 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QButtonGroup;
 class QPushButton;
+class QRadioButton;
 class QSpinBox;
 
 // The interfaces opened at start-up, one line each, and the selected one's ports, firmware
@@ -37,6 +39,8 @@ public:
     void ReadFirmwareVersion();
     void ReadSpeedConfig();
     void FillSpeedConfig();
+    // The network group: enabled and filled for Wi-Fi and Ethernet interfaces.
+    void EnableNetwork(bool bEnable);
 
     // The codes the timing boxes' items stand for.
     const QList<unsigned char>& BreakCodes() const { return m_breakCodes; }
@@ -50,8 +54,16 @@ public slots:
     void OnComboUniverseAChanged(int index);
     void OnCheckMergeInOut(int state);
     void DefaultSpeed();
+    void OnRadioRouter();
+    void OnRadioNetwork();
+    void OnCheckRouterPWD(int state);
+    void OnCheckNetworkPWD(int state);
+    void OnNetworkTypeChanged(int nIndex);
+    void OnCheckDHCP(int state);
+    void UpdateFirmware();
     void UpdateSpeedConfig();
     void UpdateDmxConfig();
+    void UpdateNetworkConfig();
 
 private:
     QList<COBDevice*> Devices() const;
@@ -60,6 +72,17 @@ private:
     void RestoreDmx(COBDevice* device);
     void ShowNothing();
     void SelectRole(QComboBox* box, int role);
+    // Builds the list again and shows the interface of row `row` (or the first): after an
+    // exchange that may have closed the current interface, its record is not used again.
+    void RebuildAt(int row);
+    // DevicePageNetwork.cpp
+    void BuildNetworkGroup();
+    void ConnectNetworkGroup();
+    void UpdateNetworkLanguage();
+    void ClearTypeAndKey();
+    // Writes the group to a Wi-Fi or Ethernet interface; true when the interface took it
+    // (it then restarts, and the manager has closed it).
+    bool WriteNetworkConfig(COBDevice* device);
 
     int m_iCurDevice = 0;
     bool m_bUpdating = false;
@@ -99,6 +122,28 @@ public:
     QComboBox* m_pDelay = nullptr;
     QPushButton* m_pDefault = nullptr;
     QPushButton* m_pSpeedApply = nullptr;
+
+    QGroupBox* m_pNetworkGroup = nullptr;
+    QRadioButton* m_pRadioRouter = nullptr;
+    QLineEdit* m_pRouterName = nullptr;
+    QCheckBox* m_pRouterPwdCheck = nullptr;
+    QLineEdit* m_pRouterPwd = nullptr;
+    QRadioButton* m_pRadioNetwork = nullptr;
+    QLineEdit* m_pNetworkName = nullptr;
+    QCheckBox* m_pNetworkPwdCheck = nullptr;
+    QLineEdit* m_pNetworkPwd = nullptr;
+    QLabel* m_pTypeLabel = nullptr;
+    QComboBox* m_pNetworkType = nullptr;
+    QComboBox* m_pKey = nullptr;
+    QLabel* m_pKeyLabel = nullptr;
+    QCheckBox* m_pDhcp = nullptr;
+    QLabel* m_pMaskLabel = nullptr;
+    QLabel* m_pGatewayLabel = nullptr;
+    QLineEdit* m_pIp = nullptr;
+    QLineEdit* m_pMask = nullptr;
+    QLineEdit* m_pGateway = nullptr;
+    QPushButton* m_pNetworkApply = nullptr;
+    QButtonGroup* m_pRadioGroup = nullptr;
 
     QCheckBox* m_pSaTriggers = nullptr;
 };

@@ -7,6 +7,11 @@ namespace {
 ICursorSeam* g_pSeam = nullptr;
 }
 
+QPoint ICursorSeam::Pos()
+{
+    return QCursor::pos();
+}
+
 void ICursorSeam::MoveTo(const QPoint& global)
 {
     QCursor::setPos(global);

@@ -12,6 +12,8 @@ class ICursorSeam
 {
 public:
     virtual ~ICursorSeam() = default;
+    // Where the pointer is, in screen coordinates.
+    virtual QPoint Pos();
     virtual void MoveTo(const QPoint& global);
     // Blank cursor over `widget` while dragging, the normal arrow otherwise.
     virtual void SetBlank(QWidget* widget, bool blank);

@@ -16,6 +16,7 @@
 #include "frame/OBKeyMap.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
+#include "mainwindow/DravikKeys.h"
 #include "mainwindow/ImportDlgAdapter.h"
 #include "mainwindow/WizardAdapter.h"
 #include "mainwindow/standins/CursorsStandIn.h"
@@ -27,6 +28,7 @@
 #include "mainwindow/standins/TimeLineStandIn.h"
 #include "show/Page.h"
 #include "show/ShowSkin.h"
+#include "widgets/FirmwareWnd.h"
 #include "widgets/OBBoxHook.h"
 #include "widgets/OBHelpers.h"
 #include "widgets/OBSplashScreen.h"
@@ -54,6 +56,9 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
     if (!setup.effectsFile.isEmpty())
         iniFile.m_strEffectsFile = setup.effectsFile;
     m_triggerSink = setup.triggerSink;
+    m_triggerDlgFactory = setup.triggerDlgFactory;
+    if (!setup.serialFolder.isEmpty())
+        rs232Manager.SetDeviceFolder(setup.serialFolder);
     m_networkChooser = setup.networkChooser;
 
     setUnifiedTitleAndToolBarOnMac(true);
@@ -72,7 +77,7 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
     SetShowSkinPixmaps(&skinManager.m_listIcons16);
 
     InitKeyMap();
-    // SEAM(keys): InitLinkKeyMap comes with the keyboard events issue.
+    InitLinkKeyMap();
     InitErrors();
 
     pMainWnd = this;
@@ -83,6 +88,7 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
     pDeviceManager = &deviceManager;
     m_showLink.Install(show.links.lifetime, show.links.mainWnd, static_cast<IShowHost*>(this));
     deviceManager.SetHost(this);
+    deviceManager.SetFirmwareWindowFactory(CFirmwareWnd::Factory());
     InstallShowHooks();
 
     strCurFile = strFile;

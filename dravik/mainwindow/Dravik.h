@@ -18,6 +18,7 @@
 #include "links/MidiOutManager.h"
 #include "links/RS232Manager.h"
 #include "mainwindow/DravikSetup.h"
+#include "mainwindow/InputTargets.h"
 #include "options/DravikIniFile.h"
 #include "show/Show.h"
 #include "show/ShowHost.h"
@@ -120,6 +121,15 @@ public:
     QAudioDeviceInfo GetAudioDevice(QAudio::Mode mode) const override;
     void SetAudioInputDevice(const QAudioDeviceInfo& device) override;
     void SetAudioOutputDevice(const QAudioDeviceInfo& device) override;
+    // The network services for the Art-Net and Network option pages.
+    QObject* GetArtNetNotifier() override { return this; }
+    C3DManager* Get3DManager() override { return p3DManager; }
+    bool Is3DServerRunning() const override { return b3DLink; }
+    void Start3DServer() override;
+    CSpServer* GetSmartPhoneServer() override { return pSmartPhoneServer; }
+    bool IsSmartPhoneServerRunning() const override { return bSmartPhoneServer; }
+    void StartSmartPhoneServer() override;
+    CRS232Manager* GetRS232Manager() override { return &rs232Manager; }
 
     // ---- Operations of the later window issues (empty until they land) ----
     void CreateActions();
@@ -137,24 +147,64 @@ public:
     void SetSoundOn();
     void SetSoundOff();
     void UpdateRecordingState() override;
-    void Stop3DServer();
-    void StopSmartPhoneServer();
-    void StartArtNetServer(bool bStart);
+    void Stop3DServer() override;
+    void StopSmartPhoneServer() override;
+    void StartArtNetServer(bool bStart) override;
     // Binds the Art-Net manager (asking for an address when the stored one fails) and
     // switches Art-Net output on; `bDetect`: look for nodes afterwards.
     void ConnectArtNetServer(bool bDetect);
     // Gives the DMX thread the Art-Net manager and the settings' Art-Net options.
     void HandArtNetToThread();
+    // The interface dialog; the chosen address, or empty when there is none or on Cancel.
+    static QString AskNetworkInterface(QWidget* parent);
 
     // ---- Main tick ----
     // The tick's evaluation of the queued DMX-input universes and stand-alone report.
     void CheckDmxTriggers();
     void CheckSaTriggers(unsigned char& ucButton, unsigned char& ucRemote, unsigned char& ucContact);
-    void UpdatePlayingScene(CScene* scene, bool bPlaying);
+    void UpdatePlayingScene(CScene* scene, bool bPlaying) override;
     // One beat of the tempo (manual tempo, tap or audio detection).
     void OnNewBeat();
     // Hands an input event to the trigger evaluation.
     void Trigger(const STriggerInput& input);
+
+    // ---- Input fan-out, bindings and keyboard (DravikTrigger.cpp, DravikInput.cpp,
+    // DravikKeys.cpp) ----
+    // One input event: to the windows in SInputTargets order, then to the show's channel
+    // and preset triggers (key presses, MIDI, DMX input) and the global bindings.
+    void Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse,
+                 eMidiCmdType eMidiCmd, int nMidiChannel, int nMidiNumber, int nMidiValue,
+                 const QString& strRS232, unsigned char ucButton, unsigned char ucRemote,
+                 unsigned char ucContact, bool bContact, bool bRelease);
+    bool EditTrigger(COBTrigger& trigger, QWidget* parent) override;
+    // The learn modifier (Alt) is held.
+    bool EditTriggerKey() const;
+    bool EditTriggerModified() const { return bTriggerModified; }
+    // False when `pTrigger` shares an input with `pOther`; that input is then taken from
+    // `pTrigger`.
+    bool CheckValidTrigger(COBTrigger* pTrigger, COBTrigger* pOther);
+    // Against the other bindings of its settings group; a conflict is shown.
+    void CheckValidTrigger(COBTrigger* pTrigger);
+    void KeyPressEvent(int nKey, const QString& strKey, bool bCtrl);
+    void KeyReleaseEvent(int nKey, const QString& strKey, bool bCtrl);
+    // Tool window `index` is the tools host's current one or shown on its own.
+    bool IsToolWndShown(int index) const;
+    // The commands the bindings and keys run (their own issues fill them; DravikCommands.cpp).
+    virtual void ReleaseScenes();
+    virtual void ReleaseEffects();
+    virtual void ReleaseLive();
+    virtual void ReleaseCommands();
+    virtual void ReleaseAll();
+    virtual void OnDmxMute();
+    virtual void OnBPM();
+    virtual void UpdateManualBPMFrequency(bool bApply);
+    virtual void AddScene();
+    virtual void DmxLevels();
+
+    // The windows' parts of the input handling; null slots take nothing.
+    SInputTargets inputTargets;
+    // SetTrigger is running its dialog.
+    bool bLocked = false;
 
     // ---- State (members in construction order) ----
     int iCurToolWnd = -1;
@@ -248,9 +298,26 @@ public slots:
     void OnArtNetServerError();
     void Error(int nType, bool bError) override;
 
+    // Input entry points (DravikInput.cpp).
+    void OnNoteOn(unsigned char channel, unsigned char note, unsigned char vel);
+    void OnNoteOff(unsigned char channel, unsigned char note, unsigned char vel);
+    void OnControlChange(unsigned char channel, unsigned char ctl, unsigned char val);
+    void OnProgramChange(unsigned char channel, unsigned char ucProgram);
+    void OnMidiTimeCode(int nHour, int nMin, int nSec, int nMSec);
+    void OnPolyKeyPress(unsigned char, unsigned char, unsigned char) {}
+    void OnChannelKeyPress(unsigned char, unsigned char) {}
+    void OnPitchWheel(unsigned char, int) {}
+    void OnRS232Message(const QString& str);
+    // A key name ("-F5") or a project file to open. Nothing connects it: whatever hands
+    // messages over must take them only from the same user's local socket.
+    void handleMessage(const QString& message);
+    void AddTrigger();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     // The wizard goes once the handler that emitted its signal has returned.
@@ -260,6 +327,7 @@ private:
 
     CWindowLink<IShowHost> m_showLink;
     TriggerInputSink m_triggerSink;
+    TriggerDlgFactory m_triggerDlgFactory;
     std::function<QString(QWidget*)> m_networkChooser;
     QPixmap m_splashPicture;
 };

@@ -4,8 +4,11 @@
 
 #include "devices/DmxThread.h"
 #include "frame/OBOem.h"
+#include "frame/OBTranslate.h"
 #include "links/ArtNetManager.h"
 #include "mainwindow/Dravik.h"
+#include "options/GetNiDlg.h"
+#include "widgets/OBMessageBox.h"
 #include "widgets/OBSplashScreen.h"
 
 void Dravik::CreateArtNetManager()
@@ -106,14 +109,23 @@ QString Dravik::SelectNetworkInterface(QWidget* parent)
     const bool waitCursor = QApplication::overrideCursor() != nullptr;
     if (waitCursor)
         QApplication::setOverrideCursor(Qt::ArrowCursor);
-    // SEAM(network page): the program's own chooser (the network interface dialog) comes
-    // with the options issue; until then only an injected chooser answers.
-    const QString address = m_networkChooser ? m_networkChooser(parent) : QString();
+    // Tests inject their own chooser; the program asks with the interface dialog.
+    const QString address = m_networkChooser ? m_networkChooser(parent) : AskNetworkInterface(parent);
     if (waitCursor)
         QApplication::restoreOverrideCursor();
     if (splash)
         pSplashScreen->show();
     return address;
+}
+
+QString Dravik::AskNetworkInterface(QWidget* parent)
+{
+    CGetNiDlg dlg(parent);
+    if (dlg.GetNbInterfaces() == 0) {
+        OBWarning(parent, GetOBWord(70), QStringLiteral("No Network Interface detected.\n"));
+        return QString();
+    }
+    return dlg.exec() == QDialog::Accepted ? dlg.GetIp() : QString();
 }
 
 void Dravik::UpdateRecordingState()

@@ -67,16 +67,18 @@ void Dravik::Error(int nType, bool bError)
 // ---- Audio, beat, recording, MIDI and serial inputs ----
 
 void Dravik::InitBPM() {}
-void Dravik::InitMidi() {}
 void Dravik::InitAudio() {}
-void Dravik::InitRS232() {}
 void Dravik::SetSoundOn() {}
 void Dravik::SetSoundOff() {}
 
 // ---- Network links ----
 
 void Dravik::Send3DPatch() {}
+// SEAM(network links): starting the 3D link and the phone/tablet server (their connect
+// steps, flags and message handlers) comes with the network links issue.
+void Dravik::Start3DServer() {}
 void Dravik::Stop3DServer() {}
+void Dravik::StartSmartPhoneServer() {}
 void Dravik::StopSmartPhoneServer()
 {
     // SEAM(actions): the server action's text becomes word 536 here.
@@ -96,8 +98,6 @@ void Dravik::UpdateSoftware() {}
 void Dravik::StartManual(int) {}
 
 // ---- Main tick, input fan-out, feedback ----
-
-bool Dravik::SetTrigger(COBTrigger&) { return false; }
 
 QList<QAudioDeviceInfo> Dravik::GetAudioDevices(QAudio::Mode mode) const
 {

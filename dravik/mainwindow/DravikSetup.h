@@ -21,8 +21,12 @@ struct SDravikSetup
     StartWizardFactory wizardFactory;
     // The MIDI system of both managers; null: the system's MIDI library. Not owned.
     IMidiBackend* midiBackend = nullptr;
-    // The trigger evaluation of DMX-input and stand-alone events; empty: none yet.
+    // Watches the DMX-input and stand-alone events the tick hands over; empty: none.
     TriggerInputSink triggerSink;
+    // The trigger dialog; empty: the program's own.
+    TriggerDlgFactory triggerDlgFactory;
+    // Where the serial ports are looked for; empty: the system's device folder.
+    QString serialFolder;
     // Asks the user for the network address a service binds; an empty answer cancels.
     // Empty: the program's own chooser.
     std::function<QString(QWidget*)> networkChooser;

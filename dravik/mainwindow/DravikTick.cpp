@@ -1,8 +1,15 @@
 // The 25 ms tick and the queued input checks of the main window, and the small refreshes
 // the engine asks for between ticks.
 
+#include <algorithm>
+
+#include "devices/DmxUniverseBuffer.h"
 #include "frame/OBClock.h"
 #include "mainwindow/Dravik.h"
+
+namespace {
+constexpr int kUniverseSize = CDmxUniverseBuffer::UniverseSize;
+}
 
 void Dravik::OnTimer()
 {
@@ -52,9 +59,18 @@ void Dravik::OnTimer()
             CheckDmxTriggers();
         if (bSaPending)
             CheckSaTriggers(saBytes[0], saBytes[1], saBytes[2]);
+    } else {
+        // A fixture-ID or matrix dialog plays into the scene layer: it goes out as it stands,
+        // through the same whole-frame hand-over as the composition.
+        const int universes = std::min(show.sceneLevels.Count(), show.outputLevels.Count());
+        for (int u = 0; u < universes; ++u) {
+            std::copy_n(show.sceneLevels[u], kUniverseSize, show.outputLevels[u]);
+            if (show.dmxOutput)
+                show.dmxOutput->WriteUniverse(u, show.outputLevels[u]);
+        }
+        if (show.dmxOutput)
+            show.dmxOutput->CommitFrame();
     }
-    // SEAM(direct output): the direct layer's copy to the output comes with the fixture-ID
-    // and matrix dialogs, which own that layer.
 
     // SEAM(fixture plan): the fixture plan's tick by `elapsed` here, in both modes.
     // SEAM(3D link): Send3DUniverses while b3DLink is set.
@@ -173,9 +189,10 @@ void Dravik::CheckSaTriggers(unsigned char& ucButton, unsigned char& ucRemote, u
 
 void Dravik::Trigger(const STriggerInput& input)
 {
-    // SEAM(triggers): the project's trigger evaluation takes the event here.
     if (m_triggerSink)
         m_triggerSink(input);
+    Trigger(static_cast<eTriggerType>(input.kind), -1, QString(), input.universe, MIDI_CMD_NONE, -1, -1, -1,
+            QString(), input.button, input.remote, input.contact, input.contactFlag, input.release);
 }
 
 void Dravik::OnNewBeat()

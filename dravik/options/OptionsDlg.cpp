@@ -7,12 +7,14 @@
 #include <QVBoxLayout>
 
 #include "frame/OBTranslate.h"
+#include "options/ArtNetPage.h"
 #include "options/DevicePage.h"
 #include "options/CommandsPage.h"
 #include "options/DravikIniFile.h"
 #include "options/GeneralPage.h"
 #include "options/LockPage.h"
 #include "options/MidiPage.h"
+#include "options/NetworkPage.h"
 #include "options/OptionPage.h"
 #include "options/OptionsList.h"
 #include "widgets/CustomButtonBox.h"
@@ -71,6 +73,10 @@ COptionPage* COptionsDlg::CreateDefaultPage(int index, CDravikIniFile& ini)
         return new CDevicePage;
     case PAGE_MIDI:
         return new CMidiPage(ini, ini.m_bMtcIn, ini.m_bMtcOut, ini.m_iMtcRate);
+    case PAGE_ARTNET:
+        return new CArtNetPage;
+    case PAGE_NETWORK:
+        return new CNetworkPage;
     case PAGE_COMMANDS:
         return new CCommandsPage(ini);
     case PAGE_LOCK:

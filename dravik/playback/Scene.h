@@ -235,6 +235,8 @@ public:
     bool liveColor = false;
     COBColor color;                 // live colour
     bool playInCurPage = true;
+    // Asked before the scene's button starts it; empty when the scene is not locked.
+    QString password;
     int saIndex = -1;
     bool saMemory = false;
     COBTrigger trigger;
@@ -285,6 +287,7 @@ public:
     bool fadingIn = false;
     bool fadingOut = false;
     bool toggleLatch = false;       // beat mode 5: the beat handler switches the scene on and off
+    int blinkCount = 0;             // repaints of a running fade's mark on the page grid
     // The effect run being played: its effect, first step and scene start time.
     CEffect* runEffect = nullptr;
     int runFirst = -1;

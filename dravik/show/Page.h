@@ -111,6 +111,14 @@ public:
     // A scene button: stops the scene when it plays (with `stop`, after its fade-out,
     // without jump), starts it when it does not (with `start`). True only when it started.
     bool ShortCut(CScene* scene, bool start, bool stop, bool ignoreLoops);
+    // Scene `index` of the page from its start, as its button does; false outside the list
+    // or when it did not start.
+    bool StartPlayingScene(int index)
+    {
+        if (index < 0 || index >= scenes.size())
+            return false;
+        return StartPlaying(scenes.at(index), -1, -1, false, false, true);
+    }
     // A MIDI message of the kind the scene's trigger binds, with its value (velocity,
     // controller value); true only when the scene started.
     bool StartMidiScene(CScene* scene, eMidiCmdType type, int value);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QPixmap>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -641,6 +642,73 @@ public:
     void AddColorMaskLevels(CFixture* fixture, unsigned char r, unsigned char rFine, unsigned char g,
                             unsigned char gFine, unsigned char b, unsigned char bFine, unsigned char w,
                             unsigned char wFine, bool master);
+
+    // Live programmer: the edit mode and previews of an edited colour effect
+    // (programmer/ShowEffectPreviews.cpp). The mode flags the channels the effect drives in
+    // the edit layer and switches the presets panel and faders; a preview writes edit levels
+    // only, without flags, steps or undo.
+    void UpdateTrichroEditChannels(CColorEffect* effect);
+    // One cell of the preview: beam `beam` of the fixture by the effect's channel selector.
+    void WriteBeamColor(CColorEffect* effect, CFixture* fixture, int beam, unsigned char r, unsigned char g,
+                        unsigned char b, unsigned char w);
+
+    // Live programmer: pan/tilt channels of the selection (programmer/ShowPanTiltEdits.cpp).
+    // A group is one of the beam pan/tilt groups, or with `master` of the master groups;
+    // `axis` 0 pan, 1 tilt; `sub` the channel's place in the group's pan or tilt list.
+    // Levels are raw (no range mapping); `offset` fans the coarse level out over the
+    // selection from position `offsetRef` on. While a pan/tilt effect is edited its beam
+    // groups are the effect's: their level writes are dropped. The callers recompose.
+    void UpdatePanTiltChannelLevels(int group, int axis, int sub, unsigned char level, unsigned char fine,
+                                    int offset, int offsetRef, bool master);
+    void UpdateMergedPanTiltChannelLevels(int axis, int sub, unsigned char level, unsigned char fine, int offset,
+                                          int offsetRef, bool master);
+    // One channel (another axis: every pan and tilt channel of the group) out of the edit
+    // target where its coarse channel is selected, with its fine partner.
+    void ResetSelectedPanTiltActivMode(int group, int axis, int sub, bool master);
+    void ResetMergedSelectedPanTiltActivMode(int axis, int sub, bool master);
+    // One channel (axis 0 or 1 only) back into the edit target with these levels.
+    void RestoreSelectedPanTiltActivMode(int group, int axis, int sub, unsigned char level, unsigned char fine,
+                                         bool master);
+    void RestoreMergedSelectedPanTiltActivMode(int axis, int sub, unsigned char level, unsigned char fine,
+                                               bool master);
+    // A pan/tilt effect is edited: the selection's beam pan/tilt channels are flagged in the
+    // edit layer and the panel and faders show them as the effect's.
+    void UpdatePanTiltEditChannels();
+
+    // Live programmer: whole pan/tilt positions (programmer/ShowPanTiltPositions.cpp).
+    // Coarse pan and tilt are mapped through each channel's "Pan" / "Tilt" range, fine
+    // levels are written as given; the offsets fan the coarse levels out over the selection.
+    void UpdatePanTiltPresetLevels(int group, unsigned char pan, unsigned char tilt, unsigned char finePan,
+                                   unsigned char fineTilt, int panOffset, int tiltOffset, int offsetRef, bool master);
+    void UpdateMergedPanTiltPresetLevels(unsigned char pan, unsigned char tilt, unsigned char finePan,
+                                         unsigned char fineTilt, int panOffset, int tiltOffset, int offsetRef,
+                                         bool master);
+    // The current mask's levels of one group (every group of the family) of one fixture,
+    // for its selected channels. No refresh, no undo: the callers do that.
+    void AddPanTiltMaskLevel(CFixture* fixture, int group, unsigned char pan, unsigned char tilt,
+                             unsigned char finePan, unsigned char fineTilt, bool master);
+    void AddPanTiltMaskLevels(CFixture* fixture, unsigned char pan, unsigned char tilt, unsigned char finePan,
+                              unsigned char fineTilt, bool master);
+    // The pan/tilt effect editor's position into the edit layer of the selection's beam
+    // groups; nothing while edited levels are not shown. No refresh, undo or modified mark.
+    void UpdatePanTiltEffectLevels(unsigned char pan, unsigned char tilt, unsigned char finePan,
+                                   unsigned char fineTilt, int panOffset, int tiltOffset, int offsetRef);
+
+    // Live programmer: pan/tilt memories (programmer/ShowPanTiltMemories.cpp).
+    // Memory `index`, created empty with the ones before it when missing; null for a
+    // negative index.
+    CPanTiltPos* GetPanTiltPos(int index);
+    // After a project is read: each entry's fixture from its id; entries whose fixture is
+    // no longer patched are dropped.
+    void InitPanTiltPos();
+    // The fixture's position as the operator set it, read back from the output: inversion
+    // and the "Pan" / "Tilt" ranges undone, so a recall writes the same output again. False
+    // without beam pan/tilt group.
+    bool GetStoredPanTilt(const CFixture* fixture, QPoint& position) const;
+    // Recalls memory `index` onto group `group` (every group with the merged form) of the
+    // selected fixtures it holds; one "Pan Tilt" undo point when steps were written.
+    void WritePanTiltPos(int group, int index, bool master);
+    void WriteMergedPanTiltPos(int index, bool master);
 
     // Live programmer: channel and preset triggers (programmer/ShowTriggers.cpp).
     // The trigger of the first record of the channel, null when none.

@@ -136,6 +136,7 @@ bool CShow::ReadShow(CDravikFile& file, bool importPatch, bool importScenes, QSt
         ReadCommands(file);
         // Numbers read from the file become pointers once everything is read.
         InitDefaultStartScenes();
+        InitPanTiltPos();
         InitTriggerButtons();
         InitCustomChannels();
         InitGroupPages();

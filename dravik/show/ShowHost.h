@@ -49,6 +49,9 @@ public:
     // Scene and trigger-button feedback (MIDI out, serial text, remote).
     virtual void TriggerOutScene(CPage* page, CScene* scene, bool on) = 0;
     virtual void TriggerOutButton(CPage* page, CTriggerButton* button, bool on) = 0;
+    // The page grid marked a scene's button as playing or not: the release actions and
+    // the crossfade window follow.
+    virtual void UpdatePlayingScene(CScene* scene, bool playing) = 0;
 
     // Screens.
     // Recompose the output and refresh the plan, presets and channel monitor.

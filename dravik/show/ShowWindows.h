@@ -9,6 +9,7 @@
 #include "frame/WindowLink.h"
 
 class CPage;
+class IEffectColorPicker;
 class CScene;
 class CTimeMarker;
 class IShowHost;
@@ -166,6 +167,9 @@ public:
     // Applies a triggered value as if the operator had moved the control.
     virtual void SetTriggerValue(int bank, obChannelType type, int index, unsigned char value) = 0;
     virtual void UpdateDmxLevelsFromCursors() = 0;
+    // The panel's first colour control, which an effect editor takes as its colour picker
+    // when the presets window does not show its own; null when the panel has none.
+    virtual IEffectColorPicker* GetFirstColorPicker() = 0;
 };
 
 // The presets window.
@@ -178,6 +182,9 @@ public:
     virtual bool IsVisible() const = 0;
     // The panel of the current selection, null when there is none.
     virtual ISelPresetsWnd* GetSelPresetsWnd() = 0;
+    // The window's own colour picker for the effect editors while the window shows it
+    // (a colour effect is edited with no colour channels selected); null otherwise.
+    virtual IEffectColorPicker* GetEffectColorPicker() = 0;
 };
 
 // The faders page of the faders window.
@@ -229,6 +236,10 @@ public:
     // Tap tempo.
     virtual void OnManualBeat() = 0;
     virtual void OnPressBeat() = 0;
+    // The manual frequency slider. Setting it clamps to the slider's range, is ignored
+    // while the user drags the knob, and reports the move as the user's would.
+    virtual int GetFrequency() const = 0;
+    virtual void SetFrequency(int value) = 0;
 };
 
 // The DMX levels monitor.

@@ -27,6 +27,10 @@ QVariantList CShowCallLog::Args(const QString& name) const
 }
 
 // Main window.
+void CFakeShowHost::UpdatePlayingScene(CScene* scene, bool playing)
+{
+    log.Add("MainWnd.UpdatePlayingScene", {ShowArg(scene), ShowArg(playing)});
+}
 void CFakeShowHost::StartPlaying(CPage* page, CScene* scene) { log.Add("MainWnd.StartPlaying", ShowArgs({page, scene})); }
 void CFakeShowHost::StopPlaying() { log.Add("MainWnd.StopPlaying"); }
 void CFakeShowHost::OnStopPlayingScene() { log.Add("MainWnd.OnStopPlayingScene"); }

@@ -93,6 +93,7 @@ public:
     void UpdateCurStep(CScene* scene) override;
     void TriggerOutScene(CPage* page, CScene* scene, bool on) override;
     void TriggerOutButton(CPage* page, CTriggerButton* button, bool on) override;
+    void UpdatePlayingScene(CScene* scene, bool playing) override;
     void UpdateDmxLevels() override;
     void UpdateActivChannels() override;
     void UpdateSelection() override;
@@ -233,7 +234,10 @@ public:
     void SetTriggerValue(int bank, obChannelType type, int index, unsigned char value) override;
     void UpdateDmxLevelsFromCursors() override;
 
+    IEffectColorPicker* GetFirstColorPicker() override { return firstColorPicker; }
+
     int triggerValue = 0;       // what GetTriggerValue answers
+    IEffectColorPicker* firstColorPicker = nullptr;
 };
 
 class CFakePresetsWnd : public IPresetsWnd
@@ -243,10 +247,12 @@ public:
     void Release() override;
     bool IsVisible() const override { return visible; }
     ISelPresetsWnd* GetSelPresetsWnd() override { return selPresetsWnd; }
+    IEffectColorPicker* GetEffectColorPicker() override { return effectColorPicker; }
 
     CShowCallLog& log;
     bool visible = true;
     ISelPresetsWnd* selPresetsWnd = nullptr;
+    IEffectColorPicker* effectColorPicker = nullptr;  // shown while set
 };
 
 class CFakeDmxChannelsWnd : public CFakeEffectModes<IDmxChannelsWnd>
@@ -294,6 +300,16 @@ public:
     void OnBPMOnOff() override { Add("OnBPMOnOff"); }
     void OnManualBeat() override { Add("OnManualBeat"); }
     void OnPressBeat() override { Add("OnPressBeat"); }
+    // A slider over low..high.
+    int GetFrequency() const override { return frequency; }
+    void SetFrequency(int value) override
+    {
+        Add("SetFrequency", {ShowArg(value)});
+        frequency = qBound(low, value, high);
+    }
+    int frequency = 0;
+    int low = 0;
+    int high = 200;
 };
 
 class CFakeDmxLevelsWnd : public CRecordingWnd<IDmxLevelsWnd>

@@ -34,6 +34,10 @@ void CSimNetworkInterface::Receive(const QByteArray& data, const QHostAddress& f
         ++resetsReceived;
         return;
     }
+    if ((bootMode || bootloader) && !data.startsWith(QByteArray("\x55\xAA\x55\x11", 4))) {
+        BootInput(data, from, port);
+        return;
+    }
     // Ethernet interfaces take DMX levels plain; the header tells which request it is.
     bool ciphered = true;
     SimFrame probe;
@@ -44,11 +48,49 @@ void CSimNetworkInterface::Receive(const QByteArray& data, const QHostAddress& f
     if (codec.requests.size() == before)
         return; // not a frame
     m_requestTimes.append(now);
+    if (codec.requests.last().Command() == 0x40 && codec.requests.last().Sub() == 0x10) {
+        bootMode = true;
+        if (!silent)
+            m_pending.append({now + delayMs, QByteArray(1, bootStatus), from, port});
+        return;
+    }
     if (silent || reply.isEmpty())
         return;
     if (bootloader)
         reply = QByteArrayLiteral("BOOTLOADER");
     m_pending.append({now + delayMs, reply, from, port});
+}
+
+void CSimNetworkInterface::BootInput(const QByteArray& data, const QHostAddress& from, quint16 port)
+{
+    bootDatagrams.append(data);
+    if (data.size() < 2)
+        return;
+    const int total = uint8_t(data[0]);
+    if (total < 2 || data.size() < total)
+        return;
+    const QByteArray payload = data.mid(2, total - 2);
+    unsigned sum = 0;
+    for (char c : payload)
+        sum += uint8_t(c);
+    const bool good = (sum & 0xFF) == uint8_t(data[1]);
+    char ack = good ? char(0xCC) : '3';
+    if (good) {
+        bootPackets.append(payload);
+        if (!payload.isEmpty() && payload[0] == '%') {
+            ++bootResets;
+            bootMode = false;
+            bootloader = false;
+            return;
+        }
+        if (dropAcks > 0) {
+            --dropAcks;
+            return;
+        }
+        if (refuseBlocks && !payload.isEmpty() && payload[0] == '$')
+            ack = '3';
+    }
+    m_pending.append({OBClock().NowMs() + delayMs, QByteArray(1, ack), from, port});
 }
 
 void CSimNetworkInterface::Pump()

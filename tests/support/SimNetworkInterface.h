@@ -30,6 +30,18 @@ public:
     qint64 delayMs = 0;        // replies leave this long after their request
     bool bootloader = false;   // answers "BOOTLOADER" instead of a frame
 
+    // The boot loader: entered by the boot-loader request (command 0x40/0x10, answered with
+    // `bootStatus` unless silent) or while `bootloader` is set. It takes packets of a one-byte
+    // length, a one-byte sum and the data, acknowledges each good one with 0xCC ('3' for a
+    // bad sum) and restarts on '%'.
+    bool bootMode = false;
+    char bootStatus = 0x40;    // what it answers the request with
+    int dropAcks = 0;          // the next n good packets get no acknowledgement
+    bool refuseBlocks = false; // '$' blocks are answered '3'
+    QList<QByteArray> bootPackets; // data of every good packet
+    QList<QByteArray> bootDatagrams; // every boot-loader datagram, as sent
+    int bootResets = 0;
+
     CSimInterfaceCodec codec;  // canned answers; every request parsed
     QList<QByteArray> datagrams;   // everything received, as it came
     QList<qint64> arrivalsMs;      // when each of those arrived
@@ -49,6 +61,8 @@ public:
     QList<qint64> RequestTimes(unsigned char command, unsigned char sub) const;
 
 private:
+    void BootInput(const QByteArray& data, const QHostAddress& from, quint16 port);
+
     struct Pending
     {
         qint64 dueMs;

@@ -77,6 +77,8 @@ OBUsbHandle CSimulatedUsb::Open(const SUsbDeviceRef& ref)
         m_error = QStringLiteral("could not open device");
         return nullptr;
     }
+    // A newly opened device starts without half-received boot-loader bytes (a replug).
+    devices[size_t(i)]->bootIn.clear();
     m_handles.push_back(std::make_unique<SHandle>());
     m_handles.back()->device = i;
     m_handles.back()->open = true;
@@ -181,6 +183,12 @@ int CSimulatedUsb::ControlMsg(OBUsbHandle handle, int requestType, int request, 
         put32(uint32_t(d->ready.size()));
         break;
     case 0x86:
+        if (d->bootLoader) {
+            if (size > 0)
+                answer[0] = char(d->bootAck ? 0xCC : 0);
+            d->bootAck = false;
+            break;
+        }
         if (size > 0)
             answer[0] = char(d->ackPolls > 0 ? 0 : d->ackState);
         if (d->ackPolls > 0)
@@ -204,9 +212,49 @@ int CSimulatedUsb::BulkWrite(OBUsbHandle handle, int endpoint, const char* bytes
         return error;
     const QByteArray piece(bytes, size);
     d->bulkWrites.push_back(piece);
-    if (d->onBulkWrite)
+    if (d->bootLoader)
+        BootInput(*d, piece);
+    else if (d->onBulkWrite)
         d->Send(d->onBulkWrite(piece));
     return size;
+}
+
+void CSimulatedUsb::BootInput(SSimUsbDevice& d, const QByteArray& piece)
+{
+    d.bootIn += piece;
+    for (;;) {
+        if (d.bootIn.size() < 4)
+            return;
+        const auto at = [&](int i) { return uint8_t(d.bootIn[i]); };
+        const int total = at(0) << 8 | at(1);
+        if (total < 4 || total > 2100) {  // not a packet: drop a byte and resynchronise
+            d.bootIn.remove(0, 1);
+            continue;
+        }
+        if (d.bootIn.size() < total)
+            return;
+        const QByteArray data = d.bootIn.mid(4, total - 4);
+        const unsigned expected = unsigned(at(2) << 8 | at(3));
+        d.bootIn.remove(0, total);
+        unsigned sum = 0;
+        for (char c : data)
+            sum += uint8_t(c);
+        if ((sum & 0xFFFF) != expected)
+            continue;
+        d.bootPackets.push_back(data);
+        if (!data.isEmpty() && data[0] == '%') {
+            ++d.bootResets;
+            d.bootLoader = false;
+            d.bootIn.clear();
+            return;
+        }
+        if (!data.isEmpty() && data[0] == '&')
+            d.Send({QByteArray(1, char(d.bootModel))});
+        if (d.dropAcks > 0)
+            --d.dropAcks;
+        else
+            d.bootAck = true;
+    }
 }
 
 int CSimulatedUsb::BulkRead(OBUsbHandle handle, int endpoint, char* bytes, int size, int timeoutMs)

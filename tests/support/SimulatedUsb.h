@@ -46,6 +46,17 @@ struct SSimUsbDevice
     // request 0x84, so one reply can be spread over several reads.
     std::function<std::vector<QByteArray>(const QByteArray& piece)> onBulkWrite;
 
+    // Boot-loader mode: bulk writes are boot-loader packets (16-bit length and sum, then the
+    // data); a good one sets the acknowledgement state (request 0x86 reads 0xCC once), '&'
+    // is answered with `bootModel`, '%' restarts the device into normal mode.
+    bool bootLoader = false;
+    uint8_t bootModel = 0;
+    int dropAcks = 0;  // the next n good packets get no acknowledgement
+    std::vector<QByteArray> bootPackets;  // data of every good packet
+    int bootResets = 0;
+    QByteArray bootIn;
+    bool bootAck = false;
+
     std::vector<QByteArray> bulkWrites;
     std::vector<int> readRequests;  // bytes asked of each bulk read
     std::deque<QByteArray> pending;
@@ -112,6 +123,7 @@ private:
     // The device behind an open handle, or null with the error number in *error.
     SSimUsbDevice* Use(OBUsbHandle handle, const char* call, int* error, int* device = nullptr);
     int Fail(int error, const char* text);
+    void BootInput(SSimUsbDevice& d, const QByteArray& piece);
 
     std::vector<int> m_scanned;  // device indexes (or -1 for other devices) seen by the last scan
     std::vector<std::unique_ptr<SHandle>> m_handles;  // kept after closing to catch late use

@@ -18,6 +18,7 @@ public:
     void Release() override {}
     bool IsVisible() const override { return false; }
     ISelPresetsWnd* GetSelPresetsWnd() override { return nullptr; }
+    IEffectColorPicker* GetEffectColorPicker() override { return nullptr; }
 
 private:
     CShow& m_show;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 
@@ -17,7 +18,12 @@
 #include "support/NetBench.h"
 #include "support/UsbBench.h"
 #include "support/windows/SkinKit.h"
+#include "widgets/FirmwareVersionDlg.h"
 #include "widgets/OBBoxHook.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -314,4 +320,186 @@ TEST(DevicePageNetwork, DescribesNetworkInterfacesByAddress)
     CDevicePage page;
     EXPECT_EQ(wifi->strIp, "192.168.1.5");
     EXPECT_TRUE(page.m_pList->item(0)->text().startsWith("Device #1 : 192.168.1.5 | "));
+}
+
+TEST_F(DevicePageTest, FirmwareButtonOffersOnlyAnOlderFirmwareAndReportsTheUpdate)
+{
+    device->nModel = 12;
+    struct Case { QByteArray version; bool offered; };
+    for (const Case& c : {Case{QByteArray("\x02\x04\x00\x08", 4), false}, Case{QByteArray("\x02\x04\x00\x09", 4), false},
+                          Case{QByteArray("\x02\x03\x09\x09", 4), true}}) {
+        bench.codec.SetAnswer(0x40, 0x41, c.version);
+        CDevicePage page;
+        EXPECT_EQ(page.m_pUpdateFirmware->isEnabled(), c.offered) << page.m_pVersion->text().toStdString();
+    }
+
+    // The program carries no image here: the manager's message is shown and nothing is sent.
+    QTemporaryDir empty;
+    bench.manager.SetFirmwareFolder(empty.path());
+    CDevicePage page;
+    ASSERT_TRUE(page.m_pUpdateFirmware->isEnabled());
+    QTest::mousePress(page.m_pUpdateFirmware, Qt::LeftButton);
+    EXPECT_EQ(boxes, QStringList({_OEM_APP_NAME_ + "|Failed to open binary file"}));
+    for (const SimFrame& f : bench.codec.requests)
+        EXPECT_FALSE(f.Command() == 0x40 && f.Sub() == 0x10) << "boot-loader request sent";
+    EXPECT_TRUE(bench.manager.IsListed(device));
+    EXPECT_EQ(page.m_pList->count(), 1);
+}
+
+TEST_F(DevicePageTest, FirmwareUpdateOfAnInterfaceInItsBootLoaderAsksItsModelFirst)
+{
+    // It answers nothing but the boot-loader protocol: listed "Not responding".
+    device->bNotResponding = true;
+    device->nFailures = -1;
+    bench.dev->bootLoader = true;
+    bench.dev->bootModel = 9; // not a model the boot loader may report: the dialog asks
+    QTemporaryDir empty;
+    bench.manager.SetFirmwareFolder(empty.path());
+    CDevicePage page;
+    ASSERT_TRUE(page.m_pUpdateFirmware->isEnabled());
+
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dlg = qobject_cast<CFirmwareVersionDlg*>(w)) {
+                dlg->m_pRef->setCurrentIndex(1); // "B - XKSA 1024 / XKSA 512"
+                dlg->accept();
+            }
+    });
+    QTest::mousePress(page.m_pUpdateFirmware, Qt::LeftButton);
+    // Serial 0000 makes entry B model 11; its image is missing here.
+    EXPECT_EQ(device->nModel, 11);
+    EXPECT_EQ(boxes, QStringList({_OEM_APP_NAME_ + "|Failed to open binary file"}));
+    ASSERT_FALSE(bench.dev->bootPackets.empty());
+    EXPECT_EQ(bench.dev->bootPackets.front(), QByteArray(1, '&'));
+}
+
+namespace {
+
+// The page over one Wi-Fi or Ethernet interface on loop-back.
+class DevicePageNetworkTest : public ::testing::Test
+{
+protected:
+    void Open(bool ethernet)
+    {
+        UseTestSkin(1);
+        COBTranslate::SetLanguage(0);
+        SetOBBoxHook([this](QDialog* box, const COBBoxInfo& info) {
+            boxes << info.title + "|" + info.text;
+            box->accept();
+        });
+        oldIni = pIniFile;
+        pIniFile = &iniFile;
+        iniFile.m_strIp = "10.0.0.5";
+        iniFile.m_strMask = "255.255.255.0";
+        iniFile.m_strGateway = "10.0.0.1";
+        device = bench.Open(sim, ethernet);
+        ASSERT_NE(device, nullptr);
+    }
+    void TearDown() override
+    {
+        SetOBBoxHook(nullptr);
+        pIniFile = oldIni;
+    }
+    int Writes(unsigned char sub) const { return sim.CountRequests(0x30, sub); }
+
+    CIniFile iniFile{"DevicePageNetworkTest"};
+    CIniFile* oldIni = nullptr;
+    CNetBench bench{47436};
+    CSimNetworkInterface& sim = bench.Add("127.0.0.2");
+    CNetworkDevice* device = nullptr;
+    CDeviceMainWnd mainWnd{&bench.m};
+    QStringList boxes;
+};
+
+} // namespace
+
+TEST_F(DevicePageNetworkTest, AccessPointPasswordMustHaveTenDigits)
+{
+    iniFile.m_iWifiMode = 0;
+    iniFile.m_bApPassword = false;
+    iniFile.m_strApName = "Stage";
+    Open(false);
+    CDevicePage page;
+    EXPECT_TRUE(page.m_pRadioRouter->isChecked());
+    EXPECT_TRUE(page.m_pRouterName->isEnabled());
+    EXPECT_FALSE(page.m_pRouterPwd->isEnabled());
+    EXPECT_FALSE(page.m_pNetworkName->isEnabled());
+    EXPECT_EQ(page.m_pRouterPwd->echoMode(), QLineEdit::Password);
+
+    QTest::mouseClick(page.m_pRouterPwdCheck, Qt::LeftButton);
+    EXPECT_TRUE(iniFile.m_bApPassword);
+    ASSERT_TRUE(page.m_pRouterPwd->isEnabled());
+    page.m_pRouterPwd->clear();
+    page.m_pRouterPwd->setFocus();
+    page.m_pRouterPwd->setCursorPosition(0);
+    QTest::keyClicks(page.m_pRouterPwd, "12345678");
+    QTest::mousePress(page.m_pNetworkApply, Qt::LeftButton);
+    EXPECT_EQ(boxes, QStringList({"Access Point Config|Password must contain 10 hexadecimal characters"}));
+    EXPECT_EQ(Writes(0xD0), 0);
+    EXPECT_EQ(page.m_pList->count(), 1);
+
+    // Without a password the name goes out; the interface restarts and leaves the list.
+    QTest::mouseClick(page.m_pRouterPwdCheck, Qt::LeftButton);
+    QTest::mousePress(page.m_pNetworkApply, Qt::LeftButton);
+    EXPECT_EQ(Writes(0xD0), 1);
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_FALSE(bench.m.IsListed(device));
+    EXPECT_EQ(page.m_pList->count(), 0);
+}
+
+TEST_F(DevicePageNetworkTest, InfrastructureShowsTypeKeyAndAddresses)
+{
+    iniFile.m_iWifiMode = 2;
+    iniFile.m_ucSecurity = 2; // WPA
+    iniFile.m_ucWepKey = 3;
+    iniFile.m_bDhcp = true;
+    iniFile.m_strSsid = "Venue";
+    Open(false);
+    CDevicePage page;
+    EXPECT_TRUE(page.m_pRadioNetwork->isChecked());
+    EXPECT_TRUE(page.m_pNetworkName->isEnabled());
+    EXPECT_FALSE(page.m_pRouterName->isEnabled());
+    EXPECT_EQ(page.m_pNetworkType->currentIndex(), 1);
+    EXPECT_EQ(page.m_pKey->currentIndex(), -1);
+    EXPECT_FALSE(page.m_pKey->isEnabled());
+    page.m_pNetworkType->setCurrentIndex(0); // WEP: the stored key
+    EXPECT_EQ(page.m_pKey->currentIndex(), 2);
+    EXPECT_TRUE(page.m_pKey->isEnabled());
+    EXPECT_EQ(page.m_pIp->text(), "000.000.000.000");
+    EXPECT_FALSE(page.m_pIp->isEnabled());
+
+    // With DHCP the stored addresses stay; a WEP key 3 password goes out whatever its length.
+    page.m_pNetworkType->setCurrentIndex(1);
+    QTest::mousePress(page.m_pNetworkApply, Qt::LeftButton);
+    EXPECT_EQ(Writes(0xA0), 1);
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(iniFile.m_strIp, "10.0.0.5");
+    EXPECT_EQ(iniFile.m_ucSecurity, 2);
+}
+
+TEST_F(DevicePageNetworkTest, EthernetSendsItsAddressAndRefusesABadOne)
+{
+    Open(true);
+    device->bDhcp = false;
+    device->strIp = "192.168.1.50";
+    device->strMask = "255.255.255.0";
+    device->strGateway = "192.168.1.1";
+    CDevicePage page;
+    EXPECT_FALSE(page.m_pRadioRouter->isEnabled());
+    EXPECT_FALSE(page.m_pRadioNetwork->isEnabled());
+    EXPECT_FALSE(page.m_pNetworkName->isEnabled());
+    EXPECT_TRUE(page.m_pDhcp->isEnabled());
+    EXPECT_EQ(page.m_pIp->text(), "192.168.1.50");
+    EXPECT_TRUE(page.m_pIp->isEnabled());
+
+    page.m_pIp->setText("192.168.1.256");
+    QTest::mousePress(page.m_pNetworkApply, Qt::LeftButton);
+    EXPECT_EQ(boxes, QStringList({"Infastructure Config|Writing Infastructure Config Failed"}));
+    EXPECT_EQ(Writes(0xA0), 0);
+
+    page.m_pIp->setText("192.168.1.60");
+    QTest::mousePress(page.m_pNetworkApply, Qt::LeftButton);
+    EXPECT_EQ(Writes(0xA0), 1);
+    EXPECT_EQ(iniFile.m_strIp, "192.168.1.60");
+    EXPECT_EQ(page.m_pList->count(), 0);
 }

@@ -82,6 +82,11 @@ TEST_F(DravikArtNetTest, SecondFailureRaisesTheIndicatorAndFallsBackToInterfaces
     w.iniFile.m_iDmxMode = 1;
     // Another program holds the Art-Net port: binding fails with any address.
     w.CreateArtNetManager();
+    // On a port of this test's own: the other tests' links, in parallel processes, share
+    // the Art-Net port, which the blocker below would otherwise fail to take.
+    CArtNetOptions options = w.pArtNetManager->GetOptions();
+    options.port = 27754;
+    w.pArtNetManager->SetOptions(options);
     QUdpSocket blocker;
     ASSERT_TRUE(blocker.bind(QHostAddress::AnyIPv4, w.pArtNetManager->GetOptions().port,
                              QUdpSocket::DontShareAddress));

@@ -38,6 +38,8 @@ public:
     {
         reports.push_back({b, r, c});
     }
+    void MidiEvent(int, int, int, int) override {}
+    void RS232Event(const QString&) override {}
     std::vector<int> universes;
     std::vector<std::vector<unsigned char>> reports;
 };
@@ -290,4 +292,39 @@ TEST_F(DravikTickTest, InputReadByTheOutputThreadReachesTheEvaluation)
     EXPECT_EQ(77, w.show.dmxInLevels[1][0]);
     // The thread stops before the simulated interfaces go.
     w.pDmxThread->Terminate();
+}
+
+// A dialog playing into the scene layer: the layer reaches the DMX thread unchanged, the
+// show's own playing and composition stand still, queued input waits.
+TEST_F(DravikTickTest, DirectOutputSendsTheSceneLayerAsItStands)
+{
+    Dravik& w = *window;
+    w.OnTimer();
+    ASSERT_GE(w.show.GetNbUniverses(), 1);
+    w.iniFile.m_bBpmOn = true;
+    w.iniFile.m_iBpmSource = 2;
+    w.iniFile.m_iBeatPeriod = 100;
+    // The composition would put this live level over the layer.
+    w.show.liveFlags[0][0] = 1;
+    w.show.liveActiveFlags[0][0] = 1;
+    w.show.liveLevels[0][0] = 200;
+    for (int a = 0; a < 512; ++a)
+        w.show.sceneLevels[0][a] = static_cast<unsigned char>(a * 7);
+    w.CheckDmxTriggers(0);
+    w.bDirectOutput = true;
+    Tick(150);
+
+    CDmxUniverseBuffer& out = w.pDmxThread->GetOutputBuffer();
+    ASSERT_TRUE(out.ReadFrame());
+    const unsigned char* sent = out.GetReadUniverse(0);
+    for (int a = 0; a < 512; ++a) {
+        ASSERT_EQ(static_cast<unsigned char>(a * 7), sent[a]) << a;
+    }
+    EXPECT_EQ(0, w.show.outputLevels[0][0]);
+    EXPECT_EQ(0, w.nBeatTime);
+    EXPECT_TRUE(triggers.empty());
+
+    w.bDirectOutput = false;
+    Tick(25);
+    EXPECT_EQ(1u, triggers.size());
 }

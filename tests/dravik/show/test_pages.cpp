@@ -439,3 +439,18 @@ TEST_F(PagesTest, FinishedVideoStopsItsScene)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PagesTest, StartPlayingSceneByIndexRefusesIndexesOutsideTheList)
+{
+    AddPages(1, 2);
+    CPage* page = show.pages.last();
+    EXPECT_FALSE(page->StartPlayingScene(-1));
+    EXPECT_FALSE(page->StartPlayingScene(2));
+    EXPECT_TRUE(page->playingScenes.isEmpty());
+    EXPECT_TRUE(page->StartPlayingScene(1));
+    EXPECT_TRUE(page->HasPlayingScene(page->scenes.at(1)));
+}
+
+} // namespace

@@ -63,6 +63,9 @@ protected:
         setup.settingsFile = IniPath();
         setup.effectsFile = Path("Dravik.eff");
         setup.midiBackend = &midi;
+        // No serial port of the machine: an empty folder of device files.
+        setup.serialFolder = m_dir.path();
+        setup.triggerDlgFactory = triggerDlgFactory;
         setup.triggerSink = [this](const STriggerInput& input) { triggers.push_back(input); };
         setup.networkChooser = [this](QWidget* parent) { return chooser ? chooser(parent) : QString(); };
         setup.wizardFactory = [this, okOnOpen](Dravik* mainWnd) {
@@ -71,7 +74,7 @@ protected:
             wizard = fake;
             return fake;
         };
-        window = std::make_unique<Dravik>(file, nullptr, setup);
+        window = windowFactory ? windowFactory(file, setup) : std::make_unique<Dravik>(file, nullptr, setup);
         return *window;
     }
     // A window past the wizard (no wizard page asked), initialised.
@@ -111,6 +114,10 @@ protected:
     QStringList boxes;
     // The input events the main window handed to the trigger evaluation.
     std::vector<STriggerInput> triggers;
+    // Builds the window (a test's own subclass); empty: a Dravik.
+    std::function<std::unique_ptr<Dravik>(const QString&, const SDravikSetup&)> windowFactory;
+    // The trigger dialog the window gets; empty: the program's own.
+    TriggerDlgFactory triggerDlgFactory;
     // Answers the network address chooser; empty: cancels.
     std::function<QString(QWidget*)> chooser;
 

@@ -18,11 +18,17 @@ class CCursorRecorder : public ICursorSeam
 public:
     CCursorRecorder() { SetCursorSeam(this); }
     ~CCursorRecorder() override { SetCursorSeam(nullptr); }
-    void MoveTo(const QPoint& global) override { moves.append(global); }
+    QPoint Pos() override { return pos; }
+    void MoveTo(const QPoint& global) override
+    {
+        moves.append(global);
+        pos = global;
+    }
     void SetBlank(QWidget*, bool blank) override { blanks.append(blank); }
     void Grab(QWidget*) override { grabs++; }
     void Release(QWidget*) override { releases++; }
 
+    QPoint pos;            // where the pointer is: the last move, or set by the test
     QList<QPoint> moves;
     QList<bool> blanks;
     int grabs = 0;

@@ -1,0 +1,227 @@
+// The input fan-out: every input event goes to the windows that hold bindings, then to the
+// show's channel and preset triggers, then to the main window's own bindings (the release
+// commands, DMX mute and the four tempo bindings).
+
+#include "mainwindow/Dravik.h"
+
+namespace {
+
+enum { BPM_ON_OFF, BPM_TAP, BPM_BEAT, BPM_FREQUENCY };
+
+bool MatchesMidi(const COBTrigger& trigger, eMidiCmdType cmd, int channel, int number)
+{
+    const CMidiTrigger& midi = trigger.midiTrigger;
+    return midi.eType >= MIDI_CMD_NOTE && midi.eType == cmd && midi.ucChannel == channel && midi.ucValue == number;
+}
+
+bool MatchesSa(const COBTrigger& trigger, unsigned char button, unsigned char remote, unsigned char contact)
+{
+    return (trigger.ucSaButton != 0 && trigger.ucSaButton == button)
+           || (trigger.ucSaRemote != 0 && trigger.ucSaRemote == remote)
+           || (trigger.ucSaContact != 0 && trigger.ucSaContact == contact);
+}
+
+// Where `value` lies in low..high, as 0..100; a range without width counts as its start.
+int PercentIn(int value, int low, int high)
+{
+    return high == low ? 0 : (value - low) * 100 / (high - low);
+}
+
+}
+
+void Dravik::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
+                     int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232,
+                     unsigned char ucButton, unsigned char ucRemote, unsigned char ucContact, bool bContact,
+                     bool bRelease)
+{
+    // None of the windows can keep the event from the next.
+    for (ITriggerTarget* target : inputTargets.trigger)
+        if (target)
+            target->Trigger(eType, nKey, strKey, iUniverse, eMidiCmd, nMidiChannel, nMidiNumber, nMidiValue,
+                            strRS232, ucButton, ucRemote, ucContact, bContact, bRelease);
+
+    using Command = void (Dravik::*)();
+    // The release bindings in their settings order, DMX Mute last.
+    const std::pair<COBTrigger*, Command> releases[] = {
+        {&iniFile.m_trigReleaseScenes, &Dravik::ReleaseScenes},
+        {&iniFile.m_trigReleaseEffects, &Dravik::ReleaseEffects},
+        {&iniFile.m_trigReleaseLive, &Dravik::ReleaseLive},
+        {&iniFile.m_trigReleaseCommands, &Dravik::ReleaseCommands},
+        {&iniFile.m_trigReleaseAll, &Dravik::ReleaseAll},
+        {&iniFile.m_trigDmxMute, &Dravik::OnDmxMute},
+    };
+    const int nbReleases = 5;
+    COBTrigger& mute = iniFile.m_trigDmxMute;
+    COBTrigger* bpm = iniFile.m_bpmTriggers;
+    const int low = iniFile.m_iBpmLow;
+    const int high = iniFile.m_iBpmHigh;
+
+    switch (eType) {
+    case TRIGGER_KEY_PRESS:
+        show.KeyPressEvent(nKey, strKey);
+        for (const auto& release : releases)
+            if (release.first->IsShortCut(nKey, strKey))
+                (this->*release.second)();
+        if (pBPMWnd) {
+            if (bpm[BPM_ON_OFF].IsShortCut(nKey, strKey))
+                pBPMWnd->OnBPMOnOff();
+            if (bpm[BPM_TAP].IsShortCut(nKey, strKey))
+                pBPMWnd->OnManualBeat();
+            if (bpm[BPM_BEAT].IsShortCut(nKey, strKey))
+                pBPMWnd->OnPressBeat();
+            if (bpm[BPM_FREQUENCY].IsShortCut(nKey, strKey)) {
+                const int value = bpm[BPM_FREQUENCY].nSliderValue;
+                pBPMWnd->SetFrequency(pBPMWnd->GetFrequency() == value ? low : value);
+            }
+        } else {
+            if (bpm[BPM_ON_OFF].IsShortCut(nKey, strKey))
+                OnBPM();
+            if (iniFile.m_bBpmOn && bpm[BPM_FREQUENCY].IsShortCut(nKey, strKey)) {
+                const int value = bpm[BPM_FREQUENCY].nSliderValue;
+                iniFile.m_iManualBpm = iniFile.m_iManualBpm == value ? low : value;
+                UpdateManualBPMFrequency(true);
+            }
+        }
+        break;
+
+    case TRIGGER_KEY_RELEASE:
+        // The mute a held key switched on goes off with the key.
+        if (mute.IsShortCut(nKey, strKey) && mute.bAutoRelease)
+            OnDmxMute();
+        break;
+
+    case TRIGGER_MIDI: {
+        show.MidiEvent(eMidiCmd, nMidiChannel, nMidiNumber, nMidiValue);
+        bool on = false;
+        for (int i = 0; i < nbReleases; ++i) {
+            COBTrigger* trigger = releases[i].first;
+            if (MatchesMidi(*trigger, eMidiCmd, nMidiChannel, nMidiNumber)
+                && GetMidiTriggerState2(&trigger->midiTrigger, nMidiValue, on) && on)
+                (this->*releases[i].second)();
+        }
+        if (MatchesMidi(mute, eMidiCmd, nMidiChannel, nMidiNumber)
+            && GetMidiTriggerState(&mute.midiTrigger, nMidiValue, on)) {
+            if (eMidiCmd == MIDI_CMD_CONTROL) {
+                if (on != show.mainWndFlags.dmxMute)
+                    OnDmxMute();
+            } else if (on || mute.bAutoRelease || mute.midiTrigger.bNoteAutoRelease) {
+                OnDmxMute();
+            }
+        }
+        auto matches = [&](int i) { return MatchesMidi(bpm[i], eMidiCmd, nMidiChannel, nMidiNumber); };
+        // A note switches on its "on"; a control change follows the state it gives.
+        auto switchOnOff = [&]() {
+            return matches(BPM_ON_OFF) && GetMidiTriggerState(&bpm[BPM_ON_OFF].midiTrigger, nMidiValue, on)
+                   && (eMidiCmd == MIDI_CMD_NOTE ? on : on != iniFile.m_bBpmOn);
+        };
+        auto newPercent = [&](int current, int& percent) {
+            return matches(BPM_FREQUENCY)
+                   && GetMidiTriggerPercent(&bpm[BPM_FREQUENCY].midiTrigger, nMidiValue,
+                                            PercentIn(current, low, high), bpm[BPM_FREQUENCY].nSliderValue,
+                                            percent);
+        };
+        int percent = 0;
+        if (pBPMWnd) {
+            if (switchOnOff())
+                pBPMWnd->OnBPMOnOff();
+            if (matches(BPM_TAP) && GetMidiTriggerState2(&bpm[BPM_TAP].midiTrigger, nMidiValue, on) && on)
+                pBPMWnd->OnManualBeat();
+            if (matches(BPM_BEAT) && GetMidiTriggerState2(&bpm[BPM_BEAT].midiTrigger, nMidiValue, on) && on)
+                pBPMWnd->OnPressBeat();
+            if (newPercent(pBPMWnd->GetFrequency(), percent))
+                pBPMWnd->SetFrequency(low + (high - low) * percent / 100);
+        } else {
+            if (switchOnOff())
+                OnBPM();
+            if (iniFile.m_bBpmOn && newPercent(iniFile.m_iManualBpm, percent)) {
+                iniFile.m_iManualBpm = qBound(qMin(low, high), low + (high - low) * percent / 100, qMax(low, high));
+                UpdateManualBPMFrequency(true);
+            }
+        }
+        break;
+    }
+
+    case TRIGGER_RS232:
+        for (const auto& release : releases)
+            if (!release.first->strRS232Trigger.isEmpty() && release.first->strRS232Trigger == strRS232)
+                (this->*release.second)();
+        {
+            auto matches = [&](int i) {
+                return !bpm[i].strRS232Trigger.isEmpty() && bpm[i].strRS232Trigger == strRS232;
+            };
+            if (pBPMWnd) {
+                if (matches(BPM_ON_OFF))
+                    pBPMWnd->OnBPMOnOff();
+                if (matches(BPM_TAP))
+                    pBPMWnd->OnManualBeat();
+                if (matches(BPM_BEAT))
+                    pBPMWnd->OnPressBeat();
+            } else if (matches(BPM_ON_OFF)) {
+                OnBPM();
+            }
+        }
+        break;
+
+    case TRIGGER_DMX: {
+        if (iUniverse < 0 || iUniverse >= show.dmxInLevels.Count())
+            break;
+        show.CheckDmxTriggers(iUniverse);
+        unsigned char** levels = show.dmxInLevels.Data();
+        bool on = false;
+        for (int i = 0; i < nbReleases; ++i) {
+            COBTrigger* trigger = releases[i].first;
+            if (GetDmxTriggerState2(&trigger->dmxTrigger, iUniverse, levels, on) && on)
+                (this->*releases[i].second)();
+        }
+        if (GetDmxTriggerState(&mute.dmxTrigger, iUniverse, levels, on) && on != show.mainWndFlags.dmxMute)
+            OnDmxMute();
+        int value = 0;
+        if (pBPMWnd) {
+            if (GetDmxTriggerState(&bpm[BPM_ON_OFF].dmxTrigger, iUniverse, levels, on) && on != iniFile.m_bBpmOn)
+                pBPMWnd->OnBPMOnOff();
+            if (GetDmxTriggerState2(&bpm[BPM_TAP].dmxTrigger, iUniverse, levels, on) && on)
+                pBPMWnd->OnManualBeat();
+            if (GetDmxTriggerState2(&bpm[BPM_BEAT].dmxTrigger, iUniverse, levels, on) && on)
+                pBPMWnd->OnPressBeat();
+            if (GetDmxTriggerValue(&bpm[BPM_FREQUENCY].dmxTrigger, iUniverse, levels, value))
+                pBPMWnd->SetFrequency(low + (high - low) * value / 255);
+        } else {
+            if (GetDmxTriggerState(&bpm[BPM_ON_OFF].dmxTrigger, iUniverse, levels, on)) {
+                if (!on && iniFile.m_bBpmOn) {
+                    OnBPM();
+                    break;
+                }
+                if (on && !iniFile.m_bBpmOn)
+                    OnBPM();
+            }
+            if (iniFile.m_bBpmOn && GetDmxTriggerValue(&bpm[BPM_FREQUENCY].dmxTrigger, iUniverse, levels, value)) {
+                iniFile.m_iManualBpm = low + (high - low) * value / 255;
+                UpdateManualBPMFrequency(true);
+            }
+        }
+        break;
+    }
+
+    case TRIGGER_SA:
+        if (bRelease) {
+            // A contact opening only ends the mute its closing started.
+            if (MatchesSa(mute, ucButton, ucRemote, ucContact) && mute.bAutoRelease)
+                OnDmxMute();
+            break;
+        }
+        for (const auto& release : releases)
+            if (MatchesSa(*release.first, ucButton, ucRemote, ucContact))
+                (this->*release.second)();
+        if (pBPMWnd) {
+            if (MatchesSa(bpm[BPM_ON_OFF], ucButton, ucRemote, ucContact))
+                pBPMWnd->OnBPMOnOff();
+            if (MatchesSa(bpm[BPM_TAP], ucButton, ucRemote, ucContact))
+                pBPMWnd->OnManualBeat();
+            if (MatchesSa(bpm[BPM_BEAT], ucButton, ucRemote, ucContact))
+                pBPMWnd->OnPressBeat();
+        } else if (MatchesSa(bpm[BPM_ON_OFF], ucButton, ucRemote, ucContact)) {
+            OnBPM();
+        }
+        break;
+    }
+}

@@ -1,0 +1,83 @@
+#ifndef INPUTTARGETS_H
+#define INPUTTARGETS_H
+
+#include <QString>
+
+#include "frame/OBTrigger.h"
+
+// What the main window's input handling needs of the windows it owns. A window that holds
+// bindings or answers keyboard commands implements its part and sets its slot of the main
+// window's SInputTargets when it is built (and clears it when it goes); an empty slot is a
+// window that takes nothing.
+
+// A window that reacts to input events: the fourteen values of one event, those that do
+// not apply to its kind holding their empty values (-1, empty text, 0, false).
+class ITriggerTarget
+{
+public:
+    virtual ~ITriggerTarget() = default;
+    virtual void Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse,
+                         eMidiCmdType eMidiCmd, int nMidiChannel, int nMidiNumber, int nMidiValue,
+                         const QString& strRS232, unsigned char ucButton, unsigned char ucRemote,
+                         unsigned char ucContact, bool bContact, bool bRelease) = 0;
+};
+
+// The pages window's part of the keyboard and of Add Trigger.
+class IPagesInput
+{
+public:
+    virtual ~IPagesInput() = default;
+    // A key for the editor shown now: the scene editor's steps view (edit mode 1) or the
+    // effect-scene editor (edit mode 2).
+    virtual void EditorKeyPress(int nKey) = 0;
+    // The page grid shows the effect scenes rather than a page.
+    virtual bool IsEffectMode() const = 0;
+    // The page grid lays its buttons out again.
+    virtual void UpdateRects() = 0;
+};
+
+// The time line's part: its block clipboard, the removal of its selections and time code.
+class ITimeLineInput
+{
+public:
+    virtual ~ITimeLineInput() = default;
+    virtual void OnCopy() = 0;
+    virtual void OnPaste() = 0;
+    virtual void DelBlocks() = 0;
+    virtual void DelMarkers() = 0;
+    // The event dialog's event while that dialog is open, else the event list's.
+    virtual void DelEvent() = 0;
+    // MIDI time code moves the time line to `ms`.
+    virtual void OnTimeCode(int ms) = 0;
+    virtual void StartMTCOut() = 0;
+};
+
+// The crossfade window's removals.
+class IFadingInput
+{
+public:
+    virtual ~IFadingInput() = default;
+    virtual void DelIn() = 0;
+    virtual void DelOut() = 0;
+};
+
+// The fixture plan's removal of its selected fixtures.
+class IFixturesInput
+{
+public:
+    virtual ~IFixturesInput() = default;
+    virtual void DelFixtures() = 0;
+};
+
+struct SInputTargets
+{
+    enum { FIXTURES, PAGES, LIVE_COMMANDS, FADING, TIME_LINE, NB_TARGETS };
+    // The fan-out, in this order.
+    ITriggerTarget* trigger[NB_TARGETS] = {};
+    IPagesInput* pages = nullptr;
+    ITimeLineInput* timeLine = nullptr;
+    IFadingInput* fading = nullptr;
+    IFixturesInput* fixtures = nullptr;
+};
+
+#endif

@@ -1,0 +1,161 @@
+#ifndef PAGEWND_H
+#define PAGEWND_H
+
+#include <QAction>
+#include <QFont>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include "frame/WindowLink.h"
+#include "playback/ButtonGrid.h"
+#include "show/ShowWindows.h"
+
+class CEffectScene;
+class CPage;
+class CPresetEffect;
+class CScene;
+class CShow;
+class CTriggerButton;
+class COBTrigger;
+class COffsetSceneDlg;
+class CLiveOptWnd;
+
+// The page grid: one page's scene and trigger buttons, or (effect mode) the show's effect
+// scenes, on cells of 140 x 60 pixels. Positions and sizes live in the buttons themselves;
+// the grid turns them into rectangles, places unplaced buttons, keeps its marks of what
+// plays in step with the engine's callbacks and fires the trigger buttons. It never plays
+// anything itself: it asks the page or the show.
+//
+// Sources: PageWnd.cpp (modes, selection), PageWndLayout.cpp (rectangles, placement, hit
+// tests), PageWndPlay.cpp (starting, stopping, trigger buttons, sliders), PageWndDraw.cpp
+// and PageWndButtons.cpp (drawing).
+class CPageWnd : public QWidget, public IPageWnd
+{
+    Q_OBJECT
+
+public:
+    enum { CELL_WIDTH = 140, CELL_HEIGHT = 60, START_STOP_MS = 1000 };
+
+    CPageWnd(CShow& show, QWidget* parent);
+    ~CPageWnd() override;
+
+    // Modes.
+    void SetCurPage(CPage* page);
+    void SetEffectMode();
+    // IPageWnd: the page reloads its buttons after one was removed.
+    void Update() override;
+    // Whether the Add Trigger command applies (a page is shown, not the effects).
+    bool CanAddTrigger() const { return !bEffectMode; }
+
+    // Layout.
+    void UpdateRects();
+    void UpdateSelection(bool bRedraw);
+    int GetNbButPerRow() const;
+    CScene* GetCurScene() const;
+    CTriggerButton* GetCurTrigger() const;
+    // -1 free, -2 half covering a button, else the index of the button covered exactly
+    // (`bScene` then tells its kind). The dragged button (`iDragged` of kind `bScene`) never counts.
+    int FindItem(int iDragged, const QRect& rect, bool& bScene) const;
+    QRect TargetSquare(const QPoint& point) const;
+    void GetTimeRect(const QRect& nameRect, QRect& timeRect) const;
+    void GetFadingRects(CScene* scene, QRect& base, QRect& fadeIn, QRect& fadeOut) const;
+    void EnsureVisible(bool bScene);
+    void SetSceneButtonSize(int size);
+    void SetTriggerButtonSize(int size);
+    void UpdateLanguage() {}
+
+    // Playing.
+    void StartPlayingScene(int iScene);
+    void StopPlayingScene(int iScene);
+    // IPageWnd: the engine started or stopped a scene.
+    void StartPlayingScene(CPage* page, CScene* scene) override;
+    void StopPlayingScene(CPage* page, CScene* scene) override;
+    void TriggerButton(int iTrigger, bool bOn);
+    void ReleaseAll(CTriggerButton* button);
+    void UpdateOnOffTriggers(CScene* scene);
+    void SetPresetEffectSliderValue(CEffectScene* effectScene, int iValue);
+    void UpdatePresetSliderValue(int iEffect, int x);
+    // Start/stop firings whose second is not over yet.
+    int PendingStartStop() const { return m_firings.size(); }
+
+    // Drawing.
+    void UpdateBackground();
+    void DrawButton(QPainter* painter, const QRect& rect, int piece, int size) const;
+    void DrawScene(QPainter* painter, int i, bool bPlaying);
+    void DrawEffect(QPainter* painter, int i, bool bPlaying);
+    void DrawTriggerButton(QPainter* painter, int i, bool bActive);
+    void DrawPresetEffect(QPainter* painter, CPresetEffect* effect, int i, bool bPlaying);
+    void DrawTriggers(QPainter* painter, const COBTrigger& trigger, QRect& rect) const;
+    void DrawCurTime(QPainter* painter, int i);
+    // true: the rectangle that takes clicks and holds the track; false: the knob's span.
+    QRect GetPresetEffectSliderRect(int i, bool bTrack) const;
+
+    // Members, as the other parts of the pages name them.
+    int iCurScene = -1;
+    int iCurTrigger = -1;
+    bool bDragging = false;
+    bool bSliderDrag = false;
+    QList<QAction*> listSceneSizeActions;
+    QList<QAction*> listTriggerSizeActions;
+    QFont fontButton;
+    QPixmap* pBackground = nullptr;
+    int eDragSize = 0;
+    QRect rectDrop;
+    QList<QRect> listSceneRects;
+    QList<QRect> listNameRects;
+    QList<QRect> listBottomRects;
+    QList<QRect> listLiveOptRects;
+    QList<QRect> listTriggerRects;
+    COffsetSceneDlg* pOffsetSceneDlg = nullptr;
+    bool bEffectMode = true;
+    CPage* pPage = nullptr;
+    CLiveOptWnd* pLiveOptWnd = nullptr;
+    QList<int> listPlaying;
+
+signals:
+    void editScene(int iScene);
+    void editEffect(int iEffect);
+    void editTrigger(int iTrigger);
+    // The Add Trigger command applies or not (page shown, or the effects).
+    void addTriggerEnabled(bool bEnabled);
+
+public slots:
+    void OnSceneButtonSize();
+    void OnTriggerButtonSize();
+    void SortEffects();
+    // Ends the start/stop firings whose second is over (by the program clock).
+    void StopTriggerButton();
+
+    // A time as the buttons show it: minutes, seconds and hundredths, "%.2d:%.2d:%.2d".
+    static QString FormatTime(int ms);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // A resize renders the picture again; the buttons keep their cells.
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // One firing of a start/stop button: the page it was fired on (a page may go within
+    // the second), the button and when its second ends on the program clock.
+    struct SFiring {
+        QPointer<CPage> page;
+        CTriggerButton* button;
+        qint64 dueMs;
+    };
+
+    // Arms the timer for the oldest firing left.
+    void ArmStartStopTimer();
+    // The scene or effect scene of button i, null outside the list.
+    CScene* SceneAt(int i) const;
+    int SceneCount() const;
+
+    CShow& m_show;
+    CWindowLink<IPageWnd> m_pageWndLink;
+    QList<SFiring> m_firings;
+    class QTimer* m_pStartStopTimer = nullptr;
+};
+
+#endif

@@ -1,0 +1,30 @@
+#ifndef FAKECOLORPICKER_H
+#define FAKECOLORPICKER_H
+
+#include <QList>
+
+#include "show/EffectColorPicker.h"
+
+// A colour picker that records what an editor asks of it; the test sets its tools and its
+// white flag and emits its signals.
+class CFakeColorPicker : public IEffectColorPicker
+{
+public:
+    ePaintToolType GetPaintTool() const override { return tool; }
+    ePaintToolType GetLastPaintTool() const override { return lastTool; }
+    void SelectPaintTool(ePaintToolType t) override
+    {
+        selected.append(t);
+        tool = t == tool ? PAINT_NONE : t;
+    }
+    void SetWheelColor(const COBColor& color) override { wheel.append(color); }
+    bool HasWhite() const override { return white; }
+
+    ePaintToolType tool = PAINT_NONE;
+    ePaintToolType lastTool = PAINT_NONE;
+    bool white = false;
+    QList<ePaintToolType> selected;  // every SelectPaintTool
+    QList<COBColor> wheel;           // every colour the wheel was given
+};
+
+#endif
