@@ -12,7 +12,8 @@
 // answered without a user. Header-only, so Tasmo's entry, which links no widget kit,
 // shares it.
 
-enum eOBBoxKind { OB_BOX_WARNING, OB_BOX_INFORMATION, OB_BOX_QUESTION, OB_BOX_TEXT };
+// OB_BOX_DIALOG: one of the programs' own modal dialogs (its title in `title`).
+enum eOBBoxKind { OB_BOX_WARNING, OB_BOX_INFORMATION, OB_BOX_QUESTION, OB_BOX_TEXT, OB_BOX_DIALOG };
 struct COBBoxInfo {
     eOBBoxKind kind;
     QString title;

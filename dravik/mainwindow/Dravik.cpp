@@ -18,6 +18,8 @@
 #include "frame/OBTranslate.h"
 #include "mainwindow/DravikKeys.h"
 #include "mainwindow/ImportDlgAdapter.h"
+#include "mainwindow/ToolWnd.h"
+#include "mainwindow/ToolsWnd.h"
 #include "mainwindow/WizardAdapter.h"
 #include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
@@ -32,6 +34,7 @@
 #include "widgets/OBBoxHook.h"
 #include "widgets/OBHelpers.h"
 #include "widgets/OBSplashScreen.h"
+#include "widgets/VTabsWnd.h"
 
 namespace {
 
@@ -60,6 +63,8 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
     if (!setup.serialFolder.isEmpty())
         rs232Manager.SetDeviceFolder(setup.serialFolder);
     m_networkChooser = setup.networkChooser;
+    m_urlOpener = setup.urlOpener;
+    m_programStarter = setup.programStarter;
 
     setUnifiedTitleAndToolBarOnMac(true);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -265,12 +270,16 @@ void Dravik::Init(bool bDevicesOpened)
     else if ((tool == 3 && iniFile.m_bLock[12 - 1]) || (tool == 4 && iniFile.m_bLock[9 - 1])) {
         // A locked tool window stays hidden; no password is asked at start.
     } else {
-        // SEAM(layout): the tools host's tab bar selects `tool` here (window layout issue).
+        if (pToolsWnd && tool < pToolsWnd->pTabsWnd->m_listTexts.size())
+            pToolsWnd->pTabsWnd->m_iCurTab = tool;
         ShowToolWnd(tool, true, true);
     }
     for (int i = 0; i < NB_TOOL_WNDS; ++i)
-        if (IsValidRect(iniFile.m_rcToolWnd[i]))
+        if (IsValidRect(iniFile.m_rcToolWnd[i])) {
             ShowToolWnd(i, true, false);
+            if (pToolWnds[i])
+                pToolWnds[i]->setGeometry(iniFile.m_rcToolWnd[i]);
+        }
 
     InitBPM();
     InitMidi();

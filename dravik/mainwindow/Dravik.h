@@ -4,6 +4,7 @@
 #include <QAudioDeviceInfo>
 #include <QList>
 #include <QMainWindow>
+#include <QIcon>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -37,7 +38,19 @@ class CCursorsStandIn;
 class CLiveCommandsStandIn;
 class CFadingStandIn;
 class CTimeLineStandIn;
+class COptionsDlg;
+class CSoundMenuWnd;
+class CMiniSoundLevelCtrl;
+class CBeatViewerCtrl;
+class CBeatFrequencyCtrl;
+class QAction;
+class QMenu;
+class CToolsWnd;
+class CToolWnd;
+class COBSplitBar;
+class QSplitter;
 class QTimer;
+class QToolBar;
 
 // Dravik's main window: it owns the show, the settings, the skins, the interfaces and the
 // MIDI links, brings them up in a fixed order after the start wizard, runs the 25 ms tick
@@ -137,7 +150,9 @@ public:
     void CreateWindows();
     void ShowToolWnd(int index, bool bShow, bool bDocked);
     bool MaybeSave();
-    bool EnableAction(int eAction);
+    // The user lock (options/UserLock.h): true when an action of class `eAction` may go on.
+    bool EnableAction(int eAction) { return EnableAction(eEnableAction(eAction)); }
+    bool EnableAction(eEnableAction eAction) override;
     void InitErrors();
     void UpdateTheme();
     void InitBPM();
@@ -312,6 +327,163 @@ public slots:
     // messages over must take them only from the same user's local socket.
     void handleMessage(const QString& message);
     void AddTrigger();
+    // ---- Actions, menus and tool bar; language, theme and error indicators ----
+public:
+    void UpdateLanguage() override;
+    // Opens the options dialog on page `nPage` (0 general, 1 the interfaces).
+    void ShowOptions(int nPage);
+    // The manual entries of the Help menu, in order.
+    QList<QAction*> ManualActions() const;
+    // The file name of manual `nEntry` (0 to 9) in the current language.
+    static QString GetManual(int nEntry);
+    // Picture `index` of the 16, 24 or 32 pixel sheet; a null picture outside the sheet.
+    QIcon SkinIcon(int size, int index) const;
+    // Gives the raised error indicators the pictures of the blink phase (the tick).
+    void BlinkErrors();
+    // Release All is enabled while any of the four other release actions is.
+    void UpdateReleaseAll();
+    // The error indicators' off and on pictures (32-pixel sheet), by index.
+    static const int nErrorOff[NB_ERRORS];
+    static const int nErrorOn[NB_ERRORS];
+
+    QToolBar* pToolBar = nullptr;
+    QMenu* pMenuFile = nullptr;
+    QMenu* pMenuTools = nullptr;
+    QMenu* pMenuHelp = nullptr;
+    // The tools host (its tabs are the docked tool windows); null before the windows.
+    CToolsWnd* pToolsWnd = nullptr;
+    COptionsDlg* pOptionsDlg = nullptr;
+    CSoundMenuWnd* pSoundMenuWnd = nullptr;
+    CMiniSoundLevelCtrl* pSoundLevelCtrl = nullptr;
+    CBeatViewerCtrl* pBeatViewerCtrl = nullptr;
+    CBeatFrequencyCtrl* pBeatFrequencyCtrl = nullptr;
+    QAction* actExit = nullptr;
+    QAction* actNew = nullptr;
+    QAction* actOpen = nullptr;
+    QAction* actImportPatch = nullptr;
+    QAction* actImportScenes = nullptr;
+    QAction* actOpenTriggers = nullptr;
+    QAction* actSaveTriggers = nullptr;
+    QAction* actResetTriggers = nullptr;
+    QAction* actSave = nullptr;
+    QAction* actSaveAs = nullptr;
+    QAction* actExport = nullptr;
+    QAction* actPrint = nullptr;
+    QAction* actPrintPreview = nullptr;
+    QAction* actSavePatch = nullptr;
+    QAction* actOptions = nullptr;
+    QAction* actDmxLevels = nullptr;
+    QAction* actLiveBoard = nullptr;
+    QAction* actStandAlone = nullptr;
+    QAction* act3D = nullptr;
+    QAction* actBPM = nullptr;
+    QAction* actDmxMute = nullptr;
+    QAction* actShowIP = nullptr;
+    QAction* actSmartPhoneServer = nullptr;
+    QAction* actTasmo = nullptr;
+    QAction* actAbout = nullptr;
+    QAction* actShortCuts = nullptr;
+    QAction* actAddScene = nullptr;
+    QAction* actAddTrigger = nullptr;
+    QAction* actReleaseScenes = nullptr;
+    QAction* actReleaseEffects = nullptr;
+    QAction* actReleaseLive = nullptr;
+    QAction* actReleaseCommands = nullptr;
+    QAction* actReleaseAll = nullptr;
+    QAction* actSound = nullptr;
+    QAction* actLastShows[5] = {};
+    QAction* actManual1 = nullptr;
+    QAction* actManual2 = nullptr;
+    QAction* actManual3 = nullptr;
+    QAction* actManual4 = nullptr;
+    QAction* actManual5 = nullptr;
+    QAction* actManual6 = nullptr;
+    QAction* actManual7 = nullptr;
+    QAction* actManual8 = nullptr;
+    QAction* actManual9 = nullptr;
+    QAction* actManual10 = nullptr;
+    QAction* actSoundLevel = nullptr;
+    QAction* actBeatViewer = nullptr;
+    QAction* actBeatFrequency = nullptr;
+    QAction* actBPMWnd = nullptr;
+    QAction* actErrors[NB_ERRORS] = {};
+
+public slots:
+    void OnOptions();
+    void OnUsbDeviceError();
+    void About();
+    void OnShortCuts();
+    // The commands of the other main-window issues that the actions reach; empty until
+    // each lands (DravikSeams.cpp).
+    void New();
+    void Open();
+    void ImportPatch();
+    void ImportScenes();
+    void OpenTriggers();
+    void SaveTriggers();
+    void ResetTriggers();
+    void Save();
+    void SaveAs();
+    void Export();
+    void Print();
+    void PrintPreview();
+    void SavePatch();
+    void LiveBoard();
+    void StandAlone();
+    void On3D();
+    void ShowIP();
+    void OnSmartPhoneServer();
+    void StartTasmo();
+    void OnSound();
+    void OpenLastShow();
+    void OnManual1();
+    void OnManual2();
+    void OnManual3();
+    void OnManual4();
+    void OnManual5();
+    void OnManual6();
+    void OnManual7();
+    void OnManual8();
+    void OnManual9();
+    void OnManual10();
+    // ---- Window layout ----
+    void OnTabChanged(int iTab);
+    void OnTabDetached(int iTab);
+    void OnTabAttached();
+    void OnTabEmpty();
+    void OnObSplitPressed(bool bVertical);
+    void OnSplitterMoved(int pos, int index);
+public:
+    void SetHorzSplitConfig();
+    void SetVertSplitConfig();
+    void SetHorzSplitSizes();
+    void SetVertSplitSizes();
+    void MemHorzSplitSizes();
+    void MemVertSplitSizes();
+    void UpdateLiveBoard();
+    // Tool window `index`'s place in its scroll area.
+    static Qt::Alignment ToolAlignment(int index);
+    static Qt::ScrollBarPolicy ToolScrollPolicy(int index);
+    QWidget* ToolWindow(int index) const;
+
+    COBSplitBar* pSplitBar = nullptr;
+    QSplitter* pHorzSplitter = nullptr;
+    QSplitter* pLeftSplitter = nullptr;
+    QSplitter* pRightSplitter = nullptr;
+    QSplitter* pVertSplitter = nullptr;
+    QSplitter* pTopSplitter = nullptr;
+    QSplitter* pBottomSplitter = nullptr;
+    QByteArray splitBarState;
+    CToolWnd* pToolWnds[NB_TOOL_WNDS] = {};
+
+public slots:
+    void OnVolume();
+    void OnVolumeChanged(int value);
+    void OnThresholdChanged(qreal level);
+    void OnBeatFrequencyChanged(int value);
+    void OnBPMWnd();
+    void On3DServerError();
+    void OnSmartPhoneServerError();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -329,6 +501,8 @@ private:
     TriggerInputSink m_triggerSink;
     TriggerDlgFactory m_triggerDlgFactory;
     std::function<QString(QWidget*)> m_networkChooser;
+    std::function<bool(const QUrl&)> m_urlOpener;
+    std::function<bool(const QString&)> m_programStarter;
     QPixmap m_splashPicture;
 };
 

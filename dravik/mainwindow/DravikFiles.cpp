@@ -1,6 +1,7 @@
 // The main window's part of opening a project: the file name, the window title and the
 // pause around the reading.
 
+#include <QAction>
 #include <QFileInfo>
 
 #include "frame/OBOem.h"
@@ -12,7 +13,8 @@ bool Dravik::LoadFile(const QString& fileName)
 {
     // A copy: the caller may pass strCurFile, which SetCurrentFile replaces.
     const QString file = fileName;
-    // SEAM(actions): actReleaseLive is disabled here (actions issue).
+    if (actReleaseLive)
+        actReleaseLive->setEnabled(false);
     if (show.links.timeLineWnd)
         show.links.timeLineWnd->Stop();
     show.mainWndFlags.triggersFile.clear();

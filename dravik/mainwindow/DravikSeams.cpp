@@ -2,9 +2,9 @@
 // (or as small as the start needs) until each lands. Where a caller waits for an answer,
 // the answer is "allowed". Each issue moves its operations out of this file.
 
-#include <QSplitter>
-#include <QTabWidget>
+#include <QAction>
 
+#include "frame/OBTranslate.h"
 #include "links/SpServer.h"
 #include "mainwindow/Dravik.h"
 #include "mainwindow/standins/CursorsStandIn.h"
@@ -15,54 +15,39 @@
 #include "mainwindow/standins/PresetsStandIn.h"
 #include "mainwindow/standins/TimeLineStandIn.h"
 
-// ---- Window layout (tool windows, tabs and splitters) ----
-
-void Dravik::CreateWindows()
-{
-    // The stand-ins in the layout's places: pages above the fixture plan on the left, the
-    // five tool windows as tabs on the right.
-    auto* split = new QSplitter(Qt::Horizontal, this);
-    auto* left = new QSplitter(Qt::Vertical, split);
-    pPagesWnd = new CPagesStandIn(show, left);
-    pFixturesWnd = new CFixturesStandIn(show, left);
-    auto* tools = new QTabWidget(split);
-    pPresetsWnd = new CPresetsStandIn(show, tools);
-    pDmxChannelsWnd = new CCursorsStandIn(show, tools);
-    pLiveCommandsWnd = new CLiveCommandsStandIn(show, tools);
-    pFadingWnd = new CFadingStandIn(show, tools);
-    pTimeLineWnd = new CTimeLineStandIn(show, tools);
-    for (QWidget* tool : {static_cast<QWidget*>(pPresetsWnd), static_cast<QWidget*>(pDmxChannelsWnd),
-                          static_cast<QWidget*>(pLiveCommandsWnd), static_cast<QWidget*>(pFadingWnd),
-                          static_cast<QWidget*>(pTimeLineWnd)})
-        tools->addTab(tool, tool->windowTitle());
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
-    setCentralWidget(split);
-}
-
-void Dravik::ShowToolWnd(int index, bool bShow, bool bDocked)
-{
-    if (bShow && bDocked && index >= 0 && index < NB_TOOL_WNDS)
-        iCurToolWnd = index;
-}
-
 // ---- Actions, menus and tool bar; access locks; project commands ----
 
-void Dravik::CreateActions() {}
-void Dravik::CreateToolBarAndMenus() {}
-bool Dravik::EnableAction(int) { return true; }
 bool Dravik::MaybeSave() { return true; }
 
-// ---- Language, theme and error indicators ----
+// ---- Commands the actions reach (project, trigger file, print, release, windows,
+// links, sound and beat) ----
 
-void Dravik::InitErrors() {}
-void Dravik::UpdateTheme() {}
-
-void Dravik::Error(int nType, bool bError)
-{
-    if (nType >= 0 && nType < NB_ERRORS)
-        bErrors[nType] = bError;
-}
+void Dravik::New() {}
+void Dravik::Open() {}
+void Dravik::ImportPatch() {}
+void Dravik::ImportScenes() {}
+void Dravik::OpenTriggers() {}
+void Dravik::SaveTriggers() {}
+void Dravik::ResetTriggers() {}
+void Dravik::Save() {}
+void Dravik::SaveAs() {}
+void Dravik::Export() {}
+void Dravik::Print() {}
+void Dravik::PrintPreview() {}
+void Dravik::SavePatch() {}
+void Dravik::OpenLastShow() {}
+void Dravik::StandAlone() {}
+void Dravik::On3D() {}
+void Dravik::ShowIP() {}
+void Dravik::OnSmartPhoneServer() {}
+void Dravik::OnSound() {}
+void Dravik::OnVolume() {}
+void Dravik::OnVolumeChanged(int) {}
+void Dravik::OnThresholdChanged(qreal) {}
+void Dravik::OnBeatFrequencyChanged(int) {}
+void Dravik::OnBPMWnd() {}
+void Dravik::On3DServerError() {}
+void Dravik::OnSmartPhoneServerError() {}
 
 // ---- Audio, beat, recording, MIDI and serial inputs ----
 
@@ -81,7 +66,8 @@ void Dravik::Stop3DServer() {}
 void Dravik::StartSmartPhoneServer() {}
 void Dravik::StopSmartPhoneServer()
 {
-    // SEAM(actions): the server action's text becomes word 536 here.
+    if (actSmartPhoneServer)
+        actSmartPhoneServer->setText(GetOBWord(536));
     if (!bSmartPhoneServer)
         return;
     if (pSmartPhoneServer) {
@@ -95,7 +81,6 @@ void Dravik::StopSmartPhoneServer()
 // ---- Updates and manuals ----
 
 void Dravik::UpdateSoftware() {}
-void Dravik::StartManual(int) {}
 
 // ---- Main tick, input fan-out, feedback ----
 

@@ -2,6 +2,7 @@
 #define DRAVIKSETUP_H
 
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -30,6 +31,10 @@ struct SDravikSetup
     // Asks the user for the network address a service binds; an empty answer cancels.
     // Empty: the program's own chooser.
     std::function<QString(QWidget*)> networkChooser;
+    // Hands a file to the desktop (manuals) and starts a program beside the project
+    // without waiting for it; empty: the desktop's URL handler and a detached process.
+    std::function<bool(const QUrl&)> urlOpener;
+    std::function<bool(const QString& program)> programStarter;
 };
 
 #endif

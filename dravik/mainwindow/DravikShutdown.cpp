@@ -8,6 +8,7 @@
 #include "devices/DmxThread.h"
 #include "devices/OBDevice.h"
 #include "mainwindow/Dravik.h"
+#include "mainwindow/ToolWnd.h"
 #include "mainwindow/standins/FixturesStandIn.h"
 #include "mainwindow/standins/PagesStandIn.h"
 
@@ -49,9 +50,17 @@ void Dravik::closeEvent(QCloseEvent* event)
         iniFile.m_iCurPage = pPagesWnd->curTab;
     if (iCurToolWnd >= 0)
         iniFile.m_iCurToolWnd = iCurToolWnd;
-    // SEAM(layout): the tab-strip flags (m_bPageTabs, m_bFixturesTabs, m_bTimeLineTabs),
-    // the splitter sizes and the detached tool-window rectangles are stored here by the
-    // window layout issue; until then the read values go back unchanged.
+    // SEAM(pages, fixture plan, time line): their tab-strip flags (m_bPageTabs,
+    // m_bFixturesTabs, m_bTimeLineTabs) are stored here; until then the read ones go back.
+    // The live board keeps the sizes from before it was switched on.
+    if (!iniFile.m_bLiveBoard) {
+        if (pVertSplitter)
+            MemVertSplitSizes();
+        else if (pHorzSplitter)
+            MemHorzSplitSizes();
+    }
+    for (int i = 0; i < NB_TOOL_WNDS; ++i)
+        iniFile.m_rcToolWnd[i] = pToolWnds[i] ? pToolWnds[i]->geometry() : QRect(QPoint(0, 0), QPoint(-1, -1));
 
     if (pFixturesWnd)
         pFixturesWnd->SaveSubGroupsParams();

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "devices/DmxUniverseBuffer.h"
+#include <QAction>
+
 #include "frame/OBClock.h"
 #include "mainwindow/Dravik.h"
 
@@ -23,7 +25,7 @@ void Dravik::OnTimer()
         if (cptError > 499) {
             bErrorPhase = !bErrorPhase;
             cptError = 0;
-            // SEAM(errors): the raised indicators take their on/off skin images here.
+            BlinkErrors();
         }
     }
 
@@ -77,8 +79,9 @@ void Dravik::OnTimer()
     if (bDmxLevelsWnd && pDmxLevelsDlg)
         pDmxLevelsDlg->Update(show.mainWndFlags.levelsChanged);
     if (show.mainWndFlags.levelsChanged) {
-        // SEAM(actions): actReleaseLive follows show.HasLiveChannels() and Release All
-        // refreshes here.
+        if (actReleaseLive)
+            actReleaseLive->setEnabled(show.HasLiveChannels());
+        UpdateReleaseAll();
         show.mainWndFlags.levelsChanged = false;
     }
 }

@@ -252,6 +252,8 @@ public:
     // Forgets the merged input universe it was showing.
     virtual void ResetMergeInOut() = 0;
     virtual void Close() = 0;
+    // Sets its texts again in the current language.
+    virtual void UpdateLanguage() {}
 };
 
 // The stand-alone programming dialog.

@@ -13,3 +13,10 @@ CStandInWnd::CStandInWnd(const QString& title, QWidget* parent) : QWidget(parent
     label->setEnabled(false);
     layout->addWidget(label);
 }
+
+void CStandInWnd::UpdateLanguage()
+{
+    static int order = 0;
+    ++languageUpdates;
+    languageOrder = ++order;
+}

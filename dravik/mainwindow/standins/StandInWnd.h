@@ -12,6 +12,12 @@ class CStandInWnd : public QWidget
 
 public:
     CStandInWnd(const QString& title, QWidget* parent);
+
+    // The real window sets its texts again in the current language; the stand-in counts
+    // the calls and notes their order among all stand-ins.
+    void UpdateLanguage();
+    int languageUpdates = 0;
+    int languageOrder = 0;
 };
 
 #endif

@@ -29,6 +29,7 @@ protected:
     {
         InitOBResources();
         m_font = QApplication::font();
+        m_palette = QApplication::palette();
         COBTranslate::SetLanguage(0);
         ASSERT_TRUE(m_dir.isValid());
         SetOBBoxHook([this](QDialog* box, const COBBoxInfo& info) {
@@ -41,6 +42,9 @@ protected:
         window.reset();
         SetOBBoxHook(nullptr);
         QApplication::setFont(m_font);
+        // The window's theme is the whole application's: later tests start without it.
+        qApp->setStyleSheet(QString());
+        QApplication::setPalette(m_palette);
         COBTranslate::SetLanguage(0);
     }
 
@@ -124,6 +128,7 @@ protected:
 private:
     QTemporaryDir m_dir;
     QFont m_font;
+    QPalette m_palette;
 };
 
 #endif

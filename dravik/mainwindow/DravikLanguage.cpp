@@ -1,0 +1,131 @@
+// The texts of the main window and its windows in the current language, and the skin's
+// palette and style sheet for the whole program.
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPalette>
+
+#include "frame/OBOem.h"
+#include "frame/OBTranslate.h"
+#include "mainwindow/Dravik.h"
+#include "mainwindow/DravikManuals.h"
+#include "mainwindow/ToolWnd.h"
+#include "mainwindow/ToolsWnd.h"
+#include "widgets/VTabsWnd.h"
+#include "mainwindow/standins/CursorsStandIn.h"
+#include "mainwindow/standins/FadingStandIn.h"
+#include "mainwindow/standins/FixturesStandIn.h"
+#include "mainwindow/standins/LiveCommandsStandIn.h"
+#include "mainwindow/standins/PagesStandIn.h"
+#include "mainwindow/standins/PresetsStandIn.h"
+#include "mainwindow/standins/TimeLineStandIn.h"
+
+namespace {
+
+void SetText(QAction* action, const QString& text)
+{
+    if (!action)
+        return;
+    action->setText(text);
+    action->setToolTip(text);
+}
+
+QString Words(int first, int second)
+{
+    return GetOBWord(first) + QLatin1Char(' ') + GetOBWord(second);
+}
+
+}
+
+void Dravik::UpdateLanguage()
+{
+    if (pMenuFile)
+        pMenuFile->setTitle(GetOBWord(20));
+    if (pMenuTools)
+        pMenuTools->setTitle(GetOBWord(158));
+    if (pMenuHelp)
+        pMenuHelp->setTitle(GetOBWord(22));
+
+    // "3D", "Tasmo", the sound button, the last projects and the indicators keep theirs.
+    const struct {
+        QAction* action;
+        int word;
+        int second;
+    } texts[] = {
+        {actExit, 10, -1},           {actNew, 6, -1},
+        {actOpen, 7, -1},            {actImportPatch, 136, 62},
+        {actImportScenes, 136, 27},  {actOpenTriggers, 7, 209},
+        {actSaveTriggers, 8, 209},   {actResetTriggers, 43, 209},
+        {actSave, 8, -1},            {actSaveAs, 9, -1},
+        {actExport, 137, -1},        {actPrint, 266, -1},
+        {actPrintPreview, 268, -1},  {actSavePatch, 269, -1},
+        {actOptions, 146, -1},       {actDmxLevels, 82, -1},
+        {actLiveBoard, 255, -1},     {actStandAlone, 190, -1},
+        {actBPM, 642, -1},           {actDmxMute, 540, -1},
+        {actShowIP, 350, -1},        {actAbout, 12, -1},
+        {actShortCuts, 357, -1},     {actAddScene, 39, -1},
+        {actAddTrigger, 514, -1},    {actReleaseScenes, 416, -1},
+        {actReleaseEffects, 334, -1}, {actReleaseLive, 335, -1},
+        {actReleaseCommands, 651, -1}, {actReleaseAll, 339, -1},
+    };
+    for (const auto& t : texts)
+        SetText(t.action, t.second < 0 ? GetOBWord(t.word) : Words(t.word, t.second));
+
+    SetText(actSmartPhoneServer, GetOBWord(bSmartPhoneServer ? 537 : 536));
+
+    const QList<QAction*> manuals = ManualActions();
+    for (int i = 0; i < manuals.size(); ++i) {
+        QString title = GetOBWord(475 + i);
+        if (_OEM_TYPE_ == VESPIN_OEM_TYPE) {
+            if (i >= NB_VESPIN_MANUALS)
+                continue;
+            title = QString::fromUtf8(VESPIN_MANUALS[i]);
+        } else if (_OEM_TYPE_ == FENDRO_OEM_TYPE) {
+            if (i >= NB_FENDRO_MANUALS)
+                continue;
+            title = QString::fromUtf8(FENDRO_MANUALS[i]);
+        }
+        SetText(manuals.at(i), title);
+    }
+
+    if (pToolsWnd) {
+        QStringList& tabs = pToolsWnd->pTabsWnd->m_listTexts;
+        for (int i = 0; i < NB_TOOL_WNDS && i < tabs.size(); ++i)
+            tabs[i] = GetOBWord(ToolWndWord(i));
+        pToolsWnd->pTabsWnd->update();
+    }
+
+    for (CToolWnd* host : pToolWnds)
+        if (host)
+            host->UpdateLanguage();
+
+    for (CStandInWnd* wnd : {static_cast<CStandInWnd*>(pPagesWnd), static_cast<CStandInWnd*>(pFixturesWnd),
+                             static_cast<CStandInWnd*>(pPresetsWnd), static_cast<CStandInWnd*>(pDmxChannelsWnd),
+                             static_cast<CStandInWnd*>(pLiveCommandsWnd), static_cast<CStandInWnd*>(pFadingWnd),
+                             static_cast<CStandInWnd*>(pTimeLineWnd)})
+        if (wnd)
+            wnd->UpdateLanguage();
+    if (pDmxLevelsDlg)
+        pDmxLevelsDlg->UpdateLanguage();
+}
+
+void Dravik::UpdateTheme()
+{
+    const QList<QColor>& c = skinManager.m_listColors;
+    QPalette palette(c.value(3));
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        const auto g = QPalette::ColorGroup(group);
+        palette.setBrush(g, QPalette::Base, QBrush(c.value(4)));
+        palette.setBrush(g, QPalette::Text, QBrush(c.value(8)));
+        palette.setBrush(g, QPalette::ButtonText, QBrush(c.value(8)));
+        palette.setBrush(g, QPalette::WindowText, QBrush(c.value(8)));
+        palette.setBrush(g, QPalette::AlternateBase, QBrush(c.value(16)));
+    }
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setBrush(g, QPalette::Highlight, QBrush(c.value(17)));
+        palette.setBrush(g, QPalette::HighlightedText, QBrush(c.value(18)));
+    }
+    QApplication::setPalette(palette);
+    qApp->setStyleSheet(skinManager.m_listStyles.value(2));
+}

@@ -1,0 +1,375 @@
+// The main window's central area: pages, fixture plan and the tools host in one of two
+// arrangements, the split bar that switches them, the live board, and the tool windows
+// that dock in the host or float on their own.
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+
+#include "frame/OBTranslate.h"
+#include "mainwindow/Dravik.h"
+#include "mainwindow/OBSplitBar.h"
+#include "mainwindow/ToolWnd.h"
+#include "mainwindow/ToolsWnd.h"
+#include "mainwindow/standins/CursorsStandIn.h"
+#include "mainwindow/standins/FadingStandIn.h"
+#include "mainwindow/standins/FixturesStandIn.h"
+#include "mainwindow/standins/LiveCommandsStandIn.h"
+#include "mainwindow/standins/PagesStandIn.h"
+#include "mainwindow/standins/PresetsStandIn.h"
+#include "mainwindow/standins/TimeLineStandIn.h"
+#include "widgets/OBScrollArea.h"
+#include "widgets/VTabsWnd.h"
+
+namespace {
+
+// The screen area the main window may take.
+QRect AvailableArea(const QWidget* wnd)
+{
+    const QScreen* screen = QGuiApplication::screenAt(wnd->geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QSplitter* MakeSplitter(Qt::Orientation orientation, int handle, const QString& style)
+{
+    auto* splitter = new QSplitter(orientation);
+    splitter->setStyleSheet(style);
+    splitter->setHandleWidth(handle);
+    return splitter;
+}
+
+}
+
+Qt::Alignment Dravik::ToolAlignment(int index)
+{
+    return index == 0 ? Qt::AlignLeft : Qt::AlignHCenter;
+}
+
+Qt::ScrollBarPolicy Dravik::ToolScrollPolicy(int index)
+{
+    return index == 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+}
+
+QWidget* Dravik::ToolWindow(int index) const
+{
+    switch (index) {
+    case 0: return pPresetsWnd;
+    case 1: return pDmxChannelsWnd;
+    case 2: return pLiveCommandsWnd;
+    case 3: return pFadingWnd;
+    case 4: return pTimeLineWnd;
+    default: return nullptr;
+    }
+}
+
+void Dravik::CreateWindows()
+{
+    pPagesWnd = new CPagesStandIn(show, this);
+    pFixturesWnd = new CFixturesStandIn(show, this);
+    // SEAM(fixture plan): pFixtView is published here with the fixture plan window.
+
+    pToolsWnd = new CToolsWnd(this);
+    connect(pToolsWnd->pTabsWnd, &CVTabsWnd::tabEmpty, this, &Dravik::OnTabEmpty);
+    connect(pToolsWnd->pTabsWnd, &CVTabsWnd::tabChanged, this, &Dravik::OnTabChanged);
+    connect(pToolsWnd->pTabsWnd, &CVTabsWnd::tabDetached, this, &Dravik::OnTabDetached);
+
+    pPresetsWnd = new CPresetsStandIn(show, this);
+    pDmxChannelsWnd = new CCursorsStandIn(show, this);
+    pLiveCommandsWnd = new CLiveCommandsStandIn(show, this);
+    pFadingWnd = new CFadingStandIn(show, this);
+    pTimeLineWnd = new CTimeLineStandIn(show, this);
+    for (int i = 0; i < NB_TOOL_WNDS; ++i) {
+        ToolWindow(i)->hide();
+        pToolsWnd->pTabsWnd->AddTab(skinManager.m_listIcons32.value(70 + i), skinManager.m_listIcons32.value(75 + i),
+                                    GetOBWord(ToolWndWord(i)));
+    }
+    // SEAM(time line): the add-time-line button reaches AddTimeLineTab of the time line.
+
+    pSplitBar = new COBSplitBar(this);
+    connect(pSplitBar, &COBSplitBar::obSplitPressed, this, &Dravik::OnObSplitPressed);
+
+    pHorzSplitter = pLeftSplitter = pRightSplitter = nullptr;
+    pVertSplitter = pTopSplitter = pBottomSplitter = nullptr;
+    if (iniFile.m_bVertSplit)
+        SetVertSplitConfig();
+    else
+        SetHorzSplitConfig();
+
+    // SEAM(pages, fixture plan, time line): their tab bars hide here by the live board and
+    // the three tab-bar flags.
+    if (iniFile.m_bLiveBoard)
+        actLiveBoard->setChecked(true);
+    UpdateLanguage();
+}
+
+// ---- The two arrangements ----
+
+void Dravik::SetHorzSplitConfig()
+{
+    MemVertSplitSizes();
+    const QString style = skinManager.m_listStyles.value(8);
+    const int handle = skinManager.m_iSplitterWidth;
+    pSplitBar->bVertical = false;
+    pLeftSplitter = MakeSplitter(Qt::Vertical, 0, style);
+    pLeftSplitter->addWidget(pPagesWnd);
+    pLeftSplitter->addWidget(pSplitBar);
+    // A resize of the window goes to the panes: the bar keeps its width.
+    pLeftSplitter->setStretchFactor(0, 1);
+    pLeftSplitter->setStretchFactor(1, 0);
+    connect(pLeftSplitter, &QSplitter::splitterMoved, this, &Dravik::OnSplitterMoved);
+    pRightSplitter = MakeSplitter(Qt::Vertical, handle, style);
+    pRightSplitter->addWidget(pFixturesWnd);
+    pRightSplitter->addWidget(pToolsWnd);
+    pHorzSplitter = MakeSplitter(Qt::Horizontal, handle, style);
+    pHorzSplitter->addWidget(pLeftSplitter);
+    pHorzSplitter->addWidget(pRightSplitter);
+    SetHorzSplitSizes();
+    setCentralWidget(pHorzSplitter);
+    pVertSplitter = pTopSplitter = pBottomSplitter = nullptr;
+    splitBarState = pLeftSplitter->saveState();
+    iniFile.m_bVertSplit = false;
+}
+
+void Dravik::SetVertSplitConfig()
+{
+    MemHorzSplitSizes();
+    const QString style = skinManager.m_listStyles.value(8);
+    const int handle = skinManager.m_iSplitterWidth;
+    pSplitBar->bVertical = true;
+    pTopSplitter = MakeSplitter(Qt::Horizontal, handle, style);
+    // The large skin keeps the fixture plan on the left.
+    if (skinManager.m_iSkin == 2) {
+        pTopSplitter->addWidget(pFixturesWnd);
+        pTopSplitter->addWidget(pPagesWnd);
+    } else {
+        pTopSplitter->addWidget(pPagesWnd);
+        pTopSplitter->addWidget(pFixturesWnd);
+    }
+    pBottomSplitter = MakeSplitter(Qt::Horizontal, 0, style);
+    pBottomSplitter->addWidget(pSplitBar);
+    pBottomSplitter->addWidget(pToolsWnd);
+    pBottomSplitter->setStretchFactor(0, 0);
+    pBottomSplitter->setStretchFactor(1, 1);
+    connect(pBottomSplitter, &QSplitter::splitterMoved, this, &Dravik::OnSplitterMoved);
+    pVertSplitter = MakeSplitter(Qt::Vertical, handle, style);
+    pVertSplitter->addWidget(pTopSplitter);
+    pVertSplitter->addWidget(pBottomSplitter);
+    SetVertSplitSizes();
+    setCentralWidget(pVertSplitter);
+    pHorzSplitter = pLeftSplitter = pRightSplitter = nullptr;
+    splitBarState = pBottomSplitter->saveState();
+    iniFile.m_bVertSplit = true;
+}
+
+void Dravik::SetHorzSplitSizes()
+{
+    const QRect area = AvailableArea(this);
+    const int w = area.width();
+    const int h = area.height();
+    pLeftSplitter->setSizes({h - COBSplitBar::GRIP, COBSplitBar::GRIP});
+    if (iniFile.m_bLiveBoard) {
+        pHorzSplitter->setSizes({w, 0});
+        pRightSplitter->setSizes({h, 0});
+        return;
+    }
+    if (!iniFile.m_aHorzSplitSizes.isEmpty())
+        pHorzSplitter->setSizes(iniFile.m_aHorzSplitSizes);
+    if (!iniFile.m_aVertSplitSizes.isEmpty())
+        pRightSplitter->setSizes(iniFile.m_aVertSplitSizes);
+}
+
+void Dravik::SetVertSplitSizes()
+{
+    const QRect area = AvailableArea(this);
+    const int w = area.width();
+    const int h = area.height();
+    pBottomSplitter->setSizes({COBSplitBar::GRIP, w - COBSplitBar::GRIP});
+    if (iniFile.m_bLiveBoard) {
+        // The pages take the width whichever side they are on.
+        if (skinManager.m_iSkin == 2)
+            pTopSplitter->setSizes({0, w});
+        else
+            pTopSplitter->setSizes({w, 0});
+        pVertSplitter->setSizes({h, 0});
+        return;
+    }
+    if (!iniFile.m_aHorzSplitSizes.isEmpty())
+        pTopSplitter->setSizes(iniFile.m_aHorzSplitSizes);
+    if (!iniFile.m_aVertSplitSizes.isEmpty())
+        pVertSplitter->setSizes(iniFile.m_aVertSplitSizes);
+}
+
+static void MemSizes(QSplitter* first, QSplitter* second, const QRect& area, QList<int>& sizes1,
+                     QList<int>& sizes2)
+{
+    if (first && second) {
+        sizes1 = first->sizes();
+        sizes2 = second->sizes();
+        return;
+    }
+    // The first build: two equal halves where nothing was stored.
+    if (sizes1.isEmpty())
+        sizes1 = {area.width() / 2, area.width() / 2};
+    if (sizes2.isEmpty())
+        sizes2 = {area.height() / 2, area.height() / 2};
+}
+
+void Dravik::MemVertSplitSizes()
+{
+    MemSizes(pTopSplitter, pVertSplitter, AvailableArea(this), iniFile.m_aHorzSplitSizes, iniFile.m_aVertSplitSizes);
+}
+
+void Dravik::MemHorzSplitSizes()
+{
+    MemSizes(pHorzSplitter, pRightSplitter, AvailableArea(this), iniFile.m_aHorzSplitSizes,
+             iniFile.m_aVertSplitSizes);
+}
+
+void Dravik::OnObSplitPressed(bool bVertical)
+{
+    if (bVertical)
+        SetHorzSplitConfig();
+    else
+        SetVertSplitConfig();
+}
+
+void Dravik::OnSplitterMoved(int, int)
+{
+    if (iniFile.m_bVertSplit) {
+        if (!pBottomSplitter || !pTopSplitter)
+            return;
+        // Dragged past the pane above: the user wants the other arrangement.
+        if (pBottomSplitter->sizes().value(0) > pTopSplitter->sizes().value(0))
+            SetHorzSplitConfig();
+        else
+            pBottomSplitter->restoreState(splitBarState);
+    } else {
+        if (!pLeftSplitter || !pRightSplitter)
+            return;
+        if (pLeftSplitter->sizes().value(1) > pRightSplitter->sizes().value(1))
+            SetVertSplitConfig();
+        else
+            pLeftSplitter->restoreState(splitBarState);
+    }
+}
+
+// ---- Live board ----
+
+void Dravik::LiveBoard()
+{
+    iniFile.m_bLiveBoard = !iniFile.m_bLiveBoard;
+    UpdateLiveBoard();
+}
+
+void Dravik::UpdateLiveBoard()
+{
+    if (iniFile.m_bVertSplit) {
+        if (iniFile.m_bLiveBoard)
+            MemVertSplitSizes();
+        SetVertSplitSizes();
+    } else {
+        if (iniFile.m_bLiveBoard)
+            MemHorzSplitSizes();
+        SetHorzSplitSizes();
+    }
+    if (actLiveBoard)
+        actLiveBoard->setChecked(iniFile.m_bLiveBoard);
+    // SEAM(pages, fixture plan): their tab bars show exactly when the live board is off.
+}
+
+// ---- Tool windows ----
+
+void Dravik::ShowToolWnd(int iTab, bool bSelect, bool bDocked)
+{
+    if (iTab < 0 || iTab >= NB_TOOL_WNDS || !pToolsWnd)
+        return;
+    if ((iTab == 3 && !EnableAction(EA_FADE_ACCESS)) || (iTab == 4 && !EnableAction(EA_TIMELINE_ACCESS))) {
+        CVTabsWnd* tabs = pToolsWnd->pTabsWnd;
+        if (iCurToolWnd >= 0 && iCurToolWnd < tabs->m_listTexts.size())
+            tabs->m_iCurTab = iCurToolWnd;
+        tabs->update();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QWidget* wnd = ToolWindow(iTab);
+    if (bDocked && bSelect) {
+        if (iCurToolWnd != iTab) {
+            // SEAM(time line): the time line's zoom is stored here when it is left.
+            QWidget* old = pToolsWnd->SetWnd(wnd, ToolAlignment(iTab), ToolScrollPolicy(iTab));
+            if (old)
+                old->hide();
+            wnd->show();
+            iCurToolWnd = iTab;
+        }
+    } else if (bDocked) {
+        CToolWnd* host = nullptr;
+        int slot = -1;
+        for (int i = 0; i < NB_TOOL_WNDS; ++i)
+            if (pToolWnds[i] && pToolWnds[i]->iTab == iTab) {
+                host = pToolWnds[i];
+                slot = i;
+            }
+        if (host) {
+            QWidget* taken = host->TakeWnd();
+            pToolWnds[slot] = nullptr;
+            host->deleteLater();
+            QWidget* old = pToolsWnd->SetWnd(taken, ToolAlignment(iTab), ToolScrollPolicy(iTab));
+            if (old && old != taken)
+                old->hide();
+            if (taken)
+                taken->show();
+            pToolsWnd->pTabsWnd->SetTabVisible(iTab, true);
+            iCurToolWnd = iTab;
+        }
+    } else {
+        // Hiding the tab docks the next tool (or empties the host) before this one leaves.
+        pToolsWnd->pTabsWnd->SetTabVisible(iTab, false);
+        if (pToolsWnd->pScrollArea->widget() == wnd)
+            pToolsWnd->TakeWnd();
+        auto* host = new CToolWnd(this);
+        pToolWnds[iTab] = host;
+        host->SetWnd(wnd, iTab, ToolAlignment(iTab), ToolScrollPolicy(iTab));
+        connect(host, &QDialog::accepted, this, &Dravik::OnTabAttached);
+        connect(host, &QDialog::rejected, this, &Dravik::OnTabAttached);
+    }
+    // SEAM(presets, cursors, live commands, fading): the shown tool refreshes here.
+    // Only while the time line is the docked tool shown.
+    pToolsWnd->pAddTimeLineBtn->setVisible(iCurToolWnd == 4 && pToolsWnd->pScrollArea->widget() == pTimeLineWnd);
+    QApplication::restoreOverrideCursor();
+}
+
+void Dravik::OnTabChanged(int iTab)
+{
+    ShowToolWnd(iTab, true, true);
+}
+
+void Dravik::OnTabDetached(int iTab)
+{
+    ShowToolWnd(iTab, true, false);
+}
+
+void Dravik::OnTabAttached()
+{
+    auto* host = qobject_cast<CToolWnd*>(sender());
+    if (host)
+        ShowToolWnd(host->iTab, false, true);
+    if (pToolsWnd && pToolsWnd->isHidden())
+        pToolsWnd->show();
+}
+
+void Dravik::OnTabEmpty()
+{
+    if (!pToolsWnd)
+        return;
+    QWidget* old = pToolsWnd->TakeWnd();
+    if (old)
+        old->hide();
+    pToolsWnd->pAddTimeLineBtn->hide();
+    pToolsWnd->hide();
+    iCurToolWnd = -1;
+}
