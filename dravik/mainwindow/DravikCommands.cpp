@@ -20,6 +20,5 @@ void Dravik::OnBPM()
     iniFile.m_bBpmOn = !iniFile.m_bBpmOn;
 }
 
-void Dravik::UpdateManualBPMFrequency(bool) {}
 void Dravik::AddScene() {}
 void Dravik::DmxLevels() {}
