@@ -54,6 +54,7 @@ class COBSplitBar;
 class QSplitter;
 class QTimer;
 class QToolBar;
+class QPrinter;
 
 // Dravik's main window: it owns the show, the settings, the skins, the interfaces and the
 // MIDI links, brings them up in a fixed order after the start wizard, runs the 25 ms tick
@@ -506,6 +507,16 @@ public slots:
     void On3DServerError();
     void OnSmartPhoneServerError();
 
+    // ---- Patch printing and text export (DravikPrint.cpp) ----
+public slots:
+    // The patch onto `printer`, page after page (also the preview's painting).
+    void PrintPatch(QPrinter* printer);
+public:
+    // The first page's and the text file's heading, and the fixtures listed (the global
+    // group's, in its order).
+    QString PatchTitle() const;
+    QList<CFixture*> PatchFixtures() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -524,7 +535,12 @@ private:
     std::function<QString(QWidget*)> m_networkChooser;
     std::function<bool(const QUrl&)> m_urlOpener;
     std::function<bool(const QString&)> m_programStarter;
+<<<<<<< HEAD
     std::function<QList<QAudioDeviceInfo>(QAudio::Mode)> m_audioDevices;
+=======
+    std::function<bool(QPrinter&, QWidget*)> m_printDialog;
+    std::function<QString(QWidget*, const QString&, const QString&, const QString&)> m_saveFileName;
+>>>>>>> main
     QPixmap m_splashPicture;
 };
 

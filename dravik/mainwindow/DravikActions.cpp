@@ -10,6 +10,7 @@
 #include "frame/OBTranslate.h"
 #include "frame/OBVersion.h"
 #include "mainwindow/Dravik.h"
+#include "mainwindow/ShortCutsDlg.h"
 #include "options/OptionsDlg.h"
 #include "widgets/AboutDlg.h"
 #include "widgets/OBBoxHook.h"
@@ -231,7 +232,18 @@ void Dravik::About()
 void Dravik::OnShortCuts()
 {
     LockOnTopWnds();
-    // SEAM(shortcuts): the shortcuts dialog runs here, modal, at no remembered place.
+    {
+        SShortCutsSources sources;
+        sources.ini = &iniFile;
+        sources.show = &show;
+        sources.host = this;
+        if (skinManager.m_listColors.size() > 6)
+            sources.titleColor = skinManager.m_listColors.at(6);
+        // SEAM(time line): the markers of the time line shown join the list once the
+        // time-line window gives them (with their descriptions and triggers).
+        CShortCutsDlg dlg(this, sources);
+        RunDialog(dlg);
+    }
     RestoreOnTopWnds();
 }
 

@@ -32,9 +32,6 @@ void Dravik::ResetTriggers() {}
 void Dravik::Save() {}
 void Dravik::SaveAs() {}
 void Dravik::Export() {}
-void Dravik::Print() {}
-void Dravik::PrintPreview() {}
-void Dravik::SavePatch() {}
 void Dravik::OpenLastShow() {}
 void Dravik::StandAlone() {}
 void Dravik::On3D() {}

@@ -13,6 +13,8 @@
 #include "mainwindow/TriggerInput.h"
 
 class IMidiBackend;
+class QPrinter;
+class QWidget;
 
 // What the program entry (or a test) chooses for a main window before it is built. Every
 // member left empty takes the running program's default.
@@ -42,6 +44,13 @@ struct SDravikSetup
     // the system's.
     std::function<QList<QAudioDeviceInfo>(QAudio::Mode)> audioDevices;
     AudioCaptureFactory audioCapture;
+    // Asks for the printer to print on (set up on `printer`); true when the user accepted.
+    // Empty: the system's print dialog.
+    std::function<bool(QPrinter& printer, QWidget* parent)> printDialog;
+    // Asks for the name of a file to write (dialog title, proposed name, filter); an
+    // empty answer cancels. Empty: the system's save dialog.
+    std::function<QString(QWidget* parent, const QString& title, const QString& proposed, const QString& filter)>
+        saveFileName;
 };
 
 #endif
