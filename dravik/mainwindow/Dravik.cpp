@@ -67,17 +67,14 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
     m_networkChooser = setup.networkChooser;
     m_urlOpener = setup.urlOpener;
     m_programStarter = setup.programStarter;
-<<<<<<< HEAD
     m_audioDevices = setup.audioDevices;
     if (setup.audioCapture) {
         // The capture stands in for the sound system: its default input is not asked for.
         beatDetector.SetCaptureFactory(setup.audioCapture);
         beatDetector.SetAudioDevice(QAudioDeviceInfo());
     }
-=======
     m_printDialog = setup.printDialog;
     m_saveFileName = setup.saveFileName;
->>>>>>> main
 
     setUnifiedTitleAndToolBarOnMac(true);
     setContextMenuPolicy(Qt::NoContextMenu);

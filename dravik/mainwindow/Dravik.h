@@ -535,12 +535,9 @@ private:
     std::function<QString(QWidget*)> m_networkChooser;
     std::function<bool(const QUrl&)> m_urlOpener;
     std::function<bool(const QString&)> m_programStarter;
-<<<<<<< HEAD
     std::function<QList<QAudioDeviceInfo>(QAudio::Mode)> m_audioDevices;
-=======
     std::function<bool(QPrinter&, QWidget*)> m_printDialog;
     std::function<QString(QWidget*, const QString&, const QString&, const QString&)> m_saveFileName;
->>>>>>> main
     QPixmap m_splashPicture;
 };
 
