@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QToolBar>
 #include <QTest>
 
 #include "devices/DmxThread.h"
@@ -124,6 +125,12 @@ TEST_F(DravikAudioTest, BeatSettingsShowTheirToolBarControls)
         }
     }
     EXPECT_EQ(captures, 1);
+
+    w.iniFile.m_iBpmSource = 1;
+    w.UpdateBPM();
+    w.QMainWindow::show();
+    QCoreApplication::processEvents();
+    w.pToolBar->grab().save(QStringLiteral("/tmp/audio_toolbar_threshold.png"));
 }
 
 TEST_F(DravikAudioTest, WithTheBPMWindowShownTheToolBarStaysAsItIs)
@@ -201,6 +208,7 @@ TEST_F(DravikAudioTest, SoundButtonOpensAndClosesThePopUp)
     w.OnSound();
     EXPECT_TRUE(w.pSoundMenuWnd->isVisible());
     EXPECT_EQ(w.pSoundMenuWnd->size(), QSize(CSoundMenuWnd::POPUP_WIDTH, CSoundMenuWnd::POPUP_HEIGHT));
+    w.pSoundMenuWnd->grab().save(QStringLiteral("/tmp/audio_sound_popup.png"));
     w.OnSound();
     EXPECT_FALSE(w.pSoundMenuWnd->isVisible());
     w.OnSound();
