@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "devices/DmxThread.h"
+#include "frame/OBClock.h"
 #include "mainwindow/SoundMenuWnd.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"
@@ -19,6 +20,16 @@
 #include "widgets/OBSlider.h"
 
 namespace {
+
+// Time that only the test moves.
+class CStepClock : public IOBClock
+{
+public:
+    qint64 NowMs() const override { return us / 1000; }
+    qint64 NowUs() const override { return us; }
+    void SleepUs(qint64) override {}
+    qint64 us = 1000000;
+};
 
 class FakeEditScene : public IEditSceneWnd
 {
@@ -171,6 +182,27 @@ TEST_F(DravikAudioTest, WithTheBPMWindowShownTheToolBarStaysAsItIs)
     EXPECT_EQ(w.iniFile.m_rcBpmWnd, QRect(10, 20, 300, 200));
     EXPECT_TRUE(w.actBPMWnd->isVisible());
     EXPECT_TRUE(w.actBeatFrequency->isVisible());
+}
+
+TEST_F(DravikAudioTest, DetectedTempoIsShownEveryTwoSeconds)
+{
+    Dravik& w = W();
+    CStepClock clock;
+    CScopedOBClock scoped(&clock);
+    w.OnTimer();
+    w.iniFile.m_bBpmOn = true;
+    w.iniFile.m_iBpmSource = 0;
+    w.pBeatFrequencyCtrl->Refresh(0);
+    for (int tick = 1; tick <= 80; ++tick) {
+        if (tick % 20 == 0)
+            w.OnNewBeat();
+        clock.us += 25000;
+        w.OnTimer();
+    }
+    // Four beats in two seconds: 120 per minute, and counting starts again.
+    EXPECT_EQ(w.pBeatFrequencyCtrl->value(), 120);
+    EXPECT_EQ(w.nBeatCount, 0);
+    EXPECT_EQ(w.iniFile.m_iManualBpm, 60);
 }
 
 TEST_F(DravikAudioTest, SoundOffAndOnRestoresTheStoredVolume)
