@@ -83,10 +83,28 @@ public:
     // overwriting or appending; entries past the interfaces stay.
     static void StoreDevicesConfig(const QList<COBDevice*>& devices, QList<DeviceConfig>& configs);
 
-    // Project files (the rest of the file commands are their own issue).
+    // Project files (DravikFiles.cpp, DravikProject.cpp, DravikTriggersFile.cpp). A file
+    // command started while another one runs (the show's fileBusy) does nothing.
     bool LoadFile(const QString& file);
     void SetCurrentFile(const QString& file);
     static QString StrippedName(const QString& file);
+    // Writes the project when the settings ask for it and it changed; the pages window
+    // calls it on leaving an editor.
+    void AutoSave();
+    // Writes the changed triggers, then the project when it changed; unless `bExport` the
+    // file becomes the current one. False, with the reason shown, when a write failed:
+    // the flags, the name, the title and the last shows then stay as they were.
+    bool SaveFile(const QString& file, bool bExport);
+    void ImportTimeLine(const QString& file, bool bKeep);
+    Dravik* FindMainWindow(const QString& file);
+    void AddLastShow(const QString& file);
+    bool LoadTriggers(const QString& file);
+    // Add Scene with the modifiers held (Ctrl: an empty scene opened in its editor; Shift
+    // with live levels: the default name and the live levels without asking).
+    void AddSceneWith(Qt::KeyboardModifiers modifiers);
+    // The add-scene dialog: the name and whether the live levels are taken; false on
+    // Cancel. Empty: a name prompt, without the live levels.
+    std::function<bool(QWidget* parent, QString& name, bool& liveLevels)> addSceneDlg;
 
     // ---- IShowHost ----
     void StartPlaying(CPage* page, CScene* scene) override;

@@ -1,4 +1,4 @@
-// SEAM(release commands, project files, DMX levels monitor, BPM): the commands that the
+// SEAM(release commands, DMX levels monitor, BPM): the commands that the
 // bindings and the Ctrl keys run. Their own issues fill them; until then DMX mute and BPM
 // only switch their flags, and the others do nothing.
 
@@ -20,5 +20,4 @@ void Dravik::OnBPM()
     iniFile.m_bBpmOn = !iniFile.m_bBpmOn;
 }
 
-void Dravik::AddScene() {}
 void Dravik::DmxLevels() {}
