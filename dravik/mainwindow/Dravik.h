@@ -29,6 +29,7 @@
 #include "widgets/SkinManager.h"
 
 class C3DManager;
+class COBChannel;
 class CArtNetManager;
 class CSpServer;
 class CDmxThread;
@@ -237,6 +238,40 @@ public:
     virtual void UpdateManualBPMFrequency(bool bApply);
     virtual void AddScene();
     virtual void DmxLevels();
+
+    // ---- Feedback, live options, release, DMX edit mode (DravikFeedback.cpp,
+    // DravikLiveOptions.cpp, DravikRelease.cpp, DravikEditMode.cpp) ----
+    enum { NB_CHANNEL_EFFECTS = 10 };
+    // MIDI and serial feedback of a binding; the value form sends control changes only.
+    void TriggerOut(COBTrigger& trigger, bool on) override;
+    void TriggerOut(COBTrigger& trigger, int value, int low, int high);
+    void TriggerOutLiveCommands();
+    void TriggerOutLiveColor();
+    void SetLivePause(CScene* pScene, bool bOn);
+    void SetLiveBlackOut(CScene* pScene, bool bOn);
+    void SetLiveBeamOn(CScene* pScene, bool bOn);
+    void SetLiveSpeed(CScene* pScene, int nValue);
+    void SetLiveDimmer(CScene* pScene, int nValue);
+    void SetLivePhasing(CScene* pScene, int nValue);
+    // The pages window enters or leaves DMX edit mode; `bRelease` drops the edit channels.
+    void SetEditMode(bool bEdit, bool bRelease);
+    void EnableEditDmx();
+    void ResetUndoType();
+    void RestoreEffectMode();
+    // Sets the default-effect flag of the channel's type (dimmer, shutter, focus, iris,
+    // prism, prism rotation, prism index, zoom, gobo rotation, gobo index) and `bAny`.
+    static void EnableChannelEffect(const COBChannel* pChannel, bool* bFlags, bool& bAny);
+    // Asks whether the live levels go into a new scene; false without live levels.
+    bool AddLiveLevels();
+    void CloseDmxLevelsWnd();
+    void CloseStandAloneWnd();
+    // Phone feedback applies: the server runs and no phone message is being applied.
+    bool PhoneFeedback() const;
+    // The scene and program messages to the phones (a test watches them here).
+    virtual void SendPhoneScene(int id, bool on);
+    virtual void SendPhoneProgram(int id, bool on);
+    // Releases the live commands and disables their action (Release Commands and All).
+    void ReleaseLiveCommandsOnly();
 
     // The windows' parts of the input handling; null slots take nothing.
     SInputTargets inputTargets;

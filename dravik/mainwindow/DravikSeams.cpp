@@ -51,17 +51,6 @@ void Dravik::StopSmartPhoneServer()
 
 void Dravik::UpdateSoftware() {}
 
-// ---- Main tick, input fan-out, feedback ----
-
-void Dravik::StartPlaying(CPage*, CScene*) {}
-void Dravik::StopPlaying() {}
-void Dravik::TriggerOutScene(CPage*, CScene*, bool) {}
-void Dravik::TriggerOutButton(CPage*, CTriggerButton*, bool) {}
-void Dravik::UpdateReleaseCommands(bool) {}
-void Dravik::UpdateReleaseEffects() {}
-void Dravik::UpdateReleaseScenes(bool) {}
-void Dravik::AddUndoPoint(int, const QString&) {}
-
 // ---- Default effects ----
 
 void Dravik::CreateEffects(QList<CFixtureProfile*>&, CMatrix*, bool) {}
