@@ -18,6 +18,7 @@
 #include "frame/OBTranslate.h"
 #include "mainwindow/DravikKeys.h"
 #include "mainwindow/ImportDlgAdapter.h"
+#include "mainwindow/SoundMenuWnd.h"
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"
 #include "mainwindow/WizardAdapter.h"
@@ -28,6 +29,7 @@
 #include "pages/PagesWnd.h"
 #include "mainwindow/standins/PresetsStandIn.h"
 #include "mainwindow/standins/TimeLineStandIn.h"
+#include "playback/SceneRecorder.h"
 #include "show/Page.h"
 #include "show/ShowSkin.h"
 #include "widgets/FirmwareWnd.h"
@@ -65,6 +67,12 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
     m_networkChooser = setup.networkChooser;
     m_urlOpener = setup.urlOpener;
     m_programStarter = setup.programStarter;
+    m_audioDevices = setup.audioDevices;
+    if (setup.audioCapture) {
+        // The capture stands in for the sound system: its default input is not asked for.
+        beatDetector.SetCaptureFactory(setup.audioCapture);
+        beatDetector.SetAudioDevice(QAudioDeviceInfo());
+    }
     m_printDialog = setup.printDialog;
     m_saveFileName = setup.saveFileName;
 
@@ -227,8 +235,12 @@ void Dravik::Init(bool bDevicesOpened)
     pDmxThread = new CDmxThread(SOFT_DRAVIK, show.GetNbUniverses(), this);
     pDmxThread->SetDeviceManager(&deviceManager);
     pDmxThread->SetInputUniverses(show.dmxInLevels.Data());
-    // SEAM(recording): SetRecordSink takes the recording adapter of the audio and
-    // recording issue; until then recorded samples are dropped.
+    pSceneRecorder = std::make_unique<CSceneRecorder>(show);
+    pSceneRecorder->SetStoppedHandler([this]() {
+        if (pEditSceneWnd)
+            pEditSceneWnd->StopRecording();
+    });
+    pDmxThread->SetRecordSink(pSceneRecorder.get());
     connect(pDmxThread, &CDmxThread::mergeInOut, this, &Dravik::OnUniverseMerged, Qt::QueuedConnection);
     show.dmxOutput = &pDmxThread->GetOutputBuffer();
     SetFixtureLevelSink(&show.levelSink);
@@ -356,8 +368,8 @@ void Dravik::RestoreSplashScreen()
 
 void Dravik::changeEvent(QEvent* event)
 {
-    // SEAM(sound): the sound button's pop-up hides here when the window is minimised
-    // (audio issue).
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && pSoundMenuWnd)
+        pSoundMenuWnd->hide();
     QMainWindow::changeEvent(event);
 }
 

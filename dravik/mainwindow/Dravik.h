@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
+
 #include "devices/DeviceHost.h"
 #include "devices/DeviceManager.h"
 #include "frame/MainWndHost.h"
@@ -41,6 +43,7 @@ class CFadingStandIn;
 class CTimeLineStandIn;
 class COptionsDlg;
 class CSoundMenuWnd;
+class CSceneRecorder;
 class CMiniSoundLevelCtrl;
 class CBeatViewerCtrl;
 class CBeatFrequencyCtrl;
@@ -141,7 +144,7 @@ public:
     CDeviceManager* GetDeviceManager() override { return &deviceManager; }
     CDmxThread* GetDmxThread() override { return pDmxThread; }
     void SetMergeInOut() override { show.dmxMerge = true; }
-    void ResetMergeInOut() override { show.dmxMerge = false; }
+    void ResetMergeInOut() override;
     void ClearDmxInput(int universe) override
     {
         if (universe >= 0 && universe < show.dmxInLevels.Count())
@@ -530,7 +533,25 @@ public:
     QByteArray splitBarState;
     CToolWnd* pToolWnds[NB_TOOL_WNDS] = {};
 
+    // ---- Audio, beat and DMX recording (DravikAudio.cpp, DravikBeat.cpp,
+    // DravikRecording.cpp) ----
+public:
+    void UpdateBPM() override;
+    // The BPM window has closed: its controls go back to the tool bar.
+    void CloseBPMWnd();
+    // The beat controls live in the BPM window (it is set shown and exists).
+    bool IsBPMWndShown() const { return iniFile.m_bBpmWndShown && pBPMWnd; }
+    // The manual beat period (ms) of `bpm` beats per minute; `bpm` must be positive.
+    static int ManualBeatPeriod(int bpm);
+    void StartRecording();
+    void StopRecording();
+    // The scene editor while it is open (its record dialog); not owned.
+    IEditSceneWnd* pEditSceneWnd = nullptr;
+    // Turns the DMX thread's recording samples into steps of the recorded scene.
+    std::unique_ptr<CSceneRecorder> pSceneRecorder;
+
 public slots:
+    void RefreshSoundLevel(double level);
     void OnVolume();
     void OnVolumeChanged(int value);
     void OnThresholdChanged(qreal level);
@@ -567,6 +588,7 @@ private:
     std::function<QString(QWidget*)> m_networkChooser;
     std::function<bool(const QUrl&)> m_urlOpener;
     std::function<bool(const QString&)> m_programStarter;
+    std::function<QList<QAudioDeviceInfo>(QAudio::Mode)> m_audioDevices;
     std::function<bool(QPrinter&, QWidget*)> m_printDialog;
     std::function<QString(QWidget*, const QString&, const QString&, const QString&)> m_saveFileName;
     QPixmap m_splashPicture;

@@ -17,27 +17,14 @@
 // ---- What the pages window calls ----
 
 // ---- Commands the actions reach (project, trigger file, print, release, windows,
-// links, sound and beat) ----
+// links) ----
 
 void Dravik::StandAlone() {}
 void Dravik::On3D() {}
 void Dravik::ShowIP() {}
 void Dravik::OnSmartPhoneServer() {}
-void Dravik::OnSound() {}
-void Dravik::OnVolume() {}
-void Dravik::OnVolumeChanged(int) {}
-void Dravik::OnThresholdChanged(qreal) {}
-void Dravik::OnBeatFrequencyChanged(int) {}
-void Dravik::OnBPMWnd() {}
 void Dravik::On3DServerError() {}
 void Dravik::OnSmartPhoneServerError() {}
-
-// ---- Audio, beat, recording, MIDI and serial inputs ----
-
-void Dravik::InitBPM() {}
-void Dravik::InitAudio() {}
-void Dravik::SetSoundOn() {}
-void Dravik::SetSoundOff() {}
 
 // ---- Network links ----
 
@@ -64,31 +51,6 @@ void Dravik::StopSmartPhoneServer()
 // ---- Updates and manuals ----
 
 void Dravik::UpdateSoftware() {}
-
-// ---- Main tick, input fan-out, feedback ----
-
-QList<QAudioDeviceInfo> Dravik::GetAudioDevices(QAudio::Mode mode) const
-{
-    return QAudioDeviceInfo::availableDevices(mode);
-}
-
-QAudioDeviceInfo Dravik::GetAudioDevice(QAudio::Mode mode) const
-{
-    return mode == QAudio::AudioInput ? audioInDevice : audioOutDevice;
-}
-
-void Dravik::SetAudioInputDevice(const QAudioDeviceInfo& device)
-{
-    audioInDevice = device;
-    iniFile.m_strAudioIn = device.deviceName();
-    beatDetector.SetAudioDevice(device);
-}
-
-void Dravik::SetAudioOutputDevice(const QAudioDeviceInfo& device)
-{
-    audioOutDevice = device;
-    iniFile.m_strAudioOut = device.deviceName();
-}
 
 // ---- Default effects ----
 

@@ -1,11 +1,14 @@
 #ifndef DRAVIKSETUP_H
 #define DRAVIKSETUP_H
 
+#include <QAudioDeviceInfo>
+#include <QList>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
 
+#include "links/AudioCapture.h"
 #include "mainwindow/StartWizard.h"
 #include "mainwindow/TriggerInput.h"
 
@@ -37,6 +40,10 @@ struct SDravikSetup
     // without waiting for it; empty: the desktop's URL handler and a detached process.
     std::function<bool(const QUrl&)> urlOpener;
     std::function<bool(const QString& program)> programStarter;
+    // The sound devices the system lists, and the beat detector's audio capture; empty:
+    // the system's.
+    std::function<QList<QAudioDeviceInfo>(QAudio::Mode)> audioDevices;
+    AudioCaptureFactory audioCapture;
     // Asks for the printer to print on (set up on `printer`); true when the user accepted.
     // Empty: the system's print dialog.
     std::function<bool(QPrinter& printer, QWidget* parent)> printDialog;

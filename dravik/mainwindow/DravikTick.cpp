@@ -9,6 +9,7 @@
 #include "frame/OBClock.h"
 #include "mainwindow/Dravik.h"
 #include "pages/PagesWnd.h"
+#include "widgets/BeatFrequencyCtrl.h"
 
 namespace {
 constexpr int kUniverseSize = CDmxUniverseBuffer::UniverseSize;
@@ -46,8 +47,12 @@ void Dravik::OnTimer()
             } else if (iniFile.m_iBpmSource != 3) {
                 nBeatTime += elapsed;
                 if (nBeatTime > 1999) {
-                    // SEAM(sound): the tempo of nBeatCount beats in nBeatTime ms goes to the
-                    // BPM window's or the tool bar's frequency display here.
+                    if (IsBPMWndShown()) {
+                        pBPMWnd->RefreshFrequency(nBeatTime, nBeatCount);
+                    } else if (pBeatFrequencyCtrl) {
+                        const QSignalBlocker blocker(pBeatFrequencyCtrl);
+                        pBeatFrequencyCtrl->Refresh(nBeatTime, nBeatCount);
+                    }
                     nBeatTime -= 2000;
                     nBeatCount = 0;
                 }
@@ -198,13 +203,6 @@ void Dravik::Trigger(const STriggerInput& input)
         m_triggerSink(input);
     Trigger(static_cast<eTriggerType>(input.kind), -1, QString(), input.universe, MIDI_CMD_NONE, -1, -1, -1,
             QString(), input.button, input.remote, input.contact, input.contactFlag, input.release);
-}
-
-void Dravik::OnNewBeat()
-{
-    // SEAM(sound): the beat's display and the beat triggers come with the audio issue;
-    // the count is what the tempo display reads.
-    ++nBeatCount;
 }
 
 // ---- Refreshes between ticks ----

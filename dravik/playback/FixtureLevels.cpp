@@ -166,7 +166,7 @@ void CFixtureLevels::UpdateActivChannels(int channel)
         pShow->mainWndFlags.levelsChanged = true;
 }
 
-bool CFixtureLevels::ReadDmxLevels(bool selectionOnly, bool fromInput)
+bool CFixtureLevels::ReadDmxLevels(bool selectionOnly, bool fromInput, const unsigned char* input)
 {
     if (!fixture || !pShow)
         return false;
@@ -185,7 +185,7 @@ bool CFixtureLevels::ReadDmxLevels(bool selectionOnly, bool fromInput)
         const int count = std::min(nbChannels, RecordLast(universe) - address + 1);
         for (int i = 0; i < count; ++i)
             if (IsValidChannel(i))
-                take(i, pShow->dmxInLevels[universe][address + i]);
+                take(i, input ? input[address + i] : pShow->dmxInLevels[universe][address + i]);
         return activated;
     }
 

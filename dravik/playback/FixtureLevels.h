@@ -63,9 +63,10 @@ public:
     // channel; tells the main window that levels changed.
     void UpdateActivChannels(int channel);
 
-    // Reads the levels from the DMX input (`fromInput`) or the edit layer. True when a
-    // channel became active.
-    bool ReadDmxLevels(bool selectionOnly, bool fromInput);
+    // Reads the levels from the DMX input (`fromInput`: `input`, the fixture universe's 512
+    // levels, or the show's input when null) or the edit layer. True when a channel became
+    // active.
+    bool ReadDmxLevels(bool selectionOnly, bool fromInput, const unsigned char* input = nullptr);
     // Copies the channels from the show's scene layer.
     void UpdateDmxLevels();
     void ResetDmxLevels() { levels.fill('\0'); }

@@ -131,10 +131,10 @@ CFixtureLevels* CStep::NewRecord(CFixture* fixture, CScene* stepScene, bool read
     return CFixtureLevels::NewIn(pool, fixture, stepScene, read, selectionOnly, fromInput);
 }
 
-CStep::CStep(CScene* stepScene, int fade, int wait, int universe)
+CStep::CStep(CScene* stepScene, int fade, int wait, int universe, const unsigned char* input)
     : fadeTime(fade), waitTime(wait), scene(stepScene)
 {
-    RecordDmxLevels(stepScene, universe);
+    RecordDmxLevels(stepScene, universe, input);
 }
 
 CStep::~CStep()
@@ -142,7 +142,7 @@ CStep::~CStep()
     qDeleteAll(fixtLevels);
 }
 
-void CStep::RecordDmxLevels(CScene* stepScene, int universe)
+void CStep::RecordDmxLevels(CScene* stepScene, int universe, const unsigned char* input)
 {
     if (!pShow || universe < 0 || universe >= pShow->GetNbUniverses())
         return;
@@ -152,18 +152,25 @@ void CStep::RecordDmxLevels(CScene* stepScene, int universe)
         first = std::max(pIniFile->m_iRecordFirst[universe], 0);
         last = std::min(pIniFile->m_iRecordLast[universe], kChannels - 1);
     }
+    const unsigned char* levels = input ? input : pShow->dmxInLevels[universe];
     // The range's last channel is recorded too, as the record's own reading does.
     for (int a = first; a <= last;) {
         CFixture* fixture = pShow->fixtureMap[universe][a];
         if (fixture) {
-            if (IsInShow(fixture))
-                fixtLevels.append(NewRecord(fixture, stepScene, true, false, true));
+            if (IsInShow(fixture)) {
+                CFixtureLevels* record = NewRecord(fixture, stepScene, false, false, true);
+                record->ReadDmxLevels(false, true, levels);
+                fixtLevels.append(record);
+            }
             a += std::max(ChannelCount(fixture), 1);
             continue;
         }
-        if (pShow->dmxInLevels[universe][a] != 0) {
-            if (CFixture* raw = pShow->GetVirtualFixture(universe, a))
-                fixtLevels.append(NewRecord(raw, stepScene, true, false, true));
+        if (levels[a] != 0) {
+            if (CFixture* raw = pShow->GetVirtualFixture(universe, a)) {
+                CFixtureLevels* record = NewRecord(raw, stepScene, false, false, true);
+                record->ReadDmxLevels(false, true, levels);
+                fixtLevels.append(record);
+            }
         }
         ++a;
     }

@@ -32,15 +32,17 @@ public:
     // A frame of `effect`: one record per selected fixture of the effect, read from the edit
     // layer (selected channels) unless the scene is an effect scene.
     CStep(CScene* scene, int fade, int wait, CEffect* effect);
-    // Recorded from the DMX input of one universe.
-    CStep(CScene* scene, int fade, int wait, int universe);
+    // Recorded from the DMX input of one universe: `input` (512 levels), or the show's
+    // input when null.
+    CStep(CScene* scene, int fade, int wait, int universe, const unsigned char* input = nullptr);
     ~CStep();
     CStep(const CStep&) = delete;
     CStep& operator=(const CStep&) = delete;
 
     // Walks the universe's recording range: a patched fixture gives a record of its input
     // levels, an unpatched channel with a level above 0 a raw-channel record.
-    void RecordDmxLevels(CScene* scene, int universe);
+    // `input`: the universe's 512 levels to record, the show's input when null.
+    void RecordDmxLevels(CScene* scene, int universe, const unsigned char* input = nullptr);
 
     // A record of the fixture made in the step's own block (the arguments of the record's
     // constructor); not yet in fixtLevels. Delete it like any record.

@@ -2,6 +2,7 @@
 #define SHOWWINDOWS_H
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -253,6 +254,24 @@ public:
     // while the user drags the knob, and reports the move as the user's would.
     virtual int GetFrequency() const = 0;
     virtual void SetFrequency(int value) = 0;
+    // Shows and raises the window, on `geometry` when it is valid.
+    virtual void Show(const QRect& geometry) = 0;
+    virtual QRect Geometry() const = 0;
+    // Its beat indicator flashes; its level meter shows `level` (0..1).
+    virtual void DrawBeat() = 0;
+    virtual void RefreshLevel(double level) = 0;
+    // Its tempo display: `bpm`, or `beats` counted in `periodMs`.
+    virtual void RefreshFrequency(int bpm) = 0;
+    virtual void RefreshFrequency(int periodMs, int beats) = 0;
+};
+
+// The scene editor's side of DMX recording.
+class IEditSceneWnd
+{
+public:
+    virtual ~IEditSceneWnd() = default;
+    // Recording has ended: the record dialog stops.
+    virtual void StopRecording() = 0;
 };
 
 // The DMX levels monitor.

@@ -314,6 +314,17 @@ public:
         Add("SetFrequency", {ShowArg(value)});
         frequency = qBound(low, value, high);
     }
+    void Show(const QRect& r) override
+    {
+        Add("Show", {ShowArg(r.isValid())});
+        geometry = r.isValid() ? r : geometry;
+    }
+    QRect Geometry() const override { return geometry; }
+    void DrawBeat() override { Add("DrawBeat"); }
+    void RefreshLevel(double level) override { Add("RefreshLevel", {ShowArg(int(level * 100))}); }
+    void RefreshFrequency(int bpm) override { Add("RefreshFrequency", {ShowArg(bpm)}); }
+    void RefreshFrequency(int periodMs, int beats) override { Add("RefreshFrequency", {ShowArg(periodMs), ShowArg(beats)}); }
+    QRect geometry;
     int frequency = 0;
     int low = 0;
     int high = 200;

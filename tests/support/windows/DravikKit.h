@@ -20,6 +20,20 @@
 #include "support/windows/FakeWizard.h"
 #include "widgets/OBBoxHook.h"
 
+// An audio input that never delivers.
+class CSilentCapture : public IAudioCapture
+{
+public:
+    void Start(QIODevice*) override { m_active = true; }
+    void Stop() override { m_active = false; }
+    void Suspend() override { m_active = false; }
+    void Resume() override { m_active = true; }
+    bool IsActive() const override { return m_active; }
+
+private:
+    bool m_active = false;
+};
+
 // Main windows on a settings file in a temporary folder, with the fake start wizard and a
 // MIDI system without ports. Boxes are answered and recorded ("title|text").
 class DravikWindowTest : public ::testing::Test
@@ -72,6 +86,12 @@ protected:
         setup.triggerDlgFactory = triggerDlgFactory;
         setup.triggerSink = [this](const STriggerInput& input) { triggers.push_back(input); };
         setup.networkChooser = [this](QWidget* parent) { return chooser ? chooser(parent) : QString(); };
+        // No sound system: no devices, and a capture that takes no samples.
+        setup.audioDevices = [](QAudio::Mode) { return QList<QAudioDeviceInfo>(); };
+        setup.audioCapture = [this](const QAudioDeviceInfo&, const QAudioFormat&) {
+            ++captures;
+            return std::unique_ptr<IAudioCapture>(new CSilentCapture);
+        };
         setup.wizardFactory = [this, okOnOpen](Dravik* mainWnd) {
             auto* fake = new CFakeWizard(mainWnd);
             fake->okOnOpen = okOnOpen;
@@ -112,6 +132,8 @@ protected:
     }
 
     CFakeMidiSystem midi;
+    // Audio captures the beat detector started.
+    int captures = 0;
     std::unique_ptr<Dravik> window;
     QPointer<CFakeWizard> wizard;
     bool wizardOutlivedHandler = false;
