@@ -138,11 +138,12 @@ TEST(FirmwareWnd, CableAnimationsAreInTheResources)
     CFirmwareWnd wnd(nullptr);
     for (const char* file : {"Common/UnplugUSB.gif", "Common/PlugUSB.gif"}) {
         wnd.DisplayGif(QString::fromLatin1(file), QStringLiteral("..."));
-        ASSERT_NE(wnd.m_pMovie, nullptr);
-        EXPECT_TRUE(wnd.m_pMovie->isValid()) << file;
-        EXPECT_GT(wnd.m_pMovie->frameCount(), 1) << file;
-        EXPECT_EQ(wnd.m_pMovie->state(), QMovie::Running) << file;
-        const QImage frame = wnd.m_pMovie->currentImage();
+        QMovie* movie = wnd.m_pAnimation->movie();
+        ASSERT_NE(movie, nullptr);
+        EXPECT_TRUE(movie->isValid()) << file;
+        EXPECT_GT(movie->frameCount(), 1) << file;
+        EXPECT_EQ(movie->state(), QMovie::Running) << file;
+        const QImage frame = movie->currentImage();
         EXPECT_FALSE(frame.isNull()) << file;
         EXPECT_LE(frame.width(), wnd.m_pAnimation->width()) << file;
         EXPECT_LE(frame.height(), wnd.m_pAnimation->height()) << file;
