@@ -52,7 +52,7 @@ public:
 
     // Layout.
     void UpdateRects();
-    void UpdateSelection(bool bRedraw);
+    void UpdateSelection(bool bRedraw) override;
     int GetNbButPerRow() const;
     CScene* GetCurScene() const;
     CTriggerButton* GetCurTrigger() const;

@@ -20,6 +20,7 @@ public:
     void RemoveScene(CScene*) override {}
     void StopFading(CScene*) override {}
     void UpdateFadingTime(CScene*) override {}
+    void SetEditMode(bool) override {}
     void UpdateShow() {}
 
 private:

@@ -23,6 +23,7 @@ public:
     void StartPlayingScene(CPage*, CScene*) override {}
     void StopPlayingScene(CPage*, CScene*) override {}
     void Update() override {}
+    void UpdateSelection(bool) override {}
 
     void InitTimer() {}
     int curTab = 0;   // the tab the main window selected

@@ -24,11 +24,13 @@ public:
     bool IsPaused() const override { return false; }
     QList<CTimeMarker*> GetMarkers() const override { return QList<CTimeMarker*>(); }
     void CheckMoveLock(bool) override {}
+    void SetEditMode(bool) override {}
     // ITimeLineCtrl
     void UpdateScene(CScene*, CScene*) override {}
     void UpdateScenePage(CScene*, CPage*) override {}
     void RemoveScene(CScene*) override {}
     void SetVolume(int) override {}
+    void AddRecordedScene(CPage*, CScene*, bool) override {}
     void UpdateShow() {}
 
 private:
