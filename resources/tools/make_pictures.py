@@ -557,6 +557,19 @@ def g_standalone(p):
     p.disc(0.54, 0.76, 0.05, t.accent)
 
 
+def g_calendar(p):
+    """A calendar leaf: the schedule's date buttons."""
+    t = p.t
+    p.rect(0.14, 0.2, 0.86, 0.88, t.ink)
+    p.rect(0.18, 0.36, 0.82, 0.84, t.face)
+    p.rect(0.3, 0.1, 0.38, 0.28, t.accent)
+    p.rect(0.62, 0.1, 0.7, 0.28, t.accent)
+    for row in range(3):
+        for col in range(4):
+            u, v = 0.23 + col * 0.15, 0.42 + row * 0.14
+            p.rect(u, v, u + 0.1, v + 0.09, t.accent if (row, col) == (1, 2) else t.line)
+
+
 def g_lock(p):
     t = p.t
     p.disc(0.5, 0.4, 0.2, t.ink, 0.12)
@@ -685,6 +698,8 @@ GLYPHS = {
     ("Icons_32x32", 80): g_step_button("+", False), ("Icons_32x32", 81): g_step_button("+", True),
     ("Icons_32x32", 82): g_step_button("-", False), ("Icons_32x32", 83): g_step_button("-", True),
     ("Icons_32x32", 88): g_check(True), ("Icons_32x32", 89): g_check(False),
+    # The schedule's date buttons.
+    ("Icons_32x32", 41): g_calendar,
     # The wizard's device page: universe count, interfaces' network, Art-Net network, and the
     # table's transports (USB and FTDI, network).
     ("Icons_32x32", 50): g_socket(3), ("Icons_32x32", 54): g_network, ("Icons_32x32", 58): g_artnet,
