@@ -32,7 +32,7 @@ class CArtNetManager;
 class CSpServer;
 class CDmxThread;
 class COBSplashScreen;
-class CPagesStandIn;
+class CPagesWnd;
 class CFixturesStandIn;
 class CPresetsStandIn;
 class CCursorsStandIn;
@@ -309,8 +309,8 @@ public:
     CSpServer* pSmartPhoneServer = nullptr;
     CDmxThread* pDmxThread = nullptr;
     COBSplashScreen* pSplashScreen = nullptr;
+    CPagesWnd* pPagesWnd = nullptr;
     // Stand-ins of the windows of later issues (standins/); each issue replaces its own.
-    CPagesStandIn* pPagesWnd = nullptr;
     CFixturesStandIn* pFixturesWnd = nullptr;
     CPresetsStandIn* pPresetsWnd = nullptr;
     CCursorsStandIn* pDmxChannelsWnd = nullptr;

@@ -11,9 +11,10 @@
 #include "mainwindow/standins/FadingStandIn.h"
 #include "mainwindow/standins/FixturesStandIn.h"
 #include "mainwindow/standins/LiveCommandsStandIn.h"
-#include "mainwindow/standins/PagesStandIn.h"
 #include "mainwindow/standins/PresetsStandIn.h"
 #include "mainwindow/standins/TimeLineStandIn.h"
+
+// ---- What the pages window calls ----
 
 // ---- Commands the actions reach (project, trigger file, print, release, windows,
 // links, sound and beat) ----
