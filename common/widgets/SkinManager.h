@@ -33,7 +33,7 @@ public:
     // Sizes of the lists, whatever the files held: windows index them without a guard.
     enum {
         NB_FIXTURES = 48, NB_ICONS16 = 160, NB_ICONS24 = 70, NB_ICONS24_SKIN2 = 120, NB_ICONS32 = 160,
-        NB_ICONS48 = 20, NB_ICONS49 = 30, NB_ICONS52 = 4, NB_ICONS64X32 = 3, NB_ICONS64 = 9, NB_ICONS96 = 4,
+        NB_ICONS48 = 20, NB_ICONS49 = 30, NB_ICONS52 = 5, NB_ICONS64X32 = 3, NB_ICONS64 = 10, NB_ICONS96 = 4,
         NB_OPTIONS = 7, NB_DIRECTIONS = 14, NB_SLIDERS = 48, NB_BUTTONS = 13, NB_PICTURES = 30,
         NB_COLORS = 64, NB_STYLES = 12
     };

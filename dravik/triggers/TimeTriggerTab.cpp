@@ -73,18 +73,21 @@ CTimeTriggerTab::CTimeTriggerTab(const CTimeTrigger* pSchedule, QWidget* parent)
     pTimeStart = new CHMTimeEdit(this);
     pCheckStop = new QCheckBox(GetOBWord(206) + QStringLiteral(" :"), this);
     pTimeStop = new CHMTimeEdit(this);
-    grid->addWidget(pCheckStart, 0, 0);
-    grid->addWidget(pTimeStart, 0, 1);
-    grid->addWidget(pCheckStop, 0, 2);
-    grid->addWidget(pTimeStop, 0, 3);
     pButtonStartDate = new QPushButton(QStringLiteral("..."), this);
     pButtonStopDate = new QPushButton(QStringLiteral("..."), this);
     pButtonStartDate->setFixedHeight(32);
     pButtonStopDate->setFixedHeight(32);
-    grid->addWidget(Picture32(41, this), 1, 0);
-    grid->addWidget(pButtonStartDate, 1, 1);
+    // One row per end of the schedule (box, time, date): side by side, the two ends leave
+    // the boxes' words too little of the dialog's fixed width.
+    grid->addWidget(pCheckStart, 0, 0);
+    grid->addWidget(pTimeStart, 0, 1);
+    grid->addWidget(Picture32(41, this), 0, 2);
+    grid->addWidget(pButtonStartDate, 0, 3);
+    grid->addWidget(pCheckStop, 1, 0);
+    grid->addWidget(pTimeStop, 1, 1);
     grid->addWidget(Picture32(41, this), 1, 2);
     grid->addWidget(pButtonStopDate, 1, 3);
+    grid->setColumnStretch(3, 1);
     pCheckRepeat = new QCheckBox(GetOBWord(530), this);
     grid->addWidget(pCheckRepeat, 2, 0, 1, 4);
 
@@ -122,8 +125,8 @@ CTimeTriggerTab::CTimeTriggerTab(const CTimeTrigger* pSchedule, QWidget* parent)
     pTimeRelease = new CHMTimeEdit(this);
     grid->addWidget(new QLabel(GetOBWord(533) + QStringLiteral(" :"), this), 4, 0);
     grid->addWidget(pTimeYearStart, 4, 1);
-    grid->addWidget(pCheckReleaseTime, 4, 2);
-    grid->addWidget(pTimeRelease, 4, 3);
+    grid->addWidget(pCheckReleaseTime, 5, 0);
+    grid->addWidget(pTimeRelease, 5, 1);
 
     auto* summary = new QGroupBox(GetOBWord(552), this);
     auto* rows = new QGridLayout(summary);

@@ -51,6 +51,7 @@ CTriggerInputTab::CTriggerInputTab(COBTrigger* trigger, QWidget* parent) : QWidg
     // Serial text
     auto* groupRS232 = new QGroupBox(QStringLiteral("RS232"), this);
     auto* rsRow = new QHBoxLayout(groupRS232);
+    rsRow->setContentsMargins(4, 6, 4, 4);
     rsRow->addWidget(TriggerPicture(4, groupRS232));
     rsRow->addWidget(new QLabel(TriggerLabel(467), groupRS232));
     pEditRS232 = new QLineEdit(pTrigger->strRS232Trigger, groupRS232);
@@ -60,25 +61,35 @@ CTriggerInputTab::CTriggerInputTab(COBTrigger* trigger, QWidget* parent) : QWidg
     // DMX input
     auto* groupDmx = new QGroupBox(QStringLiteral("DMX"), this);
     auto* dmxRow = new QHBoxLayout(groupDmx);
-    dmxRow->addWidget(TriggerPicture(3, groupDmx));
+    dmxRow->setContentsMargins(4, 6, 4, 4);
+    dmxRow->setSpacing(4);
+    // The learn box runs under the picture and the radios alike: in the radios' column
+    // alone its words would take the width that the numbers beside them need.
+    auto* left = new QGridLayout;
+    left->setHorizontalSpacing(4);
+    left->addWidget(TriggerPicture(3, groupDmx), 0, 0);
     auto* radios = new QVBoxLayout;
     const int words[3] = {451, 452, 453};
     for (int i = 0; i < 3; ++i) {
         pRadioDmx[i] = new QRadioButton(GetOBWord(words[i]), groupDmx);
         radios->addWidget(pRadioDmx[i]);
     }
+    left->addLayout(radios, 0, 1);
     pCheckDmxInTriggers = new QCheckBox(GetOBWord(661), groupDmx);
     pCheckDmxInTriggers->setChecked(pIniFile && pIniFile->bDmxInTriggers);
-    radios->addWidget(pCheckDmxInTriggers);
-    radios->addStretch();
-    dmxRow->addLayout(radios);
+    left->addWidget(pCheckDmxInTriggers, 1, 0, 1, 2);
+    left->setRowStretch(4, 1);
+    dmxRow->addLayout(left);
     auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
     pComboUniverse = new QComboBox(groupDmx);
     const int universes = pShow ? pShow->GetNbUniverses() : 1;
     for (int i = 0; i < universes; ++i)
         pComboUniverse->addItem(GetOBWord(69) + QStringLiteral(" %1").arg(i + 1));
-    grid->addWidget(new QLabel(TriggerLabel(69), groupDmx), 0, 0);
-    grid->addWidget(pComboUniverse, 0, 1);
+    // The universe goes under the learn box, its label over its list: beside the numbers'
+    // labels the two would not fit the dialog's fixed width.
+    left->addWidget(new QLabel(TriggerLabel(69), groupDmx), 2, 0, 1, 2);
+    left->addWidget(pComboUniverse, 3, 0, 1, 2);
     auto addSpin = [grid, groupDmx](int line, int word, int low, int high) {
         auto* spin = new QSpinBox(groupDmx);
         spin->setRange(low, high);
@@ -86,19 +97,19 @@ CTriggerInputTab::CTriggerInputTab(COBTrigger* trigger, QWidget* parent) : QWidg
         grid->addWidget(spin, line, 1);
         return spin;
     };
-    pSpinDmxChannel = addSpin(1, 35, 1, 512);
-    pSpinDmxValue = addSpin(2, 323, 0, 255);
-    pSpinDmxMin = addSpin(3, 324, 0, 255);
-    pSpinDmxMax = addSpin(4, 325, 0, 255);
+    pSpinDmxChannel = addSpin(0, 35, 1, 512);
+    pSpinDmxValue = addSpin(1, 323, 0, 255);
+    pSpinDmxMin = addSpin(2, 324, 0, 255);
+    pSpinDmxMax = addSpin(3, 325, 0, 255);
     if (channelTrigger) {
         auto* list = new QHBoxLayout;
         pEditDmxChannels = new QLineEdit(QString::number(pTrigger->nChannel + 1), groupDmx);
         pDmxHelp = ChannelListHelpButton(groupDmx);
         list->addWidget(pEditDmxChannels);
         list->addWidget(pDmxHelp);
-        grid->addLayout(list, 5, 0, 1, 2);
+        grid->addLayout(list, 4, 0, 1, 2);
         pCheckDmxFollowingChannels = new QCheckBox(GetOBWord(510), groupDmx);
-        grid->addWidget(pCheckDmxFollowingChannels, 6, 0, 1, 2);
+        grid->addWidget(pCheckDmxFollowingChannels, 5, 0, 1, 2);
         connect(pDmxHelp, &QPushButton::pressed, this, &CTriggerInputTab::OnHelp);
     }
     dmxRow->addLayout(grid, 1);

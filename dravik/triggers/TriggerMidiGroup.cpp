@@ -86,6 +86,7 @@ CTriggerMidiGroup::CTriggerMidiGroup(const CMidiTrigger& stored, bool output, bo
     : QGroupBox(GetOBWord(317), parent), m_stored(stored), m_output(output)
 {
     auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 6, 4, 4);
     auto* row = new QHBoxLayout;
     outer->addLayout(row);
     m_rows = new QVBoxLayout;

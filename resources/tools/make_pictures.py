@@ -46,6 +46,75 @@ def png(path, w, h, pixel):
     _write(path, data)
 
 
+def _lzw(pixels, min_size):
+    """GIF's variable-width LZW: codes packed from the low bit up, the table cleared when full."""
+    clear, end = 1 << min_size, (1 << min_size) + 1
+    out, acc, nbits = bytearray(), 0, 0
+
+    def emit(code, size):
+        nonlocal acc, nbits
+        acc |= code << nbits
+        nbits += size
+        while nbits >= 8:
+            out.append(acc & 0xFF)
+            acc >>= 8
+            nbits -= 8
+
+    def fresh():
+        return {bytes((i,)): i for i in range(clear)}, end + 1, min_size + 1
+
+    table, nxt, size = fresh()
+    emit(clear, size)
+    word = b""
+    for k in pixels:
+        wk = word + bytes((k,))
+        if wk in table:
+            word = wk
+            continue
+        emit(table[word], size)
+        if nxt < 4096:
+            table[wk] = nxt
+            nxt += 1
+            # The reader learns each entry one code later, so it widens one code later too.
+            if nxt > (1 << size) and size < 12:
+                size += 1
+        else:
+            emit(clear, size)
+            table, nxt, size = fresh()
+        word = bytes((k,))
+    if word:
+        emit(table[word], size)
+    emit(end, size)
+    if nbits:
+        out.append(acc & 0xFF)
+    return bytes(out)
+
+
+def gif(path, frames, delays):
+    """An endlessly looping animation from canvases of one size; `delays` in hundredths of a
+    second. Every frame keeps its own palette (a local colour table)."""
+    w, h = frames[0].w, frames[0].h
+    data = bytearray(b"GIF89a" + struct.pack("<HHBBB", w, h, 0, 0, 0))
+    data += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00"
+    for cv, delay in zip(frames, delays):
+        bits = max(1, (len(cv.pal) - 1).bit_length())
+        pal = cv.pal + [(0, 0, 0, 0)] * ((1 << bits) - len(cv.pal))
+        # Index 0 is the canvas's transparent colour.
+        data += b"\x21\xF9\x04" + struct.pack("<BHBB", 0x09, delay, 0, 0)
+        data += b"\x2C" + struct.pack("<HHHHB", 0, 0, w, h, 0x80 | (bits - 1))
+        data += b"".join(bytes(c[:3]) for c in pal)
+        min_size = max(2, bits)
+        stream = _lzw(cv.px, min_size)
+        data.append(min_size)
+        for i in range(0, len(stream), 255):
+            block = stream[i:i + 255]
+            data.append(len(block))
+            data += block
+        data.append(0)
+    data += b"\x3B"
+    _write(path, bytes(data))
+
+
 class Canvas:
     """A palette picture drawn with flat colours by row spans (fast in pure Python)."""
 
@@ -336,6 +405,14 @@ def g_help(p):
     p.text("?", p.t.face, 0.5, 0.52)
 
 
+def g_help_bubble(p):
+    """A question in a speech bubble: the help on what a text field accepts, shown small."""
+    t = p.t
+    p.disc(0.5, 0.44, 0.42, t.accent)
+    p.poly([(0.3, 0.7), (0.5, 0.78), (0.22, 0.96)], t.accent)
+    p.text("?", t.face, 0.5, 0.46, max(1, p.h // 8))
+
+
 def g_usb(p):
     t = p.t
     p.rect(0.46, 0.2, 0.54, 0.8, t.ink)
@@ -425,6 +502,72 @@ def g_commands(p):
 def g_artnet(p):
     g_network(p)
     p.text("A", p.t.ink, 0.5, 0.56, max(1, p.h // 16))
+
+
+def g_din(p):
+    """A five-pin round socket on a panel, its name under it: the MIDI group."""
+    t = p.t
+    g_socket(5)(Pen(p.cv, p.X(0.14), p.Y(0.04), p.w * 0.72, p.h * 0.72, t))
+    p.text("MIDI", t.ink, 0.5, 0.88, max(1, p.h // 32))
+
+
+def g_xlr(p):
+    """A three-pin round socket with its latch: the DMX group."""
+    t = p.t
+    g_socket(3)(Pen(p.cv, p.X(0.14), p.Y(0.04), p.w * 0.72, p.h * 0.72, t))
+    p.rect(0.46, 0.02, 0.54, 0.1, t.accent)
+    p.text("DMX", t.ink, 0.5, 0.88, max(1, p.h // 32))
+
+
+def g_serial(p):
+    """A nine-pin D socket: the serial-line group."""
+    t = p.t
+    p.poly([(0.08, 0.2), (0.92, 0.2), (0.82, 0.66), (0.18, 0.66)], t.ink)
+    p.poly([(0.14, 0.26), (0.86, 0.26), (0.78, 0.6), (0.22, 0.6)], t.face_dark)
+    for i in range(5):
+        p.disc(0.26 + i * 0.12, 0.36, 0.04, t.accent)
+    for i in range(4):
+        p.disc(0.32 + i * 0.12, 0.5, 0.04, t.accent)
+    p.text("RS232", t.ink, 0.5, 0.86, max(1, p.h // 32))
+
+
+def g_key(p):
+    """A keyboard key: the shortcut group."""
+    t = p.t
+    p.rect(0.14, 0.16, 0.86, 0.84, t.line)
+    p.rect(0.14, 0.16, 0.86, 0.76, t.ink)
+    p.rect(0.22, 0.22, 0.78, 0.66, t.face)
+    p.text("K", t.accent, 0.5, 0.45, max(1, p.h // 16))
+
+
+def g_standalone(p):
+    """A stand-alone box with its buttons, a remote and a contact: the stand-alone group."""
+    t = p.t
+    p.rect(0.06, 0.14, 0.66, 0.62, t.ink)
+    for row in range(2):
+        for col in range(3):
+            u, v = 0.12 + col * 0.18, 0.22 + row * 0.2
+            p.rect(u, v, u + 0.12, v + 0.12, t.accent if (row, col) == (0, 0) else t.face)
+    p.rect(0.74, 0.1, 0.94, 0.9, t.ink)
+    p.disc(0.84, 0.28, 0.06, t.accent)
+    p.disc(0.84, 0.5, 0.06, t.face)
+    p.disc(0.84, 0.7, 0.06, t.face)
+    p.line(0.16, 0.76, 0.5, 0.76, t.ink)
+    p.disc(0.12, 0.76, 0.05, t.accent)
+    p.disc(0.54, 0.76, 0.05, t.accent)
+
+
+def g_calendar(p):
+    """A calendar leaf: the schedule's date buttons."""
+    t = p.t
+    p.rect(0.14, 0.2, 0.86, 0.88, t.ink)
+    p.rect(0.18, 0.36, 0.82, 0.84, t.face)
+    p.rect(0.3, 0.1, 0.38, 0.28, t.accent)
+    p.rect(0.62, 0.1, 0.7, 0.28, t.accent)
+    for row in range(3):
+        for col in range(4):
+            u, v = 0.23 + col * 0.15, 0.42 + row * 0.14
+            p.rect(u, v, u + 0.1, v + 0.09, t.accent if (row, col) == (1, 2) else t.line)
 
 
 def g_lock(p):
@@ -555,12 +698,19 @@ GLYPHS = {
     ("Icons_32x32", 80): g_step_button("+", False), ("Icons_32x32", 81): g_step_button("+", True),
     ("Icons_32x32", 82): g_step_button("-", False), ("Icons_32x32", 83): g_step_button("-", True),
     ("Icons_32x32", 88): g_check(True), ("Icons_32x32", 89): g_check(False),
+    # The schedule's date buttons.
+    ("Icons_32x32", 41): g_calendar,
     # The wizard's device page: universe count, interfaces' network, Art-Net network, and the
     # table's transports (USB and FTDI, network).
     ("Icons_32x32", 50): g_socket(3), ("Icons_32x32", 54): g_network, ("Icons_32x32", 58): g_artnet,
     ("Icons_32x32", 106): g_usb, ("Icons_32x32", 107): g_network,
     ("Icons_52x52", 0): g_arrow("left"), ("Icons_52x52", 1): g_arrow("right"),
     ("Icons_52x52", 2): g_help, ("Icons_52x52", 3): g_close,
+    # The trigger dialog's help on channel lists, shown at 24 x 24.
+    ("Icons_52x52", 4): g_help_bubble,
+    # The trigger dialog's groups: MIDI, DMX, serial line, shortcut, stand-alone devices.
+    ("Icons_64x64", 2): g_din, ("Icons_64x64", 3): g_xlr, ("Icons_64x64", 4): g_serial,
+    ("Icons_64x64", 8): g_key, ("Icons_64x64", 9): g_standalone,
     ("Icons_96x96", 1): g_usb, ("Icons_96x96", 2): g_ethernet, ("Icons_96x96", 3): g_wifi,
     # The options dialog's pages: general, device, audio/MIDI, network, commands, Art-Net, lock.
     ("Options", 0): g_gear, ("Options", 1): g_device, ("Options", 2): g_audio,
@@ -850,9 +1000,9 @@ def skin(root, n):
     sheet(os.path.join(d, "Icons_32x32.png"), "Icons_32x32", 32, 32, 10, 16, t)
     sheet(os.path.join(d, "Icons_48x48.png"), "Icons_48x48", 48, 48, 10, 2, t)
     sheet(os.path.join(d, "Icons_49x49.png"), "Icons_49x49", 49, 49, 10, 3, t)
-    sheet(os.path.join(d, "Icons_52x52.png"), "Icons_52x52", 52, 52, 4, 1, t)
+    sheet(os.path.join(d, "Icons_52x52.png"), "Icons_52x52", 52, 52, 5, 1, t)
     sheet(os.path.join(d, "Icons_64x32.png"), "Icons_64x32", 64, 32, 3, 1, t)
-    sheet(os.path.join(d, "Icons_64x64.png"), "Icons_64x64", 64, 64, 9, 1, t)
+    sheet(os.path.join(d, "Icons_64x64.png"), "Icons_64x64", 64, 64, 10, 1, t)
     sheet(os.path.join(d, "Icons_96x96.png"), "Icons_96x96", 96, 96, 4, 1, t)
     sheet(os.path.join(d, "Options.png"), "Options", 64, 48, 7, 1, t)
     directions(os.path.join(d, "Directions.png"), t)
@@ -992,10 +1142,49 @@ def common(root):
         direction_tile(True, lit)
     for lit in ("left", "right"):
         direction_tile(False, lit)
+    usb_animations(d)
     for folder, (big, small) in WHEELS.items():
         color_wheel(os.path.join(root, folder, "ColorPicker.png"), 160, big)
         color_wheel(os.path.join(root, folder, "ColorPickerSmall.png"), 100, small)
 
+
+
+def usb_frame(t, gap, moving_out):
+    """A device's USB socket on the right and the cable's plug at `gap` (0 inserted, 1 out);
+    the arrow tells which way the plug goes."""
+    w, h = 200, 120
+    cv = Canvas(w, h)
+    p = Pen(cv, 0, 0, w, h, t)
+    metal, shell, cable, box = (190, 190, 195), (120, 120, 125), (45, 45, 50), (70, 80, 95)
+    # The device, with the socket's mouth in its left side.
+    p.rect(0.7, 0.12, 1.0, 0.88, box)
+    p.rect(0.7, 0.4, 0.76, 0.6, (20, 20, 20))
+    p.rect(0.76, 0.44, 0.8, 0.56, (20, 20, 20))
+    for i in range(3):
+        p.disc(0.87, 0.25 + i * 0.12, 0.025, (80, 200, 90) if i == 0 and gap == 0 else (40, 50, 60))
+    # The plug: metal tip, moulded body, cable to the left edge.
+    x = 0.7 - gap * 0.3
+    p.rect(x - 0.04, 0.42, x + 0.08, 0.58, metal)
+    p.rect(x + 0.0, 0.46, x + 0.05, 0.48, shell)
+    p.rect(x + 0.0, 0.52, x + 0.05, 0.54, shell)
+    p.rect(x - 0.22, 0.36, x - 0.04, 0.64, cable)
+    p.rect(x - 0.2, 0.4, x - 0.06, 0.6, (70, 70, 78))
+    p.rect(0.0, 0.47, x - 0.22, 0.53, cable)
+    # The device's side hides the part of the tip inside it.
+    if x + 0.08 > 0.7:
+        p.rect(0.7, 0.42, min(x + 0.08, 0.76), 0.58, (20, 20, 20) if gap > 0 else metal)
+    arrow(p, "left" if moving_out else "right", t.accent, 0.1, 0.3, 0.18)
+    return cv
+
+
+def usb_animations(folder):
+    """The firmware update's cable pictures: the plug leaves the socket, or goes into it."""
+    t = THEMES[1]
+    steps = [i / 7 for i in range(8)]
+    out = [usb_frame(t, g, True) for g in steps]
+    gif(os.path.join(folder, "UnplugUSB.gif"), out, [60] + [12] * 6 + [80])
+    into = [usb_frame(t, 1 - g, False) for g in steps]
+    gif(os.path.join(folder, "PlugUSB.gif"), into, [60] + [12] * 6 + [80])
 
 
 # ---------------------------------------------------------------------------- help pictures

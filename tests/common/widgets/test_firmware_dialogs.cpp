@@ -2,7 +2,9 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
+#include <QMovie>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -128,4 +130,22 @@ TEST(FirmwareWnd, GrowsForTheCableAnimation)
     EXPECT_EQ(wnd.m_pMessage->font().weight(), 50);
     wnd.Close();
     EXPECT_FALSE(wnd.isVisible());
+}
+
+TEST(FirmwareWnd, CableAnimationsAreInTheResources)
+{
+    UseTestSkin(1);
+    CFirmwareWnd wnd(nullptr);
+    for (const char* file : {"Common/UnplugUSB.gif", "Common/PlugUSB.gif"}) {
+        wnd.DisplayGif(QString::fromLatin1(file), QStringLiteral("..."));
+        QMovie* movie = wnd.m_pAnimation->movie();
+        ASSERT_NE(movie, nullptr);
+        EXPECT_TRUE(movie->isValid()) << file;
+        EXPECT_GT(movie->frameCount(), 1) << file;
+        EXPECT_EQ(movie->state(), QMovie::Running) << file;
+        const QImage frame = movie->currentImage();
+        EXPECT_FALSE(frame.isNull()) << file;
+        EXPECT_LE(frame.width(), wnd.m_pAnimation->width()) << file;
+        EXPECT_LE(frame.height(), wnd.m_pAnimation->height()) << file;
+    }
 }

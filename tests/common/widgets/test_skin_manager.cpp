@@ -76,9 +76,9 @@ TEST_F(SkinManagerTest, EverySkinFillsEveryListWithPicturesOfTheTableSizes)
         ExpectCells(skin.m_listIcons32, 160, QSize(32, 32), "32");
         ExpectCells(skin.m_listIcons48, 20, QSize(48, 48), "48");
         ExpectCells(skin.m_listIcons49, 30, QSize(49, 49), "49");
-        ExpectCells(skin.m_listIcons52, 4, QSize(52, 52), "52");
+        ExpectCells(skin.m_listIcons52, 5, QSize(52, 52), "52");
         ExpectCells(skin.m_listIcons64x32, 3, QSize(64, 32), "64x32");
-        ExpectCells(skin.m_listIcons64, 9, QSize(64, 64), "64");
+        ExpectCells(skin.m_listIcons64, 10, QSize(64, 64), "64");
         ExpectCells(skin.m_listIcons96, 4, QSize(96, 96), "96");
         ExpectCells(skin.m_listOptions, 7, QSize(64, 48), "options");
         ExpectCells(skin.m_listDirections, 14, QSize(100, 100), "directions");

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -23,6 +25,7 @@
 #include "triggers/TriggerDlg.h"
 #include "triggers/TriggerInputTab.h"
 #include "triggers/TriggerMidiGroup.h"
+#include "triggers/TimeTriggerTab.h"
 #include "triggers/TriggerOutputTab.h"
 
 namespace {
@@ -177,6 +180,41 @@ TEST_F(TriggerDlgTest, SizesAndTheReleaseBoxes)
         dlg.OnOk();
         EXPECT_EQ(t.bAutoRelease, 0);
         EXPECT_EQ(t.bOnOff, row.onOff ? 0 : 1);
+    }
+}
+
+// Every word of the tabs is shown whole at the dialog's fixed width, with the most rows a
+// trigger can have (channel lists, output, schedule).
+TEST_F(TriggerDlgTest, NoWordIsCutAtTheFixedWidth)
+{
+    trigger.bChannelTrigger = 1;
+    trigger.bHasOutput = 1;
+    trigger.bCanAutoRelease = 1;
+    trigger.bCanOnOff = 1;
+    trigger.pTimeTrigger = &schedule;
+    trigger.dmxTrigger.nMode = 1;
+    CTriggerDlg dlg(&trigger, nullptr);
+    dlg.show();
+    for (int tab = 0; tab < dlg.pTabWidget->count(); ++tab) {
+        dlg.pTabWidget->setCurrentIndex(tab);
+        QWidget* page = dlg.pTabWidget->widget(tab);
+        QApplication::sendPostedEvents();
+        page->layout()->activate();
+        QList<QWidget*> words;
+        for (QLabel* label : page->findChildren<QLabel*>())
+            if (!label->text().isEmpty())
+                words << label;
+        for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+            if (!button->text().isEmpty())
+                words << button;
+        for (QWidget* word : words) {
+            if (!word->isVisibleTo(page))
+                continue;
+            const QString text = qobject_cast<QLabel*>(word) ? qobject_cast<QLabel*>(word)->text()
+                                                             : qobject_cast<QAbstractButton*>(word)->text();
+            EXPECT_GE(word->width(), word->sizeHint().width()) << dlg.pTabWidget->tabText(tab).toStdString() << ": "
+                                                              << text.toStdString();
+        }
     }
 }
 
