@@ -4,9 +4,32 @@
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "playback/EffectScene.h"
+#include "playback/FixtureLevels.h"
+#include "playback/Step.h"
 #include "show/Group.h"
 #include "show/Show.h"
 #include "support/ProfileKit.h"
+
+// What the steps hold, so a faster build can be checked against a slower one.
+static double StepsChecksum(const CScene* scene)
+{
+    quint32 hash = 2166136261u;
+    auto mix = [&hash](quint32 value) {
+        hash ^= value;
+        hash *= 16777619u;
+    };
+    for (const CStep* step : scene->steps) {
+        mix(quint32(step->fadeTime));
+        mix(quint32(step->waitTime));
+        mix(quint32(step->fixtLevels.size()));
+        for (const CFixtureLevels* record : step->fixtLevels) {
+            mix(quint32(record->fixture ? record->fixture->id : -1));
+            for (char level : record->levels)
+                mix(quint8(level));
+        }
+    }
+    return hash;
+}
 
 // Starting an effect scene rebuilds its steps from the effect while the user waits for it
 // to play: a colour chase of 4,096 steps along 1,000 RGB pixels gives 4,096 steps of 1,000
@@ -51,6 +74,7 @@ static void BM_StartChaseScene(benchmark::State& state)
             benchmark::DoNotOptimize(fx->steps.last());
         }
         state.counters["steps"] = fx->steps.size();
+        state.counters["checksum"] = StepsChecksum(fx);
         state.SetItemsProcessed(state.iterations() * pixels * fx->steps.size());
     }
     pShow = old;

@@ -12,11 +12,14 @@ if [ "$(id -u)" -eq 0 ]; then NS=(unshare -n); else NS=(unshare -rn); fi
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
 export TSAN_OPTIONS="suppressions=$ROOT/tests/tsan.supp${TSAN_OPTIONS:+ $TSAN_OPTIONS}"
+# Tests bind fixed loopback ports below 55000; keeping the kernel's automatic ports above
+# them means a socket of one test process can never take a port another test waits on.
+NET_UP='ip link set lo up && { echo "55000 60999" > /proc/sys/net/ipv4/ip_local_port_range || true; }'
 case "${1:-}" in
   --gtest*)
-    exec "${NS[@]}" bash -c 'ip link set lo up && cd "$1" && shift && status=0 &&
+    exec "${NS[@]}" bash -c "$NET_UP"' && cd "$1" && shift && status=0 &&
       for t in tests/enginetests tests/windowtests tests/tasmotests; do
         "$t" --gtest_brief=1 "$@" || status=1
       done; exit $status' _ "$BUILD" "$@" ;;
 esac
-exec "${NS[@]}" bash -c 'ip link set lo up && cd "$1" && ctest --output-on-failure --timeout 300 -j "$(nproc)" "${@:2}"' _ "$BUILD" "$@"
+exec "${NS[@]}" bash -c "$NET_UP"' && cd "$1" && ctest --output-on-failure --timeout 300 -j "$(nproc)" "${@:2}"' _ "$BUILD" "$@"

@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <vector>
 
 int CTrichroGenerator::ComputeEffect(eTrichroEffect type, int cellCount, int numberOfColors,
@@ -45,21 +46,38 @@ int CTrichroGenerator::Rainbow(bool sens, bool hasFade, bool comeBack)
     const long long forward = qMax(n, 2LL);
     if (!AllocateMemory(forward, comeBack))
         return stepCount;
+    // Cell c of step s shows position s x P + c of the bands: a long chase paints each
+    // position thousands of times, so each is worked out once when that is less work.
+    std::vector<COBColor> pattern;
+    const long long positions = n > 0 ? (n - 1) * step + cells : 0;
+    if (positions > 0 && positions <= n * cells) {
+        pattern.resize(static_cast<size_t>(positions));
+        for (long long p = 0; p < positions; p++)
+            pattern[static_cast<size_t>(p)] = RainbowColor(p, hasFade);
+    }
     for (int s = 0; s < n; s++)
-        AddRainbow(sens ? s : static_cast<int>(n) - 1 - s, s, hasFade);
+        AddRainbow(sens ? s : static_cast<int>(n) - 1 - s, s, hasFade, pattern);
     return Finish(static_cast<int>(forward), comeBack);
 }
 
-void CTrichroGenerator::AddRainbow(int target, int s, bool hasFade)
+COBColor CTrichroGenerator::RainbowColor(long long position, bool hasFade) const
+{
+    const float x = static_cast<float>(position) / static_cast<float>(size);
+    const int k = static_cast<int>(x);
+    const int i = k % number;
+    return hasFade ? GetColorValue(x - static_cast<float>(k), Col((i + 1) % number), Col(i)) : Col(i);
+}
+
+void CTrichroGenerator::AddRainbow(int target, int s, bool hasFade, const std::vector<COBColor>& pattern)
 {
     COBColor* out = Step(target);
     const long long phase = static_cast<long long>(s) * step;
-    for (int c = 0; c < cells; c++) {
-        const float x = static_cast<float>(phase + c) / static_cast<float>(size);
-        const int k = static_cast<int>(x);
-        const int i = k % number;
-        out[c] = hasFade ? GetColorValue(x - static_cast<float>(k), Col((i + 1) % number), Col(i)) : Col(i);
+    if (!pattern.empty()) {
+        std::copy(pattern.begin() + phase, pattern.begin() + phase + cells, out);
+        return;
     }
+    for (int c = 0; c < cells; c++)
+        out[c] = RainbowColor(phase + c, hasFade);
 }
 
 // ---------------------------------------------------------------------------------------

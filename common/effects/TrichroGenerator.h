@@ -1,6 +1,8 @@
 #ifndef TRICHROGENERATOR_H
 #define TRICHROGENERATOR_H
 
+#include <vector>
+
 #include "effects/Effect.h"
 #include "effects/PatternGenerator.h"
 
@@ -30,7 +32,9 @@ public:
     int LeftRight(bool sens, bool comeBack);
 
 private:
-    void AddRainbow(int target, int s, bool hasFade);
+    // `pattern`, when not empty, holds the colour of every position along the bands.
+    void AddRainbow(int target, int s, bool hasFade, const std::vector<COBColor>& pattern);
+    COBColor RainbowColor(long long position, bool hasFade) const;
     void AddWave(int target, int s, int color, bool hasFade);
     void AddWave2(int target, int s, int color, bool hasFade);
     void AddHalfWave(int s, int half);

@@ -2,12 +2,18 @@
 
 #include "devices/DeviceManager.h"
 #include "frame/IniFile.h"
+#include "frame/MainWndHost.h"
+#include "links/MidiInManager.h"
+#include "links/MidiOutManager.h"
+#include "wizard/ComboConfigDelegate.h"
+#include "wizard/ComboUniverseDelegate.h"
 #include "frame/OBTranslate.h"
 #include "widgets/SkinManager.h"
 #include "widgets/TableCheckBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -36,8 +42,17 @@ const int ColumnWidths[] = {21, 20, 120, 80, 80, 60, 40, 110, 40};
 CWizardDevicesWnd::CWizardDevicesWnd(eSoftwareType softwareType, QWidget* parent)
     : QWidget(parent)
     , m_softwareType(softwareType)
+    , m_exit([](int code) { QCoreApplication::exit(code); })
 {
     setFixedHeight(422);
+    m_pConfigA = new CComboConfigDelegate(this);
+    m_pUniverseA = new CComboUniverseDelegate(this);
+    m_pConfigB = new CComboConfigDelegate(this);
+    m_pUniverseB = new CComboUniverseDelegate(this);
+    connect(m_pConfigA, &CComboDelegate::comboChanged, this, &CWizardDevicesWnd::OnComboConfigAChanged);
+    connect(m_pUniverseA, &CComboDelegate::comboChanged, this, &CWizardDevicesWnd::OnComboUniverseAChanged);
+    connect(m_pConfigB, &CComboDelegate::comboChanged, this, &CWizardDevicesWnd::OnComboConfigBChanged);
+    connect(m_pUniverseB, &CComboDelegate::comboChanged, this, &CWizardDevicesWnd::OnComboUniverseBChanged);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     m_pOpeningGroup = new QGroupBox(GetOBWord(308), this);
@@ -79,6 +94,13 @@ CWizardDevicesWnd::CWizardDevicesWnd(eSoftwareType softwareType, QWidget* parent
     m_pTable = new QTableWidget(0, 10, this);
     QPalette palette(QColor(200, 200, 200));
     m_pTable->setPalette(palette);
+    m_pTable->setItemDelegateForColumn(6, m_pConfigA);
+    m_pTable->setItemDelegateForColumn(7, m_pUniverseA);
+    m_pTable->setItemDelegateForColumn(8, m_pConfigB);
+    m_pTable->setItemDelegateForColumn(9, m_pUniverseB);
+    // One click on a port cell opens its list.
+    m_pTable->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked
+                              | QAbstractItemView::EditKeyPressed);
     m_pTable->setSelectionMode(QAbstractItemView::NoSelection);
     m_pTable->verticalHeader()->hide();
     m_pTable->verticalHeader()->setDefaultSectionSize(20);
@@ -90,6 +112,22 @@ CWizardDevicesWnd::CWizardDevicesWnd(eSoftwareType softwareType, QWidget* parent
     for (int c = 0; c < int(sizeof ColumnWidths / sizeof ColumnWidths[0]); ++c)
         m_pTable->setColumnWidth(c, ColumnWidths[c]);
     UpdateTableHeader();
+    connect(m_pTable, &QTableWidget::cellClicked, this, &CWizardDevicesWnd::OnCelClicked);
+
+    // Orbena sends no MIDI: its page has no output group.
+    m_pMidiIn = MainWndHost().GetMidiIn();
+    m_pMidiInGroup = BuildMidiGroup(m_pMidiIn, 316, QStringLiteral("!! NO MIDI INPUT !!"), m_nMidiIn,
+                                    m_midiInBoxes, m_pMidiInHelp);
+    if (m_softwareType != SOFT_ORBENA) {
+        m_pMidiOut = MainWndHost().GetMidiOut();
+        m_pMidiOutGroup = BuildMidiGroup(m_pMidiOut, 535, QStringLiteral("!! NO MIDI OUTPUT !!"), m_nMidiOut,
+                                         m_midiOutBoxes, m_pMidiOutHelp);
+    }
+    auto* midi = new QHBoxLayout;
+    midi->setSpacing(10);
+    midi->addWidget(m_pMidiInGroup);
+    if (m_pMidiOutGroup)
+        midi->addWidget(m_pMidiOutGroup);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 0);
@@ -97,6 +135,7 @@ CWizardDevicesWnd::CWizardDevicesWnd(eSoftwareType softwareType, QWidget* parent
     layout->addWidget(m_pOpeningGroup);
     layout->addWidget(m_pSettingsGroup);
     layout->addWidget(m_pTable, 1);
+    layout->addLayout(midi);
 
     SetInitConfig();
 }
@@ -116,6 +155,9 @@ void CWizardDevicesWnd::SetInitConfig()
     m_pOpeningGroup->show();
     m_pSettingsGroup->hide();
     m_pTable->hide();
+    m_pMidiInGroup->hide();
+    if (m_pMidiOutGroup)
+        m_pMidiOutGroup->hide();
 }
 
 void CWizardDevicesWnd::SetDeviceConfig()
@@ -123,6 +165,10 @@ void CWizardDevicesWnd::SetDeviceConfig()
     m_pOpeningGroup->hide();
     m_pSettingsGroup->show();
     m_pTable->show();
+    const bool midi = m_nMidiIn + m_nMidiOut > 0;
+    m_pMidiInGroup->setVisible(midi);
+    if (m_pMidiOutGroup)
+        m_pMidiOutGroup->setVisible(midi);
 }
 
 void CWizardDevicesWnd::FillUniverseCombo()
@@ -190,11 +236,6 @@ void CWizardDevicesWnd::CloseUncheckedDevices()
     }
 }
 
-void CWizardDevicesWnd::ApplyMidiSelection()
-{
-    // The page lists no MIDI port yet (m_nMidiIn and m_nMidiOut stay 0): nothing to apply.
-}
-
 void CWizardDevicesWnd::CloseAllDevices()
 {
     m_openChoices.clear();
@@ -251,16 +292,22 @@ void CWizardDevicesWnd::FillDeviceList()
                 item->setTextAlignment(Qt::AlignCenter);
             m_pTable->setItem(r, 2 + c, item);
         }
-        for (int c = 1; c < 5; ++c)
+        for (int c = 1; c < 5; ++c) {
             m_pTable->item(r, c)->setFlags(Qt::ItemIsSelectable);
-        m_pTable->setItem(r, 7, new QTableWidgetItem(
-                                    QStringLiteral("%1 %2").arg(GetOBWord(69)).arg(device->iUniverseA + 1)));
+            // Not enabled, yet as readable as the editable cells.
+            m_pTable->item(r, c)->setForeground(QColor(Qt::black));
+        }
+        FillFirmwareCell(r, device);
+        FillPortCells(r, devices[r]);
     }
 }
 
 void CWizardDevicesWnd::UpdateLanguage()
 {
     m_pOpeningGroup->setTitle(GetOBWord(308));
+    m_pMidiInGroup->setTitle(GetOBWord(316));
+    if (m_pMidiOutGroup)
+        m_pMidiOutGroup->setTitle(GetOBWord(535));
     FillUniverseCombo();
     UpdateTableHeader();
 }

@@ -9,17 +9,27 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
+class CComboConfigDelegate;
+class CComboUniverseDelegate;
 class CDeviceManager;
+class CMidiManagerBase;
+class QCheckBox;
+class QPushButton;
 class COBDevice;
 class QComboBox;
 class QGroupBox;
+class QTableWidgetItem;
 class QLabel;
 class QTableWidget;
 
 
 // The wizard's middle page: it opens the interfaces of the chosen transports, reporting
-// each one as a line of text, then lists them for the user to keep or drop, with the
-// show's universe count and the network interfaces to use.
+// each one as a line of text, then lists them for the user to keep or drop, with each
+// port's role and universe, the show's universe count, the network interfaces and the
+// MIDI ports to use. Its firmware cell updates an interface (and then ends the program)
+// or offers a newer program.
 class CWizardDevicesWnd : public QWidget
 {
     Q_OBJECT
@@ -45,6 +55,11 @@ public:
     void InitNetworkInterfaces();
     void UpdateLanguage();
     void UpdateTableHeader();
+    // Writes a new firmware into one interface, then ends the program: the interface must
+    // be found again as what it has become.
+    void UpdateFirmware(COBDevice* device);
+    // How the program ends after a firmware update; default: the event loop's exit.
+    void SetExitHandler(std::function<void(int)> exit) { m_exit = std::move(exit); }
 
     // Steps of an opening; each opening step is true when it opened or found at least one
     // interface.
@@ -78,6 +93,12 @@ public:
     QComboBox* NetworkCombo() const { return m_pNetwork; }
     QComboBox* ArtNetCombo() const { return m_pArtNet; }
     QTableWidget* DeviceTable() const { return m_pTable; }
+    QGroupBox* MidiInGroup() const { return m_pMidiInGroup; }
+    QGroupBox* MidiOutGroup() const { return m_pMidiOutGroup; }
+    const QList<QCheckBox*>& MidiInBoxes() const { return m_midiInBoxes; }
+    const QList<QCheckBox*>& MidiOutBoxes() const { return m_midiOutBoxes; }
+    QPushButton* MidiInHelp() const { return m_pMidiInHelp; }
+    QPushButton* MidiOutHelp() const { return m_pMidiOutHelp; }
 
 signals:
     void lockWizard();
@@ -88,6 +109,12 @@ public slots:
     void OnNIDevicesChanged(int index);
     void OnNIArtNetChanged(int index);
     void OnCheckDevice(int state);
+    void OnComboConfigAChanged(int index);
+    void OnComboConfigBChanged(int index);
+    void OnComboUniverseAChanged(int index);
+    void OnComboUniverseBChanged(int index);
+    void OnCelClicked(int iRow, int iColumn);
+    void OnHelpMidi();
 
 private:
     CDeviceManager& Devices() const;
@@ -103,6 +130,18 @@ private:
     // Binds the manager's socket for the DMX interfaces' network, asking the user for
     // another interface when the stored one fails.
     bool ConnectNetwork();
+    // The interface of the table's current row, null for a row without one.
+    COBDevice* CurrentDevice() const;
+    // Row parts of FillDeviceList.
+    void FillFirmwareCell(int row, const COBDevice* device);
+    void FillPortCells(int row, COBDevice* device);
+    void SetPortCell(int row, int column, const QString& text, bool editable, bool grey = false);
+    QString UniverseText(int universe) const;
+    // One MIDI direction's group: a box per port, or the no-port text, and the help.
+    QGroupBox* BuildMidiGroup(CMidiManagerBase* manager, int word, const QString& none, int& count,
+                              QList<QCheckBox*>& boxes, QPushButton*& help);
+    static void ApplyMidiPorts(CMidiManagerBase* manager, const QList<QCheckBox*>& boxes, int count,
+                               QString& failed);
 
     bool m_bFilling = false;
     int m_nMidiIn = 0;
@@ -117,7 +156,20 @@ private:
     QComboBox* m_pUniverses;
     QComboBox* m_pNetwork;
     QComboBox* m_pArtNet;
+    CComboConfigDelegate* m_pConfigA;
+    CComboUniverseDelegate* m_pUniverseA;
+    CComboConfigDelegate* m_pConfigB;
+    CComboUniverseDelegate* m_pUniverseB;
     QTableWidget* m_pTable;
+    CMidiManagerBase* m_pMidiIn = nullptr;
+    CMidiManagerBase* m_pMidiOut = nullptr;
+    QGroupBox* m_pMidiInGroup = nullptr;
+    QList<QCheckBox*> m_midiInBoxes;
+    QPushButton* m_pMidiInHelp = nullptr;
+    QGroupBox* m_pMidiOutGroup = nullptr;
+    QList<QCheckBox*> m_midiOutBoxes;
+    QPushButton* m_pMidiOutHelp = nullptr;
+    std::function<void(int)> m_exit;
     bool m_bOpened = false;
 };
 

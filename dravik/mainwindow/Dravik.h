@@ -27,11 +27,12 @@
 #include "widgets/SkinManager.h"
 
 class C3DManager;
+class COBChannel;
 class CArtNetManager;
 class CSpServer;
 class CDmxThread;
 class COBSplashScreen;
-class CPagesStandIn;
+class CPagesWnd;
 class CFixturesStandIn;
 class CPresetsStandIn;
 class CCursorsStandIn;
@@ -80,10 +81,28 @@ public:
     // overwriting or appending; entries past the interfaces stay.
     static void StoreDevicesConfig(const QList<COBDevice*>& devices, QList<DeviceConfig>& configs);
 
-    // Project files (the rest of the file commands are their own issue).
+    // Project files (DravikFiles.cpp, DravikProject.cpp, DravikTriggersFile.cpp). A file
+    // command started while another one runs (the show's fileBusy) does nothing.
     bool LoadFile(const QString& file);
     void SetCurrentFile(const QString& file);
     static QString StrippedName(const QString& file);
+    // Writes the project when the settings ask for it and it changed; the pages window
+    // calls it on leaving an editor.
+    void AutoSave();
+    // Writes the changed triggers, then the project when it changed; unless `bExport` the
+    // file becomes the current one. False, with the reason shown, when a write failed:
+    // the flags, the name, the title and the last shows then stay as they were.
+    bool SaveFile(const QString& file, bool bExport);
+    void ImportTimeLine(const QString& file, bool bKeep);
+    Dravik* FindMainWindow(const QString& file);
+    void AddLastShow(const QString& file);
+    bool LoadTriggers(const QString& file);
+    // Add Scene with the modifiers held (Ctrl: an empty scene opened in its editor; Shift
+    // with live levels: the default name and the live levels without asking).
+    void AddSceneWith(Qt::KeyboardModifiers modifiers);
+    // The add-scene dialog: the name and whether the live levels are taken; false on
+    // Cancel. Empty: a name prompt, without the live levels.
+    std::function<bool(QWidget* parent, QString& name, bool& liveLevels)> addSceneDlg;
 
     // ---- IShowHost ----
     void StartPlaying(CPage* page, CScene* scene) override;
@@ -217,6 +236,40 @@ public:
     virtual void AddScene();
     virtual void DmxLevels();
 
+    // ---- Feedback, live options, release, DMX edit mode (DravikFeedback.cpp,
+    // DravikLiveOptions.cpp, DravikRelease.cpp, DravikEditMode.cpp) ----
+    enum { NB_CHANNEL_EFFECTS = 10 };
+    // MIDI and serial feedback of a binding; the value form sends control changes only.
+    void TriggerOut(COBTrigger& trigger, bool on) override;
+    void TriggerOut(COBTrigger& trigger, int value, int low, int high);
+    void TriggerOutLiveCommands();
+    void TriggerOutLiveColor();
+    void SetLivePause(CScene* pScene, bool bOn);
+    void SetLiveBlackOut(CScene* pScene, bool bOn);
+    void SetLiveBeamOn(CScene* pScene, bool bOn);
+    void SetLiveSpeed(CScene* pScene, int nValue);
+    void SetLiveDimmer(CScene* pScene, int nValue);
+    void SetLivePhasing(CScene* pScene, int nValue);
+    // The pages window enters or leaves DMX edit mode; `bRelease` drops the edit channels.
+    void SetEditMode(bool bEdit, bool bRelease);
+    void EnableEditDmx();
+    void ResetUndoType();
+    void RestoreEffectMode();
+    // Sets the default-effect flag of the channel's type (dimmer, shutter, focus, iris,
+    // prism, prism rotation, prism index, zoom, gobo rotation, gobo index) and `bAny`.
+    static void EnableChannelEffect(const COBChannel* pChannel, bool* bFlags, bool& bAny);
+    // Asks whether the live levels go into a new scene; false without live levels.
+    bool AddLiveLevels();
+    void CloseDmxLevelsWnd();
+    void CloseStandAloneWnd();
+    // Phone feedback applies: the server runs and no phone message is being applied.
+    bool PhoneFeedback() const;
+    // The scene and program messages to the phones (a test watches them here).
+    virtual void SendPhoneScene(int id, bool on);
+    virtual void SendPhoneProgram(int id, bool on);
+    // Releases the live commands and disables their action (Release Commands and All).
+    void ReleaseLiveCommandsOnly();
+
     // The windows' parts of the input handling; null slots take nothing.
     SInputTargets inputTargets;
     // SetTrigger is running its dialog.
@@ -256,8 +309,8 @@ public:
     CSpServer* pSmartPhoneServer = nullptr;
     CDmxThread* pDmxThread = nullptr;
     COBSplashScreen* pSplashScreen = nullptr;
+    CPagesWnd* pPagesWnd = nullptr;
     // Stand-ins of the windows of later issues (standins/); each issue replaces its own.
-    CPagesStandIn* pPagesWnd = nullptr;
     CFixturesStandIn* pFixturesWnd = nullptr;
     CPresetsStandIn* pPresetsWnd = nullptr;
     CCursorsStandIn* pDmxChannelsWnd = nullptr;

@@ -11,6 +11,9 @@
 
 bool Dravik::LoadFile(const QString& fileName)
 {
+    // Another file command is running (the splash processes events): the show is not ours.
+    if (show.mainWndFlags.fileBusy)
+        return false;
     // A copy: the caller may pass strCurFile, which SetCurrentFile replaces.
     const QString file = fileName;
     if (actReleaseLive)

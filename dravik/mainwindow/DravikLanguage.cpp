@@ -17,7 +17,7 @@
 #include "mainwindow/standins/FadingStandIn.h"
 #include "mainwindow/standins/FixturesStandIn.h"
 #include "mainwindow/standins/LiveCommandsStandIn.h"
-#include "mainwindow/standins/PagesStandIn.h"
+#include "pages/PagesWnd.h"
 #include "mainwindow/standins/PresetsStandIn.h"
 #include "mainwindow/standins/TimeLineStandIn.h"
 
@@ -100,7 +100,9 @@ void Dravik::UpdateLanguage()
         if (host)
             host->UpdateLanguage();
 
-    for (CStandInWnd* wnd : {static_cast<CStandInWnd*>(pPagesWnd), static_cast<CStandInWnd*>(pFixturesWnd),
+    if (pPagesWnd)
+        pPagesWnd->UpdateLanguage();
+    for (CStandInWnd* wnd : {static_cast<CStandInWnd*>(pFixturesWnd),
                              static_cast<CStandInWnd*>(pPresetsWnd), static_cast<CStandInWnd*>(pDmxChannelsWnd),
                              static_cast<CStandInWnd*>(pLiveCommandsWnd), static_cast<CStandInWnd*>(pFadingWnd),
                              static_cast<CStandInWnd*>(pTimeLineWnd)})

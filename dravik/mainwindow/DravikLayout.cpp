@@ -9,8 +9,11 @@
 #include <QScreen>
 #include <QSplitter>
 
+#include <memory>
+
 #include "frame/OBTranslate.h"
 #include "mainwindow/Dravik.h"
+#include "mainwindow/DravikPagesHost.h"
 #include "mainwindow/OBSplitBar.h"
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"
@@ -18,9 +21,9 @@
 #include "mainwindow/standins/FadingStandIn.h"
 #include "mainwindow/standins/FixturesStandIn.h"
 #include "mainwindow/standins/LiveCommandsStandIn.h"
-#include "mainwindow/standins/PagesStandIn.h"
 #include "mainwindow/standins/PresetsStandIn.h"
 #include "mainwindow/standins/TimeLineStandIn.h"
+#include "pages/PagesWnd.h"
 #include "widgets/OBScrollArea.h"
 #include "widgets/VTabsWnd.h"
 
@@ -69,7 +72,9 @@ QWidget* Dravik::ToolWindow(int index) const
 
 void Dravik::CreateWindows()
 {
-    pPagesWnd = new CPagesStandIn(show, this);
+    pPagesWnd = new CPagesWnd(show, std::make_unique<CDravikPagesHost>(*this), this);
+    inputTargets.pages = pPagesWnd;
+    connect(pPagesWnd, &CPagesWnd::addTriggerEnabled, actAddTrigger, &QAction::setEnabled);
     pFixturesWnd = new CFixturesStandIn(show, this);
     // SEAM(fixture plan): pFixtView is published here with the fixture plan window.
 

@@ -11,28 +11,14 @@
 #include "mainwindow/standins/FadingStandIn.h"
 #include "mainwindow/standins/FixturesStandIn.h"
 #include "mainwindow/standins/LiveCommandsStandIn.h"
-#include "mainwindow/standins/PagesStandIn.h"
 #include "mainwindow/standins/PresetsStandIn.h"
 #include "mainwindow/standins/TimeLineStandIn.h"
 
-// ---- Actions, menus and tool bar; access locks; project commands ----
-
-bool Dravik::MaybeSave() { return true; }
+// ---- What the pages window calls ----
 
 // ---- Commands the actions reach (project, trigger file, print, release, windows,
 // links, sound and beat) ----
 
-void Dravik::New() {}
-void Dravik::Open() {}
-void Dravik::ImportPatch() {}
-void Dravik::ImportScenes() {}
-void Dravik::OpenTriggers() {}
-void Dravik::SaveTriggers() {}
-void Dravik::ResetTriggers() {}
-void Dravik::Save() {}
-void Dravik::SaveAs() {}
-void Dravik::Export() {}
-void Dravik::OpenLastShow() {}
 void Dravik::StandAlone() {}
 void Dravik::On3D() {}
 void Dravik::ShowIP() {}
@@ -103,14 +89,6 @@ void Dravik::SetAudioOutputDevice(const QAudioDeviceInfo& device)
     audioOutDevice = device;
     iniFile.m_strAudioOut = device.deviceName();
 }
-void Dravik::StartPlaying(CPage*, CScene*) {}
-void Dravik::StopPlaying() {}
-void Dravik::TriggerOutScene(CPage*, CScene*, bool) {}
-void Dravik::TriggerOutButton(CPage*, CTriggerButton*, bool) {}
-void Dravik::UpdateReleaseCommands(bool) {}
-void Dravik::UpdateReleaseEffects() {}
-void Dravik::UpdateReleaseScenes(bool) {}
-void Dravik::AddUndoPoint(int, const QString&) {}
 
 // ---- Default effects ----
 

@@ -10,7 +10,7 @@
 #include "mainwindow/Dravik.h"
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/standins/FixturesStandIn.h"
-#include "mainwindow/standins/PagesStandIn.h"
+#include "pages/PagesWnd.h"
 
 void Dravik::closeEvent(QCloseEvent* event)
 {
@@ -47,7 +47,7 @@ void Dravik::closeEvent(QCloseEvent* event)
     iniFile.m_rcGeometry = isMaximized() ? QRect(QPoint(0, 0), QPoint(-1, -1)) : normalGeometry();
 
     if (pPagesWnd)
-        iniFile.m_iCurPage = pPagesWnd->curTab;
+        iniFile.m_iCurPage = pPagesWnd->iCurTab;
     if (iCurToolWnd >= 0)
         iniFile.m_iCurToolWnd = iCurToolWnd;
     // SEAM(pages, fixture plan, time line): their tab-strip flags (m_bPageTabs,

@@ -8,6 +8,7 @@
 
 #include "frame/OBClock.h"
 #include "mainwindow/Dravik.h"
+#include "pages/PagesWnd.h"
 
 namespace {
 constexpr int kUniverseSize = CDmxUniverseBuffer::UniverseSize;
@@ -55,7 +56,8 @@ void Dravik::OnTimer()
         // SEAM(time line): unless MIDI time code drives it (iniFile.m_bMtcIn), the time
         // line advances by `elapsed` here.
         show.OnTimer(elapsed);
-        // SEAM(pages): the pages' tick by `elapsed` here.
+        if (pPagesWnd)
+            pPagesWnd->OnTimer(elapsed);
         show.WriteDmxLevels();
         if (bDmxInPending)
             CheckDmxTriggers();
@@ -220,20 +222,24 @@ void Dravik::UpdateActivChannels()
     show.mainWndFlags.levelsChanged = true;
 }
 
-void Dravik::UpdateCurStep(CScene*)
+void Dravik::UpdateCurStep(CScene* scene)
 {
-    // SEAM(pages): the scene editor's steps view shows the current step here.
+    if (pPagesWnd)
+        pPagesWnd->UpdateCurStep(scene);
 }
 
 void Dravik::UpdateSelection()
 {
-    // SEAM(undo, presets, pages): the undo type resets and the presets and pages windows
-    // follow the selection here.
+    // SEAM(undo, presets): the undo type resets and the presets window follows the
+    // selection here.
+    if (pPagesWnd)
+        pPagesWnd->UpdateSelection();
 }
 
 void Dravik::OnStopPlayingScene()
 {
-    // SEAM(pages): the page grid in effect mode updates its selection here.
+    if (pPagesWnd && pPagesWnd->iEditMode == CPagesWnd::EDIT_GRID && pPagesWnd->IsEffectMode())
+        pPagesWnd->UpdateSelection();
     show.mainWndFlags.levelsChanged = true;
 }
 

@@ -34,6 +34,9 @@ public:
     virtual bool IsEffectMode() const = 0;
     // The page grid lays its buttons out again.
     virtual void UpdateRects() = 0;
+    // Opens the last scene of the show's current page, or the last effect scene, in its
+    // editor (Add Scene with Ctrl). Not pure, so a pages window built before it still builds.
+    virtual void EditLastScene(bool /*bEffectScene*/) {}
 };
 
 // The time line's part: its block clipboard, the removal of its selections and time code.

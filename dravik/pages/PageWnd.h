@@ -21,7 +21,7 @@ class CShow;
 class CTriggerButton;
 class COBTrigger;
 class COffsetSceneDlg;
-class CLiveOptWnd;
+class ILiveOptWnd;
 
 // The page grid: one page's scene and trigger buttons, or (effect mode) the show's effect
 // scenes, on cells of 140 x 60 pixels. Positions and sizes live in the buttons themselves;
@@ -52,7 +52,7 @@ public:
 
     // Layout.
     void UpdateRects();
-    void UpdateSelection(bool bRedraw);
+    void UpdateSelection(bool bRedraw) override;
     int GetNbButPerRow() const;
     CScene* GetCurScene() const;
     CTriggerButton* GetCurTrigger() const;
@@ -97,6 +97,8 @@ public:
     int iCurScene = -1;
     int iCurTrigger = -1;
     bool bDragging = false;
+    // A drag that this grid started is running: only its drops move buttons.
+    bool bOwnDrag = false;
     bool bSliderDrag = false;
     QList<QAction*> listSceneSizeActions;
     QList<QAction*> listTriggerSizeActions;
@@ -112,7 +114,7 @@ public:
     COffsetSceneDlg* pOffsetSceneDlg = nullptr;
     bool bEffectMode = true;
     CPage* pPage = nullptr;
-    CLiveOptWnd* pLiveOptWnd = nullptr;
+    ILiveOptWnd* pLiveOptWnd = nullptr;
     QList<int> listPlaying;
 
 signals:
@@ -136,6 +138,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // A resize renders the picture again; the buttons keep their cells.
     void resizeEvent(QResizeEvent* event) override;
+    // The mouse (PageWndMouse.cpp): a preset slider follows the mouse while it is held; the
+    // release lets go of auto-release scenes and trigger buttons.
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // Buttons dragged to other cells (PageWndDrop.cpp).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // One firing of a start/stop button: the page it was fired on (a page may go within
@@ -145,6 +156,14 @@ private:
         CTriggerButton* button;
         qint64 dueMs;
     };
+
+    // The dragged button of a drag this grid started: its index, and whether it is a scene
+    // or effect button (else a trigger button). -1 for any other drag: one from another
+    // widget or program, or with a format of its own, indexes nothing here.
+    int DraggedIndex(const QDropEvent* event, bool& bScene) const;
+    // The spot where the dragged button would land at `pos`: its cell's top-left corner
+    // with the button's size; null outside the grid's cells.
+    QRect DropRect(const QPoint& pos, int iDragged, bool bScene) const;
 
     // Arms the timer for the oldest firing left.
     void ArmStartStopTimer();

@@ -1,15 +1,27 @@
 #include "playback/FixtureLevels.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <new>
 
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "frame/IniFile.h"
 #include "frame/OBColorConv.h"
+#include "playback/RecordPool.h"
 #include "playback/Scene.h"
 #include "show/Show.h"
 
 namespace {
+// The word before every record.
+constexpr std::uint64_t kHeapRecord = 0x6865617072656364ULL;
+constexpr std::uint64_t kPooledRecord = 0x706f6f6c72656364ULL;
+constexpr std::size_t kTag = CRecordPool::ALIGN;
+static_assert(alignof(CFixtureLevels) <= kTag, "a record must sit right after its tag word");
+static_assert(sizeof(std::uint64_t) <= kTag, "the tag word must fit before the record");
+static_assert(sizeof(CLevelBytes) <= 16, "a step holds thousands of records: keep their bytes' handle small");
+
+
 // The last channel of a universe's DMX-in recording range.
 int RecordLast(int universe)
 {
@@ -19,22 +31,88 @@ int RecordLast(int universe)
 }
 }
 
+void* CFixtureLevels::operator new(std::size_t size)
+{
+    auto* block = static_cast<unsigned char*>(::operator new(size + kTag));
+    *reinterpret_cast<std::uint64_t*>(block) = kHeapRecord;
+    return block + kTag;
+}
+
+void CFixtureLevels::operator delete(void* record) noexcept
+{
+    if (!record)
+        return;
+    auto* block = static_cast<unsigned char*>(record) - kTag;
+    // A pooled record's memory goes with its pool.
+    if (*reinterpret_cast<const std::uint64_t*>(block) == kHeapRecord)
+        ::operator delete(block);
+}
+
+int CFixtureLevels::ChannelCount(const CFixture* fixture)
+{
+    return fixture && fixture->profile ? fixture->profile->GetNbChannels() : 1;
+}
+
+std::size_t CFixtureLevels::PooledSize(int channels)
+{
+    return kTag + CRecordPool::Round(sizeof(CFixtureLevels)) + CRecordPool::Round(std::size_t(std::max(channels, 0)));
+}
+
+namespace {
+// Tags pooled room for a record of `channels` bytes: the record's place and its bytes'.
+void* PlaceRecord(CRecordPool& pool, int channels, char*& storage)
+{
+    auto* block = static_cast<unsigned char*>(pool.Allocate(CFixtureLevels::PooledSize(channels)));
+    *reinterpret_cast<std::uint64_t*>(block) = kPooledRecord;
+    storage = reinterpret_cast<char*>(block + kTag + CRecordPool::Round(sizeof(CFixtureLevels)));
+    return block + kTag;
+}
+}
+
+CFixtureLevels* CFixtureLevels::NewIn(CRecordPool& pool, CFixture* levelsFixture, CScene* levelsScene, bool read,
+                                      bool selectionOnly, bool fromInput)
+{
+    char* storage = nullptr;
+    void* at = PlaceRecord(pool, ChannelCount(levelsFixture), storage);
+    return ::new (at) CFixtureLevels(levelsFixture, levelsScene, read, selectionOnly, fromInput, storage);
+}
+
+CFixtureLevels* CFixtureLevels::NewIn(CRecordPool& pool, const CFixtureLevels* source, CScene* levelsScene)
+{
+    char* storage = nullptr;
+    void* at = PlaceRecord(pool, source->levels.size(), storage);
+    return ::new (at) CFixtureLevels(source, levelsScene, storage);
+}
+
 CFixtureLevels::CFixtureLevels(CFixture* levelsFixture, CScene* levelsScene, bool read, bool selectionOnly,
                                bool fromInput)
-    : nbChannels(1), fixture(levelsFixture), profile(levelsFixture ? levelsFixture->profile : nullptr),
-      scene(levelsScene)
+    : CFixtureLevels(levelsFixture, levelsScene, read, selectionOnly, fromInput, nullptr)
 {
-    if (profile)
-        nbChannels = profile->GetNbChannels();
+}
+
+CFixtureLevels::CFixtureLevels(CFixture* levelsFixture, CScene* levelsScene, bool read, bool selectionOnly,
+                               bool fromInput, char* storage)
+    : fixture(levelsFixture), profile(levelsFixture ? levelsFixture->profile : nullptr), scene(levelsScene),
+      nbChannels(ChannelCount(levelsFixture))
+{
+    if (storage)
+        levels.Borrow(storage, nbChannels);
     levels.fill('\0', nbChannels);
     if (read)
         ReadDmxLevels(selectionOnly, fromInput);
 }
 
 CFixtureLevels::CFixtureLevels(const CFixtureLevels* source, CScene* levelsScene)
-    : nbChannels(source->nbChannels), fixture(source->fixture), profile(source->profile), scene(levelsScene),
-      levels(source->levels)
+    : CFixtureLevels(source, levelsScene, nullptr)
 {
+}
+
+CFixtureLevels::CFixtureLevels(const CFixtureLevels* source, CScene* levelsScene, char* storage)
+    : fixture(source->fixture), profile(source->profile), scene(levelsScene), nbChannels(source->nbChannels)
+{
+    if (storage)
+        levels.Borrow(storage, source->levels.size());
+    levels = source->levels;
 }
 
 bool CFixtureLevels::IsValidChannel(int channel) const
@@ -62,7 +140,7 @@ void CFixtureLevels::PutLevel(int channel, unsigned char level)
     if (channel < 0)
         return;
     if (channel >= levels.size())
-        levels.append(QByteArray(channel + 1 - levels.size(), '\0'));
+        levels.resize(channel + 1);
     levels[channel] = static_cast<char>(level);
 }
 

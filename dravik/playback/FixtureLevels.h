@@ -1,12 +1,14 @@
 #ifndef FIXTURELEVELS_H
 #define FIXTURELEVELS_H
 
-#include <QByteArray>
+#include <cstddef>
 
 #include "fixtures/StepLevels.h"
+#include "playback/LevelBytes.h"
 
 class CFixture;
 class CFixtureProfile;
+class CRecordPool;
 class CScene;
 
 // The dimmer curve on one level (dimmer 0..100, 50 unchanged): a level of 0 stays 0; above
@@ -24,9 +26,24 @@ void GetColorDimmerLevels(unsigned char& c1, unsigned char& c2, unsigned char& c
 //
 // Positions outside the show's universes (a negative universe, a fixture patched across
 // channel 511) are never read, written nor flagged: only the levels array keeps them.
+//
+// A record lives alone on the heap (new) or, with its bytes, in its step's block (NewIn):
+// a word before each record tells which, so whoever owns a record deletes it the same way.
 class CFixtureLevels : public IStepLevels
 {
 public:
+    static void* operator new(std::size_t size);
+    static void operator delete(void* record) noexcept;
+
+    // A record made inside `pool`, which must outlive it: the constructors' arguments.
+    static CFixtureLevels* NewIn(CRecordPool& pool, CFixture* fixture, CScene* scene, bool read,
+                                 bool selectionOnly, bool fromInput);
+    static CFixtureLevels* NewIn(CRecordPool& pool, const CFixtureLevels* source, CScene* scene);
+    // The pool room a record of `channels` bytes takes.
+    static std::size_t PooledSize(int channels);
+    // The byte count a new record of the fixture gets.
+    static int ChannelCount(const CFixture* fixture);
+
     // Levels sized to the fixture's channel count, all 0 unless `read` (then
     // ReadDmxLevels(selectionOnly, fromInput)).
     CFixtureLevels(CFixture* fixture, CScene* scene, bool read, bool selectionOnly, bool fromInput);
@@ -81,13 +98,17 @@ public:
     // Whether the record covers (universe, address).
     bool Covers(int universe, int address) const;
 
-    int nbChannels;
     CFixture* fixture;
     CFixtureProfile* profile;   // the fixture's profile at creation, null for a virtual fixture
     CScene* scene;
-    QByteArray levels;          // may be shorter than nbChannels
+    CLevelBytes levels;         // may be shorter than nbChannels
+    int nbChannels;
 
 private:
+    CFixtureLevels(CFixture* fixture, CScene* scene, bool read, bool selectionOnly, bool fromInput,
+                   char* storage);
+    CFixtureLevels(const CFixtureLevels* source, CScene* scene, char* storage);
+
     void SetColorGroup(int beam, unsigned char r, unsigned char rFine, unsigned char g, unsigned char gFine,
                        unsigned char b, unsigned char bFine, unsigned char w, unsigned char wFine, bool convert,
                        bool master);

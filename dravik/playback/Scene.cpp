@@ -518,12 +518,6 @@ void CScene::PatchFixturesOnFreeSpaces(QList<CFixture*>& fixtures)
 
 // Active channels.
 
-bool CScene::IsActivChannel(int universe, int address) const
-{
-    return universe >= 0 && universe < activChannels.Count() && address >= 0 && address < kChannels &&
-           activChannels[universe][address] != 0;
-}
-
 void CScene::SetActivChannel(int universe, int address, bool active)
 {
     if (universe >= 0 && universe < activChannels.Count() && address >= 0 && address < kChannels)

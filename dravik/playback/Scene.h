@@ -119,7 +119,12 @@ public:
     void PatchFixturesOnFreeSpaces(QList<CFixture*>& fixtures);
 
     // Active channels; positions outside the show's universes read false and are ignored.
-    bool IsActivChannel(int universe, int address) const;
+    // Inline: an effect's build asks it for every level of every frame.
+    bool IsActivChannel(int universe, int address) const
+    {
+        return universe >= 0 && universe < activChannels.Count() && address >= 0 &&
+               address < CUniverseTable<unsigned char>::CHANNELS && activChannels[universe][address] != 0;
+    }
     void SetActivChannel(int universe, int address, bool active);
     // Sets every flag set in `flags` (one 512-entry row per universe of the show).
     void CopyActivChannels(unsigned char** flags);

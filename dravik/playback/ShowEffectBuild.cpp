@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "effects/CurveEffect.h"
 #include "effects/Effect.h"
@@ -27,15 +29,45 @@ CEffectScene* AsEffectScene(CScene* scene)
     return scene && scene->IsEffect() ? static_cast<CEffectScene*>(scene) : nullptr;
 }
 
-// A new frame step of `effect` at `at` (clamped into the scene's steps).
-CStep* InsertStep(CScene* scene, int& at, int fade, int wait, CEffect* effect)
+// Places a new frame step at `at` (clamped into the scene's steps).
+CStep* InsertStep(CScene* scene, int& at, CStep* step)
 {
-    auto* step = new CStep(scene, fade, wait, effect);
     at = std::max(0, std::min(at, int(scene->steps.size())));
     scene->steps.insert(at, step);
     ++at;
     return step;
 }
+
+// A new frame step of `effect` at `at`.
+CStep* InsertStep(CScene* scene, int& at, int fade, int wait, CEffect* effect)
+{
+    return InsertStep(scene, at, new CStep(scene, fade, wait, effect));
+}
+
+// The frames of one effect all start with the same records, read once: every frame is a
+// copy of a blank frame, which spares looking each fixture up again per frame (thousands
+// of frames on thousands of fixtures).
+class CFrameMaker
+{
+public:
+    CFrameMaker(CScene* scene, CEffect* effect) : m_scene(scene), m_effect(effect) {}
+
+    CStep* Insert(int& at, int fade, int wait)
+    {
+        // Made with the first frame: reading the records may mark channels active.
+        if (!m_blank)
+            m_blank = std::make_unique<CStep>(m_scene, 0, 0, m_effect);
+        auto* step = new CStep(m_scene, m_blank.get(), m_effect);
+        step->fadeTime = fade;
+        step->waitTime = wait;
+        return InsertStep(m_scene, at, step);
+    }
+
+private:
+    std::unique_ptr<CStep> m_blank;
+    CScene* m_scene;
+    CEffect* m_effect;
+};
 
 // The record position of every cell's fixture in the first step, -1 for none.
 template <typename Cell>
@@ -55,6 +87,21 @@ unsigned char Byte(const QByteArray& table, int step)
 {
     return step >= 0 && step < table.size() ? static_cast<unsigned char>(table.at(step)) : 0;
 }
+
+// One table's bytes as Byte reads them: 0 past the end.
+class CFrameBytes
+{
+public:
+    explicit CFrameBytes(const QByteArray& table)
+        : m_bytes(reinterpret_cast<const unsigned char*>(table.constData())), m_size(table.size())
+    {
+    }
+    unsigned char At(int step) const { return step >= 0 && step < m_size ? m_bytes[step] : 0; }
+
+private:
+    const unsigned char* m_bytes;
+    int m_size;
+};
 
 }  // namespace
 
@@ -125,25 +172,41 @@ void AddColorFrames(CEffectGenerator& generator, CColorEffect* effect, CScene* s
     CEffectScene* fxScene = AsEffectScene(scene);
     const int kind = effect->channel;
     const QList<CColorEffectFixture*>& cells = generator.colorFixtures;
-    QVector<int> records;
+    // The cells' tables read column by column, thousands of times: their bytes are taken
+    // once here rather than through each table's header on every frame.
+    struct CellFrames {
+        CFixture* fixture;
+        int beam;
+        int record;
+        CFrameBytes red, green, blue, white;
+    };
+    std::vector<CellFrames> cellFrames;
     int at = insertAt;
+    CFrameMaker frames(scene, effect);
     for (int k = 0; k < count; ++k) {
         int fade = 0;
         int wait = 0;
         timing(k, fade, wait);
-        CStep* step = InsertStep(scene, at, fade, wait, effect);
-        if (k == 0)
-            records = CellRecords(step, cells);
+        CStep* step = frames.Insert(at, fade, wait);
+        if (k == 0) {
+            const QVector<int> records = CellRecords(step, cells);
+            cellFrames.reserve(size_t(cells.size()));
+            for (int c = 0; c < cells.size(); ++c) {
+                const CColorEffectFixture* cell = cells.at(c);
+                cellFrames.push_back({cell->fixture, cell->beam, records.at(c), CFrameBytes(cell->outRed),
+                                      CFrameBytes(cell->outGreen), CFrameBytes(cell->outBlue),
+                                      CFrameBytes(cell->outWhite)});
+            }
+        }
         // Only the first step registers the effect scene's play channels.
         IPlayChannels* play = k == 0 ? fxScene : nullptr;
-        for (int c = 0; c < cells.size(); ++c) {
-            const int r = records.at(c);
-            if (r < 0 || r >= step->fixtLevels.size())
+        const int recordCount = step->fixtLevels.size();
+        for (const CellFrames& cell : cellFrames) {
+            const int r = cell.record;
+            if (r < 0 || r >= recordCount)
                 continue;
-            const CColorEffectFixture* cell = cells.at(c);
-            cell->fixture->SetStepColorLevel(kind, play, step->fixtLevels.at(r), cell->beam,
-                                             Byte(cell->outRed, k), 0, Byte(cell->outGreen, k), 0,
-                                             Byte(cell->outBlue, k), 0, Byte(cell->outWhite, k), 0, true);
+            cell.fixture->SetStepColorLevel(kind, play, step->fixtLevels.at(r), cell.beam, cell.red.At(k), 0,
+                                            cell.green.At(k), 0, cell.blue.At(k), 0, cell.white.At(k), 0, true);
         }
     }
 }
@@ -204,8 +267,9 @@ void CShow::AddPanTiltEffect(CPanTiltEffect* effect, CScene* scene, int insertAt
     const QList<CPanTiltEffectFixture*>& cells = effectGenerator.panTiltFixtures;
     QVector<int> records;
     int at = insertAt;
+    CFrameMaker frames(scene, effect);
     for (int k = 0; k < effectGenerator.stepCount; ++k) {
-        CStep* step = InsertStep(scene, at, effect->fade, 0, effect);
+        CStep* step = frames.Insert(at, effect->fade, 0);
         if (k == 0)
             records = CellRecords(step, cells);
         IPlayChannels* play = k == 0 ? fxScene : nullptr;

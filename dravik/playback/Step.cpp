@@ -69,20 +69,20 @@ void CStep::Read(CScene* stepScene, bool selectionOnly)
         if (const QList<CFixture*>* selected = SelectedFixtures())
             for (CFixture* fixture : *selected)
                 if (IsInShow(fixture))
-                    fixtLevels.append(new CFixtureLevels(fixture, stepScene, true, true, false));
+                    fixtLevels.append(NewRecord(fixture, stepScene, true, true, false));
         return;
     }
     if (pShow->globalGroup)
         for (CFixture* fixture : qAsConst(pShow->globalGroup->fixtures))
             if (IsInShow(fixture) && HasEditedChannel(fixture))
-                fixtLevels.append(new CFixtureLevels(fixture, stepScene, true, false, false));
+                fixtLevels.append(NewRecord(fixture, stepScene, true, false, false));
     // Edited channels that no fixture record made active: raw channels.
     for (int u = 0; u < pShow->GetNbUniverses(); ++u) {
         for (int a = 0; a < kChannels; ++a) {
             if (!pShow->editFlags[u][a] || (stepScene && stepScene->IsActivChannel(u, a)))
                 continue;
             if (CFixture* raw = pShow->GetVirtualFixture(u, a))
-                fixtLevels.append(new CFixtureLevels(raw, stepScene, true, false, false));
+                fixtLevels.append(NewRecord(raw, stepScene, true, false, false));
         }
     }
 }
@@ -90,8 +90,13 @@ void CStep::Read(CScene* stepScene, bool selectionOnly)
 CStep::CStep(CScene* stepScene, const CStep* source, CEffect* stepEffect)
     : fadeTime(source->fadeTime), waitTime(source->waitTime), scene(stepScene), effect(stepEffect)
 {
+    std::size_t room = 0;
     for (const CFixtureLevels* levels : source->fixtLevels)
-        fixtLevels.append(new CFixtureLevels(levels, stepScene));
+        room += CFixtureLevels::PooledSize(levels->levels.size());
+    pool.Reserve(room);
+    fixtLevels.reserve(source->fixtLevels.size());
+    for (const CFixtureLevels* levels : source->fixtLevels)
+        fixtLevels.append(CFixtureLevels::NewIn(pool, levels, stepScene));
 }
 
 CStep::CStep(CScene* stepScene, int fade, int wait, CEffect* stepEffect)
@@ -100,11 +105,30 @@ CStep::CStep(CScene* stepScene, int fade, int wait, CEffect* stepEffect)
     if (!stepEffect)
         return;
     const bool read = !(stepScene && stepScene->IsEffect());
-    for (int i = 0; i < stepEffect->fixtures.size(); ++i) {
+    const int count = stepEffect->fixtures.size();
+    // An effect's frames are built by the thousand: one block and one list growth per step.
+    std::size_t room = 0;
+    int records = 0;
+    for (int i = 0; i < count; ++i) {
+        CFixture* fixture = stepEffect->fixtures.at(i);
+        if (stepEffect->fixtureSel.value(i) && IsInShow(fixture)) {
+            room += CFixtureLevels::PooledSize(CFixtureLevels::ChannelCount(fixture));
+            ++records;
+        }
+    }
+    pool.Reserve(room);
+    fixtLevels.reserve(records);
+    for (int i = 0; i < count; ++i) {
         CFixture* fixture = stepEffect->fixtures.at(i);
         if (stepEffect->fixtureSel.value(i) && IsInShow(fixture))
-            fixtLevels.append(new CFixtureLevels(fixture, stepScene, read, true, false));
+            fixtLevels.append(CFixtureLevels::NewIn(pool, fixture, stepScene, read, true, false));
     }
+}
+
+CFixtureLevels* CStep::NewRecord(CFixture* fixture, CScene* stepScene, bool read, bool selectionOnly,
+                                 bool fromInput)
+{
+    return CFixtureLevels::NewIn(pool, fixture, stepScene, read, selectionOnly, fromInput);
 }
 
 CStep::CStep(CScene* stepScene, int fade, int wait, int universe)
@@ -133,13 +157,13 @@ void CStep::RecordDmxLevels(CScene* stepScene, int universe)
         CFixture* fixture = pShow->fixtureMap[universe][a];
         if (fixture) {
             if (IsInShow(fixture))
-                fixtLevels.append(new CFixtureLevels(fixture, stepScene, true, false, true));
+                fixtLevels.append(NewRecord(fixture, stepScene, true, false, true));
             a += std::max(ChannelCount(fixture), 1);
             continue;
         }
         if (pShow->dmxInLevels[universe][a] != 0) {
             if (CFixture* raw = pShow->GetVirtualFixture(universe, a))
-                fixtLevels.append(new CFixtureLevels(raw, stepScene, true, false, true));
+                fixtLevels.append(NewRecord(raw, stepScene, true, false, true));
         }
         ++a;
     }
@@ -157,7 +181,7 @@ void CStep::AddFixtureLevels(CFixture* fixture, CScene* stepScene, bool selectio
 {
     if (!IsInShow(fixture) || (!selectionOnly && !HasEditedChannel(fixture)))
         return;
-    auto* levels = new CFixtureLevels(fixture, stepScene, false, false, false);
+    auto* levels = NewRecord(fixture, stepScene, false, false, false);
     fixtLevels.append(levels);
     if (levels->ReadDmxLevels(selectionOnly, false) && stepScene)
         stepScene->CheckActivFixture(fixture);
@@ -232,7 +256,7 @@ void CStep::SetCursorDmxLevel(CScene* stepScene, CFixture* fixture, int channel,
     if (!levels) {
         if (!IsInShow(fixture))
             return;
-        levels = new CFixtureLevels(fixture, stepScene, false, false, false);
+        levels = NewRecord(fixture, stepScene, false, false, false);
         fixtLevels.append(levels);
     }
     levels->SetLevel(channel, level);

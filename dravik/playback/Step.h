@@ -4,6 +4,8 @@
 #include <QList>
 #include <QTime>
 
+#include "playback/RecordPool.h"
+
 class CEffect;
 class CFixture;
 class CFixtureLevels;
@@ -39,6 +41,10 @@ public:
     // Walks the universe's recording range: a patched fixture gives a record of its input
     // levels, an unpatched channel with a level above 0 a raw-channel record.
     void RecordDmxLevels(CScene* scene, int universe);
+
+    // A record of the fixture made in the step's own block (the arguments of the record's
+    // constructor); not yet in fixtLevels. Delete it like any record.
+    CFixtureLevels* NewRecord(CFixture* fixture, CScene* scene, bool read, bool selectionOnly, bool fromInput);
 
     CFixtureLevels* GetFixtLevels(const CFixture* fixture) const;
     // Appends a record of the fixture read from the edit layer; without `selectionOnly`
@@ -101,6 +107,9 @@ public:
     QList<CFixtureLevels*> fixtLevels;  // owned
 
 private:
+    // Where the step's own records live: the destructor deletes them before it goes.
+    CRecordPool pool;
+
     // The record of every selected fixture of the current group that passes `accept`, or
     // the fixture read from the edit layer when it has none.
     template <typename Accept, typename Set>

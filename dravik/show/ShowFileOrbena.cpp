@@ -213,8 +213,10 @@ void CShow::ReadOrbenaStep(COrbenaFile& file, CScene* scene, CStep* step, bool& 
                      // A fixture listed twice keeps its first record.
                      if (!fixture || step->GetFixtLevels(fixture))
                          return;
-                     auto* record = new CFixtureLevels(fixture, scene, false, true, false);
-                     COBFile::ReadDmxBuffer(record->levels, text);
+                     auto* record = step->NewRecord(fixture, scene, false, true, false);
+                     QByteArray bytes;
+                     COBFile::ReadDmxBuffer(bytes, text);
+                     record->levels = bytes;
                      step->fixtLevels.append(record);
                  });
     file.SetCurrent(element);

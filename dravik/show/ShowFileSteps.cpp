@@ -148,7 +148,7 @@ void CShow::ReadStep(COBFile& file, CScene* scene, CStep* step, bool& first, boo
                 lists.fixtures[i] = nullptr;
                 continue;
             }
-            auto* record = new CFixtureLevels(fixture, scene, false, true, false);
+            auto* record = step->NewRecord(fixture, scene, false, true, false);
             record->levels = bytes;
             step->fixtLevels.append(record);
         }

@@ -50,6 +50,8 @@ public:
     virtual void StopPlayingScene(CPage* page, CScene* scene) = 0;
     // Reloads the buttons of the page shown.
     virtual void Update() = 0;
+    // Marks the selected button again after a scene started; `redraw` repaints.
+    virtual void UpdateSelection(bool redraw) = 0;
 };
 
 // A window that shows scenes by pointer. The show tells it when a scene is replaced by
@@ -72,6 +74,8 @@ public:
     virtual void StopFading(CScene* scene) = 0;
     // Moves the slider along the scene's running fade.
     virtual void UpdateFadingTime(CScene* scene) = 0;
+    // DMX edit mode of the main window: the window keeps its hands off the output.
+    virtual void SetEditMode(bool edit) = 0;
 };
 
 // The live commands window.
@@ -81,6 +85,8 @@ public:
     virtual ~ILiveCommandsWnd() = default;
     // The order of its panels as "|"-separated indexes.
     virtual QString SaveWidgetPositions() = 0;
+    // Puts every live command back to neutral (the show's and the controls').
+    virtual void ReleaseLiveCommands() = 0;
 };
 
 // The time-line window.
@@ -102,6 +108,8 @@ public:
     // true releases the move lock of blocks and markers; false sets it again when the
     // user lock guards time-line editing and that class is not unlocked for this run.
     virtual void CheckMoveLock(bool unlock) = 0;
+    // DMX edit mode of the main window: no playing while a scene is edited.
+    virtual void SetEditMode(bool edit) = 0;
 };
 
 // The time-line control inside the time-line window: its blocks hold scenes.
@@ -109,6 +117,8 @@ class ITimeLineCtrl : public ISceneHolder
 {
 public:
     virtual void SetVolume(int volume) = 0;
+    // While the time line records: a scene started or stopped on a page.
+    virtual void AddRecordedScene(CPage* page, CScene* scene, bool on) = 0;
 };
 
 // The fixtures window.
@@ -123,6 +133,9 @@ public:
     virtual void UpdateShow() = 0;
     // Takes the plan's refresh period again from the settings ("2DViewRender" x 40 ms).
     virtual void UpdateFrameRate() = 0;
+    // Something started or everything stopped: the plan marks the fixtures that play.
+    virtual void StartPlaying() = 0;
+    virtual void StopPlaying() = 0;
 };
 
 // The fixture plan view inside the fixtures window.

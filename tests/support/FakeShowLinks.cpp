@@ -70,10 +70,12 @@ void CFakePagesWnd::SetCurTab(int n) { log.Add("PagesWnd.SetCurTab", {ShowArg(n)
 void CFakePageWnd::StartPlayingScene(CPage* page, CScene* scene) { log.Add("PageWnd.StartPlayingScene", ShowArgs({page, scene})); }
 void CFakePageWnd::StopPlayingScene(CPage* page, CScene* scene) { log.Add("PageWnd.StopPlayingScene", ShowArgs({page, scene})); }
 void CFakePageWnd::Update() { log.Add("PageWnd.Update"); }
+void CFakePageWnd::UpdateSelection(bool redraw) { log.Add("PageWnd.UpdateSelection", {ShowArg(redraw)}); }
 
 // Crossfade and live commands.
 void CFakeFadingWnd::StopFading(CScene* scene) { log.Add("FadingWnd.StopFading", ShowArgs({scene})); }
 void CFakeFadingWnd::UpdateFadingTime(CScene* scene) { log.Add("FadingWnd.UpdateFadingTime", ShowArgs({scene})); }
+void CFakeFadingWnd::SetEditMode(bool edit) { log.Add("FadingWnd.SetEditMode", {ShowArg(edit)}); }
 QString CFakeLiveCommandsWnd::SaveWidgetPositions()
 {
     log.Add("LiveCommandsWnd.SaveWidgetPositions");
@@ -86,7 +88,15 @@ void CFakeTimeLineWnd::Go(int time) { log.Add("TimeLineWnd.Go", {ShowArg(time)})
 void CFakeTimeLineWnd::Go(CTimeMarker* marker) { log.Add("TimeLineWnd.Go", ShowArgs({marker})); }
 void CFakeTimeLineWnd::Stop() { log.Add("TimeLineWnd.Stop"); }
 void CFakeTimeLineWnd::CheckMoveLock(bool unlock) { log.Add("TimeLineWnd.CheckMoveLock", {ShowArg(unlock)}); }
+void CFakeTimeLineWnd::SetEditMode(bool edit) { log.Add("TimeLineWnd.SetEditMode", {ShowArg(edit)}); }
+void CFakeLiveCommandsWnd::ReleaseLiveCommands() { log.Add("LiveCommandsWnd.ReleaseLiveCommands"); }
+void CFakeFixturesWnd::StartPlaying() { log.Add("FixturesWnd.StartPlaying"); }
+void CFakeFixturesWnd::StopPlaying() { log.Add("FixturesWnd.StopPlaying"); }
 void CFakeTimeLineCtrl::SetVolume(int volume) { log.Add("TimeLineCtrl.SetVolume", {ShowArg(volume)}); }
+void CFakeTimeLineCtrl::AddRecordedScene(CPage* page, CScene* scene, bool on)
+{
+    log.Add("TimeLineCtrl.AddRecordedScene", {ShowArg(static_cast<const void*>(page)), ShowArg(static_cast<const void*>(scene)), ShowArg(on)});
+}
 
 // Fixture plan.
 bool CFakeFixturesWnd::RefreshTimerView()

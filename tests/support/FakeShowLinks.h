@@ -133,6 +133,7 @@ public:
     void StartPlayingScene(CPage* page, CScene* scene) override;
     void StopPlayingScene(CPage* page, CScene* scene) override;
     void Update() override;
+    void UpdateSelection(bool redraw) override;
 
     CShowCallLog& log;
 };
@@ -143,6 +144,7 @@ public:
     explicit CFakeFadingWnd(CShowCallLog& callLog) : CFakeSceneHolder(callLog, "FadingWnd") {}
     void StopFading(CScene* scene) override;
     void UpdateFadingTime(CScene* scene) override;
+    void SetEditMode(bool edit) override;
 };
 
 class CFakeLiveCommandsWnd : public ILiveCommandsWnd
@@ -150,6 +152,7 @@ class CFakeLiveCommandsWnd : public ILiveCommandsWnd
 public:
     explicit CFakeLiveCommandsWnd(CShowCallLog& callLog) : log(callLog) {}
     QString SaveWidgetPositions() override;
+    void ReleaseLiveCommands() override;
 
     CShowCallLog& log;
     QString positions;
@@ -167,6 +170,7 @@ public:
     bool IsPaused() const override { return paused; }
     QList<CTimeMarker*> GetMarkers() const override { return markers; }
     void CheckMoveLock(bool unlock) override;
+    void SetEditMode(bool edit) override;
 
     CShowCallLog& log;
     bool playing = false;
@@ -179,6 +183,7 @@ class CFakeTimeLineCtrl : public CFakeSceneHolder<ITimeLineCtrl>
 public:
     explicit CFakeTimeLineCtrl(CShowCallLog& callLog) : CFakeSceneHolder(callLog, "TimeLineCtrl") {}
     void SetVolume(int volume) override;
+    void AddRecordedScene(CPage* page, CScene* scene, bool on) override;
 };
 
 class CFakeFixturesWnd : public IFixturesWnd
@@ -189,6 +194,8 @@ public:
     void SaveCurGroupState() override;
     void UpdateShow() override;
     void UpdateFrameRate() override;
+    void StartPlaying() override;
+    void StopPlaying() override;
 
     CShowCallLog& log;
     bool refreshTimerView = false;

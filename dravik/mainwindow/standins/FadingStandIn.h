@@ -20,7 +20,12 @@ public:
     void RemoveScene(CScene*) override {}
     void StopFading(CScene*) override {}
     void UpdateFadingTime(CScene*) override {}
+    void SetEditMode(bool) override {}
     void UpdateShow() {}
+    // Whether a crossfade runs (tests set it) and the scene names of the fade lists.
+    bool IsFading() const { return fading; }
+    void UpdateSceneName(CScene*) {}
+    bool fading = false;
 
 private:
     CShow& m_show;

@@ -20,6 +20,8 @@ public:
     void SaveCurGroupState() override {}
     void UpdateShow() override {}
     void UpdateFrameRate() override {}
+    void StartPlaying() override {}
+    void StopPlaying() override {}
     // IFixturesView
     void CheckSceneSize() override {}
     bool IsVisible() const override { return false; }

@@ -11,3 +11,8 @@ QString CLiveCommandsStandIn::SaveWidgetPositions()
 {
     return m_show.liveCommandsLayout;
 }
+
+void CLiveCommandsStandIn::ReleaseLiveCommands()
+{
+    m_show.ReleaseLiveCommands();
+}

@@ -17,6 +17,7 @@ public:
 
     // The layout the project had, kept as it came.
     QString SaveWidgetPositions() override;
+    void ReleaseLiveCommands() override;
     void UpdateShow() {}
 
 private:

@@ -15,12 +15,15 @@
 #include "mainwindow/SoundMenuWnd.h"
 #include "mainwindow/ToolsWnd.h"
 #include "mainwindow/standins/FixturesStandIn.h"
-#include "mainwindow/standins/PagesStandIn.h"
 #include "mainwindow/standins/TimeLineStandIn.h"
 #include "options/GeneralPage.h"
 #include "options/OptionsDlg.h"
+#include "pages/EditorStandIns.h"
+#include "pages/PagesWnd.h"
+#include "show/Page.h"
 #include "support/TestUtil.h"
 #include "support/windows/DravikKit.h"
+#include "widgets/OBTabsWnd.h"
 #include "widgets/VTabsWnd.h"
 
 namespace {
@@ -246,7 +249,14 @@ TEST_F(DravikActionsTest, LanguageThroughTheOptions)
     CSecondLanguage language;
     ASSERT_TRUE(language.ok);
     w.UpdateLanguage();
-    const int pagesBefore = w.pPagesWnd->languageUpdates;
+    // The pages window shows the scene editor (a stand-in that counts its language calls).
+    w.show.pages.first()->AddScene(QStringLiteral("S1"), false);
+    w.pPagesWnd->SetCurTab(1);
+    w.pPagesWnd->OnEditScene(0);
+    auto* editor = qobject_cast<CEditSceneStandIn*>(w.pPagesWnd->pEditSceneWnd);
+    ASSERT_TRUE(editor);
+    const auto pagesUpdates = [editor]() { return editor->calls.count(QStringLiteral("UpdateLanguage")); };
+    const int pagesBefore = pagesUpdates();
     const QString file = w.pMenuFile->title();
     QRect moved;
     int opened = 0;
@@ -275,7 +285,8 @@ TEST_F(DravikActionsTest, LanguageThroughTheOptions)
     EXPECT_EQ(w.pOptionsDlg, nullptr);
     EXPECT_EQ(COBTranslate::GetLanguage(), 0);
     EXPECT_EQ(w.pMenuFile->title(), file);
-    EXPECT_EQ(w.pPagesWnd->languageUpdates, pagesBefore);
+    EXPECT_EQ(pagesUpdates(), pagesBefore);
+    EXPECT_EQ(w.pPagesWnd->pSceneTabsWnd->m_pTabs->m_listNames.value(0), "Edit");
 
     accept = true;
     w.actOptions->trigger();
@@ -294,9 +305,10 @@ TEST_F(DravikActionsTest, LanguageThroughTheOptions)
     ASSERT_TRUE(w.pToolsWnd);
     EXPECT_EQ(w.pToolsWnd->pTabsWnd->m_listTexts.value(0), "fr Presets");
     EXPECT_EQ(w.pToolsWnd->pTabsWnd->m_listTexts.value(4), "fr Timeline");
-    // Every window once more, pages first and time line last.
-    EXPECT_EQ(w.pPagesWnd->languageUpdates, pagesBefore + 1);
-    EXPECT_LT(w.pPagesWnd->languageOrder, w.pFixturesWnd->languageOrder);
+    // Every window once more, time line last; the pages' editor tabs keep their icons.
+    EXPECT_EQ(pagesUpdates(), pagesBefore + 1);
+    EXPECT_EQ(w.pPagesWnd->pSceneTabsWnd->m_pTabs->m_listNames, QStringList({"fr Edit", "fr Masks"}));
+    EXPECT_EQ(w.pPagesWnd->pSceneTabsWnd->m_pTabs->m_listTabIcons, QList<int>({16, 39}));
     EXPECT_LT(w.pFixturesWnd->languageOrder, w.pTimeLineWnd->languageOrder);
 }
 

@@ -17,7 +17,7 @@
 #include "mainwindow/standins/FadingStandIn.h"
 #include "mainwindow/standins/FixturesStandIn.h"
 #include "mainwindow/standins/LiveCommandsStandIn.h"
-#include "mainwindow/standins/PagesStandIn.h"
+#include "pages/PagesWnd.h"
 #include "mainwindow/standins/PresetsStandIn.h"
 #include "mainwindow/standins/TimeLineStandIn.h"
 #include "support/windows/DravikKit.h"

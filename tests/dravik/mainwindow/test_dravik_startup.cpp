@@ -6,7 +6,7 @@
 #include "devices/DmxThread.h"
 #include "fixtures/Fixture.h"
 #include "frame/IniFile.h"
-#include "mainwindow/standins/PagesStandIn.h"
+#include "pages/PagesWnd.h"
 #include "show/Page.h"
 #include "support/SceneKit.h"
 #include "support/ShowKit.h"

@@ -40,6 +40,7 @@ public:
     }
     void StartManual(int number) override { manuals.append(number); }
     void SetDmxMerge() override { ++merges; }
+    void UpdateSoftware() override { ++softwareUpdates; }
 
     QStringList errors;   // "type:on"
     QStringList splash;
@@ -47,6 +48,7 @@ public:
     int networkQuestions = 0;
     QList<int> manuals;
     int merges = 0;
+    int softwareUpdates = 0;
 };
 
 // A wizard's world: the settings, a device manager with the main window's log as host,

@@ -1,0 +1,123 @@
+// DMX edit mode (a scene or effect is edited in the pages window), the editors' DMX
+// toggle, the effect-channel mode, the live-levels question, and the closing of the DMX
+// levels monitor and the stand-alone window.
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMessageBox>
+
+#include "devices/DmxThread.h"
+#include "fixtures/OBChannel.h"
+#include "frame/OBTranslate.h"
+#include "mainwindow/Dravik.h"
+#include "playback/Scene.h"
+#include "widgets/OBMessageBox.h"
+
+void Dravik::SetEditMode(bool bEdit, bool bRelease)
+{
+    if (bEditMode == bEdit)
+        return;
+    bEditMode = bEdit;
+    // Replacing or importing the project, or the bindings, under the editor would pull the
+    // edited scene from under it.
+    for (QAction* action : {actNew, actOpen, actImportPatch, actImportScenes, actOpenTriggers, actSaveTriggers,
+                            actResetTriggers})
+        if (action)
+            action->setEnabled(!bEdit);
+    if (pMenuFile)
+        pMenuFile->setEnabled(!bEdit);
+    if (!show.editScene || !show.editScene->IsEffect()) {
+        if (show.links.fadingWnd)
+            show.links.fadingWnd->SetEditMode(bEdit);
+        if (show.links.timeLineWnd)
+            show.links.timeLineWnd->SetEditMode(bEdit);
+    }
+    // Stand-alone buttons would start scenes under the editor.
+    if (pDmxThread)
+        pDmxThread->SetEditMode(bEdit);
+    if (!bEdit) {
+        show.editScene = nullptr;
+        show.ResetDmxLevels();
+        show.ReleaseEditChannels();
+        show.UpdateDmxLevels(false);
+        UpdateActivChannels();
+        show.mainWndFlags.modified = true;
+        return;
+    }
+    if (iniFile.m_bEditDmxPrev)
+        iniFile.m_bEnableDmx = show.EnableEditDmx();
+    if (bRelease) {
+        show.ReleaseEditChannels();
+        UpdateActivChannels();
+    }
+}
+
+void Dravik::EnableEditDmx()
+{
+    iniFile.m_bEditDmxPrev = iniFile.m_bEnableDmx;
+    iniFile.m_bEnableDmx = !iniFile.m_bEnableDmx;
+    if (!show.playing)
+        show.UpdateFixtViewLevels();
+}
+
+// SEAM(scene editor): the undo list is the scene editor's; until the pages window hosts
+// it, there is nothing to forward to.
+void Dravik::ResetUndoType() {}
+void Dravik::AddUndoPoint(int, const QString&) {}
+
+void Dravik::RestoreEffectMode()
+{
+    show.ResetFxChannels();
+    if (ISelPresetsWnd* panel = show.links.SelPresetsWnd())
+        panel->RestoreEffectMode();
+    if (show.links.dmxChannelsWnd)
+        show.links.dmxChannelsWnd->RestoreEffectMode();
+    UpdateActivChannels();
+}
+
+void Dravik::EnableChannelEffect(const COBChannel* pChannel, bool* bFlags, bool& bAny)
+{
+    if (!pChannel || !bFlags)
+        return;
+    static const obChannelType kTypes[NB_CHANNEL_EFFECTS] = {
+        CHANNEL_DIMMER, CHANNEL_SHUTTER, CHANNEL_FOCUS,     CHANNEL_IRIS,     CHANNEL_PRISM,
+        CHANNEL_PRISM_ROT, CHANNEL_PRISM_INDEX, CHANNEL_ZOOM, CHANNEL_GOBO_ROT, CHANNEL_GOBO_INDEX,
+    };
+    for (int i = 0; i < NB_CHANNEL_EFFECTS; ++i)
+        if (pChannel->type == kTypes[i]) {
+            bFlags[i] = true;
+            bAny = true;
+            return;
+        }
+}
+
+bool Dravik::AddLiveLevels()
+{
+    if (!show.HasLiveChannels())
+        return false;
+    return OBQuestion(this, QCoreApplication::applicationName(), GetOBWord(438)) == QMessageBox::Yes;
+}
+
+void Dravik::DmxLevels()
+{
+    // SEAM(DMX levels monitor): the monitor is created and shown here once it exists; until
+    // then the command only closes one that was handed over.
+    if (bDmxLevelsWnd && pDmxLevelsDlg)
+        pDmxLevelsDlg->Close();
+}
+
+void Dravik::CloseDmxLevelsWnd()
+{
+    bDmxLevelsWnd = false;
+    if (actDmxLevels)
+        actDmxLevels->setChecked(false);
+}
+
+void Dravik::CloseStandAloneWnd()
+{
+    // SEAM(stand-alone window): its stand-alone mode is switched back here once it exists.
+    show.mainWndFlags.standAloneWnd = false;
+    if (actStandAlone)
+        actStandAlone->setChecked(false);
+}

@@ -1,0 +1,95 @@
+#include "mainwindow/DravikPagesHost.h"
+
+#include "mainwindow/Dravik.h"
+#include "mainwindow/standins/FadingStandIn.h"
+#include "mainwindow/standins/TimeLineStandIn.h"
+
+bool CDravikPagesHost::EnableAction(eEnableAction eAction)
+{
+    return m_wnd.EnableAction(eAction);
+}
+
+bool CDravikPagesHost::IsEditMode() const
+{
+    return m_wnd.bEditMode;
+}
+
+void CDravikPagesHost::SetEditMode(bool bEdit, bool bRelease)
+{
+    m_wnd.SetEditMode(bEdit, bRelease);
+}
+
+void CDravikPagesHost::RestoreEffectMode()
+{
+    m_wnd.RestoreEffectMode();
+}
+
+void CDravikPagesHost::AutoSave()
+{
+    m_wnd.AutoSave();
+}
+
+bool CDravikPagesHost::IsCrossfadeRunning() const
+{
+    return m_wnd.pFadingWnd && m_wnd.pFadingWnd->IsFading();
+}
+
+bool CDravikPagesHost::IsTimeLinePlaying() const
+{
+    return m_wnd.pTimeLineWnd && m_wnd.pTimeLineWnd->IsPlaying();
+}
+
+bool CDravikPagesHost::TimeLineContains(CScene* scene) const
+{
+    return m_wnd.pTimeLineWnd && m_wnd.pTimeLineWnd->Contains(scene);
+}
+
+void CDravikPagesHost::UpdateSceneName(CScene* scene)
+{
+    if (m_wnd.pFadingWnd)
+        m_wnd.pFadingWnd->UpdateSceneName(scene);
+    if (m_wnd.pTimeLineWnd)
+        m_wnd.pTimeLineWnd->UpdateSceneName(scene);
+}
+
+void CDravikPagesHost::RefreshTimeLine()
+{
+    if (m_wnd.pTimeLineWnd)
+        m_wnd.pTimeLineWnd->RefreshBlocks();
+}
+
+bool CDravikPagesHost::RunOptionsDlg(CPage*, QWidget*)
+{
+    // SEAM(page options): the page and effects options dialogs run here, modal; true on OK.
+    return false;
+}
+
+void CDravikPagesHost::SetLivePause(CScene* scene, bool bOn)
+{
+    m_wnd.SetLivePause(scene, bOn);
+}
+
+void CDravikPagesHost::SetLiveBlackOut(CScene* scene, bool bOn)
+{
+    m_wnd.SetLiveBlackOut(scene, bOn);
+}
+
+void CDravikPagesHost::SetLiveBeamOn(CScene* scene, bool bOn)
+{
+    m_wnd.SetLiveBeamOn(scene, bOn);
+}
+
+void CDravikPagesHost::SetLiveSpeed(CScene* scene, int value)
+{
+    m_wnd.SetLiveSpeed(scene, value);
+}
+
+void CDravikPagesHost::SetLiveDimmer(CScene* scene, int value)
+{
+    m_wnd.SetLiveDimmer(scene, value);
+}
+
+void CDravikPagesHost::SetLivePhasing(CScene* scene, int value)
+{
+    m_wnd.SetLivePhasing(scene, value);
+}

@@ -1,0 +1,119 @@
+#ifndef PAGEEDITORS_H
+#define PAGEEDITORS_H
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+#include "effects/EffectType.h"
+
+class CEffect;
+class CEffectGenerator;
+class CEffectScene;
+class CPage;
+class CScene;
+class CTriggerButton;
+
+// The editors that take the page grid's place in the pages window, as the pages window
+// drives them. Each editor window derives from its base here; until an editor is built
+// the pages window shows its stand-in (pages/EditorStandIns.h). The effect type travels
+// as an int through the signals so that queued connections need no registration.
+
+// The scene editor: steps view and masks view.
+class CEditSceneWndBase : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+    virtual void SetScene(CPage* page, CScene* scene, bool bPlaying) = 0;
+    virtual void UpdateEnableDmx() = 0;
+    // true: the steps view; false: the masks view.
+    virtual void SetDisplayMode(bool bSteps) = 0;
+    // Refills the step table and selects `iRow` (-1: none).
+    virtual void UpdateSteps(int iRow) = 0;
+    virtual void UpdateSceneLen() = 0;
+    virtual void UpdateSelection() = 0;
+    virtual void UpdateLanguage() = 0;
+    virtual void OnTimer(int iElapsedMs) = 0;
+    virtual void UpdateCurStep(CScene* scene) = 0;
+    virtual void KeyPressEvent(int nKey) = 0;
+    virtual void AddUndoPoint(int nType, const QString& strText) = 0;
+
+signals:
+    // Open the effects window on an effect of type `eType` (`bEdit`: an existing one).
+    void editEffect(int eType, bool bEdit);
+    void closeWnd();
+};
+
+// The effect-scene editor.
+class CEditEffectWndBase : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+    virtual void SetScene(CEffectScene* scene, bool bFlag) = 0;
+    virtual void UpdateEnableDmx() = 0;
+    // Applies the effect scene and asks for the effects window (editEffect).
+    virtual void EditEffect(eEffect eType) = 0;
+    virtual void UpdateSelection() = 0;
+    virtual void UpdateLanguage() = 0;
+    virtual void OnTimer(int iElapsedMs) = 0;
+    virtual void KeyPressEvent(int nKey) = 0;
+
+signals:
+    void editEffect(int eType, bool bEdit);
+    void closeWnd();
+};
+
+// The effects window: the editor of one effect of the edited scene.
+class CEffectsWndBase : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+    virtual void SetEffect(CScene* scene, eEffect eType, bool bEdit) = 0;
+    // The `bEdit` it was opened with.
+    virtual bool IsEdit() const = 0;
+    // Back to the effect's parameters: closes with bBack false.
+    virtual void OnParams() = 0;
+    virtual void UpdateSelection(CEffect* effect) = 0;
+    virtual void UpdateLanguage() = 0;
+    virtual void OnTimer(int iElapsedMs) = 0;
+
+signals:
+    // `bBack`: back to the grid rather than to the editor it came from; `bCancel`: the
+    // effect was dropped.
+    void closeWnd(bool bBack, bool bCancel);
+};
+
+// The trigger-button editor.
+class CEditTriggerWndBase : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+    virtual void SetTrigger(CTriggerButton* button) = 0;
+    virtual void UpdateLanguage() = 0;
+
+signals:
+    void closeWnd();
+};
+
+// How the pages window makes its editors; each makes a new one over `parent`.
+struct SPageEditorFactories
+{
+    std::function<CEditSceneWndBase*(QWidget* parent)> sceneEditor;
+    std::function<CEditEffectWndBase*(QWidget* parent)> effectSceneEditor;
+    std::function<CEffectsWndBase*(CEffectGenerator* generator, QWidget* parent)> effectsWnd;
+    std::function<CEditTriggerWndBase*(QWidget* parent)> triggerEditor;
+
+    // The stand-ins of the editors not built yet.
+    static SPageEditorFactories StandIns();
+};
+
+#endif
