@@ -194,7 +194,7 @@ public:
             show.customChannels.append(master);
         }
         for (int a = 0; a < 32; ++a) {
-            show.liveFlags[0][a * 5] = 1;
+            show.liveFlags.Set(0, a * 5);
             show.liveLevels[0][a * 5] = 99;
         }
         if (m_own)

@@ -60,11 +60,13 @@ void CShow::WriteDmxLevels()
                     out[a] = flags[a] ? values[a] : out[a];
                 continue;
             }
-            const unsigned char* liveSet = liveFlags[u];
-            const unsigned char* liveOn = liveActiveFlags[u];
-            const unsigned char* live = liveLevels[u];
-            for (int a = 0; a < kChannels; ++a)
-                out[a] = (liveSet[a] & liveOn[a]) ? live[a] : out[a];
+            if (liveFlags.Any(u)) {
+                const unsigned char* liveSet = liveFlags[u];
+                const unsigned char* liveOn = liveActiveFlags[u];
+                const unsigned char* live = liveLevels[u];
+                for (int a = 0; a < kChannels; ++a)
+                    out[a] = (liveSet[a] & liveOn[a]) ? live[a] : out[a];
+            }
             if (editOverlay) {
                 const unsigned char* edited = editFlags[u];
                 const unsigned char* values = editLevels[u];

@@ -10,10 +10,11 @@ void CShow::InitDmxArrays(int universes)
         return;
     nbUniverses = std::max(universes, 0);
     universeUsed.assign(static_cast<size_t>(nbUniverses), 0);
-    for (CUniverseTable<unsigned char>* layer : {&liveFlags, &editFlags, &maskFlags, &effectFlags, &copyFlags,
-                                                 &sceneLevels, &editLevels, &maskLevels, &liveLevels,
-                                                 &outputLevels, &dmxInLevels, &saDimmerMarks})
+    for (CUniverseTable<unsigned char>* layer : {&editFlags, &maskFlags, &effectFlags, &copyFlags, &sceneLevels,
+                                                 &editLevels, &maskLevels, &liveLevels, &outputLevels,
+                                                 &dmxInLevels, &saDimmerMarks})
         layer->Allocate(nbUniverses, 0);
+    liveFlags.Allocate(nbUniverses);
     liveActiveFlags.Allocate(nbUniverses, 1);
     virtualFixtureMap.Allocate(nbUniverses, nullptr);
     fixtureMap.Allocate(nbUniverses, nullptr);

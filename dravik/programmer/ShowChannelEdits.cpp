@@ -149,7 +149,7 @@ void CShow::RestoreChannelMode(CFixture* fixture, int channelIndex, unsigned cha
         editScene->SetActivChannel(universe, address, true);
     } else {
         liveLevels[universe][address] = level;
-        liveFlags[universe][address] = 1;
+        liveFlags.Set(universe, address);
     }
 }
 
@@ -169,7 +169,7 @@ void CShow::ResetChannelMode(int universe, int address)
         editFlags[universe][address] = 0;
     } else {
         liveLevels[universe][address] = 0;
-        liveFlags[universe][address] = 0;
+        liveFlags.Clear(universe, address);
     }
 }
 

@@ -24,7 +24,9 @@ void Clear(CUniverseTable<unsigned char>& layer, int universe)
 
 void CShow::SetLiveValue(int universe, int address, unsigned char level)
 {
-    SetLayerValue(liveLevels, liveFlags, universe, address, level);
+    liveLevels[universe][address] = level;
+    if (liveFlags.Set(universe, address))
+        mainWndFlags.levelsChanged = true;
 }
 
 void CShow::SetEditValue(int universe, int address, unsigned char level)
@@ -53,7 +55,7 @@ void CShow::SetLiveChannelValue(int universe, int address, unsigned char level, 
         universeUsed[static_cast<size_t>(universe)] = 1;
     } else {
         liveLevels[universe][address] = 0;
-        liveFlags[universe][address] = 0;
+        liveFlags.Clear(universe, address);
     }
     if (links.mainWnd) {
         links.mainWnd->UpdateDmxLevels();
@@ -163,7 +165,7 @@ void CShow::ReleaseEditChannels()
 void CShow::CopyLiveLevels()
 {
     for (int u = 0; u < liveFlags.Count(); ++u) {
-        if (!universeUsed[static_cast<size_t>(u)])
+        if (!universeUsed[static_cast<size_t>(u)] || !liveFlags.Any(u))
             continue;
         const unsigned char* flags = liveFlags[u];
         const unsigned char* levels = liveLevels[u];
@@ -180,13 +182,9 @@ void CShow::CopyLiveLevels()
 
 bool CShow::HasLiveChannels() const
 {
-    for (int u = 0; u < liveFlags.Count(); ++u) {
-        if (!universeUsed[static_cast<size_t>(u)])
-            continue;
-        const unsigned char* flags = liveFlags[u];
-        if (std::any_of(flags, flags + CHANNELS, [](unsigned char f) { return f != 0; }))
+    for (int u = 0; u < liveFlags.Count(); ++u)
+        if (universeUsed[static_cast<size_t>(u)] && liveFlags.Any(u))
             return true;
-    }
     return false;
 }
 

@@ -67,11 +67,11 @@ CShow::~CShow()
     if (initialised) {
         Release();
         universeUsed.clear();
-        for (CUniverseTable<unsigned char>* layer : {&liveFlags, &liveActiveFlags, &editFlags, &maskFlags,
-                                                     &effectFlags, &copyFlags, &sceneLevels, &editLevels,
-                                                     &maskLevels, &liveLevels, &outputLevels, &dmxInLevels,
-                                                     &saDimmerMarks})
+        for (CUniverseTable<unsigned char>* layer : {&liveActiveFlags, &editFlags, &maskFlags, &effectFlags,
+                                                     &copyFlags, &sceneLevels, &editLevels, &maskLevels,
+                                                     &liveLevels, &outputLevels, &dmxInLevels, &saDimmerMarks})
             layer->Free();
+        liveFlags.Free();
         virtualFixtureMap.Free();
         fixtureMap.Free();
         channelMap.Free();
@@ -198,10 +198,11 @@ void CShow::Release()
 
     // 13. The layers: everything 0, live values allowed through.
     std::fill(universeUsed.begin(), universeUsed.end(), 0);
-    for (CUniverseTable<unsigned char>* layer : {&liveFlags, &editFlags, &maskFlags, &effectFlags, &copyFlags,
-                                                 &sceneLevels, &editLevels, &maskLevels, &liveLevels,
-                                                 &outputLevels, &saDimmerMarks})
+    for (CUniverseTable<unsigned char>* layer : {&editFlags, &maskFlags, &effectFlags, &copyFlags, &sceneLevels,
+                                                 &editLevels, &maskLevels, &liveLevels, &outputLevels,
+                                                 &saDimmerMarks})
         layer->Fill(0);
+    liveFlags.Fill(0);
     liveActiveFlags.Fill(1);
 }
 

@@ -17,6 +17,7 @@
 #include "fixtures/OBTypes.h"
 #include "programmer/Selection.h"
 #include "programmer/ShowLevelSink.h"
+#include "show/FlagTable.h"
 #include "show/ShowHooks.h"
 #include "show/ShowHost.h"
 #include "show/ShowWindows.h"
@@ -892,7 +893,9 @@ public:
 
     // Per-universe layers, 512 bytes per universe, indexed [universe][address].
     std::vector<unsigned char> universeUsed;    // one flag per universe
-    CUniverseTable<unsigned char> liveFlags;
+    // The live programmer's channels: written only through its setters, which count them per
+    // universe so the composition merges only universes that hold any.
+    CFlagTable liveFlags;
     CUniverseTable<unsigned char> liveActiveFlags;  // 1: the live value may reach the output
     CUniverseTable<unsigned char> editFlags;
     CUniverseTable<unsigned char> maskFlags;

@@ -66,7 +66,7 @@ void CShow::WriteParams(CDravikFile& file)
     QString live;
     const int universes = std::min({GetNbUniverses(), static_cast<int>(universeUsed.size()), liveFlags.Count()});
     for (int u = 0; u < universes; ++u) {
-        if (!universeUsed[static_cast<size_t>(u)])
+        if (!universeUsed[static_cast<size_t>(u)] || !liveFlags.Any(u))
             continue;
         for (int c = 0; c < CHANNELS; ++c)
             if (liveFlags[u][c])
@@ -156,7 +156,7 @@ void CShow::ReadParams(CDravikFile& file, QString* notes)
             if (!IsIndex(u, universes) || !IsIndex(c, CHANNELS))
                 continue;
             const auto level = static_cast<unsigned char>(std::clamp(values.at(i + 2), 0, 255));
-            liveFlags[u][c] = 1;
+            liveFlags.Set(u, c);
             liveLevels[u][c] = level;
             outputLevels[u][c] = level;
         }

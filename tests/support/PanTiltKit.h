@@ -53,8 +53,9 @@ public:
     }
 
     // Levels of a layer from the fixture's address on; -1 where the flag is clear.
-    static QList<int> Layer(const CUniverseTable<unsigned char>& levels, const CUniverseTable<unsigned char>& flags,
-                            const CFixture* f, int count)
+    template <typename Flags>
+    static QList<int> Layer(const CUniverseTable<unsigned char>& levels, const Flags& flags, const CFixture* f,
+                            int count)
     {
         QList<int> list;
         for (int a = f->address; a < f->address + count; ++a)

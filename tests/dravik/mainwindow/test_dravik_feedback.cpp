@@ -365,7 +365,7 @@ TEST_F(DravikFeedbackTest, AddLiveLevelsAsksOnlyWithLiveChannels)
     EXPECT_FALSE(window->AddLiveLevels());
     EXPECT_TRUE(boxes.isEmpty());
     Show().universeUsed[0] = 1;
-    Show().liveFlags[0][3] = 1;
+    Show().liveFlags.Set(0, 3);
     EXPECT_FALSE(window->AddLiveLevels());   // the box is closed: No
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes.first().endsWith("|" + GetOBWord(438)));

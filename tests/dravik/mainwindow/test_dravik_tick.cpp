@@ -305,7 +305,7 @@ TEST_F(DravikTickTest, DirectOutputSendsTheSceneLayerAsItStands)
     w.iniFile.m_iBpmSource = 2;
     w.iniFile.m_iBeatPeriod = 100;
     // The composition would put this live level over the layer.
-    w.show.liveFlags[0][0] = 1;
+    w.show.liveFlags.Set(0, 0);
     w.show.liveActiveFlags[0][0] = 1;
     w.show.liveLevels[0][0] = 200;
     for (int a = 0; a < 512; ++a)

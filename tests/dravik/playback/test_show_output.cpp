@@ -83,7 +83,7 @@ TEST_F(ShowOutputTest, EditOverLiveOverScenes)
         settings.ini.m_bEnableDmx = c.enableDmx;
         s.universeUsed[0] = 1;
         s.sceneLevels[0][10] = 10;
-        s.liveFlags[0][10] = 1;
+        s.liveFlags.Set(0, 10);
         s.liveActiveFlags[0][10] = c.liveActive ? 1 : 0;
         s.liveLevels[0][10] = 20;
         s.editFlags[0][10] = c.editFlag ? 1 : 0;
@@ -115,7 +115,7 @@ TEST_F(ShowOutputTest, MaskModeLaysOnlyTheMaskValues)
     SetScene(0, 10, {1, 2, 3});
     show.maskFlags[0][10] = 1;
     show.maskLevels[0][10] = 99;
-    show.liveFlags[0][11] = 1;
+    show.liveFlags.Set(0, 11);
     show.liveLevels[0][11] = 20;
     show.editFlags[0][12] = 1;
     show.editLevels[0][12] = 30;

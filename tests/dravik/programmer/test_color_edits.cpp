@@ -45,8 +45,8 @@ struct ColorKit : CSceneKit {
         });
     }
     // Levels and flags of a layer from `address` on.
-    QList<int> Layer(const CUniverseTable<unsigned char>& levels, const CUniverseTable<unsigned char>& flags,
-                     const CFixture* f, int count)
+    template <typename Flags>
+    QList<int> Layer(const CUniverseTable<unsigned char>& levels, const Flags& flags, const CFixture* f, int count)
     {
         QList<int> list;
         for (int a = f->address; a < f->address + count; ++a)

@@ -66,19 +66,21 @@ TEST(ProgrammerLayers, WritesSetLevelAndFlagAndSignalOnlyANewChannel)
     const struct {
         void (CShow::*write)(int, int, unsigned char);
         Layer levels;
-        Layer flags;
-    } rows[] = {{&CShow::SetLiveValue, &CShow::liveLevels, &CShow::liveFlags},
-                {&CShow::SetEditValue, &CShow::editLevels, &CShow::editFlags}};
+        unsigned char (*flag)(const CShow&, int, int);
+    } rows[] = {{&CShow::SetLiveValue, &CShow::liveLevels,
+                 [](const CShow& s, int u, int a) { return s.liveFlags[u][a]; }},
+                {&CShow::SetEditValue, &CShow::editLevels,
+                 [](const CShow& s, int u, int a) { return s.editFlags[u][a]; }}};
     for (const auto& row : rows) {
         show.mainWndFlags.levelsChanged = false;
         (show.*row.write)(2, 511, 40);
         EXPECT_EQ((show.*row.levels)[2][511], 40);
-        EXPECT_EQ((show.*row.flags)[2][511], 1);
+        EXPECT_EQ(row.flag(show, 2, 511), 1);
         EXPECT_TRUE(show.mainWndFlags.levelsChanged);
         show.mainWndFlags.levelsChanged = false;
         (show.*row.write)(2, 511, 0);
         EXPECT_EQ((show.*row.levels)[2][511], 0);
-        EXPECT_EQ((show.*row.flags)[2][511], 1);
+        EXPECT_EQ(row.flag(show, 2, 511), 1);
         EXPECT_FALSE(show.mainWndFlags.levelsChanged);
     }
     EXPECT_EQ(show.universeUsed[2], 0);     // the patch marks universes, not these writes
@@ -126,19 +128,27 @@ TEST(ProgrammerLayers, ClearsSkipUnusedUniversesButLiveAndCopyClearEverything)
         {"ReleaseEditChannels", &CShow::ReleaseEditChannels, {&CShow::editLevels, &CShow::editFlags}, false},
         {"ResetMaskChannels", &CShow::ResetMaskChannels, {&CShow::maskLevels, &CShow::maskFlags}, false},
         {"ResetFxChannels", &CShow::ResetFxChannels, {&CShow::effectFlags}, false},
-        {"ReleaseLiveChannels", &CShow::ReleaseLiveChannels, {&CShow::liveLevels, &CShow::liveFlags}, true},
+        {"ReleaseLiveChannels", &CShow::ReleaseLiveChannels, {&CShow::liveLevels}, true},
         {"ResetCopyChannels", &CShow::ResetCopyChannels, {&CShow::copyFlags}, true},
     };
-    const QList<Layer> all = {&CShow::editLevels, &CShow::editFlags, &CShow::maskLevels, &CShow::maskFlags,
-                              &CShow::effectFlags,  &CShow::liveLevels, &CShow::liveFlags, &CShow::copyFlags,
-                              &CShow::sceneLevels};
+    const QList<Layer> all = {&CShow::editLevels, &CShow::editFlags,  &CShow::maskLevels,
+                              &CShow::maskFlags,  &CShow::effectFlags, &CShow::liveLevels,
+                              &CShow::copyFlags,  &CShow::sceneLevels};
     for (const auto& row : rows) {
         CTestShow t(3);
         CShow& show = t.show;
         show.universeUsed[1] = 1;
         for (Layer layer : all)
             (show.*layer).Fill(9);
+        show.liveFlags.Fill(9);
         (show.*row.clear)();
+        // The live flags go with the live levels, in every universe.
+        const bool liveCleared = row.clear == &CShow::ReleaseLiveChannels;
+        for (int u = 0; u < 3; ++u) {
+            EXPECT_EQ(show.liveFlags[u][0], liveCleared ? 0 : 9) << row.name << " universe " << u;
+            EXPECT_EQ(show.liveFlags[u][511], liveCleared ? 0 : 9) << row.name << " universe " << u;
+            EXPECT_EQ(show.liveFlags.Any(u), !liveCleared) << row.name << " universe " << u;
+        }
         for (Layer layer : all) {
             const bool cleared = row.layers.contains(layer);
             for (int u = 0; u < 3; ++u) {

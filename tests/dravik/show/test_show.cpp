@@ -24,18 +24,19 @@ namespace {
 
 using Layer = CUniverseTable<unsigned char>;
 
-// Every byte layer of the show with its value after initialisation and release.
+// Every byte layer of the show with its value after initialisation and release (the
+// live flags, a table of their own, are checked beside them).
 std::vector<std::pair<const char*, Layer CShow::*>> ClearedLayers()
 {
-    return {{"liveFlags", &CShow::liveFlags},     {"editFlags", &CShow::editFlags},
-            {"maskFlags", &CShow::maskFlags},     {"effectFlags", &CShow::effectFlags},
-            {"copyFlags", &CShow::copyFlags},     {"sceneLevels", &CShow::sceneLevels},
-            {"editLevels", &CShow::editLevels},   {"maskLevels", &CShow::maskLevels},
-            {"liveLevels", &CShow::liveLevels},   {"outputLevels", &CShow::outputLevels},
-            {"saDimmerMarks", &CShow::saDimmerMarks}};
+    return {{"editFlags", &CShow::editFlags},     {"maskFlags", &CShow::maskFlags},
+            {"effectFlags", &CShow::effectFlags}, {"copyFlags", &CShow::copyFlags},
+            {"sceneLevels", &CShow::sceneLevels}, {"editLevels", &CShow::editLevels},
+            {"maskLevels", &CShow::maskLevels},   {"liveLevels", &CShow::liveLevels},
+            {"outputLevels", &CShow::outputLevels}, {"saDimmerMarks", &CShow::saDimmerMarks}};
 }
 
-bool LayerIs(const Layer& layer, int universes, unsigned char value)
+template <typename Table>
+bool LayerIs(const Table& layer, int universes, unsigned char value)
 {
     if (layer.Count() != universes)
         return false;
@@ -43,6 +44,17 @@ bool LayerIs(const Layer& layer, int universes, unsigned char value)
         for (int a = 0; a < Layer::CHANNELS; ++a)
             if (layer[u][a] != value)
                 return false;
+    return true;
+}
+
+// Every live flag clear, and the per-universe counts the composition trusts agree.
+bool LiveFlagsClear(const CShow& show, int universes)
+{
+    if (!LayerIs(show.liveFlags, universes, 0))
+        return false;
+    for (int u = 0; u < universes; ++u)
+        if (show.liveFlags.Any(u))
+            return false;
     return true;
 }
 
@@ -142,6 +154,7 @@ void Populate(CShow& show)
 
     for (const auto& layer : ClearedLayers())
         (show.*layer.second).Fill(7);
+    show.liveFlags.Fill(7);
     show.liveActiveFlags.Fill(0);
     std::fill(show.universeUsed.begin(), show.universeUsed.end(), 1);
 }
@@ -178,6 +191,7 @@ TEST(ShowInit, InitialisationBuildsTheEmptyShow)
 
     for (const auto& layer : ClearedLayers())
         EXPECT_TRUE(LayerIs(show.*layer.second, 6, 0)) << layer.first;
+    EXPECT_TRUE(LiveFlagsClear(show, 6));
     EXPECT_TRUE(LayerIs(show.liveActiveFlags, 6, 1));
     EXPECT_TRUE(LayerIs(show.dmxInLevels, 6, 0));
     EXPECT_EQ(show.universeUsed, std::vector<unsigned char>(6, 0));
@@ -278,6 +292,7 @@ TEST(ShowRelease, EmptiesEverythingAndResetsTheLayers)
 
     for (const auto& layer : ClearedLayers())
         EXPECT_TRUE(LayerIs(show.*layer.second, 3, 0)) << layer.first;
+    EXPECT_TRUE(LiveFlagsClear(show, 3));
     EXPECT_TRUE(LayerIs(show.liveActiveFlags, 3, 1));
     EXPECT_EQ(show.universeUsed, std::vector<unsigned char>(3, 0));
 

@@ -58,7 +58,7 @@ protected:
     }
     void SetLive(int universe, int channel, int level)
     {
-        src().liveFlags[universe][channel] = 1;
+        src().liveFlags.Set(universe, channel);
         src().liveLevels[universe][channel] = static_cast<unsigned char>(level);
     }
 

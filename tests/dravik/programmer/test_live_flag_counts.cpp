@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include "support/FakeShowLinks.h"
+#include "support/ProgrammerKit.h"
+#include "support/SceneKit.h"
+#include "show/FlagTable.h"
+
+// The composition merges the live layer only into universes whose live flags are counted:
+// a count that lags behind its flags would drop a live channel from the output (or, too
+// high, cost the merge for nothing). Every writer of the live layer must keep them equal.
+
+namespace {
+
+// The table's counts against a recount of its flags.
+::testing::AssertionResult CountsAgree(const CFlagTable& flags)
+{
+    for (int u = 0; u < flags.Count(); ++u) {
+        const int set = static_cast<int>(
+            std::count_if(flags[u], flags[u] + CFlagTable::CHANNELS, [](unsigned char f) { return f != 0; }));
+        if (set != flags.SetCount(u) || (set != 0) != flags.Any(u))
+            return ::testing::AssertionFailure()
+                   << "universe " << u << ": " << set << " flags set, " << flags.SetCount(u) << " counted";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+constexpr int kUniverse = 2;
+constexpr int kAddress = 7;
+constexpr unsigned char kScene = 10;
+constexpr unsigned char kLive = 99;
+
+} // namespace
+
+TEST(FlagTable, CountsFollowEveryKindOfWrite)
+{
+    CFlagTable table;
+    table.Allocate(3);
+    EXPECT_TRUE(CountsAgree(table));
+    const struct {
+        const char* name;
+        std::function<bool(CFlagTable&)> write;
+        bool wentOn;
+        std::array<int, 3> counts;
+    } steps[] = {
+        {"set", [](CFlagTable& t) { return t.Set(1, 5); }, true, {0, 1, 0}},
+        {"set again", [](CFlagTable& t) { return t.Set(1, 5); }, false, {0, 1, 0}},
+        {"set to another value", [](CFlagTable& t) { return t.Set(1, 5, 9); }, false, {0, 1, 0}},
+        {"set the last channel", [](CFlagTable& t) { return t.Set(1, 511); }, true, {0, 2, 0}},
+        {"clear", [](CFlagTable& t) { t.Clear(1, 5); return false; }, false, {0, 1, 0}},
+        {"clear again", [](CFlagTable& t) { t.Clear(1, 5); return false; }, false, {0, 1, 0}},
+        {"clear a flag never set", [](CFlagTable& t) { t.Clear(2, 0); return false; }, false, {0, 1, 0}},
+        {"set to 0", [](CFlagTable& t) { return t.Set(1, 511, 0); }, false, {0, 0, 0}},
+        {"fill a universe", [](CFlagTable& t) { t.Fill(2, 1); return false; }, false, {0, 0, 512}},
+        {"clear inside a full universe", [](CFlagTable& t) { t.Clear(2, 7); return false; }, false, {0, 0, 511}},
+        {"set it back", [](CFlagTable& t) { return t.Set(2, 7); }, true, {0, 0, 512}},
+        {"fill everything", [](CFlagTable& t) { t.Fill(9); return false; }, false, {512, 512, 512}},
+        {"clear a universe", [](CFlagTable& t) { t.Fill(0, 0); return false; }, false, {0, 512, 512}},
+        {"clear everything", [](CFlagTable& t) { t.Fill(0); return false; }, false, {0, 0, 0}},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(step.write(table), step.wentOn) << step.name;
+        for (int u = 0; u < 3; ++u)
+            EXPECT_EQ(table.SetCount(u), step.counts[static_cast<size_t>(u)]) << step.name << " universe " << u;
+        EXPECT_TRUE(CountsAgree(table)) << step.name;
+    }
+
+    // A new size starts clear; a freed table has no universe.
+    table.Set(0, 0);
+    table.Allocate(2);
+    EXPECT_EQ(table.Count(), 2);
+    EXPECT_FALSE(table.Any(0));
+    EXPECT_TRUE(CountsAgree(table));
+    table.Free();
+    EXPECT_EQ(table.Count(), 0);
+    EXPECT_FALSE(table.IsAllocated());
+}
+
+// Each way the programmer, the remote app, the channel modes and the show's life cycle
+// write a live channel, from a show where that channel is live (`prepared`) or not: the
+// counts stay equal to the flags, and the composed output carries the live level exactly
+// while the channel is live.
+TEST(LiveFlagCounts, EveryLiveWriterKeepsTheCountsTheCompositionTrusts)
+{
+    using Write = std::function<void(CShow&, CFixture*)>;
+    const struct {
+        const char* name;
+        bool prepared;
+        Write write;
+        bool live;
+    } rows[] = {
+        {"fader on a raw channel", false, [](CShow& s, CFixture*) { s.UpdateCursorChannelLevel(kUniverse, kAddress, kLive); },
+         true},
+        {"fader on a fixture channel", false,
+         [](CShow& s, CFixture* f) { s.UpdateCursorChannelLevel(f, f->profile->GetChannel(0), kLive, 0); }, true},
+        {"fixture level through the sink", false,
+         [](CShow&, CFixture* f) { f->SetShowChannelLevel(f->profile->GetChannel(0), kLive, true); }, true},
+        {"default levels of a fixture", false,
+         [](CShow& s, CFixture* f) {
+             f->defaultLevels = QByteArray(2, char(kLive));
+             f->defaultFlags = {true, false};
+             s.SetDefaultPresetsLevels(f);
+         },
+         true},
+        {"the remote app", false, [](CShow& s, CFixture*) { s.SetLiveChannelValue(kUniverse, kAddress, kLive, true); },
+         true},
+        {"a channel mode restored", false, [](CShow& s, CFixture* f) { s.RestoreChannelMode(f, 0, kLive); }, true},
+        {"a live channel written again", true, [](CShow& s, CFixture*) { s.SetLiveValue(kUniverse, kAddress, kLive); },
+         true},
+        {"the remote app releases", true,
+         [](CShow& s, CFixture*) { s.SetLiveChannelValue(kUniverse, kAddress, 0, false); }, false},
+        {"the remote app releases a channel not live", false,
+         [](CShow& s, CFixture*) { s.SetLiveChannelValue(kUniverse, kAddress, 0, false); }, false},
+        {"a channel mode reset", true, [](CShow& s, CFixture*) { s.ResetChannelMode(kUniverse, kAddress); }, false},
+        {"a fixture channel reset", true, [](CShow& s, CFixture* f) { s.ResetChannelMode(f, 0); }, false},
+        {"the selected channels reset", true,
+         [](CShow& s, CFixture* f) { s.ResetSelectedChannelsActivMode(f->profile->GetChannel(0)); }, false},
+        {"the common channels reset", true,
+         [](CShow& s, CFixture* f) { s.ResetCommonSelectedChannelsActivMode(f->profile->GetChannel(0), false); },
+         false},
+        {"the live channels released", true, [](CShow& s, CFixture*) { s.ReleaseLiveChannels(); }, false},
+        {"a new project", true, [](CShow& s, CFixture*) { s.New(); }, false},
+        {"the show released and set up again", true,
+         [](CShow& s, CFixture*) {
+             s.Release();
+             s.Init();
+         },
+         false},
+    };
+    for (const auto& row : rows) {
+        CSceneKit kit;
+        CShow& show = kit.show();
+        CFakeShowLinks fake(show);
+        ScopedIniFile settings;
+        CScopedShowSink sink(show);
+        CFixture* fixture = kit.Patch(2, kUniverse, kAddress);
+        kit.Select({fixture});
+        show.SetLiveValue(1, 0, 5);         // another universe's live channel stays apart
+        if (row.prepared)
+            show.SetLiveValue(kUniverse, kAddress, kLive);
+
+        row.write(show, fixture);
+
+        EXPECT_TRUE(CountsAgree(show.liveFlags)) << row.name;
+        EXPECT_EQ(show.liveFlags.Any(kUniverse), row.live) << row.name;
+        // Composed over a scene level (the life-cycle rows cleared the patch and the layers).
+        show.universeUsed[kUniverse] = 1;
+        show.sceneLevels[kUniverse][kAddress] = kScene;
+        show.WriteDmxLevels();
+        EXPECT_EQ(show.outputLevels[kUniverse][kAddress], row.live ? kLive : kScene) << row.name;
+    }
+}
+
+TEST(LiveFlagCounts, AUniverseIsMergedUntilItsLastLiveChannelGoes)
+{
+    CSceneKit kit;
+    CShow& show = kit.show();
+    CFakeShowLinks fake(show);
+    show.universeUsed[kUniverse] = 1;
+    show.sceneLevels[kUniverse][kAddress] = kScene;
+    show.sceneLevels[kUniverse][kAddress + 1] = kScene;
+    show.SetLiveValue(kUniverse, kAddress, kLive);
+    show.SetLiveValue(kUniverse, kAddress + 1, kLive);
+    EXPECT_EQ(show.liveFlags.SetCount(kUniverse), 2);
+
+    show.SetLiveChannelValue(kUniverse, kAddress, 0, false);
+    show.WriteDmxLevels();
+    EXPECT_EQ(show.outputLevels[kUniverse][kAddress], kScene);
+    EXPECT_EQ(show.outputLevels[kUniverse][kAddress + 1], kLive);
+    EXPECT_TRUE(show.HasLiveChannels());
+
+    show.ResetChannelMode(kUniverse, kAddress + 1);
+    show.WriteDmxLevels();
+    EXPECT_EQ(show.outputLevels[kUniverse][kAddress + 1], kScene);
+    EXPECT_FALSE(show.liveFlags.Any(kUniverse));
+    EXPECT_FALSE(show.HasLiveChannels());
+    EXPECT_TRUE(CountsAgree(show.liveFlags));
+}
+
+// Opening a project replaces the live layer with the one it saved: the saved channels are
+// counted, the ones live before the open are not.
+TEST(LiveFlagCounts, OpeningAProjectCountsItsLiveChannelsOnly)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/live.xk3";
+    ScopedIniFile settings;
+    {
+        CTestShow source;
+        CFakeShowLinks links(source.show);
+        source.show.universeUsed[kUniverse] = 1;
+        source.show.SetLiveValue(kUniverse, kAddress, kLive);
+        QString message;
+        ASSERT_TRUE(source.show.Save(path, message)) << message.toStdString();
+    }
+
+    CTestShow target;
+    CShow& show = target.show;
+    CFakeShowLinks links(show);
+    show.universeUsed[3] = 1;
+    show.SetLiveValue(3, 0, 50);
+    QString message;
+    ASSERT_TRUE(show.Open(path, message)) << message.toStdString();
+
+    EXPECT_TRUE(CountsAgree(show.liveFlags));
+    EXPECT_EQ(show.liveFlags.SetCount(kUniverse), 1);
+    EXPECT_FALSE(show.liveFlags.Any(3));
+    show.universeUsed[kUniverse] = 1;
+    show.universeUsed[3] = 1;
+    show.WriteDmxLevels();
+    EXPECT_EQ(show.outputLevels[kUniverse][kAddress], kLive);
+    EXPECT_EQ(show.outputLevels[3][0], 0);
+}
