@@ -491,6 +491,11 @@ public slots:
     void ShowIP();
     void OnSmartPhoneServer();
     void StartTasmo();
+    // The software update: its download's end (cancelled, or finished either way).
+    void CancelDownload();
+    void InstallSoftware();
+    // Hands `url` to the desktop (or the setup's opener); true when it was taken.
+    bool OpenUrl(const QUrl& url);
     void OnSound();
     void OpenLastShow();
     void OnManual1();

@@ -59,13 +59,7 @@ QString Dravik::GetManual(int nEntry)
 void Dravik::StartManual(int nEntry)
 {
     const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    auto open = [this](const QString& path) {
-        const QUrl url = QUrl::fromLocalFile(path);
-        if (m_urlOpener)
-            m_urlOpener(url);
-        else
-            QDesktopServices::openUrl(url);
-    };
+    auto open = [this](const QString& path) { OpenUrl(QUrl::fromLocalFile(path)); };
     QString relative;
     if (_OEM_TYPE_ == VESPIN_OEM_TYPE) {
         if (nEntry < 0 || nEntry >= NB_VESPIN_MANUALS)
@@ -92,6 +86,11 @@ void Dravik::StartManual(int nEntry)
     }
     if (QFileInfo::exists(folder + english))
         open(folder + english);
+}
+
+bool Dravik::OpenUrl(const QUrl& url)
+{
+    return m_urlOpener ? m_urlOpener(url) : QDesktopServices::openUrl(url);
 }
 
 void Dravik::StartTasmo()

@@ -50,7 +50,6 @@ void Dravik::StopSmartPhoneServer()
 
 // ---- Updates and manuals ----
 
-void Dravik::UpdateSoftware() {}
 
 // ---- Default effects ----
 
