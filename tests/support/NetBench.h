@@ -5,7 +5,22 @@
 #include "frame/OBClock.h"
 #include "support/SimNetworkInterface.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
+
+// A port pair of the running test's own, from `base` by its place in its suite: the tests of
+// one fixture run in different processes at the same time (shards), so they may not share one.
+inline quint16 TestOwnPort(quint16 base)
+{
+    const ::testing::UnitTest* unit = ::testing::UnitTest::GetInstance();
+    const ::testing::TestSuite* suite = unit->current_test_suite();
+    const ::testing::TestInfo* test = unit->current_test_info();
+    for (int i = 0; suite && test && i < suite->total_test_count(); ++i)
+        if (suite->GetTestInfo(i) == test)
+            return quint16(base + 2 * i);
+    return base;
+}
 
 // A manager on 127.0.0.1 and a simulated network, both on the test's ports, in virtual time.
 class CNetBench

@@ -191,7 +191,7 @@ namespace
 // A Wi-Fi interface opened on loop-back, ready for an update.
 struct SWifiUpdate
 {
-    CNetBench bench{47410};
+    CNetBench bench{TestOwnPort(47410)};
     CSimNetworkInterface& sim = bench.Add(QStringLiteral("127.0.0.2"));
     CNetworkDevice* device = nullptr;
     SImageFolder folder;

@@ -404,7 +404,7 @@ protected:
 
     CIniFile iniFile{"DevicePageNetworkTest"};
     CIniFile* oldIni = nullptr;
-    CNetBench bench{47436};
+    CNetBench bench{TestOwnPort(47436)};
     CSimNetworkInterface& sim = bench.Add("127.0.0.2");
     CNetworkDevice* device = nullptr;
     CDeviceMainWnd mainWnd{&bench.m};
