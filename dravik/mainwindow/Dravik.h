@@ -582,6 +582,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    // The patch or scenes import from another project (`import` does the show's part).
+    void ImportFromProject(QString& dir, const QString& progress, bool (CShow::*import)(const QString&));
     // The wizard goes once the handler that emitted its signal has returned.
     void DeleteWizard();
     // The restart hooks the show's document upkeep calls after a read.

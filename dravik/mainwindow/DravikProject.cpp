@@ -102,26 +102,17 @@ void Dravik::OpenLastShow()
 
 void Dravik::ImportPatch()
 {
-    if (bEditMode || show.mainWndFlags.fileBusy)
-        return;
-    if (show.links.timeLineWnd && show.links.timeLineWnd->IsPlaying()) {
-        OBInformation(this, GetOBWord(136), QStringLiteral("Can not import while the timeline is playing."));
-        return;
-    }
     static QString sDir = QStringLiteral("Projects");
-    const QString file = GetOpenFileName(this, QStringLiteral("Open project"), sDir, QLatin1String(kProjectFilter));
-    if (file.isEmpty() || show.mainWndFlags.fileBusy)
-        return;
-    {
-        CFileWorkPause pause(*this, QStringLiteral("Importing patch from '%1'...").arg(StrippedName(file)));
-        show.ImportPatch(file);
-    }
-    RestoreSplashScreen();
-    if (show.mainWndFlags.universeWarning)
-        WarnUniverseNumber();
+    ImportFromProject(sDir, QStringLiteral("Importing patch from '%1'..."), &CShow::ImportPatch);
 }
 
 void Dravik::ImportScenes()
+{
+    static QString sDir = QStringLiteral("Projects");
+    ImportFromProject(sDir, QStringLiteral("Importing scenes from '%1'..."), &CShow::ImportScenes);
+}
+
+void Dravik::ImportFromProject(QString& dir, const QString& progress, bool (CShow::*import)(const QString&))
 {
     if (bEditMode || show.mainWndFlags.fileBusy)
         return;
@@ -129,13 +120,12 @@ void Dravik::ImportScenes()
         OBInformation(this, GetOBWord(136), QStringLiteral("Can not import while the timeline is playing."));
         return;
     }
-    static QString sDir = QStringLiteral("Projects");
-    const QString file = GetOpenFileName(this, QStringLiteral("Open project"), sDir, QLatin1String(kProjectFilter));
+    const QString file = GetOpenFileName(this, QStringLiteral("Open project"), dir, QLatin1String(kProjectFilter));
     if (file.isEmpty() || show.mainWndFlags.fileBusy)
         return;
     {
-        CFileWorkPause pause(*this, QStringLiteral("Importing scenes from '%1'...").arg(StrippedName(file)));
-        show.ImportScenes(file);
+        CFileWorkPause pause(*this, progress.arg(StrippedName(file)));
+        (show.*import)(file);
     }
     RestoreSplashScreen();
     if (show.mainWndFlags.universeWarning)

@@ -225,25 +225,31 @@ void CTimeTriggerTab::UpdateTimeTrigger()
         pButtonStopDate->setEnabled(false);
         pCheckStop->setChecked(false);
         pCheckStop->setEnabled(false);
-        for (QCheckBox* box : pCheckMonths) {
-            box->setChecked(false);
-            box->setEnabled(false);
-        }
-        for (QCheckBox* box : pCheckDays) {
-            box->setChecked(false);
-            box->setEnabled(false);
-        }
-        pComboDayStart->clear();
-        pComboDayStop->clear();
-        pComboDayStart->setEnabled(false);
-        pComboDayStop->setEnabled(false);
-        pDayMarker->hide();
-        ShowTime(pTimeYearStart, QTime(0, 0), false);
-        ShowTime(pTimeRelease, QTime(0, 0), false);
-        pCheckReleaseTime->setChecked(false);
-        pCheckReleaseTime->setEnabled(false);
+        ClearRepeatControls();
     }
     bUpdating = false;
+}
+
+// The repeat part (months, days, yearly block, release time) empty and locked.
+void CTimeTriggerTab::ClearRepeatControls()
+{
+    for (QCheckBox* box : pCheckMonths) {
+        box->setChecked(false);
+        box->setEnabled(false);
+    }
+    for (QCheckBox* box : pCheckDays) {
+        box->setChecked(false);
+        box->setEnabled(false);
+    }
+    pComboDayStart->clear();
+    pComboDayStop->clear();
+    pComboDayStart->setEnabled(false);
+    pComboDayStop->setEnabled(false);
+    pDayMarker->hide();
+    ShowTime(pTimeYearStart, QTime(0, 0), false);
+    ShowTime(pTimeRelease, QTime(0, 0), false);
+    pCheckReleaseTime->setChecked(false);
+    pCheckReleaseTime->setEnabled(false);
 }
 
 void CTimeTriggerTab::UpdateRepeatMode()
@@ -252,23 +258,7 @@ void CTimeTriggerTab::UpdateRepeatMode()
     if (!t.bRepeat) {
         ShowTime(pTimeStart, t.timeStart, true);
         ShowTime(pTimeStop, t.bStop ? t.timeStop : QTime(0, 0), t.bStop);
-        for (QCheckBox* box : pCheckMonths) {
-            box->setChecked(false);
-            box->setEnabled(false);
-        }
-        for (QCheckBox* box : pCheckDays) {
-            box->setChecked(false);
-            box->setEnabled(false);
-        }
-        pComboDayStart->clear();
-        pComboDayStop->clear();
-        pComboDayStart->setEnabled(false);
-        pComboDayStop->setEnabled(false);
-        pDayMarker->hide();
-        ShowTime(pTimeYearStart, QTime(0, 0), false);
-        ShowTime(pTimeRelease, QTime(0, 0), false);
-        pCheckReleaseTime->setChecked(false);
-        pCheckReleaseTime->setEnabled(false);
+        ClearRepeatControls();
         return;
     }
     ShowTime(pTimeStart, QTime(0, 0), false);

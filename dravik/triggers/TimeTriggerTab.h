@@ -73,6 +73,7 @@ public slots:
 private:
     void UpdateTimeTrigger();
     void UpdateRepeatMode();
+    void ClearRepeatControls();
     void UpdateTriggerRepeatMode();
     void UpdateSummary();
     void CheckValidDateTime();
