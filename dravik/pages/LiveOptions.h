@@ -2,6 +2,7 @@
 #define LIVEOPTIONS_H
 
 class CScene;
+class QPoint;
 
 // The live options window of the page grid (a playing scene's pause, blackout, full
 // white, speed, dimmer and phasing) as the pages reach it. Its own window implements it;
@@ -22,6 +23,12 @@ public:
     virtual void OnPause() = 0;
     virtual void OnBlackOut() = 0;
     virtual void OnBeamOn() = 0;
+    // The grid's corner square opens it with its top-left corner at `screenPos`, its own
+    // width and the height kept in the settings; it shows and activates itself.
+    virtual void ShowAt(const QPoint& screenPos) {}
+    // A press on the grid closes it unless the settings keep it on top.
+    virtual bool StaysOnTop() const { return false; }
+    virtual void Close() {}
 };
 
 #endif

@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
+
 #include "frame/WindowLink.h"
 #include "playback/ButtonGrid.h"
 #include "show/ShowWindows.h"
@@ -22,6 +24,7 @@ class CTriggerButton;
 class COBTrigger;
 class COffsetSceneDlg;
 class ILiveOptWnd;
+class QDrag;
 
 // The page grid: one page's scene and trigger buttons, or (effect mode) the show's effect
 // scenes, on cells of 140 x 60 pixels. Positions and sizes live in the buttons themselves;
@@ -117,6 +120,17 @@ public:
     ILiveOptWnd* pLiveOptWnd = nullptr;
     QList<int> listPlaying;
 
+    // What the press reaches beyond the grid. The context menus (scene or effect i, trigger
+    // button k, the empty effects grid) open at a screen position; unset, a right press does
+    // nothing. The live options window is made by `liveOptFactory` the first time its corner
+    // square is pressed (the grid does not own it). `dragStarter` runs a drag the grid built
+    // (QDrag::exec has its own event loop, so tests put a recorder here).
+    std::function<void(int iScene, const QPoint& screenPos)> sceneMenu;
+    std::function<void(int iTrigger, const QPoint& screenPos)> triggerMenu;
+    std::function<void(const QPoint& screenPos)> effectsMenu;
+    std::function<ILiveOptWnd*(CScene* scene, QWidget* parent)> liveOptFactory;
+    std::function<void(QDrag* drag)> dragStarter;
+
 signals:
     void editScene(int iScene);
     void editEffect(int iEffect);
@@ -140,6 +154,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // The mouse (PageWndMouse.cpp): a preset slider follows the mouse while it is held; the
     // release lets go of auto-release scenes and trigger buttons.
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // Buttons dragged to other cells (PageWndDrop.cpp).
@@ -160,6 +175,14 @@ private:
     // The dragged button of a drag this grid started: its index, and whether it is a scene
     // or effect button (else a trigger button). -1 for any other drag: one from another
     // widget or program, or with a format of its own, indexes nothing here.
+    // The press on scene (effect) button i, or on trigger button k (PageWndPress.cpp).
+    void PressScene(QMouseEvent* event, int i, const QPoint& p);
+    void PressTrigger(QMouseEvent* event, int k, const QPoint& p);
+    void OpenLiveOptions(CScene* scene, const QPoint& p);
+    // Starts the drag of the pressed button (rect) with `format`, its button size and the
+    // hot spot at the press.
+    void StartDrag(const QString& format, const QRect& rect, int size, const QPoint& p);
+
     int DraggedIndex(const QDropEvent* event, bool& bScene) const;
     // The spot where the dragged button would land at `pos`: its cell's top-left corner
     // with the button's size; null outside the grid's cells.

@@ -1,5 +1,4 @@
-// The page grid's mouse moves and releases. The press (playing, corner square, editors,
-// menus, drag start) is in its own issue still.
+// The page grid's mouse moves and releases (the press is in PageWndPress.cpp).
 
 #include <QMouseEvent>
 
