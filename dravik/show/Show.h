@@ -506,6 +506,8 @@ public:
     // which to keep and whether they go to a new page "New".
     bool ImportScenes(const QString& path);
     bool ImportScenes();
+    // Reads the other project (with its scenes or not), then runs the import's second step.
+    bool ImportFromFile(const QString& path, bool scenes, bool (CShow::*secondStep)());
     // The other project's time lines, after the show's or merged into its tabs (`merge`).
     bool ImportTimeLine(const QString& path, bool merge);
 

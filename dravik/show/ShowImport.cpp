@@ -64,10 +64,15 @@ int HighestId(const QList<T*>& items, const QList<T*>& except)
 
 bool CShow::ImportPatch(const QString& path)
 {
+    return ImportFromFile(path, false, &CShow::ImportPatch);
+}
+
+bool CShow::ImportFromFile(const QString& path, bool scenes, bool (CShow::*secondStep)())
+{
     QString message;
     bool imported = false;
-    if (ReadOtherProject(*this, path, false, message)) {
-        imported = ImportPatch();
+    if (ReadOtherProject(*this, path, scenes, message)) {
+        imported = (this->*secondStep)();
     } else {
         RollBackImport();
         // The universe warning of the main window says why.
@@ -134,17 +139,7 @@ bool CShow::ImportPatch()
 
 bool CShow::ImportScenes(const QString& path)
 {
-    QString message;
-    bool imported = false;
-    if (ReadOtherProject(*this, path, true, message)) {
-        imported = ImportScenes();
-    } else {
-        RollBackImport();
-        if (!mainWndFlags.universeWarning)
-            ShowImportFailure(message.isEmpty() ? kBadFormat : message);
-    }
-    ClearImportLists();
-    return imported;
+    return ImportFromFile(path, true, &CShow::ImportScenes);
 }
 
 bool CShow::ImportScenes()
