@@ -163,10 +163,9 @@ public:
                 auto* step = new CStep(scene, false, false);
                 step->fadeTime = 2000;
                 for (int k = s % 5; k < fixtures.size(); k += 5) {
-                    auto* levels = new CFixtureLevels(fixtures.at(k), scene, false, false, false);
+                    CRecordRef levels = step->AddRecord(fixtures.at(k));
                     for (int i = 0; i < levels->nbChannels; ++i)
                         levels->SetLevel(i, static_cast<unsigned char>((k * 7 + i * 13 + t * 61 + s) & 0xFF));
-                    step->fixtLevels.append(levels);
                 }
                 scene->steps.append(step);
             }
@@ -255,7 +254,7 @@ private:
     void Blend(const SPlaying& p, const CStep* step, float ratio)
     {
         const bool htp = p.scene->priority == 0;
-        for (const CFixtureLevels* record : step->fixtLevels) {
+        for (const CRecordRef record : step->fixtLevels) {
             const int u = record->fixture->universe;
             const unsigned char* target = m_pageBuffer[u];
             const unsigned char* from = (*p.memorised)[u];

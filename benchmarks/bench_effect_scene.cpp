@@ -22,7 +22,7 @@ static double StepsChecksum(const CScene* scene)
         mix(quint32(step->fadeTime));
         mix(quint32(step->waitTime));
         mix(quint32(step->fixtLevels.size()));
-        for (const CFixtureLevels* record : step->fixtLevels) {
+        for (const CRecordRef record : step->fixtLevels) {
             mix(quint32(record->fixture ? record->fixture->id : -1));
             for (char level : record->levels)
                 mix(quint8(level));

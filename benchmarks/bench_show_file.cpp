@@ -42,10 +42,9 @@ public:
                 auto* step = new CStep(scene, false, false);
                 step->fadeTime = 1000;
                 for (int k = s % stride; k < fixtures; k += stride) {
-                    auto* levels = new CFixtureLevels(show.globalGroup->fixtures.at(k), scene, false, false, false);
+                    CRecordRef levels = step->AddRecord(show.globalGroup->fixtures.at(k));
                     for (int i = 0; i < levels->nbChannels; ++i)
                         levels->SetLevel(i, static_cast<unsigned char>((k * 7 + i * 13 + t * 61 + s) & 0xFF));
-                    step->fixtLevels.append(levels);
                 }
                 scene->steps.append(step);
             }

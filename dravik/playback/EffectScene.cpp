@@ -391,26 +391,24 @@ bool CEffectScene::RemoveEffectFixtures(CEffectScene* newer, bool stopWhenEmpty)
     if (taken.isEmpty())
         return stopWhenEmpty && steps.first()->fixtLevels.isEmpty();
     for (int s = 0; s < steps.size(); ++s) {
-        QList<CFixtureLevels*>& records = steps.at(s)->fixtLevels;
-        QList<CFixtureLevels*> kept;
-        kept.reserve(records.size());
-        for (CFixtureLevels* record : qAsConst(records)) {
-            if (!taken.contains(record->fixture)) {
-                kept.append(record);
+        CStep* step = steps.at(s);
+        std::vector<bool> kept(size_t(step->RecordCount()), true);
+        for (int r = 0; r < step->RecordCount(); ++r) {
+            const SStepSlot& record = step->Slot(r);
+            if (!taken.contains(record.fixture))
                 continue;
-            }
+            kept[size_t(r)] = false;
             if (s == 0) {
-                const int i = playingFixtures.indexOf(record->fixture);
+                const int i = playingFixtures.indexOf(record.fixture);
                 if (i >= 0) {
                     playingFixtures.removeAt(i);
                     if (i < playingBeams.size())
                         playingBeams.removeAt(i);
                 }
             }
-            delete record;
         }
-        records.swap(kept);
-        if (s == 0 && stopWhenEmpty && records.isEmpty())
+        step->KeepRecords(kept);
+        if (s == 0 && stopWhenEmpty && step->fixtLevels.isEmpty())
             return true;
     }
     return false;

@@ -1,27 +1,16 @@
 #include "playback/FixtureLevels.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <new>
 
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "frame/IniFile.h"
 #include "frame/OBColorConv.h"
-#include "playback/RecordPool.h"
 #include "playback/Scene.h"
+#include "playback/Step.h"
 #include "show/Show.h"
 
 namespace {
-// The word before every record.
-constexpr std::uint64_t kHeapRecord = 0x6865617072656364ULL;
-constexpr std::uint64_t kPooledRecord = 0x706f6f6c72656364ULL;
-constexpr std::size_t kTag = CRecordPool::ALIGN;
-static_assert(alignof(CFixtureLevels) <= kTag, "a record must sit right after its tag word");
-static_assert(sizeof(std::uint64_t) <= kTag, "the tag word must fit before the record");
-static_assert(sizeof(CLevelBytes) <= 16, "a step holds thousands of records: keep their bytes' handle small");
-
-
 // The last channel of a universe's DMX-in recording range.
 int RecordLast(int universe)
 {
@@ -31,88 +20,22 @@ int RecordLast(int universe)
 }
 }
 
-void* CFixtureLevels::operator new(std::size_t size)
-{
-    auto* block = static_cast<unsigned char*>(::operator new(size + kTag));
-    *reinterpret_cast<std::uint64_t*>(block) = kHeapRecord;
-    return block + kTag;
-}
-
-void CFixtureLevels::operator delete(void* record) noexcept
-{
-    if (!record)
-        return;
-    auto* block = static_cast<unsigned char*>(record) - kTag;
-    // A pooled record's memory goes with its pool.
-    if (*reinterpret_cast<const std::uint64_t*>(block) == kHeapRecord)
-        ::operator delete(block);
-}
-
 int CFixtureLevels::ChannelCount(const CFixture* fixture)
 {
     return fixture && fixture->profile ? fixture->profile->GetNbChannels() : 1;
 }
 
-std::size_t CFixtureLevels::PooledSize(int channels)
+CFixtureLevels::CFixtureLevels(CStep* step, int index)
+    : fixture(nullptr), profile(nullptr), scene(nullptr), nbChannels(0), m_step(step), m_index(index)
 {
-    return kTag + CRecordPool::Round(sizeof(CFixtureLevels)) + CRecordPool::Round(std::size_t(std::max(channels, 0)));
-}
-
-namespace {
-// Tags pooled room for a record of `channels` bytes: the record's place and its bytes'.
-void* PlaceRecord(CRecordPool& pool, int channels, char*& storage)
-{
-    auto* block = static_cast<unsigned char*>(pool.Allocate(CFixtureLevels::PooledSize(channels)));
-    *reinterpret_cast<std::uint64_t*>(block) = kPooledRecord;
-    storage = reinterpret_cast<char*>(block + kTag + CRecordPool::Round(sizeof(CFixtureLevels)));
-    return block + kTag;
-}
-}
-
-CFixtureLevels* CFixtureLevels::NewIn(CRecordPool& pool, CFixture* levelsFixture, CScene* levelsScene, bool read,
-                                      bool selectionOnly, bool fromInput)
-{
-    char* storage = nullptr;
-    void* at = PlaceRecord(pool, ChannelCount(levelsFixture), storage);
-    return ::new (at) CFixtureLevels(levelsFixture, levelsScene, read, selectionOnly, fromInput, storage);
-}
-
-CFixtureLevels* CFixtureLevels::NewIn(CRecordPool& pool, const CFixtureLevels* source, CScene* levelsScene)
-{
-    char* storage = nullptr;
-    void* at = PlaceRecord(pool, source->levels.size(), storage);
-    return ::new (at) CFixtureLevels(source, levelsScene, storage);
-}
-
-CFixtureLevels::CFixtureLevels(CFixture* levelsFixture, CScene* levelsScene, bool read, bool selectionOnly,
-                               bool fromInput)
-    : CFixtureLevels(levelsFixture, levelsScene, read, selectionOnly, fromInput, nullptr)
-{
-}
-
-CFixtureLevels::CFixtureLevels(CFixture* levelsFixture, CScene* levelsScene, bool read, bool selectionOnly,
-                               bool fromInput, char* storage)
-    : fixture(levelsFixture), profile(levelsFixture ? levelsFixture->profile : nullptr), scene(levelsScene),
-      nbChannels(ChannelCount(levelsFixture))
-{
-    if (storage)
-        levels.Borrow(storage, nbChannels);
-    levels.fill('\0', nbChannels);
-    if (read)
-        ReadDmxLevels(selectionOnly, fromInput);
-}
-
-CFixtureLevels::CFixtureLevels(const CFixtureLevels* source, CScene* levelsScene)
-    : CFixtureLevels(source, levelsScene, nullptr)
-{
-}
-
-CFixtureLevels::CFixtureLevels(const CFixtureLevels* source, CScene* levelsScene, char* storage)
-    : fixture(source->fixture), profile(source->profile), scene(levelsScene), nbChannels(source->nbChannels)
-{
-    if (storage)
-        levels.Borrow(storage, source->levels.size());
-    levels = source->levels;
+    if (!step || index < 0 || index >= step->RecordCount())
+        return;
+    const SStepSlot& slot = step->Slot(index);
+    fixture = slot.fixture;
+    profile = slot.profile;
+    scene = step->scene;
+    nbChannels = slot.nbChannels;
+    levels = CLevelBytes(reinterpret_cast<char*>(step->Bytes(index)), slot.size);
 }
 
 bool CFixtureLevels::IsValidChannel(int channel) const
@@ -139,8 +62,12 @@ void CFixtureLevels::PutLevel(int channel, unsigned char level)
 {
     if (channel < 0)
         return;
-    if (channel >= levels.size())
-        levels.resize(channel + 1);
+    if (channel >= levels.size()) {
+        if (!m_step)
+            return;
+        m_step->ResizeRecord(m_index, channel + 1);
+        levels = CLevelBytes(reinterpret_cast<char*>(m_step->Bytes(m_index)), channel + 1);
+    }
     levels[channel] = static_cast<char>(level);
 }
 
@@ -216,7 +143,8 @@ void CFixtureLevels::UpdateDmxLevels()
             PutLevel(i, pShow->sceneLevels[fixture->universe][fixture->address + i]);
 }
 
-void CFixtureLevels::ConvertColor(unsigned char& r, unsigned char& g, unsigned char& b) const
+void CFixtureLevels::ConvertColor(const CFixtureProfile* profile, unsigned char& r, unsigned char& g,
+                                  unsigned char& b)
 {
     if (profile->colorType == COLOR_CMY)
         RGBtoCMY(r, g, b);
@@ -228,23 +156,36 @@ void CFixtureLevels::SetColorGroup(int beam, unsigned char r, unsigned char rFin
                                    unsigned char gFine, unsigned char b, unsigned char bFine, unsigned char w,
                                    unsigned char wFine, bool convert, bool master)
 {
-    if (!profile)
-        return;
-    const QList<obColorGroup>& groups = master ? profile->masterColors : profile->colorBeams;
-    if (beam < 0 || beam >= groups.size())
+    SColorRoute route;
+    if (!ColorRoute(beam, master, route))
         return;
     if (convert)
         ConvertColor(r, g, b);
-    const obColorGroup& group = groups.at(beam);
     const unsigned char coarse[4] = {r, g, b, w};
     const unsigned char fine[4] = {rFine, gFine, bFine, wFine};
-    const int components = profile->hasWhite ? 4 : 3;
-    for (int c = 0; c < components; ++c) {
-        if (group.channels[c])
-            SetLevel(group.channels[c]->index, coarse[c]);
-        if (profile->color16Bit && group.fines[c])
-            SetLevel(group.fines[c]->index, fine[c]);
+    for (int c = 0; c < 4; ++c) {
+        if (route.coarse[c] >= 0)
+            SetLevel(route.coarse[c], coarse[c]);
+        if (route.fine[c] >= 0)
+            SetLevel(route.fine[c], fine[c]);
     }
+}
+
+bool CFixtureLevels::ColorRoute(int group, bool master, SColorRoute& route) const
+{
+    if (!profile)
+        return false;
+    const QList<obColorGroup>& groups = master ? profile->masterColors : profile->colorBeams;
+    if (group < 0 || group >= groups.size())
+        return false;
+    const obColorGroup& channels = groups.at(group);
+    const int components = profile->hasWhite ? 4 : 3;
+    for (int c = 0; c < 4; ++c) {
+        const bool used = c < components;
+        route.coarse[c] = used && channels.channels[c] ? channels.channels[c]->index : -1;
+        route.fine[c] = used && profile->color16Bit && channels.fines[c] ? channels.fines[c]->index : -1;
+    }
+    return true;
 }
 
 void CFixtureLevels::SetColorLevels(int beam, unsigned char r, unsigned char rFine, unsigned char g,

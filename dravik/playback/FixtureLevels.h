@@ -8,8 +8,8 @@
 
 class CFixture;
 class CFixtureProfile;
-class CRecordPool;
 class CScene;
+class CStep;
 
 // The dimmer curve on one level (dimmer 0..100, 50 unchanged): a level of 0 stays 0; above
 // 50 the level rises toward 255, below it scales down. Single precision, truncated.
@@ -19,6 +19,17 @@ void GetDimmerLevel(unsigned char& level, int dimmer);
 // a colour already at 255 stays as it is.
 void GetColorDimmerLevels(unsigned char& c1, unsigned char& c2, unsigned char& c3, int dimmer);
 
+// Where one fixture's levels lie in a step: the step keeps every record's bytes in one block
+// and this list says whose they are. Frames of one effect share one list (a chase of
+// thousands of frames on thousands of pixels would otherwise hold millions of records).
+struct SStepSlot {
+    CFixture* fixture;
+    CFixtureProfile* profile;   // the fixture's profile at creation, null for a virtual fixture
+    int offset;                 // of the first byte in the step's block
+    int size;                   // stored bytes; may be shorter than nbChannels
+    int nbChannels;
+};
+
 // The levels of one fixture inside a step: one byte per channel of the fixture (a raw DMX
 // channel through its virtual fixture has one). Channel i addresses (fixture universe,
 // fixture address + i). Setting a level marks the channel active in the owning scene, so
@@ -27,30 +38,19 @@ void GetColorDimmerLevels(unsigned char& c1, unsigned char& c2, unsigned char& c
 // Positions outside the show's universes (a negative universe, a fixture patched across
 // channel 511) are never read, written nor flagged: only the levels array keeps them.
 //
-// A record lives alone on the heap (new) or, with its bytes, in its step's block (NewIn):
-// a word before each record tells which, so whoever owns a record deletes it the same way.
+// A record is a view onto its step's block, made by the step (CStep::fixtLevels,
+// GetFixtLevels, AddRecord) and reached through a CRecordRef. Adding, removing or growing
+// a record of a step moves its bytes: views taken before then are stale.
 class CFixtureLevels : public IStepLevels
 {
 public:
-    static void* operator new(std::size_t size);
-    static void operator delete(void* record) noexcept;
+    // The record at `index` of the step (which must hold it).
+    CFixtureLevels(CStep* step, int index);
+    CFixtureLevels(const CFixtureLevels&) = default;
+    CFixtureLevels& operator=(const CFixtureLevels&) = default;
 
-    // A record made inside `pool`, which must outlive it: the constructors' arguments.
-    static CFixtureLevels* NewIn(CRecordPool& pool, CFixture* fixture, CScene* scene, bool read,
-                                 bool selectionOnly, bool fromInput);
-    static CFixtureLevels* NewIn(CRecordPool& pool, const CFixtureLevels* source, CScene* scene);
-    // The pool room a record of `channels` bytes takes.
-    static std::size_t PooledSize(int channels);
     // The byte count a new record of the fixture gets.
     static int ChannelCount(const CFixture* fixture);
-
-    // Levels sized to the fixture's channel count, all 0 unless `read` (then
-    // ReadDmxLevels(selectionOnly, fromInput)).
-    CFixtureLevels(CFixture* fixture, CScene* scene, bool read, bool selectionOnly, bool fromInput);
-    // Copy of fixture, profile, count and levels, attached to `scene`.
-    CFixtureLevels(const CFixtureLevels* source, CScene* scene);
-    CFixtureLevels(const CFixtureLevels&) = delete;
-    CFixtureLevels& operator=(const CFixtureLevels&) = delete;
 
     // 0 past the end of the levels array.
     unsigned char GetLevel(int channel) const;
@@ -81,6 +81,17 @@ public:
     void SetColorLevels(int group, unsigned char c1, unsigned char c1Fine, unsigned char c2, unsigned char c2Fine,
                         unsigned char c3, unsigned char c3Fine, unsigned char w, unsigned char wFine, bool convert,
                         bool master) override;
+    // Where SetColorLevels puts a colour group's levels: the record positions of its coarse
+    // and fine channels (r, g, b, w; -1 for none). Which channels a colour goes to never
+    // depends on the colour. False for a group the profile does not have.
+    struct SColorRoute {
+        int coarse[4];
+        int fine[4];
+    };
+    bool ColorRoute(int group, bool master, SColorRoute& route) const;
+    // RGB into the colour kind of `profile` (CMY, HSV; RGB unchanged).
+    static void ConvertColor(const CFixtureProfile* profile, unsigned char& r, unsigned char& g, unsigned char& b);
+
     // The three colour channels of a beam from a video pixel, converted, without fine or
     // white channels.
     void SetVideoColorLevels(int beam, unsigned char r, unsigned char g, unsigned char b);
@@ -101,20 +112,27 @@ public:
 
     CFixture* fixture;
     CFixtureProfile* profile;   // the fixture's profile at creation, null for a virtual fixture
-    CScene* scene;
+    CScene* scene;              // the step's
     CLevelBytes levels;         // may be shorter than nbChannels
     int nbChannels;
 
+    // Renders the record `slot` with the bytes `bytes` of a step of `scene` (the tick's
+    // form: no view is made).
+    static void WriteDmxLevels(const SStepSlot& slot, const unsigned char* bytes, CScene* scene,
+                               unsigned char** universes, bool live);
+
+    CStep* step() const { return m_step; }
+    int index() const { return m_index; }
+
 private:
-    CFixtureLevels(CFixture* fixture, CScene* scene, bool read, bool selectionOnly, bool fromInput,
-                   char* storage);
-    CFixtureLevels(const CFixtureLevels* source, CScene* scene, char* storage);
+    CStep* m_step;
+    int m_index;
 
     void SetColorGroup(int beam, unsigned char r, unsigned char rFine, unsigned char g, unsigned char gFine,
                        unsigned char b, unsigned char bFine, unsigned char w, unsigned char wFine, bool convert,
                        bool master);
     void SetPanTilt(int beam, int index, unsigned char coarse, unsigned char fine, bool master, bool tilt);
-    void ConvertColor(unsigned char& r, unsigned char& g, unsigned char& b) const;
+    void ConvertColor(unsigned char& r, unsigned char& g, unsigned char& b) const { ConvertColor(profile, r, g, b); }
 };
 
 #endif

@@ -9,6 +9,7 @@
 #include "frame/OBColorConv.h"
 #include "fixtures/Fixture.h"
 #include "playback/Scene.h"
+#include "playback/Step.h"
 
 // A record spans a few bytes: GCC would turn its byte loops into memset and memcpy calls,
 // which cost more than the loops themselves when run for every record of every tick.
@@ -89,8 +90,19 @@ void GetColorDimmerLevels(unsigned char& c1, unsigned char& c2, unsigned char& c
     }
 }
 
-OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(unsigned char** universes, bool live)
+void CFixtureLevels::WriteDmxLevels(unsigned char** universes, bool live)
 {
+    if (!m_step)
+        return;
+    WriteDmxLevels(m_step->Slot(m_index), m_step->Bytes(m_index), scene, universes, live);
+}
+
+OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(const SStepSlot& slot, const unsigned char* bytes,
+                                                         CScene* scene, unsigned char** universes, bool live)
+{
+    const CFixture* fixture = slot.fixture;
+    const CFixtureProfile* profile = slot.profile;
+    const int nbChannels = slot.nbChannels;
     if (!universes || !fixture || !scene)
         return;
     const int universe = fixture->universe;
@@ -109,8 +121,8 @@ OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(unsigned char** univers
     unsigned char* snap = scene->snapChannels[universe];
     // The level of address a: straight from the record when it covers [lo, hi) (the bounds
     // checked once here, not per channel), else from a copy padded with zeros.
-    const unsigned char* stored = reinterpret_cast<const unsigned char*>(levels.constData());
-    const int storedCount = levels.size();
+    const unsigned char* stored = bytes;
+    const int storedCount = slot.size;
     unsigned char padded[kChannels];
     const bool covered = storedCount >= hi - address;
     if (!covered) {

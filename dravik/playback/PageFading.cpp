@@ -72,8 +72,9 @@ void CPage::WriteFadingDmxLevels(CScene* scene, CStep* step, float ratio, unsign
     if (!step || step->fixtLevels.isEmpty()) {
         WriteEmptyStepFadingDmxLevels(scene, ratio, from, to);
     } else {
-        for (const CFixtureLevels* record : qAsConst(step->fixtLevels)) {
-            CFixture* fixture = record->fixture;
+        const int records = step->RecordCount();
+        for (int r = 0; r < records; ++r) {
+            CFixture* fixture = step->Slot(r).fixture;
             if (!fixture)
                 continue;
             if (fixture->profile)

@@ -24,13 +24,6 @@ enum { SKIN_NEW_SCENE = 52, SKIN_DIMMED_PICTURE = 25 };
 enum { WORD_LOOPS = 2, WORD_NEXT = 3, WORD_STATIC = 126, WORD_DYNAMIC = 127, WORD_STOP = 135,
        WORD_ALWAYS_LOOP = 187, WORD_PAUSE = 372 };
 
-CFixtureLevels* FindRecord(const QList<CFixtureLevels*>& records, const CFixture* fixture)
-{
-    for (CFixtureLevels* levels : records)
-        if (levels->fixture == fixture)
-            return levels;
-    return nullptr;
-}
 }
 
 CScene::CScene(const QString& sceneName) : name(sceneName)
@@ -377,15 +370,15 @@ void CScene::CopyStepsContents(int srcFirstUniverse, int srcFirstAddress, int sr
     // later step cannot clear a channel that an earlier step has just moved onto.
     for (CStep* step : qAsConst(steps)) {
         step->effect = nullptr;
-        for (const CFixtureLevels* levels : qAsConst(step->fixtLevels))
+        for (const CRecordRef levels : step->fixtLevels)
             for (int i = 0; i < levels->nbChannels; ++i)
                 if (levels->IsValidChannel(i))
                     SetActivChannel(levels->fixture->universe, levels->fixture->address + i, false);
     }
 
     for (CStep* step : qAsConst(steps)) {
-        QList<CFixtureLevels*> moved;
-        for (const CFixtureLevels* levels : qAsConst(step->fixtLevels)) {
+        CStep moved(this, false, false);
+        for (const CRecordRef levels : step->fixtLevels) {
             for (int i = 0; i < levels->nbChannels; ++i) {
                 if (!levels->IsValidChannel(i))
                     continue;
@@ -404,17 +397,14 @@ void CScene::CopyStepsContents(int srcFirstUniverse, int srcFirstAddress, int sr
                     fixture = pShow->GetVirtualFixture(universe, address);
                 if (!fixture)
                     continue;
-                CFixtureLevels* record = FindRecord(moved, fixture);
-                if (!record) {
-                    record = new CFixtureLevels(fixture, this, false, false, false);
-                    moved.append(record);
-                }
+                CRecordRef record = moved.GetFixtLevels(fixture);
+                if (!record)
+                    record = moved.AddRecord(fixture);
                 record->PutLevel(address - fixture->address, levels->GetLevel(i));
                 SetActivChannel(universe, address, true);
             }
         }
-        qDeleteAll(step->fixtLevels);
-        step->fixtLevels = moved;
+        step->SwapRecords(moved);
     }
     qDeleteAll(effects);
     effects.clear();
@@ -428,7 +418,7 @@ void CScene::CheckActivFixture(CFixture* fixture)
         return;
     for (CStep* step : qAsConst(steps))
         if (!step->GetFixtLevels(fixture))
-            step->fixtLevels.append(new CFixtureLevels(fixture, this, false, false, false));
+            step->AddRecord(fixture);
 }
 
 void CScene::CheckActivFixtures(CStep* a, CStep* b)
@@ -437,7 +427,7 @@ void CScene::CheckActivFixtures(CStep* a, CStep* b)
         return;
     for (CStep* step : {a, b}) {
         QList<CFixture*> fixtures;
-        for (const CFixtureLevels* levels : qAsConst(step->fixtLevels))
+        for (const CRecordRef levels : step->fixtLevels)
             fixtures.append(levels->fixture);
         for (CFixture* fixture : qAsConst(fixtures))
             CheckActivFixture(fixture);
@@ -450,23 +440,24 @@ void CScene::RemoveFixtures(QList<CFixture*>& fixtures)
         return;
     for (CStep* step : qAsConst(steps)) {
         for (int i = step->fixtLevels.size() - 1; i >= 0; --i) {
-            CFixtureLevels* levels = step->fixtLevels.at(i);
-            const CFixture* fixture = levels->fixture;
+            const CFixture* fixture = step->Slot(i).fixture;
             if (!fixtures.contains(const_cast<CFixture*>(fixture)))
                 continue;
-            step->fixtLevels.removeAt(i);
+            // The removed record's levels, read before raw-channel records move its bytes.
+            const QByteArray removed = step->fixtLevels.at(i)->levels;
+            const int nbChannels = step->Slot(i).nbChannels;
+            step->RemoveRecord(i);
             int at = i;
-            for (int c = 0; c < levels->nbChannels; ++c) {
-                if (!levels->IsValidChannel(c))
+            for (int c = 0; c < nbChannels; ++c) {
+                const int address = fixture->address + c;
+                if (fixture->universe < 0 || fixture->universe >= pShow->GetNbUniverses() || address < 0 ||
+                    address >= kChannels)
                     continue;
-                CFixture* raw = pShow->GetVirtualFixture(fixture->universe, fixture->address + c);
+                CFixture* raw = pShow->GetVirtualFixture(fixture->universe, address);
                 if (!raw)
                     continue;
-                auto* rawLevels = new CFixtureLevels(raw, this, false, false, false);
-                rawLevels->PutLevel(0, levels->GetLevel(c));
-                step->fixtLevels.insert(at++, rawLevels);
+                step->AddRecord(raw, at++)->PutLevel(0, c < removed.size() ? static_cast<unsigned char>(removed.at(c)) : 0);
             }
-            delete levels;
         }
     }
     for (CEffect* effect : qAsConst(effects))
@@ -494,23 +485,24 @@ void CScene::PatchFixturesOnFreeSpaces(QList<CFixture*>& fixtures)
             if (!CStep::IsInShow(fixture))
                 continue;
             const int count = fixture->profile ? fixture->profile->GetNbChannels() : 1;
-            CFixtureLevels* target = step->GetFixtLevels(fixture);
+            int target = step->IndexOf(fixture);
             for (int i = 0; i < step->fixtLevels.size();) {
-                CFixtureLevels* raw = step->fixtLevels.at(i);
-                const CFixture* rawFixture = raw->fixture;
+                const CFixture* rawFixture = step->Slot(i).fixture;
                 if (rawFixture->id != -1 || rawFixture->universe != fixture->universe ||
                     rawFixture->address < fixture->address || rawFixture->address >= fixture->address + count) {
                     ++i;
                     continue;
                 }
                 // A new record takes the place of the first raw channel it absorbs.
-                if (!target) {
-                    target = new CFixtureLevels(fixture, this, false, false, false);
-                    step->fixtLevels.insert(i++, target);
+                if (target < 0) {
+                    step->AddRecord(fixture, i);
+                    target = i++;
                 }
-                target->PutLevel(rawFixture->address - fixture->address, raw->GetLevel(0));
-                step->fixtLevels.removeAt(i);
-                delete raw;
+                const unsigned char level = step->fixtLevels.at(i)->GetLevel(0);
+                step->fixtLevels.at(target)->PutLevel(rawFixture->address - fixture->address, level);
+                step->RemoveRecord(i);
+                if (target > i)
+                    --target;
             }
         }
     }
@@ -568,7 +560,7 @@ void CScene::CheckActivChannel(int universe, int address)
                 if (level.universe == universe && level.address == address)
                     return true;
         for (const CStep* step : qAsConst(steps))
-            for (const CFixtureLevels* levels : step->fixtLevels)
+            for (const CRecordRef levels : step->fixtLevels)
                 if (levels->Covers(universe, address) &&
                     levels->GetLevel(address - levels->fixture->address) != 0)
                     return true;
@@ -583,7 +575,7 @@ void CScene::ResetChannelMode(CFixture* fixture, int channel)
         return;
     SetActivChannel(fixture->universe, fixture->address + channel, false);
     for (CStep* step : qAsConst(steps)) {
-        CFixtureLevels* levels = step->GetFixtLevels(fixture);
+        CRecordRef levels = step->GetFixtLevels(fixture);
         if (levels && channel >= 0 && channel < levels->levels.size())
             levels->PutLevel(channel, 0);
     }
@@ -593,7 +585,7 @@ void CScene::ResetChannelMode(int universe, int address)
 {
     SetActivChannel(universe, address, false);
     for (CStep* step : qAsConst(steps)) {
-        for (CFixtureLevels* levels : qAsConst(step->fixtLevels)) {
+        for (CRecordRef levels : step->fixtLevels) {
             if (!levels->Covers(universe, address))
                 continue;
             const int channel = address - levels->fixture->address;

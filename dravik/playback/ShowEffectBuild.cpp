@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -74,9 +75,9 @@ template <typename Cell>
 QVector<int> CellRecords(const CStep* first, const QList<Cell*>& cells)
 {
     QHash<const CFixture*, int> positions;
-    positions.reserve(first->fixtLevels.size());
-    for (int i = 0; i < first->fixtLevels.size(); ++i)
-        positions.insert(first->fixtLevels.at(i)->fixture, i);
+    positions.reserve(first->RecordCount());
+    for (int i = 0; i < first->RecordCount(); ++i)
+        positions.insert(first->Slot(i).fixture, i);
     QVector<int> records(cells.size(), -1);
     for (int c = 0; c < cells.size(); ++c)
         records[c] = positions.value(cells.at(c)->fixture, -1);
@@ -164,6 +165,108 @@ void CShow::AddEffectToScene(CScene* scene, int insertAt)
 
 namespace {
 
+// The first frame's record of a colour cell, noting what the fixture's step setter asked
+// of it. For the colour-mixing kind the setter hands the colour, as given, to one colour
+// group, and which group (and whether any) depends on the fixture, its selection and the
+// beam, never on the colour: later frames then write that group's channels straight away,
+// which is what the setter would do for them (their channels are already active and their
+// play channels registered by the first frame). Any other call goes through the setter on
+// every frame.
+class CColorProbe : public CFixtureLevels
+{
+public:
+    CColorProbe(CStep* step, int index) : CFixtureLevels(step, index) {}
+
+    void SetLevel(int channel, unsigned char level) override
+    {
+        m_other = m_other || !m_inGroup;
+        CFixtureLevels::SetLevel(channel, level);
+    }
+    void SetColorLevels(int group, unsigned char c1, unsigned char c1Fine, unsigned char c2, unsigned char c2Fine,
+                        unsigned char c3, unsigned char c3Fine, unsigned char w, unsigned char wFine, bool convert,
+                        bool master) override
+    {
+        if (m_calls++ == 0) {
+            m_group = group;
+            m_master = master;
+            m_convert = convert;
+            m_given = {c1, c1Fine, c2, c2Fine, c3, c3Fine, w, wFine};
+        }
+        m_inGroup = true;
+        CFixtureLevels::SetColorLevels(group, c1, c1Fine, c2, c2Fine, c3, c3Fine, w, wFine, convert, master);
+        m_inGroup = false;
+    }
+    void SetPanLevel(int group, int index, unsigned char coarse, unsigned char fine, bool master) override
+    {
+        m_other = true;
+        CFixtureLevels::SetPanLevel(group, index, coarse, fine, master);
+    }
+    void SetTiltLevel(int group, int index, unsigned char coarse, unsigned char fine, bool master) override
+    {
+        m_other = true;
+        CFixtureLevels::SetTiltLevel(group, index, coarse, fine, master);
+    }
+
+    // The group the setter wrote the colour `given` (r, rFine, g, gFine, b, bFine, w, wFine)
+    // to, with every position inside the first `size` bytes; false when it did anything else.
+    bool Route(const std::array<unsigned char, 8>& given, int size, SColorRoute& route, bool& convert) const
+    {
+        if (m_calls != 1 || m_other || m_given != given || !ColorRoute(m_group, m_master, route))
+            return false;
+        for (int c = 0; c < 4; ++c)
+            if (route.coarse[c] >= size || route.fine[c] >= size)
+                return false;
+        convert = m_convert;
+        return true;
+    }
+
+private:
+    int m_calls = 0;
+    bool m_other = false;
+    bool m_inGroup = false;
+    int m_group = -1;
+    bool m_master = false;
+    bool m_convert = false;
+    std::array<unsigned char, 8> m_given{};
+};
+
+// One cell of a colour effect on its way into the frames: its fixture, beam, record
+// position, tables (taken once rather than through each table's header on every frame) and,
+// when the first frame allowed it, the channels its colour goes to.
+struct CColorCell {
+    CFixture* fixture;
+    int beam;
+    int record;
+    CFrameBytes red, green, blue, white;
+    bool routed;
+    bool convert;
+    CFixtureLevels::SColorRoute route;
+};
+
+// Frame k of a cell into `step` (any frame but the first).
+void WriteColorCell(const CColorCell& cell, int kind, CStep* step, int recordCount, int k)
+{
+    const int r = cell.record;
+    if (r < 0 || r >= recordCount)
+        return;
+    if (!cell.routed) {
+        CFixtureLevels record(step, r);
+        cell.fixture->SetStepColorLevel(kind, nullptr, &record, cell.beam, cell.red.At(k), 0, cell.green.At(k), 0,
+                                        cell.blue.At(k), 0, cell.white.At(k), 0, true);
+        return;
+    }
+    unsigned char coarse[4] = {cell.red.At(k), cell.green.At(k), cell.blue.At(k), cell.white.At(k)};
+    if (cell.convert)
+        CFixtureLevels::ConvertColor(step->Slot(r).profile, coarse[0], coarse[1], coarse[2]);
+    unsigned char* bytes = step->Bytes(r);
+    for (int i = 0; i < 4; ++i) {
+        if (cell.route.coarse[i] >= 0)
+            bytes[cell.route.coarse[i]] = coarse[i];
+        if (cell.route.fine[i] >= 0)
+            bytes[cell.route.fine[i]] = 0;
+    }
+}
+
 // Colour frames 0..count-1 of the generator as steps with the times `timing` gives.
 template <typename Timing>
 void AddColorFrames(CEffectGenerator& generator, CColorEffect* effect, CScene* scene, int insertAt, int count,
@@ -172,41 +275,57 @@ void AddColorFrames(CEffectGenerator& generator, CColorEffect* effect, CScene* s
     CEffectScene* fxScene = AsEffectScene(scene);
     const int kind = effect->channel;
     const QList<CColorEffectFixture*>& cells = generator.colorFixtures;
-    // The cells' tables read column by column, thousands of times: their bytes are taken
-    // once here rather than through each table's header on every frame.
-    struct CellFrames {
-        CFixture* fixture;
-        int beam;
-        int record;
-        CFrameBytes red, green, blue, white;
-    };
-    std::vector<CellFrames> cellFrames;
+    std::vector<CColorCell> cellFrames;
+    std::vector<CStep*> made;
+    made.reserve(size_t(std::max(count, 0)));
     int at = insertAt;
     CFrameMaker frames(scene, effect);
     for (int k = 0; k < count; ++k) {
         int fade = 0;
         int wait = 0;
         timing(k, fade, wait);
-        CStep* step = frames.Insert(at, fade, wait);
-        if (k == 0) {
-            const QVector<int> records = CellRecords(step, cells);
-            cellFrames.reserve(size_t(cells.size()));
-            for (int c = 0; c < cells.size(); ++c) {
-                const CColorEffectFixture* cell = cells.at(c);
-                cellFrames.push_back({cell->fixture, cell->beam, records.at(c), CFrameBytes(cell->outRed),
-                                      CFrameBytes(cell->outGreen), CFrameBytes(cell->outBlue),
-                                      CFrameBytes(cell->outWhite)});
+        made.push_back(frames.Insert(at, fade, wait));
+        if (k > 0)
+            continue;
+        // The first step goes through the setters, which register the effect scene's play
+        // channels and mark the channels active.
+        CStep* step = made.front();
+        const int recordCount = step->RecordCount();
+        const QVector<int> records = CellRecords(step, cells);
+        cellFrames.reserve(size_t(cells.size()));
+        for (int c = 0; c < cells.size(); ++c) {
+            const CColorEffectFixture* cell = cells.at(c);
+            CColorCell frame{cell->fixture, cell->beam, records.at(c), CFrameBytes(cell->outRed),
+                             CFrameBytes(cell->outGreen), CFrameBytes(cell->outBlue), CFrameBytes(cell->outWhite),
+                             false, false, {}};
+            const int r = frame.record;
+            if (r >= 0 && r < recordCount) {
+                const int size = step->Slot(r).size;
+                const std::array<unsigned char, 8> given{frame.red.At(0), 0, frame.green.At(0), 0,
+                                                         frame.blue.At(0), 0, frame.white.At(0), 0};
+                CColorProbe probe(step, r);
+                frame.fixture->SetStepColorLevel(kind, fxScene, &probe, frame.beam, given[0], 0, given[2], 0,
+                                                 given[4], 0, given[6], 0, true);
+                frame.routed = probe.Route(given, size, frame.route, frame.convert);
             }
+            cellFrames.push_back(frame);
         }
-        // Only the first step registers the effect scene's play channels.
-        IPlayChannels* play = k == 0 ? fxScene : nullptr;
-        const int recordCount = step->fixtLevels.size();
-        for (const CellFrames& cell : cellFrames) {
-            const int r = cell.record;
-            if (r < 0 || r >= recordCount)
-                continue;
-            cell.fixture->SetStepColorLevel(kind, play, step->fixtLevels.at(r), cell.beam, cell.red.At(k), 0,
-                                            cell.green.At(k), 0, cell.blue.At(k), 0, cell.white.At(k), 0, true);
+    }
+
+    // The other frames, in tiles of frames by cells: the cells' tables are read along the
+    // frames and the frames' bytes along the cells, so both stay in the cache.
+    const size_t band = 64;
+    const int span = 256;
+    for (int from = 1; from < count; from += span) {
+        const int to = std::min(from + span, count);
+        for (size_t first = 0; first < cellFrames.size(); first += band) {
+            const size_t last = std::min(first + band, cellFrames.size());
+            for (int k = from; k < to; ++k) {
+                CStep* step = made[size_t(k)];
+                const int recordCount = step->RecordCount();
+                for (size_t c = first; c < last; ++c)
+                    WriteColorCell(cellFrames[c], kind, step, recordCount, k);
+            }
         }
     }
 }
@@ -278,7 +397,8 @@ void CShow::AddPanTiltEffect(CPanTiltEffect* effect, CScene* scene, int insertAt
             if (r < 0 || r >= step->fixtLevels.size())
                 continue;
             const CPanTiltEffectFixture* cell = cells.at(c);
-            cell->fixture->SetStepPanTiltLevel(play, step->fixtLevels.at(r), cell->beam, Byte(cell->pan, k),
+            CFixtureLevels record(step, r);
+            cell->fixture->SetStepPanTiltLevel(play, &record, cell->beam, Byte(cell->pan, k),
                                                Byte(cell->tilt, k), Byte(cell->panFine, k),
                                                Byte(cell->tiltFine, k));
         }
@@ -311,8 +431,8 @@ void CShow::AddCurveEffect(CCurveEffect* effect, CScene* scene, int insertAt)
             CStep* step = InsertStep(scene, at, t, 0, effect);
             if (first) {
                 QHash<const CFixture*, int> positions;
-                for (int r = 0; r < step->fixtLevels.size(); ++r)
-                    positions.insert(step->fixtLevels.at(r)->fixture, r);
+                for (int r = 0; r < step->RecordCount(); ++r)
+                    positions.insert(step->Slot(r).fixture, r);
                 records.fill(-1, effect->fixtures.size());
                 for (int f = 0; f < effect->fixtures.size(); ++f)
                     records[f] = positions.value(effect->fixtures.at(f), -1);
@@ -321,7 +441,8 @@ void CShow::AddCurveEffect(CCurveEffect* effect, CScene* scene, int insertAt)
                 const int r = records.at(f);
                 if (!effect->fixtureSel.value(f) || r < 0 || r >= step->fixtLevels.size())
                     continue;
-                SetCurveEffect(first ? fxScene : nullptr, effect, effect->fixtures.at(f), step->fixtLevels.at(r), f,
+                CFixtureLevels record(step, r);
+                SetCurveEffect(first ? fxScene : nullptr, effect, effect->fixtures.at(f), &record, f,
                                sample);
             }
             first = false;

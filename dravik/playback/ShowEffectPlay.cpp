@@ -62,14 +62,14 @@ void ApplyPreset(CPresetEffect* preset, CEffectScene* fxScene, CStep* step, Acce
         CFixture* fixture = preset->fixtures.at(f);
         if (!preset->fixtureSel.value(f) || !fixture || !fixture->profile || !accept(fixture))
             continue;
-        CFixtureLevels* record = step->GetFixtLevels(fixture);
+        CRecordRef record = step->GetFixtLevels(fixture);
         const COBMode* mode = fixture->profile->GetCurrentMode();
         if (!record || !mode)
             continue;
         for (int t = 0; t < preset->channelTypes.size(); ++t)
             for (const COBChannel* channel : mode->channels)
                 if (preset->CanApply(channel, t))
-                    fixture->SetStepChannelLevel(fxScene, record, channel, channelLevel);
+                    fixture->SetStepChannelLevel(fxScene, record.get(), channel, channelLevel);
         for (int t = 0; t < preset->presetTypes.size(); ++t) {
             for (const COBChannel* channel : mode->channels) {
                 for (const COBPreset* range : channel->presets) {
@@ -79,7 +79,7 @@ void ApplyPreset(CPresetEffect* preset, CEffectScene* fxScene, CStep* step, Acce
                     const int end = range->dmxEnd;
                     const int level = preset->percent ? start + (end - start) * p / 100
                                                       : std::clamp(d, std::min(start, end), std::max(start, end));
-                    fixture->SetStepChannelLevel(fxScene, record, channel,
+                    fixture->SetStepChannelLevel(fxScene, record.get(), channel,
                                                  static_cast<unsigned char>(std::clamp(level, 0, 255)));
                     break;
                 }
@@ -419,7 +419,7 @@ void CShow::AddStaticEffectLevels(CEffectScene* fxScene, CEffect* effect)
             if (!effect->fixtureSel.value(f) || !fixture || !fixture->profile)
                 continue;
             const CEffectLevels* levels = fxScene->GetEffectLevels(fixture->profile);
-            CFixtureLevels* record = levels ? step->GetFixtLevels(fixture) : nullptr;
+            CRecordRef record = levels ? step->GetFixtLevels(fixture) : nullptr;
             if (!record)
                 continue;
             const CFixtureProfile* profile = fixture->profile;
@@ -434,7 +434,7 @@ void CShow::AddStaticEffectLevels(CEffectScene* fxScene, CEffect* effect)
                     continue;
                 if ((type == CHANNEL_PAN || type == CHANNEL_TILT) && !profile->HasPanTilt())
                     continue;
-                fixture->SetStepPresetLevels(record, index, level.level);
+                fixture->SetStepPresetLevels(record.get(), index, level.level);
                 if (s == 0)
                     fxScene->AddPlayChan(fixture->universe, fixture->address + index);
             }

@@ -1,6 +1,7 @@
 #include "playback/Step.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "effects/Effect.h"
 #include "fixtures/Fixture.h"
@@ -69,34 +70,28 @@ void CStep::Read(CScene* stepScene, bool selectionOnly)
         if (const QList<CFixture*>* selected = SelectedFixtures())
             for (CFixture* fixture : *selected)
                 if (IsInShow(fixture))
-                    fixtLevels.append(NewRecord(fixture, stepScene, true, true, false));
+                    AddRecord(fixture)->ReadDmxLevels(true, false);
         return;
     }
     if (pShow->globalGroup)
         for (CFixture* fixture : qAsConst(pShow->globalGroup->fixtures))
             if (IsInShow(fixture) && HasEditedChannel(fixture))
-                fixtLevels.append(NewRecord(fixture, stepScene, true, false, false));
+                AddRecord(fixture)->ReadDmxLevels(false, false);
     // Edited channels that no fixture record made active: raw channels.
     for (int u = 0; u < pShow->GetNbUniverses(); ++u) {
         for (int a = 0; a < kChannels; ++a) {
             if (!pShow->editFlags[u][a] || (stepScene && stepScene->IsActivChannel(u, a)))
                 continue;
             if (CFixture* raw = pShow->GetVirtualFixture(u, a))
-                fixtLevels.append(NewRecord(raw, stepScene, true, false, false));
+                AddRecord(raw)->ReadDmxLevels(false, false);
         }
     }
 }
 
 CStep::CStep(CScene* stepScene, const CStep* source, CEffect* stepEffect)
-    : fadeTime(source->fadeTime), waitTime(source->waitTime), scene(stepScene), effect(stepEffect)
+    : fadeTime(source->fadeTime), waitTime(source->waitTime), scene(stepScene), effect(stepEffect),
+      m_layout(source->m_layout), m_bytes(source->m_bytes)
 {
-    std::size_t room = 0;
-    for (const CFixtureLevels* levels : source->fixtLevels)
-        room += CFixtureLevels::PooledSize(levels->levels.size());
-    pool.Reserve(room);
-    fixtLevels.reserve(source->fixtLevels.size());
-    for (const CFixtureLevels* levels : source->fixtLevels)
-        fixtLevels.append(CFixtureLevels::NewIn(pool, levels, stepScene));
 }
 
 CStep::CStep(CScene* stepScene, int fade, int wait, CEffect* stepEffect)
@@ -106,29 +101,21 @@ CStep::CStep(CScene* stepScene, int fade, int wait, CEffect* stepEffect)
         return;
     const bool read = !(stepScene && stepScene->IsEffect());
     const int count = stepEffect->fixtures.size();
-    // An effect's frames are built by the thousand: one block and one list growth per step.
-    std::size_t room = 0;
-    int records = 0;
+    // An effect's frames are built by the thousand: the layout and the block are sized once.
+    CLayout& layout = OwnLayout();
+    int bytes = 0;
     for (int i = 0; i < count; ++i) {
         CFixture* fixture = stepEffect->fixtures.at(i);
         if (stepEffect->fixtureSel.value(i) && IsInShow(fixture)) {
-            room += CFixtureLevels::PooledSize(CFixtureLevels::ChannelCount(fixture));
-            ++records;
+            const int channels = CFixtureLevels::ChannelCount(fixture);
+            layout.push_back({fixture, fixture->profile, bytes, channels, channels});
+            bytes += channels;
         }
     }
-    pool.Reserve(room);
-    fixtLevels.reserve(records);
-    for (int i = 0; i < count; ++i) {
-        CFixture* fixture = stepEffect->fixtures.at(i);
-        if (stepEffect->fixtureSel.value(i) && IsInShow(fixture))
-            fixtLevels.append(CFixtureLevels::NewIn(pool, fixture, stepScene, read, true, false));
-    }
-}
-
-CFixtureLevels* CStep::NewRecord(CFixture* fixture, CScene* stepScene, bool read, bool selectionOnly,
-                                 bool fromInput)
-{
-    return CFixtureLevels::NewIn(pool, fixture, stepScene, read, selectionOnly, fromInput);
+    m_bytes.assign(size_t(bytes), 0);
+    if (read)
+        for (int i = 0; i < RecordCount(); ++i)
+            CFixtureLevels(this, i).ReadDmxLevels(true, false);
 }
 
 CStep::CStep(CScene* stepScene, int fade, int wait, int universe, const unsigned char* input)
@@ -137,9 +124,118 @@ CStep::CStep(CScene* stepScene, int fade, int wait, int universe, const unsigned
     RecordDmxLevels(stepScene, universe, input);
 }
 
-CStep::~CStep()
+CStep::~CStep() = default;
+
+int CStepRecords::size() const
 {
-    qDeleteAll(fixtLevels);
+    return m_step->RecordCount();
+}
+
+CStep::CLayout& CStep::OwnLayout()
+{
+    if (!m_layout)
+        m_layout = std::make_shared<CLayout>();
+    else if (m_layout.use_count() > 1)
+        m_layout = std::make_shared<CLayout>(*m_layout);
+    return *m_layout;
+}
+
+CRecordRef CStep::AddRecord(CFixture* fixture, int at)
+{
+    const int channels = CFixtureLevels::ChannelCount(fixture);
+    return AddRecord(fixture, QByteArray(channels, '\0'), at);
+}
+
+CRecordRef CStep::AddRecord(CFixture* fixture, const QByteArray& bytes, int at)
+{
+    CLayout& layout = OwnLayout();
+    if (at < 0 || at > int(layout.size()))
+        at = int(layout.size());
+    const int offset = at < int(layout.size()) ? layout[size_t(at)].offset : int(m_bytes.size());
+    const int size = bytes.size();
+    m_bytes.insert(m_bytes.begin() + offset, bytes.constData(), bytes.constData() + size);
+    layout.insert(layout.begin() + at, SStepSlot{fixture, fixture ? fixture->profile : nullptr, offset, size,
+                                                 CFixtureLevels::ChannelCount(fixture)});
+    for (size_t i = size_t(at) + 1; i < layout.size(); ++i)
+        layout[i].offset += size;
+    return CRecordRef(this, at);
+}
+
+CRecordRef CStep::AddRecord(const CFixtureLevels& source)
+{
+    CRecordRef record = AddRecord(source.fixture, source.levels.toByteArray());
+    SStepSlot& slot = (*m_layout)[size_t(record->index())];
+    slot.profile = source.profile;
+    slot.nbChannels = source.nbChannels;
+    return CRecordRef(this, record->index());
+}
+
+void CStep::ReserveRecords(int records, int bytes)
+{
+    CLayout& layout = OwnLayout();
+    layout.reserve(layout.size() + size_t(std::max(records, 0)));
+    m_bytes.reserve(m_bytes.size() + size_t(std::max(bytes, 0)));
+}
+
+void CStep::RemoveRecord(int index)
+{
+    if (index < 0 || index >= RecordCount())
+        return;
+    std::vector<bool> keep(size_t(RecordCount()), true);
+    keep[size_t(index)] = false;
+    KeepRecords(keep);
+}
+
+void CStep::KeepRecords(const std::vector<bool>& keep)
+{
+    if (!m_layout)
+        return;
+    CLayout& layout = OwnLayout();
+    size_t kept = 0;
+    int offset = 0;
+    for (size_t i = 0; i < layout.size(); ++i) {
+        if (i < keep.size() && !keep[i])
+            continue;
+        SStepSlot slot = layout[i];
+        if (slot.offset != offset)
+            std::memmove(m_bytes.data() + offset, m_bytes.data() + slot.offset, size_t(slot.size));
+        slot.offset = offset;
+        offset += slot.size;
+        layout[kept++] = slot;
+    }
+    layout.resize(kept);
+    m_bytes.resize(size_t(offset));
+}
+
+void CStep::SwapRecords(CStep& other)
+{
+    m_layout.swap(other.m_layout);
+    m_bytes.swap(other.m_bytes);
+}
+
+void CStep::ResizeRecord(int index, int size)
+{
+    if (index < 0 || index >= RecordCount())
+        return;
+    size = std::max(size, 0);
+    CLayout& layout = OwnLayout();
+    SStepSlot& slot = layout[size_t(index)];
+    const int delta = size - slot.size;
+    if (delta > 0)
+        m_bytes.insert(m_bytes.begin() + slot.offset + slot.size, size_t(delta), 0);
+    else if (delta < 0)
+        m_bytes.erase(m_bytes.begin() + slot.offset + size, m_bytes.begin() + slot.offset + slot.size);
+    slot.size = size;
+    for (size_t i = size_t(index) + 1; i < layout.size(); ++i)
+        layout[i].offset += delta;
+}
+
+int CStep::IndexOf(const CFixture* fixture) const
+{
+    for (int i = 0; i < RecordCount(); ++i)
+        if (Slot(i).fixture == fixture)
+            return i;
+    return -1;
 }
 
 void CStep::RecordDmxLevels(CScene* stepScene, int universe, const unsigned char* input)
@@ -158,39 +254,31 @@ void CStep::RecordDmxLevels(CScene* stepScene, int universe, const unsigned char
         CFixture* fixture = pShow->fixtureMap[universe][a];
         if (fixture) {
             if (IsInShow(fixture)) {
-                CFixtureLevels* record = NewRecord(fixture, stepScene, false, false, true);
-                record->ReadDmxLevels(false, true, levels);
-                fixtLevels.append(record);
+                AddRecord(fixture)->ReadDmxLevels(false, true, levels);
             }
             a += std::max(ChannelCount(fixture), 1);
             continue;
         }
         if (levels[a] != 0) {
             if (CFixture* raw = pShow->GetVirtualFixture(universe, a)) {
-                CFixtureLevels* record = NewRecord(raw, stepScene, false, false, true);
-                record->ReadDmxLevels(false, true, levels);
-                fixtLevels.append(record);
+                AddRecord(raw)->ReadDmxLevels(false, true, levels);
             }
         }
         ++a;
     }
 }
 
-CFixtureLevels* CStep::GetFixtLevels(const CFixture* fixture) const
+CRecordRef CStep::GetFixtLevels(const CFixture* fixture) const
 {
-    for (CFixtureLevels* levels : fixtLevels)
-        if (levels->fixture == fixture)
-            return levels;
-    return nullptr;
+    const int index = IndexOf(fixture);
+    return index < 0 ? CRecordRef() : CRecordRef(const_cast<CStep*>(this), index);
 }
 
 void CStep::AddFixtureLevels(CFixture* fixture, CScene* stepScene, bool selectionOnly)
 {
     if (!IsInShow(fixture) || (!selectionOnly && !HasEditedChannel(fixture)))
         return;
-    auto* levels = NewRecord(fixture, stepScene, false, false, false);
-    fixtLevels.append(levels);
-    if (levels->ReadDmxLevels(selectionOnly, false) && stepScene)
+    if (AddRecord(fixture)->ReadDmxLevels(selectionOnly, false) && stepScene)
         stepScene->CheckActivFixture(fixture);
 }
 
@@ -201,7 +289,7 @@ void CStep::ReadDmxLevels(CScene* stepScene, bool selectionOnly)
     const QList<CFixture*> fixtures =
         selectionOnly ? pShow->curGroup->selectedFixtures : pShow->curGroup->fixtures;
     for (CFixture* fixture : fixtures) {
-        if (CFixtureLevels* levels = GetFixtLevels(fixture))
+        if (CRecordRef levels = GetFixtLevels(fixture))
             levels->ReadDmxLevels(selectionOnly, false);
         else
             AddFixtureLevels(fixture, stepScene, selectionOnly);
@@ -210,7 +298,7 @@ void CStep::ReadDmxLevels(CScene* stepScene, bool selectionOnly)
 
 void CStep::ReadFixtureDmxLevels(CScene* stepScene, CFixture* fixture)
 {
-    if (CFixtureLevels* levels = GetFixtLevels(fixture))
+    if (CRecordRef levels = GetFixtLevels(fixture))
         levels->ReadDmxLevels(true, false);
     else
         AddFixtureLevels(fixture, stepScene, true);
@@ -218,14 +306,13 @@ void CStep::ReadFixtureDmxLevels(CScene* stepScene, CFixture* fixture)
 
 void CStep::ResetDmxLevels()
 {
-    for (CFixtureLevels* levels : qAsConst(fixtLevels))
-        levels->ResetDmxLevels();
+    std::fill(m_bytes.begin(), m_bytes.end(), 0);
 }
 
 void CStep::UpdateDmxLevels()
 {
-    for (CFixtureLevels* levels : qAsConst(fixtLevels))
-        levels->UpdateDmxLevels();
+    for (int i = 0; i < RecordCount(); ++i)
+        CFixtureLevels(this, i).UpdateDmxLevels();
 }
 
 void CStep::SetFadeTime(const QTime& time)
@@ -247,8 +334,8 @@ void CStep::ForSelectedFixtures(CScene* stepScene, Accept accept, Set set)
     for (CFixture* fixture : *selected) {
         if (!accept(fixture))
             continue;
-        if (CFixtureLevels* levels = GetFixtLevels(fixture))
-            set(fixture, levels);
+        if (CRecordRef levels = GetFixtLevels(fixture))
+            set(fixture, levels.get());
         else
             AddFixtureLevels(fixture, stepScene, true);
     }
@@ -259,12 +346,11 @@ void CStep::SetCursorDmxLevel(CScene* stepScene, CFixture* fixture, int channel,
     if (!fixture || !fixture->profile || channel < 0 || channel >= fixture->profile->GetNbChannels() ||
         !fixture->IsSelectedChannel(fixture->profile->GetChannel(channel)))
         return;
-    CFixtureLevels* levels = GetFixtLevels(fixture);
+    CRecordRef levels = GetFixtLevels(fixture);
     if (!levels) {
         if (!IsInShow(fixture))
             return;
-        levels = NewRecord(fixture, stepScene, false, false, false);
-        fixtLevels.append(levels);
+        levels = AddRecord(fixture);
     }
     levels->SetLevel(channel, level);
 }
@@ -274,7 +360,7 @@ void CStep::SetCursorDmxLevel(CScene* stepScene, CFixture* fixture, const COBCha
 {
     if (!fixture || !fixture->IsSelectedChannel(channel))
         return;
-    if (CFixtureLevels* levels = GetFixtLevels(fixture))
+    if (CRecordRef levels = GetFixtLevels(fixture))
         levels->SetLevel(channel->index, level);
     else
         AddFixtureLevels(fixture, stepScene, true);
@@ -339,7 +425,7 @@ void CStep::SetColorDmxLevel(CScene* stepScene, CFixture* fixture, int beam, uns
     if (!fixture || !fixture->profile ||
         !(master ? fixture->profile->HasMasterColors() : fixture->profile->HasColorMixing()))
         return;
-    CFixtureLevels* levels = GetFixtLevels(fixture);
+    CRecordRef levels = GetFixtLevels(fixture);
     if (!levels)
         AddFixtureLevels(fixture, stepScene, false);
     else if (master)
@@ -381,8 +467,8 @@ void CStep::SetPanTiltDmxLevel(CScene* stepScene, CFixture* fixture, unsigned ch
 {
     if (!HasPanTilt(fixture, master))
         return;
-    if (CFixtureLevels* levels = GetFixtLevels(fixture))
-        fixture->SetStepPanTiltLevels(levels, pan, tilt, panFine, tiltFine, master);
+    if (CRecordRef levels = GetFixtLevels(fixture))
+        fixture->SetStepPanTiltLevels(levels.get(), pan, tilt, panFine, tiltFine, master);
     else
         AddFixtureLevels(fixture, stepScene, true);
 }
@@ -392,8 +478,8 @@ void CStep::SetPanTiltDmxLevel(CScene* stepScene, CFixture* fixture, int beam, u
 {
     if (!HasPanTilt(fixture, master))
         return;
-    if (CFixtureLevels* levels = GetFixtLevels(fixture))
-        fixture->SetStepPanTiltLevel(levels, beam, pan, tilt, panFine, tiltFine, master);
+    if (CRecordRef levels = GetFixtLevels(fixture))
+        fixture->SetStepPanTiltLevel(levels.get(), beam, pan, tilt, panFine, tiltFine, master);
     else
         AddFixtureLevels(fixture, stepScene, true);
 }

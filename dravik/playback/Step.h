@@ -1,18 +1,96 @@
 #ifndef STEP_H
 #define STEP_H
 
+#include <QByteArray>
 #include <QList>
 #include <QTime>
 
-#include "playback/RecordPool.h"
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "playback/FixtureLevels.h"
 
 class CEffect;
 class CFixture;
-class CFixtureLevels;
 class CMatrixVideoEffect;
 class COBChannel;
 class COBPreset;
 class CScene;
+
+class CStep;
+
+// A record of a step as the step hands it out: reads like a pointer to the record (null
+// when the step has none), holds a view of it. Stale once the step's records change.
+class CRecordRef
+{
+public:
+    CRecordRef() = default;
+    CRecordRef(std::nullptr_t) {}
+    CRecordRef(CStep* step, int index) : m_valid(true), m_view(step, index) {}
+
+    CFixtureLevels* operator->() { return &m_view; }
+    const CFixtureLevels* operator->() const { return &m_view; }
+    CFixtureLevels& operator*() { return m_view; }
+    const CFixtureLevels& operator*() const { return m_view; }
+    CFixtureLevels* get() { return m_valid ? &m_view : nullptr; }
+    const CFixtureLevels* get() const { return m_valid ? &m_view : nullptr; }
+    explicit operator bool() const { return m_valid; }
+
+    bool operator==(const CRecordRef& other) const
+    {
+        return m_valid == other.m_valid &&
+               (!m_valid || (m_view.step() == other.m_view.step() && m_view.index() == other.m_view.index()));
+    }
+    bool operator!=(const CRecordRef& other) const { return !(*this == other); }
+    bool operator==(std::nullptr_t) const { return !m_valid; }
+    bool operator!=(std::nullptr_t) const { return m_valid; }
+
+private:
+    bool m_valid = false;
+    CFixtureLevels m_view{nullptr, -1};
+};
+
+// The records of a step in order, read like the list they were: size, at, first, last and
+// iteration. Records are added and removed through the step.
+class CStepRecords
+{
+public:
+    explicit CStepRecords(CStep* step) : m_step(step) {}
+    CStepRecords(const CStepRecords&) = delete;
+    CStepRecords& operator=(const CStepRecords&) = delete;
+
+    int size() const;
+    int count() const { return size(); }
+    bool isEmpty() const { return size() == 0; }
+    CRecordRef at(int i) const { return CRecordRef(m_step, i); }
+    CRecordRef operator[](int i) const { return at(i); }
+    CRecordRef first() const { return at(0); }
+    CRecordRef last() const { return at(size() - 1); }
+
+    class const_iterator
+    {
+    public:
+        const_iterator(CStep* step, int i) : m_step(step), m_i(i) {}
+        CRecordRef operator*() const { return CRecordRef(m_step, m_i); }
+        const_iterator& operator++()
+        {
+            ++m_i;
+            return *this;
+        }
+        bool operator!=(const const_iterator& other) const { return m_i != other.m_i; }
+        bool operator==(const const_iterator& other) const { return m_i == other.m_i; }
+
+    private:
+        CStep* m_step;
+        int m_i;
+    };
+    const_iterator begin() const { return const_iterator(m_step, 0); }
+    const_iterator end() const { return const_iterator(m_step, size()); }
+
+private:
+    CStep* m_step;
+};
 
 // One state of a scene: a fade time, a wait time and one level record per fixture it
 // drives (raw channels through their virtual fixtures). Owned by its scene.
@@ -44,11 +122,31 @@ public:
     // `input`: the universe's 512 levels to record, the show's input when null.
     void RecordDmxLevels(CScene* scene, int universe, const unsigned char* input = nullptr);
 
-    // A record of the fixture made in the step's own block (the arguments of the record's
-    // constructor); not yet in fixtLevels. Delete it like any record.
-    CFixtureLevels* NewRecord(CFixture* fixture, CScene* scene, bool read, bool selectionOnly, bool fromInput);
+    // A record of the fixture inserted at `at` (the end when out of range) with its
+    // channel count of zeros, or with `bytes` as they stand.
+    CRecordRef AddRecord(CFixture* fixture, int at = -1);
+    CRecordRef AddRecord(CFixture* fixture, const QByteArray& bytes, int at = -1);
+    // Appends a record with the fixture, profile, channel count and bytes of `source`.
+    CRecordRef AddRecord(const CFixtureLevels& source);
+    void RemoveRecord(int index);
+    // Room for `records` more records of `bytes` bytes in all.
+    void ReserveRecords(int records, int bytes);
+    // Keeps the records whose flag is set (one per record), in order.
+    void KeepRecords(const std::vector<bool>& keep);
+    // Takes the records of `other` (a step of the same scene), which gets these.
+    void SwapRecords(CStep& other);
+    // Makes record `index` hold `size` bytes: zeros added or bytes cut at the end.
+    void ResizeRecord(int index, int size);
 
-    CFixtureLevels* GetFixtLevels(const CFixture* fixture) const;
+    CRecordRef GetFixtLevels(const CFixture* fixture) const;
+    int IndexOf(const CFixture* fixture) const;
+
+    // The records as stored: for the render loop and the record views.
+    const SStepSlot& Slot(int index) const { return (*m_layout)[size_t(index)]; }
+    unsigned char* Bytes(int index) { return m_bytes.data() + Slot(index).offset; }
+    const unsigned char* Bytes(int index) const { return m_bytes.data() + Slot(index).offset; }
+    int RecordCount() const { return m_layout ? int(m_layout->size()) : 0; }
+
     // Appends a record of the fixture read from the edit layer; without `selectionOnly`
     // only when one of its channels is edited. When a channel became active every step of
     // the scene gets a record of the fixture.
@@ -106,11 +204,19 @@ public:
     int waitTime = 1000;
     CScene* scene;                  // owner
     CEffect* effect = nullptr;      // the effect this step is a frame of; not owned
-    QList<CFixtureLevels*> fixtLevels;  // owned
+    // The records, read as a list; their bytes lie one after another in one block of the
+    // step, and a copy of a step (an effect's frames) shares the list of whose they are.
+    const CStepRecords fixtLevels{this};
 
 private:
-    // Where the step's own records live: the destructor deletes them before it goes.
-    CRecordPool pool;
+    using CLayout = std::vector<SStepSlot>;
+    // The layout, owned alone before it changes (frames of an effect share theirs).
+    CLayout& OwnLayout();
+
+    // Which fixtures the records are of and where their bytes lie; shared by copies.
+    std::shared_ptr<CLayout> m_layout;
+    // Every record's bytes, one after another.
+    std::vector<unsigned char> m_bytes;
 
     // The record of every selected fixture of the current group that passes `accept`, or
     // the fixture read from the edit layer when it has none.

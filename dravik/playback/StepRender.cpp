@@ -16,17 +16,19 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
         // chase run behind one another.
         const int current = std::max(scene->steps.indexOf(this), 0);
         const int shift = scene->phasing * stepCount / 100;
-        for (int i = 0; i < fixtLevels.size(); ++i) {
+        const int records = RecordCount();
+        for (int i = 0; i < records; ++i) {
             int index = (current - i * shift) % stepCount;
             if (index < 0)
                 index += stepCount;
             const CStep* source = scene->steps.at(index);
-            if (i < source->fixtLevels.size())
-                source->fixtLevels.at(i)->WriteDmxLevels(universes, true);
+            if (i < source->RecordCount())
+                CFixtureLevels::WriteDmxLevels(source->Slot(i), source->Bytes(i), source->scene, universes, true);
         }
     } else {
-        for (CFixtureLevels* levels : qAsConst(fixtLevels))
-            levels->WriteDmxLevels(universes, live);
+        const int records = RecordCount();
+        for (int i = 0; i < records; ++i)
+            CFixtureLevels::WriteDmxLevels(Slot(i), Bytes(i), scene, universes, live);
     }
 
     if (!scene)

@@ -68,7 +68,7 @@ void CShow::WriteEffectFixtures(CDravikFile& file, CEffect* effect)
 void CShow::WriteEffectSteps(CDravikFile& file, CStep* step)
 {
     file.InsertStepFixts(step->fixtLevels.size());
-    for (const CFixtureLevels* record : qAsConst(step->fixtLevels))
+    for (const CRecordRef record : step->fixtLevels)
         file.InsertStepFixt(record->fixture ? record->fixture->id : -1, record->levels);
 }
 
@@ -193,7 +193,7 @@ void CShow::ReadEffectSteps(CDravikFile& file, CScene* scene, CEffect* effect, i
                 || effect->IsEffectChannel(channelType, static_cast<unsigned char>(occurrence), withDimmers))
                 continue;
             for (int s = first; s < last; ++s) {
-                CFixtureLevels* record = scene->steps.at(s)->GetFixtLevels(fixture);
+                CRecordRef record = scene->steps.at(s)->GetFixtLevels(fixture);
                 if (record && record->levels.size() > c)
                     record->levels[c] = level;
             }

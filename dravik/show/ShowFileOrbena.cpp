@@ -153,7 +153,7 @@ void CShow::ReadOrbenaScenes(COrbenaFile& file, bool programs, bool import)
 
         // An Orbena scene plays the channels its first step holds.
         if (!programs && !scene->steps.isEmpty()) {
-            for (const CFixtureLevels* record : qAsConst(scene->steps.first()->fixtLevels)) {
+            for (const CRecordRef record : scene->steps.first()->fixtLevels) {
                 const CFixture* fixture = record->fixture;
                 if (!fixture)
                     continue;
@@ -213,11 +213,9 @@ void CShow::ReadOrbenaStep(COrbenaFile& file, CScene* scene, CStep* step, bool& 
                      // A fixture listed twice keeps its first record.
                      if (!fixture || step->GetFixtLevels(fixture))
                          return;
-                     auto* record = step->NewRecord(fixture, scene, false, true, false);
                      QByteArray bytes;
                      COBFile::ReadDmxBuffer(bytes, text);
-                     record->levels = bytes;
-                     step->fixtLevels.append(record);
+                     step->AddRecord(fixture, bytes);
                  });
     file.SetCurrent(element);
 }

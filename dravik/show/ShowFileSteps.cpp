@@ -47,7 +47,7 @@ void CShow::WriteStep(CDravikFile& file, CStep* step, bool& first, SStepIdLists&
 
     QByteArray levels;
     QList<int> ids;
-    for (const CFixtureLevels* record : qAsConst(step->fixtLevels)) {
+    for (const CRecordRef record : step->fixtLevels) {
         const CFixture* fixture = record->fixture;
         if (!fixture)
             continue;
@@ -139,7 +139,7 @@ void CShow::ReadStep(COBFile& file, CScene* scene, CStep* step, bool& first, boo
         // The list holds each fixture once; only a step that had records before needs
         // the search.
         const bool hadRecords = !step->fixtLevels.isEmpty();
-        step->fixtLevels.reserve(step->fixtLevels.size() + lists.fixtures.size());
+        step->ReserveRecords(lists.fixtures.size(), levels.size());
         CLevelCursor cursor(levels);
         for (int i = 0; i < lists.fixtures.size(); ++i) {
             const QByteArray bytes = cursor.Take(lists.counts.at(i));
@@ -148,9 +148,7 @@ void CShow::ReadStep(COBFile& file, CScene* scene, CStep* step, bool& first, boo
                 lists.fixtures[i] = nullptr;
                 continue;
             }
-            auto* record = step->NewRecord(fixture, scene, false, true, false);
-            record->levels = bytes;
-            step->fixtLevels.append(record);
+            step->AddRecord(fixture, bytes);
         }
     }
     file.SetCurrent(element);

@@ -88,10 +88,9 @@ public:
         for (int i = 0; i < steps; ++i) {
             auto* step = new CStep(scene, false, false);
             for (CFixture* f : fixtures) {
-                auto* levels = new CFixtureLevels(f, scene, false, false, false);
+                CRecordRef levels = step->AddRecord(f);
                 for (int c = 0; c < f->profile->GetNbChannels(); ++c)
                     levels->PutLevel(c, 0);
-                step->fixtLevels.append(levels);
             }
             scene->steps.append(step);
             scene->selectedSteps.append(step);

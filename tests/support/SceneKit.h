@@ -28,6 +28,32 @@ struct ScopedIniFile {
 // One record of a step: the fixture and its levels.
 using SRecord = std::pair<CFixture*, QList<int>>;
 
+// A record alone in a step of its own, read from the edit layer or the input when `read`
+// as the step's constructors read theirs. Each -> takes a fresh view, so growing the record
+// never leaves the test with stale bytes.
+class CLoneRecord
+{
+public:
+    CLoneRecord(CFixture* fixture, CScene* scene, bool read, bool selectionOnly, bool fromInput)
+        : m_step(scene, false, false)
+    {
+        m_step.AddRecord(fixture);
+        if (read)
+            get()->ReadDmxLevels(selectionOnly, fromInput);
+    }
+    CFixtureLevels* get()
+    {
+        m_view = CFixtureLevels(&m_step, 0);
+        return &m_view;
+    }
+    CFixtureLevels* operator->() { return get(); }
+    CStep& step() { return m_step; }
+
+private:
+    CStep m_step;
+    CFixtureLevels m_view{nullptr, -1};
+};
+
 class CSceneKit
 {
 public:
@@ -63,15 +89,15 @@ public:
         auto* step = new CStep(&scene, false, false);
         step->effect = effect;
         for (const SRecord& record : records) {
-            auto* levels = new CFixtureLevels(record.first, &scene, false, false, false);
+            CRecordRef levels = step->AddRecord(record.first);
             for (int i = 0; i < record.second.size(); ++i)
                 levels->PutLevel(i, static_cast<unsigned char>(record.second.at(i)));
-            step->fixtLevels.append(levels);
         }
         scene.steps.append(step);
         return step;
     }
 
+    static QList<int> Levels(const CRecordRef& record) { return Levels(record.get()); }
     static QList<int> Levels(const CFixtureLevels* record)
     {
         QList<int> list;
@@ -92,7 +118,7 @@ public:
     static QList<SPlaced> Placed(const CStep* step)
     {
         QList<SPlaced> list;
-        for (const CFixtureLevels* record : step->fixtLevels)
+        for (const CRecordRef record : step->fixtLevels)
             list.append({record->fixture->universe, record->fixture->address, Levels(record)});
         return list;
     }

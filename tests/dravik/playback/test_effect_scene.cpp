@@ -3,6 +3,7 @@
 #include "effects/CurveEffect.h"
 #include "effects/PresetEffect.h"
 #include "support/EffectSceneKit.h"
+#include "support/FixtureKit.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST(EffectBuild, ChaseStepsFadeOrWaitByTheFadeFlagAndCarryTheFrames)
         // Every cell's frame k is in step k's record of its fixture.
         for (int k : {0, gen.stepCount - 1}) {
             for (const CColorEffectFixture* cell : gen.colorFixtures) {
-                const CFixtureLevels* record = scene.steps.at(k)->GetFixtLevels(cell->fixture);
+                const CRecordRef record = scene.steps.at(k)->GetFixtLevels(cell->fixture);
                 ASSERT_TRUE(record);
                 EXPECT_EQ(CSceneKit::Levels(record),
                           QList<int>({int(uchar(cell->outRed.at(k))), int(uchar(cell->outGreen.at(k))),
@@ -198,7 +199,7 @@ TEST(EffectScene, StaticLevelsGoIntoEveryStepAndRegisterTheirChannels)
     ASSERT_TRUE(fx->StartPlaying(-1, -1, false, false));
     ASSERT_GT(fx->steps.size(), 1);
     for (const CStep* step : fx->steps)
-        for (const CFixtureLevels* record : step->fixtLevels)
+        for (const CRecordRef record : step->fixtLevels)
             EXPECT_EQ(CSceneKit::Levels(record).value(2), 33);
     EXPECT_EQ(fx->playChannels.value(0).count(2), 2) << "the chase's and the static level's registration";
 }
@@ -296,4 +297,71 @@ TEST(EffectScene, SliderTriggersMatchTheirBindingAndThePageRule)
     fx.sliderTrigger.ucSaRemote = 3;
     EXPECT_TRUE(fx.IsSliderSaTrigger(0, 3, 0, true));
     EXPECT_FALSE(fx.IsSliderSaTrigger(0, 0, 0, true)) << "an unset byte never matches";
+}
+
+// Every frame of a colour effect holds what the fixtures' step setters write for that
+// frame, whatever the profile's colour kind, fine channels, beams or the channel the effect
+// drives.
+TEST(EffectBuild, ColourFramesHoldWhatTheSettersWrite)
+{
+    struct Row {
+        const char* name;
+        QList<obChannelType> channels;
+        bool fine;
+        int beams;
+        int kind;
+    } rows[] = {
+        {"rgb", {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE}, false, 1, -1},
+        {"rgbw 16-bit", {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE, CHANNEL_WHITE}, true, 1, -1},
+        {"cmy", {CHANNEL_CYAN, CHANNEL_MAGENTA, CHANNEL_YELLOW}, false, 1, -1},
+        {"hsv", {CHANNEL_HUE, CHANNEL_SATURATION, CHANNEL_VALUE}, false, 1, -1},
+        {"two beams", {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE}, false, 2, -1},
+        {"dimmer from the colour", {CHANNEL_DIMMER, CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE}, false, 1, -2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CEffectSceneKit kit(0);
+        ProfileBuilder builder;
+        for (int beam = 0; beam < row.beams; ++beam) {
+            for (obChannelType type : row.channels) {
+                COBChannel* channel = builder.Add(type, row.beams > 1 ? QList<int>{beam} : QList<int>{}, row.fine);
+                if (type == CHANNEL_DIMMER)
+                    ProfileBuilder::AddPreset(channel, PRESET_DIMMER, 0, 255);
+            }
+        }
+        if (row.beams > 1)
+            builder.SetBeams({{0, 0}, {1, 0}});
+        CFixtureProfile* profile = builder.Sort();
+        QList<CFixture*> fixtures;
+        for (int i = 0; i < 3; ++i) {
+            fixtures.append(kit.Patch(profile, 0, 40 * i));
+            fixtures.last()->selectedBeam.SelectAll();
+        }
+        kit.show().curGroup->selectedFixtures = fixtures;
+
+        CTrichroEffect* chase = CEffectSceneKit::Chase(40);
+        chase->channel = row.kind;
+        CScene scene(QStringLiteral("S"));
+        Build(kit.show(), chase, &scene);
+        const CEffectGenerator& gen = kit.show().effectGenerator;
+        ASSERT_GT(gen.stepCount, 2);
+        ASSERT_EQ(gen.colorFixtures.size(), 3 * row.beams);
+        ASSERT_EQ(scene.steps.size(), gen.stepCount);
+
+        auto at = [](const QByteArray& table, int k) { return uchar(k < table.size() ? table.at(k) : 0); };
+        CScene reference(QStringLiteral("R"));
+        for (int k = 0; k < gen.stepCount; ++k) {
+            for (CFixture* fixture : fixtures) {
+                CLoneRecord expected(fixture, &reference, false, false, false);
+                for (const CColorEffectFixture* cell : gen.colorFixtures)
+                    if (cell->fixture == fixture)
+                        fixture->SetStepColorLevel(row.kind, nullptr, expected.get(), cell->beam,
+                                                   at(cell->outRed, k), 0, at(cell->outGreen, k), 0,
+                                                   at(cell->outBlue, k), 0, at(cell->outWhite, k), 0, true);
+                const CRecordRef built = scene.steps.at(k)->GetFixtLevels(fixture);
+                ASSERT_TRUE(built);
+                ASSERT_EQ(CSceneKit::Levels(built), CSceneKit::Levels(expected.get())) << "frame " << k;
+            }
+        }
+    }
 }

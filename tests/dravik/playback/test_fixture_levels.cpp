@@ -16,20 +16,20 @@ TEST(FixtureLevelsTest, SetLevelGrowsAndMarksTheChannelAndItsFineChannel)
     builder.Add(CHANNEL_PAN, {}, true);   // channels 1 and 2: a 16-bit pair
     CFixture* fixture = kit.Patch(builder.Sort(), 1, 20);
     CScene scene("A");
-    CFixtureLevels record(fixture, &scene, false, false, false);
-    record.levels.truncate(1);
+    CLoneRecord record(fixture, &scene, false, false, false);
+    record.step().ResizeRecord(0, 1);
 
     kit.show().mainWndFlags.levelsChanged = false;
-    record.SetLevel(0, 0);  // a level of 0 marks the channel all the same
+    record->SetLevel(0, 0);  // a level of 0 marks the channel all the same
     EXPECT_EQ(CSceneKit::Active(scene, 1), Levels{20});
     EXPECT_TRUE(kit.show().mainWndFlags.levelsChanged);
 
-    record.SetLevel(1, 77);
-    EXPECT_EQ(CSceneKit::Levels(&record), (Levels{0, 77}));
+    record->SetLevel(1, 77);
+    EXPECT_EQ(CSceneKit::Levels(record.get()), (Levels{0, 77}));
     EXPECT_EQ(CSceneKit::Active(scene, 1), (Levels{20, 21, 22}));
-    EXPECT_EQ(record.GetLevel(2), 0);  // past the end reads 0
-    record.SetLevel(4, 5);
-    EXPECT_EQ(CSceneKit::Levels(&record), (Levels{0, 77, 0, 0, 5}));
+    EXPECT_EQ(record->GetLevel(2), 0);  // past the end reads 0
+    record->SetLevel(4, 5);
+    EXPECT_EQ(CSceneKit::Levels(record.get()), (Levels{0, 77, 0, 0, 5}));
 }
 
 TEST(FixtureLevelsTest, ReadingFromTheEditLayer)
@@ -48,20 +48,20 @@ TEST(FixtureLevelsTest, ReadingFromTheEditLayer)
     kit.show().editLevels[0][13] = 99;  // beyond the fixture
 
     CScene all("all");
-    CFixtureLevels read(fixture, &all, true, false, false);
-    EXPECT_EQ(CSceneKit::Levels(&read), (Levels{30, 40, 0}));
+    CLoneRecord read(fixture, &all, true, false, false);
+    EXPECT_EQ(CSceneKit::Levels(read.get()), (Levels{30, 40, 0}));
     EXPECT_EQ(CSceneKit::Active(all, 0), (Levels{10, 11}));
-    EXPECT_FALSE(read.ReadDmxLevels(false, false));  // nothing new became active
+    EXPECT_FALSE(read->ReadDmxLevels(false, false));  // nothing new became active
 
     CScene selected("selected");
-    CFixtureLevels partial(fixture, &selected, true, true, false);
-    EXPECT_EQ(CSceneKit::Levels(&partial), (Levels{30, 0, 0}));
+    CLoneRecord partial(fixture, &selected, true, true, false);
+    EXPECT_EQ(CSceneKit::Levels(partial.get()), (Levels{30, 0, 0}));
     EXPECT_EQ(CSceneKit::Active(selected, 0), Levels{10});
 
     // Unedited channels read 0.
     kit.show().editFlags[0][10] = 0;
-    read.ReadDmxLevels(false, false);
-    EXPECT_EQ(CSceneKit::Levels(&read), (Levels{0, 40, 0}));
+    read->ReadDmxLevels(false, false);
+    EXPECT_EQ(CSceneKit::Levels(read.get()), (Levels{0, 40, 0}));
 }
 
 TEST(FixtureLevelsTest, ReadingFromTheInputStopsAtTheRecordingRange)
@@ -74,8 +74,8 @@ TEST(FixtureLevelsTest, ReadingFromTheInputStopsAtTheRecordingRange)
         kit.show().dmxInLevels[2][a] = static_cast<unsigned char>(a);
     kit.show().dmxInLevels[2][10] = 0;
     CScene scene("A");
-    CFixtureLevels record(fixture, &scene, true, false, true);
-    EXPECT_EQ(CSceneKit::Levels(&record), (Levels{0, 11, 0, 0}));
+    CLoneRecord record(fixture, &scene, true, false, true);
+    EXPECT_EQ(CSceneKit::Levels(record.get()), (Levels{0, 11, 0, 0}));
     EXPECT_EQ(CSceneKit::Active(scene, 2), Levels{11});
 }
 
@@ -104,15 +104,15 @@ TEST(FixtureLevelsTest, ColourSettersConvertByColourKind)
             builder.Add(type, {}, row.fine);
         CFixture* fixture = kit.Patch(builder.Sort(), 0, 0);
         CScene scene("A");
-        CFixtureLevels record(fixture, &scene, false, false, false);
-        record.SetColorLevels(0, 200, 1, 100, 2, 0, 3, 50, 4, row.convert);
-        EXPECT_EQ(CSceneKit::Levels(&record), row.expected) << row.channels.first() << row.fine;
+        CLoneRecord record(fixture, &scene, false, false, false);
+        record->SetColorLevels(0, 200, 1, 100, 2, 0, 3, 50, 4, row.convert);
+        EXPECT_EQ(CSceneKit::Levels(record.get()), row.expected) << row.channels.first() << row.fine;
         EXPECT_EQ(CSceneKit::Active(scene, 0).size(), row.expected.size());
         // Beams the profile lacks, the master lists of a profile without master colour.
-        record.ResetDmxLevels();
-        record.SetColorLevels(1, 9, 9, 9, 9, 9, 9, 9, 9, false);
-        record.SetMasterColorLevels(0, 9, 9, 9, 9, 9, 9, 9, 9, false);
-        EXPECT_EQ(CSceneKit::Levels(&record), QVector<int>(row.expected.size(), 0).toList());
+        record->ResetDmxLevels();
+        record->SetColorLevels(1, 9, 9, 9, 9, 9, 9, 9, 9, false);
+        record->SetMasterColorLevels(0, 9, 9, 9, 9, 9, 9, 9, 9, false);
+        EXPECT_EQ(CSceneKit::Levels(record.get()), QVector<int>(row.expected.size(), 0).toList());
     }
 }
 
@@ -125,18 +125,18 @@ TEST(FixtureLevelsTest, PanAndTiltMappedThroughTheirRangesFineUnchanged)
         builder.Add(CHANNEL_TILT, {}, fine16);
         CFixture* fixture = kit.Patch(builder.Sort(), 0, 0);
         CScene scene("A");
-        CFixtureLevels record(fixture, &scene, false, false, false);
-        record.SetPanLevel(0, 0, 128, 5, false);
-        record.SetTiltLevel(0, 0, 64, 6, false);
+        CLoneRecord record(fixture, &scene, false, false, false);
+        record->SetPanLevel(0, 0, 128, 5, false);
+        record->SetTiltLevel(0, 0, 64, 6, false);
         // 10 + 128 * 190 / 255 = 105; the tilt channel has no range record.
-        EXPECT_EQ(CSceneKit::Levels(&record), fine16 ? (Levels{105, 5, 64, 6}) : (Levels{105, 64})) << fine16;
-        record.SetPanLevel(0, 0, 255, 0, false);
-        EXPECT_EQ(record.GetLevel(0), 200);
+        EXPECT_EQ(CSceneKit::Levels(record.get()), fine16 ? (Levels{105, 5, 64, 6}) : (Levels{105, 64})) << fine16;
+        record->SetPanLevel(0, 0, 255, 0, false);
+        EXPECT_EQ(record->GetLevel(0), 200);
         // Indexes, beams and master lists the profile lacks change nothing.
-        record.SetPanLevel(0, 1, 1, 1, false);
-        record.SetTiltLevel(1, 0, 1, 1, false);
-        record.SetPanLevel(0, 0, 1, 1, true);
-        EXPECT_EQ(record.GetLevel(0), 200);
+        record->SetPanLevel(0, 1, 1, 1, false);
+        record->SetTiltLevel(1, 0, 1, 1, false);
+        record->SetPanLevel(0, 0, 1, 1, true);
+        EXPECT_EQ(record->GetLevel(0), 200);
     }
 }
 
@@ -146,16 +146,18 @@ TEST(FixtureLevelsTest, RawChannelRecordHasOneChannelAndNoProfileSetters)
     CFixture* raw = kit.show().GetVirtualFixture(1, 7);
     kit.Edit(1, 7, 33);
     CScene scene("A");
-    CFixtureLevels record(raw, &scene, true, true, false);
-    EXPECT_EQ(record.nbChannels, 1);
-    EXPECT_EQ(CSceneKit::Levels(&record), Levels{33});
-    record.SetColorLevels(0, 1, 1, 1, 1, 1, 1, 1, 1, false);
-    record.SetPanLevel(0, 0, 1, 1, false);
-    EXPECT_EQ(CSceneKit::Levels(&record), Levels{33});
+    CLoneRecord record(raw, &scene, true, true, false);
+    EXPECT_EQ(record->nbChannels, 1);
+    EXPECT_EQ(CSceneKit::Levels(record.get()), Levels{33});
+    record->SetColorLevels(0, 1, 1, 1, 1, 1, 1, 1, 1, false);
+    record->SetPanLevel(0, 0, 1, 1, false);
+    EXPECT_EQ(CSceneKit::Levels(record.get()), Levels{33});
 
-    CFixtureLevels copy(&record, nullptr);
-    EXPECT_EQ(copy.fixture, raw);
-    EXPECT_EQ(CSceneKit::Levels(&copy), Levels{33});
+    CStep other(nullptr, false, false);
+    CRecordRef copy = other.AddRecord(*record.get());
+    EXPECT_EQ(copy->fixture, raw);
+    EXPECT_EQ(copy->scene, nullptr);
+    EXPECT_EQ(CSceneKit::Levels(copy), Levels{33});
 }
 
 TEST(FixtureLevelsTest, PositionsOutsideTheUniversesAreNeverTouched)
@@ -169,22 +171,22 @@ TEST(FixtureLevelsTest, PositionsOutsideTheUniversesAreNeverTouched)
     kit.show().dmxInLevels[1][511] = 8;
     CScene scene("A");
 
-    CFixtureLevels record(across, &scene, true, false, false);
-    EXPECT_EQ(CSceneKit::Levels(&record), (Levels{9, 9, 0, 0}));
+    CLoneRecord record(across, &scene, true, false, false);
+    EXPECT_EQ(CSceneKit::Levels(record.get()), (Levels{9, 9, 0, 0}));
     EXPECT_EQ(CSceneKit::Active(scene, 1), (Levels{510, 511}));
-    record.SetLevel(3, 7);  // kept in the record, no flag past 511
-    EXPECT_EQ(record.GetLevel(3), 7);
-    record.ReadDmxLevels(false, true);
-    EXPECT_EQ(CSceneKit::Levels(&record), (Levels{0, 8, 0, 7}));
+    record->SetLevel(3, 7);  // kept in the record, no flag past 511
+    EXPECT_EQ(record->GetLevel(3), 7);
+    record->ReadDmxLevels(false, true);
+    EXPECT_EQ(CSceneKit::Levels(record.get()), (Levels{0, 8, 0, 7}));
     kit.show().sceneLevels[1][510] = 4;
-    record.UpdateDmxLevels();
-    EXPECT_EQ(CSceneKit::Levels(&record), (Levels{4, 0, 0, 7}));
+    record->UpdateDmxLevels();
+    EXPECT_EQ(CSceneKit::Levels(record.get()), (Levels{4, 0, 0, 7}));
 
     for (CFixture* fixture : {beyond, negative}) {
-        CFixtureLevels outside(fixture, &scene, true, false, true);
-        outside.SetLevel(0, 5);
-        outside.UpdateDmxLevels();
-        EXPECT_EQ(CSceneKit::Levels(&outside), (Levels{5, 0}));
+        CLoneRecord outside(fixture, &scene, true, false, true);
+        outside->SetLevel(0, 5);
+        outside->UpdateDmxLevels();
+        EXPECT_EQ(CSceneKit::Levels(outside.get()), (Levels{5, 0}));
     }
     EXPECT_EQ(CSceneKit::Active(scene, 0), Levels{});
 }

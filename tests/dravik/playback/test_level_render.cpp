@@ -15,7 +15,7 @@ protected:
 
     // A step record of the scene with these levels; every listed channel active unless
     // `inactive` names it.
-    CFixtureLevels* Record(CFixture* fixture, const Levels& levels, const Levels& inactive = {})
+    CRecordRef Record(CFixture* fixture, const Levels& levels, const Levels& inactive = {})
     {
         CStep* step = CSceneKit::AddStep(scene, {{fixture, levels}});
         for (int i = 0; i < levels.size(); ++i)
@@ -95,8 +95,9 @@ TEST(DimmerCurveTest, ColourDimmingKeepsTheHue)
 TEST_F(LevelRenderTest, PriorityCopiesActiveChannelsAndHighestTakesPrecedenceKeepsHigherLevels)
 {
     CFixture* fixture = kit.Patch(4, 1, 10);
-    CFixtureLevels* record = Record(fixture, {100, 0, 30, 40}, {2});
-    record->levels.truncate(3);    // channel 3 is active but past the stored levels: 0
+    CRecordRef record = Record(fixture, {100, 0, 30, 40}, {2});
+    scene.steps.last()->ResizeRecord(0, 3);    // channel 3 is active but past the stored levels: 0
+    record = scene.steps.last()->fixtLevels.first();
 
     Fill(1, 10, {200, 9, 9, 9});
     record->WriteDmxLevels(out.Data(), true);
@@ -118,7 +119,7 @@ TEST_F(LevelRenderTest, SceneDimmerScalesDimmerColourAndWhiteOnlyWhenLive)
     ProfileBuilder builder;
     CFixture* fixture = kit.Patch(RgbDimmer(builder, true), 0, 0);
     // dimmer, red, green, blue, gobo, white
-    CFixtureLevels* record = Record(fixture, {200, 200, 100, 50, 77, 120});
+    CRecordRef record = Record(fixture, {200, 200, 100, 50, 77, 120});
     scene.dimmer = 25;
 
     record->WriteDmxLevels(out.Data(), false);
@@ -131,7 +132,8 @@ TEST_F(LevelRenderTest, SceneDimmerScalesDimmerColourAndWhiteOnlyWhenLive)
     scene.SetActivChannel(0, 2, false);
     Fill(0, 0, {1, 1, 1, 1, 1, 1});
     scene.dimmer = 100;
-    record->levels = QByteArray("\x64\x64\x32\x00\x05\x00", 6);    // 100, 100, 50, 0, 5, 0
+    for (int i = 0; i < 6; ++i)
+        record->PutLevel(i, static_cast<unsigned char>(Levels{100, 100, 50, 0, 5, 0}.at(i)));
     record->WriteDmxLevels(out.Data(), true);
     EXPECT_EQ(Out(0, 0, 6), (Levels{255, 255, 1, 0, 5, 0}));
 }
@@ -140,7 +142,7 @@ TEST_F(LevelRenderTest, HighestTakesPrecedenceWithADimmerComparesTheDimmedLevels
 {
     ProfileBuilder builder;
     CFixture* fixture = kit.Patch(RgbDimmer(builder), 0, 0);
-    CFixtureLevels* record = Record(fixture, {200, 200, 100, 50, 60});
+    CRecordRef record = Record(fixture, {200, 200, 100, 50, 60});
     scene.priority = 0;
     scene.dimmer = 25;
     // Already there: the dimmer at 150 beats the dimmed 100; red 90 loses to 100; the gobo
@@ -161,18 +163,18 @@ TEST_F(LevelRenderTest, BlackoutDarkensDimmersAndClosesSubtractiveColour)
     builder.Add(CHANNEL_SHUTTER);
     CFixture* cmy = kit.Patch(builder.Sort(), 0, 0);
     CFixture* raw = kit.show().GetVirtualFixture(0, 100);
-    CFixtureLevels* record = Record(cmy, {200, 10, 20, 30, 40, 50}, {5});
-    CFixtureLevels* rawRecord = Record(raw, {180});
+    CRecordRef record = Record(cmy, {200, 10, 20, 30, 40, 50}, {5});
+    CRecordRef rawRecord = Record(raw, {180});
     scene.blackout = true;
 
-    for (CFixtureLevels* r : {record, rawRecord})
+    for (CRecordRef r : {record, rawRecord})
         r->WriteDmxLevels(out.Data(), false);
     EXPECT_EQ(Out(0, 0, 6), (Levels{200, 10, 20, 30, 40, 0})) << "blackout is a live option";
     EXPECT_EQ(Out(0, 100, 1), (Levels{180}));
     EXPECT_TRUE(Snapped(0, 0, 512).isEmpty());
 
     Fill(0, 0, {0, 0, 0, 0, 0, 99});
-    for (CFixtureLevels* r : {record, rawRecord})
+    for (CRecordRef r : {record, rawRecord})
         r->WriteDmxLevels(out.Data(), true);
     EXPECT_EQ(Out(0, 0, 6), (Levels{0, 255, 255, 255, 40, 0})) << "whatever the active flags";
     EXPECT_EQ(Out(0, 100, 1), (Levels{0}));
@@ -197,7 +199,7 @@ TEST_F(LevelRenderTest, BeamOnOpensTheBeam)
     builder.Add(CHANNEL_RED);
     builder.Add(CHANNEL_GOBO_WHEEL);
     CFixture* fixture = kit.Patch(builder.Sort(), 2, 500);
-    CFixtureLevels* record = Record(fixture, {1, 1, 1, 1, 1, 7}, {0, 1, 2, 3, 4});
+    CRecordRef record = Record(fixture, {1, 1, 1, 1, 1, 7}, {0, 1, 2, 3, 4});
     scene.beamOn = true;
     record->WriteDmxLevels(out.Data(), true);
     EXPECT_EQ(Out(2, 500, 6), (Levels{255, 30, 255, 0, 255, 7}));
@@ -248,16 +250,16 @@ TEST_F(LevelRenderTest, LiveColourOnActiveColourChannels)
 TEST_F(LevelRenderTest, ChannelsOutsideTheUniverseAreNeverWritten)
 {
     CFixture* edge = kit.Patch(4, 3, 510);   // channels 2 and 3 would be past 511
-    CFixtureLevels* record = Record(edge, {1, 2});
+    CRecordRef record = Record(edge, {1, 2});
     record->PutLevel(3, 4);
     record->WriteDmxLevels(out.Data(), true);
     EXPECT_EQ(Out(3, 510, 2), (Levels{1, 2}));
 
     CFixture* outside = new CFixture(0, 9);    // a universe the show does not have
-    CFixtureLevels stray(outside, &scene, false, false, false);
-    stray.PutLevel(0, 50);
-    stray.WriteDmxLevels(out.Data(), true);
-    stray.WriteDmxLevels(nullptr, true);
+    CLoneRecord stray(outside, &scene, false, false, false);
+    stray->PutLevel(0, 50);
+    stray->WriteDmxLevels(out.Data(), true);
+    stray->WriteDmxLevels(nullptr, true);
     delete outside;
 }
 
@@ -286,8 +288,8 @@ TEST_F(LevelRenderTest, PhasingRunsTheRecordsBehindOneAnother)
 
     // A step with fewer records skips the positions it lacks.
     scene.phasing = 50;
-    delete scene.steps.at(3)->fixtLevels.takeLast();
-    delete scene.steps.at(3)->fixtLevels.takeLast();
+    scene.steps.at(3)->RemoveRecord(2);
+    scene.steps.at(3)->RemoveRecord(1);
     out.Fill(0);
     scene.steps.at(1)->WriteDmxLevels(out.Data(), true);
     EXPECT_EQ(Out(0, 0, 3), (Levels{20, 0, 20}));

@@ -49,7 +49,7 @@ protected:
     QMap<int, int> Levels(const CStep* step) const
     {
         QMap<int, int> levels;
-        for (const CFixtureLevels* record : step->fixtLevels)
+        for (const CRecordRef record : step->fixtLevels)
             levels[record->fixture->universe] = record->GetLevel(0);
         return levels;
     }

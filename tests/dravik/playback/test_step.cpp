@@ -261,7 +261,7 @@ TEST(StepTest, FixturesOutsideTheUniversesGetNoRecord)
     CStep selected(&scene, true, true);
     CStep recorded(&scene, 0, 0, 0);
     for (CStep* step : {&read, &selected, &recorded})
-        for (const CFixtureLevels* levels : step->fixtLevels)
+        for (const CRecordRef levels : step->fixtLevels)
             EXPECT_NE(levels->fixture, across);
     for (CFixture* fixture : {across, beyond, negative}) {
         CStep* step = scene.steps.first();

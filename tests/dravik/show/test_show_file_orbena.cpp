@@ -118,7 +118,7 @@ struct SRecordView
 QList<SRecordView> Records(const CStep* step)
 {
     QList<SRecordView> list;
-    for (const CFixtureLevels* record : step->fixtLevels)
+    for (const CRecordRef record : step->fixtLevels)
         list.append({record->fixture->id, record->fixture->universe, record->fixture->address,
                      CSceneKit::Levels(record)});
     return list;

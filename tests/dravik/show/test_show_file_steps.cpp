@@ -15,7 +15,7 @@ namespace {
 QStringList Records(const CStep* step)
 {
     QStringList records;
-    for (const CFixtureLevels* r : step->fixtLevels) {
+    for (const CRecordRef r : step->fixtLevels) {
         const QString owner = r->fixture->id == -1
                                   ? QStringLiteral("%1/%2").arg(r->fixture->universe).arg(r->fixture->address)
                                   : QString::number(r->fixture->id);
@@ -66,11 +66,8 @@ protected:
     CStep* AddStep(CScene* scene, const QList<QPair<CFixture*, QByteArray>>& records)
     {
         auto* step = new CStep(scene, false, true);
-        for (const auto& r : records) {
-            auto* levels = new CFixtureLevels(r.first, scene, false, true, false);
-            levels->levels = r.second;
-            step->fixtLevels.append(levels);
-        }
+        for (const auto& r : records)
+            step->AddRecord(r.first, r.second);
         scene->steps.append(step);
         return step;
     }
