@@ -53,6 +53,30 @@ bool ValidRows(int u, unsigned char** from, unsigned char** to)
 {
     return from && to && from[u] && to[u];
 }
+
+// Between ticks the caches go cold: the fixture of a record a few places ahead, and the
+// arrays the blend reads and writes around the record after it, are asked for early so
+// that their loads overlap with blending the records before them.
+void PrefetchBlend(const CStep* step, int r, const CScene* scene, const CUniverseTable<unsigned char>& page,
+                   unsigned char** from, unsigned char** to)
+{
+    const int ahead = 4;
+    const int records = step->RecordCount();
+    if (r + 2 * ahead < records)
+        __builtin_prefetch(step->Slot(r + 2 * ahead).fixture);
+    if (r + ahead >= records)
+        return;
+    const CFixture* fixture = step->Slot(r + ahead).fixture;
+    const int u = fixture ? fixture->universe : -1;
+    const int a = fixture ? fixture->address : -1;
+    if (u < 0 || u >= BlendUniverses(scene, page) || a < 0 || a >= kChannels || !ValidRows(u, from, to))
+        return;
+    __builtin_prefetch(page[u] + a);
+    __builtin_prefetch(from[u] + a);
+    __builtin_prefetch(scene->activChannels[u] + a);
+    __builtin_prefetch(scene->snapChannels[u] + a);
+    __builtin_prefetch(to[u] + a, 1);
+}
 }
 
 void CPage::WriteStepFadingDmxLevels(CScene* scene, CStep* step, float ratio, unsigned char** from,
@@ -74,6 +98,7 @@ void CPage::WriteFadingDmxLevels(CScene* scene, CStep* step, float ratio, unsign
     } else {
         const int records = step->RecordCount();
         for (int r = 0; r < records; ++r) {
+            PrefetchBlend(step, r, scene, pageLevels, from, to);
             CFixture* fixture = step->Slot(r).fixture;
             if (!fixture)
                 continue;

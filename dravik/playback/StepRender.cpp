@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fixtures/Fixture.h"
 #include "playback/FixtureLevels.h"
 #include "playback/Scene.h"
 #include "show/Mask.h"
@@ -27,8 +28,10 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
         }
     } else {
         const int records = RecordCount();
-        for (int i = 0; i < records; ++i)
+        for (int i = 0; i < records; ++i) {
+            Prefetch(i, universes);
             CFixtureLevels::WriteDmxLevels(Slot(i), Bytes(i), scene, universes, live);
+        }
     }
 
     if (!scene)
@@ -41,6 +44,29 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
                 universes[channel.universe][channel.address] = channel.level;
         }
     }
+}
+
+void CStep::Prefetch(int i, unsigned char** universes) const
+{
+    // Between ticks the caches go cold: a record's fixture, and then the scene's flags and
+    // the output around the fixture, are asked for a few records ahead, so that their
+    // loads overlap with rendering the records before them.
+    const int records = RecordCount();
+    if (i + 2 * kPrefetchAhead < records)
+        __builtin_prefetch(Slot(i + 2 * kPrefetchAhead).fixture);
+    if (i + kPrefetchAhead >= records || !scene)
+        return;
+    const CFixture* fixture = Slot(i + kPrefetchAhead).fixture;
+    if (!fixture)
+        return;
+    const int u = fixture->universe;
+    const int a = fixture->address;
+    if (u < 0 || u >= scene->activChannels.Count() || u >= scene->snapChannels.Count() || a < 0 ||
+        a >= CUniverseTable<unsigned char>::CHANNELS || !universes[u])
+        return;
+    __builtin_prefetch(scene->activChannels[u] + a);
+    __builtin_prefetch(scene->snapChannels[u] + a, 1);
+    __builtin_prefetch(universes[u] + a, 1);
 }
 
 void CStep::WriteSaDmxLevels(unsigned char** universes)
