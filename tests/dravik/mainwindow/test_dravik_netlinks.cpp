@@ -325,8 +325,8 @@ TEST_F(DravikNetLinksTest, FailedBindsAskForAnInterfaceThenRaiseTheIndicator)
         QString CDravikIniFile::*address;
         quint16 port;
     } services[] = {
-        {"3D", 3, &Dravik::Start3DServer, &Dravik::On3DServerError, &Dravik::b3DLink, &CIniFile::m_str3DLinkIp, port3D},
-        {"phone", 4, &Dravik::StartSmartPhoneServer, &Dravik::OnSmartPhoneServerError, &Dravik::bSmartPhoneServer,
+        {"3D", 3, &Dravik::On3D, &Dravik::On3DServerError, &Dravik::b3DLink, &CIniFile::m_str3DLinkIp, port3D},
+        {"phone", 4, &Dravik::OnSmartPhoneServer, &Dravik::OnSmartPhoneServerError, &Dravik::bSmartPhoneServer,
          &CIniFile::m_strRemoteIp, phonePort},
     };
     for (const auto& s : services) {
@@ -360,6 +360,8 @@ TEST_F(DravikNetLinksTest, FailedBindsAskForAnInterfaceThenRaiseTheIndicator)
         EXPECT_EQ(w.iniFile.*s.address, "127.0.0.1");
         EXPECT_EQ(chooserCalls, 2);
     }
+    // Without a link the 3D program was never started.
+    EXPECT_TRUE(programs.empty());
 }
 
 // ---- 3D visualiser ----
