@@ -67,6 +67,7 @@ protected:
             return chooserAnswer;
         };
         netInterfaces = [this]() { return interfaces; };
+        midi.outputs = QStringList{"Lights"};
         Dravik& w = Started();
         w.pTimer->stop();
         // Ports of this test's own: the tests run in parallel processes sharing loopback.
@@ -264,7 +265,13 @@ TEST_F(DravikNetLinksTest, PhoneCommandsApplyWithoutFeedbackToThePhones)
     sender->TakeAll();
     other->TakeAll();
 
+    CMidiTrigger& note = W().iniFile.m_trigCmdBlackout.midiOutTrigger;
+    note.eType = MIDI_CMD_NOTE;
+    note.ucValue = 40;
+    midi.sent.clear();
     Say(*sender, R"({"typ":11,"content":{"bo":true,"white":false,"hold":false,"dim":70,"speed":50}})");
+    // The controller's light follows; only the phones are spared the echo.
+    EXPECT_EQ(midi.SentTo("Lights"), (std::vector<std::vector<unsigned char>>{{0x90, 40, 64}}));
     Say(*sender, R"({"typ":10,"content":{"color":{"r":255,"g":0,"b":0,"w":9},"rgbw":false,"s":true}})");
     W().pSmartPhoneServer->OnTimer();
     EXPECT_TRUE(Show().blackout);
