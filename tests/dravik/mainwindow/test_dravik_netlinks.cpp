@@ -180,6 +180,7 @@ TEST_F(DravikNetLinksTest, WholeStateListsTheFirstPageWhateverPageIsShown)
     EXPECT_EQ(state["clr"]["typ"], 10);
     EXPECT_EQ(state["clr"]["content"]["color"]["g"], 20);
     EXPECT_EQ(state["clr"]["content"]["s"], true);
+    EXPECT_EQ(state["clr"]["content"]["rgbw"], false);
     EXPECT_EQ(state["cmd"]["content"]["dim"], 70);
 
     FirstPage()->AddTriggerButton("Strobe");
@@ -190,6 +191,12 @@ TEST_F(DravikNetLinksTest, WholeStateListsTheFirstPageWhateverPageIsShown)
     Show().AddPage("Other");
     Show().curPage = Show().pages.last();
     Show().pages.last()->AddTriggerButton("Elsewhere");
+    // A fixture with a white channel makes the colour an RGBW one.
+    CFixtureProfile* rgbw = AddTestProfile(Show(), 0);
+    for (obChannelType type : {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE, CHANNEL_WHITE})
+        AddTestChannel(rgbw->modes[0], type);
+    rgbw->Update();
+    AddTestFixture(Show(), rgbw, 0, 0);
 
     auto phone = Phone(3);
     got = phone->TakeMessages();
@@ -198,6 +205,7 @@ TEST_F(DravikNetLinksTest, WholeStateListsTheFirstPageWhateverPageIsShown)
               R"([{"n":"Strobe","id":1,"a":0,"l":1,"s":false},{"n":"Fog é","id":2,"a":0,"l":1,"s":false}])");
     EXPECT_EQ(got[0]["content"]["prg"]["content"].dump(),
               R"([{"n":"B","id":2,"l":0,"s":false},{"n":"C","id":3,"l":3,"s":true}])");
+    EXPECT_EQ(got[0]["content"]["clr"]["content"]["rgbw"], true);
 
     // The scene state: the playing scenes only.
     Say(*phone, R"({"typ":17})");
