@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "effects/Effect.h"
+#include "effects/PresetEffect.h"
 #include "fixtures/OBMode.h"
 #include "links/SpServer.h"
 #include "pages/LiveOptions.h"
@@ -453,4 +454,45 @@ TEST_F(PagesInputTest, PhoneSceneAndProgramMessages)
     send(8, 1, true);
     EXPECT_TRUE(first->HasPlayingScene(b));
     EXPECT_EQ(first->litOnOffButtons, QList<int>{0});
+}
+
+// The main binding held by DMX input or a stand-alone contact: on starts, off stops.
+TEST_F(PagesInputTest, DmxAndContactHoldTheScene)
+{
+    CScene* scene = AddScene(p2, QStringLiteral("S"));
+    BindDmx(scene->trigger, 12);
+    Dmx(12, 180);
+    EXPECT_TRUE(p2->HasPlayingScene(scene));
+    Dmx(12, 20);
+    Tick();
+    EXPECT_FALSE(p2->HasPlayingScene(scene));
+
+    scene->trigger.ucSaContact = 3;
+    scene->trigger.bAutoRelease = 1;
+    STriggerInput contact;
+    contact.kind = TRIGGER_SA;
+    contact.contact = 3;
+    contact.contactFlag = true;
+    window->Trigger(contact);
+    EXPECT_TRUE(p2->HasPlayingScene(scene));
+    contact.release = true;
+    window->Trigger(contact);
+    Tick();
+    EXPECT_FALSE(p2->HasPlayingScene(scene));
+}
+
+// A preset effect's slider binding: the key sets the binding's value, then 0.
+TEST_F(PagesInputTest, PresetSliderKeyAlternatesItsValueAndZero)
+{
+    CEffectScene* fx = show->AddEffectScene();
+    auto* preset = static_cast<CPresetEffect*>(CreateEffect(EFFECT_PRESET));
+    fx->effects.append(preset);
+    BindKey(fx->sliderTrigger, Qt::Key_K);
+    fx->sliderTrigger.nSliderValue = 60;
+    QList<int> values;
+    for (int i = 0; i < 3; ++i) {
+        KeyPress(Qt::Key_K);
+        values << preset->value;
+    }
+    EXPECT_EQ(values, QList<int>({60, 0, 60}));
 }
