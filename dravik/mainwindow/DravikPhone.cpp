@@ -196,8 +196,9 @@ void Dravik::OnSmartPhoneMessageReceived(int nType)
     switch (nType) {
     case 8:
     case 9:
-        // The first page's trigger buttons (8) and scenes (9) come with the pages' input
-        // routing: pPagesWnd->SmartPhoneEvent(nType);
+        // The first page's trigger buttons (8) and scenes (9).
+        if (pPagesWnd)
+            pPagesWnd->SmartPhoneEvent(nType);
         break;
     case 10:
     case 11:

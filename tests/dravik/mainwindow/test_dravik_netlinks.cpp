@@ -24,6 +24,7 @@
 #include "show/TriggerButton.h"
 #include "support/NetBench.h"
 #include "support/PhoneClient.h"
+#include "support/SceneKit.h"
 #include "support/ShowKit.h"
 #include "support/windows/DravikKit.h"
 
@@ -96,10 +97,13 @@ protected:
     CScene* AddScene(const QString& name, bool canPlay, bool play = false, short loops = 0)
     {
         CScene* scene = FirstPage()->AddScene(name, false);
-        scene->singlePassLen = canPlay ? 1000 : 0;
+        if (canPlay)
+            CSceneKit::AddStep(*scene, {});
         scene->loops = loops;
-        if (play)
-            FirstPage()->playingScenes.append(new CPlayScene(FirstPage(), scene));
+        scene->UpdateLen();
+        if (play) {
+            EXPECT_TRUE(FirstPage()->StartPlaying(scene, -1, -1, false, false, false));
+        }
         return scene;
     }
 
@@ -184,10 +188,13 @@ TEST_F(DravikNetLinksTest, WholeStateListsTheFirstPageWhateverPageIsShown)
     EXPECT_EQ(state["cmd"]["content"]["dim"], 70);
 
     FirstPage()->AddTriggerButton("Strobe");
-    FirstPage()->AddTriggerButton("Fog é");
+    CTriggerButton* fog = FirstPage()->AddTriggerButton("Fog é");
     AddScene("A", false);
-    AddScene("B", true);
-    AddScene("C", true, true, 3);
+    CScene* b = AddScene("B", true);
+    CScene* c = AddScene("C", true, true, 3);
+    fog->pages = {FirstPage()};
+    fog->scenes = {b};
+    fog->startFlags = {true};
     Show().AddPage("Other");
     Show().curPage = Show().pages.last();
     Show().pages.last()->AddTriggerButton("Elsewhere");
@@ -213,11 +220,18 @@ TEST_F(DravikNetLinksTest, WholeStateListsTheFirstPageWhateverPageIsShown)
     ASSERT_EQ(Types(got), std::vector<int>{18});
     EXPECT_EQ(got[0]["content"]["prg"]["content"].dump(), R"([{"id":3}])");
 
-    // Ids are positions on the page: the last scene is 3, though the list holds two.
+    // The pages play what the phone names: trigger button 2 starts B; program ids are
+    // positions on the page (C is 3, though the list holds two). Nothing is echoed back.
+    empty->TakeAll();
+    Say(*phone, R"({"typ":8,"content":{"id":2,"s":true}})");
+    EXPECT_TRUE(FirstPage()->HasPlayingScene(b));
     Say(*phone, R"({"typ":9,"content":{"id":3,"s":false}})");
     EXPECT_EQ(W().pSmartPhoneServer->m_rcvProgram.id, 3);
-    Say(*phone, R"({"typ":8,"content":{"id":2,"s":true}})");
-    EXPECT_EQ(W().pSmartPhoneServer->m_rcvScene.id, 2);
+    EXPECT_TRUE(phone->TakeAll().empty());
+    EXPECT_EQ(Types(empty->TakeMessages()), (std::vector<int>{8, 9}));
+    clock.AdvanceMs(25);
+    W().OnTimer();
+    EXPECT_FALSE(FirstPage()->HasPlayingScene(c));
 }
 
 TEST_F(DravikNetLinksTest, UniversesCarryOnlyTheirLiveChannels)
