@@ -101,12 +101,7 @@ QList<bool> Offer(const CShow& show, int firstId, int count, const bool* offered
     return checks;
 }
 
-bool AnyTrue(const QList<bool>& checks)
-{
-    return checks.contains(true);
-}
-
-void CreateColourEffect(Dravik& w, int k, int& col, int& row, int perRow)
+void CreateColourEntry(Dravik& w, int k, int& col, int& row, int perRow)
 {
     const int id = TRICHRO_EFFECT_ID + k;
     const QString& name = TRICHRO_EFFECTS[k];
@@ -135,7 +130,7 @@ void CreateColourEffect(Dravik& w, int k, int& col, int& row, int perRow)
     }
 }
 
-void CreateMatrixEffect(Dravik& w, CMatrix* matrix, int k, int& col, int& row, int perRow)
+void CreateMatrixEntry(Dravik& w, CMatrix* matrix, int k, int& col, int& row, int perRow)
 {
     const int id = MATRIX_EFFECT_ID + k;
     const QString& name = MATRIX_EFFECTS[k];
@@ -157,7 +152,7 @@ void CreateMatrixEffect(Dravik& w, CMatrix* matrix, int k, int& col, int& row, i
     }
 }
 
-void CreatePanTiltEffect(Dravik& w, int k, int& col, int& row, int perRow)
+void CreatePanTiltEntry(Dravik& w, int k, int& col, int& row, int perRow)
 {
     struct SFigure {
         eShapeType shape;
@@ -171,6 +166,49 @@ void CreatePanTiltEffect(Dravik& w, int k, int& col, int& row, int perRow)
     };
     const SFigure& f = figures[k];
     w.CreatePanTiltEffect(PANTILT_EFFECT_ID + k, f.shape, f.controls, f.phase, PANTILT_EFFECTS[k], col, row, perRow);
+}
+
+// Creates the ticked entries, group after group, each group from column 0 of a row of its
+// own below the effects already on the grid; true when it created any.
+bool CreateTicked(Dravik& w, const SEffectScan& scan, CMatrix* matrix, const CAddEffectsDlg& dlg)
+{
+    CShow& show = w.show;
+    const int perRow = w.pPagesWnd && w.pPagesWnd->pPageWnd ? w.pPagesWnd->pPageWnd->GetNbButPerRow() : 1;
+    int col = 0;
+    int row = show.GetIniEffectPos();
+    const int before = show.effectScenes.size();
+    auto endGroup = [&col, &row]() {
+        if (col != 0) {
+            col = 0;
+            ++row;
+        }
+    };
+    for (int k = 0; k < NB_PRESET_EFFECTS; ++k) {
+        if (!dlg.presetChecks.at(k))
+            continue;
+        const SPresetEffectDef& def = PRESET_EFFECT_DEFS[k];
+        w.CreatePresetEffect(k, def.channel, def.preset, def.type2, def.cursor, PRESET_EFFECTS[k], col, row, perRow);
+        const int c = def.channelEffect;
+        // A channel effect left from an earlier patch is not made twice.
+        if (c >= 0 && scan.channels[c] && !show.GetEffectId(CHANNEL_EFFECT_ID + c))
+            w.CreateChannelEffect(CHANNEL_EFFECT_ID + c, CHANNEL_EFFECT_TYPES[c], CHANNEL_EFFECTS[c], col, row, perRow);
+    }
+    endGroup();
+    for (int k = 0; k < NB_TRICHRO_EFFECTS; ++k)
+        if (dlg.trichroChecks.at(k))
+            CreateColourEntry(w, k, col, row, perRow);
+    endGroup();
+    if (matrix && scan.colour) {
+        for (int k = 0; k < NB_MATRIX_EFFECTS; ++k)
+            if (dlg.matrixChecks.at(k))
+                CreateMatrixEntry(w, matrix, k, col, row, perRow);
+        endGroup();
+    }
+    for (int k = 0; k < NB_PANTILT_EFFECTS; ++k)
+        if (dlg.panTiltChecks.at(k))
+            CreatePanTiltEntry(w, k, col, row, perRow);
+    endGroup();
+    return show.effectScenes.size() != before;
 }
 
 // The dimmer (at full) and the open shutter start on the current selection.
@@ -195,70 +233,33 @@ void Dravik::CreateEffects(QList<CFixtureProfile*>& profiles, CMatrix* matrix, b
         return;
 
     const SEffectScan scan = Scan(profiles, matrix != nullptr);
-    const bool matrixOffered = scan.colour && scan.matrix;
-    CAddEffectsDlg dlg(this);
-    dlg.presetChecks = Offer(show, 0, NB_PRESET_EFFECTS, scan.presets, false);
-    dlg.trichroChecks = Offer(show, TRICHRO_EFFECT_ID, NB_TRICHRO_EFFECTS, nullptr, scan.colour);
-    dlg.matrixChecks = Offer(show, MATRIX_EFFECT_ID, NB_MATRIX_EFFECTS, nullptr, matrixOffered);
-    dlg.panTiltChecks = Offer(show, PANTILT_EFFECT_ID, NB_PANTILT_EFFECTS, nullptr, scan.panTilt);
+    const QList<bool> presetChecks = Offer(show, 0, NB_PRESET_EFFECTS, scan.presets, false);
+    const QList<bool> trichroChecks = Offer(show, TRICHRO_EFFECT_ID, NB_TRICHRO_EFFECTS, nullptr, scan.colour);
+    const QList<bool> matrixChecks =
+        Offer(show, MATRIX_EFFECT_ID, NB_MATRIX_EFFECTS, nullptr, scan.colour && scan.matrix);
+    const QList<bool> panTiltChecks = Offer(show, PANTILT_EFFECT_ID, NB_PANTILT_EFFECTS, nullptr, scan.panTilt);
     const bool ask = scan.Any()
-        && (AnyTrue(dlg.presetChecks) || AnyTrue(dlg.trichroChecks) || AnyTrue(dlg.matrixChecks)
-            || AnyTrue(dlg.panTiltChecks));
+        && (presetChecks.contains(true) || trichroChecks.contains(true) || matrixChecks.contains(true)
+            || panTiltChecks.contains(true));
 
-    bool accepted = false;
     if (ask) {
+        CAddEffectsDlg dlg(this);
+        dlg.presetChecks = presetChecks;
+        dlg.trichroChecks = trichroChecks;
+        dlg.matrixChecks = matrixChecks;
+        dlg.panTiltChecks = panTiltChecks;
         dlg.InitTable();
         dlg.setWindowModality(Qt::ApplicationModal);
         dlg.show();
         dlg.activateWindow();
         LockOnTopWnds();
-        accepted = RunOBBox(dlg, {OB_BOX_DIALOG, dlg.windowTitle(), QString()}) == QDialog::Accepted;
+        const bool accepted = RunOBBox(dlg, {OB_BOX_DIALOG, dlg.windowTitle(), QString()}) == QDialog::Accepted;
         RestoreOnTopWnds();
-    }
-
-    if (accepted && dlg.bHasRows) {
-        const int perRow = pPagesWnd && pPagesWnd->pPageWnd ? pPagesWnd->pPageWnd->GetNbButPerRow() : 1;
-        int col = 0;
-        int row = show.GetIniEffectPos();
-        const int before = show.effectScenes.size();
-        // Each group starts on a row of its own.
-        auto endGroup = [&col, &row]() {
-            if (col != 0) {
-                col = 0;
-                ++row;
-            }
-        };
-        for (int k = 0; k < NB_PRESET_EFFECTS; ++k) {
-            if (!dlg.presetChecks.at(k))
-                continue;
-            const SPresetEffectDef& def = PRESET_EFFECT_DEFS[k];
-            CreatePresetEffect(k, def.channel, def.preset, def.type2, def.cursor, PRESET_EFFECTS[k], col, row, perRow);
-            const int c = def.channelEffect;
-            // A channel effect left from an earlier patch is not made twice.
-            if (c >= 0 && scan.channels[c] && !show.GetEffectId(CHANNEL_EFFECT_ID + c))
-                CreateChannelEffect(CHANNEL_EFFECT_ID + c, CHANNEL_EFFECT_TYPES[c], CHANNEL_EFFECTS[c], col, row,
-                                    perRow);
-        }
-        endGroup();
-        for (int k = 0; k < NB_TRICHRO_EFFECTS; ++k)
-            if (dlg.trichroChecks.at(k))
-                CreateColourEffect(*this, k, col, row, perRow);
-        endGroup();
-        if (matrixOffered) {
-            for (int k = 0; k < NB_MATRIX_EFFECTS; ++k)
-                if (dlg.matrixChecks.at(k))
-                    ::CreateMatrixEffect(*this, matrix, k, col, row, perRow);
-            endGroup();
-        }
-        for (int k = 0; k < NB_PANTILT_EFFECTS; ++k)
-            if (dlg.panTiltChecks.at(k))
-                ::CreatePanTiltEffect(*this, k, col, row, perRow);
-        endGroup();
-
-        if (show.effectScenes.size() != before)
+        if (accepted && dlg.bHasRows && CreateTicked(*this, scan, matrix, dlg)) {
             show.mainWndFlags.modified = true;
-        if (pPagesWnd && pPagesWnd->iEditMode == CPagesWnd::EDIT_GRID)
-            pPagesWnd->UpdateRects();
+            if (pPagesWnd && pPagesWnd->iEditMode == CPagesWnd::EDIT_GRID)
+                pPagesWnd->UpdateRects();
+        }
     }
 
     if (bStart)

@@ -20,6 +20,7 @@
 #include "pages/PagesWnd.h"
 #include "playback/EffectScene.h"
 #include "show/Group.h"
+#include "support/SceneKit.h"
 #include "support/ShowKit.h"
 #include "support/windows/DravikKit.h"
 #include "widgets/CustomButtonBox.h"
@@ -226,6 +227,23 @@ TEST_F(DravikEffectsTest, DimmerChannelFreeRange)
     EXPECT_EQ(w.show.GetEffectFromId(0)->name, "Dimmer");
     EXPECT_EQ(w.show.GetEffectFromId(50)->name, "Dimmer");
     EXPECT_TRUE(w.show.mainWndFlags.modified);
+}
+
+TEST_F(DravikEffectsTest, ImportedPatchOffersItsEffects)
+{
+    // Another project with one fixture of two dimmer channels.
+    {
+        CSceneKit kit;
+        kit.Patch(2, 0, 10);
+        kit.show().UpdateShow(true, false);
+        QString message;
+        ASSERT_TRUE(kit.show().Save(Path("other.xk3"), message)) << message.toStdString();
+    }
+    Dravik& w = Started();
+    ASSERT_TRUE(w.show.ImportPatch(Path("other.xk3")));
+    EXPECT_EQ(dialogs, QList<QStringList>{{"Dimmer|Preset"}});
+    EXPECT_EQ(Ids(), QList<int>{0});
+    w.show.mainWndFlags.modified = false;
 }
 
 TEST_F(DravikEffectsTest, PatchingAgainOffersWhatIsMissing)
