@@ -22,8 +22,3 @@
 void Dravik::StandAlone() {}
 
 // ---- Updates and manuals ----
-
-
-// ---- Default effects ----
-
-void Dravik::CreateEffects(QList<CFixtureProfile*>&, CMatrix*, bool) {}
