@@ -74,6 +74,7 @@ void Dravik::CreateWindows()
 {
     pPagesWnd = new CPagesWnd(show, std::make_unique<CDravikPagesHost>(*this), this);
     inputTargets.pages = pPagesWnd;
+    inputTargets.trigger[SInputTargets::PAGES] = pPagesWnd;
     connect(pPagesWnd, &CPagesWnd::addTriggerEnabled, actAddTrigger, &QAction::setEnabled);
     pFixturesWnd = new CFixturesStandIn(show, this);
     // SEAM(fixture plan): pFixtView is published here with the fixture plan window.
@@ -85,7 +86,7 @@ void Dravik::CreateWindows()
 
     pPresetsWnd = new CPresetsStandIn(show, this);
     pDmxChannelsWnd = new CCursorsStandIn(show, this);
-    pLiveCommandsWnd = new CLiveCommandsStandIn(show, this);
+    pLiveCommandsWnd = new CLiveCommandsStandIn(*this, this);
     pFadingWnd = new CFadingStandIn(show, this);
     pTimeLineWnd = new CTimeLineStandIn(show, this);
     for (int i = 0; i < NB_TOOL_WNDS; ++i) {
