@@ -239,8 +239,12 @@ struct CColorCell {
     int record;
     CFrameBytes red, green, blue, white;
     bool routed;
-    bool convert;
+    bool convert;       // the colour goes through the record profile's colour kind (CMY, HSV)
+    const CFixtureProfile* profile;
     CFixtureLevels::SColorRoute route;
+    // The route's positions in the block of frames that share the later frames' layout
+    // (coarse r, g, b, w, then their fine channels; -1 for none).
+    int placed[8];
 };
 
 // Frame k of a cell into `step` (any frame but the first).
@@ -264,6 +268,20 @@ void WriteColorCell(const CColorCell& cell, int kind, CStep* step, int recordCou
             bytes[cell.route.coarse[i]] = coarse[i];
         if (cell.route.fine[i] >= 0)
             bytes[cell.route.fine[i]] = 0;
+    }
+}
+
+// The same into the block of a frame sharing the layout the cell's positions were placed in.
+inline void WritePlacedColorCell(const CColorCell& cell, unsigned char* block, int k)
+{
+    unsigned char coarse[4] = {cell.red.At(k), cell.green.At(k), cell.blue.At(k), cell.white.At(k)};
+    if (cell.convert)
+        CFixtureLevels::ConvertColor(cell.profile, coarse[0], coarse[1], coarse[2]);
+    for (int i = 0; i < 4; ++i) {
+        if (cell.placed[i] >= 0)
+            block[cell.placed[i]] = coarse[i];
+        if (cell.placed[4 + i] >= 0)
+            block[cell.placed[4 + i]] = 0;
     }
 }
 
@@ -297,7 +315,7 @@ void AddColorFrames(CEffectGenerator& generator, CColorEffect* effect, CScene* s
             const CColorEffectFixture* cell = cells.at(c);
             CColorCell frame{cell->fixture, cell->beam, records.at(c), CFrameBytes(cell->outRed),
                              CFrameBytes(cell->outGreen), CFrameBytes(cell->outBlue), CFrameBytes(cell->outWhite),
-                             false, false, {}};
+                             false, false, nullptr, {}, {-1, -1, -1, -1, -1, -1, -1, -1}};
             const int r = frame.record;
             if (r >= 0 && r < recordCount) {
                 const int size = step->Slot(r).size;
@@ -307,8 +325,25 @@ void AddColorFrames(CEffectGenerator& generator, CColorEffect* effect, CScene* s
                 frame.fixture->SetStepColorLevel(kind, fxScene, &probe, frame.beam, given[0], 0, given[2], 0,
                                                  given[4], 0, given[6], 0, true);
                 frame.routed = probe.Route(given, size, frame.route, frame.convert);
+                frame.profile = step->Slot(r).profile;
+                frame.convert = frame.convert && frame.profile &&
+                                (frame.profile->colorType == COLOR_CMY || frame.profile->colorType == COLOR_HSV);
             }
             cellFrames.push_back(frame);
+        }
+    }
+    // Every later frame is a copy of the same blank frame: one layout, so one set of
+    // positions per cell.
+    const CStep* pattern = count > 1 ? made[1] : nullptr;
+    if (pattern) {
+        for (CColorCell& cell : cellFrames) {
+            if (!cell.routed || cell.record >= pattern->RecordCount())
+                continue;
+            const int offset = pattern->Slot(cell.record).offset;
+            for (int i = 0; i < 4; ++i) {
+                cell.placed[i] = cell.route.coarse[i] >= 0 ? offset + cell.route.coarse[i] : -1;
+                cell.placed[4 + i] = cell.route.fine[i] >= 0 ? offset + cell.route.fine[i] : -1;
+            }
         }
     }
 
@@ -323,8 +358,14 @@ void AddColorFrames(CEffectGenerator& generator, CColorEffect* effect, CScene* s
             for (int k = from; k < to; ++k) {
                 CStep* step = made[size_t(k)];
                 const int recordCount = step->RecordCount();
-                for (size_t c = first; c < last; ++c)
-                    WriteColorCell(cellFrames[c], kind, step, recordCount, k);
+                unsigned char* block = step->SharesLayout(*pattern) ? step->Block() : nullptr;
+                for (size_t c = first; c < last; ++c) {
+                    const CColorCell& cell = cellFrames[c];
+                    if (block && cell.routed && cell.record < recordCount)
+                        WritePlacedColorCell(cell, block, k);
+                    else
+                        WriteColorCell(cell, kind, step, recordCount, k);
+                }
             }
         }
     }

@@ -146,6 +146,10 @@ public:
     unsigned char* Bytes(int index) { return m_bytes.data() + Slot(index).offset; }
     const unsigned char* Bytes(int index) const { return m_bytes.data() + Slot(index).offset; }
     int RecordCount() const { return m_layout ? int(m_layout->size()) : 0; }
+    // Every record's bytes, one after another; the same offsets in every step that shares
+    // this one's layout.
+    unsigned char* Block() { return m_bytes.data(); }
+    bool SharesLayout(const CStep& other) const { return m_layout == other.m_layout; }
 
     // Appends a record of the fixture read from the edit layer; without `selectionOnly`
     // only when one of its channels is edited. When a channel became active every step of
