@@ -316,6 +316,8 @@ struct SShowLinks
     IDmxChannelsWnd* dmxChannelsWnd = nullptr;
     IMasksWnd* masksWnd = nullptr;
     IEffectsWnd* effectsWnd = nullptr;
+    // The page grid's live options window, made at its first use.
+    ISceneHolder* liveOptWnd = nullptr;
 
     // The names of the slots no window has filled ("mainWnd", "pagesWnd", ...), in
     // declaration order: the main window checks that it filled every slot it owns.
@@ -330,7 +332,8 @@ struct SShowLinks
     {
         return PagesMode() == IPagesWnd::MODE_NORMAL ? pageWnd : nullptr;
     }
-    // The windows holding scenes that exist: the crossfade window and the time-line control.
+    // The windows holding scenes that exist: the crossfade window, the time-line control
+    // and the live options window.
     QList<ISceneHolder*> SceneHolders() const
     {
         QList<ISceneHolder*> holders;
@@ -338,6 +341,8 @@ struct SShowLinks
             holders.append(fadingWnd);
         if (timeLineCtrl)
             holders.append(timeLineCtrl);
+        if (liveOptWnd)
+            holders.append(liveOptWnd);
         return holders;
     }
     // The presets panel of the selection, null without presets window or panel.
