@@ -153,6 +153,7 @@ CFakeShowLinks::CFakeShowLinks(CShow& target) : show(target)
     l.dmxChannelsWnd = &dmxChannelsWnd;
     l.masksWnd = &masksWnd;
     l.effectsWnd = &effectsWnd;
+    l.liveOptWnd = &liveOptWnd;
 }
 
 CFakeShowLinks::~CFakeShowLinks()

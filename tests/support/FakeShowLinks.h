@@ -373,6 +373,7 @@ public:
     CFakeDmxChannelsWnd dmxChannelsWnd{log};
     CFakeMasksWnd masksWnd{log};
     CFakeEffectsWnd effectsWnd{log};
+    CFakeSceneHolder<ISceneHolder> liveOptWnd{log, "LiveOptWnd"};
 };
 
 #endif
