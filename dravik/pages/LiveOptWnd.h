@@ -57,9 +57,11 @@ public:
     void UpdateScenePage(CScene* scene, CPage* page) override;
     void RemoveScene(CScene* scene) override;
 
-    void SetPause(bool bOn);
-    void SetBlackOut(bool bOn);
-    void SetBeamOn(bool bOn);
+    CScene* GetScene() const override { return pScene; }
+    // Each sets the shown scene's state through the main window and shows it.
+    void SetPause(bool bOn) override;
+    void SetBlackOut(bool bOn) override;
+    void SetBeamOn(bool bOn) override;
 
     CScene* pScene = nullptr;
     QPushButton* pPauseBtn = nullptr;

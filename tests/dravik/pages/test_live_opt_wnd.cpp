@@ -61,6 +61,15 @@ protected:
         QTest::mouseClick(grid, Qt::LeftButton, {}, grid->listLiveOptRects.at(i).center());
         return dynamic_cast<CLiveOptWnd*>(grid->pLiveOptWnd);
     }
+    // The settings' live bindings: V sets the speed to 70, Q toggles pause.
+    void BindSettingsKeys()
+    {
+        w->iniFile.m_trigLiveSpeed.nKey = Qt::Key_V;
+        w->iniFile.m_trigLiveSpeed.strShortCut = QStringLiteral("V");
+        w->iniFile.m_trigLiveSpeed.nSliderValue = 70;
+        w->iniFile.m_trigLivePause.nKey = Qt::Key_Q;
+        w->iniFile.m_trigLivePause.strShortCut = QStringLiteral("Q");
+    }
     void PressWithAlt(QPushButton* button)
     {
         QWidget other;
@@ -189,6 +198,15 @@ TEST_F(LiveOptWndTest, FadersAndDefaultButtonsReachTheScene)
     EXPECT_EQ(scene->phasing, 0);
     EXPECT_EQ(wnd->pPhasingSlider->GetValue(), 0);
 
+    // The settings' bindings move the window's controls while it is open.
+    BindSettingsKeys();
+    QTest::keyClick(w, Qt::Key_V);
+    QTest::keyClick(w, Qt::Key_Q);
+    EXPECT_EQ(scene->speed, 70);
+    EXPECT_EQ(wnd->pSpeedSlider->GetValue(), 70);
+    EXPECT_TRUE(scene->pause);
+    EXPECT_TRUE(ShowsIcon48(wnd->pPauseBtn, 6));
+
     // Released commands put the scene back behind the window: it shows them.
     wnd->SetSpeedValue(90);
     w->ReleaseCommands();
@@ -281,12 +299,16 @@ TEST_F(LiveOptWndTest, LetsGoOfScenesThatLeaveTheShow)
         TearDown();
         SetUp();
         w->iniFile.m_bLiveOptOnTop = true;
+        BindSettingsKeys();
         CLiveOptWnd* wnd = OpenFromCorner();
         ASSERT_NE(wnd, nullptr);
         c.leave();
         EXPECT_EQ(wnd->pScene, nullptr);
         EXPECT_FALSE(wnd->isVisible());
         EXPECT_FALSE(w->actReleaseCommands->isEnabled());
+        QTest::keyClick(w, Qt::Key_V);
+        QTest::keyClick(w, Qt::Key_Q);
+        // Also when the routing reached it regardless.
         wnd->SetSpeedValue(70);
         wnd->OnPause();
         EXPECT_FALSE(w->actReleaseCommands->isEnabled());
