@@ -164,6 +164,9 @@ void CPagesWnd::UpdateShow()
 {
     iCurTab = 0;
     pPageTabsWnd->m_pTabs->Update(PageTitles());
+    // A new project: the offset dialog's scene went with the old one.
+    if (pPageWnd)
+        pPageWnd->OnOffsetSceneCancel();
     if (iEditMode == EDIT_GRID && pPageWnd)
         pPageWnd->SetEffectMode();
 }

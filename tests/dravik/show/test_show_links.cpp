@@ -109,7 +109,7 @@ TEST(ShowLinks, MissingNamesTheEmptySlotsAndHooks)
     CShow& show = t.show;
     const QStringList allLinks{"mainWnd", "pagesWnd", "pageWnd", "fadingWnd", "liveCommandsWnd",
                                "timeLineWnd", "timeLineCtrl", "fixturesWnd", "fixturesView",
-                               "presetsWnd", "dmxChannelsWnd", "masksWnd", "effectsWnd"};
+                               "presetsWnd", "dmxChannelsWnd", "masksWnd", "effectsWnd", "pageWndScenes"};
     EXPECT_EQ(show.links.Missing(), allLinks);
     {
         CFakeShowLinks fake(show);

@@ -1,0 +1,43 @@
+#include "widgets/OBContextMenu.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "frame/MainWndHost.h"
+
+QPointer<QMenu> g_pContextMenu;
+
+namespace {
+
+OBMenuHook& MenuHook()
+{
+    static OBMenuHook hook;
+    return hook;
+}
+
+} // namespace
+
+void SetOBMenuHook(OBMenuHook hook)
+{
+    MenuHook() = std::move(hook);
+}
+
+QMenu* NewContextMenu(QWidget* fallback)
+{
+    delete g_pContextMenu.data();
+    g_pContextMenu = new QMenu(pMainWnd ? pMainWnd : fallback);
+    return g_pContextMenu;
+}
+
+QAction* RunContextMenu(QMenu* menu, const QPoint& screenPos)
+{
+    if (!menu)
+        return nullptr;
+    if (!MenuHook())
+        return menu->exec(screenPos);
+    const OBMenuHook hook = MenuHook();
+    QAction* chosen = hook(menu, screenPos);
+    if (chosen && chosen->isEnabled())
+        chosen->trigger();
+    return chosen;
+}
