@@ -22,14 +22,14 @@ namespace {
 enum {
     ICON_EDIT = 3,
     ICON_REMOVE = 121,
-    ICON_SPEED = 68,
-    ICON_DIMMER = 69,
+    ICON_SPEED = 124,
+    ICON_DIMMER = 123,
     ICON_DUPLICATE = 120,
-    ICON_OFFSET = 125,
-    ICON_SIZE = 60,
-    ICON_PRIORITY = 64,
-    ICON_RELEASE = 65,
-    ICON_BEAT = 66
+    ICON_OFFSET = 67,
+    ICON_SIZE = 45,
+    ICON_PRIORITY = 40,
+    ICON_RELEASE = 13,
+    ICON_BEAT = 61
 };
 
 QAction* AddEntry(QMenu* menu, int word, int icon = -1)
