@@ -55,8 +55,24 @@ public:
     void AdvanceMs(qint64 ms) { m_us.fetch_add(ms * 1000); }
     std::function<void()> onSleep;
 
+    // The calendar: the system's until set; once set it runs on with the virtual time.
+    // Set it before another thread reads it.
+    void SetDateTime(const QDateTime& dateTime)
+    {
+        m_dateTime = dateTime;
+        m_dateSetMs = NowMs();
+    }
+    QDateTime CurrentDateTime() const override
+    {
+        if (!m_dateTime.isValid())
+            return IOBClock::CurrentDateTime();
+        return m_dateTime.addMSecs(NowMs() - m_dateSetMs);
+    }
+
 private:
     std::atomic<qint64> m_us;
+    QDateTime m_dateTime;
+    qint64 m_dateSetMs = 0;
 };
 
 // Installs a clock for the lifetime of a scope.

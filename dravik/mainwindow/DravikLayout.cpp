@@ -74,6 +74,7 @@ void Dravik::CreateWindows()
 {
     pPagesWnd = new CPagesWnd(show, std::make_unique<CDravikPagesHost>(*this), this);
     inputTargets.pages = pPagesWnd;
+    inputTargets.trigger[SInputTargets::PAGES] = pPagesWnd;
     connect(pPagesWnd, &CPagesWnd::addTriggerEnabled, actAddTrigger, &QAction::setEnabled);
     pFixturesWnd = new CFixturesStandIn(show, this);
     // SEAM(fixture plan): pFixtView is published here with the fixture plan window.

@@ -23,6 +23,12 @@ public:
     virtual void OnPause() = 0;
     virtual void OnBlackOut() = 0;
     virtual void OnBeamOn() = 0;
+    // The input bindings of the settings act on the scene shown (null before the first
+    // SetScene): its switches are set to a state, and its levels are what the sliders show.
+    virtual CScene* GetScene() const = 0;
+    virtual void SetPause(bool bOn) = 0;
+    virtual void SetBlackOut(bool bOn) = 0;
+    virtual void SetBeamOn(bool bOn) = 0;
     // The grid's corner square opens it with its top-left corner at `screenPos`, its own
     // width and the height kept in the settings; it shows and activates itself.
     virtual void ShowAt(const QPoint& screenPos) {}

@@ -330,11 +330,6 @@ void CPagesWnd::InitTimer()
     pTimer->start(1000);
 }
 
-void CPagesWnd::OnTimer()
-{
-    // SEAM(time triggers): the trigger buttons' schedules are evaluated here, once a minute.
-}
-
 void CPagesWnd::SetEffectTabs(bool bEffect)
 {
     QStringList titles{GetOBWord(WORD_PARAMETERS)};

@@ -1,6 +1,7 @@
 #ifndef PAGESWND_H
 #define PAGESWND_H
 
+#include <QDateTime>
 #include <QWidget>
 
 #include <memory>
@@ -25,8 +26,9 @@ class QTimer;
 // carries the live setters through which bound inputs change a playing scene.
 //
 // Sources: PagesWnd.cpp (tabs, show, tick, language, live setters), PagesWndEditors.cpp
-// (opening and closing the editors).
-class CPagesWnd : public QWidget, public IPagesWnd, public IPagesInput
+// (opening and closing the editors), PagesWndTrigger.cpp (input events and phone
+// messages, routed by CPagesInputRouter), PagesWndTimer.cpp (the trigger buttons' schedules).
+class CPagesWnd : public QWidget, public IPagesWnd, public IPagesInput, public ITriggerTarget
 {
     Q_OBJECT
 
@@ -68,6 +70,17 @@ public:
     void SetLivePause(CScene* scene, bool bOn);
     void SetLiveBlackOut(CScene* scene, bool bOn);
     void SetLiveBeamOn(CScene* scene, bool bOn);
+
+    // Input into the pages: one event of the main window's fan-out, and the phone's scene
+    // (8) and program (9) messages, read from the main window's phone server.
+    void Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
+                 int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232,
+                 unsigned char ucButton, unsigned char ucRemote, unsigned char ucContact, bool bContact,
+                 bool bRelease) override;
+    void SmartPhoneEvent(int iCmd);
+    // Scene message `id` (1-based trigger button of the first page) and program message
+    // `id` (1-based scene of the first page) with their on/off state.
+    void SmartPhoneEvent(int iCmd, int id, bool bOn);
 
     // Members, as the other parts of the pages name them.
     int iCurTab = 0;
@@ -130,6 +143,8 @@ private:
     CShow& m_show;
     std::unique_ptr<IPagesHost> m_host;
     CWindowLink<IPagesWnd> m_pagesWndLink;
+    // The minute the schedules were last evaluated in (invalid before the first tick).
+    QDateTime m_lastTimerMinute;
 };
 
 #endif

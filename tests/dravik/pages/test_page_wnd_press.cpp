@@ -32,6 +32,10 @@ public:
     void OnPause() override {}
     void OnBlackOut() override {}
     void OnBeamOn() override {}
+    CScene* GetScene() const override { return nullptr; }
+    void SetPause(bool) override {}
+    void SetBlackOut(bool) override {}
+    void SetBeamOn(bool) override {}
     void ShowAt(const QPoint& screenPos) override
     {
         visible = true;

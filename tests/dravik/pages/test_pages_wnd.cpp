@@ -100,6 +100,10 @@ public:
     void OnPause() override { log << QStringLiteral("OnPause"); }
     void OnBlackOut() override { log << QStringLiteral("OnBlackOut"); }
     void OnBeamOn() override { log << QStringLiteral("OnBeamOn"); }
+    CScene* GetScene() const override { return nullptr; }
+    void SetPause(bool) override {}
+    void SetBlackOut(bool) override {}
+    void SetBeamOn(bool) override {}
 
     bool visible = true;
     QStringList log;

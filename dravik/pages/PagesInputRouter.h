@@ -1,0 +1,83 @@
+#ifndef PAGESINPUTROUTER_H
+#define PAGESINPUTROUTER_H
+
+#include <QString>
+
+#include "frame/OBTrigger.h"
+
+class CEffectScene;
+class CPage;
+class CPageWnd;
+class CPagesWnd;
+class CScene;
+class CShow;
+class ILiveOptWnd;
+
+// One input event as the main window fans it out: the values that do not belong to its
+// kind hold their empty values.
+struct SPagesInput
+{
+    eTriggerType type = TRIGGER_KEY_PRESS;
+    int key = -1;
+    QString keyName;
+    int universe = -1;
+    eMidiCmdType midiCmd = MIDI_CMD_NONE;
+    int midiChannel = -1;
+    int midiNumber = -1;
+    int midiValue = -1;     // 1 note on, 0 note off, a controller value, -1 program change
+    QString serial;
+    unsigned char button = 0;
+    unsigned char remote = 0;
+    unsigned char contact = 0;
+    bool contactEvent = false;
+    bool release = false;
+};
+
+// Decides what one input event drives in the pages: the "Effects" tab, the page tabs, each
+// page's scenes and trigger buttons, the show's effect scenes, then the settings' live
+// bindings through the live options window. Made for one event and thrown away: every
+// decision comes from the bindings and the state of the show and the grid at that moment.
+class CPagesInputRouter
+{
+public:
+    CPagesInputRouter(CPagesWnd& pages, CShow& show, const SPagesInput& input);
+    void Route();
+
+    // What a switch binding (pause, blackout, full white) asks for.
+    enum eSwitch { SWITCH_NONE, SWITCH_TOGGLE, SWITCH_OFF, SWITCH_ON };
+    // What a scene's main binding asks for. PRESS: stop a playing scene when the binding
+    // is on/off, else start it plainly.
+    enum ePlay { PLAY_NONE, PLAY_START, PLAY_STOP, PLAY_TOGGLE, PLAY_PRESS, PLAY_MIDI };
+
+private:
+    // The event against one binding.
+    bool KeyMatches(const COBTrigger& t) const;
+    bool MidiAddressed(const COBTrigger& t) const;
+    bool SerialMatches(const COBTrigger& t) const;
+    bool SaMatches(const COBTrigger& t) const;
+    // A DMX state of the binding when it reports one (it consumes the change).
+    bool DmxState(COBTrigger& t, bool& on) const;
+    // Tabs and trigger buttons: the binding fires ("on") for this event.
+    bool Fires(COBTrigger& t) const;
+    ePlay PlayAction(COBTrigger& t) const;
+    eSwitch SwitchAction(COBTrigger& t) const;
+    // A new level (value binding): the binding's value, or `minimum` when the level is
+    // already there, for a key; a percentage for MIDI and DMX.
+    bool LevelAction(COBTrigger& t, int current, int minimum, int& value) const;
+
+    // The grid shows the page (not the effects).
+    bool Shown(const CPage* page) const;
+    void RoutePageScene(CPage* page, CScene* scene);
+    void RouteEffectScene(int index, CEffectScene* fx);
+    // The live bindings shared by page and effect scenes.
+    void RouteLive(CScene* scene);
+    void RouteTriggerButton(CPage* page, int index);
+    void RouteLiveOptions(ILiveOptWnd& wnd);
+
+    CPagesWnd& m_pages;
+    CShow& m_show;
+    CPageWnd* m_grid;
+    const SPagesInput& m_in;
+};
+
+#endif
