@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "frame/MainWndHost.h"
 #include "frame/OBResources.h"
 #include "frame/OBTranslate.h"
 #include "pages/AddSceneDlg.h"
@@ -468,4 +469,66 @@ TEST_F(PageMenusTest, EffectsGridMenuRearranges)
     QTest::mouseClick(grid.get(), Qt::RightButton, {}, QPoint(650, 380));
     EXPECT_EQ(shown, QStringList{"Rearrange effects"});
     EXPECT_EQ(QPoint(fx->column, fx->row), QPoint(0, 0));
+}
+
+namespace {
+
+// A main window whose user lock refuses every class and records the classes asked.
+class CLockedHost : public IMainWndHost
+{
+public:
+    bool EnableAction(eEnableAction action) override
+    {
+        asked << int(action);
+        return false;
+    }
+    QList<int> asked;
+};
+
+} // namespace
+
+TEST_F(PageMenusTest, ARefusedLockLeavesEverythingAsItWas)
+{
+    CScene* scene = AddScene(page, "S1");
+    CPage* second = show.AddPage("P2");
+    page->AddTriggerButton("T1");
+    grid->SetCurPage(page);
+    fake.timeLineCtrl.lines = {{"Lights", 0}};
+    CLockedHost host;
+    IMainWndHost* old = pMainWndHost;
+    pMainWndHost = &host;
+    int boxes = 0;
+    SetOBBoxHook([&](QDialog* box, const COBBoxInfo&) {
+        ++boxes;
+        box->close();
+    });
+    const struct {
+        const char* path;
+        int lockClass;
+    } cases[] = {
+        {"Remove", EA_BUTTONS_ADD_REMOVE},
+        {"Duplicate", EA_BUTTONS_ADD_REMOVE},
+        {"Duplicate to tab>P2", EA_BUTTONS_ADD_REMOVE},
+        {"Duplicate to fixtures", EA_BUTTONS_ADD_REMOVE},
+        {"Move to tab>P2", EA_BUTTONS_MOVE},
+        {"Drop the scene into the fading window>Fade In", EA_FADE_ACCESS},
+        {"Drop the scene to the timeline>Lights", EA_TIMELINE_EDIT},
+    };
+    for (const auto& c : cases) {
+        host.asked.clear();
+        RightClickScene(0, c.path);
+        EXPECT_EQ(host.asked, QList<int>{c.lockClass}) << c.path;
+    }
+    host.asked.clear();
+    RightClickTrigger(0, "Remove");
+    EXPECT_EQ(host.asked, QList<int>{EA_BUTTONS_ADD_REMOVE});
+    pMainWndHost = old;
+
+    EXPECT_EQ(boxes, 0);
+    EXPECT_EQ(page->scenes, QList<CScene*>{scene});
+    EXPECT_TRUE(second->scenes.isEmpty());
+    EXPECT_EQ(page->triggerButtons.size(), 1);
+    EXPECT_EQ(grid->pOffsetSceneDlg, nullptr);
+    EXPECT_EQ(fake.log.Count("FadingWnd.DropScene") + fake.log.Count("TimeLineCtrl.DropScene"), 0);
+    EXPECT_FALSE(show.mainWndFlags.modified);
 }
