@@ -6,6 +6,7 @@
 
 #include "effects/Effect.h"
 #include "frame/OBTranslate.h"
+#include "pages/ContextMenu.h"
 #include "pages/PageSkin.h"
 #include "pages/PageWnd.h"
 #include "playback/EffectScene.h"
@@ -14,7 +15,6 @@
 #include "show/Show.h"
 #include "show/TimeShowData.h"
 #include "show/TriggerButton.h"
-#include "widgets/OBContextMenu.h"
 
 namespace {
 

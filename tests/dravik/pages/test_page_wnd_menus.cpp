@@ -19,6 +19,7 @@
 #include "frame/OBResources.h"
 #include "frame/OBTranslate.h"
 #include "pages/AddSceneDlg.h"
+#include "pages/ContextMenu.h"
 #include "pages/PageWnd.h"
 #include "show/Page.h"
 #include "show/Show.h"
@@ -27,7 +28,6 @@
 #include "support/FakeShowLinks.h"
 #include "support/TestUtil.h"
 #include "widgets/OBBoxHook.h"
-#include "widgets/OBContextMenu.h"
 
 namespace {
 

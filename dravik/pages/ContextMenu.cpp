@@ -1,11 +1,15 @@
-#include "widgets/OBContextMenu.h"
-
-#include <QAction>
-#include <QMenu>
+#include "pages/ContextMenu.h"
 
 #include "frame/MainWndHost.h"
 
 QPointer<QMenu> g_pContextMenu;
+
+QMenu* NewContextMenu(QWidget* fallback)
+{
+    delete g_pContextMenu.data();
+    g_pContextMenu = new QMenu(pMainWnd ? pMainWnd : fallback);
+    return g_pContextMenu.data();
+}
 
 namespace {
 
@@ -20,13 +24,6 @@ OBMenuHook& MenuHook()
 void SetOBMenuHook(OBMenuHook hook)
 {
     MenuHook() = std::move(hook);
-}
-
-QMenu* NewContextMenu(QWidget* fallback)
-{
-    delete g_pContextMenu.data();
-    g_pContextMenu = new QMenu(pMainWnd ? pMainWnd : fallback);
-    return g_pContextMenu;
 }
 
 QAction* RunContextMenu(QMenu* menu, const QPoint& screenPos)
