@@ -125,8 +125,9 @@ public:
 
     // What the press reaches beyond the grid. The context menus (scene or effect i, trigger
     // button k, the empty effects grid) open at a screen position: the grid's own menus
-    // below unless replaced; unset, a right press does nothing. The live options window is made by `liveOptFactory` the first time its corner
-    // square is pressed (the grid does not own it). `dragStarter` runs a drag the grid built
+    // below unless replaced; unset, a right press does nothing. The live options window is
+    // made by `liveOptFactory` the first time its corner square is pressed (the grid does
+    // not own it). `dragStarter` runs a drag the grid built
     // (QDrag::exec has its own event loop, so tests put a recorder here).
     std::function<void(int iScene, const QPoint& screenPos)> sceneMenu;
     std::function<void(int iTrigger, const QPoint& screenPos)> triggerMenu;
