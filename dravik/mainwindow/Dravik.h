@@ -270,6 +270,27 @@ public:
     // Releases the live commands and disables their action (Release Commands and All).
     void ReleaseLiveCommandsOnly();
 
+    // ---- Default effects (DravikEffects.cpp, DravikEffectMakers.cpp) ----
+    // Each maker appends one effect scene named `name` at the grid cell (col, row) of a
+    // grid of `perRow` buttons per row (then the next cell), holding one new effect whose
+    // default-effect number is `id`. Fade arguments count steps of 40 ms.
+    void CreatePresetEffect(int id, obChannelType channel, obPresetType preset, int type2, bool bCursor,
+                            const QString& name, int& col, int& row, int perRow);
+    void CreateChannelEffect(int id, obChannelType channel, const QString& name, int& col, int& row, int perRow);
+    void CreateGradientEffect(int id, QList<COBColor>& colours, const QString& name, int& col, int& row,
+                              int perRow);
+    void CreateTrichroEffect(int id, eTrichroEffect type, QList<COBColor>& colours, int size, int number,
+                             int fadeSteps, const QString& name, int& col, int& row, int perRow);
+    void CreateMatrixEffect(CMatrix* matrix, int id, eMatrixEffect type, QList<COBColor>& colours, int size,
+                            int number, int fadeSteps, bool bVertical, const QString& name, int& col, int& row,
+                            int perRow);
+    void CreateTextEffect(CMatrix* matrix, int id, int fadeSteps, const QString& text, const COBColor& textColour,
+                          const COBColor& backColour, const QString& name, int& col, int& row, int perRow);
+    void CreateGifEffect(CMatrix* matrix, int id, int fadeSteps, const QString& file, const QString& name,
+                         int& col, int& row, int perRow);
+    void CreatePanTiltEffect(int id, eShapeType shape, int nbControls, int phase, const QString& name, int& col,
+                             int& row, int perRow);
+
     // The windows' parts of the input handling; null slots take nothing.
     SInputTargets inputTargets;
     // SetTrigger is running its dialog.

@@ -10,6 +10,7 @@
 #include "devices/DmxThread.h"
 #include "fixtures/OBChannel.h"
 #include "frame/OBTranslate.h"
+#include "mainwindow/DefaultEffects.h"
 #include "mainwindow/Dravik.h"
 #include "playback/Scene.h"
 #include "widgets/OBMessageBox.h"
@@ -80,12 +81,8 @@ void Dravik::EnableChannelEffect(const COBChannel* pChannel, bool* bFlags, bool&
 {
     if (!pChannel || !bFlags)
         return;
-    static const obChannelType kTypes[NB_CHANNEL_EFFECTS] = {
-        CHANNEL_DIMMER, CHANNEL_SHUTTER, CHANNEL_FOCUS,     CHANNEL_IRIS,     CHANNEL_PRISM,
-        CHANNEL_PRISM_ROT, CHANNEL_PRISM_INDEX, CHANNEL_ZOOM, CHANNEL_GOBO_ROT, CHANNEL_GOBO_INDEX,
-    };
     for (int i = 0; i < NB_CHANNEL_EFFECTS; ++i)
-        if (pChannel->type == kTypes[i]) {
+        if (pChannel->type == CHANNEL_EFFECT_TYPES[i]) {
             bFlags[i] = true;
             bAny = true;
             return;

@@ -49,8 +49,3 @@ void Dravik::StopSmartPhoneServer()
 }
 
 // ---- Updates and manuals ----
-
-
-// ---- Default effects ----
-
-void Dravik::CreateEffects(QList<CFixtureProfile*>&, CMatrix*, bool) {}

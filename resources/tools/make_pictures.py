@@ -10,6 +10,7 @@ same bytes.
 
   make_pictures.py                 branding pictures into ../Dravik/Resources
   make_pictures.py --skins [ROOT]  skin and common pictures into ROOT (../Dravik/Images)
+  make_pictures.py --effects [ROOT]  the default effects' pictures into ROOT (../System)
 """
 import colorsys
 import math
@@ -1187,6 +1188,41 @@ def usb_animations(folder):
     gif(os.path.join(folder, "PlugUSB.gif"), into, [60] + [12] * 6 + [80])
 
 
+# ---------------------------------------------------------------------------- effect files
+
+def spiral_frame(size, arms, phase):
+    """Arms of colour winding out from the centre; `phase` (0 to 1) turns them one arm on.
+    Hue runs along each arm and the light fades towards the rim, in few enough steps to
+    keep one frame within a palette."""
+    cv = Canvas(size, size)
+    c = (size - 1) / 2
+    rim = size / 2
+    for y in range(size):
+        for x in range(size):
+            dx, dy = x - c, y - c
+            r = math.hypot(dx, dy)
+            if r > rim:
+                colour = (0, 0, 0)
+            else:
+                a = (math.atan2(dy, dx) / (2 * math.pi)) % 1.0
+                # Position across the arms: the angle wound by the radius, turned by the phase.
+                w = (a * arms + r / rim * 1.6 - phase * 1.0) % 1.0
+                band = 1.0 - abs(w - 0.5) * 2          # 1 in the middle of an arm, 0 between
+                light = max(0.0, band * 1.4 - 0.4) * (1.0 - 0.6 * r / rim)
+                light = round(light * 5) / 5
+                hue = round(((r / rim) * 0.8 + phase) * 24) / 24 % 1.0
+                rr, gg, bb = colorsys.hsv_to_rgb(hue, 1.0, light)
+                colour = (int(rr * 255), int(gg * 255), int(bb * 255))
+            cv.px[y * size + x] = cv.ci(colour)
+    return cv
+
+
+def effect_files(root):
+    """The pictures the default effects play (beside the program, under System/Effects)."""
+    frames = [spiral_frame(48, 3, i / 12) for i in range(12)]
+    gif(os.path.join(root, "Effects", "Spirals", "Spiral (3).gif"), frames, [6] * len(frames))
+
+
 # ---------------------------------------------------------------------------- help pictures
 
 class Sketch:
@@ -1362,7 +1398,9 @@ def branding(out):
 
 if __name__ == "__main__":
     args = sys.argv[1:]
-    if args and args[0] == "--skins":
+    if args and args[0] == "--effects":
+        effect_files(args[1] if len(args) > 1 else os.path.join(HERE, "..", "System"))
+    elif args and args[0] == "--skins":
         skins(args[1] if len(args) > 1 else os.path.join(HERE, "..", "Dravik", "Images"))
     else:
         branding(args[0] if args else os.path.join(HERE, "..", "Dravik", "Resources"))

@@ -11,6 +11,7 @@
 #include "pages/PagesWnd.h"
 #include "playback/Scene.h"
 #include "show/Page.h"
+#include "support/NetBench.h"
 #include "support/SceneKit.h"
 #include "support/ShowKit.h"
 #include "support/windows/DravikKit.h"
@@ -41,8 +42,10 @@ int ReadArtDmxLevel(QUdpSocket& node, int address)
 
 TEST_F(PagesRoadTest, KeyToArtNetNode)
 {
+    // A port of this test's own: other test processes run Art-Net on loopback at once.
+    const quint16 port = TestOwnPort(27954);
     QUdpSocket receiver;
-    ASSERT_TRUE(receiver.bind(QHostAddress(QStringLiteral("127.0.0.2")), 6454, QUdpSocket::ShareAddress));
+    ASSERT_TRUE(receiver.bind(QHostAddress(QStringLiteral("127.0.0.2")), port));
 
     Dravik& w = Started();
     w.pTimer->stop();
@@ -61,6 +64,10 @@ TEST_F(PagesRoadTest, KeyToArtNetNode)
     scene->trigger.strShortCut = QStringLiteral("R");
 
     w.iniFile.m_strArtNetIp = QStringLiteral("127.0.0.1");
+    w.CreateArtNetManager();
+    CArtNetOptions options = w.pArtNetManager->GetOptions();
+    options.port = port;
+    w.pArtNetManager->SetOptions(options);
     w.StartArtNetServer(false);
     ASSERT_TRUE(w.pArtNetManager->IsConnected());
     CArtNetNode artNode(0, QHostAddress(QStringLiteral("127.0.0.2")), "Node", "Node", true);

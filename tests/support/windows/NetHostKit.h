@@ -152,17 +152,21 @@ public:
         m_socket.writeDatagram(p, QHostAddress(QStringLiteral("127.0.0.1")), m_port);
     }
     // ArtDmx received so far.
-    int CountDmx()
+    int CountDmx() { return TakeDmx().size(); }
+    // The channels of each ArtDmx received so far, in order of arrival.
+    QList<QByteArray> TakeDmx()
     {
-        int count = 0;
+        QList<QByteArray> frames;
         while (m_socket.hasPendingDatagrams()) {
             QByteArray data(int(m_socket.pendingDatagramSize()), 0);
             m_socket.readDatagram(data.data(), data.size());
             if (data.size() > 9 && data.startsWith("Art-Net") && quint8(data[9]) == 0x50)
-                ++count;
+                frames.append(data.mid(18));
         }
-        return count;
+        return frames;
     }
+    // Waits for the next datagram (the socket's event, no sleep); false after `ms`.
+    bool WaitForDatagram(int ms) { return m_socket.hasPendingDatagrams() || m_socket.waitForReadyRead(ms); }
 
 private:
     QHostAddress m_address;
