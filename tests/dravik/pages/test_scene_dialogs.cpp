@@ -308,6 +308,17 @@ TEST_F(SceneDialogsTest, OffsetDialogEndsWithItsSceneOrACancel)
     EXPECT_TRUE(guard.isNull());
     EXPECT_TRUE(page->scenes.isEmpty());
 
+    // Its page removed with the scene.
+    CPage* other = show.AddPage("P2");
+    CScene* away = other->AddScene("Away", false);
+    CSceneKit::AddStep(*away, {});
+    grid->SetCurPage(other);
+    guard = OpenOffset(0);
+    ASSERT_TRUE(guard);
+    ASSERT_TRUE(show.RemovePage(show.pages.indexOf(other)));
+    EXPECT_EQ(grid->pOffsetSceneDlg, nullptr);
+    grid->SetCurPage(page);
+
     // Its scene replaced by the editor's copy: the copy is offset.
     CScene* old = AddScene("Old", 1, 2, 200);
     dlg = OpenOffset(0);
