@@ -1,6 +1,7 @@
 #include "pages/ConvertEffectDlg.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -41,4 +42,12 @@ void CConvertEffectDlg::OnCheckSelectedEffects(int state)
 {
     if (state == Qt::Checked)
         pCheckAllPlaying->setChecked(false);
+}
+
+void CConvertEffectDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        accept();
+    else
+        QDialog::keyPressEvent(event);
 }

@@ -25,6 +25,10 @@ public:
 public slots:
     void OnCheckPlayingEffects(int state);
     void OnCheckSelectedEffects(int state);
+
+protected:
+    // Return accepts as OK does; Escape cancels.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 #endif

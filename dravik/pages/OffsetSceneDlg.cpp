@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -164,4 +165,12 @@ void COffsetSceneDlg::closeEvent(QCloseEvent* event)
 {
     event->accept();
     emit rejected();
+}
+
+void COffsetSceneDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        OnOk();
+    else
+        QDialog::keyPressEvent(event);
 }

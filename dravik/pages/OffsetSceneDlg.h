@@ -40,6 +40,8 @@ public slots:
 protected:
     // Closing by the frame counts as Cancel.
     void closeEvent(QCloseEvent* event) override;
+    // Return checks and accepts as OK does; Escape cancels.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 #endif

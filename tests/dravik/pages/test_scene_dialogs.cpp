@@ -250,7 +250,7 @@ TEST_F(SceneDialogsTest, OffsetRefusesBadRangesAndStaysOpen)
         boxes.clear();
         SetTarget(dlg, c.us, c.as, c.ue, c.ae);
         QSignalSpy accepted(dlg, &QDialog::accepted);
-        dlg->OnOk();
+        QTest::keyClick(dlg, Qt::Key_Return);
         EXPECT_EQ(accepted.size(), c.valid ? 1 : 0) << c.as << "-" << c.ae;
         EXPECT_EQ(boxes, c.valid ? QStringList() : QStringList{"Error|Invalid parameters"}) << c.as << "-" << c.ae;
         if (!c.valid) {
@@ -404,7 +404,7 @@ TEST_F(SceneDialogsTest, ConvertSeveralEffectsThroughTheDialog)
         EXPECT_FALSE(dlg->pCheckLiveLevels->isEnabled());
         EXPECT_FALSE(dlg->pCheckStaticLevels->isEnabled());
         QTest::mouseClick(dlg->pCheckAllPlaying, Qt::LeftButton);
-        QTest::mouseClick(OkButton(dlg), Qt::LeftButton);
+        QTest::keyClick(dlg, Qt::Key_Return);
     };
     entry.trigger();
     ASSERT_EQ(page->scenes.size(), 3);
