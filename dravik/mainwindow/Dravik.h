@@ -15,11 +15,13 @@
 #include "devices/DeviceManager.h"
 #include "frame/MainWndHost.h"
 #include "frame/WindowLink.h"
+#include "links/3DManager.h"
 #include "links/BeatDetector.h"
 #include "links/DownloadManager.h"
 #include "links/MidiInManager.h"
 #include "links/MidiOutManager.h"
 #include "links/RS232Manager.h"
+#include "links/SpServer.h"
 #include "mainwindow/DravikSetup.h"
 #include "mainwindow/InputTargets.h"
 #include "options/DravikIniFile.h"
@@ -593,6 +595,44 @@ public:
     QString PatchTitle() const;
     QList<CFixture*> PatchFixtures() const;
 
+    // ---- 3D link and phone/tablet server (Dravik3D.cpp, DravikPhone.cpp, DravikIp.cpp) ----
+public:
+    // The mode number the 3D program and the link's address message carry.
+    enum { MODE_3D = 0 };
+    // Ports of the two links; their addresses and peers are settings. Taken at each bind.
+    C3DLinkOptions link3DOptions;
+    CSpServerOptions phoneServerOptions;
+    // The connect procedures (bind, else the user's interface choice), which also raise
+    // and clear the links' error indicators.
+    void Connect3DServer();
+    void ConnectSmartPhoneServer();
+    // The composed levels of every used universe to the visualiser (the tick, while on).
+    void Send3DUniverses();
+    // The local addresses, "Undefined..." when there is none.
+    QString GetIp() const;
+
+public slots:
+    void Send3DIp();
+    void Close3D();
+    void OnSmartPhoneMessageInit(QString strIp);
+    void OnSmartPhoneMessageState(int nType, QString strIp);
+    void OnSmartPhoneMessageReceived(int nType);
+    void OnSmartPhoneConnexionClose() {}
+
+private:
+    // Binds unless bound and not asked to bind again; a failed bind asks the user for an
+    // interface, stored in `address`. True when the service is bound.
+    bool ConnectService(const std::function<bool(const QString&)>& bind, bool bound, QString& address,
+                        bool& reconnect, int errorKind);
+    // Starts the 3D program beside the executable, not waited for.
+    void Start3DProgram();
+    // The server's "scn" and "prg" from the show's first page; without `whole` only the
+    // playing scenes, without names.
+    void FillPhoneLists(bool whole);
+    void FillPhoneCommands();
+    // The live channels of each universe to `strIp`, one message per universe holding any.
+    void SendPhoneUniverses(const QString& strIp);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -612,7 +652,8 @@ private:
     TriggerDlgFactory m_triggerDlgFactory;
     std::function<QString(QWidget*)> m_networkChooser;
     std::function<bool(const QUrl&)> m_urlOpener;
-    std::function<bool(const QString&)> m_programStarter;
+    std::function<bool(const QString&, const QStringList&)> m_programStarter;
+    NetInterfaceLister m_netInterfaces;
     std::function<QList<QAudioDeviceInfo>(QAudio::Mode)> m_audioDevices;
     std::function<bool(QPrinter&, QWidget*)> m_printDialog;
     std::function<QString(QWidget*, const QString&, const QString&, const QString&)> m_saveFileName;

@@ -86,7 +86,7 @@ void Dravik::CreateWindows()
 
     pPresetsWnd = new CPresetsStandIn(show, this);
     pDmxChannelsWnd = new CCursorsStandIn(show, this);
-    pLiveCommandsWnd = new CLiveCommandsStandIn(show, this);
+    pLiveCommandsWnd = new CLiveCommandsStandIn(*this, this);
     pFadingWnd = new CFadingStandIn(show, this);
     pTimeLineWnd = new CTimeLineStandIn(show, this);
     for (int i = 0; i < NB_TOOL_WNDS; ++i) {

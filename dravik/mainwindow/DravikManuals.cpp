@@ -99,7 +99,7 @@ void Dravik::StartTasmo()
     // one fails silently. No shell: the space in the name needs no quoting.
     const QString program = QDir::currentPath() + QStringLiteral("/Tasmo Linux");
     if (m_programStarter)
-        m_programStarter(program);
+        m_programStarter(program, QStringList());
     else
         QProcess::startDetached(program, QStringList(), QDir::currentPath());
 }

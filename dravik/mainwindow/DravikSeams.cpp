@@ -20,32 +20,5 @@
 // links) ----
 
 void Dravik::StandAlone() {}
-void Dravik::On3D() {}
-void Dravik::ShowIP() {}
-void Dravik::OnSmartPhoneServer() {}
-void Dravik::On3DServerError() {}
-void Dravik::OnSmartPhoneServerError() {}
-
-// ---- Network links ----
-
-void Dravik::Send3DPatch() {}
-// SEAM(network links): starting the 3D link and the phone/tablet server (their connect
-// steps, flags and message handlers) comes with the network links issue.
-void Dravik::Start3DServer() {}
-void Dravik::Stop3DServer() {}
-void Dravik::StartSmartPhoneServer() {}
-void Dravik::StopSmartPhoneServer()
-{
-    if (actSmartPhoneServer)
-        actSmartPhoneServer->setText(GetOBWord(536));
-    if (!bSmartPhoneServer)
-        return;
-    if (pSmartPhoneServer) {
-        pSmartPhoneServer->Disconnect();
-        delete pSmartPhoneServer;
-        pSmartPhoneServer = nullptr;
-    }
-    bSmartPhoneServer = false;
-}
 
 // ---- Updates and manuals ----

@@ -4,11 +4,13 @@
 #include <QAudioDeviceInfo>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
 
 #include "links/AudioCapture.h"
+#include "mainwindow/NetAddresses.h"
 #include "mainwindow/StartWizard.h"
 #include "mainwindow/TriggerInput.h"
 
@@ -36,10 +38,13 @@ struct SDravikSetup
     // Asks the user for the network address a service binds; an empty answer cancels.
     // Empty: the program's own chooser.
     std::function<QString(QWidget*)> networkChooser;
-    // Hands a file to the desktop (manuals) and starts a program beside the project
-    // without waiting for it; empty: the desktop's URL handler and a detached process.
+    // Hands a file to the desktop (manuals) and starts a program (absolute path, each
+    // argument on its own, no shell) without waiting for it; empty: the desktop's URL
+    // handler and a detached process.
     std::function<bool(const QUrl&)> urlOpener;
-    std::function<bool(const QString& program)> programStarter;
+    std::function<bool(const QString& program, const QStringList& arguments)> programStarter;
+    // The network interfaces whose addresses Show IP lists; empty: the machine's.
+    NetInterfaceLister netInterfaces;
     // The sound devices the system lists, and the beat detector's audio capture; empty:
     // the system's.
     std::function<QList<QAudioDeviceInfo>(QAudio::Mode)> audioDevices;

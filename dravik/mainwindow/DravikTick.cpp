@@ -82,7 +82,8 @@ void Dravik::OnTimer()
     }
 
     // SEAM(fixture plan): the fixture plan's tick by `elapsed` here, in both modes.
-    // SEAM(3D link): Send3DUniverses while b3DLink is set.
+    if (b3DLink)
+        Send3DUniverses();
     if (bDmxLevelsWnd && pDmxLevelsDlg)
         pDmxLevelsDlg->Update(show.mainWndFlags.levelsChanged);
     if (show.mainWndFlags.levelsChanged) {

@@ -29,7 +29,7 @@ protected:
             opened << url.toLocalFile().mid(m_root.size());
             return true;
         };
-        setup.programStarter = [this](const QString& program) {
+        setup.programStarter = [this](const QString& program, const QStringList&) {
             started << program;
             return true;
         };

@@ -86,6 +86,12 @@ protected:
         setup.triggerDlgFactory = triggerDlgFactory;
         setup.triggerSink = [this](const STriggerInput& input) { triggers.push_back(input); };
         setup.networkChooser = [this](QWidget* parent) { return chooser ? chooser(parent) : QString(); };
+        // No program is ever started: the calls are recorded.
+        setup.programStarter = [this](const QString& program, const QStringList& arguments) {
+            programs.push_back({program, arguments});
+            return true;
+        };
+        setup.netInterfaces = netInterfaces;
         // No sound system: no devices, and a capture that takes no samples.
         setup.audioDevices = [](QAudio::Mode) { return QList<QAudioDeviceInfo>(); };
         setup.audioCapture = [this](const QAudioDeviceInfo&, const QAudioFormat&) {
@@ -146,6 +152,10 @@ protected:
     TriggerDlgFactory triggerDlgFactory;
     // Answers the network address chooser; empty: cancels.
     std::function<QString(QWidget*)> chooser;
+    // The programs the window asked to start, with their arguments.
+    std::vector<std::pair<QString, QStringList>> programs;
+    // The network interfaces the window lists; empty: the machine's.
+    NetInterfaceLister netInterfaces;
 
 private:
     QTemporaryDir m_dir;
