@@ -620,10 +620,12 @@ public slots:
     void OnSmartPhoneConnexionClose() {}
 
 private:
+    // How binding a network service (Art-Net, 3D link, phone server) ended.
+    enum class EServiceBind { Bound, Cancelled, Failed };
     // Binds unless bound and not asked to bind again; a failed bind asks the user for an
-    // interface, stored in `address`. True when the service is bound.
-    bool ConnectService(const std::function<bool(const QString&)>& bind, bool bound, QString& address,
-                        bool& reconnect, int errorKind);
+    // interface, stored in `address`, and raises or clears error indicator `errorKind`.
+    EServiceBind ConnectService(const std::function<bool(const QString&)>& bind, bool bound, QString& address,
+                                bool& reconnect, int errorKind);
     // Starts the 3D program beside the executable, not waited for.
     void Start3DProgram();
     // The server's "scn" and "prg" from the show's first page; without `whole` only the

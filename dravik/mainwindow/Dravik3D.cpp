@@ -66,7 +66,8 @@ void Dravik::Connect3DServer()
         p3DManager->SetOptions(options);
         return p3DManager->Connect(address);
     };
-    if (ConnectService(bind, p3DManager->IsConnected(), iniFile.m_str3DLinkIp, iniFile.m_b3DLinkReconnect, 3))
+    if (ConnectService(bind, p3DManager->IsConnected(), iniFile.m_str3DLinkIp, iniFile.m_b3DLinkReconnect, 3)
+        == EServiceBind::Bound)
         b3DLink = true;
 }
 
@@ -132,27 +133,4 @@ void Dravik::Send3DUniverses()
         if (show.universeUsed[size_t(u)])
             p3DManager->SendDmxUniverse(u, show.outputLevels[u]);
     }
-}
-
-bool Dravik::ConnectService(const std::function<bool(const QString&)>& bind, bool bound, QString& address,
-                            bool& reconnect, int errorKind)
-{
-    if (!bound || reconnect) {
-        if (bind(address)) {
-            Error(errorKind, false);
-        } else {
-            const QString chosen = SelectNetworkInterface(this);
-            // Cancelled: the link stays off and the indicators as they were.
-            if (chosen.isEmpty())
-                return false;
-            address = chosen;
-            if (!bind(chosen)) {
-                Error(errorKind, true);
-                return false;
-            }
-            Error(errorKind, false);
-        }
-    }
-    reconnect = false;
-    return true;
 }

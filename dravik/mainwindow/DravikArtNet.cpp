@@ -46,26 +46,18 @@ void Dravik::ConnectArtNetServer(bool bDetect)
 {
     if (!pArtNetManager)
         return;
-    if (!pArtNetManager->IsConnected() || iniFile.m_bArtNetReconnect) {
-        if (pArtNetManager->Connect(iniFile.m_strArtNetIp)) {
-            Error(2, false);
-        } else {
-            const QString address = SelectNetworkInterface(this);
-            // Cancelled: the link stays off and the indicators as they were.
-            if (address.isEmpty())
-                return;
-            iniFile.m_strArtNetIp = address;
-            if (pArtNetManager->Connect(address)) {
-                Error(2, false);
-            } else {
-                Error(2, true);
-                iniFile.m_iDmxMode = 0;
-                HandArtNetToThread();
-                return;
-            }
-        }
+    const auto bind = [this](const QString& address) { return pArtNetManager->Connect(address); };
+    switch (ConnectService(bind, pArtNetManager->IsConnected(), iniFile.m_strArtNetIp, iniFile.m_bArtNetReconnect, 2)) {
+    case EServiceBind::Cancelled:
+        return;
+    case EServiceBind::Failed:
+        // No interface takes Art-Net: the output goes back to the interfaces.
+        iniFile.m_iDmxMode = 0;
+        HandArtNetToThread();
+        return;
+    case EServiceBind::Bound:
+        break;
     }
-    iniFile.m_bArtNetReconnect = false;
     bArtNetConnecting = true;
     HandArtNetToThread();
     if (pDmxThread)
@@ -143,4 +135,27 @@ void Dravik::UpdateRecordingState()
             return;
         }
     }
+}
+
+Dravik::EServiceBind Dravik::ConnectService(const std::function<bool(const QString&)>& bind, bool bound,
+                                            QString& address, bool& reconnect, int errorKind)
+{
+    if (!bound || reconnect) {
+        if (bind(address)) {
+            Error(errorKind, false);
+        } else {
+            const QString chosen = SelectNetworkInterface(this);
+            // Cancelled: the link stays off and the indicators as they were.
+            if (chosen.isEmpty())
+                return EServiceBind::Cancelled;
+            address = chosen;
+            if (!bind(chosen)) {
+                Error(errorKind, true);
+                return EServiceBind::Failed;
+            }
+            Error(errorKind, false);
+        }
+    }
+    reconnect = false;
+    return EServiceBind::Bound;
 }

@@ -60,7 +60,8 @@ void Dravik::ConnectSmartPhoneServer()
         pSmartPhoneServer->SetOptions(options);
         return pSmartPhoneServer->Connect(address);
     };
-    if (!ConnectService(bind, pSmartPhoneServer->IsConnected(), iniFile.m_strRemoteIp, iniFile.m_bRemoteReconnect, 4))
+    if (ConnectService(bind, pSmartPhoneServer->IsConnected(), iniFile.m_strRemoteIp, iniFile.m_bRemoteReconnect, 4)
+        != EServiceBind::Bound)
         return;
     bSmartPhoneServer = true;
     SetServerText(actSmartPhoneServer, true);

@@ -329,6 +329,8 @@ struct SShowLinks
     IDmxChannelsWnd* dmxChannelsWnd = nullptr;
     IMasksWnd* masksWnd = nullptr;
     IEffectsWnd* effectsWnd = nullptr;
+    // The page grid's live options window, made at its first use.
+    ISceneHolder* liveOptWnd = nullptr;
     // The page grid, for the scene its open offset dialog copies.
     ISceneHolder* pageWndScenes = nullptr;
 
@@ -345,8 +347,8 @@ struct SShowLinks
     {
         return PagesMode() == IPagesWnd::MODE_NORMAL ? pageWnd : nullptr;
     }
-    // The windows holding scenes that exist: the crossfade window, the time-line control
-    // and the page grid.
+    // The windows holding scenes that exist: the crossfade window, the time-line control,
+    // the live options window and the page grid.
     QList<ISceneHolder*> SceneHolders() const
     {
         QList<ISceneHolder*> holders;
@@ -354,6 +356,8 @@ struct SShowLinks
             holders.append(fadingWnd);
         if (timeLineCtrl)
             holders.append(timeLineCtrl);
+        if (liveOptWnd)
+            holders.append(liveOptWnd);
         if (pageWndScenes)
             holders.append(pageWndScenes);
         return holders;

@@ -168,6 +168,7 @@ CFakeShowLinks::CFakeShowLinks(CShow& target) : show(target)
     l.dmxChannelsWnd = &dmxChannelsWnd;
     l.masksWnd = &masksWnd;
     l.effectsWnd = &effectsWnd;
+    l.liveOptWnd = &liveOptWnd;
     l.pageWndScenes = &pageWndScenes;
 }
 

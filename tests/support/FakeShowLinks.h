@@ -388,6 +388,7 @@ public:
     CFakeDmxChannelsWnd dmxChannelsWnd{log};
     CFakeMasksWnd masksWnd{log};
     CFakeEffectsWnd effectsWnd{log};
+    CFakeSceneHolder<ISceneHolder> liveOptWnd{log, "LiveOptWnd"};
     CFakeSceneHolder<ISceneHolder> pageWndScenes{log, "PageWndScenes"};
 };
 
