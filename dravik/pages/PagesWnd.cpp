@@ -169,6 +169,9 @@ void CPagesWnd::UpdateShow()
     // The scenes it could show went with the old project.
     if (pPageWnd && pPageWnd->pLiveOptWnd)
         pPageWnd->pLiveOptWnd->ReleaseScene();
+    // The offset dialog's scene went with the old project too.
+    if (pPageWnd)
+        pPageWnd->OnOffsetSceneCancel();
     if (iEditMode == EDIT_GRID && pPageWnd)
         pPageWnd->SetEffectMode();
 }
