@@ -17,6 +17,7 @@
 #include "playback/ButtonGrid.h"
 #include "playback/Scene.h"
 #include "widgets/CustomButtonBox.h"
+#include "widgets/DialogKeys.h"
 
 namespace {
 
@@ -195,9 +196,5 @@ void CSceneMediaDlg::OnCancel()
 
 void CSceneMediaDlg::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return)
-        OnOk();
-    else if (event->key() == Qt::Key_Escape)
-        OnCancel();
-    event->accept();
+    HandleOkCancelKeys(event, [this] { OnOk(); }, [this] { OnCancel(); });
 }

@@ -16,6 +16,7 @@
 #include "pages/PageSkin.h"
 #include "patch/OBFileDialogs.h"
 #include "widgets/CustomButtonBox.h"
+#include "widgets/DialogKeys.h"
 
 namespace {
 
@@ -121,9 +122,5 @@ void CTabOptionsDlg::OnOk()
 
 void CTabOptionsDlg::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return)
-        OnOk();
-    else if (event->key() == Qt::Key_Escape)
-        reject();
-    event->accept();
+    HandleOkCancelKeys(event, [this] { OnOk(); }, [this] { reject(); });
 }
