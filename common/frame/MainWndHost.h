@@ -58,6 +58,9 @@ public:
     // asks for the password when that class is locked). Without a main window nothing is
     // locked.
     virtual bool EnableAction(eEnableAction eAction) { return true; }
+    // Whether a scene made now takes the live levels: asks the user when there are any.
+    // Without a main window: no.
+    virtual bool AddLiveLevels() { return false; }
     // Sets every text of the main window and its windows again in the current language.
     virtual void UpdateLanguage() {}
     // The interfaces opened at start-up and the thread that drives them; null without a

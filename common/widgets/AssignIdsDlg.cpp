@@ -20,6 +20,7 @@
 #include "frame/OBTranslate.h"
 #include "widgets/AssignIdsWnd.h"
 #include "widgets/CustomButtonBox.h"
+#include "widgets/DialogKeys.h"
 #include "widgets/OBHelpers.h"
 #include "widgets/OBSlider.h"
 #include "widgets/SkinManager.h"
@@ -214,9 +215,5 @@ void CAssignIdsDlg::showEvent(QShowEvent* event)
 
 void CAssignIdsDlg::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return)
-        accept();
-    else if (event->key() == Qt::Key_Escape)
-        reject();
-    event->accept();
+    HandleOkCancelKeys(event, [this] { accept(); }, [this] { reject(); });
 }

@@ -14,6 +14,7 @@
 
 #include "frame/OBTranslate.h"
 #include "widgets/CustomButtonBox.h"
+#include "widgets/DialogKeys.h"
 #include "widgets/FixturesPlanView.h"
 #include "widgets/OBSlider.h"
 #include "widgets/SkinManager.h"
@@ -314,9 +315,5 @@ void CFixturesPosDlg::Update()
 
 void CFixturesPosDlg::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return)
-        accept();
-    else if (event->key() == Qt::Key_Escape)
-        reject();
-    event->accept();
+    HandleOkCancelKeys(event, [this] { accept(); }, [this] { reject(); });
 }

@@ -105,9 +105,6 @@ public:
     // Add Scene with the modifiers held (Ctrl: an empty scene opened in its editor; Shift
     // with live levels: the default name and the live levels without asking).
     void AddSceneWith(Qt::KeyboardModifiers modifiers);
-    // The add-scene dialog: the name and whether the live levels are taken; false on
-    // Cancel. Empty: a name prompt, without the live levels.
-    std::function<bool(QWidget* parent, QString& name, bool& liveLevels)> addSceneDlg;
 
     // ---- IShowHost ----
     void StartPlaying(CPage* page, CScene* scene) override;
@@ -264,7 +261,7 @@ public:
     // prism, prism rotation, prism index, zoom, gobo rotation, gobo index) and `bAny`.
     static void EnableChannelEffect(const COBChannel* pChannel, bool* bFlags, bool& bAny);
     // Asks whether the live levels go into a new scene; false without live levels.
-    bool AddLiveLevels();
+    bool AddLiveLevels() override;
     void CloseDmxLevelsWnd();
     void CloseStandAloneWnd();
     // Phone feedback applies: the server runs and no phone message is being applied.

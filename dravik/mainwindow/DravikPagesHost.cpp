@@ -3,6 +3,11 @@
 #include "mainwindow/Dravik.h"
 #include "mainwindow/standins/FadingStandIn.h"
 #include "mainwindow/standins/TimeLineStandIn.h"
+#include "pages/EffectsOptionsDlg.h"
+#include "pages/PageOptionsDlg.h"
+#include "widgets/OBMessageBox.h"
+
+#include <memory>
 
 bool CDravikPagesHost::EnableAction(eEnableAction eAction)
 {
@@ -58,10 +63,20 @@ void CDravikPagesHost::RefreshTimeLine()
         m_wnd.pTimeLineWnd->RefreshBlocks();
 }
 
-bool CDravikPagesHost::RunOptionsDlg(CPage*, QWidget*)
+bool CDravikPagesHost::RunOptionsDlg(CPage* page, QWidget* parent)
 {
-    // SEAM(page options): the page and effects options dialogs run here, modal; true on OK.
-    return false;
+    std::unique_ptr<QDialog> dlg;
+    if (page)
+        dlg = std::make_unique<CPageOptionsDlg>(page, parent);
+    else
+        dlg = std::make_unique<CEffectsOptionsDlg>(m_wnd.show, parent);
+    LockOnTopWnds();
+    dlg->setWindowModality(Qt::ApplicationModal);
+    dlg->show();
+    dlg->activateWindow();
+    const bool accepted = dlg->exec() == QDialog::Accepted;
+    RestoreOnTopWnds();
+    return accepted;
 }
 
 void CDravikPagesHost::SetLivePause(CScene* scene, bool bOn)

@@ -190,7 +190,8 @@ void Dravik::OnSmartPhoneMessageState(int nType, QString strIp)
 
 void Dravik::OnSmartPhoneMessageReceived(int nType)
 {
-    if (!pSmartPhoneServer)
+    // A project being read or written: the pages and scenes a message names are not there.
+    if (!pSmartPhoneServer || show.mainWndFlags.fileBusy)
         return;
     // The server has passed the message on to the other phones: no feedback goes back.
     bInSmartPhoneMessage = true;

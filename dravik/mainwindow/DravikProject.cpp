@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "devices/DmxThread.h"
@@ -12,6 +14,7 @@
 #include "frame/OBTranslate.h"
 #include "mainwindow/Dravik.h"
 #include "mainwindow/FileWorkPause.h"
+#include "pages/AddSceneDlg.h"
 #include "patch/OBFileDialogs.h"
 #include "show/Page.h"
 #include "widgets/OBBoxHook.h"
@@ -314,18 +317,14 @@ void Dravik::AddSceneWith(Qt::KeyboardModifiers modifiers)
         if (modifiers & Qt::ShiftModifier) {
             show.AddScene(QString(), true);
         } else {
-            QString name;
-            bool liveLevels = false;
-            if (addSceneDlg) {
-                if (!addSceneDlg(this, name, liveLevels))
-                    return;
-            } else {
-                name = OBGetText(this, GetOBWord(40), GetOBWord(1) + QStringLiteral(" :"),
-                                 QStringLiteral("Scene %1").arg(show.curPage->scenes.size() + 1));
-                if (name.isEmpty())
-                    return;
-            }
-            show.AddScene(name, liveLevels);
+            CAddSceneDlg dlg(nullptr, nullptr);
+            dlg.setWindowModality(Qt::ApplicationModal);
+            LockOnTopWnds();
+            const int result = RunOBBox(dlg, {OB_BOX_DIALOG, dlg.windowTitle(), QString()});
+            RestoreOnTopWnds();
+            if (result != QDialog::Accepted)
+                return;
+            show.AddScene(dlg.pEditName->text(), dlg.pCheckLiveLevels->isChecked());
         }
     } else {
         show.AddScene(QString(), false);

@@ -5,6 +5,9 @@
 #include <QAction>
 
 #include "mainwindow/Dravik.h"
+#include "pages/LiveOptions.h"
+#include "pages/PageWnd.h"
+#include "pages/PagesWnd.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"
 #include "show/Page.h"
@@ -67,6 +70,10 @@ void Dravik::ReleaseCommands()
     if (SetTrigger(iniFile.m_trigReleaseCommands))
         return;
     ReleaseLiveCommandsOnly();
+    // The scenes' live options went back to neutral behind the live options window.
+    if (pPagesWnd && pPagesWnd->pPageWnd && pPagesWnd->pPageWnd->pLiveOptWnd &&
+        pPagesWnd->pPageWnd->pLiveOptWnd->IsVisible())
+        pPagesWnd->pPageWnd->pLiveOptWnd->Refresh();
     UpdateReleaseAll();
     TriggerOut(iniFile.m_trigReleaseCommands, true);
 }

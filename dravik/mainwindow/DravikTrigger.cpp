@@ -34,6 +34,10 @@ void Dravik::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iU
                      unsigned char ucButton, unsigned char ucRemote, unsigned char ucContact, bool bContact,
                      bool bRelease)
 {
+    // While a project is read or written the show's pages and scenes are being replaced;
+    // the splash screen's message still lets queued MIDI, serial and network input through.
+    if (show.mainWndFlags.fileBusy)
+        return;
     // None of the windows can keep the event from the next.
     for (ITriggerTarget* target : inputTargets.trigger)
         if (target)

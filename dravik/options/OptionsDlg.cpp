@@ -18,6 +18,7 @@
 #include "options/OptionPage.h"
 #include "options/OptionsList.h"
 #include "widgets/CustomButtonBox.h"
+#include "widgets/DialogKeys.h"
 #include "widgets/SkinManager.h"
 
 namespace {
@@ -191,10 +192,5 @@ void COptionsDlg::UpdateBpmButton()
 
 void COptionsDlg::keyPressEvent(QKeyEvent* event)
 {
-    // The keypad's Enter is swallowed with the rest: only Return accepts.
-    if (event->key() == Qt::Key_Return)
-        accept();
-    else if (event->key() == Qt::Key_Escape)
-        reject();
-    event->accept();
+    HandleOkCancelKeys(event, [this] { accept(); }, [this] { reject(); });
 }

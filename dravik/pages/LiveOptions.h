@@ -35,6 +35,11 @@ public:
     // A press on the grid closes it unless the settings keep it on top.
     virtual bool StaysOnTop() const { return false; }
     virtual void Close() {}
+    // Shows the shown scene's live options again (they were changed behind the window).
+    virtual void Refresh() {}
+    // The show let go of every scene: the window forgets its scene and closes.
+    virtual void ReleaseScene() {}
+    virtual void UpdateLanguage() {}
 };
 
 #endif

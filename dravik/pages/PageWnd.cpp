@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "pages/OffsetSceneDlg.h"
 #include "playback/EffectScene.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"
@@ -20,6 +21,10 @@ CPageWnd::CPageWnd(CShow& show, QWidget* parent)
     m_pStartStopTimer->setSingleShot(true);
     connect(m_pStartStopTimer, &QTimer::timeout, this, &CPageWnd::StopTriggerButton);
     m_pageWndLink.Install(show.links.lifetime, show.links.pageWnd, static_cast<IPageWnd*>(this));
+    m_sceneHolderLink.Install(show.links.lifetime, show.links.pageWndScenes, static_cast<ISceneHolder*>(this));
+    sceneMenu = [this](int iScene, const QPoint& pos) { ShowSceneMenu(iScene, pos); };
+    triggerMenu = [this](int iTrigger, const QPoint& pos) { ShowTriggerMenu(iTrigger, pos); };
+    effectsMenu = [this](const QPoint& pos) { ShowEffectsMenu(pos); };
 }
 
 CPageWnd::~CPageWnd()
@@ -65,7 +70,8 @@ void CPageWnd::Update()
 
 void CPageWnd::UpdateSelection(bool bRedraw)
 {
-    // SEAM(scene dialogs): the open offset dialog follows the fixture selection here.
+    if (pOffsetSceneDlg)
+        pOffsetSceneDlg->UpdateFixturesSelection();
     if (!bEffectMode)
         return;
     listPlaying.clear();

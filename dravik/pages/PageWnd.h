@@ -24,7 +24,9 @@ class CTriggerButton;
 class COBTrigger;
 class COffsetSceneDlg;
 class ILiveOptWnd;
+class QDialog;
 class QDrag;
+class QMenu;
 
 // The page grid: one page's scene and trigger buttons, or (effect mode) the show's effect
 // scenes, on cells of 140 x 60 pixels. Positions and sizes live in the buttons themselves;
@@ -34,8 +36,9 @@ class QDrag;
 //
 // Sources: PageWnd.cpp (modes, selection), PageWndLayout.cpp (rectangles, placement, hit
 // tests), PageWndPlay.cpp (starting, stopping, trigger buttons, sliders), PageWndDraw.cpp
-// and PageWndButtons.cpp (drawing).
-class CPageWnd : public QWidget, public IPageWnd
+// and PageWndButtons.cpp (drawing), PageWndMenus.cpp (context menus), PageWndMenuSlots.cpp,
+// PageWndSceneCopies.cpp and PageWndConvert.cpp (the menus' commands).
+class CPageWnd : public QWidget, public IPageWnd, public ISceneHolder
 {
     Q_OBJECT
 
@@ -121,15 +124,36 @@ public:
     QList<int> listPlaying;
 
     // What the press reaches beyond the grid. The context menus (scene or effect i, trigger
-    // button k, the empty effects grid) open at a screen position; unset, a right press does
-    // nothing. The live options window is made by `liveOptFactory` the first time its corner
-    // square is pressed (the grid does not own it). `dragStarter` runs a drag the grid built
+    // button k, the empty effects grid) open at a screen position: the grid's own menus
+    // below unless replaced; unset, a right press does nothing. The live options window is
+    // made by `liveOptFactory` the first time its corner square is pressed (the grid does
+    // not own it). `dragStarter` runs a drag the grid built
     // (QDrag::exec has its own event loop, so tests put a recorder here).
     std::function<void(int iScene, const QPoint& screenPos)> sceneMenu;
     std::function<void(int iTrigger, const QPoint& screenPos)> triggerMenu;
     std::function<void(const QPoint& screenPos)> effectsMenu;
     std::function<ILiveOptWnd*(CScene* scene, QWidget* parent)> liveOptFactory;
     std::function<void(QDrag* drag)> dragStarter;
+
+    // Context menus and their commands (PageWndMenus.cpp and the files it names). The menu
+    // seams above run these unless a test replaced them.
+    void ShowSceneMenu(int iScene, const QPoint& pos);
+    void ShowTriggerMenu(int iTrigger, const QPoint& pos);
+    void ShowEffectsMenu(const QPoint& pos);
+    // Of scene `iCurScene` (eReleaseMode 0..4; ePriority 0 HTP, 1 LTP); the project changes.
+    void SetSceneReleaseMode(int eReleaseMode);
+    void SetScenePriority(int ePriority);
+    // A new unplaced scene on page `iPage` copied from a playing effect (its live options
+    // kept, preset-effect steps dropped), with the live levels over its steps when asked.
+    CScene* ConvertEffectToScene(CEffectScene* effect, int iPage, bool bLiveLevels);
+    // ISceneHolder: the open offset dialog never keeps a scene that is gone.
+    void UpdateScene(CScene* old, CScene* replacement) override;
+    void UpdateScenePage(CScene* scene, CPage* page) override;
+    void RemoveScene(CScene* scene) override;
+    // The release-list dialog of scene `scene` on `page`, window-modal over `parent`: its
+    // checks edit the scene's release list at once; true when it ended with OK. Unset, the
+    // "Release List" entry does nothing.
+    std::function<bool(CPage* page, CScene* scene, QWidget* parent)> releaseListDlg;
 
 signals:
     void editScene(int iScene);
@@ -144,6 +168,44 @@ public slots:
     void SortEffects();
     // Ends the start/stop firings whose second is over (by the program clock).
     void StopTriggerButton();
+
+    // The menus' commands; the page and line entries read the index from the action's data.
+    void OnEditScene();
+    void OnRemoveScene();
+    void OnDefaultSpeed();
+    void OnDefaultDimmer();
+    void OnPriorityLTP();
+    void OnPriorityHTP();
+    void OnDuplicateEffect();
+    void OnApplySelectedEffect();
+    void OnConvEffectToScene();
+    void OnDuplicateScene();
+    void OnOffsetScene();
+    void OnOffsetSceneOk();
+    void OnOffsetSceneCancel();
+    void OnSceneAlwaysTrigger();
+    void OnDiplaySceneInfos();
+    void OnSceneReleaseNone();
+    void OnSceneReleaseChan();
+    void OnSceneReleaseAuto();
+    void OnSceneReleaseAll();
+    void OnSceneReleaseList();
+    void OnSceneBeatSteps();
+    void OnSceneBeatFadeHold();
+    void OnSceneBeatLoops();
+    void OnSceneBeatRestart();
+    void OnSceneBeatOnOff();
+    void OnMoveSceneToPage();
+    void OnAddSceneToFadeOut();
+    void OnAddSceneToFadeIn();
+    void OnAddSceneToLine();
+    void OnEditTrigger();
+    void OnRemoveTrigger();
+    void OnTriggerAlwaysTrigger();
+    void OnDiplayTriggersInfos();
+    void OnTriggerModeStartStop();
+    void OnTriggerModeOnOff();
+    void OnTriggerModeAutoRelease();
 
     // A time as the buttons show it: minutes, seconds and hundredths, "%.2d:%.2d:%.2d".
     static QString FormatTime(int ms);
@@ -194,8 +256,22 @@ private:
     CScene* SceneAt(int i) const;
     int SceneCount() const;
 
+    // The menus' helpers: the index in the data of the action that sent the signal (-1
+    // without one); the scene's beat mode n, or none when it is n already; a scene into a
+    // crossfade list.
+    int SenderData() const;
+    void SetSceneBeatMode(int mode);
+    void SetTriggerButtonMode(int mode);
+    // Runs one of the menus' dialogs window-modal; true when it ended with OK.
+    static bool RunDialog(QDialog& dlg);
+    void AddSceneToFadeList(bool bFadeIn);
+    void AddSizeMenu(QMenu* menu, QList<QAction*>& actions, int size, void (CPageWnd::*slot)());
+    // The scene `iCurScene` of the page shown (null in effect mode or outside the list).
+    CScene* CurPageScene() const;
+
     CShow& m_show;
     CWindowLink<IPageWnd> m_pageWndLink;
+    CWindowLink<ISceneHolder> m_sceneHolderLink;
     QList<SFiring> m_firings;
     class QTimer* m_pStartStopTimer = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "frame/OBTranslate.h"
+#include "pages/LiveOptWnd.h"
 #include "pages/LiveOptions.h"
 #include "pages/PageWnd.h"
 #include "playback/EffectScene.h"
@@ -101,6 +102,7 @@ void CPagesWnd::ShowDefaultWnd()
         connect(pPageWnd, &CPageWnd::editEffect, this, &CPagesWnd::OnEditEffectScene);
         connect(pPageWnd, &CPageWnd::editTrigger, this, &CPagesWnd::OnEditTrigger);
         connect(pPageWnd, &CPageWnd::addTriggerEnabled, this, &CPagesWnd::addTriggerEnabled);
+        CLiveOptWnd::InstallOn(*pPageWnd, m_show, [this]() { return m_host.get(); });
     }
     PutInScrollArea(pPageWnd);
     iEditMode = EDIT_GRID;
@@ -164,6 +166,12 @@ void CPagesWnd::UpdateShow()
 {
     iCurTab = 0;
     pPageTabsWnd->m_pTabs->Update(PageTitles());
+    // The scenes it could show went with the old project.
+    if (pPageWnd && pPageWnd->pLiveOptWnd)
+        pPageWnd->pLiveOptWnd->ReleaseScene();
+    // The offset dialog's scene went with the old project too.
+    if (pPageWnd)
+        pPageWnd->OnOffsetSceneCancel();
     if (iEditMode == EDIT_GRID && pPageWnd)
         pPageWnd->SetEffectMode();
 }
@@ -374,6 +382,8 @@ void CPagesWnd::UpdateLanguage()
             pPageWnd->UpdateLanguage();
         break;
     }
+    if (pPageWnd && pPageWnd->pLiveOptWnd)
+        pPageWnd->pLiveOptWnd->UpdateLanguage();
 }
 
 // ---- Live setters ----

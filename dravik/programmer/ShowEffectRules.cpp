@@ -151,10 +151,15 @@ bool CShow::CanApplyPanTiltEffect(CPanTiltEffect* effect, CFixture* fixture) con
 
 bool CShow::IsSelectionEffectPlaying(CEffectScene* scene) const
 {
+    return GetSelectionPlayingEffect(scene) != nullptr;
+}
+
+CEffectScene* CShow::GetSelectionPlayingEffect(CEffectScene* scene) const
+{
     if (!scene || !scene->GetEffect() || !curGroup || curGroup->selectedFixtures.isEmpty())
-        return false;
+        return nullptr;
     CEffect* effect = scene->GetEffect();
-    for (const CEffectScene* copy : playingEffects) {
+    for (CEffectScene* copy : playingEffects) {
         if (copy->sourceScene != scene)
             continue;
         const QList<QPair<CFixture*, CSelectedBeam>> played = PlayedBeams(copy);
@@ -170,9 +175,9 @@ bool CShow::IsSelectionEffectPlaying(CEffectScene* scene) const
                 free = false;
         }
         if (covered && free)
-            return true;
+            return copy;
     }
-    return false;
+    return nullptr;
 }
 
 int CShow::GetEditChanMode() const

@@ -759,6 +759,8 @@ public:
     // A playing copy of the effect scene drives some selected fixture with exactly its
     // selected beams, and no other selected fixture could take the effect.
     bool IsSelectionEffectPlaying(CEffectScene* scene) const;
+    // That playing copy, null when there is none.
+    CEffectScene* GetSelectionPlayingEffect(CEffectScene* scene) const;
     // The mode the channel controls show (eChanMode: 0 on, 1 off, 3 live).
     int GetEditChanMode() const override;
     // Whether the level editors may edit the edited scene now.

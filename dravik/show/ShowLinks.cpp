@@ -24,6 +24,8 @@ QStringList SShowLinks::Missing() const
         {"dmxChannelsWnd", dmxChannelsWnd},
         {"masksWnd", masksWnd},
         {"effectsWnd", effectsWnd},
+        {"liveOptWnd", liveOptWnd},
+        {"pageWndScenes", pageWndScenes},
     };
     static_assert(sizeof(SShowLinks) == sizeof(CLinkLifetime) + sizeof(table) / sizeof(table[0]) * sizeof(void*),
                   "every slot of SShowLinks is listed here");

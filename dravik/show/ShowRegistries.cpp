@@ -169,14 +169,18 @@ bool CShow::RemoveEffectScene(int index)
         return false;
     if (hooks.stopEffectScene)
         hooks.stopEffectScene(effectScenes.at(index));
-    delete effectScenes.takeAt(index);
+    DeleteEffectScene(index);
     return true;
 }
 
 void CShow::DeleteEffectScene(int index)
 {
-    if (index >= 0 && index < effectScenes.size())
-        delete effectScenes.takeAt(index);
+    if (index < 0 || index >= effectScenes.size())
+        return;
+    CEffectScene* scene = effectScenes.takeAt(index);
+    for (ISceneHolder* holder : links.SceneHolders())
+        holder->RemoveScene(scene);
+    delete scene;
 }
 
 void CShow::InitEffectPos(int index, int columns, bool reset)

@@ -77,6 +77,10 @@ public:
     virtual void UpdateFadingTime(CScene* scene) = 0;
     // DMX edit mode of the main window: the window keeps its hands off the output.
     virtual void SetEditMode(bool edit) = 0;
+    // Its fade-in (`fadeIn`) or fade-out list: whether it holds the scene, and adding a
+    // scene of a page to it (the scene is marked as listed).
+    virtual bool InFadeList(CScene* scene, bool fadeIn) const = 0;
+    virtual void DropScene(CPage* page, CScene* scene, bool fadeIn) = 0;
 };
 
 // The live commands window.
@@ -120,6 +124,15 @@ public:
     virtual void SetVolume(int volume) = 0;
     // While the time line records: a scene started or stopped on a page.
     virtual void AddRecordedScene(CPage* page, CScene* scene, bool on) = 0;
+    // The lines of the time line shown: their count, names and kinds (0 a line of scenes).
+    virtual int GetNbLines() const = 0;
+    virtual QString GetLineName(int line) const = 0;
+    virtual int GetLineType(int line) const = 0;
+    // Adds an empty line of scenes at `index`.
+    virtual void AddLine(int index) = 0;
+    // Puts a block of the scene on line `line`; `time` -1: where the control puts a block
+    // that comes without a time.
+    virtual void DropScene(CPage* page, CScene* scene, int line, int time) = 0;
 };
 
 // The fixtures window.
@@ -316,6 +329,10 @@ struct SShowLinks
     IDmxChannelsWnd* dmxChannelsWnd = nullptr;
     IMasksWnd* masksWnd = nullptr;
     IEffectsWnd* effectsWnd = nullptr;
+    // The page grid's live options window, made at its first use.
+    ISceneHolder* liveOptWnd = nullptr;
+    // The page grid, for the scene its open offset dialog copies.
+    ISceneHolder* pageWndScenes = nullptr;
 
     // The names of the slots no window has filled ("mainWnd", "pagesWnd", ...), in
     // declaration order: the main window checks that it filled every slot it owns.
@@ -330,7 +347,8 @@ struct SShowLinks
     {
         return PagesMode() == IPagesWnd::MODE_NORMAL ? pageWnd : nullptr;
     }
-    // The windows holding scenes that exist: the crossfade window and the time-line control.
+    // The windows holding scenes that exist: the crossfade window, the time-line control,
+    // the live options window and the page grid.
     QList<ISceneHolder*> SceneHolders() const
     {
         QList<ISceneHolder*> holders;
@@ -338,6 +356,10 @@ struct SShowLinks
             holders.append(fadingWnd);
         if (timeLineCtrl)
             holders.append(timeLineCtrl);
+        if (liveOptWnd)
+            holders.append(liveOptWnd);
+        if (pageWndScenes)
+            holders.append(pageWndScenes);
         return holders;
     }
     // The presets panel of the selection, null without presets window or panel.

@@ -76,6 +76,11 @@ void CFakePageWnd::UpdateSelection(bool redraw) { log.Add("PageWnd.UpdateSelecti
 void CFakeFadingWnd::StopFading(CScene* scene) { log.Add("FadingWnd.StopFading", ShowArgs({scene})); }
 void CFakeFadingWnd::UpdateFadingTime(CScene* scene) { log.Add("FadingWnd.UpdateFadingTime", ShowArgs({scene})); }
 void CFakeFadingWnd::SetEditMode(bool edit) { log.Add("FadingWnd.SetEditMode", {ShowArg(edit)}); }
+void CFakeFadingWnd::DropScene(CPage* page, CScene* scene, bool fadeIn)
+{
+    log.Add("FadingWnd.DropScene", {ShowArg(page), ShowArg(scene), ShowArg(fadeIn)});
+    (fadeIn ? fadeInList : fadeOutList).append(scene);
+}
 QString CFakeLiveCommandsWnd::SaveWidgetPositions()
 {
     log.Add("LiveCommandsWnd.SaveWidgetPositions");
@@ -96,6 +101,16 @@ void CFakeTimeLineCtrl::SetVolume(int volume) { log.Add("TimeLineCtrl.SetVolume"
 void CFakeTimeLineCtrl::AddRecordedScene(CPage* page, CScene* scene, bool on)
 {
     log.Add("TimeLineCtrl.AddRecordedScene", {ShowArg(static_cast<const void*>(page)), ShowArg(static_cast<const void*>(scene)), ShowArg(on)});
+}
+
+void CFakeTimeLineCtrl::AddLine(int index)
+{
+    log.Add("TimeLineCtrl.AddLine", {ShowArg(index)});
+    lines.insert(index, qMakePair(QStringLiteral("New"), 0));
+}
+void CFakeTimeLineCtrl::DropScene(CPage* page, CScene* scene, int line, int time)
+{
+    log.Add("TimeLineCtrl.DropScene", {ShowArg(page), ShowArg(scene), ShowArg(line), ShowArg(time)});
 }
 
 // Fixture plan.
@@ -153,6 +168,8 @@ CFakeShowLinks::CFakeShowLinks(CShow& target) : show(target)
     l.dmxChannelsWnd = &dmxChannelsWnd;
     l.masksWnd = &masksWnd;
     l.effectsWnd = &effectsWnd;
+    l.liveOptWnd = &liveOptWnd;
+    l.pageWndScenes = &pageWndScenes;
 }
 
 CFakeShowLinks::~CFakeShowLinks()

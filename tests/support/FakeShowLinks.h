@@ -11,6 +11,7 @@
 //     EXPECT_EQ(fake.log.Args("FadingWnd.UpdateScene"), ShowArgs({old, copy}));
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -145,6 +146,12 @@ public:
     void StopFading(CScene* scene) override;
     void UpdateFadingTime(CScene* scene) override;
     void SetEditMode(bool edit) override;
+    bool InFadeList(CScene* scene, bool fadeIn) const override { return (fadeIn ? fadeInList : fadeOutList).contains(scene); }
+    // Appends to the list it names.
+    void DropScene(CPage* page, CScene* scene, bool fadeIn) override;
+
+    QList<CScene*> fadeInList;
+    QList<CScene*> fadeOutList;
 };
 
 class CFakeLiveCommandsWnd : public ILiveCommandsWnd
@@ -184,6 +191,14 @@ public:
     explicit CFakeTimeLineCtrl(CShowCallLog& callLog) : CFakeSceneHolder(callLog, "TimeLineCtrl") {}
     void SetVolume(int volume) override;
     void AddRecordedScene(CPage* page, CScene* scene, bool on) override;
+    int GetNbLines() const override { return lines.size(); }
+    QString GetLineName(int line) const override { return lines.value(line).first; }
+    int GetLineType(int line) const override { return lines.value(line).second; }
+    // Inserts a scene line "New".
+    void AddLine(int index) override;
+    void DropScene(CPage* page, CScene* scene, int line, int time) override;
+
+    QList<QPair<QString, int>> lines;   // name and kind of each line
 };
 
 class CFakeFixturesWnd : public IFixturesWnd
@@ -373,6 +388,8 @@ public:
     CFakeDmxChannelsWnd dmxChannelsWnd{log};
     CFakeMasksWnd masksWnd{log};
     CFakeEffectsWnd effectsWnd{log};
+    CFakeSceneHolder<ISceneHolder> liveOptWnd{log, "LiveOptWnd"};
+    CFakeSceneHolder<ISceneHolder> pageWndScenes{log, "PageWndScenes"};
 };
 
 #endif

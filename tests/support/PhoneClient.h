@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/Datagrams.h"
+
 #include <string>
 #include <vector>
 
@@ -24,22 +26,15 @@ public:
     bool IsBound() const { return m_bound; }
     QString Address() const { return m_address.toString(); }
 
-    void Send(const std::string& text, quint16 serverPort)
+    void Send(const QByteArray& data, quint16 serverPort)
     {
-        m_socket.writeDatagram(QByteArray::fromStdString(text), QHostAddress(QStringLiteral("127.0.0.1")), serverPort);
+        m_socket.writeDatagram(data, QHostAddress(QStringLiteral("127.0.0.1")), serverPort);
     }
+    void Send(const std::string& text, quint16 serverPort) { Send(QByteArray::fromStdString(text), serverPort); }
+    void Send(const char* text, quint16 serverPort) { Send(QByteArray(text), serverPort); }
 
     // Every datagram received so far.
-    std::vector<QByteArray> TakeAll()
-    {
-        std::vector<QByteArray> out;
-        while (m_socket.hasPendingDatagrams()) {
-            QByteArray data(int(m_socket.pendingDatagramSize()), 0);
-            m_socket.readDatagram(data.data(), data.size());
-            out.push_back(data);
-        }
-        return out;
-    }
+    std::vector<QByteArray> TakeAll() { return TakeDatagrams(m_socket); }
 
     // The messages received so far as JSON: pieces ending in "!#(" are joined into the
     // message they carry; anything that is not JSON reads as a discarded value.

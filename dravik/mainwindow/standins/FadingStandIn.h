@@ -21,6 +21,9 @@ public:
     void StopFading(CScene*) override {}
     void UpdateFadingTime(CScene*) override {}
     void SetEditMode(bool) override {}
+    // The lists are the scenes' own marks, which the project keeps.
+    bool InFadeList(CScene* scene, bool fadeIn) const override;
+    void DropScene(CPage* page, CScene* scene, bool fadeIn) override;
     void UpdateShow() {}
     // Whether a crossfade runs (tests set it) and the scene names of the fade lists.
     bool IsFading() const { return fading; }

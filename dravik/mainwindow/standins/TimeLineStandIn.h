@@ -6,6 +6,7 @@
 #include "show/ShowWindows.h"
 
 class CShow;
+struct CTimeLinesData;
 
 // Stands in for the "Time line" window until its issue lands.
 class CTimeLineStandIn : public CStandInWnd, public ITimeLineWnd, public ITimeLineCtrl
@@ -31,6 +32,13 @@ public:
     void RemoveScene(CScene*) override {}
     void SetVolume(int) override {}
     void AddRecordedScene(CPage*, CScene*, bool) override {}
+    // The lines of the show's current time line, as the project keeps them: a dropped
+    // scene's block starts at the cursor and lasts one pass of the scene.
+    int GetNbLines() const override;
+    QString GetLineName(int line) const override;
+    int GetLineType(int line) const override;
+    void AddLine(int index) override;
+    void DropScene(CPage* page, CScene* scene, int line, int time) override;
     void UpdateShow() {}
     // The blocks' scenes and names, the block control's background and the event list.
     bool Contains(CScene* scene) const { return blocks.contains(scene); }
@@ -41,6 +49,8 @@ public:
     QList<CScene*> blocks;
 
 private:
+    CTimeLinesData* CurTab() const;
+
     CShow& m_show;
     CWindowLink<ITimeLineWnd> m_timeLineWndLink;
     CWindowLink<ITimeLineCtrl> m_timeLineCtrlLink;

@@ -5,6 +5,7 @@
 #include "devices/DeviceKeys.h"
 #include "frame/OBClock.h"
 #include "links/3DManager.h"
+#include "support/Datagrams.h"
 
 namespace {
 
@@ -53,21 +54,12 @@ protected:
     {
         QList<QByteArray> out = early;
         early.clear();
-        while (visualiser.hasPendingDatagrams()) {
-            QByteArray d(int(visualiser.pendingDatagramSize()), 0);
-            visualiser.readDatagram(d.data(), d.size());
+        for (const QByteArray& d : TakeDatagrams(visualiser))
             out << d;
-        }
         return out;
     }
 
-    static QByteArray Unscramble(const QByteArray& bytes)
-    {
-        QByteArray out(bytes);
-        for (char& c : out)
-            c = char(static_cast<unsigned char>(c) - 0x2B);
-        return out;
-    }
+    static QByteArray Unscramble(const QByteArray& bytes) { return UnscrambleLink(bytes, 0x2B); }
 
     CVirtualClock clock;
     CScopedOBClock scope{&clock};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "links/SpServer.h"
+#include "support/PhoneClient.h"
 
 namespace {
 
@@ -25,35 +26,7 @@ enum : quint16 {
 
 const QHostAddress SERVER_ADDRESS(QStringLiteral("127.0.0.1"));
 
-// A phone on 127.0.0.n, bound to the client port as the apps are.
-class CClient
-{
-public:
-    CClient(int n, quint16 clientPort)
-        : m_address(QStringLiteral("127.0.0.%1").arg(n))
-    {
-        m_ok = m_socket.bind(m_address, clientPort, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
-    }
-    bool IsBound() const { return m_ok; }
-    QString Address() const { return m_address.toString(); }
-    void Send(const QByteArray& data, quint16 serverPort) { m_socket.writeDatagram(data, SERVER_ADDRESS, serverPort); }
-    // Every datagram already delivered (loopback sends are synchronous).
-    std::vector<QByteArray> TakeAll()
-    {
-        std::vector<QByteArray> out;
-        while (m_socket.hasPendingDatagrams()) {
-            QByteArray data(int(m_socket.pendingDatagramSize()), 0);
-            m_socket.readDatagram(data.data(), data.size());
-            out.push_back(data);
-        }
-        return out;
-    }
-
-private:
-    QHostAddress m_address;
-    QUdpSocket m_socket;
-    bool m_ok = false;
-};
+using CClient = CPhoneClient;
 
 // A server on 127.0.0.1 and its phones, with the signals it emitted.
 class CBench

@@ -1,7 +1,12 @@
 // Add Scene of the tool bar: which scene is added, when the dialog is asked, and when
 // nothing happens.
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
 #include "frame/OBPassword.h"
+#include "pages/AddSceneDlg.h"
 #include "playback/EffectScene.h"
 #include "show/Page.h"
 #include "playback/Scene.h"
@@ -39,12 +44,22 @@ protected:
         Dravik& w = Make();
         FinishWizard(true);
         w.inputTargets.pages = &pages;
-        w.addSceneDlg = [this](QWidget*, QString& name, bool& live) {
+        // The add-scene dialog is answered as a user would: the name typed, the box
+        // ticked or not, OK or Cancel pressed. Other boxes are recorded and closed.
+        SetOBBoxHook([this](QDialog* box, const COBBoxInfo& info) {
+            auto* dlg = qobject_cast<CAddSceneDlg*>(box);
+            if (!dlg) {
+                boxes << info.title + "|" + info.text;
+                box->close();
+                return;
+            }
             dialogs++;
-            name = dlgName;
-            live = dlgLive;
-            return dlgAccept;
-        };
+            proposed = dlg->pEditName->text();
+            dlg->pEditName->clear();
+            QTest::keyClicks(dlg->pEditName, dlgName);
+            dlg->pCheckLiveLevels->setChecked(dlgLive);
+            QTest::keyClick(dlg, dlgAccept ? Qt::Key_Return : Qt::Key_Escape);
+        });
         return w;
     }
     void TearDown() override
@@ -68,6 +83,7 @@ protected:
     QString dlgName = "Typed";
     bool dlgLive = true;
     bool dlgAccept = true;
+    QString proposed;
 };
 
 TEST_F(DravikAddSceneTest, WhichSceneIsAdded)
@@ -86,10 +102,12 @@ TEST_F(DravikAddSceneTest, WhichSceneIsAdded)
 
     w.show.SetLiveChannelValue(0, 3, 200, true);
     ASSERT_TRUE(w.show.HasLiveChannels());
-    // Live levels: the dialog names it; Cancel adds nothing.
+    // Live levels: the dialog names it (proposing the next number); Cancel adds nothing.
     w.AddSceneWith(Qt::NoModifier);
     EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(proposed, QStringLiteral("Scene %1").arg(before + 2));
     EXPECT_EQ(Names(w).last(), "Typed");
+    EXPECT_EQ(w.show.curPage->scenes.last()->steps.size(), 1);
     dlgAccept = false;
     const int count = w.show.curPage->scenes.size();
     w.AddSceneWith(Qt::NoModifier);

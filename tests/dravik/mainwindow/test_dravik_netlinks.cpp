@@ -22,6 +22,7 @@
 #include "playback/Scene.h"
 #include "show/Page.h"
 #include "show/TriggerButton.h"
+#include "support/Datagrams.h"
 #include "support/NetBench.h"
 #include "support/PhoneClient.h"
 #include "support/SceneKit.h"
@@ -137,21 +138,10 @@ protected:
     }
     QList<QByteArray> VisualiserGot()
     {
-        QList<QByteArray> out;
-        while (visualiser.hasPendingDatagrams()) {
-            QByteArray d(int(visualiser.pendingDatagramSize()), 0);
-            visualiser.readDatagram(d.data(), d.size());
-            out << d;
-        }
-        return out;
+        const std::vector<QByteArray> got = TakeDatagrams(visualiser);
+        return QList<QByteArray>(got.begin(), got.end());
     }
-    static QByteArray Unscramble(const QByteArray& bytes)
-    {
-        QByteArray out(bytes);
-        for (char& c : out)
-            c = char(static_cast<unsigned char>(c) - SCRAMBLE);
-        return out;
-    }
+    static QByteArray Unscramble(const QByteArray& bytes) { return UnscrambleLink(bytes, SCRAMBLE); }
 
     CGuiVirtualClock clock;
     CScopedOBClock scope{&clock};

@@ -84,7 +84,8 @@ TEST_F(DravikStartTest, WizardOkInitialisesAndShowsMaximised)
 TEST_F(DravikStartTest, LinksAndHooksInstalled)
 {
     Dravik& w = Started();
-    const QStringList notOurs = {"masksWnd", "effectsWnd"};
+    // The live options window is made at the grid's first corner press.
+    const QStringList notOurs = {"masksWnd", "effectsWnd", "liveOptWnd"};
     QStringList missing = w.show.links.Missing();
     for (const QString& name : notOurs)
         missing.removeAll(name);

@@ -161,6 +161,34 @@ TEST_F(PagesInputTest, PageKeyShowsThePageBeforeItsSceneStarts)
     EXPECT_EQ(grid->listPlaying, QList<int>{0});
 }
 
+// Input that arrives while a project is read or written (queued MIDI, serial text) is
+// dropped: the pages and scenes it names are being replaced.
+TEST_F(PagesInputTest, NothingReachesThePagesWhileAFileIsBusy)
+{
+    CScene* byKey = AddScene(p1, QStringLiteral("Key"));
+    BindKey(byKey->trigger, Qt::Key_K);
+    CScene* byNote = AddScene(p1, QStringLiteral("Note"));
+    BindMidi(byNote->trigger, MIDI_CMD_NOTE, 1, 60);
+    CScene* bySerial = AddScene(p1, QStringLiteral("Serial"));
+    bySerial->trigger.strRS232Trigger = QStringLiteral("go");
+    const auto input = [this] {
+        KeyPress(Qt::Key_K);
+        Note(1, 60, true);
+        Serial(QStringLiteral("go"));
+        Tick();
+    };
+    show->mainWndFlags.fileBusy = true;
+    input();
+    for (CScene* scene : {byKey, byNote, bySerial}) {
+        EXPECT_FALSE(p1->HasPlayingScene(scene)) << qPrintable(scene->name);
+    }
+    show->mainWndFlags.fileBusy = false;
+    input();
+    for (CScene* scene : {byKey, byNote, bySerial}) {
+        EXPECT_TRUE(p1->HasPlayingScene(scene)) << qPrintable(scene->name);
+    }
+}
+
 // Two pages bound to the same key are selected in turn: the later one stays.
 TEST_F(PagesInputTest, LaterOfTwoMatchingPagesStays)
 {

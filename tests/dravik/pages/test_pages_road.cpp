@@ -11,6 +11,7 @@
 #include "pages/PagesWnd.h"
 #include "playback/Scene.h"
 #include "show/Page.h"
+#include "support/Datagrams.h"
 #include "support/NetBench.h"
 #include "support/SceneKit.h"
 #include "support/ShowKit.h"
@@ -27,9 +28,7 @@ class PagesRoadTest : public DravikWindowTest
 int ReadArtDmxLevel(QUdpSocket& node, int address)
 {
     int level = -1;
-    while (node.hasPendingDatagrams()) {
-        QByteArray packet(int(node.pendingDatagramSize()), '\0');
-        node.readDatagram(packet.data(), packet.size());
+    for (const QByteArray& packet : TakeDatagrams(node)) {
         const bool artDmx = packet.startsWith(QByteArray("Art-Net\0", 8)) && packet.size() > 18 + address
                             && quint8(packet[8]) == 0x00 && quint8(packet[9]) == 0x50;
         if (artDmx && quint8(packet[14]) == 0 && quint8(packet[15]) == 0)

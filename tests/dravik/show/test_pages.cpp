@@ -257,6 +257,7 @@ TEST_F(PagesTest, RemovedScenesLeaveNoReferenceBehind)
     EXPECT_EQ(show.editScene, nullptr);
     EXPECT_EQ(fake.log.Args("FadingWnd.RemoveScene"), ShowArgs({gone}));
     EXPECT_EQ(fake.log.Args("TimeLineCtrl.RemoveScene"), ShowArgs({gone}));
+    EXPECT_EQ(fake.log.Args("LiveOptWnd.RemoveScene"), ShowArgs({gone}));
     EXPECT_EQ(fake.log.Count("PageWnd.Update"), 1);
 
     // Removing a whole page clears what other pages hold of its scenes.

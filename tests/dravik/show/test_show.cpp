@@ -543,8 +543,10 @@ TEST(ShowUpkeep, EditedCopyReplacesTheSceneEverywhere)
     EXPECT_EQ(fading->outScenes, QList<CScene*>{copy});
     EXPECT_EQ(show.timeShow.tabs[0].lines[0].blocks[0].scene, copy);
     EXPECT_EQ(show.startScenes[0].scene, copy);
-    EXPECT_EQ(fake.log.Names(), (QStringList{"FadingWnd.UpdateScene", "TimeLineCtrl.UpdateScene"}));
+    EXPECT_EQ(fake.log.Names(), (QStringList{"FadingWnd.UpdateScene", "TimeLineCtrl.UpdateScene",
+                                             "LiveOptWnd.UpdateScene", "PageWndScenes.UpdateScene"}));
     EXPECT_EQ(fake.log.Args("FadingWnd.UpdateScene"), ShowArgs({old, copy}));
+    EXPECT_EQ(fake.log.Args("LiveOptWnd.UpdateScene"), ShowArgs({old, copy}));
     EXPECT_EQ(fake.log.Args("TimeLineCtrl.UpdateScene"), ShowArgs({old, copy}));
     button->scenes[1] = copy;   // keep the test's own list clean of the freed scene
 }
@@ -581,7 +583,8 @@ TEST(ShowUpkeep, MovedSceneTakesItsNewPageInEveryHolder)
 
     CFakeShowLinks fake(show);
     show.UpdateScenePage(moved, from);
-    EXPECT_EQ(fake.log.Names(), (QStringList{"FadingWnd.UpdateScenePage", "TimeLineCtrl.UpdateScenePage"}));
+    EXPECT_EQ(fake.log.Names(), (QStringList{"FadingWnd.UpdateScenePage", "TimeLineCtrl.UpdateScenePage",
+                                             "LiveOptWnd.UpdateScenePage", "PageWndScenes.UpdateScenePage"}));
     EXPECT_EQ(fake.log.Args("TimeLineCtrl.UpdateScenePage"), ShowArgs({moved, from}));
     EXPECT_EQ(button->pages, (QList<CPage*>{from, from, from}));
 }

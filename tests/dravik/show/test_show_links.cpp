@@ -109,7 +109,8 @@ TEST(ShowLinks, MissingNamesTheEmptySlotsAndHooks)
     CShow& show = t.show;
     const QStringList allLinks{"mainWnd", "pagesWnd", "pageWnd", "fadingWnd", "liveCommandsWnd",
                                "timeLineWnd", "timeLineCtrl", "fixturesWnd", "fixturesView",
-                               "presetsWnd", "dmxChannelsWnd", "masksWnd", "effectsWnd"};
+                               "presetsWnd", "dmxChannelsWnd", "masksWnd", "effectsWnd", "liveOptWnd",
+                               "pageWndScenes"};
     EXPECT_EQ(show.links.Missing(), allLinks);
     {
         CFakeShowLinks fake(show);

@@ -159,6 +159,7 @@ TEST(EffectSceneRegistry, RemovingStopsTheCopiesFirst)
     show.hooks.stopEffectScene = [&stopped](CEffectScene* scene) { stopped.append(scene); };
     CEffectScene* first = show.AddEffectScene();
     CEffectScene* second = show.AddEffectScene();
+    CFakeShowLinks fake(show);
 
     EXPECT_FALSE(show.RemoveEffectScene(2));
     EXPECT_FALSE(show.RemoveEffectScene(-1));
@@ -166,10 +167,14 @@ TEST(EffectSceneRegistry, RemovingStopsTheCopiesFirst)
     EXPECT_EQ(stopped, QList<CEffectScene*>{first});
     EXPECT_EQ(show.effectScenes, QList<CEffectScene*>{second});
 
+    EXPECT_EQ(fake.log.Args("FadingWnd.RemoveScene"), ShowArgs({first}));
     show.DeleteEffectScene(1);
     show.DeleteEffectScene(0);
     EXPECT_TRUE(show.effectScenes.isEmpty());
     EXPECT_EQ(stopped.size(), 1);
+    // The windows holding scenes let go of both before they are deleted.
+    EXPECT_EQ(fake.log.Count("LiveOptWnd.RemoveScene"), 2);
+    EXPECT_EQ(fake.log.Args("LiveOptWnd.RemoveScene"), ShowArgs({second}));
 }
 
 TEST(Masks, RemovedMaskLeavesEveryScene)

@@ -18,6 +18,7 @@
 #include "links/ArtNetManager.h"
 #include "links/RS232Manager.h"
 #include "links/SpServer.h"
+#include "support/Datagrams.h"
 
 // A main window for the network option pages: it runs the real Art-Net manager, 3D link
 // and phone/tablet server on loopback, on ports of the test's own (tests run in parallel
@@ -157,12 +158,9 @@ public:
     QList<QByteArray> TakeDmx()
     {
         QList<QByteArray> frames;
-        while (m_socket.hasPendingDatagrams()) {
-            QByteArray data(int(m_socket.pendingDatagramSize()), 0);
-            m_socket.readDatagram(data.data(), data.size());
+        for (const QByteArray& data : TakeDatagrams(m_socket))
             if (data.size() > 9 && data.startsWith("Art-Net") && quint8(data[9]) == 0x50)
                 frames.append(data.mid(18));
-        }
         return frames;
     }
     // Waits for the next datagram (the socket's event, no sleep); false after `ms`.

@@ -1,0 +1,29 @@
+#ifndef DATAGRAMS_H
+#define DATAGRAMS_H
+
+#include <QByteArray>
+#include <QUdpSocket>
+
+#include <vector>
+
+// Every datagram already delivered to the socket (loopback sends arrive at once).
+inline std::vector<QByteArray> TakeDatagrams(QUdpSocket& socket)
+{
+    std::vector<QByteArray> out;
+    while (socket.hasPendingDatagrams()) {
+        QByteArray data(int(socket.pendingDatagramSize()), 0);
+        socket.readDatagram(data.data(), data.size());
+        out.push_back(data);
+    }
+    return out;
+}
+
+// A 3D-link packet as it was before the link's byte scramble `key` was added to each byte.
+inline QByteArray UnscrambleLink(QByteArray bytes, unsigned char key)
+{
+    for (char& c : bytes)
+        c = char(static_cast<unsigned char>(c) - key);
+    return bytes;
+}
+
+#endif
