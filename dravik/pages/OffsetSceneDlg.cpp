@@ -121,7 +121,7 @@ void COffsetSceneDlg::UpdateSceneSelection()
         return;
     }
     QList<CFixture*> fixtures;
-    for (const CFixtureLevels* levels : qAsConst(pScene->steps.first()->fixtLevels))
+    for (const CRecordRef levels : pScene->steps.first()->fixtLevels)
         fixtures.append(levels->fixture);
     int range[4];
     Covered(fixtures, pFromUnivStart->count(), range);

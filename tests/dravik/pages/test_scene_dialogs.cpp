@@ -110,10 +110,9 @@ protected:
         CScene* scene = page->AddScene(name, false);
         auto* step = CSceneKit::AddStep(*scene, {});
         for (int i = first; i <= last; ++i) {
-            auto* record = new CFixtureLevels(kit.fixtures.at(i - 1), scene, false, false, false);
+            CRecordRef record = step->AddRecord(kit.fixtures.at(i - 1));
             for (int c = 0; c < 3; ++c)
                 record->SetLevel(c, static_cast<unsigned char>(level));
-            step->fixtLevels.append(record);
         }
         scene->UpdateLen();
         return scene;
