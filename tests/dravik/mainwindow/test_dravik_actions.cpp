@@ -23,49 +23,11 @@
 #include "show/Page.h"
 #include "support/TestUtil.h"
 #include "support/windows/DravikKit.h"
+#include "support/windows/MarkedLanguageKit.h"
 #include "widgets/OBTabsWnd.h"
 #include "widgets/VTabsWnd.h"
 
 namespace {
-
-// A word table whose second language is the English word behind "fr ".
-class CSecondLanguage
-{
-public:
-    CSecondLanguage()
-    {
-        ok = m_dir.isValid() && Mark("Words.tsv") && Mark("Help.tsv")
-            && COBTranslate::Init(m_dir.path() + QLatin1Char('/'));
-    }
-    ~CSecondLanguage()
-    {
-        COBTranslate::Init(QStringLiteral(":/Dravik/Resources/"));
-        COBTranslate::SetLanguage(0);
-    }
-    bool ok = false;
-
-private:
-    bool Mark(const char* name)
-    {
-        QFile in(QStringLiteral(":/Dravik/Resources/") + name);
-        if (!in.open(QIODevice::ReadOnly))
-            return false;
-        QStringList rows;
-        const bool words = QLatin1String(name) == QLatin1String("Words.tsv");
-        for (const QString& line : QString::fromUtf8(in.readAll()).split('\n')) {
-            QStringList cells = line.split('\t');
-            // Line 0 of the words holds the language names.
-            if (!(words && rows.isEmpty()) && !cells[0].isEmpty()) {
-                if (cells.size() < 2)
-                    cells << QString();
-                cells[1] = QStringLiteral("fr ") + cells[0];
-            }
-            rows << cells.join('\t');
-        }
-        return WriteTextFile(m_dir.path() + "/" + name, rows.join('\n').toUtf8());
-    }
-    QTemporaryDir m_dir;
-};
 
 class DravikActionsTest : public DravikWindowTest
 {
@@ -246,7 +208,7 @@ TEST_F(DravikActionsTest, HelpMenuByBranding)
 TEST_F(DravikActionsTest, LanguageThroughTheOptions)
 {
     Dravik& w = Start();
-    CSecondLanguage language;
+    CMarkedLanguage language;
     ASSERT_TRUE(language.ok);
     w.UpdateLanguage();
     // The pages window shows the scene editor (a stand-in that counts its language calls).
