@@ -41,11 +41,7 @@ protected:
     // A started window whose tick the test drives.
     Dravik& Start(const QStringList& settings = {})
     {
-        WriteSettings(QStringList{"Wizard=0|0|1|1|1"} + settings);
-        Dravik& w = Make();
-        FinishWizard(true);
-        w.pTimer->stop();
-        return w;
+        return StartedDriven(settings);
     }
     static QImage Picture(const QAction* action, int size)
     {

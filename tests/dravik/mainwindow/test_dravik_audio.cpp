@@ -44,8 +44,7 @@ protected:
     void SetUp() override
     {
         DravikWindowTest::SetUp();
-        Dravik& w = Started();
-        w.pTimer->stop();
+        StartedDriven();
     }
     void TearDown() override
     {

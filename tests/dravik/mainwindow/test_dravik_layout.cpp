@@ -36,11 +36,7 @@ protected:
     }
     Dravik& Start(const QStringList& settings = {})
     {
-        WriteSettings(QStringList{"Wizard=0|0|1|1|1"} + settings);
-        Dravik& w = Make();
-        FinishWizard(true);
-        w.pTimer->stop();
-        return w;
+        return StartedDriven(settings);
     }
     static QRect Area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
     static QWidget* Docked(Dravik& w) { return w.pToolsWnd->pScrollArea->widget(); }

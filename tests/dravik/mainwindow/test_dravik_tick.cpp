@@ -61,9 +61,7 @@ protected:
     void SetUp() override
     {
         DravikWindowTest::SetUp();
-        Dravik& w = Started();
-        // The tests drive the tick themselves.
-        w.pTimer->stop();
+        StartedDriven();
     }
     void TearDown() override
     {

@@ -116,6 +116,16 @@ protected:
         FinishWizard(true);
         return w;
     }
+    // A started window whose tick the test drives: its timer is stopped. `settings` go
+    // into the settings file after the line that keeps the wizard away.
+    Dravik& StartedDriven(const QStringList& settings = {})
+    {
+        WriteSettings(QStringList{"Wizard=0|0|1|1|1"} + settings);
+        Dravik& w = Make();
+        FinishWizard(true);
+        w.pTimer->stop();
+        return w;
+    }
     // The wizard emits ok() or cancel() from a handler run by the event loop, as a click
     // on its buttons would.
     void FinishWizard(bool accept)
