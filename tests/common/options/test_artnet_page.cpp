@@ -24,6 +24,7 @@
 #include "options/ArtNetPage.h"
 #include "options/VirtualNodeDlg.h"
 #include "support/windows/NetHostKit.h"
+#include "support/windows/PageScopeKit.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/OBBoxHook.h"
 
@@ -38,21 +39,13 @@ class ArtNetPageTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        UseTestSkin(1);
-        COBTranslate::SetLanguage(0);
-        SetOBBoxHook([this](QDialog* box, const COBBoxInfo& info) {
-            boxes << info.title + "|" + info.text;
-            box->accept();
-        });
-        oldIni = pIniFile;
-        pIniFile = &ini;
+        page.Install(ini);
         ini.m_iNbUniverses = 8;
         ini.m_strArtNetIp = QStringLiteral("127.0.0.1");
     }
     void TearDown() override
     {
-        SetOBBoxHook(nullptr);
-        pIniFile = oldIni;
+        page.Remove();
         COBTranslate::SetLanguage(0);
     }
 
@@ -69,8 +62,8 @@ protected:
     }
 
     CIniFile ini{"ArtNetPageTest"};
-    CIniFile* oldIni = nullptr;
-    QStringList boxes;
+    CPageScope page;
+    QStringList& boxes = page.boxes;
 };
 
 QStringList Items(const QComboBox* box)

@@ -17,6 +17,7 @@
 #include "options/DevicePage.h"
 #include "support/NetBench.h"
 #include "support/UsbBench.h"
+#include "support/windows/PageScopeKit.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/FirmwareVersionDlg.h"
 #include "widgets/OBBoxHook.h"
@@ -55,21 +56,13 @@ class DevicePageTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        UseTestSkin(1);
-        COBTranslate::SetLanguage(0);
-        SetOBBoxHook([this](QDialog* box, const COBBoxInfo& info) {
-            boxes << info.title + "|" + info.text;
-            box->accept();
-        });
-        oldIni = pIniFile;
-        pIniFile = &iniFile;
+        page.Install(iniFile);
         device = bench.OpenUsb();
         ASSERT_NE(device, nullptr);
     }
     void TearDown() override
     {
-        SetOBBoxHook(nullptr);
-        pIniFile = oldIni;
+        page.Remove();
     }
 
     QList<SimFrame> Requests(unsigned char sub) const
@@ -82,11 +75,11 @@ protected:
     }
 
     CIniFile iniFile{"DevicePageTest"}; // four universes, never written
-    CIniFile* oldIni = nullptr;
     CUsbBench bench;
     CUsbDevice* device = nullptr;
     CDeviceMainWnd mainWnd{&bench.manager};
-    QStringList boxes;
+    CPageScope page;
+    QStringList& boxes = page.boxes;
 };
 
 QStringList Items(const QComboBox* box)
@@ -381,14 +374,7 @@ class DevicePageNetworkTest : public ::testing::Test
 protected:
     void Open(bool ethernet)
     {
-        UseTestSkin(1);
-        COBTranslate::SetLanguage(0);
-        SetOBBoxHook([this](QDialog* box, const COBBoxInfo& info) {
-            boxes << info.title + "|" + info.text;
-            box->accept();
-        });
-        oldIni = pIniFile;
-        pIniFile = &iniFile;
+        page.Install(iniFile);
         iniFile.m_strIp = "10.0.0.5";
         iniFile.m_strMask = "255.255.255.0";
         iniFile.m_strGateway = "10.0.0.1";
@@ -397,18 +383,17 @@ protected:
     }
     void TearDown() override
     {
-        SetOBBoxHook(nullptr);
-        pIniFile = oldIni;
+        page.Remove();
     }
     int Writes(unsigned char sub) const { return sim.CountRequests(0x30, sub); }
 
     CIniFile iniFile{"DevicePageNetworkTest"};
-    CIniFile* oldIni = nullptr;
     CNetBench bench{TestOwnPort(47436)};
     CSimNetworkInterface& sim = bench.Add("127.0.0.2");
     CNetworkDevice* device = nullptr;
     CDeviceMainWnd mainWnd{&bench.m};
-    QStringList boxes;
+    CPageScope page;
+    QStringList& boxes = page.boxes;
 };
 
 } // namespace
