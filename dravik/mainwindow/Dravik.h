@@ -502,6 +502,11 @@ public slots:
     void Save();
     void SaveAs();
     void Export();
+    // Save As and Export: the name asked for, then the whole save or the export.
+    void SaveUnderNewName(bool bExport);
+    // Before New or Open replaces the show: the time line stops, the live release waits for
+    // the next show and the trigger file is forgotten.
+    void LeaveCurrentShow();
     void Print();
     void PrintPreview();
     void SavePatch();

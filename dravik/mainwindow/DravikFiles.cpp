@@ -16,12 +16,7 @@ bool Dravik::LoadFile(const QString& fileName)
         return false;
     // A copy: the caller may pass strCurFile, which SetCurrentFile replaces.
     const QString file = fileName;
-    if (actReleaseLive)
-        actReleaseLive->setEnabled(false);
-    if (show.links.timeLineWnd)
-        show.links.timeLineWnd->Stop();
-    show.mainWndFlags.triggersFile.clear();
-    bTriggersModified = false;
+    LeaveCurrentShow();
     const bool splashUp = pSplashScreen != nullptr;
     QString message;
     bool ok;
@@ -81,4 +76,14 @@ bool Dravik::GetCurrentFile(QString& file) const
 {
     file = bUntitled ? QString() : strCurFile;
     return true;
+}
+
+void Dravik::LeaveCurrentShow()
+{
+    if (actReleaseLive)
+        actReleaseLive->setEnabled(false);
+    if (show.links.timeLineWnd)
+        show.links.timeLineWnd->Stop();
+    show.mainWndFlags.triggersFile.clear();
+    bTriggersModified = false;
 }

@@ -46,12 +46,7 @@ void Dravik::New()
     if (pDmxThread)
         pDmxThread->DisableDmx();
     show.mainWndFlags.fileBusy = true;
-    if (actReleaseLive)
-        actReleaseLive->setEnabled(false);
-    if (show.links.timeLineWnd)
-        show.links.timeLineWnd->Stop();
-    show.mainWndFlags.triggersFile.clear();
-    bTriggersModified = false;
+    LeaveCurrentShow();
     show.New();
     SetCurrentFile(QString());
     Send3DPatch();
@@ -158,18 +153,15 @@ void Dravik::Save()
 
 void Dravik::SaveAs()
 {
-    if (show.mainWndFlags.fileBusy)
-        return;
-    const QString base = strCurFile.isEmpty() ? QStringLiteral("Project") : QFileInfo(strCurFile).completeBaseName();
-    const QString answer = GetSaveFileName(this, QStringLiteral("Save project"),
-                                           QStringLiteral("Projects/%1.xk3").arg(base), QStringLiteral("Projects (*.xk3)"));
-    if (answer.isEmpty())
-        return;
-    show.mainWndFlags.modified = true;
-    SaveFile(ProjectName(answer), false);
+    SaveUnderNewName(false);
 }
 
 void Dravik::Export()
+{
+    SaveUnderNewName(true);
+}
+
+void Dravik::SaveUnderNewName(bool bExport)
 {
     if (show.mainWndFlags.fileBusy)
         return;
@@ -179,7 +171,7 @@ void Dravik::Export()
     if (answer.isEmpty())
         return;
     show.mainWndFlags.modified = true;
-    SaveFile(ProjectName(answer), true);
+    SaveFile(ProjectName(answer), bExport);
 }
 
 bool Dravik::SaveFile(const QString& fileName, bool bExport)
