@@ -120,13 +120,6 @@ void CDmxThread::UpdateSettings()
         SetSettings(CDmxSettings::FromIni(*pIniFile));
 }
 
-void CDmxThread::UpdateSettings(bool restartArtNetPeriod)
-{
-    UpdateSettings();
-    if (restartArtNetPeriod)
-        m_artNetPeriodRestart = true;
-}
-
 unsigned char* CDmxThread::Input(int universe)
 {
     return m_input.data() + size_t(universe) * UniverseSize;
@@ -283,11 +276,13 @@ void CDmxThread::Cycle(int elapsedMs)
     {
         std::lock_guard<std::recursive_mutex> pass(m_passLock);
         if (m_outputEnabled) {
+            const int lastPeriod = m_cycleSettings.artNetPeriod;
             {
                 std::lock_guard<std::mutex> lock(m_settingsLock);
                 m_cycleSettings = m_settings;
             }
-            if (m_artNetPeriodRestart.exchange(false))
+            // A new period takes effect whole, whoever set it.
+            if (m_cycleSettings.artNetPeriod != lastPeriod)
                 m_artNetPeriodSum = 0;
             m_output.ReadFrame();
             TakeArtNetInput();

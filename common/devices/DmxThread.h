@@ -112,11 +112,8 @@ public:
     // Takes the settings from pIniFile when there is one; EnableDmx, RestoreDmx and
     // StartRecording do it themselves, the options call it when they change.
     void UpdateSettings();
-    // As UpdateSettings, and the next cycle counts towards the next Art-Net send from 0
-    // (a new period takes effect whole).
-    void UpdateSettings(bool restartArtNetPeriod);
     // The output thread's milliseconds towards the next Art-Net send (read while the
-    // thread does not run).
+    // thread does not run); a cycle that finds a new period counts from 0.
     int GetArtNetPeriodSum() const { return m_artNetPeriodSum; }
     // The main window's edit mode: no stand-alone trigger asks while it is on.
     void SetEditMode(bool on) { m_editMode = on; }
@@ -250,7 +247,6 @@ private:
     std::atomic<int> m_artNetUniverses{0};
     std::atomic<bool> m_artNetOutAllowed{false};
     std::atomic<bool> m_artNetInAllowed{true};
-    std::atomic<bool> m_artNetPeriodRestart{false};
     std::atomic<quint64> m_cycles{0};
 
     mutable std::mutex m_settingsLock;

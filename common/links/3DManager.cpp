@@ -154,12 +154,16 @@ void C3DManager::SendDmxUniverse(int universe, const unsigned char* levels)
 {
     if (!m_bConnected || !m_bStreaming)
         return;
-    QByteArray datagram;
-    datagram.reserve(514);
-    datagram.append(char(CODE_UNIVERSE));
-    datagram.append(char(universe & 0xFF));
-    datagram.append(EncryptPacket(QByteArray(reinterpret_cast<const char*>(levels), 512)));
-    Send(datagram);
+    // Every used universe goes out on every tick of the main window: one buffer, filled in
+    // place, serves them all.
+    m_universeDatagram.resize(2 + 512);
+    char* out = m_universeDatagram.data();
+    out[0] = char(CODE_UNIVERSE);
+    out[1] = char(universe & 0xFF);
+    const unsigned char add = CDeviceKeys::GetLinkScramble();
+    for (int c = 0; c < 512; ++c)
+        out[2 + c] = char(static_cast<unsigned char>(levels[c] + add));
+    Send(m_universeDatagram);
 }
 
 void C3DManager::Close3D()

@@ -78,6 +78,7 @@ private:
 
     C3DLinkOptions m_options;
     QUdpSocket* m_socket = nullptr;
+    QByteArray m_universeDatagram;  // SendDmxUniverse's, kept between ticks
     QHostAddress m_peer;
     bool m_bStreaming = false;
     QString m_strOwnAddress;

@@ -482,13 +482,13 @@ void CArtNetOutputTab::SetDmxMode(int mode)
     HandToThread();
 }
 
-void CArtNetOutputTab::HandToThread(bool restartPeriod)
+void CArtNetOutputTab::HandToThread()
 {
     CDmxThread* thread = MainWndHost().GetDmxThread();
     if (!thread || !pIniFile)
         return;
     thread->SetArtNetOptions(thread->GetArtNetUniverses(), pIniFile->m_iDmxMode != 0, pIniFile->m_bArtNetIn);
-    thread->UpdateSettings(restartPeriod);
+    thread->UpdateSettings();
 }
 
 void CArtNetOutputTab::OnRadioDevice()
@@ -517,7 +517,7 @@ void CArtNetOutputTab::OnArtNetFrequencyChanged(int index)
         return;
     if (pIniFile)
         pIniFile->m_iArtNetPeriod = index < int(std::size(PERIOD_MS)) ? PERIOD_MS[index] : PERIOD_MS[0];
-    HandToThread(true);
+    HandToThread();
 }
 
 void CArtNetOutputTab::OnCheckBroadcast(int state)

@@ -66,7 +66,7 @@ private:
     CArtNetManager* Manager() const;
     bool HasCurrentNode() const;
     void SetDmxMode(int mode);
-    void HandToThread(bool restartPeriod = false);
+    void HandToThread();
 
     int m_iCurNode = 0;
     int m_nAvailableUniverses = 0;

@@ -132,6 +132,14 @@ TEST_F(Link3DTest, AddressAndUniverseDatagrams)
     EXPECT_EQ(quint8(got[0][0]), 6);
     EXPECT_EQ(quint8(got[0][1]), 4);
     EXPECT_EQ(Unscramble(got[0].mid(2)), QByteArray(reinterpret_cast<const char*>(levels), 512));
+    // The next universe carries its own levels, nothing of the one before.
+    const unsigned char dark[512] = {};
+    m.SendDmxUniverse(1, dark);
+    got = Received();
+    ASSERT_EQ(got.size(), 1);
+    ASSERT_EQ(got[0].size(), 514);
+    EXPECT_EQ(quint8(got[0][1]), 1);
+    EXPECT_EQ(Unscramble(got[0].mid(2)), QByteArray(512, '\0'));
 
     m.Close3D();
     got = Received();

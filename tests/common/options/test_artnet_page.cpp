@@ -148,6 +148,32 @@ TEST_F(ArtNetPageTest, PickedPeriodIsStoredAndRestartsTheThreadsCount)
     }
 }
 
+// A period set by any path (here the settings read again, as after loading a project) takes
+// effect whole on the output thread, not only one picked on the page.
+TEST_F(ArtNetPageTest, PeriodSetOutsideThePageRestartsTheThreadsCount)
+{
+    CNetHost host(PORT_PERIOD + 2);
+    ini.m_iArtNetPeriod = 100;
+    ini.m_iDmxMode = 1;
+    host.StartArtNetServer(false);
+    ASSERT_NE(host.GetArtNetManager(), nullptr);
+    host.GetArtNetManager()->AddVirtualNode(VirtualNode("127.0.0.2", 1));
+    CDmxThread& thread = host.Thread();
+    thread.SetArtNetOptions(8, true, false);
+    thread.EnableArtNet();
+    thread.Cycle(20);
+    ASSERT_EQ(thread.GetArtNetPeriodSum(), 20);
+
+    thread.UpdateSettings();
+    thread.Cycle(0);
+    EXPECT_EQ(thread.GetArtNetPeriodSum(), 20) << "an unchanged period keeps its count";
+
+    ini.m_iArtNetPeriod = 1000;
+    thread.UpdateSettings();
+    thread.Cycle(0);
+    EXPECT_EQ(thread.GetArtNetPeriodSum(), 0);
+}
+
 TEST_F(ArtNetPageTest, PortsShowWithoutWritingAndChoicesAssign)
 {
     CNetHost host(PORT_PAGE + 1);
