@@ -19,49 +19,237 @@
 namespace {
 const int kChannels = CUniverseTable<unsigned char>::CHANNELS;
 
-// The blend of one scene at one ratio. Single precision, truncated toward zero; a target
-// equal to its start is taken as it is.
-struct SBlend
-{
-    float ratio;
-    bool highest;   // priority 0: the higher level wins, else the latest writer
-
-    int Mix(int target, int from) const
-    {
-        if (target == from)
-            return target;
-        return static_cast<int>(float(target) * ratio + (1.0f - ratio) * float(from));
-    }
-    void Put(unsigned char& to, int v) const
-    {
-        to = highest ? std::max<unsigned char>(to, static_cast<unsigned char>(v)) : static_cast<unsigned char>(v);
-    }
-};
-
-SBlend MakeBlend(const CScene* scene, float ratio)
-{
-    return {ratio, scene->priority == 0};
-}
-
 // The universes every array of the blend covers.
 int BlendUniverses(const CScene* scene, const CUniverseTable<unsigned char>& page)
 {
     return std::min({scene->activChannels.Count(), scene->snapChannels.Count(), page.Count()});
 }
 
-bool ValidRows(int u, unsigned char** from, unsigned char** to)
+// One channel's fade at `ratio`: single precision, truncated toward zero; a target equal
+// to its start is taken as it is.
+inline int Mix(int target, int from, float ratio)
 {
-    return from && to && from[u] && to[u];
+    if (target == from)
+        return target;
+    return static_cast<int>(float(target) * ratio + (1.0f - ratio) * float(from));
+}
+
+// Priority 0 (kHighest): the higher level wins, else the latest writer.
+template <bool kHighest>
+inline void Put(unsigned char& to, int v)
+{
+    to = kHighest ? std::max<unsigned char>(to, static_cast<unsigned char>(v)) : static_cast<unsigned char>(v);
+}
+
+// What a fading writer reads besides the records, looked up once per call instead of once
+// per record or channel.
+struct SFade
+{
+    SFade(CScene* scene, CUniverseTable<unsigned char>& pageLevels, float r, unsigned char** f,
+          unsigned char** t)
+        : ratio(r)
+        , universes(BlendUniverses(scene, pageLevels))
+        , highest(scene->priority == 0)
+        , page(pageLevels.Data())
+        , active(scene->activChannels.Data())
+        , snap(scene->snapChannels.Data())
+        , from(f)
+        , to(t)
+    {
+    }
+
+    // Whether every array holds universe u.
+    bool Covers(int u) const { return u >= 0 && u < universes && from && to && from[u] && to[u]; }
+
+    // The rows of universe u, read once per record.
+    struct SRows
+    {
+        const unsigned char* page;
+        const unsigned char* start;
+        const unsigned char* active;
+        const unsigned char* snap;
+        unsigned char* out;
+        float ratio;
+
+        // One 8-bit channel: a snap channel jumps, an active one fades.
+        template <bool kHighest>
+        void Channel(int a) const
+        {
+            if (snap[a])
+                out[a] = page[a];
+            else if (active[a])
+                Put<kHighest>(out[a], Mix(page[a], start[a], ratio));
+        }
+
+        // A 16-bit pair (coarse a, fine f) fades as one value, never byte by byte; the
+        // coarse channel's flags decide for both.
+        template <bool kHighest>
+        void Pair(int a, int f) const
+        {
+            if (snap[a]) {
+                out[a] = page[a];
+                out[f] = page[f];
+                return;
+            }
+            if (!active[a])
+                return;
+            const int target = page[a] * 256 + page[f];
+            const int v = page[a] == start[a] && page[f] == start[f] ? target
+                                                                      : Mix(target, start[a] * 256 + start[f], ratio);
+            Put<kHighest>(out[a], v / 256);
+            Put<kHighest>(out[f], v % 256);
+        }
+    };
+    SRows Rows(int u) const { return {page[u], from[u], active[u], snap[u], to[u], ratio}; }
+
+    float ratio;
+    int universes;      // every array covers them
+    bool highest;
+    unsigned char* const* page;
+    unsigned char* const* active;
+    unsigned char* const* snap;
+    unsigned char** from;
+    unsigned char** to;
+};
+
+// How the blend walks the channels of a mode, read once from the mode's channel objects
+// instead of once per record: which channel is the fine byte of a 16-bit pair (written
+// with its coarse channel), and where each coarse channel's fine byte lies. Kept only for
+// one writer call, so a profile edited or switched to another mode between ticks is always
+// read as it is now.
+struct SModePlan
+{
+    enum : unsigned char { PLAIN, FINE, COARSE };
+    static const int kMaxChannels = 64;
+
+    const COBMode* mode;
+    int count;
+    bool pairs;                         // some channel is not PLAIN
+    unsigned char kind[kMaxChannels];
+    int fine[kMaxChannels];             // COARSE: the fine byte's offset from the address
+
+    void Build(const COBMode* m)
+    {
+        mode = m;
+        count = m->channels.size();
+        pairs = false;
+        for (int i = 0; i < count; ++i) {
+            const COBChannel* channel = m->channels.at(i);
+            const COBChannel* fineChannel = channel->GetFineChannel();
+            if (channel->lsb && channel->partner)
+                kind[i] = FINE;
+            else if (fineChannel) {
+                kind[i] = COARSE;
+                fine[i] = fineChannel->index;
+            } else {
+                kind[i] = PLAIN;
+            }
+            pairs = pairs || kind[i] != PLAIN;
+        }
+    }
+};
+
+// The plans of the modes one writer call meets; a step's records mostly follow one
+// another by fixture type, so a few suffice.
+class CModePlans
+{
+public:
+    // The plan of `mode`; null for a mode too large to plan.
+    const SModePlan* Find(const COBMode* mode)
+    {
+        for (int k = 0; k < m_used; ++k)
+            if (m_plans[k].mode == mode)
+                return &m_plans[k];
+        if (mode->channels.size() > SModePlan::kMaxChannels)
+            return nullptr;
+        SModePlan& plan = m_plans[m_next];
+        m_next = (m_next + 1) % kSlots;
+        m_used = std::min(m_used + 1, kSlots);
+        plan.Build(mode);
+        return &plan;
+    }
+
+private:
+    static const int kSlots = 4;
+    SModePlan m_plans[kSlots];
+    int m_used = 0;
+    int m_next = 0;
+};
+
+// A fixture with a profile: each channel of its profile's current mode, cut at the end of
+// its universe.
+template <bool kHighest>
+void WriteFixture(const SFade& fade, CModePlans& plans, const CFixture* fixture)
+{
+    const int u = fixture->universe;
+    if (!fade.Covers(u))
+        return;
+    const COBMode* mode = fixture->profile->GetCurrentMode();
+    if (!mode)
+        return;
+    const int address = fixture->address;
+    const SFade::SRows rows = fade.Rows(u);
+    const SModePlan* plan = address >= 0 ? plans.Find(mode) : nullptr;
+    if (!plan) {
+        // A mode too large to plan, or a fixture before the universe's start: the
+        // channels themselves.
+        const QList<COBChannel*>& channels = mode->channels;
+        const int count = channels.size();
+        for (int i = 0; i < count; ++i) {
+            const COBChannel* channel = channels.at(i);
+            const int a = address + i;
+            if (a < 0 || a >= kChannels || (channel->lsb && channel->partner))
+                continue;
+            const COBChannel* fineChannel = channel->GetFineChannel();
+            const int f = fineChannel ? address + fineChannel->index : -1;
+            if (f < 0 || f >= kChannels)
+                rows.Channel<kHighest>(a);
+            else
+                rows.Pair<kHighest>(a, f);
+        }
+        return;
+    }
+    const int end = std::min(address + plan->count, kChannels) - address;
+    if (!plan->pairs) {
+        for (int i = 0; i < end; ++i)
+            rows.Channel<kHighest>(address + i);
+        return;
+    }
+    for (int i = 0; i < end; ++i) {
+        const int a = address + i;
+        switch (plan->kind[i]) {
+        case SModePlan::FINE:
+            break;
+        case SModePlan::PLAIN:
+            rows.Channel<kHighest>(a);
+            break;
+        default: {
+            const int f = address + plan->fine[i];
+            if (f < 0 || f >= kChannels)
+                rows.Channel<kHighest>(a);
+            else
+                rows.Pair<kHighest>(a, f);
+        }
+        }
+    }
+}
+
+// A fixture without profile drives the one channel at its address.
+template <bool kHighest>
+void WriteVirtualFixture(const SFade& fade, const CFixture* fixture)
+{
+    const int u = fixture->universe;
+    const int a = fixture->address;
+    if (a >= 0 && a < kChannels && fade.Covers(u))
+        fade.Rows(u).Channel<kHighest>(a);
 }
 
 // Between ticks the caches go cold: the fixture of a record a few places ahead, and the
 // arrays the blend reads and writes around the record after it, are asked for early so
 // that their loads overlap with blending the records before them.
-void PrefetchBlend(const CStep* step, int r, const CScene* scene, const CUniverseTable<unsigned char>& page,
-                   unsigned char** from, unsigned char** to)
+void PrefetchBlend(const SFade& fade, const CStep* step, int r, int records)
 {
     const int ahead = 4;
-    const int records = step->RecordCount();
     if (r + 2 * ahead < records)
         __builtin_prefetch(step->Slot(r + 2 * ahead).fixture);
     if (r + ahead >= records)
@@ -69,13 +257,30 @@ void PrefetchBlend(const CStep* step, int r, const CScene* scene, const CUnivers
     const CFixture* fixture = step->Slot(r + ahead).fixture;
     const int u = fixture ? fixture->universe : -1;
     const int a = fixture ? fixture->address : -1;
-    if (u < 0 || u >= BlendUniverses(scene, page) || a < 0 || a >= kChannels || !ValidRows(u, from, to))
+    if (a < 0 || a >= kChannels || !fade.Covers(u))
         return;
-    __builtin_prefetch(page[u] + a);
-    __builtin_prefetch(from[u] + a);
-    __builtin_prefetch(scene->activChannels[u] + a);
-    __builtin_prefetch(scene->snapChannels[u] + a);
-    __builtin_prefetch(to[u] + a, 1);
+    __builtin_prefetch(fade.page[u] + a);
+    __builtin_prefetch(fade.from[u] + a);
+    __builtin_prefetch(fade.active[u] + a);
+    __builtin_prefetch(fade.snap[u] + a);
+    __builtin_prefetch(fade.to[u] + a, 1);
+}
+
+template <bool kHighest>
+void WriteRecords(const SFade& fade, const CStep* step)
+{
+    CModePlans plans;
+    const int records = step->RecordCount();
+    for (int r = 0; r < records; ++r) {
+        PrefetchBlend(fade, step, r, records);
+        const CFixture* fixture = step->Slot(r).fixture;
+        if (!fixture)
+            continue;
+        if (fixture->profile)
+            WriteFixture<kHighest>(fade, plans, fixture);
+        else
+            WriteVirtualFixture<kHighest>(fade, fixture);
+    }
 }
 }
 
@@ -96,17 +301,11 @@ void CPage::WriteFadingDmxLevels(CScene* scene, CStep* step, float ratio, unsign
     if (!step || step->fixtLevels.isEmpty()) {
         WriteEmptyStepFadingDmxLevels(scene, ratio, from, to);
     } else {
-        const int records = step->RecordCount();
-        for (int r = 0; r < records; ++r) {
-            PrefetchBlend(step, r, scene, pageLevels, from, to);
-            CFixture* fixture = step->Slot(r).fixture;
-            if (!fixture)
-                continue;
-            if (fixture->profile)
-                WriteFixtureFadingDmxLevels(scene, fixture, ratio, from, to);
-            else
-                WriteVirtualFixtFadingDmxLevels(scene, fixture, ratio, from, to);
-        }
+        const SFade fade(scene, pageLevels, ratio, from, to);
+        if (fade.highest)
+            WriteRecords<true>(fade, step);
+        else
+            WriteRecords<false>(fade, step);
     }
     WriteFadingMaskDmxLevels(scene, ratio, from, to);
 }
@@ -114,102 +313,70 @@ void CPage::WriteFadingDmxLevels(CScene* scene, CStep* step, float ratio, unsign
 void CPage::WriteFixtureFadingDmxLevels(CScene* scene, CFixture* fixture, float ratio, unsigned char** from,
                                         unsigned char** to)
 {
-    const CFixtureProfile* profile = fixture->profile;
-    const int u = fixture->universe;
-    if (!profile || u < 0 || u >= BlendUniverses(scene, pageLevels) || !ValidRows(u, from, to))
+    if (!fixture->profile)
         return;
-    const SBlend blend = MakeBlend(scene, ratio);
-    const unsigned char* page = pageLevels[u];
-    const unsigned char* start = from[u];
-    const unsigned char* active = scene->activChannels[u];
-    const unsigned char* snap = scene->snapChannels[u];
-    unsigned char* out = to[u];
-    const COBMode* mode = profile->GetCurrentMode();
-    if (!mode)
-        return;
-    const QList<COBChannel*>& channels = mode->channels;
-    const int count = channels.size();
-    for (int i = 0; i < count; ++i) {
-        const COBChannel* channel = channels.at(i);
-        const int a = fixture->address + i;
-        if (a < 0 || a >= kChannels || (channel->lsb && channel->partner))
-            continue;   // a fine byte is written with its coarse channel
-        const COBChannel* fineChannel = channel->GetFineChannel();
-        const int f = fineChannel ? fixture->address + fineChannel->index : -1;
-        if (f < 0 || f >= kChannels) {
-            if (snap[a])
-                out[a] = page[a];
-            else if (active[a])
-                blend.Put(out[a], blend.Mix(page[a], start[a]));
-            continue;
-        }
-        // A 16-bit pair fades as one value, never byte by byte.
-        if (snap[a]) {
-            out[a] = page[a];
-            out[f] = page[f];
-            continue;
-        }
-        if (!active[a])
-            continue;
-        const int target = page[a] * 256 + page[f];
-        const int v = page[a] == start[a] && page[f] == start[f] ? target
-                                                                  : blend.Mix(target, start[a] * 256 + start[f]);
-        blend.Put(out[a], v / 256);
-        blend.Put(out[f], v % 256);
-    }
+    const SFade fade(scene, pageLevels, ratio, from, to);
+    CModePlans plans;
+    if (fade.highest)
+        WriteFixture<true>(fade, plans, fixture);
+    else
+        WriteFixture<false>(fade, plans, fixture);
 }
 
 void CPage::WriteVirtualFixtFadingDmxLevels(CScene* scene, CFixture* fixture, float ratio, unsigned char** from,
                                             unsigned char** to)
 {
-    const int u = fixture->universe;
-    const int a = fixture->address;
-    if (u < 0 || u >= BlendUniverses(scene, pageLevels) || a < 0 || a >= kChannels || !ValidRows(u, from, to))
-        return;
-    const SBlend blend = MakeBlend(scene, ratio);
-    if (scene->snapChannels[u][a])
-        to[u][a] = pageLevels[u][a];
-    else if (scene->activChannels[u][a])
-        blend.Put(to[u][a], blend.Mix(pageLevels[u][a], from[u][a]));
+    const SFade fade(scene, pageLevels, ratio, from, to);
+    if (fade.highest)
+        WriteVirtualFixture<true>(fade, fixture);
+    else
+        WriteVirtualFixture<false>(fade, fixture);
 }
 
 void CPage::WriteEmptyStepFadingDmxLevels(CScene* scene, float ratio, unsigned char** from, unsigned char** to)
 {
-    const SBlend blend = MakeBlend(scene, ratio);
-    const int universes = BlendUniverses(scene, pageLevels);
-    for (int u = 0; u < universes; ++u) {
-        if (!ValidRows(u, from, to))
+    const SFade fade(scene, pageLevels, ratio, from, to);
+    for (int u = 0; u < fade.universes; ++u) {
+        if (!fade.Covers(u))
             continue;
-        const unsigned char* page = pageLevels[u];
+        const unsigned char* page = fade.page[u];
         const unsigned char* start = from[u];
-        const unsigned char* active = scene->activChannels[u];
-        const unsigned char* snap = scene->snapChannels[u];
+        const unsigned char* active = fade.active[u];
+        const unsigned char* snap = fade.snap[u];
         unsigned char* out = to[u];
         for (int a = 0; a < kChannels; ++a) {
             if (snap[a])
                 out[a] = page[a];
-            else if (active[a] && start[a] != 0)
-                blend.Put(out[a], static_cast<int>((1.0f - ratio) * float(start[a])));
+            else if (active[a] && start[a] != 0) {
+                const int v = static_cast<int>((1.0f - ratio) * float(start[a]));
+                if (fade.highest)
+                    Put<true>(out[a], v);
+                else
+                    Put<false>(out[a], v);
+            }
         }
     }
 }
 
 void CPage::WriteFadingMaskDmxLevels(CScene* scene, float ratio, unsigned char** from, unsigned char** to)
 {
-    const SBlend blend = MakeBlend(scene, ratio);
-    const int universes = BlendUniverses(scene, pageLevels);
+    if (scene->masks.isEmpty())
+        return;
+    const SFade fade(scene, pageLevels, ratio, from, to);
     for (const CMask* mask : qAsConst(scene->masks)) {
         if (!mask)
             continue;
         for (const channelLevel& channel : mask->levels) {
             const int u = channel.universe;
             const int a = channel.address;
-            if (u < 0 || u >= universes || a < 0 || a >= kChannels || !ValidRows(u, from, to))
+            if (a < 0 || a >= kChannels || !fade.Covers(u))
                 continue;
-            if (scene->snapChannels[u][a])
-                to[u][a] = pageLevels[u][a];
+            if (fade.snap[u][a])
+                to[u][a] = fade.page[u][a];
+            else if (fade.highest)
+                Put<true>(to[u][a], Mix(channel.level, from[u][a], ratio));
             else
-                blend.Put(to[u][a], blend.Mix(channel.level, from[u][a]));
+                Put<false>(to[u][a], Mix(channel.level, from[u][a], ratio));
         }
     }
 }
