@@ -56,10 +56,23 @@ struct SFade
         , from(f)
         , to(t)
     {
+        if (!from || !to)
+            universes = 0;
     }
 
     // Whether every array holds universe u.
-    bool Covers(int u) const { return u >= 0 && u < universes && from && to && from[u] && to[u]; }
+    bool Covers(int u) const { return unsigned(u) < unsigned(universes) && from[u] && to[u]; }
+
+    // The two products of Mix for every 8-bit level, so that blending a channel costs two
+    // loads in place of two conversions and two products (the same single-precision
+    // values: each product is rounded on its own either way).
+    void MakeProducts()
+    {
+        for (int v = 0; v < 256; ++v) {
+            products[0][v] = float(v) * ratio;
+            products[1][v] = (1.0f - ratio) * float(v);
+        }
+    }
 
     // The rows of universe u, read once per record.
     struct SRows
@@ -70,6 +83,7 @@ struct SFade
         const unsigned char* snap;
         unsigned char* out;
         float ratio;
+        const float (*products)[256];
 
         // One 8-bit channel: a snap channel jumps, an active one fades.
         template <bool kHighest>
@@ -78,7 +92,15 @@ struct SFade
             if (snap[a])
                 out[a] = page[a];
             else if (active[a])
-                Put<kHighest>(out[a], Mix(page[a], start[a], ratio));
+                Put<kHighest>(out[a], Mix8(page[a], start[a]));
+        }
+
+        // Mix of two 8-bit levels through the products.
+        int Mix8(int target, int from) const
+        {
+            if (target == from)
+                return target;
+            return static_cast<int>(products[0][target] + products[1][from]);
         }
 
         // A 16-bit pair (coarse a, fine f) fades as one value, never byte by byte; the
@@ -100,7 +122,7 @@ struct SFade
             Put<kHighest>(out[f], v % 256);
         }
     };
-    SRows Rows(int u) const { return {page[u], from[u], active[u], snap[u], to[u], ratio}; }
+    SRows Rows(int u) const { return {page[u], from[u], active[u], snap[u], to[u], ratio, products}; }
 
     float ratio;
     int universes;      // every array covers them
@@ -110,6 +132,7 @@ struct SFade
     unsigned char* const* snap;
     unsigned char** from;
     unsigned char** to;
+    float products[2][256];     // once MakeProducts ran
 };
 
 // How the blend walks the channels of a mode, read once from the mode's channel objects
@@ -157,16 +180,18 @@ public:
     // The plan of `mode`; null for a mode too large to plan.
     const SModePlan* Find(const COBMode* mode)
     {
+        if (m_last && m_last->mode == mode)
+            return m_last;
         for (int k = 0; k < m_used; ++k)
             if (m_plans[k].mode == mode)
-                return &m_plans[k];
+                return m_last = &m_plans[k];
         if (mode->channels.size() > SModePlan::kMaxChannels)
             return nullptr;
         SModePlan& plan = m_plans[m_next];
         m_next = (m_next + 1) % kSlots;
         m_used = std::min(m_used + 1, kSlots);
         plan.Build(mode);
-        return &plan;
+        return m_last = &plan;
     }
 
 private:
@@ -174,12 +199,58 @@ private:
     SModePlan m_plans[kSlots];
     int m_used = 0;
     int m_next = 0;
+    const SModePlan* m_last = nullptr;     // the plan found last
 };
+
+// The channels of a mode at `address`, read from the channel objects themselves: for a
+// mode too large to plan, or a fixture before its universe's start.
+template <bool kHighest>
+void WriteModeChannels(const SFade::SRows& rows, const COBMode* mode, int address)
+{
+    const QList<COBChannel*>& channels = mode->channels;
+    const int count = channels.size();
+    for (int i = 0; i < count; ++i) {
+        const COBChannel* channel = channels.at(i);
+        const int a = address + i;
+        if (a < 0 || a >= kChannels || (channel->lsb && channel->partner))
+            continue;   // a fine byte is written with its coarse channel
+        const COBChannel* fineChannel = channel->GetFineChannel();
+        const int f = fineChannel ? address + fineChannel->index : -1;
+        if (f < 0 || f >= kChannels)
+            rows.Channel<kHighest>(a);
+        else
+            rows.Pair<kHighest>(a, f);
+    }
+}
+
+// The same through the mode's plan, for an address from 0: the channels past the end of
+// the universe are cut once for the whole record.
+template <bool kHighest>
+inline void WritePlannedChannels(const SFade::SRows& rows, const SModePlan& plan, int address)
+{
+    const int end = std::min(address + plan.count, kChannels);
+    if (!plan.pairs) {
+        for (int a = address; a < end; ++a)
+            rows.Channel<kHighest>(a);
+        return;
+    }
+    for (int a = address, i = 0; a < end; ++a, ++i) {
+        if (plan.kind[i] == SModePlan::PLAIN) {
+            rows.Channel<kHighest>(a);
+        } else if (plan.kind[i] == SModePlan::COARSE) {
+            const int f = address + plan.fine[i];
+            if (f < 0 || f >= kChannels)
+                rows.Channel<kHighest>(a);
+            else
+                rows.Pair<kHighest>(a, f);
+        }
+    }
+}
 
 // A fixture with a profile: each channel of its profile's current mode, cut at the end of
 // its universe.
 template <bool kHighest>
-void WriteFixture(const SFade& fade, CModePlans& plans, const CFixture* fixture)
+inline void WriteFixture(const SFade& fade, CModePlans& plans, const CFixture* fixture)
 {
     const int u = fixture->universe;
     if (!fade.Covers(u))
@@ -188,50 +259,11 @@ void WriteFixture(const SFade& fade, CModePlans& plans, const CFixture* fixture)
     if (!mode)
         return;
     const int address = fixture->address;
-    const SFade::SRows rows = fade.Rows(u);
     const SModePlan* plan = address >= 0 ? plans.Find(mode) : nullptr;
-    if (!plan) {
-        // A mode too large to plan, or a fixture before the universe's start: the
-        // channels themselves.
-        const QList<COBChannel*>& channels = mode->channels;
-        const int count = channels.size();
-        for (int i = 0; i < count; ++i) {
-            const COBChannel* channel = channels.at(i);
-            const int a = address + i;
-            if (a < 0 || a >= kChannels || (channel->lsb && channel->partner))
-                continue;
-            const COBChannel* fineChannel = channel->GetFineChannel();
-            const int f = fineChannel ? address + fineChannel->index : -1;
-            if (f < 0 || f >= kChannels)
-                rows.Channel<kHighest>(a);
-            else
-                rows.Pair<kHighest>(a, f);
-        }
-        return;
-    }
-    const int end = std::min(address + plan->count, kChannels) - address;
-    if (!plan->pairs) {
-        for (int i = 0; i < end; ++i)
-            rows.Channel<kHighest>(address + i);
-        return;
-    }
-    for (int i = 0; i < end; ++i) {
-        const int a = address + i;
-        switch (plan->kind[i]) {
-        case SModePlan::FINE:
-            break;
-        case SModePlan::PLAIN:
-            rows.Channel<kHighest>(a);
-            break;
-        default: {
-            const int f = address + plan->fine[i];
-            if (f < 0 || f >= kChannels)
-                rows.Channel<kHighest>(a);
-            else
-                rows.Pair<kHighest>(a, f);
-        }
-        }
-    }
+    if (plan)
+        WritePlannedChannels<kHighest>(fade.Rows(u), *plan, address);
+    else
+        WriteModeChannels<kHighest>(fade.Rows(u), mode, address);
 }
 
 // A fixture without profile drives the one channel at its address.
@@ -301,7 +333,8 @@ void CPage::WriteFadingDmxLevels(CScene* scene, CStep* step, float ratio, unsign
     if (!step || step->fixtLevels.isEmpty()) {
         WriteEmptyStepFadingDmxLevels(scene, ratio, from, to);
     } else {
-        const SFade fade(scene, pageLevels, ratio, from, to);
+        SFade fade(scene, pageLevels, ratio, from, to);
+        fade.MakeProducts();
         if (fade.highest)
             WriteRecords<true>(fade, step);
         else
@@ -315,18 +348,23 @@ void CPage::WriteFixtureFadingDmxLevels(CScene* scene, CFixture* fixture, float 
 {
     if (!fixture->profile)
         return;
-    const SFade fade(scene, pageLevels, ratio, from, to);
-    CModePlans plans;
+    SFade fade(scene, pageLevels, ratio, from, to);
+    const int u = fixture->universe;
+    const COBMode* mode = fixture->profile->GetCurrentMode();
+    if (!mode || !fade.Covers(u))
+        return;
+    fade.MakeProducts();
     if (fade.highest)
-        WriteFixture<true>(fade, plans, fixture);
+        WriteModeChannels<true>(fade.Rows(u), mode, fixture->address);
     else
-        WriteFixture<false>(fade, plans, fixture);
+        WriteModeChannels<false>(fade.Rows(u), mode, fixture->address);
 }
 
 void CPage::WriteVirtualFixtFadingDmxLevels(CScene* scene, CFixture* fixture, float ratio, unsigned char** from,
                                             unsigned char** to)
 {
-    const SFade fade(scene, pageLevels, ratio, from, to);
+    SFade fade(scene, pageLevels, ratio, from, to);
+    fade.MakeProducts();
     if (fade.highest)
         WriteVirtualFixture<true>(fade, fixture);
     else
