@@ -276,35 +276,12 @@ void WriteVirtualFixture(const SFade& fade, const CFixture* fixture)
         fade.Rows(u).Channel<kHighest>(a);
 }
 
-// Between ticks the caches go cold: the fixture of a record a few places ahead, and the
-// arrays the blend reads and writes around the record after it, are asked for early so
-// that their loads overlap with blending the records before them.
-void PrefetchBlend(const SFade& fade, const CStep* step, int r, int records)
-{
-    const int ahead = 4;
-    if (r + 2 * ahead < records)
-        __builtin_prefetch(step->Slot(r + 2 * ahead).fixture);
-    if (r + ahead >= records)
-        return;
-    const CFixture* fixture = step->Slot(r + ahead).fixture;
-    const int u = fixture ? fixture->universe : -1;
-    const int a = fixture ? fixture->address : -1;
-    if (a < 0 || a >= kChannels || !fade.Covers(u))
-        return;
-    __builtin_prefetch(fade.page[u] + a);
-    __builtin_prefetch(fade.from[u] + a);
-    __builtin_prefetch(fade.active[u] + a);
-    __builtin_prefetch(fade.snap[u] + a);
-    __builtin_prefetch(fade.to[u] + a, 1);
-}
-
 template <bool kHighest>
 void WriteRecords(const SFade& fade, const CStep* step)
 {
     CModePlans plans;
     const int records = step->RecordCount();
     for (int r = 0; r < records; ++r) {
-        PrefetchBlend(fade, step, r, records);
         const CFixture* fixture = step->Slot(r).fixture;
         if (!fixture)
             continue;
