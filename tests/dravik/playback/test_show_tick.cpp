@@ -642,3 +642,112 @@ TEST_F(FadingWriterTest, EmptyStepFadesToNothingAndMasksFadeToTheirLevels)
     EXPECT_EQ(Levels({to[0][30], to[0][31]}), Levels({87, 12}));
     scene.masks.clear();
 }
+
+TEST_F(FadingWriterTest, NothingIsWrittenPastTheEndOfAUniverse)
+{
+    // The rows of a table follow one another: a channel written past 511 of universe u
+    // lands on the first channels of u + 1.
+    CFixture* edge = kit.Patch(4, 0, 510);                  // channels 512 and 513 are cut
+    ProfileBuilder head;
+    head.Add(CHANNEL_PAN, {}, true);
+    CFixture* pan = kit.Patch(head.Sort(), 2, 511);         // its fine byte would be 512
+    CFixture* raw = kit.show().GetVirtualFixture(1, 5);
+    CFixture past(512, 0);                                  // virtual, one past the end
+    CFixture nowhere(0, 9);                                 // a universe the show lacks
+    CStep* step = CSceneKit::AddStep(
+        scene, {{edge, {0, 0, 0, 0}}, {pan, {0, 0}}, {raw, {0}}, {&past, {0}}, {&nowhere, {0}}});
+    for (int u = 0; u < 4; ++u)
+        for (int a = 0; a < 2; ++a)
+            Channel(u, a, 200, 100, 7, true, false);
+    Channel(0, 510, 200, 100, 7, true, false);
+    Channel(0, 511, 200, 100, 7, true, false);
+    Channel(1, 5, 200, 100, 7, true, false);
+    Channel(2, 511, 2, 0, 7, true, false);
+    Channel(3, 0, 0, 255, 7, true, false);
+    Write(step, 0.75f);
+    EXPECT_EQ(Levels({to[0][510], to[0][511], to[1][5]}), Levels({175, 175, 175}));
+    EXPECT_EQ(to[2][511], 1) << "the coarse byte fades alone";
+    for (int u = 1; u < 4; ++u)
+        EXPECT_EQ(Levels({to[u][0], to[u][1]}), Levels({7, 7})) << "universe " << u;
+}
+
+TEST_F(FadingWriterTest, EveryFixtureFadesByTheCurrentModeOfItsProfile)
+{
+    // Pairs are set so that one value fades to 0x00FF and byte by byte to 0x007F.
+    auto pair = [this](int u, int a, int f) {
+        Channel(u, a, 1, 0, 0, true, false);
+        Channel(u, f, 0, 255, 0, true, false);
+    };
+    auto faded = [this](int u, int a, int f) { return to[u][a] * 256 + to[u][f]; };
+
+    // Two dimmers, or (second mode) a 16-bit pan.
+    ProfileBuilder modes;
+    modes.Add(CHANNEL_DIMMER);
+    modes.Add(CHANNEL_DIMMER);
+    auto* second = new COBMode;
+    modes.profile->modes.append(second);
+    AddTestChannel(second, CHANNEL_PAN, {}, true);
+    // A fine byte ahead of its coarse channel.
+    ProfileBuilder reversed;
+    COBChannel* fine = reversed.Add(CHANNEL_TILT);
+    COBChannel* coarse = reversed.Add(CHANNEL_TILT);
+    fine->lsb = true;
+    fine->partnerIndex = 1;
+    coarse->msb = true;
+    coarse->partnerIndex = 0;
+    // A mode too long to plan, its pair at the end.
+    ProfileBuilder large;
+    for (int i = 0; i < 70; ++i)
+        large.Add(CHANNEL_DIMMER);
+    large.Add(CHANNEL_PAN, {}, true);
+    ProfileBuilder single;
+    single.Add(CHANNEL_DIMMER);
+    ProfileBuilder head;
+    head.Add(CHANNEL_PAN, {}, true);
+    // Two dimmers the profile editor turns into a 16-bit pair halfway.
+    ProfileBuilder edited;
+    COBChannel* upper = edited.Add(CHANNEL_DIMMER);
+    COBChannel* lower = edited.Add(CHANNEL_DIMMER);
+
+    CFixture* switched = kit.Patch(modes.Sort(), 0, 20);
+    CFixture* back = kit.Patch(reversed.Sort(), 0, 40);
+    CFixture* dimmer = kit.Patch(single.Sort(), 0, 60);
+    CFixture* longOne = kit.Patch(large.Sort(), 1, 100);
+    CFixture* moving = kit.Patch(head.Sort(), 0, 80);
+    CFixture* switchedToo = kit.Patch(modes.profile.get(), 0, 90);  // after four other modes
+    CFixture* backToo = kit.Patch(reversed.profile.get(), 0, 44);
+    CFixture* editedOne = kit.Patch(edited.Sort(), 0, 50);
+    CStep* step = CSceneKit::AddStep(scene, {{switched, {0, 0}}, {back, {0, 0}}, {dimmer, {0}}, {longOne, {0}},
+                                             {moving, {0, 0}}, {switchedToo, {0, 0}}, {backToo, {0, 0}}});
+    for (int mode : {1, 0, 1}) {
+        modes.profile->currentMode = mode;
+        modes.Sort();
+        pair(0, 20, 21);
+        pair(0, 90, 91);
+        pair(0, 41, 40);
+        pair(0, 45, 44);
+        pair(1, 170, 171);
+        pair(0, 80, 81);
+        Channel(0, 60, 200, 100, 7, true, false);
+        Channel(1, 100, 200, 100, 7, true, false);
+        Write(step, 0.5f);
+        const int split = mode == 1 ? 0x00FF : 0x007F;
+        EXPECT_EQ(Levels({faded(0, 20, 21), faded(0, 90, 91)}), Levels({split, split})) << "mode " << mode;
+        EXPECT_EQ(Levels({faded(0, 41, 40), faded(0, 45, 44), faded(1, 170, 171), faded(0, 80, 81)}),
+                  Levels({0x00FF, 0x00FF, 0x00FF, 0x00FF}));
+        EXPECT_EQ(Levels({to[0][60], to[1][100]}), Levels({150, 150}));
+    }
+
+    CStep* alone = CSceneKit::AddStep(scene, {{editedOne, {0, 0}}});
+    for (bool paired : {false, true}) {
+        if (paired) {
+            upper->msb = true;
+            upper->partnerIndex = 1;
+            lower->partnerIndex = 0;
+            edited.Sort();
+        }
+        pair(0, 50, 51);
+        Write(alone, 0.5f);
+        EXPECT_EQ(faded(0, 50, 51), paired ? 0x00FF : 0x007F);
+    }
+}
