@@ -177,29 +177,42 @@ struct SModePlan
 class CModePlans
 {
 public:
-    // The plan of `mode`; null for a mode too large to plan.
+    // The current mode of `profile` (null when it has none) and in `plan` the mode's plan
+    // (null for a mode too large to plan). Asked once per record: the records of one
+    // profile mostly follow one another.
+    const COBMode* ModeOf(const CFixtureProfile* profile, const SModePlan*& plan)
+    {
+        if (profile != m_profile) {
+            m_profile = profile;
+            m_mode = profile->GetCurrentMode();
+            m_plan = m_mode ? Find(m_mode) : nullptr;
+        }
+        plan = m_plan;
+        return m_mode;
+    }
+
+private:
     const SModePlan* Find(const COBMode* mode)
     {
-        if (m_last && m_last->mode == mode)
-            return m_last;
         for (int k = 0; k < m_used; ++k)
             if (m_plans[k].mode == mode)
-                return m_last = &m_plans[k];
+                return &m_plans[k];
         if (mode->channels.size() > SModePlan::kMaxChannels)
             return nullptr;
         SModePlan& plan = m_plans[m_next];
         m_next = (m_next + 1) % kSlots;
         m_used = std::min(m_used + 1, kSlots);
         plan.Build(mode);
-        return m_last = &plan;
+        return &plan;
     }
 
-private:
     static const int kSlots = 4;
     SModePlan m_plans[kSlots];
     int m_used = 0;
     int m_next = 0;
-    const SModePlan* m_last = nullptr;     // the plan found last
+    const CFixtureProfile* m_profile = nullptr;     // the profile asked for last
+    const COBMode* m_mode = nullptr;                // its mode and plan
+    const SModePlan* m_plan = nullptr;
 };
 
 // The channels of a mode at `address`, read from the channel objects themselves: for a
@@ -255,12 +268,12 @@ inline void WriteFixture(const SFade& fade, CModePlans& plans, const CFixture* f
     const int u = fixture->universe;
     if (!fade.Covers(u))
         return;
-    const COBMode* mode = fixture->profile->GetCurrentMode();
+    const SModePlan* plan = nullptr;
+    const COBMode* mode = plans.ModeOf(fixture->profile, plan);
     if (!mode)
         return;
     const int address = fixture->address;
-    const SModePlan* plan = address >= 0 ? plans.Find(mode) : nullptr;
-    if (plan)
+    if (plan && address >= 0)
         WritePlannedChannels<kHighest>(fade.Rows(u), *plan, address);
     else
         WriteModeChannels<kHighest>(fade.Rows(u), mode, address);
@@ -281,8 +294,9 @@ void WriteRecords(const SFade& fade, const CStep* step)
 {
     CModePlans plans;
     const int records = step->RecordCount();
+    const SStepSlot* layout = records ? &step->Slot(0) : nullptr;
     for (int r = 0; r < records; ++r) {
-        const CFixture* fixture = step->Slot(r).fixture;
+        const CFixture* fixture = layout[r].fixture;
         if (!fixture)
             continue;
         if (fixture->profile)
