@@ -365,6 +365,27 @@ static void BM_ShowTickSpaced(benchmark::State& state)
 }
 BENCHMARK(BM_ShowTickSpaced)->Arg(64)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
+// The same tick after the caches were emptied by other work (a 64 MB sweep between ticks):
+// what a tick costs when nothing of it is cached, steady where the spaced figure depends
+// on what else the machine does in the 25 ms.
+static void BM_ShowTickCold(benchmark::State& state)
+{
+    CBenchShow bench(static_cast<int>(state.range(0)));
+    bench.StartPlaying();
+    std::vector<unsigned char> sweep(64u << 20, 1);
+    unsigned sum = 0;
+    RunTicks(state, bench, [&](int) {
+        state.PauseTiming();
+        for (size_t i = 0; i < sweep.size(); i += 64)
+            sum += ++sweep[i];
+        benchmark::DoNotOptimize(sum);
+        state.ResumeTiming();
+        bench.show.OnTimer(25);
+        bench.show.WriteDmxLevels();
+    });
+}
+BENCHMARK(BM_ShowTickCold)->Arg(64)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
 // What the show's tick composes over 2,000 ticks (50 s: several passes of every scene, with
 // plain fade-ins, fade-outs and restarts), as a checksum of every output universe of every
 // tick: a change to the tick must leave it as it is.

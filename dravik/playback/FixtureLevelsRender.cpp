@@ -118,7 +118,7 @@ OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(const SStepSlot& slot, 
 
     unsigned char* out = universes[universe];
     const unsigned char* active = scene->activChannels[universe];
-    unsigned char* snap = scene->snapChannels[universe];
+    CFlagTable& snaps = scene->snapChannels;
     // The level of address a: straight from the record when it covers [lo, hi) (the bounds
     // checked once here, not per channel), else from a copy padded with zeros.
     const unsigned char* stored = bytes;
@@ -140,8 +140,10 @@ OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(const SStepSlot& slot, 
 
     const int dimmer = live ? scene->dimmer : 50;
     const bool htp = scene->priority == 0;
-    for (int a = lo; a < hi; ++a)
-        snap[a] = 0;
+    if (snaps.Any(universe)) {
+        for (int a = lo; a < hi; ++a)
+            snaps.Clear(universe, a);
+    }
 
     // Highest takes precedence compares against what the universe held before this record.
     unsigned char before[kChannels];
@@ -225,7 +227,7 @@ OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(const SStepSlot& slot, 
             // A raw channel: blackout darkens it whatever it drives.
             for (int a = lo; a < hi; ++a) {
                 out[a] = 0;
-                snap[a] = 1;
+                snaps.Set(universe, a);
             }
             return;
         }
@@ -241,7 +243,7 @@ OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(const SStepSlot& slot, 
             } else {
                 out[a] = write == LIVE_ZERO ? 0 : 255;
             }
-            snap[a] = 1;
+            snaps.Set(universe, a);
         }
         return;
     }
@@ -263,7 +265,7 @@ OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(const SStepSlot& slot, 
                 if (a < 0 || !active[a] || (htp && color[c] < before[a]))
                     continue;
                 out[a] = color[c];
-                snap[a] = 1;
+                snaps.Set(universe, a);
             }
         }
     }

@@ -75,9 +75,7 @@ CScene::CScene(const CScene& source, bool copySettings, bool copySteps)
     }
 
     AllocateArrays();
-    const int universes = std::min(nbUniverses, source.activChannels.Count());
-    for (int u = 0; u < universes; ++u)
-        std::copy_n(source.activChannels[u], kChannels, activChannels[u]);
+    activChannels.CopyFrom(source.activChannels);
     masks.append(source.masks);
 
     if (copySteps) {
@@ -123,8 +121,8 @@ void CScene::InitTriggers()
 void CScene::AllocateArrays()
 {
     nbUniverses = pShow ? pShow->GetNbUniverses() : 0;
-    activChannels.Allocate(nbUniverses, 0);
-    snapChannels.Allocate(nbUniverses, 0);
+    activChannels.Allocate(nbUniverses);
+    snapChannels.Allocate(nbUniverses);
 }
 
 bool CScene::CanPlay() const
@@ -513,7 +511,7 @@ void CScene::PatchFixturesOnFreeSpaces(QList<CFixture*>& fixtures)
 void CScene::SetActivChannel(int universe, int address, bool active)
 {
     if (universe >= 0 && universe < activChannels.Count() && address >= 0 && address < kChannels)
-        activChannels[universe][address] = active ? 1 : 0;
+        activChannels.Set(universe, address, active ? 1 : 0);
 }
 
 void CScene::UpdateActivChannels(QList<int>& oldUniverses, QList<int>& oldAddresses, QList<int>& newUniverses,
@@ -521,7 +519,7 @@ void CScene::UpdateActivChannels(QList<int>& oldUniverses, QList<int>& oldAddres
 {
     // Clear every old place first, then fill every new place from the flags as they were,
     // so that fixtures exchanging their places keep their flags.
-    const CUniverseTable<unsigned char>& flags = activChannels;
+    const CFlagTable& flags = activChannels;
     std::vector<unsigned char> before;
     for (int u = 0; u < flags.Count(); ++u)
         before.insert(before.end(), flags[u], flags[u] + kChannels);
@@ -548,7 +546,7 @@ void CScene::CopyActivChannels(unsigned char** flags)
             continue;
         for (int a = 0; a < kChannels; ++a)
             if (flags[u][a])
-                activChannels[u][a] = 1;
+                activChannels.Set(u, a);
     }
 }
 

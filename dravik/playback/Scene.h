@@ -9,6 +9,7 @@
 
 #include "frame/OBColor.h"
 #include "frame/OBTrigger.h"
+#include "show/FlagTable.h"
 #include "show/UniverseTable.h"
 
 class CEffect;
@@ -248,7 +249,7 @@ public:
     COBTrigger phasingTrigger;
     CSATrigger saTrigger;
     QList<CMask*> masks;            // not owned
-    CUniverseTable<unsigned char> activChannels;
+    CFlagTable activChannels;
     QList<CStep*> steps;            // owned
     QList<CEffect*> effects;        // owned
 
@@ -259,7 +260,9 @@ public:
     int loopLen = 0;
     QList<CStep*> selectedSteps;    // not owned
     CStep* curStep = nullptr;       // not owned
-    CUniverseTable<unsigned char> snapChannels;
+    // Channels a live option (blackout, beam on, live colour) wrote on this tick: a fade
+    // takes them as they are. Cleared by the next render of their record.
+    CFlagTable snapChannels;
     QPixmap butPixmap;
     QPixmap butPixmapDimmed;
     bool noCustomPic = true;

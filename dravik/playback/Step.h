@@ -214,9 +214,6 @@ public:
 
 private:
     using CLayout = std::vector<SStepSlot>;
-    static constexpr int kPrefetchAhead = 4;
-    // Asks the caches for what rendering record i + kPrefetchAhead will read.
-    void Prefetch(int i, unsigned char** universes) const;
     // The layout, owned alone before it changes (frames of an effect share theirs).
     CLayout& OwnLayout();
 

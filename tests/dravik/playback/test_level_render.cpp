@@ -318,3 +318,64 @@ TEST_F(LevelRenderTest, MasksOverwriteTheStepAndStandAloneRenderingIgnoresLiveOp
     step->WriteVideoLevels(out.Data(), nullptr, true);
     EXPECT_EQ(Out(1, 0, 2), (Levels{3, 3}));
 }
+
+// A step renders most records inline and hands the others to the record's full writer: the
+// two must agree on every kind of record (partly active, shorter than its fixture, cut at
+// channel 511, of more than 64 channels, raw, outside the show), on either priority and
+// over output already there, and a render clears the snap flags a live option left.
+TEST_F(LevelRenderTest, TheStepRenderAgreesWithTheRecordWriter)
+{
+    CFixture* partly = kit.Patch(6, 0, 10);
+    CFixture* shortRecord = kit.Patch(8, 0, 60);      // crosses a word of flags at 64
+    CFixture* edge = kit.Patch(5, 1, 509);
+    CFixture* wide = kit.Patch(70, 2, 100);
+    CFixture* raw = kit.Patch(1, 0, 200);
+    raw->profile = nullptr;
+    auto* outside = new CFixture(0, 9);
+    CStep* step = CSceneKit::AddStep(scene, {{partly, {10, 200, 30, 40, 250, 60}},
+                                             {shortRecord, {90, 91, 92}},
+                                             {edge, {1, 2, 3, 4, 5}},
+                                             {raw, {77}},
+                                             {outside, {5}}});
+    CRecordRef wideRecord = step->AddRecord(wide);
+    for (int i = 0; i < 70; ++i) {
+        wideRecord->PutLevel(i, static_cast<unsigned char>(3 * i));
+        scene.SetActivChannel(2, 100 + i, i % 3 != 0);
+    }
+    for (int i : {0, 1, 3, 4})
+        scene.SetActivChannel(0, 10 + i, true);
+    for (int i = 0; i < 8; ++i)
+        scene.SetActivChannel(0, 60 + i, true);
+    for (int i = 0; i < 3; ++i)
+        scene.SetActivChannel(1, 509 + i, true);
+    scene.SetActivChannel(0, 200, true);
+
+    for (int priority : {0, 1}) {
+        scene.priority = priority;
+        CUniverseTable<unsigned char> expected;
+        expected.Allocate(out.Count(), 0);
+        for (CUniverseTable<unsigned char>* table : {&out, &expected})
+            for (int u = 0; u < table->Count(); ++u)
+                for (int a = 0; a < 512; ++a)
+                    (*table)[u][a] = static_cast<unsigned char>((u * 31 + a * 7) % 256);
+        // A blackout render leaves snap flags; the plain render after it must clear them.
+        scene.blackout = true;
+        step->WriteDmxLevels(out.Data(), true);
+        EXPECT_TRUE(scene.snapChannels.Any(0));
+        scene.blackout = false;
+        for (int u = 0; u < out.Count(); ++u)
+            std::copy_n(expected[u], 512, out[u]);
+
+        step->WriteDmxLevels(out.Data(), true);
+        for (int u = 0; u < out.Count(); ++u)
+            EXPECT_FALSE(scene.snapChannels.Any(u)) << "snap flags left in universe " << u;
+        for (int i = 0; i < step->RecordCount(); ++i)
+            CFixtureLevels(step, i).WriteDmxLevels(expected.Data(), true);
+        for (int u = 0; u < out.Count(); ++u)
+            for (int a = 0; a < 512; ++a)
+                ASSERT_EQ(out[u][a], expected[u][a]) << "priority " << priority << " at " << u << "/" << a;
+    }
+    delete step;
+    scene.steps.clear();
+    delete outside;
+}

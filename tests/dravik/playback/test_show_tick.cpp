@@ -563,8 +563,8 @@ protected:
         page->pageLevels[u][a] = static_cast<unsigned char>(target);
         from[u][a] = static_cast<unsigned char>(start);
         to[u][a] = static_cast<unsigned char>(before);
-        scene.activChannels[u][a] = active;
-        scene.snapChannels[u][a] = snap;
+        scene.activChannels.Set(u, a, active ? 1 : 0);
+        scene.snapChannels.Set(u, a, snap ? 1 : 0);
     }
     void Write(CStep* step, float ratio) { page->WriteFadingDmxLevels(&scene, step, ratio, from.Data(), to.Data()); }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "support/FakeShowLinks.h"
@@ -17,7 +18,8 @@
 
 namespace {
 
-// The table's counts against a recount of its flags.
+// The table's counts and bits against a recount of its flags (the bits read in windows of
+// every start and of up to 64 flags, across the words they are kept in).
 ::testing::AssertionResult CountsAgree(const CFlagTable& flags)
 {
     for (int u = 0; u < flags.Count(); ++u) {
@@ -26,6 +28,17 @@ namespace {
         if (set != flags.SetCount(u) || (set != 0) != flags.Any(u))
             return ::testing::AssertionFailure()
                    << "universe " << u << ": " << set << " flags set, " << flags.SetCount(u) << " counted";
+        for (int a = 0; a < CFlagTable::CHANNELS; ++a) {
+            for (int count : {1, 7, 64}) {
+                const int n = std::min(count, CFlagTable::CHANNELS - a);
+                std::uint64_t expected = 0;
+                for (int i = 0; i < n; ++i)
+                    expected |= std::uint64_t(flags[u][a + i] != 0) << i;
+                if (flags.Bits(u, a, n) != expected)
+                    return ::testing::AssertionFailure()
+                           << "universe " << u << ": bits of " << n << " flags from " << a << " differ";
+            }
+        }
     }
     return ::testing::AssertionSuccess();
 }
@@ -69,6 +82,20 @@ TEST(FlagTable, CountsFollowEveryKindOfWrite)
             EXPECT_EQ(table.SetCount(u), step.counts[static_cast<size_t>(u)]) << step.name << " universe " << u;
         EXPECT_TRUE(CountsAgree(table)) << step.name;
     }
+
+    // A copy takes the flags, counts and bits of the universes both have.
+    CFlagTable source;
+    source.Allocate(2);
+    source.Set(0, 63);
+    source.Set(0, 64);
+    source.Set(1, 500);
+    table.Fill(1, 1);
+    table.CopyFrom(source);
+    EXPECT_EQ(table.SetCount(0), 2);
+    EXPECT_EQ(table.SetCount(1), 1);
+    EXPECT_EQ(table.SetCount(2), 0);
+    EXPECT_EQ(table.Bits(0, 62, 4), std::uint64_t(0b0110));
+    EXPECT_TRUE(CountsAgree(table));
 
     // A new size starts clear; a freed table has no universe.
     table.Set(0, 0);
