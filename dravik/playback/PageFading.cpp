@@ -6,6 +6,7 @@
 #include "show/Page.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
@@ -51,8 +52,8 @@ struct SFade
         , universes(BlendUniverses(scene, pageLevels))
         , highest(scene->priority == 0)
         , page(pageLevels.Data())
-        , active(scene->activChannels.Data())
-        , snap(scene->snapChannels.Data())
+        , active(&scene->activChannels)
+        , snap(&scene->snapChannels)
         , from(f)
         , to(t)
     {
@@ -74,24 +75,32 @@ struct SFade
         }
     }
 
-    // The rows of universe u, read once per record.
+    // The rows of universe u, read once per record. The snap row only where a live option
+    // left a flag in the universe: the tick passes over it everywhere else.
     struct SRows
     {
         const unsigned char* page;
         const unsigned char* start;
         const unsigned char* active;
-        const unsigned char* snap;
+        const unsigned char* snap;      // null: no snap flag in the universe
         unsigned char* out;
         float ratio;
         const float (*products)[256];
+
+        bool Snapped(int a) const { return snap && snap[a]; }
 
         // One 8-bit channel: a snap channel jumps, an active one fades.
         template <bool kHighest>
         void Channel(int a) const
         {
-            if (snap[a])
+            Channel<kHighest>(a, active[a] != 0);
+        }
+        template <bool kHighest>
+        void Channel(int a, bool on) const
+        {
+            if (Snapped(a))
                 out[a] = page[a];
-            else if (active[a])
+            else if (on)
                 Put<kHighest>(out[a], Mix8(page[a], start[a]));
         }
 
@@ -108,12 +117,17 @@ struct SFade
         template <bool kHighest>
         void Pair(int a, int f) const
         {
-            if (snap[a]) {
+            Pair<kHighest>(a, f, active[a] != 0);
+        }
+        template <bool kHighest>
+        void Pair(int a, int f, bool on) const
+        {
+            if (Snapped(a)) {
                 out[a] = page[a];
                 out[f] = page[f];
                 return;
             }
-            if (!active[a])
+            if (!on)
                 return;
             const int target = page[a] * 256 + page[f];
             const int v = page[a] == start[a] && page[f] == start[f] ? target
@@ -122,14 +136,17 @@ struct SFade
             Put<kHighest>(out[f], v % 256);
         }
     };
-    SRows Rows(int u) const { return {page[u], from[u], active[u], snap[u], to[u], ratio, products}; }
+    SRows Rows(int u) const
+    {
+        return {page[u], from[u], (*active)[u], snap->Any(u) ? (*snap)[u] : nullptr, to[u], ratio, products};
+    }
 
     float ratio;
     int universes;      // every array covers them
     bool highest;
     unsigned char* const* page;
-    unsigned char* const* active;
-    unsigned char* const* snap;
+    const CFlagTable* active;
+    const CFlagTable* snap;
     unsigned char** from;
     unsigned char** to;
     float products[2][256];     // once MakeProducts ran
@@ -237,25 +254,28 @@ void WriteModeChannels(const SFade::SRows& rows, const COBMode* mode, int addres
 }
 
 // The same through the mode's plan, for an address from 0: the channels past the end of
-// the universe are cut once for the whole record.
+// the universe are cut once for the whole record, and the record's active flags read as
+// one word (`active`, bit i for the channel at address + i).
 template <bool kHighest>
-inline void WritePlannedChannels(const SFade::SRows& rows, const SModePlan& plan, int address)
+inline void WritePlannedChannels(const SFade::SRows& rows, const SModePlan& plan, int address,
+                                 std::uint64_t active)
 {
     const int end = std::min(address + plan.count, kChannels);
     if (!plan.pairs) {
-        for (int a = address; a < end; ++a)
-            rows.Channel<kHighest>(a);
+        for (int a = address, i = 0; a < end; ++a, ++i)
+            rows.Channel<kHighest>(a, (active >> i) & 1);
         return;
     }
     for (int a = address, i = 0; a < end; ++a, ++i) {
+        const bool on = (active >> i) & 1;
         if (plan.kind[i] == SModePlan::PLAIN) {
-            rows.Channel<kHighest>(a);
+            rows.Channel<kHighest>(a, on);
         } else if (plan.kind[i] == SModePlan::COARSE) {
             const int f = address + plan.fine[i];
             if (f < 0 || f >= kChannels)
-                rows.Channel<kHighest>(a);
+                rows.Channel<kHighest>(a, on);
             else
-                rows.Pair<kHighest>(a, f);
+                rows.Pair<kHighest>(a, f, on);
         }
     }
 }
@@ -273,8 +293,11 @@ inline void WriteFixture(const SFade& fade, CModePlans& plans, const CFixture* f
     if (!mode)
         return;
     const int address = fixture->address;
-    if (plan && address >= 0)
-        WritePlannedChannels<kHighest>(fade.Rows(u), *plan, address);
+    const int count = plan ? std::min(plan->count, kChannels - address) : 0;
+    if (plan && address >= 0 && count > 0)
+        WritePlannedChannels<kHighest>(fade.Rows(u), *plan, address, fade.active->Bits(u, address, count));
+    else if (plan && address >= 0)
+        return;     // nothing of the mode lies in the universe
     else
         WriteModeChannels<kHighest>(fade.Rows(u), mode, address);
 }
@@ -370,8 +393,8 @@ void CPage::WriteEmptyStepFadingDmxLevels(CScene* scene, float ratio, unsigned c
             continue;
         const unsigned char* page = fade.page[u];
         const unsigned char* start = from[u];
-        const unsigned char* active = fade.active[u];
-        const unsigned char* snap = fade.snap[u];
+        const unsigned char* active = (*fade.active)[u];
+        const unsigned char* snap = (*fade.snap)[u];
         unsigned char* out = to[u];
         for (int a = 0; a < kChannels; ++a) {
             if (snap[a])
@@ -400,7 +423,7 @@ void CPage::WriteFadingMaskDmxLevels(CScene* scene, float ratio, unsigned char**
             const int a = channel.address;
             if (a < 0 || a >= kChannels || !fade.Covers(u))
                 continue;
-            if (fade.snap[u][a])
+            if ((*fade.snap)[u][a])
                 to[u][a] = fade.page[u][a];
             else if (fade.highest)
                 Put<true>(to[u][a], Mix(channel.level, from[u][a], ratio));
