@@ -4,6 +4,7 @@
 #include "playback/FixtureLevels.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "fixtures/FixtureProfile.h"
 #include "frame/OBColorConv.h"
@@ -117,7 +118,12 @@ OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(const SStepSlot& slot, 
         return;
 
     unsigned char* out = universes[universe];
-    const unsigned char* active = scene->activChannels[universe];
+    // The record's active flags as one word where they fit (a row of 64 bytes to read,
+    // not one of 512).
+    const bool flagWord = hi - lo <= 64;
+    const std::uint64_t flagBits = flagWord ? scene->activChannels.Bits(universe, lo, hi - lo) : 0;
+    const unsigned char* activeRow = scene->activChannels[universe];
+    auto active = [&](int a) { return flagWord ? ((flagBits >> (a - lo)) & 1) != 0 : activeRow[a] != 0; };
     CFlagTable& snaps = scene->snapChannels;
     // The level of address a: straight from the record when it covers [lo, hi) (the bounds
     // checked once here, not per channel), else from a copy padded with zeros.
@@ -163,12 +169,12 @@ OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(const SStepSlot& slot, 
             handled[a] = false;
         if (!htp) {
             for (int a = lo; a < hi; ++a)
-                if (active[a])
+                if (active(a))
                     out[a] = level(a);
         }
         for (const COBChannel* channel : qAsConst(profile->dimmers)) {
             const int a = place(channel);
-            if (a < 0 || !active[a])
+            if (a < 0 || !active(a))
                 continue;
             unsigned char v = level(a);
             GetDimmerLevel(v, dimmer);
@@ -181,7 +187,7 @@ OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(const SStepSlot& slot, 
                 bool any = false;
                 for (int c = 0; c < 3; ++c) {
                     at[c] = place(group.channels[c]);
-                    any = any || (at[c] >= 0 && active[at[c]]);
+                    any = any || (at[c] >= 0 && active(at[c]));
                 }
                 if (any) {
                     unsigned char v[3];
@@ -189,14 +195,14 @@ OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(const SStepSlot& slot, 
                         v[c] = at[c] >= 0 ? level(at[c]) : 0;
                     GetColorDimmerLevels(v[0], v[1], v[2], dimmer);
                     for (int c = 0; c < 3; ++c) {
-                        if (at[c] >= 0 && active[at[c]]) {
+                        if (at[c] >= 0 && active(at[c])) {
                             put(at[c], v[c]);
                             handled[at[c]] = true;
                         }
                     }
                 }
                 const int white = place(group.channels[3]);
-                if (white >= 0 && active[white]) {
+                if (white >= 0 && active(white)) {
                     unsigned char v = level(white);
                     GetDimmerLevel(v, dimmer);
                     put(white, v);
@@ -206,16 +212,16 @@ OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(const SStepSlot& slot, 
         }
         if (htp) {
             for (int a = lo; a < hi; ++a)
-                if (active[a] && !handled[a])
+                if (active(a) && !handled[a])
                     out[a] = std::max(out[a], level(a));
         }
     } else if (htp) {
         for (int a = lo; a < hi; ++a)
-            if (active[a])
+            if (active(a))
                 out[a] = std::max(out[a], level(a));
     } else {
         for (int a = lo; a < hi; ++a)
-            if (active[a])
+            if (active(a))
                 out[a] = level(a);
     }
 
@@ -262,7 +268,7 @@ OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(const SStepSlot& slot, 
         for (const obColorGroup& group : qAsConst(profile->colorBeams)) {
             for (int c = 0; c < components; ++c) {
                 const int a = place(group.channels[c]);
-                if (a < 0 || !active[a] || (htp && color[c] < before[a]))
+                if (a < 0 || !active(a) || (htp && color[c] < before[a]))
                     continue;
                 out[a] = color[c];
                 snaps.Set(universe, a);
