@@ -329,6 +329,7 @@ TEST_F(LevelRenderTest, TheStepRenderAgreesWithTheRecordWriter)
     CFixture* shortRecord = kit.Patch(8, 0, 60);      // crosses a word of flags at 64
     CFixture* edge = kit.Patch(5, 1, 509);
     CFixture* wide = kit.Patch(70, 2, 100);
+    CFixture* thirteen = kit.Patch(13, 1, 100);       // a word of eight and one overlapping it
     CFixture* raw = kit.Patch(1, 0, 200);
     raw->profile = nullptr;
     auto* outside = new CFixture(0, 9);
@@ -336,6 +337,7 @@ TEST_F(LevelRenderTest, TheStepRenderAgreesWithTheRecordWriter)
                                              {shortRecord, {90, 91, 92}},
                                              {edge, {1, 2, 3, 4, 5}},
                                              {raw, {77}},
+                                             {thirteen, {9, 250, 8, 7, 240, 6, 5, 230, 4, 3, 220, 2, 1}},
                                              {outside, {5}}});
     CRecordRef wideRecord = step->AddRecord(wide);
     for (int i = 0; i < 70; ++i) {
@@ -349,6 +351,8 @@ TEST_F(LevelRenderTest, TheStepRenderAgreesWithTheRecordWriter)
     for (int i = 0; i < 3; ++i)
         scene.SetActivChannel(1, 509 + i, true);
     scene.SetActivChannel(0, 200, true);
+    for (int i = 0; i < 13; ++i)
+        scene.SetActivChannel(1, 100 + i, i % 3 != 1 || i == 10);
 
     for (int priority : {0, 1}) {
         scene.priority = priority;
