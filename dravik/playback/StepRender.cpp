@@ -111,38 +111,34 @@ inline void WriteWord(unsigned char* out, const unsigned char* level, std::uint6
 }
 #endif
 
-// One record into the universes: the plain case inline, the rest through the full writer
-// (which gives the same result for the plain case too).
-inline void RenderRecord(const SSceneRender& render, const SStepSlot& slot,
-                                              const unsigned char* bytes, unsigned char** universes)
+// One record into the universes in the plain case; false when the record needs the full
+// writer (which gives the same result for the plain case too). It calls nothing, so the
+// loop over the records keeps everything in registers.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline bool RenderPlainRecord(const SSceneRender& render, const SStepSlot& slot, const unsigned char* bytes,
+                              unsigned char** universes)
 {
     const CFixture* fixture = slot.fixture;
-    if (!render.plain || !fixture) {
-        CFixtureLevels::WriteDmxLevels(slot, bytes, render.scene, universes, render.live);
-        return;
-    }
+    if (!render.plain || !fixture)
+        return false;
     const int u = fixture->universe;
     if (unsigned(u) >= unsigned(render.universes) || !universes[u])
-        return;
+        return true;
     const int address = fixture->address;
     const int lo = std::max(address, 0);
     const int hi = std::min(address + slot.nbChannels, kChannels);
     const int n = hi - lo;
     if (n <= 0)
-        return;
-    if (slot.size < hi - address || n > 64) {
-        // A record shorter than its fixture (the missing levels read as 0), or of more
-        // channels than one word of flags holds.
-        CFixtureLevels::WriteDmxLevels(slot, bytes, render.scene, universes, render.live);
-        return;
-    }
-    if (render.snap->Any(u)) {
-        for (int a = lo; a < hi; ++a)
-            render.snap->Clear(u, a);
-    }
+        return true;
+    // A record shorter than its fixture (the missing levels read as 0), of more channels
+    // than one word of flags holds, or with snap flags to clear.
+    if (slot.size < hi - address || n > 64 || render.snap->Any(u))
+        return false;
     const std::uint64_t active = render.active->Bits(u, lo, n);
     if (!active)
-        return;
+        return true;
     const unsigned char* level = bytes + (lo - address);
     unsigned char* out = universes[u] + lo;
 #ifdef OB_WORD_RECORDS
@@ -152,13 +148,13 @@ inline void RenderRecord(const SSceneRender& render, const SStepSlot& slot,
             WriteWord<8>(out + i, level + i, active >> i, render.htp);
         if (i < n)
             WriteWord<8>(out + n - 8, level + n - 8, active >> (n - 8), render.htp);
-        return;
+        return true;
     }
     if (n >= 4) {
         WriteWord<4>(out, level, active, render.htp);
         if (n > 4)
             WriteWord<4>(out + n - 4, level + n - 4, active >> (n - 4), render.htp);
-        return;
+        return true;
     }
 #endif
     if (render.htp) {
@@ -172,6 +168,17 @@ inline void RenderRecord(const SSceneRender& render, const SStepSlot& slot,
                 out[i] = level[i];
         }
     }
+    return true;
+}
+
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline void RenderRecord(const SSceneRender& render, const SStepSlot& slot, const unsigned char* bytes,
+                         unsigned char** universes)
+{
+    if (!RenderPlainRecord(render, slot, bytes, universes))
+        CFixtureLevels::WriteDmxLevels(slot, bytes, render.scene, universes, render.live);
 }
 }
 
