@@ -160,7 +160,7 @@ struct SFade
 struct SModePlan
 {
     enum : unsigned char { PLAIN, FINE, COARSE };
-    static const int kMaxChannels = 64;
+    static constexpr int kMaxChannels = 64;
 
     const COBMode* mode;
     int count;
@@ -223,7 +223,7 @@ private:
         return &plan;
     }
 
-    static const int kSlots = 4;
+    static constexpr int kSlots = 4;
     SModePlan m_plans[kSlots];
     int m_used = 0;
     int m_next = 0;
