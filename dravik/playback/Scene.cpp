@@ -123,6 +123,9 @@ void CScene::AllocateArrays()
     nbUniverses = pShow ? pShow->GetNbUniverses() : 0;
     activChannels.Allocate(nbUniverses);
     snapChannels.Allocate(nbUniverses);
+    // Live options write snap flags during the tick, where nothing may allocate: the
+    // universes the scene drives have their snap rows before then.
+    activChannels.SetFollower(&snapChannels);
 }
 
 bool CScene::CanPlay() const

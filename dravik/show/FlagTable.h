@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "show/UniverseTable.h"
@@ -20,25 +21,45 @@ class CFlagTable
 public:
     enum { CHANNELS = CUniverseTable<unsigned char>::CHANNELS };
 
-    // (Re)sizes to `universes` rows, every flag clear.
+    CFlagTable() = default;
+    CFlagTable(const CFlagTable&) = delete;
+    CFlagTable& operator=(const CFlagTable&) = delete;
+
+    // (Re)sizes to `universes` rows, every flag clear. A universe gets its row of bytes
+    // when a flag in it is first set: a scene of a few fixtures on a show of many universes
+    // holds the rows it uses, not 512 bytes for each universe.
     void Allocate(int universes)
     {
-        m_flags.Allocate(universes, 0);
-        m_counts.assign(static_cast<size_t>(m_flags.Count()), 0);
-        m_bits.assign(static_cast<size_t>(m_flags.Count()) * WORDS, 0);
+        const size_t n = static_cast<size_t>(std::max(universes, 0));
+        m_own.clear();
+        m_own.resize(n);
+        m_rows.assign(n, Zeros());
+        m_counts.assign(n, 0);
+        m_bits.assign(n * WORDS, 0);
     }
     void Free()
     {
-        m_flags.Free();
+        m_own.clear();
+        m_own.shrink_to_fit();
+        m_rows.clear();
+        m_rows.shrink_to_fit();
         m_counts.clear();
         m_counts.shrink_to_fit();
         m_bits.clear();
         m_bits.shrink_to_fit();
     }
 
-    int Count() const { return m_flags.Count(); }
-    bool IsAllocated() const { return m_flags.IsAllocated(); }
-    const unsigned char* operator[](int universe) const { return m_flags[universe]; }
+    // Every row this table comes to hold, `follower` (of the same size) holds too, so that
+    // it never has to make one while a tick writes it (the scene's snap flags follow its
+    // active flags).
+    void SetFollower(CFlagTable* follower) { m_follower = follower; }
+
+    int Count() const { return static_cast<int>(m_rows.size()); }
+    bool IsAllocated() const { return !m_rows.empty(); }
+    // The universe's flags (zeros while none was ever set there).
+    const unsigned char* operator[](int universe) const { return m_rows[static_cast<size_t>(universe)]; }
+    // Whether the universe has a row of its own (for tests of the memory a table takes).
+    bool HasRow(int universe) const { return m_own[static_cast<size_t>(universe)] != nullptr; }
 
     // How many flags of the universe are set; whether any is.
     int SetCount(int universe) const { return m_counts[static_cast<size_t>(universe)]; }
@@ -62,12 +83,14 @@ public:
     // Writes one flag; true when it goes on (was clear, is set now).
     bool Set(int universe, int address, unsigned char value = 1)
     {
-        unsigned char& flag = m_flags[universe][address];
+        const size_t u = static_cast<size_t>(universe);
+        if (!m_own[u] && value == 0)
+            return false;   // a universe without a row has every flag clear already
+        unsigned char& flag = OwnRow(universe)[address];
         const bool wasClear = flag == 0;
         if (wasClear != (value == 0)) {
-            m_counts[static_cast<size_t>(universe)] += wasClear ? 1 : -1;
-            m_bits[static_cast<size_t>(universe) * WORDS + static_cast<size_t>(address >> 6)] ^=
-                std::uint64_t(1) << (address & 63);
+            m_counts[u] += wasClear ? 1 : -1;
+            m_bits[u * WORDS + static_cast<size_t>(address >> 6)] ^= std::uint64_t(1) << (address & 63);
         }
         flag = value;
         return wasClear && value != 0;
@@ -76,34 +99,59 @@ public:
 
     void Fill(unsigned char value)
     {
-        m_flags.Fill(value);
-        std::fill(m_counts.begin(), m_counts.end(), value ? int(CHANNELS) : 0);
-        std::fill(m_bits.begin(), m_bits.end(), value ? ~std::uint64_t(0) : 0);
+        for (int u = 0; u < Count(); ++u)
+            Fill(u, value);
     }
     void Fill(int universe, unsigned char value)
     {
-        m_flags.Fill(universe, value);
-        m_counts[static_cast<size_t>(universe)] = value ? int(CHANNELS) : 0;
-        std::fill_n(m_bits.begin() + static_cast<std::ptrdiff_t>(universe) * WORDS, WORDS,
-                    value ? ~std::uint64_t(0) : 0);
+        const size_t u = static_cast<size_t>(universe);
+        if (!m_own[u] && value == 0)
+            return;
+        std::fill_n(OwnRow(universe), int(CHANNELS), value);
+        m_counts[u] = value ? int(CHANNELS) : 0;
+        std::fill_n(m_bits.begin() + static_cast<std::ptrdiff_t>(u * WORDS), WORDS, value ? ~std::uint64_t(0) : 0);
     }
     // The flags of `source` in the universes both tables have; the others stay as they are.
     void CopyFrom(const CFlagTable& source)
     {
         const int universes = std::min(Count(), source.Count());
         for (int u = 0; u < universes; ++u) {
-            std::copy_n(source.m_flags[u], int(CHANNELS), m_flags[u]);
-            m_counts[static_cast<size_t>(u)] = source.m_counts[static_cast<size_t>(u)];
-            std::copy_n(source.m_bits.begin() + static_cast<std::ptrdiff_t>(u) * WORDS, WORDS,
-                        m_bits.begin() + static_cast<std::ptrdiff_t>(u) * WORDS);
+            const size_t i = static_cast<size_t>(u);
+            if (source.m_own[i])
+                std::copy_n(source.m_rows[i], int(CHANNELS), OwnRow(u));
+            else if (m_own[i])
+                std::fill_n(m_own[i].get(), int(CHANNELS), 0);
+            m_counts[i] = source.m_counts[i];
+            std::copy_n(source.m_bits.begin() + static_cast<std::ptrdiff_t>(i * WORDS), WORDS,
+                        m_bits.begin() + static_cast<std::ptrdiff_t>(i * WORDS));
         }
     }
 
 private:
     enum { WORDS = CHANNELS / 64 };
-    CUniverseTable<unsigned char> m_flags;
+
+    static const unsigned char* Zeros()
+    {
+        static const unsigned char zeros[CHANNELS] = {};
+        return zeros;
+    }
+    unsigned char* OwnRow(int universe)
+    {
+        const size_t u = static_cast<size_t>(universe);
+        if (!m_own[u]) {
+            m_own[u].reset(new unsigned char[CHANNELS]());
+            m_rows[u] = m_own[u].get();
+            if (m_follower && universe < m_follower->Count())
+                m_follower->OwnRow(universe);
+        }
+        return m_own[u].get();
+    }
+
+    std::vector<std::unique_ptr<unsigned char[]>> m_own;   // null: the universe has no row yet
+    std::vector<const unsigned char*> m_rows;              // the own row, or Zeros()
     std::vector<int> m_counts;
-    std::vector<std::uint64_t> m_bits;   // WORDS per universe
+    std::vector<std::uint64_t> m_bits;                     // WORDS per universe
+    CFlagTable* m_follower = nullptr;
 };
 
 #endif

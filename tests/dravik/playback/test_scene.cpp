@@ -480,3 +480,31 @@ TEST_F(SceneTest, ButtonPictureAndItsDimmedCopy)
     scene.UpdateButtonPic();
     EXPECT_TRUE(scene.noCustomPic);
 }
+
+// A scene's flags take memory by the universes it drives, not by the show's universe count:
+// on a show of 128 universes a scene of one fixture (and its copy) holds rows of one
+// universe, its snap flags included, so that a blackout in the tick has its row already.
+TEST(SceneFlagMemory, RowsOnlyForTheUniversesTheSceneDrives)
+{
+    CSceneKit kit(128);
+    CFixture* fixture = kit.Patch(4, 77, 10);
+    CScene scene("Small");
+    CStep* step = CSceneKit::AddStep(scene, {{fixture, {}}});
+    for (int i = 0; i < 4; ++i)
+        step->fixtLevels.first()->SetLevel(i, 200);
+    auto rows = [](const CFlagTable& t) {
+        std::vector<int> held;
+        for (int u = 0; u < t.Count(); ++u)
+            if (t.HasRow(u))
+                held.push_back(u);
+        return held;
+    };
+    EXPECT_EQ(scene.activChannels.Count(), 128);
+    EXPECT_EQ(rows(scene.activChannels), std::vector<int>{77});
+    EXPECT_EQ(rows(scene.snapChannels), std::vector<int>{77});
+
+    CScene copy(scene, true, true);
+    EXPECT_EQ(rows(copy.activChannels), std::vector<int>{77});
+    EXPECT_EQ(rows(copy.snapChannels), std::vector<int>{77});
+    EXPECT_EQ(CSceneKit::Active(copy, 77).size(), 4);
+}

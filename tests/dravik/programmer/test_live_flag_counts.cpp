@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "support/FakeShowLinks.h"
 #include "support/ProgrammerKit.h"
@@ -106,6 +107,46 @@ TEST(FlagTable, CountsFollowEveryKindOfWrite)
     table.Free();
     EXPECT_EQ(table.Count(), 0);
     EXPECT_FALSE(table.IsAllocated());
+}
+
+// A universe holds a row of bytes only once a flag in it was set: clearing, filling with 0
+// and copying a universe without flags make none, and a follower gets a row wherever its
+// leader does.
+TEST(FlagTable, RowsOnlyWhereFlagsWereSet)
+{
+    CFlagTable table;
+    CFlagTable follower;
+    table.Allocate(128);
+    follower.Allocate(128);
+    table.SetFollower(&follower);
+    auto rows = [](const CFlagTable& t) {
+        std::vector<int> held;
+        for (int u = 0; u < t.Count(); ++u)
+            if (t.HasRow(u))
+                held.push_back(u);
+        return held;
+    };
+    table.Clear(7, 0);
+    table.Set(8, 3, 0);
+    table.Fill(9, 0);
+    EXPECT_EQ(rows(table), std::vector<int>{});
+    EXPECT_EQ(table[7][0], 0);
+    table.Set(100, 511);
+    EXPECT_EQ(rows(table), std::vector<int>{100});
+    EXPECT_EQ(rows(follower), std::vector<int>{100});
+    EXPECT_EQ(follower.SetCount(100), 0);
+
+    CFlagTable copy;
+    copy.Allocate(128);
+    copy.Set(5, 5);
+    copy.CopyFrom(table);
+    EXPECT_EQ(rows(copy), (std::vector<int>{5, 100}));
+    EXPECT_EQ(copy[5][5], 0) << "a universe without flags in the source is cleared";
+    EXPECT_EQ(copy[100][511], 1);
+    EXPECT_TRUE(CountsAgree(copy));
+    table.Fill(0);
+    EXPECT_EQ(rows(table), std::vector<int>{100});
+    EXPECT_TRUE(CountsAgree(table));
 }
 
 // Each way the programmer, the remote app, the channel modes and the show's life cycle
