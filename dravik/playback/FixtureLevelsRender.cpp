@@ -60,9 +60,10 @@ eLiveWrite BeamOnWrite(obChannelType type)
         return LIVE_NONE;
     }
 }
-}
 
-void GetDimmerLevel(unsigned char& level, int dimmer)
+// The dimmer curves, inline in the record writer that runs them for every channel of
+// every dimmed record of every tick.
+inline void DimLevel(unsigned char& level, int dimmer)
 {
     if (level == 0)
         return;
@@ -72,7 +73,7 @@ void GetDimmerLevel(unsigned char& level, int dimmer)
         level = Truncated(level * (float(dimmer) / 50.0f));
 }
 
-void GetColorDimmerLevels(unsigned char& c1, unsigned char& c2, unsigned char& c3, int dimmer)
+inline void DimColor(unsigned char& c1, unsigned char& c2, unsigned char& c3, int dimmer)
 {
     unsigned char* components[3] = {&c1, &c2, &c3};
     if (dimmer <= 50) {
@@ -89,6 +90,17 @@ void GetColorDimmerLevels(unsigned char& c1, unsigned char& c2, unsigned char& c
         const int v = *c;
         *c = Truncated(float(v) + float(255 - v) * boost * (float(v) / float(largest)));
     }
+}
+}
+
+void GetDimmerLevel(unsigned char& level, int dimmer)
+{
+    DimLevel(level, dimmer);
+}
+
+void GetColorDimmerLevels(unsigned char& c1, unsigned char& c2, unsigned char& c3, int dimmer)
+{
+    DimColor(c1, c2, c3, dimmer);
 }
 
 void CFixtureLevels::WriteDmxLevels(unsigned char** universes, bool live)
@@ -177,7 +189,7 @@ OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(const SStepSlot& slot, 
             if (a < 0 || !active(a))
                 continue;
             unsigned char v = level(a);
-            GetDimmerLevel(v, dimmer);
+            DimLevel(v, dimmer);
             put(a, v);
             handled[a] = true;
         }
@@ -193,7 +205,7 @@ OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(const SStepSlot& slot, 
                     unsigned char v[3];
                     for (int c = 0; c < 3; ++c)
                         v[c] = at[c] >= 0 ? level(at[c]) : 0;
-                    GetColorDimmerLevels(v[0], v[1], v[2], dimmer);
+                    DimColor(v[0], v[1], v[2], dimmer);
                     for (int c = 0; c < 3; ++c) {
                         if (at[c] >= 0 && active(at[c])) {
                             put(at[c], v[c]);
@@ -204,7 +216,7 @@ OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(const SStepSlot& slot, 
                 const int white = place(group.channels[3]);
                 if (white >= 0 && active(white)) {
                     unsigned char v = level(white);
-                    GetDimmerLevel(v, dimmer);
+                    DimLevel(v, dimmer);
                     put(white, v);
                     handled[white] = true;
                 }
