@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHostAddress>
 #include <QLocale>
 #include <QTextStream>
 
@@ -220,6 +221,16 @@ const KeyHandler kKeys[] = {
      }},
     {"3DLinkPeer", [](const CIniFile& f) { return IniEscape(f.m_str3DLinkPeer); },
      [](CIniFile& f, const QString& v, bool&) { f.m_str3DLinkPeer = IniUnescape(v); }},
+    {"FallbackBroadcast", [](const CIniFile& f) { return IniEscape(f.m_strFallbackBroadcast); },
+     [](CIniFile& f, const QString& v, bool&) {
+         // Only an IPv4 address can be broadcast to: an empty or unreadable value keeps the
+         // default, so the links never lose their broadcast to a typing error.
+         QHostAddress address;
+         const bool ok = address.setAddress(IniUnescape(v).trimmed())
+                         && address.protocol() == QAbstractSocket::IPv4Protocol;
+         f.m_strFallbackBroadcast = ok ? address.toString()
+                                       : QString::fromLatin1(CIniFile::DEFAULT_FALLBACK_BROADCAST);
+     }},
     {"ErrorRetryIp", [](const CIniFile& f) { return IniEscape(f.m_strErrorRetryIp); },
      [](CIniFile& f, const QString& v, bool&) { f.m_strErrorRetryIp = IniUnescape(v); }},
     {"UpdateUrl", [](const CIniFile& f) { return IniEscape(f.m_strUpdateUrl); },

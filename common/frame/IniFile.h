@@ -111,6 +111,10 @@ public:
     QString m_strRemoteIp;
     // "3DLinkPeer": the visualiser the 3D link talks to; it answers nobody else.
     QString m_str3DLinkPeer = QStringLiteral("127.0.0.1");
+    // "FallbackBroadcast": where Art-Net, the phone/tablet server and the interface search
+    // broadcast when the address they are bound to has no broadcast address of its own.
+    static constexpr char DEFAULT_FALLBACK_BROADCAST[] = "192.168.0.255";
+    QString m_strFallbackBroadcast = QString::fromLatin1(DEFAULT_FALLBACK_BROADCAST);
     // "ErrorRetryIp": the address a service binds when the user retries it from its error
     // indicator.
     QString m_strErrorRetryIp = QStringLiteral("192.168.0.1");

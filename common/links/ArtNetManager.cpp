@@ -19,7 +19,6 @@ namespace {
 
 const char ARTNET_ID[8] = {'A', 'r', 't', '-', 'N', 'e', 't', 0};
 const char SYNC_ID[8] = {'M', 'a', 'd', 'r', 'i', 'x', 'N', 0};
-const char FALLBACK_BROADCAST[] = "192.168.0.255";
 QString g_defaultVirtualAddress = QStringLiteral("2.0.0.11");
 
 // "0x00".."0x0F" for 0..15, empty otherwise.
@@ -300,7 +299,7 @@ void CArtNetManager::UpdateBroadcastAddress()
             }
         }
     }
-    m_broadcast = QHostAddress(QString::fromLatin1(FALLBACK_BROADCAST));
+    m_broadcast = QHostAddress(m_options.fallbackBroadcast);
 }
 
 QHostAddress CArtNetManager::GetBroadcastAddress() const

@@ -83,6 +83,9 @@ struct CArtNetOptions
     // Where polls, broadcast ArtDmx and sync packets go; empty: the broadcast address of
     // the bound interface.
     QString broadcastAddress;
+    // The broadcast address used when the bound address has none of its own (it is on no
+    // interface of this machine): the program's "FallbackBroadcast" setting.
+    QString fallbackBroadcast = QStringLiteral("192.168.0.255");
     // Art-Net input, as announced in the poll reply: subnet (SubSwitch) and port count.
     int inSubNet = 0;
     int inNbPorts = 1;

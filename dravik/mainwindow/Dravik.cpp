@@ -110,6 +110,8 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
     strCurFile = strFile;
 
     iniFile.Read();
+    // The interface search broadcasts here when the bound address has no broadcast of its own.
+    deviceManager.SetFallbackBroadcastAddress(iniFile.m_strFallbackBroadcast);
 
     connect(&midiIn, &CMidiManagerBase::error, this,
             [this](const QString& title, const QString& text) { ShowMidiError(this, title, text); });

@@ -27,6 +27,7 @@ void Dravik::HandArtNetToThread()
         CArtNetOptions options = pArtNetManager->GetOptions();
         options.inSubNet = iniFile.m_iArtInSubNet;
         options.inNbPorts = iniFile.m_iArtInNbPorts;
+        options.fallbackBroadcast = iniFile.m_strFallbackBroadcast;
         pArtNetManager->SetOptions(options);
     }
     if (!pDmxThread)

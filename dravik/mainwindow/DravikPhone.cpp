@@ -57,6 +57,7 @@ void Dravik::ConnectSmartPhoneServer()
         CSpServerOptions options = phoneServerOptions;
         options.allowListOn = iniFile.m_bRemoteAllowList;
         options.allowList = iniFile.m_lstRemoteClients;
+        options.fallbackBroadcast = iniFile.m_strFallbackBroadcast;
         pSmartPhoneServer->SetOptions(options);
         return pSmartPhoneServer->Connect(address);
     };

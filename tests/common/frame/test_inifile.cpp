@@ -65,6 +65,7 @@ void Populate(CIniFile& f)
     f.m_bRemoteAllowList = true;
     f.m_lstRemoteClients = QStringList{"127.0.0.5", "fe80::1%eth0;x"};
     f.m_str3DLinkPeer = "127.0.0.4";
+    f.m_strFallbackBroadcast = "127.0.0.9";
     f.m_strErrorRetryIp = "127.0.0.5";
     f.m_strUpdateUrl = "http://127.0.0.1:8080/up|date/";
     f.m_iWifiMode = 2;
@@ -204,6 +205,7 @@ TEST_F(IniFileTest, DefaultValues)
         {"IpConfig", "|||"},
         {"RemoteClients", "0|"},
         {"3DLinkPeer", "127.0.0.1"},
+        {"FallbackBroadcast", "192.168.0.255"},
         {"ErrorRetryIp", "192.168.0.1"},
         {"UpdateUrl", "https://example.org/update/"},
         {"NetworkConfig", "0|ssid|1|5927318460|ssid|5927318460|ssid|abc|2|1|1|192.168.0.2|255.255.255.0|192.168.0.1"},
@@ -271,6 +273,12 @@ TEST_F(IniFileTest, RejectedAndOlderLines)
         {"Language=-1", true, "Language", "0"},
         {"RemoteClients=1", true, "RemoteClients", "0|"},
         {"RemoteClients=1|10.0.0.2;;10.0.0.3", true, "RemoteClients", "1|10.0.0.2;10.0.0.3"},
+        // Only an IPv4 address can be broadcast to: anything else keeps the default.
+        {"FallbackBroadcast=127.0.0.9", true, "FallbackBroadcast", "127.0.0.9"},
+        {"FallbackBroadcast=", true, "FallbackBroadcast", "192.168.0.255"},
+        {"FallbackBroadcast=10.0.0.300", true, "FallbackBroadcast", "192.168.0.255"},
+        {"FallbackBroadcast=lights.local", true, "FallbackBroadcast", "192.168.0.255"},
+        {"FallbackBroadcast=ff02::1", true, "FallbackBroadcast", "192.168.0.255"},
     };
     for (const auto& r : rows) {
         CIniFile ini("a.ini");

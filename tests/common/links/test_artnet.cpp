@@ -9,6 +9,7 @@
 
 #include "links/ArtNetManager.h"
 #include "frame/OBClock.h"
+#include "support/Datagrams.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ namespace {
 // processes that share one loopback.
 enum : quint16 {
     PORT_CONNECT = 26454, PORT_REPLY, PORT_FALLBACK, PORT_DMX_OUT, PORT_DETECT, PORT_DMX_IN,
-    PORT_THREADS, PORT_POLL_RULES
+    PORT_THREADS, PORT_POLL_RULES, PORT_FALLBACK_SETTING
 };
 
 const QHostAddress PEER_ADDRESS(QStringLiteral("127.0.0.2"));
@@ -495,6 +496,36 @@ TEST(ArtNetSocket, UnknownInterfaceFallsBack)
     ASSERT_EQ(reply.size(), 239);
     EXPECT_EQ(reply.mid(10, 4).toHex(' '), QByteArray("0a 09 08 07"));
     EXPECT_EQ(reply.mid(201, 6), QByteArray(6, 0));
+}
+
+TEST(ArtNetSocket, FallbackBroadcastIsTheConfiguredAddress)
+{
+    // 127.0.0.3 is routed to loopback but is on no interface: the address has no broadcast
+    // of its own, so polls go to the configured fallback.
+    const QHostAddress fallback(QStringLiteral("127.0.0.9"));
+    QUdpSocket listener;
+    ASSERT_TRUE(listener.bind(fallback, PORT_FALLBACK_SETTING,
+                              QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+    CArtNetManager m(4);
+    CArtNetOptions o;
+    o.port = PORT_FALLBACK_SETTING;
+    o.fallbackBroadcast = fallback.toString();
+    m.SetOptions(o);
+    ASSERT_TRUE(m.Connect(QStringLiteral("127.0.0.3")));
+    EXPECT_EQ(m.GetBroadcastAddress().toString().toStdString(), "127.0.0.9");
+
+    CVirtualClock clock;
+    CScopedOBClock scope(&clock);
+    m.DetectNodes();
+    const std::vector<QByteArray> got = TakeDatagrams(listener);
+    ASSERT_EQ(got.size(), 1u);
+    ASSERT_EQ(got[0].size(), ARTNET_POLL_SIZE);
+    EXPECT_EQ(got[0].left(10), Poll().left(10));  // an ArtPoll
+
+    // A fallback set after binding takes effect at once.
+    o.fallbackBroadcast = QStringLiteral("127.0.0.10");
+    m.SetOptions(o);
+    EXPECT_EQ(m.GetBroadcastAddress().toString().toStdString(), "127.0.0.10");
 }
 
 TEST(ArtNetSocket, GoldenDmxSyncAndSequence)

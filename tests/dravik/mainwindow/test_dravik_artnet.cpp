@@ -6,6 +6,8 @@
 
 #include "devices/OBDevice.h"
 #include "links/ArtNetManager.h"
+#include "links/SpServer.h"
+#include "support/NetBench.h"
 #include "support/windows/DravikKit.h"
 
 namespace {
@@ -138,4 +140,35 @@ TEST_F(DravikArtNetTest, RecordingNeedsAnInputPortOrArtNetInput)
     ASSERT_NE(nullptr, w.pArtNetManager);
     EXPECT_TRUE(w.pArtNetManager->IsConnected());
     EXPECT_EQ(0, w.pArtNetManager->GetNbNodes());
+}
+
+TEST_F(DravikArtNetTest, FallbackBroadcastSettingReachesEveryNetworkLink)
+{
+    // 127.0.0.3 is routed to loopback but is on no interface, so it has no broadcast address
+    // of its own: each link takes the one of the settings file.
+    const std::string fallback = "127.0.0.9";
+    const QString bound = "127.0.0.3";
+    Dravik& w = StartedDriven({QString::fromStdString("FallbackBroadcast=" + fallback)});
+    // Ports of this test's own: the tests run in parallel processes sharing loopback.
+    const quint16 port = TestOwnPort(29100);
+
+    w.deviceManager.SetNetworkPorts(port, quint16(port + 1));
+    ASSERT_TRUE(w.deviceManager.Connect(bound));
+    EXPECT_EQ(w.deviceManager.GetBroadcastAddress().toStdString(), fallback);
+
+    w.phoneServerOptions.serverPort = quint16(port + 20);
+    w.phoneServerOptions.clientPort = quint16(port + 21);
+    w.iniFile.m_strRemoteIp = bound;
+    w.StartSmartPhoneServer();
+    ASSERT_TRUE(w.pSmartPhoneServer && w.pSmartPhoneServer->IsConnected());
+    EXPECT_EQ(w.pSmartPhoneServer->GetBroadcastAddress().toString().toStdString(), fallback);
+
+    w.CreateArtNetManager();
+    CArtNetOptions options = w.pArtNetManager->GetOptions();
+    options.port = quint16(port + 40);
+    w.pArtNetManager->SetOptions(options);
+    w.iniFile.m_strArtNetIp = bound;
+    w.StartArtNetServer(false);
+    ASSERT_TRUE(w.pArtNetManager->IsConnected());
+    EXPECT_EQ(w.pArtNetManager->GetBroadcastAddress().toString().toStdString(), fallback);
 }
