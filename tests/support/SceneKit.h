@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <ostream>
 #include <utility>
+#include <vector>
 
 #include "fixtures/Fixture.h"
 #include "frame/IniFile.h"
@@ -121,6 +122,15 @@ public:
         for (const CRecordRef record : step->fixtLevels)
             list.append({record->fixture->universe, record->fixture->address, Levels(record)});
         return list;
+    }
+    // The universes of a flag table that hold a row of their own.
+    static std::vector<int> HeldRows(const CFlagTable& table)
+    {
+        std::vector<int> held;
+        for (int u = 0; u < table.Count(); ++u)
+            if (table.HasRow(u))
+                held.push_back(u);
+        return held;
     }
     // The active addresses of a universe.
     static QList<int> Active(const CScene& scene, int universe)

@@ -492,19 +492,12 @@ TEST(SceneFlagMemory, RowsOnlyForTheUniversesTheSceneDrives)
     CStep* step = CSceneKit::AddStep(scene, {{fixture, {}}});
     for (int i = 0; i < 4; ++i)
         step->fixtLevels.first()->SetLevel(i, 200);
-    auto rows = [](const CFlagTable& t) {
-        std::vector<int> held;
-        for (int u = 0; u < t.Count(); ++u)
-            if (t.HasRow(u))
-                held.push_back(u);
-        return held;
-    };
     EXPECT_EQ(scene.activChannels.Count(), 128);
-    EXPECT_EQ(rows(scene.activChannels), std::vector<int>{77});
-    EXPECT_EQ(rows(scene.snapChannels), std::vector<int>{77});
+    EXPECT_EQ(CSceneKit::HeldRows(scene.activChannels), std::vector<int>{77});
+    EXPECT_EQ(CSceneKit::HeldRows(scene.snapChannels), std::vector<int>{77});
 
     CScene copy(scene, true, true);
-    EXPECT_EQ(rows(copy.activChannels), std::vector<int>{77});
-    EXPECT_EQ(rows(copy.snapChannels), std::vector<int>{77});
+    EXPECT_EQ(CSceneKit::HeldRows(copy.activChannels), std::vector<int>{77});
+    EXPECT_EQ(CSceneKit::HeldRows(copy.snapChannels), std::vector<int>{77});
     EXPECT_EQ(CSceneKit::Active(copy, 77).size(), 4);
 }

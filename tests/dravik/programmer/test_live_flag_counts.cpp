@@ -119,33 +119,26 @@ TEST(FlagTable, RowsOnlyWhereFlagsWereSet)
     table.Allocate(128);
     follower.Allocate(128);
     table.SetFollower(&follower);
-    auto rows = [](const CFlagTable& t) {
-        std::vector<int> held;
-        for (int u = 0; u < t.Count(); ++u)
-            if (t.HasRow(u))
-                held.push_back(u);
-        return held;
-    };
     table.Clear(7, 0);
     table.Set(8, 3, 0);
     table.Fill(9, 0);
-    EXPECT_EQ(rows(table), std::vector<int>{});
+    EXPECT_EQ(CSceneKit::HeldRows(table), std::vector<int>{});
     EXPECT_EQ(table[7][0], 0);
     table.Set(100, 511);
-    EXPECT_EQ(rows(table), std::vector<int>{100});
-    EXPECT_EQ(rows(follower), std::vector<int>{100});
+    EXPECT_EQ(CSceneKit::HeldRows(table), std::vector<int>{100});
+    EXPECT_EQ(CSceneKit::HeldRows(follower), std::vector<int>{100});
     EXPECT_EQ(follower.SetCount(100), 0);
 
     CFlagTable copy;
     copy.Allocate(128);
     copy.Set(5, 5);
     copy.CopyFrom(table);
-    EXPECT_EQ(rows(copy), (std::vector<int>{5, 100}));
+    EXPECT_EQ(CSceneKit::HeldRows(copy), (std::vector<int>{5, 100}));
     EXPECT_EQ(copy[5][5], 0) << "a universe without flags in the source is cleared";
     EXPECT_EQ(copy[100][511], 1);
     EXPECT_TRUE(CountsAgree(copy));
     table.Fill(0);
-    EXPECT_EQ(rows(table), std::vector<int>{100});
+    EXPECT_EQ(CSceneKit::HeldRows(table), std::vector<int>{100});
     EXPECT_TRUE(CountsAgree(table));
 }
 
