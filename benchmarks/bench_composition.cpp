@@ -40,11 +40,13 @@
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 #define OB_COUNT_ALLOCATIONS 1
 namespace {
-std::atomic<bool> g_counting{false};
+// Only the ticking thread's calls count: the main window's output and device threads run
+// beside the tick and allocate on their own.
+thread_local bool g_counting = false;
 std::atomic<long> g_allocations{0};
 inline void CountAllocation()
 {
-    if (g_counting.load(std::memory_order_relaxed))
+    if (g_counting)
         g_allocations.fetch_add(1, std::memory_order_relaxed);
 }
 }
