@@ -55,11 +55,12 @@ QPushButton* FlatButton(QWidget* parent, const QSize& size, const QSize& iconSiz
     return button;
 }
 
-// A press on a control bound to `trigger` goes to the binding learn while Alt is held (or
-// while a trigger dialog is open).
-bool TakenByBindingLearn(COBTrigger* trigger)
+// A press on a control bound to that settings binding goes to the binding learn while Alt
+// is held (or while a trigger dialog is open).
+bool TakenByBindingLearn(COBTrigger CDravikIniFile::*binding)
 {
-    return trigger && MainWndHost().SetTrigger(*trigger);
+    CDravikIniFile* settings = Settings();
+    return settings && MainWndHost().SetTrigger(settings->*binding);
 }
 
 }
@@ -199,16 +200,11 @@ void CLiveOptWnd::Refresh()
     UpdateLightIcons();
 }
 
-void CLiveOptWnd::DropScene()
+void CLiveOptWnd::ReleaseScene()
 {
     pScene = nullptr;
     setWindowTitle(QString());
     close();
-}
-
-void CLiveOptWnd::ReleaseScene()
-{
-    DropScene();
 }
 
 void CLiveOptWnd::UpdateScene(CScene* old, CScene* replacement)
@@ -219,19 +215,19 @@ void CLiveOptWnd::UpdateScene(CScene* old, CScene* replacement)
     if (replacement)
         SetScene(replacement);
     else
-        DropScene();
+        ReleaseScene();
 }
 
 void CLiveOptWnd::UpdateScenePage(CScene* scene, CPage*)
 {
     if (scene && scene == pScene)
-        DropScene();
+        ReleaseScene();
 }
 
 void CLiveOptWnd::RemoveScene(CScene* scene)
 {
     if (scene && scene == pScene)
-        DropScene();
+        ReleaseScene();
 }
 
 void CLiveOptWnd::UpdateLanguage()
@@ -239,6 +235,11 @@ void CLiveOptWnd::UpdateLanguage()
     pSpeedSlider->SetTitle(GetOBWord(WORD_SPEED));
     pDimmerSlider->SetTitle(GetOBWord(WORD_DIMMER));
     pPhasingSlider->SetTitle(GetOBWord(WORD_PHASING));
+}
+
+IPagesHost* CLiveOptWnd::Host() const
+{
+    return m_host ? m_host() : nullptr;
 }
 
 // ---- Placement ----
@@ -271,31 +272,28 @@ void CLiveOptWnd::closeEvent(QCloseEvent* event)
 
 void CLiveOptWnd::OnPause()
 {
-    CDravikIniFile* settings = Settings();
-    if (TakenByBindingLearn(settings ? &settings->m_trigLivePause : nullptr) || !pScene)
+    if (TakenByBindingLearn(&CDravikIniFile::m_trigLivePause) || !pScene)
         return;
     SetPause(!pScene->pause);
 }
 
 void CLiveOptWnd::OnBlackOut()
 {
-    CDravikIniFile* settings = Settings();
-    if (TakenByBindingLearn(settings ? &settings->m_trigLiveBlackout : nullptr) || !pScene)
+    if (TakenByBindingLearn(&CDravikIniFile::m_trigLiveBlackout) || !pScene)
         return;
     SetBlackOut(!pScene->blackout);
 }
 
 void CLiveOptWnd::OnBeamOn()
 {
-    CDravikIniFile* settings = Settings();
-    if (TakenByBindingLearn(settings ? &settings->m_trigLiveFullWhite : nullptr) || !pScene)
+    if (TakenByBindingLearn(&CDravikIniFile::m_trigLiveFullWhite) || !pScene)
         return;
     SetBeamOn(!pScene->beamOn);
 }
 
 void CLiveOptWnd::SetPause(bool bOn)
 {
-    IPagesHost* host = m_host ? m_host() : nullptr;
+    IPagesHost* host = Host();
     if (!pScene || !host)
         return;
     host->SetLivePause(pScene, bOn);
@@ -304,7 +302,7 @@ void CLiveOptWnd::SetPause(bool bOn)
 
 void CLiveOptWnd::SetBlackOut(bool bOn)
 {
-    IPagesHost* host = m_host ? m_host() : nullptr;
+    IPagesHost* host = Host();
     if (!pScene || !host)
         return;
     host->SetLiveBlackOut(pScene, bOn);
@@ -313,7 +311,7 @@ void CLiveOptWnd::SetBlackOut(bool bOn)
 
 void CLiveOptWnd::SetBeamOn(bool bOn)
 {
-    IPagesHost* host = m_host ? m_host() : nullptr;
+    IPagesHost* host = Host();
     if (!pScene || !host)
         return;
     host->SetLiveBeamOn(pScene, bOn);
@@ -354,19 +352,19 @@ void CLiveOptWnd::SetPhasingValue(int value)
 
 void CLiveOptWnd::OnSpeedValueChanged(int value)
 {
-    if (IPagesHost* host = m_host ? m_host() : nullptr; host && pScene)
+    if (IPagesHost* host = Host(); host && pScene)
         host->SetLiveSpeed(pScene, value);
 }
 
 void CLiveOptWnd::OnDimmerValueChanged(int value)
 {
-    if (IPagesHost* host = m_host ? m_host() : nullptr; host && pScene)
+    if (IPagesHost* host = Host(); host && pScene)
         host->SetLiveDimmer(pScene, value);
 }
 
 void CLiveOptWnd::OnPhiValueChanged(int value)
 {
-    if (IPagesHost* host = m_host ? m_host() : nullptr; host && pScene)
+    if (IPagesHost* host = Host(); host && pScene)
         host->SetLivePhasing(pScene, value);
 }
 

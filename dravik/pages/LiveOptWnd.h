@@ -49,6 +49,7 @@ public:
     bool StaysOnTop() const override;
     void Close() override { close(); }
     void Refresh() override;
+    // The scene is gone (or leaves the shown page): nothing is shown any more.
     void ReleaseScene() override;
     void UpdateLanguage() override;
 
@@ -110,8 +111,8 @@ private:
     void UpdateOnTopIcon();
     // Opens the trigger dialog on one of the shown scene's bindings.
     void EditSceneTrigger(COBTrigger CScene::*binding);
-    // The scene is gone (or leaves the shown page): nothing is shown any more.
-    void DropScene();
+    // The main window's live setters, when there is a main window.
+    IPagesHost* Host() const;
 
     std::function<IPagesHost*()> m_host;
     CWindowLink<ISceneHolder> m_sceneHolderLink;
