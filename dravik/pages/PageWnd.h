@@ -55,6 +55,8 @@ public:
     void Update() override;
     // Whether the Add Trigger command applies (a page is shown, not the effects).
     bool CanAddTrigger() const { return !bEffectMode; }
+    // The grid shows that page's buttons (not the effects): its marks must follow the page.
+    bool ShowsPage(const CPage* page) const { return !bEffectMode && pPage == page; }
 
     // Layout.
     void UpdateRects();

@@ -67,13 +67,13 @@ void CPagesWnd::OnTimer()
 
     for (int n = 0; n < m_show.pages.size(); ++n) {
         CPage* page = m_show.pages.at(n);
+        // Through the grid when it holds the page, even hidden behind an editor, so that
+        // its marks follow.
+        const bool grid = pPageWnd && pPageWnd->ShowsPage(page);
         for (int i = 0; i < page->triggerButtons.size(); ++i) {
             bool press = false;
             bool release = false;
             Evaluate(page->triggerButtons.at(i)->timeTrigger, now, press, release);
-            // Through the grid when it holds the page, even hidden behind an editor, so
-            // that its marks follow.
-            const bool grid = pPageWnd && !pPageWnd->bEffectMode && pPageWnd->pPage == page;
             for (const bool on : {true, false}) {
                 if (on ? !press : !release)
                     continue;
