@@ -45,7 +45,7 @@ void CPagesInputRouter::Route()
     // A tab binding above may have shown a page: its buttons then take part too.
     for (int n = 0; n < m_show.pages.size(); ++n) {
         CPage* page = m_show.pages.at(n);
-        const bool shown = Shown(page);
+        const bool shown = m_grid->ShowsPage(page);
         for (int i = 0; i < page->scenes.size(); ++i) {
             CScene* scene = page->scenes.at(i);
             if (shown || scene->playInCurPage)
@@ -165,13 +165,13 @@ CPagesInputRouter::eSwitch CPagesInputRouter::SwitchAction(COBTrigger& t) const
     return SWITCH_NONE;
 }
 
-bool CPagesInputRouter::LevelAction(COBTrigger& t, int current, int minimum, int& value) const
+bool CPagesInputRouter::LevelAction(COBTrigger& t, int current, int& value) const
 {
     switch (m_in.type) {
     case TRIGGER_KEY_PRESS:
         if (!KeyMatches(t))
             return false;
-        value = current == t.nSliderValue ? minimum : t.nSliderValue;
+        value = current == t.nSliderValue ? 0 : t.nSliderValue;
         return true;
     case TRIGGER_MIDI:
         return MidiAddressed(t)
@@ -184,11 +184,6 @@ bool CPagesInputRouter::LevelAction(COBTrigger& t, int current, int minimum, int
 }
 
 // ---- Scenes, effect scenes, trigger buttons ----
-
-bool CPagesInputRouter::Shown(const CPage* page) const
-{
-    return !m_grid->bEffectMode && m_grid->pPage == page;
-}
 
 void CPagesInputRouter::RoutePageScene(CPage* page, CScene* scene)
 {
@@ -246,7 +241,7 @@ void CPagesInputRouter::RouteEffectScene(int index, CEffectScene* fx)
     }
     if (CPresetEffect* preset = PresetOf(fx)) {
         int value = 0;
-        if (LevelAction(fx->sliderTrigger, preset->value, 0, value))
+        if (LevelAction(fx->sliderTrigger, preset->value, value))
             m_grid->SetPresetEffectSliderValue(fx, value);
     }
     RouteLive(fx);
@@ -286,7 +281,7 @@ void CPagesInputRouter::RouteLive(CScene* scene)
     };
     for (const SLevel& l : levels) {
         int value = 0;
-        if (LevelAction(l.trigger, scene->*l.level, 0, value))
+        if (LevelAction(l.trigger, scene->*l.level, value))
             (m_pages.*l.set)(scene, value);
     }
 }
@@ -295,7 +290,7 @@ void CPagesInputRouter::RouteTriggerButton(CPage* page, int index)
 {
     CTriggerButton* button = page->triggerButtons.at(index);
     COBTrigger& t = button->trigger;
-    const bool shown = Shown(page);
+    const bool shown = m_grid->ShowsPage(page);
     auto fire = [&](bool on) {
         if (shown)
             m_grid->TriggerButton(index, on);
@@ -354,7 +349,7 @@ void CPagesInputRouter::RouteLiveOptions(ILiveOptWnd& wnd)
             (wnd.*s.set)(action == SWITCH_ON);
     }
 
-    // The sliders show the scene's levels; their minimum is 0.
+    // The sliders show the scene's levels.
     struct SLevel {
         COBTrigger& trigger;
         int CScene::*level;
@@ -367,7 +362,7 @@ void CPagesInputRouter::RouteLiveOptions(ILiveOptWnd& wnd)
     };
     for (const SLevel& l : levels) {
         int value = 0;
-        if (LevelAction(l.trigger, scene->*l.level, 0, value))
+        if (LevelAction(l.trigger, scene->*l.level, value))
             (wnd.*l.set)(value);
     }
 }

@@ -61,12 +61,10 @@ private:
     bool Fires(COBTrigger& t) const;
     ePlay PlayAction(COBTrigger& t) const;
     eSwitch SwitchAction(COBTrigger& t) const;
-    // A new level (value binding): the binding's value, or `minimum` when the level is
-    // already there, for a key; a percentage for MIDI and DMX.
-    bool LevelAction(COBTrigger& t, int current, int minimum, int& value) const;
+    // A new level (value binding): the binding's value, or 0 (every live level's minimum)
+    // when the level is already there, for a key; a percentage for MIDI and DMX.
+    bool LevelAction(COBTrigger& t, int current, int& value) const;
 
-    // The grid shows the page (not the effects).
-    bool Shown(const CPage* page) const;
     void RoutePageScene(CPage* page, CScene* scene);
     void RouteEffectScene(int index, CEffectScene* fx);
     // The live bindings shared by page and effect scenes.
