@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "frame/OBTranslate.h"
+#include "pages/BrowseRow.h"
 #include "pages/PageSkin.h"
 #include "patch/OBFileDialogs.h"
 #include "playback/ButtonGrid.h"
@@ -41,21 +42,6 @@ QLabel* GroupPicture(int icon, QWidget* parent)
     if (pSkinManager)
         label->setPixmap(PageSkin::At(pSkinManager->m_listIcons48, icon));
     return label;
-}
-
-// The "..." button glued to the path it fills.
-QHBoxLayout* PathRow(QPushButton*& button, QLineEdit*& edit, const QString& path, QWidget* parent)
-{
-    button = new QPushButton(QStringLiteral("..."), parent);
-    button->setFixedSize(26, 22);
-    button->setAutoDefault(false);
-    edit = new QLineEdit(path, parent);
-    edit->setFixedHeight(20);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(0);
-    row->addWidget(button);
-    row->addWidget(edit);
-    return row;
 }
 
 // A group's row: its picture with 10 pixels each side, then `column`.
@@ -96,7 +82,7 @@ void CSceneMediaDlg::BuildSoundGroup()
     pSoundGroup = new QGroupBox(GetOBWord(WORD_SOUND), this);
     pCheckPlaySound = new QCheckBox(GetOBWord(WORD_PLAY), pSoundGroup);
     pCheckPlaySound->setChecked(pScene->playSound);
-    QHBoxLayout* path = PathRow(pBrowseSoundBtn, pSoundFileEdit, pScene->soundFile, pSoundGroup);
+    QHBoxLayout* path = NewBrowseRow(pBrowseSoundBtn, pSoundFileEdit, pScene->soundFile, pSoundGroup);
     OnCheckPlaySound(pScene->playSound ? Qt::Checked : Qt::Unchecked);
     connect(pCheckPlaySound, &QCheckBox::stateChanged, this, &CSceneMediaDlg::OnCheckPlaySound);
     connect(pBrowseSoundBtn, &QPushButton::pressed, this, &CSceneMediaDlg::OnBrowseSound);
@@ -116,7 +102,7 @@ void CSceneMediaDlg::BuildDisplayGroup()
     pCheckDisplayInfos->setChecked(pScene->displayInfos);
     pCheckDefaultPic = new QCheckBox(GetOBWord(WORD_DEFAULT_PICTURE), pDisplayGroup);
     pCheckDefaultPic->setChecked(pScene->defaultButPic);
-    QHBoxLayout* path = PathRow(pBrowsePicBtn, pPictureEdit, pScene->butPicFile, pDisplayGroup);
+    QHBoxLayout* path = NewBrowseRow(pBrowsePicBtn, pPictureEdit, pScene->butPicFile, pDisplayGroup);
     OnCheckDefaultButPic(pScene->defaultButPic ? Qt::Checked : Qt::Unchecked);
     connect(pCheckDefaultPic, &QCheckBox::stateChanged, this, &CSceneMediaDlg::OnCheckDefaultButPic);
     connect(pBrowsePicBtn, &QPushButton::pressed, this, &CSceneMediaDlg::OnBrowseButtonPic);

@@ -13,6 +13,7 @@
 #include "frame/MainWndHost.h"
 #include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
+#include "pages/BrowseRow.h"
 #include "pages/PageSkin.h"
 #include "patch/OBFileDialogs.h"
 #include "widgets/CustomButtonBox.h"
@@ -50,12 +51,8 @@ void CTabOptionsDlg::Build(QLineEdit* nameEdit, const QString& picturePath, int 
     pPictureCheck->setChecked(pictureOn);
     connect(pPictureCheck, &QCheckBox::stateChanged, this, &CTabOptionsDlg::OnCheckPicture);
 
-    pBrowseBtn = new QPushButton(QStringLiteral("..."), this);
-    pBrowseBtn->setFixedSize(26, 22);
-    pBrowseBtn->setAutoDefault(false);
+    QHBoxLayout* picture = NewBrowseRow(pBrowseBtn, pPictureEdit, picturePath, this);
     connect(pBrowseBtn, &QPushButton::pressed, this, &CTabOptionsDlg::OnBrowsePicture);
-    pPictureEdit = new QLineEdit(picturePath, this);
-    pPictureEdit->setFixedHeight(20);
 
     pModeCombo = new QComboBox(this);
     pModeCombo->setFixedHeight(22);
@@ -73,10 +70,6 @@ void CTabOptionsDlg::Build(QLineEdit* nameEdit, const QString& picturePath, int 
     }
     grid->addWidget(RowLabel(WORD_TRIGGERS, this), row, 0);
     grid->addWidget(pTriggersBtn, row++, 1);
-    auto* picture = new QHBoxLayout;
-    picture->setSpacing(0);
-    picture->addWidget(pBrowseBtn);
-    picture->addWidget(pPictureEdit);
     grid->addWidget(pPictureCheck, row, 0);
     grid->addLayout(picture, row++, 1);
     grid->addWidget(pModeCombo, row, 1);
