@@ -194,8 +194,12 @@ TEST_F(PagesTimerTest, OneFiringPerMinute)
     TickAt(At(2026, 12, 28, 20, 0, 5));
     EXPECT_TRUE(p1->HasPlayingScene(a));
     p1->StopScene(a, false);
+    // The stop takes place at the next playback tick: a second press may start A again.
+    window->show.OnTimer(25);
+    ASSERT_FALSE(p1->HasPlayingScene(a));
     clock.AdvanceMs(30000);
     pages->OnTimer();
+    EXPECT_FALSE(p1->HasPlayingScene(a)) << "pressed again in its minute";
     clock.AdvanceMs(30000);
     pages->OnTimer();
     EXPECT_FALSE(p1->HasPlayingScene(a));
