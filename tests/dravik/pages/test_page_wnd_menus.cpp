@@ -359,6 +359,18 @@ TEST_F(PageMenusTest, DuplicateOnThePageOrToAnotherPage)
     EXPECT_EQ(second->scenes.size(), 1);
     EXPECT_FALSE(show.mainWndFlags.modified);
     EXPECT_EQ(dialogs, 4);
+
+    // The scene goes to another page while the dialog is open: it is copied nowhere.
+    SetOBBoxHook([&](QDialog* box, const COBBoxInfo&) {
+        page->scenes.removeOne(other);
+        second->scenes.append(other);
+        show.UpdateScenePage(other, second);
+        box->accept();
+    });
+    RightClickScene(1, "Duplicate");
+    EXPECT_EQ(page->scenes.size(), 2);
+    EXPECT_EQ(second->scenes.size(), 2);
+    EXPECT_FALSE(show.mainWndFlags.modified);
 }
 
 TEST_F(PageMenusTest, DuplicateEffectScene)
