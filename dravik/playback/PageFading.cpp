@@ -283,7 +283,7 @@ inline void WritePlannedChannels(const SFade::SRows& rows, const SModePlan& plan
 // A fixture with a profile: each channel of its profile's current mode, cut at the end of
 // its universe.
 template <bool kHighest>
-inline void WriteFixture(const SFade& fade, CModePlans& plans, const CFixture* fixture)
+inline void WriteFixtureFadingDmxLevels(const SFade& fade, CModePlans& plans, const CFixture* fixture)
 {
     const int u = fixture->universe;
     if (!fade.Covers(u))
@@ -304,7 +304,7 @@ inline void WriteFixture(const SFade& fade, CModePlans& plans, const CFixture* f
 
 // A fixture without profile drives the one channel at its address.
 template <bool kHighest>
-void WriteVirtualFixture(const SFade& fade, const CFixture* fixture)
+void WriteVirtualFixtFadingDmxLevels(const SFade& fade, const CFixture* fixture)
 {
     const int u = fixture->universe;
     const int a = fixture->address;
@@ -323,9 +323,9 @@ void WriteRecords(const SFade& fade, const CStep* step)
         if (!fixture)
             continue;
         if (fixture->profile)
-            WriteFixture<kHighest>(fade, plans, fixture);
+            WriteFixtureFadingDmxLevels<kHighest>(fade, plans, fixture);
         else
-            WriteVirtualFixture<kHighest>(fade, fixture);
+            WriteVirtualFixtFadingDmxLevels<kHighest>(fade, fixture);
     }
 }
 }
@@ -355,34 +355,6 @@ void CPage::WriteFadingDmxLevels(CScene* scene, CStep* step, float ratio, unsign
             WriteRecords<false>(fade, step);
     }
     WriteFadingMaskDmxLevels(scene, ratio, from, to);
-}
-
-void CPage::WriteFixtureFadingDmxLevels(CScene* scene, CFixture* fixture, float ratio, unsigned char** from,
-                                        unsigned char** to)
-{
-    if (!fixture->profile)
-        return;
-    SFade fade(scene, pageLevels, ratio, from, to);
-    const int u = fixture->universe;
-    const COBMode* mode = fixture->profile->GetCurrentMode();
-    if (!mode || !fade.Covers(u))
-        return;
-    fade.MakeProducts();
-    if (fade.highest)
-        WriteModeChannels<true>(fade.Rows(u), mode, fixture->address);
-    else
-        WriteModeChannels<false>(fade.Rows(u), mode, fixture->address);
-}
-
-void CPage::WriteVirtualFixtFadingDmxLevels(CScene* scene, CFixture* fixture, float ratio, unsigned char** from,
-                                            unsigned char** to)
-{
-    SFade fade(scene, pageLevels, ratio, from, to);
-    fade.MakeProducts();
-    if (fade.highest)
-        WriteVirtualFixture<true>(fade, fixture);
-    else
-        WriteVirtualFixture<false>(fade, fixture);
 }
 
 void CPage::WriteEmptyStepFadingDmxLevels(CScene* scene, float ratio, unsigned char** from, unsigned char** to)

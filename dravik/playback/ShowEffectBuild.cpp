@@ -247,6 +247,17 @@ struct CColorCell {
     int placed[8];
 };
 
+// Frame k of a cell's colour, through `profile`'s colour kind when the route asks for it.
+inline void CellColor(const CColorCell& cell, const CFixtureProfile* profile, int k, unsigned char coarse[4])
+{
+    coarse[0] = cell.red.At(k);
+    coarse[1] = cell.green.At(k);
+    coarse[2] = cell.blue.At(k);
+    coarse[3] = cell.white.At(k);
+    if (cell.convert)
+        CFixtureLevels::ConvertColor(profile, coarse[0], coarse[1], coarse[2]);
+}
+
 // Frame k of a cell into `step` (any frame but the first).
 void WriteColorCell(const CColorCell& cell, int kind, CStep* step, int recordCount, int k)
 {
@@ -259,9 +270,8 @@ void WriteColorCell(const CColorCell& cell, int kind, CStep* step, int recordCou
                                         cell.blue.At(k), 0, cell.white.At(k), 0, true);
         return;
     }
-    unsigned char coarse[4] = {cell.red.At(k), cell.green.At(k), cell.blue.At(k), cell.white.At(k)};
-    if (cell.convert)
-        CFixtureLevels::ConvertColor(step->Slot(r).profile, coarse[0], coarse[1], coarse[2]);
+    unsigned char coarse[4];
+    CellColor(cell, step->Slot(r).profile, k, coarse);
     unsigned char* bytes = step->Bytes(r);
     for (int i = 0; i < 4; ++i) {
         if (cell.route.coarse[i] >= 0)
@@ -274,9 +284,8 @@ void WriteColorCell(const CColorCell& cell, int kind, CStep* step, int recordCou
 // The same into the block of a frame sharing the layout the cell's positions were placed in.
 inline void WritePlacedColorCell(const CColorCell& cell, unsigned char* block, int k)
 {
-    unsigned char coarse[4] = {cell.red.At(k), cell.green.At(k), cell.blue.At(k), cell.white.At(k)};
-    if (cell.convert)
-        CFixtureLevels::ConvertColor(cell.profile, coarse[0], coarse[1], coarse[2]);
+    unsigned char coarse[4];
+    CellColor(cell, cell.profile, k, coarse);
     for (int i = 0; i < 4; ++i) {
         if (cell.placed[i] >= 0)
             block[cell.placed[i]] = coarse[i];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "fixtures/Fixture.h"
 #include "playback/FixtureLevels.h"
@@ -11,8 +12,6 @@
 #if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
 #endif
-
-#include <cstring>
 
 // A record's levels go out a word at a time (four or eight channels, the last word
 // overlapping the one before): on a little-endian machine a word's byte i is channel i.
@@ -43,7 +42,7 @@ struct SSceneRender
 
     CScene* scene;
     const CFlagTable* active;
-    CFlagTable* snap;
+    const CFlagTable* snap;
     int universes;   // the rows both flag tables have
     bool htp;
     bool plain;

@@ -33,7 +33,6 @@ public:
         const size_t n = static_cast<size_t>(std::max(universes, 0));
         m_own.clear();
         m_own.resize(n);
-        m_rows.assign(n, Zeros());
         m_counts.assign(n, 0);
         m_bits.assign(n * WORDS, 0);
     }
@@ -41,8 +40,6 @@ public:
     {
         m_own.clear();
         m_own.shrink_to_fit();
-        m_rows.clear();
-        m_rows.shrink_to_fit();
         m_counts.clear();
         m_counts.shrink_to_fit();
         m_bits.clear();
@@ -54,10 +51,14 @@ public:
     // active flags).
     void SetFollower(CFlagTable* follower) { m_follower = follower; }
 
-    int Count() const { return static_cast<int>(m_rows.size()); }
-    bool IsAllocated() const { return !m_rows.empty(); }
+    int Count() const { return static_cast<int>(m_own.size()); }
+    bool IsAllocated() const { return !m_own.empty(); }
     // The universe's flags (zeros while none was ever set there).
-    const unsigned char* operator[](int universe) const { return m_rows[static_cast<size_t>(universe)]; }
+    const unsigned char* operator[](int universe) const
+    {
+        const unsigned char* row = m_own[static_cast<size_t>(universe)].get();
+        return row ? row : Zeros();
+    }
     // Whether the universe has a row of its own (for tests of the memory a table takes).
     bool HasRow(int universe) const { return m_own[static_cast<size_t>(universe)] != nullptr; }
 
@@ -118,7 +119,7 @@ public:
         for (int u = 0; u < universes; ++u) {
             const size_t i = static_cast<size_t>(u);
             if (source.m_own[i])
-                std::copy_n(source.m_rows[i], int(CHANNELS), OwnRow(u));
+                std::copy_n(source.m_own[i].get(), int(CHANNELS), OwnRow(u));
             else if (m_own[i])
                 std::fill_n(m_own[i].get(), int(CHANNELS), 0);
             m_counts[i] = source.m_counts[i];
@@ -140,7 +141,6 @@ private:
         const size_t u = static_cast<size_t>(universe);
         if (!m_own[u]) {
             m_own[u].reset(new unsigned char[CHANNELS]());
-            m_rows[u] = m_own[u].get();
             if (m_follower && universe < m_follower->Count())
                 m_follower->OwnRow(universe);
         }
@@ -148,7 +148,6 @@ private:
     }
 
     std::vector<std::unique_ptr<unsigned char[]>> m_own;   // null: the universe has no row yet
-    std::vector<const unsigned char*> m_rows;              // the own row, or Zeros()
     std::vector<int> m_counts;
     std::vector<std::uint64_t> m_bits;                     // WORDS per universe
     CFlagTable* m_follower = nullptr;

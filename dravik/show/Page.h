@@ -156,11 +156,9 @@ public:
     void WriteStepFadingDmxLevels(CScene* scene, CStep* step, float ratio, unsigned char** from,
                                   unsigned char** to);
     // Target: the page buffer; the step's records (or, without records, 0), then the masks.
+    // Each record's fixture fades through the channels of its profile's current mode, a
+    // virtual fixture through its one channel (helpers of PageFading.cpp).
     void WriteFadingDmxLevels(CScene* scene, CStep* step, float ratio, unsigned char** from, unsigned char** to);
-    void WriteFixtureFadingDmxLevels(CScene* scene, CFixture* fixture, float ratio, unsigned char** from,
-                                     unsigned char** to);
-    void WriteVirtualFixtFadingDmxLevels(CScene* scene, CFixture* fixture, float ratio, unsigned char** from,
-                                         unsigned char** to);
     void WriteEmptyStepFadingDmxLevels(CScene* scene, float ratio, unsigned char** from, unsigned char** to);
     void WriteFadingMaskDmxLevels(CScene* scene, float ratio, unsigned char** from, unsigned char** to);
     // Target: what the scene layer holds now; from the memorised levels.
