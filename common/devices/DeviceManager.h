@@ -6,6 +6,7 @@
 #include "devices/FirmwareProgress.h"
 #include "devices/OBDevice.h"
 #include "devices/SaWorkArea.h"
+#include "frame/NetDefaults.h"
 
 #include <QIODevice>
 #include <QList>
@@ -621,7 +622,7 @@ private:
     QString m_localAddress;
     QString m_broadcastAddress;
     QString m_discoveryAddress;
-    QString m_fallbackBroadcast = QStringLiteral("192.168.0.255");
+    QString m_fallbackBroadcast = QString::fromLatin1(DEFAULT_FALLBACK_BROADCAST);
     int m_networkKey = 1;
     bool m_searching = false;
     bool m_bootloaderMode = false;

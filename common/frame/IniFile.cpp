@@ -229,7 +229,7 @@ const KeyHandler kKeys[] = {
          const bool ok = address.setAddress(IniUnescape(v).trimmed())
                          && address.protocol() == QAbstractSocket::IPv4Protocol;
          f.m_strFallbackBroadcast = ok ? address.toString()
-                                       : QString::fromLatin1(CIniFile::DEFAULT_FALLBACK_BROADCAST);
+                                       : QString::fromLatin1(DEFAULT_FALLBACK_BROADCAST);
      }},
     {"ErrorRetryIp", [](const CIniFile& f) { return IniEscape(f.m_strErrorRetryIp); },
      [](CIniFile& f, const QString& v, bool&) { f.m_strErrorRetryIp = IniUnescape(v); }},

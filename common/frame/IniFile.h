@@ -1,6 +1,7 @@
 #ifndef INIFILE_H
 #define INIFILE_H
 
+#include "frame/NetDefaults.h"
 #include "frame/OBColor.h"
 #include "frame/OBTrigger.h"
 
@@ -113,7 +114,6 @@ public:
     QString m_str3DLinkPeer = QStringLiteral("127.0.0.1");
     // "FallbackBroadcast": where Art-Net, the phone/tablet server and the interface search
     // broadcast when the address they are bound to has no broadcast address of its own.
-    static constexpr char DEFAULT_FALLBACK_BROADCAST[] = "192.168.0.255";
     QString m_strFallbackBroadcast = QString::fromLatin1(DEFAULT_FALLBACK_BROADCAST);
     // "ErrorRetryIp": the address a service binds when the user retries it from its error
     // indicator.

@@ -109,12 +109,22 @@ void C3DManager::ReadData(const QByteArray& datagram, const QHostAddress& sender
     }
 }
 
-QByteArray C3DManager::EncryptPacket(const QByteArray& bytes)
+namespace {
+
+// The link's byte scramble: `count` bytes of `in` into `out` (which may be `in`).
+void Scramble(char* out, const unsigned char* in, int count)
 {
     const unsigned char add = CDeviceKeys::GetLinkScramble();
+    for (int c = 0; c < count; ++c)
+        out[c] = char(static_cast<unsigned char>(in[c] + add));
+}
+
+} // namespace
+
+QByteArray C3DManager::EncryptPacket(const QByteArray& bytes)
+{
     QByteArray out(bytes);
-    for (char& c : out)
-        c = char(static_cast<unsigned char>(c) + add);
+    Scramble(out.data(), reinterpret_cast<const unsigned char*>(bytes.constData()), out.size());
     return out;
 }
 
@@ -160,9 +170,7 @@ void C3DManager::SendDmxUniverse(int universe, const unsigned char* levels)
     char* out = m_universeDatagram.data();
     out[0] = char(CODE_UNIVERSE);
     out[1] = char(universe & 0xFF);
-    const unsigned char add = CDeviceKeys::GetLinkScramble();
-    for (int c = 0; c < 512; ++c)
-        out[2 + c] = char(static_cast<unsigned char>(levels[c] + add));
+    Scramble(out + 2, levels, 512);
     Send(m_universeDatagram);
 }
 

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <vector>
 
+#include "frame/NetDefaults.h"
+
 class QUdpSocket;
 
 enum { ARTNET_PORT = 6454, ARTNET_DMX_SIZE = 530, ARTNET_POLL_SIZE = 14,
@@ -85,7 +87,7 @@ struct CArtNetOptions
     QString broadcastAddress;
     // The broadcast address used when the bound address has none of its own (it is on no
     // interface of this machine): the program's "FallbackBroadcast" setting.
-    QString fallbackBroadcast = QStringLiteral("192.168.0.255");
+    QString fallbackBroadcast = QString::fromLatin1(DEFAULT_FALLBACK_BROADCAST);
     // Art-Net input, as announced in the poll reply: subnet (SubSwitch) and port count.
     int inSubNet = 0;
     int inNbPorts = 1;

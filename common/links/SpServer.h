@@ -13,6 +13,8 @@
 #include <array>
 #include <string>
 
+#include "frame/NetDefaults.h"
+
 class QTimer;
 class QUdpSocket;
 
@@ -28,7 +30,7 @@ struct CSpServerOptions
     bool allowListOn = false;
     QStringList allowList;                // address texts
     // Where state goes when the bound address is on no interface of this machine.
-    QString fallbackBroadcast = QStringLiteral("192.168.0.255");
+    QString fallbackBroadcast = QString::fromLatin1(DEFAULT_FALLBACK_BROADCAST);
 };
 
 // The phone/tablet protocol server: JSON messages over UDP. Clients register, ask for the

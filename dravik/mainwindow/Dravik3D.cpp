@@ -126,7 +126,8 @@ void Dravik::Close3D()
 
 void Dravik::Send3DUniverses()
 {
-    if (!p3DManager)
+    // Bound but not yet asked to stream: nothing to do on this tick.
+    if (!p3DManager || !p3DManager->IsStreaming())
         return;
     const int universes = std::min({show.GetNbUniverses(), int(show.universeUsed.size()), show.outputLevels.Count()});
     for (int u = 0; u < universes; ++u) {

@@ -89,6 +89,22 @@ bool PortOffSubNet(const CArtNetPort& port, const CArtNetNode& node)
     return ((port.m_iPortAddress >> 4) & 0xF) != node.m_strSubNet.mid(2).toInt(nullptr, 16);
 }
 
+// The host's Art-Net output to one virtual node with `period` ms stored, its output thread
+// 20 ms into the period.
+void StartCounting(CNetHost& host, int period)
+{
+    pIniFile->m_iArtNetPeriod = period;
+    pIniFile->m_iDmxMode = 1;
+    host.StartArtNetServer(false);
+    ASSERT_NE(host.GetArtNetManager(), nullptr);
+    host.GetArtNetManager()->AddVirtualNode(VirtualNode("127.0.0.2", 1));
+    CDmxThread& thread = host.Thread();
+    thread.SetArtNetOptions(8, true, false);
+    thread.EnableArtNet();
+    thread.Cycle(20);
+    ASSERT_EQ(thread.GetArtNetPeriodSum(), 20);
+}
+
 } // namespace
 
 TEST_F(ArtNetPageTest, WithoutManagerOnlyDeviceOutputAndNothingWritten)
@@ -123,16 +139,8 @@ TEST_F(ArtNetPageTest, WithoutManagerOnlyDeviceOutputAndNothingWritten)
 TEST_F(ArtNetPageTest, PickedPeriodIsStoredAndRestartsTheThreadsCount)
 {
     CNetHost host(PORT_PERIOD);
-    ini.m_iArtNetPeriod = 30;
-    ini.m_iDmxMode = 1;
-    host.StartArtNetServer(false);
-    ASSERT_NE(host.GetArtNetManager(), nullptr);
-    host.GetArtNetManager()->AddVirtualNode(VirtualNode("127.0.0.2", 1));
+    ASSERT_NO_FATAL_FAILURE(StartCounting(host, 30));
     CDmxThread& thread = host.Thread();
-    thread.SetArtNetOptions(8, true, false);
-    thread.EnableArtNet();
-    thread.Cycle(20);
-    ASSERT_EQ(thread.GetArtNetPeriodSum(), 20);
 
     CArtNetPage page;
     page.m_pOutputTab->m_pPeriod->setCurrentIndex(4);
@@ -153,16 +161,8 @@ TEST_F(ArtNetPageTest, PickedPeriodIsStoredAndRestartsTheThreadsCount)
 TEST_F(ArtNetPageTest, PeriodSetOutsideThePageRestartsTheThreadsCount)
 {
     CNetHost host(PORT_PERIOD + 2);
-    ini.m_iArtNetPeriod = 100;
-    ini.m_iDmxMode = 1;
-    host.StartArtNetServer(false);
-    ASSERT_NE(host.GetArtNetManager(), nullptr);
-    host.GetArtNetManager()->AddVirtualNode(VirtualNode("127.0.0.2", 1));
+    ASSERT_NO_FATAL_FAILURE(StartCounting(host, 100));
     CDmxThread& thread = host.Thread();
-    thread.SetArtNetOptions(8, true, false);
-    thread.EnableArtNet();
-    thread.Cycle(20);
-    ASSERT_EQ(thread.GetArtNetPeriodSum(), 20);
 
     thread.UpdateSettings();
     thread.Cycle(0);
