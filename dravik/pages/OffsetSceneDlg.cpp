@@ -62,9 +62,9 @@ void Covered(const QList<CFixture*>& fixtures, int universes, int (&range)[4])
     for (const CFixture* fixture : fixtures) {
         if (!fixture || !fixture->profile)
             continue;
-        range[0] = std::min(range[0], fixture->universe);
-        range[1] = std::min(range[1], fixture->address);
-        range[2] = std::max(range[2], fixture->universe);
+        range[0] = std::min<int>(range[0], fixture->universe);
+        range[1] = std::min<int>(range[1], fixture->address);
+        range[2] = std::max<int>(range[2], fixture->universe);
         range[3] = std::max(range[3], fixture->address + fixture->profile->GetNbChannels() - 1);
     }
 }

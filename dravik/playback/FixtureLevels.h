@@ -120,6 +120,9 @@ public:
     // form: no view is made).
     static void WriteDmxLevels(const SStepSlot& slot, const unsigned char* bytes, CScene* scene,
                                unsigned char** universes, bool live);
+    // The same with the fixture's place given (read from the step's plan, not the fixture).
+    static void WriteDmxLevels(const SStepSlot& slot, int universe, int address, const unsigned char* bytes,
+                               CScene* scene, unsigned char** universes, bool live);
 
     CStep* step() const { return m_step; }
     int index() const { return m_index; }

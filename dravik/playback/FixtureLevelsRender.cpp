@@ -110,20 +110,25 @@ void CFixtureLevels::WriteDmxLevels(unsigned char** universes, bool live)
     WriteDmxLevels(m_step->Slot(m_index), m_step->Bytes(m_index), scene, universes, live);
 }
 
-OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(const SStepSlot& slot, const unsigned char* bytes,
-                                                         CScene* scene, unsigned char** universes, bool live)
+void CFixtureLevels::WriteDmxLevels(const SStepSlot& slot, const unsigned char* bytes, CScene* scene,
+                                    unsigned char** universes, bool live)
 {
-    const CFixture* fixture = slot.fixture;
+    if (slot.fixture)
+        WriteDmxLevels(slot, slot.fixture->universe, slot.fixture->address, bytes, scene, universes, live);
+}
+
+OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(const SStepSlot& slot, int universe, int address,
+                                                         const unsigned char* bytes, CScene* scene,
+                                                         unsigned char** universes, bool live)
+{
     const CFixtureProfile* profile = slot.profile;
     const int nbChannels = slot.nbChannels;
-    if (!universes || !fixture || !scene)
+    if (!universes || !slot.fixture || !scene)
         return;
-    const int universe = fixture->universe;
     if (universe < 0 || universe >= scene->activChannels.Count() || universe >= scene->snapChannels.Count() ||
         !universes[universe])
         return;
     // Only the channels inside the universe: [lo, hi) by address.
-    const int address = fixture->address;
     const int lo = std::max(address, 0);
     const int hi = std::min(address + nbChannels, int(kChannels));
     if (lo >= hi)

@@ -280,19 +280,18 @@ inline void WritePlannedChannels(const SFade::SRows& rows, const SModePlan& plan
     }
 }
 
-// A fixture with a profile: each channel of its profile's current mode, cut at the end of
-// its universe.
+// A fixture with a profile at (u, address): each channel of its profile's current mode,
+// cut at the end of its universe.
 template <bool kHighest>
-inline void WriteFixtureFadingDmxLevels(const SFade& fade, CModePlans& plans, const CFixture* fixture)
+inline void WriteFixtureFadingDmxLevels(const SFade& fade, CModePlans& plans, const CFixtureProfile* profile,
+                                        int u, int address)
 {
-    const int u = fixture->universe;
     if (!fade.Covers(u))
         return;
     const SModePlan* plan = nullptr;
-    const COBMode* mode = plans.ModeOf(fixture->profile, plan);
+    const COBMode* mode = plans.ModeOf(profile, plan);
     if (!mode)
         return;
-    const int address = fixture->address;
     const int count = plan ? std::min(plan->count, kChannels - address) : 0;
     if (plan && address >= 0 && count > 0)
         WritePlannedChannels<kHighest>(fade.Rows(u), *plan, address, fade.active->Bits(u, address, count));
@@ -304,28 +303,38 @@ inline void WriteFixtureFadingDmxLevels(const SFade& fade, CModePlans& plans, co
 
 // A fixture without profile drives the one channel at its address.
 template <bool kHighest>
-void WriteVirtualFixtFadingDmxLevels(const SFade& fade, const CFixture* fixture)
+void WriteVirtualFixtFadingDmxLevels(const SFade& fade, int u, int a)
 {
-    const int u = fixture->universe;
-    const int a = fixture->address;
     if (a >= 0 && a < kChannels && fade.Covers(u))
         fade.Rows(u).Channel<kHighest>(a);
 }
 
+// The records by their fixture's current profile and place, read from the step's plan
+// (the fixture itself only for a record the plan could not hold).
 template <bool kHighest>
 void WriteRecords(const SFade& fade, const CStep* step)
 {
     CModePlans plans;
-    const int records = step->RecordCount();
-    const SStepSlot* layout = records ? &step->Slot(0) : nullptr;
+    const CStepPlan& plan = step->Plan();
+    const int records = plan.RecordCount();
+    const SRenderSlot* packed = plan.Records();
     for (int r = 0; r < records; ++r) {
-        const CFixture* fixture = layout[r].fixture;
-        if (!fixture)
+        const SRenderSlot& record = packed[r];
+        if (record.flags & CStepPlan::NO_FIXTURE)
             continue;
-        if (fixture->profile)
-            WriteFixtureFadingDmxLevels<kHighest>(fade, plans, fixture);
-        else
-            WriteVirtualFixtFadingDmxLevels<kHighest>(fade, fixture);
+        if (record.flags & CStepPlan::UNPLANNED) {
+            const CFixture* fixture = step->Slot(r).fixture;
+            if (fixture->profile)
+                WriteFixtureFadingDmxLevels<kHighest>(fade, plans, fixture->profile, fixture->universe,
+                                                      fixture->address);
+            else
+                WriteVirtualFixtFadingDmxLevels<kHighest>(fade, fixture->universe, fixture->address);
+        } else if (record.profile != CStepPlan::NO_PROFILE) {
+            WriteFixtureFadingDmxLevels<kHighest>(fade, plans, plan.Profile(record.profile), record.universe,
+                                                  record.address);
+        } else {
+            WriteVirtualFixtFadingDmxLevels<kHighest>(fade, record.universe, record.address);
+        }
     }
 }
 }

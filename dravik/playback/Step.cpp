@@ -25,7 +25,7 @@ bool HasEditedChannel(const CFixture* fixture)
 {
     const unsigned char* flags = pShow->editFlags[fixture->universe];
     const int end = std::min(fixture->address + ChannelCount(fixture), int(kChannels));
-    for (int a = std::max(fixture->address, 0); a < end; ++a)
+    for (int a = std::max<int>(fixture->address, 0); a < end; ++a)
         if (flags[a])
             return true;
     return false;
@@ -133,11 +133,26 @@ int CStepRecords::size() const
 
 CStep::CLayout& CStep::OwnLayout()
 {
+    if (!m_layout) {
+        m_layout = std::make_shared<SLayout>();
+    } else if (m_layout.use_count() > 1) {
+        auto own = std::make_shared<SLayout>();
+        own->records = m_layout->records;
+        m_layout = std::move(own);
+    }
+    m_layout->plan.Invalidate();
+    return m_layout->records;
+}
+
+const CStepPlan& CStep::Plan() const
+{
+    static const CStepPlan none;
     if (!m_layout)
-        m_layout = std::make_shared<CLayout>();
-    else if (m_layout.use_count() > 1)
-        m_layout = std::make_shared<CLayout>(*m_layout);
-    return *m_layout;
+        return none;
+    CStepPlan& plan = m_layout->plan;
+    if (!plan.IsCurrent())
+        plan.Build(m_layout->records);
+    return plan;
 }
 
 CRecordRef CStep::AddRecord(CFixture* fixture, int at)
@@ -164,7 +179,7 @@ CRecordRef CStep::AddRecord(CFixture* fixture, const QByteArray& bytes, int at)
 CRecordRef CStep::AddRecord(const CFixtureLevels& source)
 {
     CRecordRef record = AddRecord(source.fixture, source.levels.toByteArray());
-    SStepSlot& slot = (*m_layout)[size_t(record->index())];
+    SStepSlot& slot = OwnLayout()[size_t(record->index())];
     slot.profile = source.profile;
     slot.nbChannels = source.nbChannels;
     return CRecordRef(this, record->index());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "playback/FixtureLevels.h"
+#include "playback/StepPlan.h"
 
 class CEffect;
 class CFixture;
@@ -142,10 +143,13 @@ public:
     int IndexOf(const CFixture* fixture) const;
 
     // The records as stored: for the render loop and the record views.
-    const SStepSlot& Slot(int index) const { return (*m_layout)[size_t(index)]; }
+    const SStepSlot& Slot(int index) const { return m_layout->records[size_t(index)]; }
     unsigned char* Bytes(int index) { return m_bytes.data() + Slot(index).offset; }
     const unsigned char* Bytes(int index) const { return m_bytes.data() + Slot(index).offset; }
-    int RecordCount() const { return m_layout ? int(m_layout->size()) : 0; }
+    int RecordCount() const { return m_layout ? int(m_layout->records.size()) : 0; }
+    // The records packed for the tick (built again here when the layout or the patch
+    // changed since it was last asked for).
+    const CStepPlan& Plan() const;
     // Every record's bytes, one after another; the same offsets in every step that shares
     // this one's layout.
     unsigned char* Block() { return m_bytes.data(); }
@@ -214,11 +218,18 @@ public:
 
 private:
     using CLayout = std::vector<SStepSlot>;
-    // The layout, owned alone before it changes (frames of an effect share theirs).
+    // Which fixtures the records are of and where their bytes lie, and the same packed for
+    // the tick (derived: rebuilt when stale).
+    struct SLayout {
+        CLayout records;
+        CStepPlan plan;
+    };
+    // The layout, owned alone before it changes (frames of an effect share theirs); its
+    // plan is built again before the next render.
     CLayout& OwnLayout();
 
-    // Which fixtures the records are of and where their bytes lie; shared by copies.
-    std::shared_ptr<CLayout> m_layout;
+    // Shared by copies.
+    std::shared_ptr<SLayout> m_layout;
     // Every record's bytes, one after another.
     std::vector<unsigned char> m_bytes;
 

@@ -49,22 +49,19 @@ struct SSceneRender
     bool live;
 };
 
-// Between ticks the caches go cold: a record's fixture, and then the scene's flags and
-// the output around the fixture, are asked for a few records ahead, so that their loads
-// overlap with rendering the records before them.
-inline void Prefetch(const SSceneRender& render, const SStepSlot* layout, int i, int records,
+// Between ticks the caches go cold: the scene's flags and the output around a record are
+// asked for a few records ahead, so that their loads overlap with rendering the records
+// before them.
+inline void Prefetch(const SSceneRender& render, const SRenderSlot* records, int i, int count,
                      unsigned char** universes)
 {
-    if (i + 2 * kPrefetchAhead < records)
-        __builtin_prefetch(layout[i + 2 * kPrefetchAhead].fixture);
-    if (i + kPrefetchAhead >= records)
+    if (i + kPrefetchAhead >= count)
         return;
-    const CFixture* fixture = layout[i + kPrefetchAhead].fixture;
-    if (!fixture)
-        return;
-    const int u = fixture->universe;
-    const int a = fixture->address;
-    if (unsigned(u) >= unsigned(render.universes) || unsigned(a) >= unsigned(kChannels) || !universes[u])
+    const SRenderSlot& record = records[i + kPrefetchAhead];
+    const int u = record.universe;
+    const int a = record.address;
+    if (record.flags || unsigned(u) >= unsigned(render.universes) || unsigned(a) >= unsigned(kChannels) ||
+        !universes[u])
         return;
     __builtin_prefetch(render.active->BitRow(u) + (a >> 6));
     __builtin_prefetch(universes[u] + a, 1);
@@ -116,29 +113,28 @@ inline void WriteWord(unsigned char* out, const unsigned char* level, std::uint6
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
-inline bool RenderPlainRecord(const SSceneRender& render, const SStepSlot& slot, const unsigned char* bytes,
+inline bool RenderPlainRecord(const SSceneRender& render, const SRenderSlot& record, const unsigned char* block,
                               unsigned char** universes)
 {
-    const CFixture* fixture = slot.fixture;
-    if (!render.plain || !fixture)
+    if (!render.plain || record.flags)
         return false;
-    const int u = fixture->universe;
+    const int u = record.universe;
     if (unsigned(u) >= unsigned(render.universes) || !universes[u])
         return true;
-    const int address = fixture->address;
+    const int address = record.address;
     const int lo = std::max(address, 0);
-    const int hi = std::min(address + slot.nbChannels, kChannels);
+    const int hi = std::min(address + int(record.nbChannels), kChannels);
     const int n = hi - lo;
     if (n <= 0)
         return true;
     // A record shorter than its fixture (the missing levels read as 0), of more channels
     // than one word of flags holds, or with snap flags to clear.
-    if (slot.size < hi - address || n > 64 || render.snap->Any(u))
+    if (record.size < hi - address || n > 64 || render.snap->Any(u))
         return false;
     const std::uint64_t active = render.active->Bits(u, lo, n);
     if (!active)
         return true;
-    const unsigned char* level = bytes + (lo - address);
+    const unsigned char* level = block + record.offset + (lo - address);
     unsigned char* out = universes[u] + lo;
 #ifdef OB_WORD_RECORDS
     if (n >= 8) {
@@ -170,14 +166,24 @@ inline bool RenderPlainRecord(const SSceneRender& render, const SStepSlot& slot,
     return true;
 }
 
+// Record i of `step` (`records`: its plan's) by its scene's settings in `render`.
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
-inline void RenderRecord(const SSceneRender& render, const SStepSlot& slot, const unsigned char* bytes,
-                         unsigned char** universes)
+inline void RenderRecord(const SSceneRender& render, const CStep& step, const SRenderSlot* records, int i,
+                         const unsigned char* block, unsigned char** universes)
 {
-    if (!RenderPlainRecord(render, slot, bytes, universes))
-        CFixtureLevels::WriteDmxLevels(slot, bytes, render.scene, universes, render.live);
+    const SRenderSlot& record = records[i];
+    if (RenderPlainRecord(render, record, block, universes))
+        return;
+    if (record.flags & CStepPlan::NO_FIXTURE)
+        return;
+    const unsigned char* bytes = block + record.offset;
+    if (record.flags & CStepPlan::UNPLANNED)
+        CFixtureLevels::WriteDmxLevels(step.Slot(i), bytes, render.scene, universes, render.live);
+    else
+        CFixtureLevels::WriteDmxLevels(step.Slot(i), record.universe, record.address, bytes, render.scene,
+                                       universes, render.live);
 }
 }
 
@@ -201,18 +207,18 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
             if (i >= source->RecordCount())
                 continue;
             if (source->scene == scene)
-                RenderRecord(render, source->Slot(i), source->Bytes(i), universes);
+                RenderRecord(render, *source, source->Plan().Records(), i, source->m_bytes.data(), universes);
             else
                 CFixtureLevels::WriteDmxLevels(source->Slot(i), source->Bytes(i), source->scene, universes, true);
         }
     } else if (records > 0 && scene) {
         // Without a scene there are no flags to render by.
         const SSceneRender render(scene, live);
-        const SStepSlot* layout = m_layout->data();
+        const SRenderSlot* packed = Plan().Records();
         const unsigned char* block = m_bytes.data();
         for (int i = 0; i < records; ++i) {
-            Prefetch(render, layout, i, records, universes);
-            RenderRecord(render, layout[i], block + layout[i].offset, universes);
+            Prefetch(render, packed, i, records, universes);
+            RenderRecord(render, *this, packed, i, block, universes);
         }
     }
 

@@ -197,7 +197,7 @@ void CShow::ResetNoSelectedEditChannels()
         if (!fixture->profile || universe < 0 || universe >= editFlags.Count())
             continue;
         // A fixture patched across the end of its universe keeps the channels inside it.
-        const int first = std::max(fixture->address, 0);
+        const int first = std::max<int>(fixture->address, 0);
         const int end = std::min(fixture->address + fixture->profile->GetNbChannels(), int(CHANNELS));
         unsigned char* flags = editFlags[universe];
         if (!fixture->selectedBeam.IsSelected()) {

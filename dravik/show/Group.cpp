@@ -412,6 +412,6 @@ int CGroup::GetMaxUniverseUsed() const
 {
     int highest = 0;
     for (const CFixture* fixture : fixtures)
-        highest = std::max(highest, fixture->universe);
+        highest = std::max<int>(highest, fixture->universe);
     return highest + 1;
 }

@@ -323,7 +323,7 @@ bool CShow::ReadPatchLibraries(COBFile& file, bool import, bool patchImport, boo
                 ++leftOut;
                 continue;
             }
-            highest = std::max(highest, fixture->universe);
+            highest = std::max<int>(highest, fixture->universe);
             if (import) {
                 fixture->id += IMPORT_ID_OFFSET;
                 importFixtures.append(fixture);

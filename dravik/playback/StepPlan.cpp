@@ -1,0 +1,68 @@
+#include "playback/StepPlan.h"
+
+#include <limits>
+
+#include "fixtures/Fixture.h"
+#include "fixtures/PatchValue.h"
+
+namespace {
+template <typename T>
+bool Fits(int value)
+{
+    return value >= std::numeric_limits<T>::min() && value <= std::numeric_limits<T>::max();
+}
+}
+
+bool CStepPlan::IsCurrent() const
+{
+    return m_generation != 0 && m_generation == PatchGeneration();
+}
+
+void CStepPlan::Build(const std::vector<SStepSlot>& layout)
+{
+    m_generation = PatchGeneration();
+    m_records.resize(layout.size());
+    m_profiles.clear();
+    m_lastProfile = NO_PROFILE;
+    for (size_t i = 0; i < layout.size(); ++i) {
+        const SStepSlot& slot = layout[i];
+        SRenderSlot& record = m_records[i];
+        record = SRenderSlot{slot.offset, 0, 0, 0, 0, NO_PROFILE, 0};
+        const CFixture* fixture = slot.fixture;
+        if (!fixture) {
+            record.flags = NO_FIXTURE;
+            continue;
+        }
+        const int universe = fixture->universe;
+        const int address = fixture->address;
+        if (!Fits<std::int16_t>(universe) || !Fits<std::int16_t>(address) || !Fits<std::uint16_t>(slot.size) ||
+            !Fits<std::uint16_t>(slot.nbChannels)) {
+            record.flags = UNPLANNED;
+            continue;
+        }
+        const std::uint16_t profile = fixture->profile ? ProfileIndex(fixture->profile) : std::uint16_t(NO_PROFILE);
+        if (fixture->profile && profile == NO_PROFILE) {
+            record.flags = UNPLANNED;
+            continue;
+        }
+        record.size = static_cast<std::uint16_t>(slot.size);
+        record.nbChannels = static_cast<std::uint16_t>(slot.nbChannels);
+        record.universe = static_cast<std::int16_t>(universe);
+        record.address = static_cast<std::int16_t>(address);
+        record.profile = profile;
+    }
+}
+
+std::uint16_t CStepPlan::ProfileIndex(const CFixtureProfile* profile)
+{
+    if (m_lastProfile != NO_PROFILE && m_profiles[m_lastProfile] == profile)
+        return m_lastProfile;
+    for (size_t k = 0; k < m_profiles.size(); ++k) {
+        if (m_profiles[k] == profile)
+            return m_lastProfile = static_cast<std::uint16_t>(k);
+    }
+    if (m_profiles.size() >= NO_PROFILE)
+        return NO_PROFILE;
+    m_profiles.push_back(profile);
+    return m_lastProfile = static_cast<std::uint16_t>(m_profiles.size() - 1);
+}

@@ -1,0 +1,56 @@
+#ifndef STEPPLAN_H
+#define STEPPLAN_H
+
+#include <cstdint>
+#include <vector>
+
+#include "playback/FixtureLevels.h"
+
+class CFixtureProfile;
+
+// One record as the tick reads it: where its levels go in the universes, where its bytes
+// lie, and its fixture's current profile, in 16 bytes.
+struct SRenderSlot {
+    std::int32_t offset;        // of the first byte in the step's block
+    std::uint16_t size;         // stored bytes
+    std::uint16_t nbChannels;
+    std::int16_t universe;      // the fixture's
+    std::int16_t address;
+    std::uint16_t profile;      // index into CStepPlan::Profile, NO_PROFILE for a virtual fixture
+    std::uint16_t flags;        // 0, or why the record must be read through its fixture
+};
+static_assert(sizeof(SRenderSlot) == 16, "a render slot is a quarter of a cache line");
+
+// The records of a step layout packed for the tick, in record order. The tick renders
+// thousands of records; read through their fixtures (which lie all over the heap and fall
+// out of the caches between two ticks) each would cost a cache line of its own. The plan
+// copies what the tick needs of each fixture and is built again when the layout changed
+// (Invalidate) or when any fixture's place or profile was written (PatchGeneration), never
+// while nothing did.
+class CStepPlan
+{
+public:
+    enum : std::uint16_t { NO_PROFILE = 0xFFFF };
+    enum : std::uint16_t {
+        NO_FIXTURE = 1,     // a record without fixture: never rendered
+        UNPLANNED = 2,      // a place or size beyond 16 bits: read through the slot and fixture
+    };
+
+    bool IsCurrent() const;
+    void Invalidate() { m_generation = 0; }
+    void Build(const std::vector<SStepSlot>& layout);
+
+    const SRenderSlot* Records() const { return m_records.data(); }
+    int RecordCount() const { return static_cast<int>(m_records.size()); }
+    const CFixtureProfile* Profile(int index) const { return m_profiles[static_cast<size_t>(index)]; }
+
+private:
+    std::uint16_t ProfileIndex(const CFixtureProfile* profile);
+
+    std::vector<SRenderSlot> m_records;
+    std::vector<const CFixtureProfile*> m_profiles;     // each profile the records' fixtures have, once
+    std::uint64_t m_generation = 0;                     // the patch's when built; 0: to build
+    std::uint16_t m_lastProfile = NO_PROFILE;           // the last one found (records come in runs)
+};
+
+#endif
