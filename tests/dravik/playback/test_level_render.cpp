@@ -383,3 +383,61 @@ TEST_F(LevelRenderTest, TheStepRenderAgreesWithTheRecordWriter)
     scene.steps.clear();
     delete outside;
 }
+
+// A step keeps its fixtures' places packed for the tick: a fixture moved, a record added to
+// one of two steps sharing their records, or a place beyond what the packing holds must
+// render where the fixture is now.
+TEST_F(LevelRenderTest, TheStepRendersWhereItsFixturesAreNow)
+{
+    CFixture* fixture = kit.Patch(4, 0, 10);
+    CStep* step = CSceneKit::AddStep(scene, {{fixture, {11, 12, 13, 14}}});
+    for (int u = 0; u < 4; ++u)
+        for (int a = 0; a < 512; ++a)
+            scene.SetActivChannel(u, a, true);
+    auto render = [&](CStep* s) {
+        out.Fill(0);
+        s->WriteDmxLevels(out.Data(), true);
+    };
+    render(step);
+    EXPECT_EQ(Out(0, 10, 4), (Levels{11, 12, 13, 14}));
+
+    struct Case { int universe, address, written; };
+    const Case cases[] = {
+        {0, 20, 4},
+        {2, 300, 4},
+        {1, -2, 2},                 // only what lies inside the universe: 13, 14 at 0
+        {0, 40000, 0},              // places too large to pack: read through the fixture
+        {40000, 0, 0},
+    };
+    for (const Case& c : cases) {
+        fixture->universe = c.universe;
+        fixture->address = c.address;
+        render(step);
+        int written = 0;
+        for (int u = 0; u < 4; ++u)
+            for (int a = 0; a < 512; ++a)
+                written += out[u][a] != 0;
+        EXPECT_EQ(written, c.written) << c.universe << "/" << c.address;
+        if (c.written == 4) {
+            EXPECT_EQ(Out(c.universe, c.address, 4), (Levels{11, 12, 13, 14})) << c.universe << "/" << c.address;
+        } else if (c.written == 2) {
+            EXPECT_EQ(Out(c.universe, 0, 2), (Levels{13, 14}));
+        }
+    }
+
+    // A copy shares the records until one of the two changes them.
+    fixture->universe = 0;
+    fixture->address = 10;
+    CStep copy(&scene, step, nullptr);
+    CFixture* other = kit.Patch(2, 3, 0);
+    copy.AddRecord(other, QByteArray("\x05\x06", 2));
+    render(step);
+    EXPECT_EQ(Out(3, 0, 2), (Levels{0, 0}));
+    render(&copy);
+    EXPECT_EQ(Out(3, 0, 2), (Levels{5, 6}));
+    EXPECT_EQ(Out(0, 10, 4), (Levels{11, 12, 13, 14}));
+    copy.RemoveRecord(0);
+    render(&copy);
+    EXPECT_EQ(Out(0, 10, 4), (Levels{0, 0, 0, 0}));
+    EXPECT_EQ(Out(3, 0, 2), (Levels{5, 6}));
+}

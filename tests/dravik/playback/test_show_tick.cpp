@@ -751,3 +751,35 @@ TEST_F(FadingWriterTest, EveryFixtureFadesByTheCurrentModeOfItsProfile)
         EXPECT_EQ(faded(0, 50, 51), paired ? 0x00FF : 0x007F);
     }
 }
+
+TEST_F(FadingWriterTest, FadesFollowTheFixturesPlaceAndProfileNow)
+{
+    ProfileBuilder dimmers;
+    dimmers.Add(CHANNEL_DIMMER);
+    dimmers.Add(CHANNEL_DIMMER);
+    ProfileBuilder head;
+    head.Add(CHANNEL_PAN, {}, true);
+    CFixture* fixture = kit.Patch(dimmers.Sort(), 0, 20);
+    CStep* step = CSceneKit::AddStep(scene, {{fixture, {0, 0}}});
+    // One value fades to 0x00FF, byte by byte to 0x007F.
+    auto fade = [this, step](int u, int a) {
+        for (int k = 0; k < 4; ++k)
+            for (int c = 0; c < 512; ++c)
+                Channel(k, c, 0, 0, 0, false, false);
+        Channel(u, a, 1, 0, 0, true, false);
+        Channel(u, a + 1, 0, 255, 9, true, false);
+        Write(step, 0.5f);
+        return to[u][a] * 256 + to[u][a + 1];
+    };
+    EXPECT_EQ(fade(0, 20), 0x007F);
+    fixture->profile = head.Sort();
+    EXPECT_EQ(fade(0, 20), 0x00FF) << "the new profile's 16-bit pair";
+    fixture->universe = 2;
+    fixture->address = 100;
+    EXPECT_EQ(fade(2, 100), 0x00FF) << "at the fixture's new place";
+    fixture->address = 40000;
+    EXPECT_EQ(fade(2, 100), 0x0009) << "nothing where the fixture was";
+    fixture->profile = nullptr;     // a virtual fixture: one channel
+    fixture->address = 7;
+    EXPECT_EQ(fade(2, 7), 0x0009) << "the one channel fades, the next is not the fixture's";
+}
