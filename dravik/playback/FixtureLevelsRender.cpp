@@ -163,10 +163,7 @@ OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(const SStepSlot& slot, 
 
     const int dimmer = live ? scene->dimmer : 50;
     const bool htp = scene->priority == 0;
-    if (snaps.Any(universe)) {
-        for (int a = lo; a < hi; ++a)
-            snaps.Clear(universe, a);
-    }
+    snaps.ClearRange(universe, lo, hi - lo);
 
     // Highest takes precedence compares against what the universe held before this record.
     unsigned char before[kChannels];

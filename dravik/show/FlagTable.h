@@ -97,6 +97,30 @@ public:
         return wasClear && value != 0;
     }
     void Clear(int universe, int address) { Set(universe, address, 0); }
+    // Clears the flags at [address, address + count) of the universe, which must lie inside
+    // it: found through the bits, so a range with few or no flags set costs little.
+    void ClearRange(int universe, int address, int count)
+    {
+        const size_t u = static_cast<size_t>(universe);
+        if (m_counts[u] == 0)
+            return;
+        unsigned char* row = m_own[u].get();
+        std::uint64_t* bits = m_bits.data() + u * WORDS;
+        const int end = address + count;
+        for (int a = address; a < end;) {
+            const int word = a >> 6;
+            const int first = a & 63;
+            const int last = std::min(end - (word << 6), 64);     // one past, in the word
+            const std::uint64_t mask = (last == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << last) - 1) &
+                                       ~((std::uint64_t(1) << first) - 1);
+            for (std::uint64_t set = bits[word] & mask; set; set &= set - 1) {
+                row[(word << 6) + __builtin_ctzll(set)] = 0;
+                --m_counts[u];
+            }
+            bits[word] &= ~mask;
+            a = (word + 1) << 6;
+        }
+    }
 
     void Fill(unsigned char value)
     {
