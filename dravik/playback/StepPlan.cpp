@@ -1,9 +1,11 @@
 #include "playback/StepPlan.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "fixtures/Fixture.h"
 #include "fixtures/PatchValue.h"
+#include "show/UniverseTable.h"
 
 namespace {
 template <typename T>
@@ -45,8 +47,16 @@ void CStepPlan::Build(const std::vector<SStepSlot>& layout)
             record.flags = UNPLANNED;
             continue;
         }
-        record.size = static_cast<std::uint16_t>(slot.size);
-        record.nbChannels = static_cast<std::uint16_t>(slot.nbChannels);
+        const int first = std::max(address, 0);
+        const int end = std::min(address + slot.nbChannels, int(CUniverseTable<unsigned char>::CHANNELS));
+        if (end <= first) {
+            record.flags = EMPTY;
+        } else {
+            record.first = static_cast<std::uint16_t>(first);
+            record.count = static_cast<std::uint16_t>(end - first);
+            if (slot.size < end - address || end - first > 64)
+                record.flags = NOT_PLAIN;
+        }
         record.universe = static_cast<std::int16_t>(universe);
         record.address = static_cast<std::int16_t>(address);
         record.profile = profile;

@@ -12,8 +12,8 @@ class CFixtureProfile;
 // lie, and its fixture's current profile, in 16 bytes.
 struct SRenderSlot {
     std::int32_t offset;        // of the first byte in the step's block
-    std::uint16_t size;         // stored bytes
-    std::uint16_t nbChannels;
+    std::uint16_t first;        // the first channel inside the universe: max(address, 0)
+    std::uint16_t count;        // how many from there lie inside it (0 with EMPTY)
     std::int16_t universe;      // the fixture's
     std::int16_t address;
     std::uint16_t profile;      // index into CStepPlan::Profile, NO_PROFILE for a virtual fixture
@@ -34,6 +34,10 @@ public:
     enum : std::uint16_t {
         NO_FIXTURE = 1,     // a record without fixture: never rendered
         UNPLANNED = 2,      // a place or size beyond 16 bits: read through the slot and fixture
+        EMPTY = 4,          // no channel of the record lies inside its universe
+        // Not a plain record whatever its scene: shorter than its fixture (the missing levels
+        // read as 0) or of more channels than one word of flags holds.
+        NOT_PLAIN = 8,
     };
 
     bool IsCurrent() const;

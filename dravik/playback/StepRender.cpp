@@ -59,9 +59,9 @@ inline void Prefetch(const SSceneRender& render, const SRenderSlot* records, int
         return;
     const SRenderSlot& record = records[i + kPrefetchAhead];
     const int u = record.universe;
-    const int a = record.address;
-    if (record.flags || unsigned(u) >= unsigned(render.universes) || unsigned(a) >= unsigned(kChannels) ||
-        !universes[u])
+    const int a = record.first;
+    if ((record.flags & (CStepPlan::NO_FIXTURE | CStepPlan::UNPLANNED | CStepPlan::EMPTY)) ||
+        unsigned(u) >= unsigned(render.universes) || !universes[u])
         return;
     __builtin_prefetch(render.active->BitRow(u) + (a >> 6));
     __builtin_prefetch(universes[u] + a, 1);
@@ -95,6 +95,9 @@ inline std::uint64_t MaxBytes(std::uint64_t a, std::uint64_t b)
 // `active`), by priority. Writing a channel twice gives what writing it once does, so the
 // words of a record may overlap.
 template <int width>
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
 inline void WriteWord(unsigned char* out, const unsigned char* level, std::uint64_t active, bool htp)
 {
     std::uint64_t current = 0;
@@ -116,25 +119,20 @@ __attribute__((always_inline))
 inline bool RenderPlainRecord(const SSceneRender& render, const SRenderSlot& record, const unsigned char* block,
                               unsigned char** universes)
 {
-    if (!render.plain || record.flags)
+    if (!render.plain || (record.flags & ~CStepPlan::EMPTY))
         return false;
     const int u = record.universe;
-    if (unsigned(u) >= unsigned(render.universes) || !universes[u])
+    if ((record.flags & CStepPlan::EMPTY) || unsigned(u) >= unsigned(render.universes) || !universes[u])
         return true;
-    const int address = record.address;
-    const int lo = std::max(address, 0);
-    const int hi = std::min(address + int(record.nbChannels), kChannels);
-    const int n = hi - lo;
-    if (n <= 0)
-        return true;
-    // A record shorter than its fixture (the missing levels read as 0), of more channels
-    // than one word of flags holds, or with snap flags to clear.
-    if (record.size < hi - address || n > 64 || render.snap->Any(u))
+    // Snap flags to clear: the full writer does that.
+    if (render.snap->Any(u))
         return false;
+    const int lo = record.first;
+    const int n = record.count;
     const std::uint64_t active = render.active->Bits(u, lo, n);
     if (!active)
         return true;
-    const unsigned char* level = block + record.offset + (lo - address);
+    const unsigned char* level = block + record.offset + (lo - record.address);
     unsigned char* out = universes[u] + lo;
 #ifdef OB_WORD_RECORDS
     if (n >= 8) {
@@ -176,8 +174,8 @@ inline void RenderRecord(const SSceneRender& render, const CStep& step, const SR
     const SRenderSlot& record = records[i];
     if (RenderPlainRecord(render, record, block, universes))
         return;
-    if (record.flags & CStepPlan::NO_FIXTURE)
-        return;
+    if (record.flags & (CStepPlan::NO_FIXTURE | CStepPlan::EMPTY))
+        return;     // nothing of it lies in a universe
     const unsigned char* bytes = block + record.offset;
     if (record.flags & CStepPlan::UNPLANNED)
         CFixtureLevels::WriteDmxLevels(step.Slot(i), bytes, render.scene, universes, render.live);
