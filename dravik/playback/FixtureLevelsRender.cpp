@@ -9,6 +9,7 @@
 #include "fixtures/FixtureProfile.h"
 #include "frame/OBColorConv.h"
 #include "fixtures/Fixture.h"
+#include "playback/DimmerCurves.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"
 
@@ -22,11 +23,6 @@
 
 namespace {
 const int kChannels = CUniverseTable<unsigned char>::CHANNELS;
-
-unsigned char Truncated(float value)
-{
-    return static_cast<unsigned char>(static_cast<int>(value));
-}
 
 // What blackout and beam on do to a channel type: 0, 255, the default-preset value
 // (beam on only) or nothing.
@@ -61,35 +57,10 @@ eLiveWrite BeamOnWrite(obChannelType type)
     }
 }
 
-// The dimmer curves, inline in the record writer that runs them for every channel of
-// every dimmed record of every tick.
-inline void DimLevel(unsigned char& level, int dimmer)
-{
-    if (level == 0)
-        return;
-    if (dimmer > 50)
-        level = static_cast<unsigned char>(level + static_cast<int>((255 - level) * (float(dimmer - 50) / 50.0f)));
-    else
-        level = Truncated(level * (float(dimmer) / 50.0f));
-}
-
+inline void DimLevel(unsigned char& level, int dimmer) { DimmerCurves::Level(level, dimmer); }
 inline void DimColor(unsigned char& c1, unsigned char& c2, unsigned char& c3, int dimmer)
 {
-    unsigned char* components[3] = {&c1, &c2, &c3};
-    if (dimmer <= 50) {
-        const float ratio = float(dimmer) / 50.0f;
-        for (unsigned char* c : components)
-            *c = Truncated(*c * ratio);
-        return;
-    }
-    const int largest = std::max({c1, c2, c3});
-    if (largest == 0 || largest >= 255)
-        return;
-    const float boost = float(dimmer - 50) / 50.0f;
-    for (unsigned char* c : components) {
-        const int v = *c;
-        *c = Truncated(float(v) + float(255 - v) * boost * (float(v) / float(largest)));
-    }
+    DimmerCurves::Color(c1, c2, c3, dimmer);
 }
 }
 

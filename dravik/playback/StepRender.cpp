@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "fixtures/Fixture.h"
+#include "playback/DimPlans.h"
+#include "playback/DimmerCurves.h"
 #include "playback/FixtureLevels.h"
 #include "playback/Scene.h"
 #include "show/Mask.h"
@@ -27,7 +30,7 @@ const int kPrefetchAhead = 4;
 // per record: a tick renders thousands of records of a few channels each.
 struct SSceneRender
 {
-    SSceneRender(CScene* owner, bool live)
+    SSceneRender(CScene* owner, bool live, CDimPlans* dimPlans = nullptr)
         : scene(owner)
         , active(&owner->activChannels)
         , snap(&owner->snapChannels)
@@ -37,7 +40,15 @@ struct SSceneRender
         // the full writer handles the rest.
         , plain(!live || (owner->dimmer == 50 && !owner->blackout && !owner->beamOn && !owner->liveColor))
         , live(live)
+        , dims(dimPlans)
     {
+    }
+
+    // Whether the scene's only live option is its dimmer: the records render through the
+    // dim plans then.
+    static bool DimmerOnly(const CScene* scene, bool live)
+    {
+        return live && scene->dimmer != 50 && !scene->blackout && !scene->beamOn && !scene->liveColor;
     }
 
     CScene* scene;
@@ -47,6 +58,7 @@ struct SSceneRender
     bool htp;
     bool plain;
     bool live;
+    CDimPlans* dims;     // with a dimmer as the only live option, else null
 };
 
 // Between ticks the caches go cold: the scene's flags and the output around a record are
@@ -110,6 +122,42 @@ inline void WriteWord(unsigned char* out, const unsigned char* level, std::uint6
 }
 #endif
 
+// The `n` levels (at most 64) where bit i of `active` is set, by priority: overwrite, or
+// the higher level with `htp`.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline void WriteLevels(unsigned char* out, const unsigned char* level, int n, std::uint64_t active, bool htp)
+{
+#ifdef OB_WORD_RECORDS
+    if (n >= 8) {
+        int i = 0;
+        for (; i + 8 <= n; i += 8)
+            WriteWord<8>(out + i, level + i, active >> i, htp);
+        if (i < n)
+            WriteWord<8>(out + n - 8, level + n - 8, active >> (n - 8), htp);
+        return;
+    }
+    if (n >= 4) {
+        WriteWord<4>(out, level, active, htp);
+        if (n > 4)
+            WriteWord<4>(out + n - 4, level + n - 4, active >> (n - 4), htp);
+        return;
+    }
+#endif
+    if (htp) {
+        for (int i = 0; i < n; ++i) {
+            if (((active >> i) & 1) && level[i] > out[i])
+                out[i] = level[i];
+        }
+    } else {
+        for (int i = 0; i < n; ++i) {
+            if ((active >> i) & 1)
+                out[i] = level[i];
+        }
+    }
+}
+
 // One record into the universes in the plain case; false when the record needs the full
 // writer (which gives the same result for the plain case too). It calls nothing, so the
 // loop over the records keeps everything in registers.
@@ -134,33 +182,93 @@ inline bool RenderPlainRecord(const SSceneRender& render, const SRenderSlot& rec
         return true;
     const unsigned char* level = block + record.offset + (lo - record.address);
     unsigned char* out = universes[u] + lo;
-#ifdef OB_WORD_RECORDS
-    if (n >= 8) {
-        int i = 0;
-        for (; i + 8 <= n; i += 8)
-            WriteWord<8>(out + i, level + i, active >> i, render.htp);
-        if (i < n)
-            WriteWord<8>(out + n - 8, level + n - 8, active >> (n - 8), render.htp);
-        return true;
-    }
-    if (n >= 4) {
-        WriteWord<4>(out, level, active, render.htp);
-        if (n > 4)
-            WriteWord<4>(out + n - 4, level + n - 4, active >> (n - 4), render.htp);
-        return true;
-    }
+    WriteLevels(out, level, n, active, render.htp);
+    return true;
+}
+
+// A record of a scene whose only live option is its dimmer, as the record writer renders
+// it: the levels by priority, then the profile's dimmer channels through the curve, each
+// colour group's components together and its white through the curve (in the profile's
+// order; with highest takes precedence each against what the universe held before the
+// record). False when the record needs the record writer itself.
+#if defined(__GNUC__)
+__attribute__((always_inline))
 #endif
-    if (render.htp) {
-        for (int i = 0; i < n; ++i) {
-            if (((active >> i) & 1) && level[i] > out[i])
-                out[i] = level[i];
-        }
-    } else {
-        for (int i = 0; i < n; ++i) {
-            if ((active >> i) & 1)
-                out[i] = level[i];
-        }
+inline bool RenderDimmedRecord(const SSceneRender& render, const CStep& step, int i, const SRenderSlot& record,
+                               const unsigned char* block, unsigned char** universes)
+{
+    if (!render.dims || (record.flags & ~CStepPlan::EMPTY))
+        return false;
+    const int u = record.universe;
+    if ((record.flags & CStepPlan::EMPTY) || unsigned(u) >= unsigned(render.universes) || !universes[u])
+        return true;
+    if (render.snap->Any(u))
+        return false;
+    // The writer dims by the profile the record was made with.
+    const CFixtureProfile* profile = step.Slot(i).profile;
+    const SDimPlan* plan = profile ? render.dims->Of(profile) : nullptr;
+    if (profile && !plan)
+        return false;
+    const int lo = record.first;
+    const int n = record.count;
+    const std::uint64_t active = render.active->Bits(u, lo, n);
+    if (!active)
+        return true;
+    const unsigned char* level = block + record.offset + (lo - record.address);
+    unsigned char* out = universes[u] + lo;
+    const bool htp = render.htp;
+    if (!plan) {
+        WriteLevels(out, level, n, active, htp);    // a raw channel: nothing to dim
+        return true;
     }
+    unsigned char before[64];
+    if (htp)
+        std::memcpy(before, out, size_t(n));
+    else
+        WriteLevels(out, level, n, active, false);
+    // Channel k of the record is at lo + k; a profile index outside [lo, lo + n) is -1.
+    const int shift = record.address - lo;
+    auto place = [shift, n](int index) {
+        const int k = index < 0 ? -1 : index + shift;
+        return k >= 0 && k < n ? k : -1;
+    };
+    auto on = [active](int k) { return ((active >> k) & 1) != 0; };
+    std::uint64_t handled = 0;
+    auto put = [&](int k, unsigned char v) {
+        if (!htp || v >= before[k])
+            out[k] = v;
+        handled |= std::uint64_t(1) << k;
+    };
+    const CDimPlans& dims = *render.dims;
+    for (int d = 0; d < plan->dimmers; ++d) {
+        const int k = place(plan->dimmer[d]);
+        if (k >= 0 && on(k))
+            put(k, dims.Level(level[k]));
+    }
+    for (int g = 0; g < plan->groups; ++g) {
+        const std::int16_t* group = plan->group[g];
+        int at[3];
+        bool any = false;
+        for (int c = 0; c < 3; ++c) {
+            at[c] = place(group[c]);
+            any = any || (at[c] >= 0 && on(at[c]));
+        }
+        if (any) {
+            unsigned char v[3];
+            for (int c = 0; c < 3; ++c)
+                v[c] = at[c] >= 0 ? level[at[c]] : 0;
+            DimmerCurves::Color(v[0], v[1], v[2], dims.Dimmer());
+            for (int c = 0; c < 3; ++c) {
+                if (at[c] >= 0 && on(at[c]))
+                    put(at[c], v[c]);
+            }
+        }
+        const int white = place(group[3]);
+        if (white >= 0 && on(white))
+            put(white, dims.Level(level[white]));
+    }
+    if (htp)
+        WriteLevels(out, level, n, active & ~handled, true);
     return true;
 }
 
@@ -172,7 +280,8 @@ inline void RenderRecord(const SSceneRender& render, const CStep& step, const SR
                          const unsigned char* block, unsigned char** universes)
 {
     const SRenderSlot& record = records[i];
-    if (RenderPlainRecord(render, record, block, universes))
+    if (RenderPlainRecord(render, record, block, universes) ||
+        RenderDimmedRecord(render, step, i, record, block, universes))
         return;
     if (record.flags & (CStepPlan::NO_FIXTURE | CStepPlan::EMPTY))
         return;     // nothing of it lies in a universe
@@ -194,7 +303,10 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
     if (live && stepCount > 0 && scene->phasing > 0) {
         // Record i is taken from the step i x shift places back, so the fixtures of a
         // chase run behind one another.
-        const SSceneRender render(scene, true);
+        std::optional<CDimPlans> dims;
+        if (SSceneRender::DimmerOnly(scene, true))
+            dims.emplace(scene->dimmer);
+        const SSceneRender render(scene, true, dims ? &*dims : nullptr);
         const int current = std::max(scene->steps.indexOf(this), 0);
         const int shift = scene->phasing * stepCount / 100;
         for (int i = 0; i < records; ++i) {
@@ -211,7 +323,10 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
         }
     } else if (records > 0 && scene) {
         // Without a scene there are no flags to render by.
-        const SSceneRender render(scene, live);
+        std::optional<CDimPlans> dims;
+        if (SSceneRender::DimmerOnly(scene, live))
+            dims.emplace(scene->dimmer);
+        const SSceneRender render(scene, live, dims ? &*dims : nullptr);
         const SRenderSlot* packed = Plan().Records();
         const unsigned char* block = m_bytes.data();
         for (int i = 0; i < records; ++i) {

@@ -441,3 +441,74 @@ TEST_F(LevelRenderTest, TheStepRendersWhereItsFixturesAreNow)
     EXPECT_EQ(Out(0, 10, 4), (Levels{0, 0, 0, 0}));
     EXPECT_EQ(Out(3, 0, 2), (Levels{5, 6}));
 }
+
+// Under a scene dimmer a step renders its records through per-profile plans and the
+// dimmer curve as a table: it must agree with the record writer for every dimmer on either
+// side of 50, either priority, partly active records, colour groups cut at channel 511 or
+// before channel 0, several profiles in turn (more than the plans keep at once), a profile
+// with more dimmers than a plan holds, raw channels and records shorter than their fixture.
+TEST_F(LevelRenderTest, TheStepRenderAgreesWithTheRecordWriterUnderADimmer)
+{
+    ProfileBuilder withWhite, plainRgb, rgbOnly, cmy;
+    RgbDimmer(withWhite, true);
+    RgbDimmer(plainRgb);
+    for (obChannelType type : {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE})
+        rgbOnly.Add(type);
+    for (obChannelType type : {CHANNEL_DIMMER, CHANNEL_CYAN, CHANNEL_MAGENTA, CHANNEL_YELLOW})
+        cmy.Add(type);
+    CFixture* full = kit.Patch(withWhite.Sort(), 0, 10);
+    CFixture* partly = kit.Patch(withWhite.profile.get(), 0, 30);
+    CFixture* second = kit.Patch(plainRgb.Sort(), 0, 40);
+    CFixture* colours = kit.Patch(rgbOnly.Sort(), 0, 50);
+    CFixture* subtractive = kit.Patch(cmy.Sort(), 0, 60);
+    CFixture* dimmers = kit.Patch(2, 0, 70);
+    CFixture* many = kit.Patch(40, 2, 100);            // more dimmers than a plan holds
+    CFixture* edge = kit.Patch(withWhite.profile.get(), 1, 508);    // gobo and white past 511
+    CFixture* before = kit.Patch(withWhite.profile.get(), 3, 0);    // moved to -2 below
+    CFixture* shortOne = kit.Patch(withWhite.profile.get(), 3, 200);
+    CFixture* raw = kit.Patch(1, 0, 90);
+    raw->profile = nullptr;
+    const Levels six = {200, 255, 100, 0, 77, 120};
+    CStep* step = CSceneKit::AddStep(scene, {{full, six},
+                                             {partly, {90, 10, 20, 30, 40, 50}},
+                                             {second, {0, 0, 0, 0, 9}},
+                                             {colours, {255, 0, 128}},
+                                             {subtractive, {100, 200, 30, 255}},
+                                             {dimmers, {1, 254}},
+                                             {edge, six},
+                                             {before, six},
+                                             {shortOne, {200, 100}},
+                                             {raw, {66}},
+                                             {full, {5, 6, 7, 8, 9, 10}}});
+    CRecordRef manyRecord = step->AddRecord(many);
+    for (int i = 0; i < 40; ++i)
+        manyRecord->PutLevel(i, static_cast<unsigned char>(6 * i + 3));
+    before->address = -2;
+    for (int u = 0; u < 4; ++u)
+        for (int a = 0; a < 512; ++a)
+            scene.SetActivChannel(u, a, true);
+    for (int i : {1, 3, 5})
+        scene.SetActivChannel(0, 30 + i, false);
+
+    for (int dimmer : {0, 1, 30, 49, 51, 75, 100}) {
+        for (int priority : {0, 1}) {
+            scene.dimmer = dimmer;
+            scene.priority = priority;
+            CUniverseTable<unsigned char> expected;
+            expected.Allocate(out.Count(), 0);
+            for (CUniverseTable<unsigned char>* table : {&out, &expected})
+                for (int u = 0; u < table->Count(); ++u)
+                    for (int a = 0; a < 512; ++a)
+                        (*table)[u][a] = static_cast<unsigned char>((u * 31 + a * 7) % 256);
+            step->WriteDmxLevels(out.Data(), true);
+            for (int i = 0; i < step->RecordCount(); ++i)
+                CFixtureLevels(step, i).WriteDmxLevels(expected.Data(), true);
+            for (int u = 0; u < out.Count(); ++u)
+                for (int a = 0; a < 512; ++a)
+                    ASSERT_EQ(out[u][a], expected[u][a])
+                        << "dimmer " << dimmer << ", priority " << priority << " at " << u << "/" << a;
+        }
+    }
+    delete step;
+    scene.steps.clear();
+}

@@ -1,0 +1,66 @@
+#include "playback/DimPlans.h"
+
+#include "fixtures/FixtureProfile.h"
+#include "playback/DimmerCurves.h"
+
+namespace {
+// A channel's index as a plan keeps it: -1 for a missing channel, and for an index no
+// fixture address could bring inside a universe (read as missing by the record writer too).
+bool PlanIndex(const COBChannel* channel, std::int16_t& index)
+{
+    if (!channel) {
+        index = -1;
+        return true;
+    }
+    if (channel->index < 0 || channel->index >= 4096)
+        return false;
+    index = static_cast<std::int16_t>(channel->index);
+    return true;
+}
+
+bool Build(SDimPlan& plan, const CFixtureProfile* profile)
+{
+    plan.profile = profile;
+    plan.dimmers = profile->dimmers.size();
+    plan.groups = profile->colorBeams.size();
+    if (plan.dimmers > SDimPlan::kMaxDimmers || plan.groups > SDimPlan::kMaxGroups)
+        return false;
+    for (int k = 0; k < plan.dimmers; ++k)
+        if (!PlanIndex(profile->dimmers.at(k), plan.dimmer[k]))
+            return false;
+    for (int g = 0; g < plan.groups; ++g)
+        for (int c = 0; c < 4; ++c)
+            if (!PlanIndex(profile->colorBeams.at(g).channels[c], plan.group[g][c]))
+                return false;
+    return true;
+}
+}
+
+CDimPlans::CDimPlans(int dimmer) : m_dimmer(dimmer)
+{
+    for (int v = 0; v < 256; ++v) {
+        unsigned char level = static_cast<unsigned char>(v);
+        DimmerCurves::Level(level, dimmer);
+        m_levels[v] = level;
+    }
+}
+
+const SDimPlan* CDimPlans::Of(const CFixtureProfile* profile)
+{
+    if (profile == m_lastProfile)
+        return m_lastPlan;
+    m_lastProfile = profile;
+    for (int k = 0; k < m_used; ++k) {
+        if (m_plans[k].profile == profile)
+            return m_lastPlan = &m_plans[k];
+    }
+    SDimPlan& plan = m_plans[m_next];
+    m_next = (m_next + 1) % kSlots;
+    if (m_used < kSlots)
+        ++m_used;
+    if (!Build(plan, profile)) {
+        plan.profile = nullptr;     // not found again: asked again, it fails again
+        return m_lastPlan = nullptr;
+    }
+    return m_lastPlan = &plan;
+}
