@@ -60,6 +60,8 @@ void CStepPlan::Build(const std::vector<SStepSlot>& layout)
         record.universe = static_cast<std::int16_t>(universe);
         record.address = static_cast<std::int16_t>(address);
         record.profile = profile;
+        if (slot.profile != fixture->profile)
+            record.flags |= OTHER_PROFILE;
     }
 }
 

@@ -38,6 +38,11 @@ public:
         // Not a plain record whatever its scene: shorter than its fixture (the missing levels
         // read as 0) or of more channels than one word of flags holds.
         NOT_PLAIN = 8,
+        // The record was made with another profile than the fixture has now (the record
+        // writer dims and colours by the one it was made with).
+        OTHER_PROFILE = 16,
+        // Rendered by the record writer whatever the scene.
+        FULL_WRITER = NO_FIXTURE | UNPLANNED | NOT_PLAIN,
     };
 
     bool IsCurrent() const;

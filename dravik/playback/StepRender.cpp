@@ -167,7 +167,7 @@ __attribute__((always_inline))
 inline bool RenderPlainRecord(const SSceneRender& render, const SRenderSlot& record, const unsigned char* block,
                               unsigned char** universes)
 {
-    if (!render.plain || (record.flags & ~CStepPlan::EMPTY))
+    if (!render.plain || (record.flags & CStepPlan::FULL_WRITER))
         return false;
     const int u = record.universe;
     if ((record.flags & CStepPlan::EMPTY) || unsigned(u) >= unsigned(render.universes) || !universes[u])
@@ -194,18 +194,21 @@ inline bool RenderPlainRecord(const SSceneRender& render, const SRenderSlot& rec
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
-inline bool RenderDimmedRecord(const SSceneRender& render, const CStep& step, int i, const SRenderSlot& record,
-                               const unsigned char* block, unsigned char** universes)
+inline bool RenderDimmedRecord(const SSceneRender& render, const CStep& step, const CStepPlan& stepPlan, int i,
+                               const SRenderSlot& record, const unsigned char* block, unsigned char** universes)
 {
-    if (!render.dims || (record.flags & ~CStepPlan::EMPTY))
+    if (!render.dims || (record.flags & CStepPlan::FULL_WRITER))
         return false;
     const int u = record.universe;
     if ((record.flags & CStepPlan::EMPTY) || unsigned(u) >= unsigned(render.universes) || !universes[u])
         return true;
     if (render.snap->Any(u))
         return false;
-    // The writer dims by the profile the record was made with.
-    const CFixtureProfile* profile = step.Slot(i).profile;
+    // The writer dims by the profile the record was made with: mostly the fixture's own,
+    // which the plan holds without a read of the record's slot.
+    const CFixtureProfile* profile = (record.flags & CStepPlan::OTHER_PROFILE) ? step.Slot(i).profile
+                                     : record.profile == CStepPlan::NO_PROFILE ? nullptr
+                                                                              : stepPlan.Profile(record.profile);
     const SDimPlan* plan = profile ? render.dims->Of(profile) : nullptr;
     if (profile && !plan)
         return false;
@@ -272,16 +275,17 @@ inline bool RenderDimmedRecord(const SSceneRender& render, const CStep& step, in
     return true;
 }
 
-// Record i of `step` (`records`: its plan's) by its scene's settings in `render`.
+// Record i of `step` (`plan` its plan, `records` the plan's records) by its scene's
+// settings in `render`.
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
-inline void RenderRecord(const SSceneRender& render, const CStep& step, const SRenderSlot* records, int i,
-                         const unsigned char* block, unsigned char** universes)
+inline void RenderRecord(const SSceneRender& render, const CStep& step, const CStepPlan& plan,
+                         const SRenderSlot* records, int i, const unsigned char* block, unsigned char** universes)
 {
     const SRenderSlot& record = records[i];
     if (RenderPlainRecord(render, record, block, universes) ||
-        RenderDimmedRecord(render, step, i, record, block, universes))
+        RenderDimmedRecord(render, step, plan, i, record, block, universes))
         return;
     if (record.flags & (CStepPlan::NO_FIXTURE | CStepPlan::EMPTY))
         return;     // nothing of it lies in a universe
@@ -316,10 +320,12 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
             const CStep* source = scene->steps.at(index);
             if (i >= source->RecordCount())
                 continue;
-            if (source->scene == scene)
-                RenderRecord(render, *source, source->Plan().Records(), i, source->m_bytes.data(), universes);
-            else
+            if (source->scene == scene) {
+                const CStepPlan& plan = source->Plan();
+                RenderRecord(render, *source, plan, plan.Records(), i, source->m_bytes.data(), universes);
+            } else {
                 CFixtureLevels::WriteDmxLevels(source->Slot(i), source->Bytes(i), source->scene, universes, true);
+            }
         }
     } else if (records > 0 && scene) {
         // Without a scene there are no flags to render by.
@@ -327,11 +333,12 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
         if (SSceneRender::DimmerOnly(scene, live))
             dims.emplace(scene->dimmer);
         const SSceneRender render(scene, live, dims ? &*dims : nullptr);
-        const SRenderSlot* packed = Plan().Records();
+        const CStepPlan& plan = Plan();
+        const SRenderSlot* packed = plan.Records();
         const unsigned char* block = m_bytes.data();
         for (int i = 0; i < records; ++i) {
             Prefetch(render, packed, i, records, universes);
-            RenderRecord(render, *this, packed, i, block, universes);
+            RenderRecord(render, *this, plan, packed, i, block, universes);
         }
     }
 

@@ -446,7 +446,8 @@ TEST_F(LevelRenderTest, TheStepRendersWhereItsFixturesAreNow)
 // dimmer curve as a table: it must agree with the record writer for every dimmer on either
 // side of 50, either priority, partly active records, colour groups cut at channel 511 or
 // before channel 0, several profiles in turn (more than the plans keep at once), a profile
-// with more dimmers than a plan holds, raw channels and records shorter than their fixture.
+// with more dimmers than a plan holds, raw channels, records shorter than their fixture and
+// a record made with another profile than its fixture has now.
 TEST_F(LevelRenderTest, TheStepRenderAgreesWithTheRecordWriterUnderADimmer)
 {
     ProfileBuilder withWhite, plainRgb, rgbOnly, cmy;
@@ -468,6 +469,7 @@ TEST_F(LevelRenderTest, TheStepRenderAgreesWithTheRecordWriterUnderADimmer)
     CFixture* shortOne = kit.Patch(withWhite.profile.get(), 3, 200);
     CFixture* raw = kit.Patch(1, 0, 90);
     raw->profile = nullptr;
+    CFixture* replaced = kit.Patch(withWhite.profile.get(), 2, 300);     // given another profile below
     const Levels six = {200, 255, 100, 0, 77, 120};
     CStep* step = CSceneKit::AddStep(scene, {{full, six},
                                              {partly, {90, 10, 20, 30, 40, 50}},
@@ -479,11 +481,13 @@ TEST_F(LevelRenderTest, TheStepRenderAgreesWithTheRecordWriterUnderADimmer)
                                              {before, six},
                                              {shortOne, {200, 100}},
                                              {raw, {66}},
+                                             {replaced, six},
                                              {full, {5, 6, 7, 8, 9, 10}}});
     CRecordRef manyRecord = step->AddRecord(many);
     for (int i = 0; i < 40; ++i)
         manyRecord->PutLevel(i, static_cast<unsigned char>(6 * i + 3));
     before->address = -2;
+    replaced->profile = rgbOnly.profile.get();     // the record keeps the profile it was made with
     for (int u = 0; u < 4; ++u)
         for (int a = 0; a < 512; ++a)
             scene.SetActivChannel(u, a, true);
