@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "fixtures/Fixture.h"
-#include "playback/DimPlans.h"
 #include "playback/DimmerCurves.h"
 #include "playback/FixtureLevels.h"
+#include "playback/LivePlans.h"
 #include "playback/Scene.h"
 #include "show/Mask.h"
 
@@ -30,7 +30,7 @@ const int kPrefetchAhead = 4;
 // per record: a tick renders thousands of records of a few channels each.
 struct SSceneRender
 {
-    SSceneRender(CScene* owner, bool live, CDimPlans* dimPlans = nullptr)
+    SSceneRender(CScene* owner, bool live, CLivePlans* plans = nullptr)
         : scene(owner)
         , active(&owner->activChannels)
         , snap(&owner->snapChannels)
@@ -40,15 +40,8 @@ struct SSceneRender
         // the full writer handles the rest.
         , plain(!live || (owner->dimmer == 50 && !owner->blackout && !owner->beamOn && !owner->liveColor))
         , live(live)
-        , dims(dimPlans)
+        , livePlans(plans)
     {
-    }
-
-    // Whether the scene's only live option is its dimmer: the records render through the
-    // dim plans then.
-    static bool DimmerOnly(const CScene* scene, bool live)
-    {
-        return live && scene->dimmer != 50 && !scene->blackout && !scene->beamOn && !scene->liveColor;
     }
 
     CScene* scene;
@@ -58,7 +51,7 @@ struct SSceneRender
     bool htp;
     bool plain;
     bool live;
-    CDimPlans* dims;     // with a dimmer as the only live option, else null
+    CLivePlans* livePlans;  // when the scene's live options are its dimmer and live colour only
 };
 
 // Between ticks the caches go cold: the scene's flags and the output around a record are
@@ -186,34 +179,36 @@ inline bool RenderPlainRecord(const SSceneRender& render, const SRenderSlot& rec
     return true;
 }
 
-// A record of a scene whose only live option is its dimmer, as the record writer renders
-// it: the levels by priority, then the profile's dimmer channels through the curve, each
-// colour group's components together and its white through the curve (in the profile's
-// order; with highest takes precedence each against what the universe held before the
-// record). False when the record needs the record writer itself.
+// A record of a scene whose live options are its dimmer and live colour only, as the
+// record writer renders it: its snap flags cleared, the levels by priority, with a dimmer
+// the profile's dimmer channels through the curve, each colour group's components together
+// and its white through the curve, then the live colour over the active colour channels
+// (in the profile's order; with highest takes precedence each against what the universe
+// held before the record). False when the record needs the record writer itself.
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
-inline bool RenderDimmedRecord(const SSceneRender& render, const CStep& step, const CStepPlan& stepPlan, int i,
-                               const SRenderSlot& record, const unsigned char* block, unsigned char** universes)
+inline bool RenderLiveRecord(const SSceneRender& render, const CStep& step, const CStepPlan& stepPlan, int i,
+                             const SRenderSlot& record, const unsigned char* block, unsigned char** universes)
 {
-    if (!render.dims || (record.flags & CStepPlan::FULL_WRITER))
+    if (!render.livePlans || (record.flags & CStepPlan::FULL_WRITER))
         return false;
     const int u = record.universe;
     if ((record.flags & CStepPlan::EMPTY) || unsigned(u) >= unsigned(render.universes) || !universes[u])
         return true;
-    if (render.snap->Any(u))
-        return false;
-    // The writer dims by the profile the record was made with: mostly the fixture's own,
+    CLivePlans& plans = *render.livePlans;
+    // The writer goes by the profile the record was made with: mostly the fixture's own,
     // which the plan holds without a read of the record's slot.
     const CFixtureProfile* profile = (record.flags & CStepPlan::OTHER_PROFILE) ? step.Slot(i).profile
                                      : record.profile == CStepPlan::NO_PROFILE ? nullptr
                                                                               : stepPlan.Profile(record.profile);
-    const SDimPlan* plan = profile ? render.dims->Of(profile) : nullptr;
+    const SLivePlan* plan = profile ? plans.Of(profile) : nullptr;
     if (profile && !plan)
         return false;
     const int lo = record.first;
     const int n = record.count;
+    CFlagTable& snaps = render.scene->snapChannels;
+    snaps.ClearRange(u, lo, n);
     const std::uint64_t active = render.active->Bits(u, lo, n);
     if (!active)
         return true;
@@ -221,14 +216,12 @@ inline bool RenderDimmedRecord(const SSceneRender& render, const CStep& step, co
     unsigned char* out = universes[u] + lo;
     const bool htp = render.htp;
     if (!plan) {
-        WriteLevels(out, level, n, active, htp);    // a raw channel: nothing to dim
+        WriteLevels(out, level, n, active, htp);    // a raw channel: no live option applies
         return true;
     }
     unsigned char before[64];
     if (htp)
         std::memcpy(before, out, size_t(n));
-    else
-        WriteLevels(out, level, n, active, false);
     // Channel k of the record is at lo + k; a profile index outside [lo, lo + n) is -1.
     const int shift = record.address - lo;
     auto place = [shift, n](int index) {
@@ -236,42 +229,60 @@ inline bool RenderDimmedRecord(const SSceneRender& render, const CStep& step, co
         return k >= 0 && k < n ? k : -1;
     };
     auto on = [active](int k) { return ((active >> k) & 1) != 0; };
-    std::uint64_t handled = 0;
-    auto put = [&](int k, unsigned char v) {
-        if (!htp || v >= before[k])
-            out[k] = v;
-        handled |= std::uint64_t(1) << k;
-    };
-    const CDimPlans& dims = *render.dims;
-    for (int d = 0; d < plan->dimmers; ++d) {
-        const int k = place(plan->dimmer[d]);
-        if (k >= 0 && on(k))
-            put(k, dims.Level(level[k]));
-    }
-    for (int g = 0; g < plan->groups; ++g) {
-        const std::int16_t* group = plan->group[g];
-        int at[3];
-        bool any = false;
-        for (int c = 0; c < 3; ++c) {
-            at[c] = place(group[c]);
-            any = any || (at[c] >= 0 && on(at[c]));
+
+    if (!plans.Dimmed()) {
+        WriteLevels(out, level, n, active, htp);
+    } else {
+        if (!htp)
+            WriteLevels(out, level, n, active, false);
+        std::uint64_t handled = 0;
+        auto put = [&](int k, unsigned char v) {
+            if (!htp || v >= before[k])
+                out[k] = v;
+            handled |= std::uint64_t(1) << k;
+        };
+        for (int d = 0; d < plan->dimmers; ++d) {
+            const int k = place(plan->dimmer[d]);
+            if (k >= 0 && on(k))
+                put(k, plans.Level(level[k]));
         }
-        if (any) {
-            unsigned char v[3];
-            for (int c = 0; c < 3; ++c)
-                v[c] = at[c] >= 0 ? level[at[c]] : 0;
-            DimmerCurves::Color(v[0], v[1], v[2], dims.Dimmer());
+        for (int g = 0; g < plan->groups; ++g) {
+            const std::int16_t* group = plan->group[g];
+            int at[3];
+            bool any = false;
             for (int c = 0; c < 3; ++c) {
-                if (at[c] >= 0 && on(at[c]))
-                    put(at[c], v[c]);
+                at[c] = place(group[c]);
+                any = any || (at[c] >= 0 && on(at[c]));
+            }
+            if (any) {
+                unsigned char v[3];
+                for (int c = 0; c < 3; ++c)
+                    v[c] = at[c] >= 0 ? level[at[c]] : 0;
+                DimmerCurves::Color(v[0], v[1], v[2], plans.Dimmer());
+                for (int c = 0; c < 3; ++c) {
+                    if (at[c] >= 0 && on(at[c]))
+                        put(at[c], v[c]);
+                }
+            }
+            const int white = place(group[3]);
+            if (white >= 0 && on(white))
+                put(white, plans.Level(level[white]));
+        }
+        if (htp)
+            WriteLevels(out, level, n, active & ~handled, true);
+    }
+
+    if (plans.LiveColor()) {
+        for (int g = 0; g < plan->groups; ++g) {
+            for (int c = 0; c < plan->components; ++c) {
+                const int k = place(plan->group[g][c]);
+                if (k < 0 || !on(k) || (htp && plan->color[c] < before[k]))
+                    continue;
+                out[k] = plan->color[c];
+                snaps.Set(u, lo + k);
             }
         }
-        const int white = place(group[3]);
-        if (white >= 0 && on(white))
-            put(white, dims.Level(level[white]));
     }
-    if (htp)
-        WriteLevels(out, level, n, active & ~handled, true);
     return true;
 }
 
@@ -285,7 +296,7 @@ inline void RenderRecord(const SSceneRender& render, const CStep& step, const CS
 {
     const SRenderSlot& record = records[i];
     if (RenderPlainRecord(render, record, block, universes) ||
-        RenderDimmedRecord(render, step, plan, i, record, block, universes))
+        RenderLiveRecord(render, step, plan, i, record, block, universes))
         return;
     if (record.flags & (CStepPlan::NO_FIXTURE | CStepPlan::EMPTY))
         return;     // nothing of it lies in a universe
@@ -307,10 +318,10 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
     if (live && stepCount > 0 && scene->phasing > 0) {
         // Record i is taken from the step i x shift places back, so the fixtures of a
         // chase run behind one another.
-        std::optional<CDimPlans> dims;
-        if (SSceneRender::DimmerOnly(scene, true))
-            dims.emplace(scene->dimmer);
-        const SSceneRender render(scene, true, dims ? &*dims : nullptr);
+        std::optional<CLivePlans> plans;
+        if (CLivePlans::Apply(*scene, true))
+            plans.emplace(*scene);
+        const SSceneRender render(scene, true, plans ? &*plans : nullptr);
         const int current = std::max(scene->steps.indexOf(this), 0);
         const int shift = scene->phasing * stepCount / 100;
         for (int i = 0; i < records; ++i) {
@@ -329,10 +340,10 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
         }
     } else if (records > 0 && scene) {
         // Without a scene there are no flags to render by.
-        std::optional<CDimPlans> dims;
-        if (SSceneRender::DimmerOnly(scene, live))
-            dims.emplace(scene->dimmer);
-        const SSceneRender render(scene, live, dims ? &*dims : nullptr);
+        std::optional<CLivePlans> plans;
+        if (CLivePlans::Apply(*scene, live))
+            plans.emplace(*scene);
+        const SSceneRender render(scene, live, plans ? &*plans : nullptr);
         const CStepPlan& plan = Plan();
         const SRenderSlot* packed = plan.Records();
         const unsigned char* block = m_bytes.data();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/FixtureKit.h"
 #include "support/SceneKit.h"
 #include "show/Mask.h"
@@ -442,21 +444,24 @@ TEST_F(LevelRenderTest, TheStepRendersWhereItsFixturesAreNow)
     EXPECT_EQ(Out(3, 0, 2), (Levels{5, 6}));
 }
 
-// Under a scene dimmer a step renders its records through per-profile plans and the
-// dimmer curve as a table: it must agree with the record writer for every dimmer on either
-// side of 50, either priority, partly active records, colour groups cut at channel 511 or
+// Under a scene dimmer or live colour a step renders its records through per-profile plans
+// and the dimmer curve as a table: it must agree with the record writer (levels and snap
+// flags) for every dimmer on either side of 50, live colour with and without a dimmer,
+// either priority, RGB, CMY and HSV colour, partly active records, colour groups cut at channel 511 or
 // before channel 0, several profiles in turn (more than the plans keep at once), a profile
 // with more dimmers than a plan holds, raw channels, records shorter than their fixture and
 // a record made with another profile than its fixture has now.
-TEST_F(LevelRenderTest, TheStepRenderAgreesWithTheRecordWriterUnderADimmer)
+TEST_F(LevelRenderTest, TheStepRenderAgreesWithTheRecordWriterUnderDimmerAndLiveColour)
 {
-    ProfileBuilder withWhite, plainRgb, rgbOnly, cmy;
+    ProfileBuilder withWhite, plainRgb, rgbOnly, cmy, hsv;
     RgbDimmer(withWhite, true);
     RgbDimmer(plainRgb);
     for (obChannelType type : {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE})
         rgbOnly.Add(type);
     for (obChannelType type : {CHANNEL_DIMMER, CHANNEL_CYAN, CHANNEL_MAGENTA, CHANNEL_YELLOW})
         cmy.Add(type);
+    for (obChannelType type : {CHANNEL_HUE, CHANNEL_SATURATION, CHANNEL_VALUE, CHANNEL_DIMMER})
+        hsv.Add(type);
     CFixture* full = kit.Patch(withWhite.Sort(), 0, 10);
     CFixture* partly = kit.Patch(withWhite.profile.get(), 0, 30);
     CFixture* second = kit.Patch(plainRgb.Sort(), 0, 40);
@@ -470,6 +475,7 @@ TEST_F(LevelRenderTest, TheStepRenderAgreesWithTheRecordWriterUnderADimmer)
     CFixture* raw = kit.Patch(1, 0, 90);
     raw->profile = nullptr;
     CFixture* replaced = kit.Patch(withWhite.profile.get(), 2, 300);     // given another profile below
+    CFixture* hue = kit.Patch(hsv.Sort(), 2, 320);
     const Levels six = {200, 255, 100, 0, 77, 120};
     CStep* step = CSceneKit::AddStep(scene, {{full, six},
                                              {partly, {90, 10, 20, 30, 40, 50}},
@@ -482,6 +488,7 @@ TEST_F(LevelRenderTest, TheStepRenderAgreesWithTheRecordWriterUnderADimmer)
                                              {shortOne, {200, 100}},
                                              {raw, {66}},
                                              {replaced, six},
+                                             {hue, {10, 20, 30, 40}},
                                              {full, {5, 6, 7, 8, 9, 10}}});
     CRecordRef manyRecord = step->AddRecord(many);
     for (int i = 0; i < 40; ++i)
@@ -494,9 +501,15 @@ TEST_F(LevelRenderTest, TheStepRenderAgreesWithTheRecordWriterUnderADimmer)
     for (int i : {1, 3, 5})
         scene.SetActivChannel(0, 30 + i, false);
 
-    for (int dimmer : {0, 1, 30, 49, 51, 75, 100}) {
+    scene.color = COBColor(255, 128, 0, 40);
+    struct Live { int dimmer; bool color; };
+    const Live options[] = {{0, false}, {1, false}, {30, false}, {49, false}, {51, false}, {75, false},
+                            {100, false}, {50, true}, {30, true}, {75, true}};
+    for (const Live& option : options) {
         for (int priority : {0, 1}) {
+            const int dimmer = option.dimmer;
             scene.dimmer = dimmer;
+            scene.liveColor = option.color;
             scene.priority = priority;
             CUniverseTable<unsigned char> expected;
             expected.Allocate(out.Count(), 0);
@@ -505,12 +518,17 @@ TEST_F(LevelRenderTest, TheStepRenderAgreesWithTheRecordWriterUnderADimmer)
                     for (int a = 0; a < 512; ++a)
                         (*table)[u][a] = static_cast<unsigned char>((u * 31 + a * 7) % 256);
             step->WriteDmxLevels(out.Data(), true);
+            std::vector<Levels> snapped;
+            for (int u = 0; u < out.Count(); ++u)
+                snapped.push_back(Snapped(u, 0, 512));
             for (int i = 0; i < step->RecordCount(); ++i)
                 CFixtureLevels(step, i).WriteDmxLevels(expected.Data(), true);
-            for (int u = 0; u < out.Count(); ++u)
+            for (int u = 0; u < out.Count(); ++u) {
                 for (int a = 0; a < 512; ++a)
-                    ASSERT_EQ(out[u][a], expected[u][a])
-                        << "dimmer " << dimmer << ", priority " << priority << " at " << u << "/" << a;
+                    ASSERT_EQ(out[u][a], expected[u][a]) << "dimmer " << dimmer << (option.color ? ", live colour" : "")
+                                                         << ", priority " << priority << " at " << u << "/" << a;
+                EXPECT_EQ(snapped[size_t(u)], Snapped(u, 0, 512)) << "snap flags of universe " << u;
+            }
         }
     }
     delete step;

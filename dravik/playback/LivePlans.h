@@ -1,0 +1,63 @@
+#ifndef LIVEPLANS_H
+#define LIVEPLANS_H
+
+#include <cstdint>
+
+class CFixtureProfile;
+class CScene;
+
+// A profile's dimmer channels and colour groups as the record writer walks them for a
+// scene's dimmer and live colour: in the profile's order, by channel index (-1 where a
+// channel is missing), and the scene's live colour as this profile takes it.
+struct SLivePlan {
+    static constexpr int kMaxDimmers = 32;
+    static constexpr int kMaxGroups = 16;
+
+    const CFixtureProfile* profile;
+    int dimmers;
+    std::int16_t dimmer[kMaxDimmers];
+    int groups;
+    std::int16_t group[kMaxGroups][4];      // components 0 to 2, then white
+    unsigned char color[4];                 // the live colour in the profile's colour kind
+    int components;                         // how many of `color` a group takes (3 or 4)
+};
+
+// The live options of one scene for one step render, when they are its dimmer and live
+// colour only: the dimmer curve as a table and the plans of the profiles the records meet,
+// so that a record costs look-ups instead of the curve's arithmetic and a walk of its
+// profile's lists. Kept for one render: a profile edited between two ticks is read as it
+// is now.
+class CLivePlans
+{
+public:
+    explicit CLivePlans(const CScene& scene);
+
+    // Whether the scene's live options are only these (and some apply): records render
+    // through the plans then.
+    static bool Apply(const CScene& scene, bool live);
+
+    int Dimmer() const { return m_dimmer; }
+    bool Dimmed() const { return m_dimmer != 50; }
+    bool LiveColor() const { return m_liveColor; }
+    // The dimmer curve (GetDimmerLevel) of a level.
+    unsigned char Level(unsigned char level) const { return m_levels[level]; }
+    // The plan of `profile`; null when its lists are longer than a plan holds.
+    const SLivePlan* Of(const CFixtureProfile* profile);
+
+private:
+    static constexpr int kSlots = 4;
+
+    bool Build(SLivePlan& plan, const CFixtureProfile* profile) const;
+
+    int m_dimmer;
+    bool m_liveColor;
+    unsigned char m_liveRgbw[4];
+    unsigned char m_levels[256];
+    SLivePlan m_plans[kSlots];
+    int m_used = 0;
+    int m_next = 0;
+    const CFixtureProfile* m_lastProfile = nullptr;     // the profile asked for last, and its plan
+    const SLivePlan* m_lastPlan = nullptr;
+};
+
+#endif
