@@ -36,8 +36,8 @@ struct SSceneRender
         , snap(&owner->snapChannels)
         , universes(std::min(owner->activChannels.Count(), owner->snapChannels.Count()))
         , htp(owner->priority == 0)
-        // Without a dimmer or a live option a record is its levels by priority alone;
-        // the full writer handles the rest.
+        // Without a dimmer or a live option a record is its levels by priority alone; the
+        // live plans take a dimmer and live colour, the record writer everything else.
         , plain(!live || (owner->dimmer == 50 && !owner->blackout && !owner->beamOn && !owner->liveColor))
         , live(live)
         , livePlans(plans)
