@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "playback/Scene.h"
+#include "playback/Step.h"
 #include "show/Show.h"
 
 int GetSpeedTime(int elapsed, int speed)
@@ -25,6 +26,12 @@ CPlayScene::CPlayScene(CPage* playPage, CScene* playScene) : page(playPage), sce
 {
     memLevels.Allocate(scene ? scene->nbUniverses : 0, 0);
     MemDmxLevels();
+    // Each step's render plan is made now, with the scene's other memory, rather than on
+    // the tick that first renders the step: a playing scene's ticks allocate nothing.
+    if (scene) {
+        for (const CStep* step : qAsConst(scene->steps))
+            step->Plan();
+    }
 }
 
 void CPlayScene::MemDmxLevels()
