@@ -39,6 +39,16 @@ protected:
                 list.append(a);
         return list;
     }
+    // `expected` sized as `out`, both holding the same pattern of levels (a render over
+    // output already there).
+    void Patterned(CUniverseTable<unsigned char>& expected)
+    {
+        expected.Allocate(out.Count(), 0);
+        for (CUniverseTable<unsigned char>* table : {&out, &expected})
+            for (int u = 0; u < table->Count(); ++u)
+                for (int a = 0; a < 512; ++a)
+                    (*table)[u][a] = static_cast<unsigned char>((u * 31 + a * 7) % 256);
+    }
     void Fill(int universe, int address, const Levels& levels)
     {
         for (int i = 0; i < levels.size(); ++i)
@@ -359,11 +369,7 @@ TEST_F(LevelRenderTest, TheStepRenderAgreesWithTheRecordWriter)
     for (int priority : {0, 1}) {
         scene.priority = priority;
         CUniverseTable<unsigned char> expected;
-        expected.Allocate(out.Count(), 0);
-        for (CUniverseTable<unsigned char>* table : {&out, &expected})
-            for (int u = 0; u < table->Count(); ++u)
-                for (int a = 0; a < 512; ++a)
-                    (*table)[u][a] = static_cast<unsigned char>((u * 31 + a * 7) % 256);
+        Patterned(expected);
         // A blackout render leaves snap flags; the plain render after it must clear them.
         scene.blackout = true;
         step->WriteDmxLevels(out.Data(), true);
@@ -512,11 +518,7 @@ TEST_F(LevelRenderTest, TheStepRenderAgreesWithTheRecordWriterUnderDimmerAndLive
             scene.liveColor = option.color;
             scene.priority = priority;
             CUniverseTable<unsigned char> expected;
-            expected.Allocate(out.Count(), 0);
-            for (CUniverseTable<unsigned char>* table : {&out, &expected})
-                for (int u = 0; u < table->Count(); ++u)
-                    for (int a = 0; a < 512; ++a)
-                        (*table)[u][a] = static_cast<unsigned char>((u * 31 + a * 7) % 256);
+            Patterned(expected);
             step->WriteDmxLevels(out.Data(), true);
             std::vector<Levels> snapped;
             for (int u = 0; u < out.Count(); ++u)
