@@ -17,7 +17,7 @@ struct SRenderSlot {
     std::int16_t universe;      // the fixture's
     std::int16_t address;
     std::uint16_t profile;      // index into CStepPlan::Profile, NO_PROFILE for a virtual fixture
-    std::uint16_t flags;        // 0, or why the record must be read through its fixture
+    std::uint16_t flags;        // CStepPlan::NO_FIXTURE and the others: 0 for most records
 };
 static_assert(sizeof(SRenderSlot) == 16, "a render slot is a quarter of a cache line");
 
