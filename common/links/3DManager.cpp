@@ -111,7 +111,7 @@ void C3DManager::ReadData(const QByteArray& datagram, const QHostAddress& sender
 
 namespace {
 
-// The link's byte scramble: `count` bytes of `in` into `out` (which may be `in`).
+// The link's byte scramble: `count` bytes of `in` into `out`.
 void Scramble(char* out, const unsigned char* in, int count)
 {
     const unsigned char add = CDeviceKeys::GetLinkScramble();
@@ -123,7 +123,7 @@ void Scramble(char* out, const unsigned char* in, int count)
 
 QByteArray C3DManager::EncryptPacket(const QByteArray& bytes)
 {
-    QByteArray out(bytes);
+    QByteArray out(bytes.size(), Qt::Uninitialized);
     Scramble(out.data(), reinterpret_cast<const unsigned char*>(bytes.constData()), out.size());
     return out;
 }

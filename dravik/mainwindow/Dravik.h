@@ -502,11 +502,6 @@ public slots:
     void Save();
     void SaveAs();
     void Export();
-    // Save As and Export: the name asked for, then the whole save or the export.
-    void SaveUnderNewName(bool bExport);
-    // Before New or Open replaces the show: the time line stops, the live release waits for
-    // the next show and the trigger file is forgotten.
-    void LeaveCurrentShow();
     void Print();
     void PrintPreview();
     void SavePatch();
@@ -653,6 +648,11 @@ private:
     void DeleteWizard();
     // The restart hooks the show's document upkeep calls after a read.
     void InstallShowHooks();
+    // Save As and Export: the name asked for, then the whole save or the export.
+    void SaveUnderNewName(bool bExport);
+    // Before New or Open replaces the show: the time line stops, the live release waits for
+    // the next show and the trigger file is forgotten.
+    void LeaveCurrentShow();
 
     CWindowLink<IShowHost> m_showLink;
     TriggerInputSink m_triggerSink;
