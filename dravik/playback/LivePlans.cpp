@@ -1,8 +1,8 @@
 #include "playback/LivePlans.h"
 
 #include "fixtures/FixtureProfile.h"
-#include "frame/OBColorConv.h"
 #include "playback/DimmerCurves.h"
+#include "playback/LiveRecordRules.h"
 #include "playback/Scene.h"
 
 namespace {
@@ -24,7 +24,7 @@ bool PlanIndex(const COBChannel* channel, std::int16_t& index)
 CLivePlans::CLivePlans(const CScene& scene)
     : m_dimmer(scene.dimmer)
     , m_liveColor(scene.liveColor)
-    , m_liveRgbw{scene.color.r, scene.color.g, scene.color.b, scene.color.w}
+    , m_color(scene.color)
 {
     for (int v = 0; v < 256; ++v) {
         unsigned char level = static_cast<unsigned char>(v);
@@ -52,18 +52,7 @@ bool CLivePlans::Build(SLivePlan& plan, const CFixtureProfile* profile) const
         for (int c = 0; c < 4; ++c)
             if (!PlanIndex(profile->colorBeams.at(g).channels[c], plan.group[g][c]))
                 return false;
-    // The live colour as the record writer converts it for the profile's colour kind.
-    for (int c = 0; c < 4; ++c)
-        plan.color[c] = m_liveRgbw[c];
-    plan.components = 3;
-    if (profile->colorType == COLOR_CMY) {
-        for (int c = 0; c < 3; ++c)
-            plan.color[c] = static_cast<unsigned char>(255 - plan.color[c]);
-    } else if (profile->colorType == COLOR_HSV) {
-        RGBtoHSV(plan.color[0], plan.color[1], plan.color[2]);
-    } else if (profile->hasWhite) {
-        plan.components = 4;
-    }
+    plan.components = LiveRecordRules::ColorFor(profile, m_color, plan.color);
     return true;
 }
 

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "frame/OBColor.h"
+
 class CFixtureProfile;
 class CScene;
 
@@ -12,6 +14,12 @@ class CScene;
 struct SLivePlan {
     static constexpr int kMaxDimmers = 32;
     static constexpr int kMaxGroups = 16;
+
+    // The lists as LiveRecordRules reads them.
+    int Dimmers() const { return dimmers; }
+    int Dimmer(int d) const { return dimmer[d]; }
+    int Groups() const { return groups; }
+    int Group(int g, int c) const { return group[g][c]; }
 
     const CFixtureProfile* profile;
     int dimmers;
@@ -51,7 +59,7 @@ private:
 
     int m_dimmer;
     bool m_liveColor;
-    unsigned char m_liveRgbw[4];
+    COBColor m_color;
     unsigned char m_levels[256];
     SLivePlan m_plans[kSlots];
     int m_used = 0;
