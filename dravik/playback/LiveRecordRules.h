@@ -15,13 +15,21 @@
 // 2 and the white at 3. The writer gives where a channel index lies in what it renders
 // (`at`, -1 outside it), whether that place is active (`on`), its stored level (`level`),
 // and how it writes (`put`: by priority against what the universe held before the record).
+// The rules run inside the writers' record loops, where their callables must stay in
+// registers: always inline.
+#if defined(__GNUC__)
+#define OB_RULES_INLINE inline __attribute__((always_inline))
+#else
+#define OB_RULES_INLINE inline
+#endif
+
 namespace LiveRecordRules {
 
 // The dimmer: the dimmer channels and each group's white through the curve (`dimLevel`),
 // each group's three components together, in the profile's order. Every channel written
 // is handed to `put` once per list it is in.
 template <typename Channels, typename At, typename On, typename Level, typename DimLevel, typename Put>
-inline void Dim(const Channels& channels, int dimmer, At at, On on, Level level, DimLevel dimLevel, Put put)
+OB_RULES_INLINE void Dim(const Channels& channels, int dimmer, At at, On on, Level level, DimLevel dimLevel, Put put)
 {
     for (int d = 0; d < channels.Dimmers(); ++d) {
         const int k = at(channels.Dimmer(d));
@@ -74,7 +82,7 @@ inline int ColorFor(const CFixtureProfile* profile, const COBColor& live, unsign
 // The live colour over the active colour channels of every group (`write` decides by
 // priority and marks the channel snapped).
 template <typename Channels, typename At, typename On, typename Write>
-inline void Color(const Channels& channels, const unsigned char color[4], int components, At at, On on,
+OB_RULES_INLINE void Color(const Channels& channels, const unsigned char color[4], int components, At at, On on,
                   Write write)
 {
     for (int g = 0; g < channels.Groups(); ++g) {
