@@ -322,19 +322,21 @@ void WriteRecords(const SFade& fade, const CStep* step)
         const SRenderSlot& record = packed[r];
         if (record.flags & CStepPlan::NO_FIXTURE)
             continue;
+        const CFixtureProfile* profile = nullptr;
+        int u = record.universe;
+        int address = record.address;
         if (record.flags & CStepPlan::UNPLANNED) {
             const CFixture* fixture = step->Slot(r).fixture;
-            if (fixture->profile)
-                WriteFixtureFadingDmxLevels<kHighest>(fade, plans, fixture->profile, fixture->universe,
-                                                      fixture->address);
-            else
-                WriteVirtualFixtFadingDmxLevels<kHighest>(fade, fixture->universe, fixture->address);
+            profile = fixture->profile;
+            u = fixture->universe;
+            address = fixture->address;
         } else if (record.profile != CStepPlan::NO_PROFILE) {
-            WriteFixtureFadingDmxLevels<kHighest>(fade, plans, plan.Profile(record.profile), record.universe,
-                                                  record.address);
-        } else {
-            WriteVirtualFixtFadingDmxLevels<kHighest>(fade, record.universe, record.address);
+            profile = plan.Profile(record.profile);
         }
+        if (profile)
+            WriteFixtureFadingDmxLevels<kHighest>(fade, plans, profile, u, address);
+        else
+            WriteVirtualFixtFadingDmxLevels<kHighest>(fade, u, address);
     }
 }
 }
