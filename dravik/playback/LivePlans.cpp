@@ -40,7 +40,6 @@ bool CLivePlans::Apply(const CScene& scene, bool live)
 
 bool CLivePlans::Build(SLivePlan& plan, const CFixtureProfile* profile) const
 {
-    plan.profile = profile;
     plan.dimmers = profile->dimmers.size();
     plan.groups = profile->colorBeams.size();
     if (plan.dimmers > SLivePlan::kMaxDimmers || plan.groups > SLivePlan::kMaxGroups)
@@ -58,20 +57,11 @@ bool CLivePlans::Build(SLivePlan& plan, const CFixtureProfile* profile) const
 
 const SLivePlan* CLivePlans::Of(const CFixtureProfile* profile)
 {
-    if (profile == m_lastProfile)
-        return m_lastPlan;
-    m_lastProfile = profile;
-    for (int k = 0; k < m_used; ++k) {
-        if (m_plans[k].profile == profile)
-            return m_lastPlan = &m_plans[k];
+    if (profile != m_lastProfile) {
+        m_lastProfile = profile;
+        m_lastPlan = m_plans.Find(profile, [this](SLivePlan& plan, const CFixtureProfile* key) {
+            return Build(plan, key);
+        });
     }
-    SLivePlan& plan = m_plans[m_next];
-    m_next = (m_next + 1) % kSlots;
-    if (m_used < kSlots)
-        ++m_used;
-    if (!Build(plan, profile)) {
-        plan.profile = nullptr;     // not found again: asked again, it fails again
-        return m_lastPlan = nullptr;
-    }
-    return m_lastPlan = &plan;
+    return m_lastPlan;
 }

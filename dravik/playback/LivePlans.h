@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "frame/OBColor.h"
+#include "playback/PlanCache.h"
 
 class CFixtureProfile;
 class CScene;
@@ -21,7 +22,6 @@ struct SLivePlan {
     int Groups() const { return groups; }
     int Group(int g, int c) const { return group[g][c]; }
 
-    const CFixtureProfile* profile;
     int dimmers;
     std::int16_t dimmer[kMaxDimmers];
     int groups;
@@ -53,17 +53,13 @@ public:
     const SLivePlan* Of(const CFixtureProfile* profile);
 
 private:
-    static constexpr int kSlots = 4;
-
     bool Build(SLivePlan& plan, const CFixtureProfile* profile) const;
 
     int m_dimmer;
     bool m_liveColor;
     COBColor m_color;
     unsigned char m_levels[256];
-    SLivePlan m_plans[kSlots];
-    int m_used = 0;
-    int m_next = 0;
+    CPlanCache<CFixtureProfile, SLivePlan> m_plans;
     const CFixtureProfile* m_lastProfile = nullptr;     // the profile asked for last, and its plan
     const SLivePlan* m_lastPlan = nullptr;
 };
