@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "fixtures/FixtureProfile.h"
-#include "frame/OBColorConv.h"
 #include "fixtures/Fixture.h"
 #include "playback/DimmerCurves.h"
+#include "playback/LiveRecordRules.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"
 
@@ -57,21 +57,16 @@ eLiveWrite BeamOnWrite(obChannelType type)
     }
 }
 
-inline void DimLevel(unsigned char& level, int dimmer) { DimmerCurves::Level(level, dimmer); }
-inline void DimColor(unsigned char& c1, unsigned char& c2, unsigned char& c3, int dimmer)
-{
-    DimmerCurves::Color(c1, c2, c3, dimmer);
-}
 }
 
 void GetDimmerLevel(unsigned char& level, int dimmer)
 {
-    DimLevel(level, dimmer);
+    DimmerCurves::Level(level, dimmer);
 }
 
 void GetColorDimmerLevels(unsigned char& c1, unsigned char& c2, unsigned char& c3, int dimmer)
 {
-    DimColor(c1, c2, c3, dimmer);
+    DimmerCurves::Color(c1, c2, c3, dimmer);
 }
 
 void CFixtureLevels::WriteDmxLevels(unsigned char** universes, bool live)
@@ -126,9 +121,10 @@ OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(const SStepSlot& slot, 
     const unsigned char* base = covered ? stored : padded;
     const int offset = covered ? address : 0;
     auto level = [base, offset](int a) -> unsigned char { return base[a - offset]; };
-    // The address of a profile channel when it lies in the rendered range, else -1.
-    auto place = [&](const COBChannel* channel) {
-        const int a = channel ? address + channel->index : -1;
+    // The address of a profile channel (by its index, -1 for none) when it lies in the
+    // rendered range, else -1.
+    auto at = [&](int index) {
+        const int a = index < 0 ? -1 : address + index;
         return a >= lo && a < hi ? a : -1;
     };
 
@@ -157,44 +153,16 @@ OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(const SStepSlot& slot, 
                 if (active(a))
                     out[a] = level(a);
         }
-        for (const COBChannel* channel : qAsConst(profile->dimmers)) {
-            const int a = place(channel);
-            if (a < 0 || !active(a))
-                continue;
-            unsigned char v = level(a);
-            DimLevel(v, dimmer);
-            put(a, v);
-            handled[a] = true;
-        }
-        if (profile->HasColorMixing()) {
-            for (const obColorGroup& group : qAsConst(profile->colorBeams)) {
-                int at[3];
-                bool any = false;
-                for (int c = 0; c < 3; ++c) {
-                    at[c] = place(group.channels[c]);
-                    any = any || (at[c] >= 0 && active(at[c]));
-                }
-                if (any) {
-                    unsigned char v[3];
-                    for (int c = 0; c < 3; ++c)
-                        v[c] = at[c] >= 0 ? level(at[c]) : 0;
-                    DimColor(v[0], v[1], v[2], dimmer);
-                    for (int c = 0; c < 3; ++c) {
-                        if (at[c] >= 0 && active(at[c])) {
-                            put(at[c], v[c]);
-                            handled[at[c]] = true;
-                        }
-                    }
-                }
-                const int white = place(group.channels[3]);
-                if (white >= 0 && active(white)) {
-                    unsigned char v = level(white);
-                    DimLevel(v, dimmer);
-                    put(white, v);
-                    handled[white] = true;
-                }
-            }
-        }
+        LiveRecordRules::Dim(
+            LiveRecordRules::CProfileChannels(profile), dimmer, at, active, level,
+            [dimmer](unsigned char v) {
+                DimmerCurves::Level(v, dimmer);
+                return v;
+            },
+            [&](int a, unsigned char v) {
+                put(a, v);
+                handled[a] = true;
+            });
         if (htp) {
             for (int a = lo; a < hi; ++a)
                 if (active(a) && !handled[a])
@@ -240,24 +208,14 @@ OB_INLINE_BYTE_LOOPS void CFixtureLevels::WriteDmxLevels(const SStepSlot& slot, 
     }
 
     if (scene->liveColor && profile && profile->HasColorMixing()) {
-        unsigned char color[4] = {scene->color.r, scene->color.g, scene->color.b, scene->color.w};
-        int components = 3;
-        if (profile->colorType == COLOR_CMY) {
-            for (int c = 0; c < 3; ++c)
-                color[c] = static_cast<unsigned char>(255 - color[c]);
-        } else if (profile->colorType == COLOR_HSV) {
-            RGBtoHSV(color[0], color[1], color[2]);
-        } else if (profile->hasWhite) {
-            components = 4;
-        }
-        for (const obColorGroup& group : qAsConst(profile->colorBeams)) {
-            for (int c = 0; c < components; ++c) {
-                const int a = place(group.channels[c]);
-                if (a < 0 || !active(a) || (htp && color[c] < before[a]))
-                    continue;
-                out[a] = color[c];
-                snaps.Set(universe, a);
-            }
-        }
+        unsigned char color[4];
+        const int components = LiveRecordRules::ColorFor(profile, scene->color, color);
+        LiveRecordRules::Color(LiveRecordRules::CProfileChannels(profile), color, components, at, active,
+                               [&](int a, unsigned char v) {
+                                   if (htp && v < before[a])
+                                       return;
+                                   out[a] = v;
+                                   snaps.Set(universe, a);
+                               });
     }
 }

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+#include "frame/OBColor.h"
+#include "playback/PlanCache.h"
+
 class CFixtureProfile;
 class CScene;
 
@@ -13,7 +16,12 @@ struct SLivePlan {
     static constexpr int kMaxDimmers = 32;
     static constexpr int kMaxGroups = 16;
 
-    const CFixtureProfile* profile;
+    // The lists as LiveRecordRules reads them.
+    int Dimmers() const { return dimmers; }
+    int Dimmer(int d) const { return dimmer[d]; }
+    int Groups() const { return groups; }
+    int Group(int g, int c) const { return group[g][c]; }
+
     int dimmers;
     std::int16_t dimmer[kMaxDimmers];
     int groups;
@@ -45,17 +53,13 @@ public:
     const SLivePlan* Of(const CFixtureProfile* profile);
 
 private:
-    static constexpr int kSlots = 4;
-
     bool Build(SLivePlan& plan, const CFixtureProfile* profile) const;
 
     int m_dimmer;
     bool m_liveColor;
-    unsigned char m_liveRgbw[4];
+    COBColor m_color;
     unsigned char m_levels[256];
-    SLivePlan m_plans[kSlots];
-    int m_used = 0;
-    int m_next = 0;
+    CPlanCache<CFixtureProfile, SLivePlan> m_plans;
     const CFixtureProfile* m_lastProfile = nullptr;     // the profile asked for last, and its plan
     const SLivePlan* m_lastPlan = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "playback/FixtureLevels.h"
+#include "playback/PlanCache.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"
@@ -162,7 +163,6 @@ struct SModePlan
     enum : unsigned char { PLAIN, FINE, COARSE };
     static constexpr int kMaxChannels = 64;
 
-    const COBMode* mode;
     int count;
     bool pairs;                         // some channel is not PLAIN
     unsigned char kind[kMaxChannels];
@@ -170,7 +170,6 @@ struct SModePlan
 
     void Build(const COBMode* m)
     {
-        mode = m;
         count = m->channels.size();
         pairs = false;
         for (int i = 0; i < count; ++i) {
@@ -202,31 +201,20 @@ public:
         if (profile != m_profile) {
             m_profile = profile;
             m_mode = profile->GetCurrentMode();
-            m_plan = m_mode ? Find(m_mode) : nullptr;
+            m_plan = m_mode ? m_plans.Find(m_mode, [](SModePlan& made, const COBMode* mode) {
+                if (mode->channels.size() > SModePlan::kMaxChannels)
+                    return false;
+                made.Build(mode);
+                return true;
+            })
+                            : nullptr;
         }
         plan = m_plan;
         return m_mode;
     }
 
 private:
-    const SModePlan* Find(const COBMode* mode)
-    {
-        for (int k = 0; k < m_used; ++k)
-            if (m_plans[k].mode == mode)
-                return &m_plans[k];
-        if (mode->channels.size() > SModePlan::kMaxChannels)
-            return nullptr;
-        SModePlan& plan = m_plans[m_next];
-        m_next = (m_next + 1) % kSlots;
-        m_used = std::min(m_used + 1, kSlots);
-        plan.Build(mode);
-        return &plan;
-    }
-
-    static constexpr int kSlots = 4;
-    SModePlan m_plans[kSlots];
-    int m_used = 0;
-    int m_next = 0;
+    CPlanCache<COBMode, SModePlan> m_plans;
     const CFixtureProfile* m_profile = nullptr;     // the profile asked for last
     const COBMode* m_mode = nullptr;                // its mode and plan
     const SModePlan* m_plan = nullptr;
@@ -322,19 +310,21 @@ void WriteRecords(const SFade& fade, const CStep* step)
         const SRenderSlot& record = packed[r];
         if (record.flags & CStepPlan::NO_FIXTURE)
             continue;
+        const CFixtureProfile* profile = nullptr;
+        int u = record.universe;
+        int address = record.address;
         if (record.flags & CStepPlan::UNPLANNED) {
             const CFixture* fixture = step->Slot(r).fixture;
-            if (fixture->profile)
-                WriteFixtureFadingDmxLevels<kHighest>(fade, plans, fixture->profile, fixture->universe,
-                                                      fixture->address);
-            else
-                WriteVirtualFixtFadingDmxLevels<kHighest>(fade, fixture->universe, fixture->address);
+            profile = fixture->profile;
+            u = fixture->universe;
+            address = fixture->address;
         } else if (record.profile != CStepPlan::NO_PROFILE) {
-            WriteFixtureFadingDmxLevels<kHighest>(fade, plans, plan.Profile(record.profile), record.universe,
-                                                  record.address);
-        } else {
-            WriteVirtualFixtFadingDmxLevels<kHighest>(fade, record.universe, record.address);
+            profile = plan.Profile(record.profile);
         }
+        if (profile)
+            WriteFixtureFadingDmxLevels<kHighest>(fade, plans, profile, u, address);
+        else
+            WriteVirtualFixtFadingDmxLevels<kHighest>(fade, u, address);
     }
 }
 }

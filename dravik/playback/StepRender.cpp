@@ -9,6 +9,7 @@
 #include "playback/DimmerCurves.h"
 #include "playback/FixtureLevels.h"
 #include "playback/LivePlans.h"
+#include "playback/LiveRecordRules.h"
 #include "playback/Scene.h"
 #include "show/Mask.h"
 
@@ -241,47 +242,20 @@ inline bool RenderLiveRecord(const SSceneRender& render, const CStep& step, cons
                 out[k] = v;
             handled |= std::uint64_t(1) << k;
         };
-        for (int d = 0; d < plan->dimmers; ++d) {
-            const int k = place(plan->dimmer[d]);
-            if (k >= 0 && on(k))
-                put(k, plans.Level(level[k]));
-        }
-        for (int g = 0; g < plan->groups; ++g) {
-            const std::int16_t* group = plan->group[g];
-            int at[3];
-            bool any = false;
-            for (int c = 0; c < 3; ++c) {
-                at[c] = place(group[c]);
-                any = any || (at[c] >= 0 && on(at[c]));
-            }
-            if (any) {
-                unsigned char v[3];
-                for (int c = 0; c < 3; ++c)
-                    v[c] = at[c] >= 0 ? level[at[c]] : 0;
-                DimmerCurves::Color(v[0], v[1], v[2], plans.Dimmer());
-                for (int c = 0; c < 3; ++c) {
-                    if (at[c] >= 0 && on(at[c]))
-                        put(at[c], v[c]);
-                }
-            }
-            const int white = place(group[3]);
-            if (white >= 0 && on(white))
-                put(white, plans.Level(level[white]));
-        }
+        LiveRecordRules::Dim(
+            *plan, plans.Dimmer(), place, on, [level](int k) { return level[k]; },
+            [&plans](unsigned char v) { return plans.Level(v); }, put);
         if (htp)
             WriteLevels(out, level, n, active & ~handled, true);
     }
 
     if (plans.LiveColor()) {
-        for (int g = 0; g < plan->groups; ++g) {
-            for (int c = 0; c < plan->components; ++c) {
-                const int k = place(plan->group[g][c]);
-                if (k < 0 || !on(k) || (htp && plan->color[c] < before[k]))
-                    continue;
-                out[k] = plan->color[c];
-                snaps.Set(u, lo + k);
-            }
-        }
+        LiveRecordRules::Color(*plan, plan->color, plan->components, place, on, [&](int k, unsigned char v) {
+            if (htp && v < before[k])
+                return;
+            out[k] = v;
+            snaps.Set(u, lo + k);
+        });
     }
     return true;
 }

@@ -148,6 +148,12 @@ TEST_F(LevelRenderTest, SceneDimmerScalesDimmerColourAndWhiteOnlyWhenLive)
         record->PutLevel(i, static_cast<unsigned char>(Levels{100, 100, 50, 0, 5, 0}.at(i)));
     record->WriteDmxLevels(out.Data(), true);
     EXPECT_EQ(Out(0, 0, 6), (Levels{255, 255, 1, 0, 5, 0}));
+    // The inactive green is the largest component: red rises in proportion to it.
+    Fill(0, 0, {1, 1, 1, 1, 1, 1});
+    for (int i = 0; i < 6; ++i)
+        record->PutLevel(i, static_cast<unsigned char>(Levels{100, 50, 100, 0, 5, 0}.at(i)));
+    record->WriteDmxLevels(out.Data(), true);
+    EXPECT_EQ(Out(0, 0, 6), (Levels{255, 152, 1, 0, 5, 0}));
 }
 
 TEST_F(LevelRenderTest, HighestTakesPrecedenceWithADimmerComparesTheDimmedLevels)
@@ -226,6 +232,8 @@ TEST_F(LevelRenderTest, LiveColourOnActiveColourChannels)
         {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE, true, 1, {5, 5, 5, 5}, {200, 100, 5, 40}},
         // Subtractive: 255 - the colour; no white.
         {CHANNEL_CYAN, CHANNEL_MAGENTA, CHANNEL_YELLOW, false, 1, {5, 5, 5}, {55, 155, 5}},
+        // Hue 20 degrees (14), saturation 150 x 255 / 200 (191); value inactive.
+        {CHANNEL_HUE, CHANNEL_SATURATION, CHANNEL_VALUE, false, 1, {5, 5, 5}, {14, 191, 5}},
         // Highest takes precedence: green 100 is below the 150 already there.
         {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE, false, 0, {0, 150, 0}, {200, 150, 0}},
     };
