@@ -357,13 +357,26 @@ static void BM_ShowTickSpaced(benchmark::State& state)
 {
     CBenchShow bench(static_cast<int>(state.range(0)));
     bench.StartPlaying();
+    // The ticks are of two kinds, those during the cross-fading scenes' 2 s step fades and
+    // those of the 1 s holds between them, and the machine's wake-ups spread both: the
+    // median and the slowest tenth are given beside the mean. The reserve keeps the
+    // timing's own vector out of the tick's allocation count.
+    std::vector<double> ticks;
+    ticks.reserve(static_cast<size_t>(state.max_iterations));
     RunTicks(state, bench, [&](int) {
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         bench.show.OnTimer(25);
         bench.show.WriteDmxLevels();
+        ticks.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     });
+    std::sort(ticks.begin(), ticks.end());
+    if (!ticks.empty()) {
+        state.counters["median_us"] = ticks[ticks.size() / 2];
+        state.counters["p90_us"] = ticks[ticks.size() * 9 / 10];
+    }
 }
 BENCHMARK(BM_ShowTickSpaced)->Arg(64)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
