@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "playback/FixtureLevels.h"
+#include "playback/LevelWords.h"
 #include "playback/PlanCache.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"
@@ -165,6 +167,12 @@ struct SModePlan
 
     int count;
     bool pairs;                         // some channel is not PLAIN
+    // The mode's channels as bits: the plain ones, and the coarse ones of 16-bit pairs.
+    // `words`: the plain channels can fade as one block of bytes, because no pair
+    // touches them.
+    std::uint64_t plain;
+    std::uint64_t coarse;
+    bool words;
     unsigned char kind[kMaxChannels];
     int fine[kMaxChannels];             // COARSE: the fine byte's offset from the address
 
@@ -172,19 +180,28 @@ struct SModePlan
     {
         count = m->channels.size();
         pairs = false;
+        plain = coarse = 0;
+        std::uint64_t pairBytes = 0;
         for (int i = 0; i < count; ++i) {
             const COBChannel* channel = m->channels.at(i);
             const COBChannel* fineChannel = channel->GetFineChannel();
+            const std::uint64_t bit = std::uint64_t(1) << i;
             if (channel->lsb && channel->partner)
                 kind[i] = FINE;
             else if (fineChannel) {
                 kind[i] = COARSE;
                 fine[i] = fineChannel->index;
+                coarse |= bit;
+                pairBytes |= bit;
+                if (fine[i] >= 0 && fine[i] < kMaxChannels)
+                    pairBytes |= std::uint64_t(1) << fine[i];
             } else {
                 kind[i] = PLAIN;
+                plain |= bit;
             }
             pairs = pairs || kind[i] != PLAIN;
         }
+        words = (pairBytes & plain) == 0;
     }
 };
 
@@ -241,6 +258,59 @@ void WriteModeChannels(const SFade::SRows& rows, const COBMode* mode, int addres
     }
 }
 
+// The fade of `n` (4 to 64) 8-bit levels from `from` to `target` into `mixed`, each as
+// SRows::Mix8 gives it: the same single-precision products and sum, truncated, eight
+// channels at a time. Writes nothing but `mixed`, so any of the rows may be the output.
+inline void MixLevels(const unsigned char* target, const unsigned char* from, int n, float ratio,
+                      unsigned char* mixed)
+{
+#if defined(__SSE2__) && defined(__x86_64__)
+    const __m128 toward = _mm_set1_ps(ratio);
+    const __m128 away = _mm_set1_ps(1.0f - ratio);
+    const __m128i zero = _mm_setzero_si128();
+    auto mix = [&](std::uint64_t t, std::uint64_t f) {
+        const __m128i tv = _mm_cvtsi64_si128(static_cast<long long>(t));
+        const __m128i fv = _mm_cvtsi64_si128(static_cast<long long>(f));
+        const __m128i t16 = _mm_unpacklo_epi8(tv, zero);
+        const __m128i f16 = _mm_unpacklo_epi8(fv, zero);
+        const __m128 tlo = _mm_cvtepi32_ps(_mm_unpacklo_epi16(t16, zero));
+        const __m128 thi = _mm_cvtepi32_ps(_mm_unpackhi_epi16(t16, zero));
+        const __m128 flo = _mm_cvtepi32_ps(_mm_unpacklo_epi16(f16, zero));
+        const __m128 fhi = _mm_cvtepi32_ps(_mm_unpackhi_epi16(f16, zero));
+        const __m128i lo = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(tlo, toward), _mm_mul_ps(away, flo)));
+        const __m128i hi = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(thi, toward), _mm_mul_ps(away, fhi)));
+        const __m128i blended = _mm_packus_epi16(_mm_packs_epi32(lo, hi), zero);
+        // A target equal to its start is taken as it is, not through the products.
+        const __m128i same = _mm_cmpeq_epi8(tv, fv);
+        const __m128i result = _mm_or_si128(_mm_and_si128(same, tv), _mm_andnot_si128(same, blended));
+        return static_cast<std::uint64_t>(_mm_cvtsi128_si64(result));
+    };
+    auto word = [&](int i, int width) {
+        std::uint64_t t = 0;
+        std::uint64_t f = 0;
+        std::memcpy(&t, target + i, size_t(width));
+        std::memcpy(&f, from + i, size_t(width));
+        const std::uint64_t result = mix(t, f);
+        std::memcpy(mixed + i, &result, size_t(width));
+    };
+    // The last word overlaps the one before: it only reads the rows.
+    if (n >= 8) {
+        int i = 0;
+        for (; i + 8 <= n; i += 8)
+            word(i, 8);
+        if (i < n)
+            word(n - 8, 8);
+    } else {
+        word(0, 4);
+        if (n > 4)
+            word(n - 4, 4);
+    }
+#else
+    for (int i = 0; i < n; ++i)
+        mixed[i] = static_cast<unsigned char>(target[i] == from[i] ? target[i] : Mix(target[i], from[i], ratio));
+#endif
+}
+
 // The same through the mode's plan, for an address from 0: the channels past the end of
 // the universe are cut once for the whole record, and the record's active flags read as
 // one word (`active`, bit i for the channel at address + i).
@@ -249,6 +319,25 @@ inline void WritePlannedChannels(const SFade::SRows& rows, const SModePlan& plan
                                  std::uint64_t active)
 {
     const int end = std::min(address + plan.count, kChannels);
+    const int n = end - address;
+    if (plan.words && !rows.snap && n >= 4) {
+        // The plain channels as one block of bytes, then the pairs one by one.
+        unsigned char mixed[SModePlan::kMaxChannels];
+        MixLevels(rows.page + address, rows.start + address, n, rows.ratio, mixed);
+        LevelWords::WriteLevels(rows.out + address, mixed, n, active & plan.plain, kHighest);
+        const std::uint64_t inside = n >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
+        for (std::uint64_t pairs = plan.coarse & inside; pairs; pairs &= pairs - 1) {
+            const int i = __builtin_ctzll(pairs);
+            const int a = address + i;
+            const int f = address + plan.fine[i];
+            const bool on = (active >> i) & 1;
+            if (f < 0 || f >= kChannels)
+                rows.Channel<kHighest>(a, on);
+            else
+                rows.Pair<kHighest>(a, f, on);
+        }
+        return;
+    }
     if (!plan.pairs) {
         for (int a = address, i = 0; a < end; ++a, ++i)
             rows.Channel<kHighest>(a, (active >> i) & 1);

@@ -783,3 +783,99 @@ TEST_F(FadingWriterTest, FadesFollowTheFixturesPlaceAndProfileNow)
     fixture->address = 7;
     EXPECT_EQ(fade(2, 7), 0x0009) << "the one channel fades, the next is not the fixture's";
 }
+
+TEST_F(FadingWriterTest, WholeRecordsFadeChannelByChannelWhicheverRowsAreTheOutput)
+{
+    // Records of 4 to 64 channels, some cut at the end of their universe, and a head whose
+    // 16-bit pairs lie among plain channels: every channel fades by the rule of one channel
+    // (each pair as one value), also when the start or the target row is the output.
+    struct SFixtureDef { int channels, universe, address; };
+    const SFixtureDef plains[] = {{4, 0, 0}, {5, 0, 10}, {7, 0, 20}, {8, 0, 30}, {9, 0, 40}, {16, 0, 60},
+                                  {64, 1, 0}, {8, 1, 70}, {6, 1, 507}};
+    ProfileBuilder head;    // dimmer, pan and its fine byte, red, green, blue, tilt and its fine byte, white
+    head.Add(CHANNEL_DIMMER);
+    head.Add(CHANNEL_PAN, {}, true);
+    head.Add(CHANNEL_RED);
+    head.Add(CHANNEL_GREEN);
+    head.Add(CHANNEL_BLUE);
+    head.Add(CHANNEL_TILT, {}, true);
+    head.Add(CHANNEL_WHITE);
+    head.Sort();
+    const int headFine[] = {-1, 2, -2, -1, -1, -1, 7, -2, -1};     // -1 plain, -2 a fine byte
+    struct SPlaced { CFixture* fixture; int universe, address, channels; const int* fine; };
+    QList<SPlaced> placed;
+    auto* step = new CStep(&scene, false, false);
+    scene.steps.append(step);
+    for (const SFixtureDef& def : plains)
+        placed.append({kit.Patch(def.channels, def.universe, def.address), def.universe, def.address,
+                       def.channels, nullptr});
+    for (int address : {100, 505})      // at 505 the tilt's fine byte and the white are cut
+        placed.append({kit.Patch(head.profile.get(), 2, address), 2, address, 9, headFine});
+    for (const SPlaced& p : placed)
+        step->AddRecord(p.fixture);
+
+    enum { SEPARATE, FROM_IS_OUTPUT, TARGET_IS_OUTPUT };
+    unsigned seed = 12345;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int rows : {SEPARATE, FROM_IS_OUTPUT, TARGET_IS_OUTPUT}) {
+        for (int priority : {0, 1}) {
+            for (float ratio : {0.0f, 0.1f, 0.37f, 0.5f, 0.999f, 1.0f}) {
+                scene.priority = priority;
+                const bool htp = priority == 0;
+                // A third of the channels have nothing to fade (their target is their start).
+                for (int u = 0; u < 3; ++u) {
+                    for (int a = 0; a < 512; ++a) {
+                        const int t = int(next() % 256);
+                        Channel(u, a, t, next() % 3 == 0 ? t : int(next() % 256), int(next() % 256),
+                                next() % 5 != 0, false);
+                    }
+                }
+                CUniverseTable<unsigned char>& target = page->pageLevels;
+                unsigned char** out = rows == TARGET_IS_OUTPUT ? target.Data() : to.Data();
+                unsigned char** start = rows == FROM_IS_OUTPUT ? out : from.Data();
+                auto level = [](unsigned char** table, int u, int a) { return int(table[u][a]); };
+                // Expected, from the rows as they are before the write.
+                QList<Levels> expected;
+                for (const SPlaced& p : placed) {
+                    Levels levels;
+                    const int end = std::min(p.address + p.channels, 512);
+                    for (int a = p.address; a < end; ++a)
+                        levels.append(level(out, p.universe, a));
+                    auto put = [&](int a, int v) {
+                        int& l = levels[a - p.address];
+                        l = htp ? std::max(l, v) : v;
+                    };
+                    for (int i = 0; i < end - p.address; ++i) {
+                        const int a = p.address + i;
+                        const int fine = p.fine ? p.fine[i] : -1;
+                        if (fine == -2 || !scene.activChannels[p.universe][a])
+                            continue;
+                        const bool pair = fine >= 0 && p.address + fine < 512;
+                        const int f = p.address + fine;
+                        const int t = pair ? level(target.Data(), p.universe, a) * 256 + level(target.Data(), p.universe, f)
+                                           : level(target.Data(), p.universe, a);
+                        const int s = pair ? level(start, p.universe, a) * 256 + level(start, p.universe, f)
+                                           : level(start, p.universe, a);
+                        const int v = t == s ? t : static_cast<int>(float(t) * ratio + (1.0f - ratio) * float(s));
+                        if (pair) {
+                            put(a, v / 256);
+                            put(f, v % 256);
+                        } else {
+                            put(a, v);
+                        }
+                    }
+                    expected.append(levels);
+                }
+                page->WriteFadingDmxLevels(&scene, step, ratio, start, out);
+                for (int k = 0; k < placed.size(); ++k) {
+                    const SPlaced& p = placed.at(k);
+                    Levels levels;
+                    for (int a = p.address; a < std::min(p.address + p.channels, 512); ++a)
+                        levels.append(level(out, p.universe, a));
+                    EXPECT_EQ(levels, expected.at(k)) << "rows " << rows << ", priority " << priority << ", ratio "
+                                                      << ratio << ", fixture at " << p.universe << "/" << p.address;
+                }
+            }
+        }
+    }
+}
