@@ -1,0 +1,15 @@
+#ifndef OBMEMORY_H
+#define OBMEMORY_H
+
+// How the process's heap behaves, set once by each program entry as it starts (and by the
+// benchmarks, so that they measure the programs' heap).
+//
+// glibc keeps freed small blocks in "fast bins" without merging them, and walks every one
+// of them later, at the next large request. A project of thousands of fixtures leaves
+// millions of such blocks behind (the document tree of its file, the show it replaces):
+// the walks over that cold memory made opening a large project grow faster than its size.
+// Small blocks are merged when freed instead; the per-thread caches still serve the
+// frequent small requests.
+void TuneProcessHeap();
+
+#endif
