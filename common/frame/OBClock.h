@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <mutex>
 
 // Every wait and time stamp in the programs goes through this clock, so tests can run
 // device time-outs, tick timing and recording in virtual time without sleeping.
@@ -37,6 +39,36 @@ public:
     void SleepUs(qint64 us) override;
 };
 
+// What a virtual clock runs on every sleep, on the sleeping thread. A window's output and
+// device threads sleep on a test's clock while the test sets another hook, so the hook is
+// set and taken under a lock, and one still running when another is set lives until it
+// returns.
+class CSleepHook
+{
+public:
+    CSleepHook& operator=(std::function<void()> hook)
+    {
+        auto made = hook ? std::make_shared<const std::function<void()>>(std::move(hook)) : nullptr;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_hook.swap(made);  // the hook set before goes with `made`, after the lock
+        return *this;
+    }
+    void operator()() const
+    {
+        std::shared_ptr<const std::function<void()>> hook;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            hook = m_hook;
+        }
+        if (hook)
+            (*hook)();
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::shared_ptr<const std::function<void()>> m_hook;
+};
+
 // Virtual time for tests: sleeping advances the clock at once. An optional hook runs on
 // every sleep (a test uses it to let a simulated peer answer "during" the wait).
 class CVirtualClock : public IOBClock
@@ -49,11 +81,10 @@ public:
     {
         if (us > 0)
             m_us.fetch_add(us);
-        if (onSleep)
-            onSleep();
+        onSleep();
     }
     void AdvanceMs(qint64 ms) { m_us.fetch_add(ms * 1000); }
-    std::function<void()> onSleep;
+    CSleepHook onSleep;
 
     // The calendar: the system's until set; once set it runs on with the virtual time.
     // Set it before another thread reads it.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "frame/OBClock.h"
 
 TEST(Clock, VirtualClockAdvancesOnSleepAndRestores)
@@ -25,4 +29,34 @@ TEST(Clock, VirtualCalendarRunsWithVirtualTime)
     clock.SetDateTime(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 30)));
     clock.AdvanceMs(45000);
     EXPECT_EQ(clock.CurrentDateTime(), QDateTime(QDate(2027, 1, 1), QTime(0, 0, 15)));
+}
+
+// The window's output and device threads sleep on the test's clock while the test sets a
+// new hook: setting and calling the hook must not race (a hook taken half set is a call
+// through a null pointer).
+TEST(Clock, VirtualClockHookMaySwitchWhileOtherThreadsSleep)
+{
+    CVirtualClock clock;
+    std::atomic<bool> stop{false};
+    std::atomic<int> calls{0};
+    std::vector<std::thread> sleepers;
+    for (int t = 0; t < 3; ++t) {
+        sleepers.emplace_back([&] {
+            while (!stop)
+                clock.SleepUs(1);
+        });
+    }
+    for (int i = 0; i < 300000; ++i) {
+        if (i % 2)
+            clock.onSleep = [&calls] { ++calls; };
+        else
+            clock.onSleep = nullptr;
+    }
+    stop = true;
+    for (std::thread& sleeper : sleepers)
+        sleeper.join();
+    clock.onSleep = [&calls] { ++calls; };
+    const int before = calls;
+    clock.SleepUs(1);
+    EXPECT_EQ(calls, before + 1);
 }
