@@ -386,6 +386,11 @@ void WriteVirtualFixtFadingDmxLevels(const SFade& fade, int u, int a)
         fade.Rows(u).Channel<kHighest>(a);
 }
 
+// The levels a record fades from lie in another universe's row than the record before
+// (a scene's fixtures are spread over the universes), cold after the pause between ticks:
+// they are asked for this many records ahead, so that their loads overlap.
+const int kPrefetchAhead = 8;
+
 // The records by their fixture's current profile and place, read from the step's plan
 // (the fixture itself only for a record the plan could not hold).
 template <bool kHighest>
@@ -396,6 +401,12 @@ void WriteRecords(const SFade& fade, const CStep* step)
     const int records = plan.RecordCount();
     const SRenderSlot* packed = plan.Records();
     for (int r = 0; r < records; ++r) {
+        if (r + kPrefetchAhead < records) {
+            const SRenderSlot& ahead = packed[r + kPrefetchAhead];
+            if (!(ahead.flags & (CStepPlan::NO_FIXTURE | CStepPlan::UNPLANNED)) && ahead.address >= 0 &&
+                fade.Covers(ahead.universe))
+                __builtin_prefetch(fade.from[ahead.universe] + ahead.address);
+        }
         const SRenderSlot& record = packed[r];
         if (record.flags & CStepPlan::NO_FIXTURE)
             continue;
