@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "devices/DmxThread.h"
 #include "frame/OBClock.h"
 #include "pages/PageWnd.h"
 #include "pages/PagesWnd.h"
@@ -25,6 +26,9 @@ protected:
         DravikWindowTest::SetUp();
         Dravik& w = Started();
         w.pTimer->stop();
+        // The output thread sleeps on the test's clock, which would run the calendar on
+        // by its own cycles between two ticks of the test.
+        w.pDmxThread->Terminate();
         pages = w.pPagesWnd;
         ASSERT_TRUE(pages->pTimer);
         EXPECT_EQ(pages->pTimer->interval(), 1000);
