@@ -6,14 +6,12 @@
 #include <optional>
 
 #include "fixtures/Fixture.h"
-#include "playback/DimmerCurves.h"
 #include "playback/FixtureLevels.h"
 #include "playback/LevelWords.h"
 #include "playback/LivePlans.h"
 #include "playback/LiveRecordRules.h"
 #include "playback/Scene.h"
 #include "show/Mask.h"
-
 
 namespace {
 using LevelWords::WriteLevels;
@@ -25,7 +23,7 @@ const int kPrefetchAhead = 4;
 // per record: a tick renders thousands of records of a few channels each.
 struct SSceneRender
 {
-    SSceneRender(CScene* owner, bool live, CLivePlans* plans = nullptr)
+    SSceneRender(CScene* owner, bool live)
         : scene(owner)
         , active(&owner->activChannels)
         , snap(&owner->snapChannels)
@@ -35,8 +33,9 @@ struct SSceneRender
         // live plans take a dimmer and live colour, the record writer everything else.
         , plain(!live || (owner->dimmer == 50 && !owner->blackout && !owner->beamOn && !owner->liveColor))
         , live(live)
-        , livePlans(plans)
     {
+        if (CLivePlans::Apply(*owner, live))
+            livePlans.emplace(*owner);
     }
 
     CScene* scene;
@@ -46,7 +45,9 @@ struct SSceneRender
     bool htp;
     bool plain;
     bool live;
-    CLivePlans* livePlans;  // when the scene's live options are its dimmer and live colour only
+    // When the scene's live options are its dimmer and live colour only (filled as the
+    // records ask for their profiles).
+    mutable std::optional<CLivePlans> livePlans;
 };
 
 // Between ticks the caches go cold: the scene's flags and the output around a record are
@@ -207,10 +208,7 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
     if (live && stepCount > 0 && scene->phasing > 0) {
         // Record i is taken from the step i x shift places back, so the fixtures of a
         // chase run behind one another.
-        std::optional<CLivePlans> plans;
-        if (CLivePlans::Apply(*scene, true))
-            plans.emplace(*scene);
-        const SSceneRender render(scene, true, plans ? &*plans : nullptr);
+        const SSceneRender render(scene, true);
         const int current = std::max(scene->steps.indexOf(this), 0);
         const int shift = scene->phasing * stepCount / 100;
         for (int i = 0; i < records; ++i) {
@@ -229,10 +227,7 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
         }
     } else if (records > 0 && scene) {
         // Without a scene there are no flags to render by.
-        std::optional<CLivePlans> plans;
-        if (CLivePlans::Apply(*scene, live))
-            plans.emplace(*scene);
-        const SSceneRender render(scene, live, plans ? &*plans : nullptr);
+        const SSceneRender render(scene, live);
         const CStepPlan& plan = Plan();
         const SRenderSlot* packed = plan.Records();
         const unsigned char* block = m_bytes.data();
