@@ -80,8 +80,9 @@ TEST_F(Link3DTest, PatchGoesOutInIndexedChunks)
     } cases[] = {{1024, 2, 512}, {1025, 3, 1}, {0, 0, 0}, {300 * 512 + 5, 301, 5}};
     for (const auto& c : cases) {
         QByteArray patch(c.size, 0);
+        // Each chunk's bytes differ from every other chunk's, so a chunk sent twice shows.
         for (int i = 0; i < c.size; ++i)
-            patch[i] = char(i * 7);
+            patch[i] = char(i * 7 + i / 512);
         const QByteArray original = patch;
         const qint64 start = clock.NowMs();
         m.SendPatch(patch);
