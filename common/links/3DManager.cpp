@@ -6,6 +6,8 @@
 #include <QNetworkInterface>
 #include <QUdpSocket>
 
+#include <algorithm>
+
 C3DManager::C3DManager(QObject* parent) : QObject(parent) {}
 
 C3DManager::~C3DManager()
@@ -146,18 +148,20 @@ void C3DManager::SendPatch(QByteArray& bytes)
     if (!m_bConnected)
         return;
     const int chunks = (bytes.size() + PATCH_CHUNK - 1) / PATCH_CHUNK;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
     for (int k = 0; k < chunks; ++k) {
         if (k > 0)
             OBClock().SleepMs(CHUNK_GAP_MS);
-        QByteArray datagram;
-        datagram.reserve(3 + PATCH_CHUNK);
-        datagram.append(char(CODE_PATCH));
-        datagram.append(char((k >> 8) & 0xFF));
-        datagram.append(char(k & 0xFF));
-        datagram.append(EncryptPacket(bytes.left(PATCH_CHUNK)));
-        bytes.remove(0, PATCH_CHUNK);
+        const int offset = k * PATCH_CHUNK;
+        const int count = std::min<int>(PATCH_CHUNK, bytes.size() - offset);
+        QByteArray datagram(3 + count, Qt::Uninitialized);
+        datagram[0] = char(CODE_PATCH);
+        datagram[1] = char((k >> 8) & 0xFF);
+        datagram[2] = char(k & 0xFF);
+        Scramble(datagram.data() + 3, in + offset, count);
         Send(datagram);
     }
+    bytes.clear();
 }
 
 void C3DManager::SendDmxUniverse(int universe, const unsigned char* levels)
