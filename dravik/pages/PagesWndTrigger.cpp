@@ -61,7 +61,8 @@ void CPagesWnd::SmartPhoneEvent(int iCmd, int id, bool bOn)
     if (iCmd == SP_SCENE) {
         if (n < 0 || n >= page->triggerButtons.size())
             return;
-        if (pPageWnd && !pPageWnd->bEffectMode && m_show.curPage == page)
+        // Through the grid when it shows the page, so that its marks follow.
+        if (pPageWnd && pPageWnd->ShowsPage(page))
             pPageWnd->TriggerButton(n, bOn);
         else
             page->TriggerButton(n, bOn);

@@ -482,6 +482,23 @@ TEST_F(PagesInputTest, PhoneSceneAndProgramMessages)
     send(8, 1, true);
     EXPECT_TRUE(first->HasPlayingScene(b));
     EXPECT_EQ(first->litOnOffButtons, QList<int>{0});
+
+    // The grid shows another page while the show's current page is still the first (as a
+    // page added elsewhere leaves it): the message is for the first page's button, not for
+    // the button of that number on the grid.
+    CScene* c = AddScene(p2, QStringLiteral("C"));
+    CTriggerButton* other = p2->AddTriggerButton(QStringLiteral("U"));
+    other->mode = CTriggerButton::MODE_ON_OFF;
+    other->pages = {p2};
+    other->scenes = {c};
+    other->startFlags = {true};
+    pages->SetCurTab(3);
+    show->curPage = first;
+    send(8, 1, false);
+    Tick();
+    EXPECT_FALSE(first->HasPlayingScene(b));
+    EXPECT_FALSE(p2->HasPlayingScene(c));
+    EXPECT_TRUE(p2->litOnOffButtons.isEmpty());
 }
 
 // The main binding held by DMX input or a stand-alone contact: on starts, off stops.
