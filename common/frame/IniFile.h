@@ -105,7 +105,8 @@ public:
     int m_i2DViewRender = 1;            // x 40 ms
     QFont m_defaultFont;                // the application font at construction (not saved)
 
-    // "IpConfig": bind addresses of the services ("127.0.0.1" = all interfaces).
+    // "IpConfig": the address each service goes by; "127.0.0.1" keeps it on this machine
+    // (bound to loopback), any other binds every interface.
     QString m_strDevicesIp;
     QString m_strArtNetIp;
     QString m_str3DLinkIp;
