@@ -10,6 +10,13 @@
 // the walks over that cold memory made opening a large project grow faster than its size.
 // Small blocks are merged when freed instead; the per-thread caches still serve the
 // frequent small requests.
+//
+// The show's tick reads a few hundred pages of the heap every 25 ms, and in between the
+// machine's other work empties the address translation caches as well as the data caches:
+// translating those pages again cost about a tenth of a tick. The heap takes its address
+// space 64 MB at a time and asks the kernel for huge pages in the first such piece, where
+// a show of ordinary size lies whole (where the kernel gives them; nothing changes where
+// it does not).
 void TuneProcessHeap();
 
 #endif
