@@ -20,6 +20,7 @@ const size_t kHeapStep = size_t(64) << 20;
 // would rise to about this after the first such block is freed; set here, it holds from
 // the start): a universe table of a large show stays in the heap's huge pages.
 const size_t kMapThreshold = size_t(4) << 20;
+// What GrowHeap asks for at a time: well below the threshold, so taken from the heap.
 const size_t kGrowRequest = size_t(96) << 10;
 const std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
 
