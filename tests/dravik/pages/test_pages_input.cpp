@@ -83,6 +83,16 @@ protected:
         scene->UpdateLen();
         return scene;
     }
+    // A trigger button of `page` that starts `scene` on that page.
+    static CTriggerButton* AddButton(CPage* page, const QString& name, CScene* scene, int mode)
+    {
+        CTriggerButton* button = page->AddTriggerButton(name);
+        button->mode = mode;
+        button->pages = {page};
+        button->scenes = {scene};
+        button->startFlags = {true};
+        return button;
+    }
     static void BindKey(COBTrigger& t, int key)
     {
         t.nKey = key;
@@ -336,11 +346,7 @@ TEST_F(PagesInputTest, SerialTogglesPlayAndDeviceReleaseNeedsAutoRelease)
 TEST_F(PagesInputTest, AutoReleaseTriggerButtonFollowsTheHeldInput)
 {
     CScene* scene = AddScene(p1, QStringLiteral("S"));
-    CTriggerButton* button = p1->AddTriggerButton(QStringLiteral("T"));
-    button->mode = CTriggerButton::MODE_AUTO_RELEASE;
-    button->pages = {p1};
-    button->scenes = {scene};
-    button->startFlags = {true};
+    CTriggerButton* button = AddButton(p1, QStringLiteral("T"), scene, CTriggerButton::MODE_AUTO_RELEASE);
     BindKey(button->trigger, Qt::Key_T);
     BindMidi(button->trigger, MIDI_CMD_NOTE, 1, 60);
 
@@ -450,11 +456,7 @@ TEST_F(PagesInputTest, PhoneSceneAndProgramMessages)
     CPage* first = show->pages.first();
     CScene* a = AddScene(first, QStringLiteral("A"));
     CScene* b = AddScene(first, QStringLiteral("B"));
-    CTriggerButton* button = first->AddTriggerButton(QStringLiteral("T"));
-    button->mode = CTriggerButton::MODE_ON_OFF;
-    button->pages = {first};
-    button->scenes = {b};
-    button->startFlags = {true};
+    AddButton(first, QStringLiteral("T"), b, CTriggerButton::MODE_ON_OFF);
     pages->SetCurTab(1);
     auto* server = new CSpServer;
     window->pSmartPhoneServer = server;
@@ -487,11 +489,7 @@ TEST_F(PagesInputTest, PhoneSceneAndProgramMessages)
     // page added elsewhere leaves it): the message is for the first page's button, not for
     // the button of that number on the grid.
     CScene* c = AddScene(p2, QStringLiteral("C"));
-    CTriggerButton* other = p2->AddTriggerButton(QStringLiteral("U"));
-    other->mode = CTriggerButton::MODE_ON_OFF;
-    other->pages = {p2};
-    other->scenes = {c};
-    other->startFlags = {true};
+    AddButton(p2, QStringLiteral("U"), c, CTriggerButton::MODE_ON_OFF);
     pages->SetCurTab(3);
     show->curPage = first;
     send(8, 1, false);
