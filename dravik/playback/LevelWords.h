@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
@@ -19,7 +20,37 @@
 #define OB_WORD_RECORDS 1
 #endif
 
+// The word writers run inside the tick's record loops, where everything must stay in
+// registers: always inline, the callables handed to ForEachWord too.
+#if defined(__GNUC__)
+#define OB_WORDS_INLINE __attribute__((always_inline))
+#else
+#define OB_WORDS_INLINE
+#endif
+
 namespace LevelWords {
+// Calls word(i, width) over `n` (4 to 64) channels in words of 8 (of 4 below 8 channels),
+// the width as a compile-time constant; the last word overlaps the one before, so `word`
+// must give the same result for a channel met twice.
+template <typename Word>
+OB_WORDS_INLINE
+inline void ForEachWord(int n, Word word)
+{
+    constexpr std::integral_constant<int, 8> eight;
+    constexpr std::integral_constant<int, 4> four;
+    if (n >= 8) {
+        int i = 0;
+        for (; i + 8 <= n; i += 8)
+            word(i, eight);
+        if (i < n)
+            word(n - 8, eight);
+    } else {
+        word(0, four);
+        if (n > 4)
+            word(n - 4, four);
+    }
+}
+
 #ifdef OB_WORD_RECORDS
 // Bit i of the low eight bits as byte i: 0xFF where set, 0 where clear.
 inline std::uint64_t ByteMask(std::uint64_t bits)
@@ -48,9 +79,7 @@ inline std::uint64_t MaxBytes(std::uint64_t a, std::uint64_t b)
 // `active`), by priority. Writing a channel twice gives what writing it once does, so the
 // words of a record may overlap.
 template <int width>
-#if defined(__GNUC__)
-__attribute__((always_inline))
-#endif
+OB_WORDS_INLINE
 inline void WriteWord(unsigned char* out, const unsigned char* level, std::uint64_t active, bool htp)
 {
     std::uint64_t current = 0;
@@ -65,24 +94,14 @@ inline void WriteWord(unsigned char* out, const unsigned char* level, std::uint6
 
 // The `n` levels (at most 64) where bit i of `active` is set, by priority: overwrite, or
 // the higher level with `htp`.
-#if defined(__GNUC__)
-__attribute__((always_inline))
-#endif
+OB_WORDS_INLINE
 inline void WriteLevels(unsigned char* out, const unsigned char* level, int n, std::uint64_t active, bool htp)
 {
 #ifdef OB_WORD_RECORDS
-    if (n >= 8) {
-        int i = 0;
-        for (; i + 8 <= n; i += 8)
-            WriteWord<8>(out + i, level + i, active >> i, htp);
-        if (i < n)
-            WriteWord<8>(out + n - 8, level + n - 8, active >> (n - 8), htp);
-        return;
-    }
     if (n >= 4) {
-        WriteWord<4>(out, level, active, htp);
-        if (n > 4)
-            WriteWord<4>(out + n - 4, level + n - 4, active >> (n - 4), htp);
+        ForEachWord(n, [&](int i, auto width) OB_WORDS_INLINE {
+            WriteWord<width>(out + i, level + i, active >> i, htp);
+        });
         return;
     }
 #endif

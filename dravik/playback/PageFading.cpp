@@ -285,7 +285,7 @@ inline void MixLevels(const unsigned char* target, const unsigned char* from, in
         const __m128i result = _mm_or_si128(_mm_and_si128(same, tv), _mm_andnot_si128(same, blended));
         return static_cast<std::uint64_t>(_mm_cvtsi128_si64(result));
     };
-    auto word = [&](int i, int width) {
+    auto word = [&](int i, auto width) OB_WORDS_INLINE {
         std::uint64_t t = 0;
         std::uint64_t f = 0;
         std::memcpy(&t, target + i, size_t(width));
@@ -293,18 +293,9 @@ inline void MixLevels(const unsigned char* target, const unsigned char* from, in
         const std::uint64_t result = mix(t, f);
         std::memcpy(mixed + i, &result, size_t(width));
     };
-    // The last word overlaps the one before: it only reads the rows.
-    if (n >= 8) {
-        int i = 0;
-        for (; i + 8 <= n; i += 8)
-            word(i, 8);
-        if (i < n)
-            word(n - 8, 8);
-    } else {
-        word(0, 4);
-        if (n > 4)
-            word(n - 4, 4);
-    }
+    // A word only reads the rows, so the overlapping last word mixes its channels again
+    // from the same levels.
+    LevelWords::ForEachWord(n, word);
 #else
     for (int i = 0; i < n; ++i)
         mixed[i] = static_cast<unsigned char>(target[i] == from[i] ? target[i] : Mix(target[i], from[i], ratio));
