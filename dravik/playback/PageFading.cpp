@@ -349,10 +349,11 @@ inline void WritePlannedChannels(const SFade::SRows& rows, const SModePlan& plan
 }
 
 // A fixture with a profile at (u, address): each channel of its profile's current mode,
-// cut at the end of its universe.
+// cut at the end of its universe. `record` its slot in the step's plan, whose marks are of
+// the scene's active flags where `known`.
 template <bool kHighest>
 inline void WriteFixtureFadingDmxLevels(const SFade& fade, CModePlans& plans, const CFixtureProfile* profile,
-                                        int u, int address)
+                                        int u, int address, const SRenderSlot& record, bool known)
 {
     if (!fade.Covers(u))
         return;
@@ -362,7 +363,8 @@ inline void WriteFixtureFadingDmxLevels(const SFade& fade, CModePlans& plans, co
         return;
     const int count = plan ? std::min(plan->count, kChannels - address) : 0;
     if (plan && address >= 0 && count > 0)
-        WritePlannedChannels<kHighest>(fade.Rows(u), *plan, address, fade.active->Bits(u, address, count));
+        WritePlannedChannels<kHighest>(fade.Rows(u), *plan, address,
+                                       CStepPlan::ActiveBits(*fade.active, known, record, u, address, count));
     else if (plan && address >= 0)
         return;     // nothing of the mode lies in the universe
     else
@@ -388,7 +390,8 @@ template <bool kHighest>
 void WriteRecords(const SFade& fade, const CStep* step)
 {
     CModePlans plans;
-    const CStepPlan& plan = step->Plan();
+    const CStepPlan& plan = step->Plan(*fade.active);
+    const bool known = plan.KnowsActive(*fade.active);
     const int records = plan.RecordCount();
     const SRenderSlot* packed = plan.Records();
     for (int r = 0; r < records; ++r) {
@@ -413,7 +416,7 @@ void WriteRecords(const SFade& fade, const CStep* step)
             profile = plan.Profile(record.profile);
         }
         if (profile)
-            WriteFixtureFadingDmxLevels<kHighest>(fade, plans, profile, u, address);
+            WriteFixtureFadingDmxLevels<kHighest>(fade, plans, profile, u, address, record, known);
         else
             WriteVirtualFixtFadingDmxLevels<kHighest>(fade, u, address);
     }

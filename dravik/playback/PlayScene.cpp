@@ -30,7 +30,7 @@ CPlayScene::CPlayScene(CPage* playPage, CScene* playScene) : page(playPage), sce
     // the tick that first renders the step: a playing scene's ticks allocate nothing.
     if (scene) {
         for (const CStep* step : qAsConst(scene->steps))
-            step->Plan();
+            step->Plan(scene->activChannels);
     }
 }
 

@@ -155,6 +155,14 @@ const CStepPlan& CStep::Plan() const
     return plan;
 }
 
+const CStepPlan& CStep::Plan(const CFlagTable& active) const
+{
+    const CStepPlan& plan = Plan();
+    if (m_layout)
+        m_layout->plan.MarkActive(active);
+    return plan;
+}
+
 CRecordRef CStep::AddRecord(CFixture* fixture, int at)
 {
     const int channels = CFixtureLevels::ChannelCount(fixture);

@@ -150,6 +150,8 @@ public:
     // The records packed for the tick (built again here when the layout or the patch
     // changed since it was last asked for).
     const CStepPlan& Plan() const;
+    // The same with its records marked by the active flags of `active` (the scene's).
+    const CStepPlan& Plan(const CFlagTable& active) const;
     // Every record's bytes, one after another; the same offsets in every step that shares
     // this one's layout.
     unsigned char* Block() { return m_bytes.data(); }

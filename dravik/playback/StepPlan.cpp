@@ -5,6 +5,7 @@
 
 #include "fixtures/Fixture.h"
 #include "fixtures/PatchValue.h"
+#include "show/FlagTable.h"
 #include "show/UniverseTable.h"
 
 namespace {
@@ -23,6 +24,7 @@ bool CStepPlan::IsCurrent() const
 void CStepPlan::Build(const std::vector<SStepSlot>& layout)
 {
     m_generation = PatchGeneration();
+    m_active = nullptr;
     m_records.resize(layout.size());
     m_profiles.clear();
     m_lastProfile = NO_PROFILE;
@@ -62,6 +64,24 @@ void CStepPlan::Build(const std::vector<SStepSlot>& layout)
         record.profile = profile;
         if (slot.profile != fixture->profile)
             record.flags |= OTHER_PROFILE;
+    }
+}
+
+void CStepPlan::MarkActive(const CFlagTable& active)
+{
+    if (KnowsActive(active))
+        return;
+    m_active = &active;
+    m_activeGeneration = active.Generation();
+    for (SRenderSlot& record : m_records) {
+        record.flags &= std::uint16_t(~ALL_ACTIVE);
+        if ((record.flags & (NO_FIXTURE | UNPLANNED | EMPTY)) || record.universe < 0 ||
+            record.universe >= active.Count() || record.count > 64)
+            continue;
+        const int n = record.count;
+        const std::uint64_t all = n == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
+        if (active.Bits(record.universe, record.first, n) == all)
+            record.flags |= ALL_ACTIVE;
     }
 }
 

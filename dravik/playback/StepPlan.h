@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "playback/FixtureLevels.h"
+#include "show/FlagTable.h"
 
 class CFixtureProfile;
 
@@ -41,6 +42,9 @@ public:
         // The record was made with another profile than the fixture has now (the record
         // writer dims and colours by the one it was made with).
         OTHER_PROFILE = 16,
+        // Every channel of the record inside its universe is active in the flag table the
+        // plan was last marked with (see KnowsActive).
+        ALL_ACTIVE = 32,
         // Rendered by the record writer whatever the scene.
         FULL_WRITER = NO_FIXTURE | UNPLANNED | NOT_PLAIN,
     };
@@ -48,6 +52,28 @@ public:
     bool IsCurrent() const;
     void Invalidate() { m_generation = 0; }
     void Build(const std::vector<SStepSlot>& layout);
+
+    // Marks the records whose channels are all active in `active` (a scene's active flags),
+    // unless the marks are of that table as it is already. Most records of a scene are
+    // active throughout: the tick then passes over their row of flags, which lies
+    // elsewhere in memory than everything else it reads for the record.
+    void MarkActive(const CFlagTable& active);
+    // Whether the ALL_ACTIVE marks are of `active` as it is now.
+    bool KnowsActive(const CFlagTable& active) const
+    {
+        return m_active == &active && m_activeGeneration == active.Generation();
+    }
+    // The active flags of `record` at [first, first + count) of universe `u` as bits (count
+    // 1 to 64, inside the universe): from its mark where `known` (KnowsActive of `active`)
+    // and the range lies within the record's own, else from the table.
+    static std::uint64_t ActiveBits(const CFlagTable& active, bool known, const SRenderSlot& record, int u,
+                                    int first, int count)
+    {
+        if (known && (record.flags & ALL_ACTIVE) && first >= record.first &&
+            first + count <= record.first + record.count)
+            return count >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
+        return active.Bits(u, first, count);
+    }
 
     const SRenderSlot* Records() const { return m_records.data(); }
     int RecordCount() const { return static_cast<int>(m_records.size()); }
@@ -60,6 +86,8 @@ private:
     std::vector<const CFixtureProfile*> m_profiles;     // each profile the records' fixtures have, once
     std::uint64_t m_generation = 0;                     // the patch's when built; 0: to build
     std::uint16_t m_lastProfile = NO_PROFILE;           // the last one found (records come in runs)
+    const CFlagTable* m_active = nullptr;               // the table the marks are of, as of
+    std::uint64_t m_activeGeneration = 0;               // this generation of it
 };
 
 #endif

@@ -53,7 +53,7 @@ struct SSceneRender
 // Between ticks the caches go cold: the scene's flags and the output around a record are
 // asked for a few records ahead, so that their loads overlap with rendering the records
 // before them.
-inline void Prefetch(const SSceneRender& render, const SRenderSlot* records, int i, int count,
+inline void Prefetch(const SSceneRender& render, bool known, const SRenderSlot* records, int i, int count,
                      unsigned char** universes)
 {
     if (i + kPrefetchAhead >= count)
@@ -64,7 +64,8 @@ inline void Prefetch(const SSceneRender& render, const SRenderSlot* records, int
     if ((record.flags & (CStepPlan::NO_FIXTURE | CStepPlan::UNPLANNED | CStepPlan::EMPTY)) ||
         unsigned(u) >= unsigned(render.universes) || !universes[u])
         return;
-    __builtin_prefetch(render.active->BitRow(u) + (a >> 6));
+    if (!known || !(record.flags & CStepPlan::ALL_ACTIVE))
+        __builtin_prefetch(render.active->BitRow(u) + (a >> 6));
     __builtin_prefetch(universes[u] + a, 1);
 }
 
@@ -74,8 +75,8 @@ inline void Prefetch(const SSceneRender& render, const SRenderSlot* records, int
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
-inline bool RenderPlainRecord(const SSceneRender& render, const SRenderSlot& record, const unsigned char* block,
-                              unsigned char** universes)
+inline bool RenderPlainRecord(const SSceneRender& render, bool known, const SRenderSlot& record,
+                              const unsigned char* block, unsigned char** universes)
 {
     if (!render.plain || (record.flags & CStepPlan::FULL_WRITER))
         return false;
@@ -87,7 +88,7 @@ inline bool RenderPlainRecord(const SSceneRender& render, const SRenderSlot& rec
         return false;
     const int lo = record.first;
     const int n = record.count;
-    const std::uint64_t active = render.active->Bits(u, lo, n);
+    const std::uint64_t active = CStepPlan::ActiveBits(*render.active, known, record, u, lo, n);
     if (!active)
         return true;
     const unsigned char* level = block + record.offset + (lo - record.address);
@@ -105,8 +106,8 @@ inline bool RenderPlainRecord(const SSceneRender& render, const SRenderSlot& rec
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
-inline bool RenderLiveRecord(const SSceneRender& render, const CStep& step, const CStepPlan& stepPlan, int i,
-                             const SRenderSlot& record, const unsigned char* block, unsigned char** universes)
+inline bool RenderLiveRecord(const SSceneRender& render, bool known, const CStep& step, const CStepPlan& stepPlan,
+                             int i, const SRenderSlot& record, const unsigned char* block, unsigned char** universes)
 {
     if (!render.livePlans || (record.flags & CStepPlan::FULL_WRITER))
         return false;
@@ -126,7 +127,7 @@ inline bool RenderLiveRecord(const SSceneRender& render, const CStep& step, cons
     const int n = record.count;
     CFlagTable& snaps = render.scene->snapChannels;
     snaps.ClearRange(u, lo, n);
-    const std::uint64_t active = render.active->Bits(u, lo, n);
+    const std::uint64_t active = CStepPlan::ActiveBits(*render.active, known, record, u, lo, n);
     if (!active)
         return true;
     const unsigned char* level = block + record.offset + (lo - record.address);
@@ -177,16 +178,16 @@ inline bool RenderLiveRecord(const SSceneRender& render, const CStep& step, cons
 }
 
 // Record i of `step` (`plan` its plan, `records` the plan's records) by its scene's
-// settings in `render`.
+// settings in `render`; `known`: the plan's marks are of the scene's active flags.
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
-inline void RenderRecord(const SSceneRender& render, const CStep& step, const CStepPlan& plan,
+inline void RenderRecord(const SSceneRender& render, bool known, const CStep& step, const CStepPlan& plan,
                          const SRenderSlot* records, int i, const unsigned char* block, unsigned char** universes)
 {
     const SRenderSlot& record = records[i];
-    if (RenderPlainRecord(render, record, block, universes) ||
-        RenderLiveRecord(render, step, plan, i, record, block, universes))
+    if (RenderPlainRecord(render, known, record, block, universes) ||
+        RenderLiveRecord(render, known, step, plan, i, record, block, universes))
         return;
     if (record.flags & (CStepPlan::NO_FIXTURE | CStepPlan::EMPTY))
         return;     // nothing of it lies in a universe
@@ -219,8 +220,9 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
             if (i >= source->RecordCount())
                 continue;
             if (source->scene == scene) {
-                const CStepPlan& plan = source->Plan();
-                RenderRecord(render, *source, plan, plan.Records(), i, source->m_bytes.data(), universes);
+                const CStepPlan& plan = source->Plan(*render.active);
+                RenderRecord(render, plan.KnowsActive(*render.active), *source, plan, plan.Records(), i,
+                             source->m_bytes.data(), universes);
             } else {
                 CFixtureLevels::WriteDmxLevels(source->Slot(i), source->Bytes(i), source->scene, universes, true);
             }
@@ -228,12 +230,13 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
     } else if (records > 0 && scene) {
         // Without a scene there are no flags to render by.
         const SSceneRender render(scene, live);
-        const CStepPlan& plan = Plan();
+        const CStepPlan& plan = Plan(*render.active);
+        const bool known = plan.KnowsActive(*render.active);
         const SRenderSlot* packed = plan.Records();
         const unsigned char* block = m_bytes.data();
         for (int i = 0; i < records; ++i) {
-            Prefetch(render, packed, i, records, universes);
-            RenderRecord(render, *this, plan, packed, i, block, universes);
+            Prefetch(render, known, packed, i, records, universes);
+            RenderRecord(render, known, *this, plan, packed, i, block, universes);
         }
     }
 

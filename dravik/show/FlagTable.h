@@ -2,6 +2,7 @@
 #define FLAGTABLE_H
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,7 @@ public:
     // holds the rows it uses, not 512 bytes for each universe.
     void Allocate(int universes)
     {
+        m_generation = NewEpoch();
         const size_t n = static_cast<size_t>(std::max(universes, 0));
         m_own.clear();
         m_own.resize(n);
@@ -38,6 +40,7 @@ public:
     }
     void Free()
     {
+        m_generation = NewEpoch();
         m_own.clear();
         m_own.shrink_to_fit();
         m_counts.clear();
@@ -59,6 +62,11 @@ public:
         const unsigned char* row = m_own[static_cast<size_t>(universe)].get();
         return row ? row : Zeros();
     }
+    // Changes whenever a flag goes on or off or the table is sized again, and is never the
+    // same for two tables: what was derived from the flags (a step plan's fully active
+    // records) holds while the table and its generation are the same.
+    std::uint64_t Generation() const { return m_generation; }
+
     // Whether the universe has a row of its own (for tests of the memory a table takes).
     bool HasRow(int universe) const { return m_own[static_cast<size_t>(universe)] != nullptr; }
 
@@ -90,6 +98,7 @@ public:
         unsigned char& flag = OwnRow(universe)[address];
         const bool wasClear = flag == 0;
         if (wasClear != (value == 0)) {
+            ++m_generation;
             m_counts[u] += wasClear ? 1 : -1;
             m_bits[u * WORDS + static_cast<size_t>(address >> 6)] ^= std::uint64_t(1) << (address & 63);
         }
@@ -113,6 +122,8 @@ public:
             const int last = std::min(end - (word << 6), 64);     // one past, in the word
             const std::uint64_t mask = (last == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << last) - 1) &
                                        ~((std::uint64_t(1) << first) - 1);
+            if (bits[word] & mask)
+                ++m_generation;
             for (std::uint64_t set = bits[word] & mask; set; set &= set - 1) {
                 row[(word << 6) + __builtin_ctzll(set)] = 0;
                 --m_counts[u];
@@ -132,6 +143,7 @@ public:
         const size_t u = static_cast<size_t>(universe);
         if (!m_own[u] && value == 0)
             return;
+        ++m_generation;
         std::fill_n(OwnRow(universe), int(CHANNELS), value);
         m_counts[u] = value ? int(CHANNELS) : 0;
         std::fill_n(m_bits.begin() + static_cast<std::ptrdiff_t>(u * WORDS), WORDS, value ? ~std::uint64_t(0) : 0);
@@ -139,6 +151,7 @@ public:
     // The flags of `source` in the universes both tables have; the others stay as they are.
     void CopyFrom(const CFlagTable& source)
     {
+        ++m_generation;
         const int universes = std::min(Count(), source.Count());
         for (int u = 0; u < universes; ++u) {
             const size_t i = static_cast<size_t>(u);
@@ -154,6 +167,14 @@ public:
 
 private:
     enum { WORDS = CHANNELS / 64 };
+
+    // A table's generations count up from its own epoch, which no other table and none of
+    // its own earlier sizes share (2^32 changes apart).
+    static std::uint64_t NewEpoch()
+    {
+        static std::atomic<std::uint64_t> next{1};
+        return next.fetch_add(1, std::memory_order_relaxed) << 32;
+    }
 
     static const unsigned char* Zeros()
     {
@@ -175,6 +196,7 @@ private:
     std::vector<int> m_counts;
     std::vector<std::uint64_t> m_bits;                     // WORDS per universe
     CFlagTable* m_follower = nullptr;
+    std::uint64_t m_generation = NewEpoch();
 };
 
 #endif

@@ -458,6 +458,44 @@ TEST_F(LevelRenderTest, TheStepRendersWhereItsFixturesAreNow)
     EXPECT_EQ(Out(3, 0, 2), (Levels{5, 6}));
 }
 
+// The render passes over the flags of records whose channels were all active when it last
+// looked: any flag changed since, or a scene of other flags rendering the same records (a
+// copy of the step shares its layout), is read anew.
+TEST_F(LevelRenderTest, ActiveFlagsChangedBetweenRendersAreReadAnew)
+{
+    CFixture* fixture = kit.Patch(4, 0, 10);
+    Record(fixture, {11, 12, 13, 14});
+    CStep* step = scene.steps.first();
+    auto render = [&](CStep* s, bool live) {
+        out.Fill(0);
+        s->WriteDmxLevels(out.Data(), live);
+        return Out(0, 10, 4);
+    };
+    for (bool live : {false, true}) {
+        scene.liveColor = live;     // the live plans' writer, or the plain one
+        EXPECT_EQ(render(step, live), (Levels{11, 12, 13, 14}));
+        scene.SetActivChannel(0, 12, false);
+        EXPECT_EQ(render(step, live), (Levels{11, 12, 0, 14}));
+        scene.SetActivChannel(0, 12, true);
+        EXPECT_EQ(render(step, live), (Levels{11, 12, 13, 14}));
+    }
+    scene.liveColor = false;
+
+    CScene other{"B"};
+    CStep copy(&other, step, nullptr);
+    ASSERT_TRUE(copy.SharesLayout(*step));
+    other.SetActivChannel(0, 10, true);
+    other.SetActivChannel(0, 13, true);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(render(&copy, true), (Levels{11, 0, 0, 14})) << pass;
+        EXPECT_EQ(render(step, true), (Levels{11, 12, 13, 14})) << pass;
+    }
+
+    // Sized again, the scene's flags start clear.
+    scene.activChannels.Allocate(kit.show().GetNbUniverses());
+    EXPECT_EQ(render(step, true), (Levels{0, 0, 0, 0}));
+}
+
 // Under a scene dimmer or live colour a step renders its records through per-profile plans
 // and the dimmer curve as a table: it must agree with the record writer (levels and snap
 // flags) for every dimmer on either side of 50, live colour with and without a dimmer,

@@ -51,7 +51,7 @@ constexpr unsigned char kLive = 99;
 
 } // namespace
 
-TEST(FlagTable, CountsFollowEveryKindOfWrite)
+TEST(FlagTable, CountsAndGenerationFollowEveryKindOfWrite)
 {
     CFlagTable table;
     table.Allocate(3);
@@ -61,31 +61,34 @@ TEST(FlagTable, CountsFollowEveryKindOfWrite)
         std::function<bool(CFlagTable&)> write;
         bool wentOn;
         std::array<int, 3> counts;
+        bool bitsChange;    // the generation moves exactly when a flag goes on or off
     } steps[] = {
-        {"set", [](CFlagTable& t) { return t.Set(1, 5); }, true, {0, 1, 0}},
-        {"set again", [](CFlagTable& t) { return t.Set(1, 5); }, false, {0, 1, 0}},
-        {"set to another value", [](CFlagTable& t) { return t.Set(1, 5, 9); }, false, {0, 1, 0}},
-        {"set the last channel", [](CFlagTable& t) { return t.Set(1, 511); }, true, {0, 2, 0}},
-        {"clear", [](CFlagTable& t) { t.Clear(1, 5); return false; }, false, {0, 1, 0}},
-        {"clear again", [](CFlagTable& t) { t.Clear(1, 5); return false; }, false, {0, 1, 0}},
-        {"clear a flag never set", [](CFlagTable& t) { t.Clear(2, 0); return false; }, false, {0, 1, 0}},
-        {"set to 0", [](CFlagTable& t) { return t.Set(1, 511, 0); }, false, {0, 0, 0}},
-        {"fill a universe", [](CFlagTable& t) { t.Fill(2, 1); return false; }, false, {0, 0, 512}},
-        {"clear inside a full universe", [](CFlagTable& t) { t.Clear(2, 7); return false; }, false, {0, 0, 511}},
-        {"set it back", [](CFlagTable& t) { return t.Set(2, 7); }, true, {0, 0, 512}},
+        {"set", [](CFlagTable& t) { return t.Set(1, 5); }, true, {0, 1, 0}, true},
+        {"set again", [](CFlagTable& t) { return t.Set(1, 5); }, false, {0, 1, 0}, false},
+        {"set to another value", [](CFlagTable& t) { return t.Set(1, 5, 9); }, false, {0, 1, 0}, false},
+        {"set the last channel", [](CFlagTable& t) { return t.Set(1, 511); }, true, {0, 2, 0}, true},
+        {"clear", [](CFlagTable& t) { t.Clear(1, 5); return false; }, false, {0, 1, 0}, true},
+        {"clear again", [](CFlagTable& t) { t.Clear(1, 5); return false; }, false, {0, 1, 0}, false},
+        {"clear a flag never set", [](CFlagTable& t) { t.Clear(2, 0); return false; }, false, {0, 1, 0}, false},
+        {"set to 0", [](CFlagTable& t) { return t.Set(1, 511, 0); }, false, {0, 0, 0}, true},
+        {"fill a universe", [](CFlagTable& t) { t.Fill(2, 1); return false; }, false, {0, 0, 512}, true},
+        {"clear inside a full universe", [](CFlagTable& t) { t.Clear(2, 7); return false; }, false, {0, 0, 511}, true},
+        {"set it back", [](CFlagTable& t) { return t.Set(2, 7); }, true, {0, 0, 512}, true},
         {"clear a range across two words", [](CFlagTable& t) { t.ClearRange(2, 60, 10); return false; }, false,
-         {0, 0, 502}},
-        {"clear it again", [](CFlagTable& t) { t.ClearRange(2, 60, 10); return false; }, false, {0, 0, 502}},
-        {"clear to the end", [](CFlagTable& t) { t.ClearRange(2, 500, 12); return false; }, false, {0, 0, 490}},
-        {"clear a whole word", [](CFlagTable& t) { t.ClearRange(2, 128, 64); return false; }, false, {0, 0, 426}},
+         {0, 0, 502}, true},
+        {"clear it again", [](CFlagTable& t) { t.ClearRange(2, 60, 10); return false; }, false, {0, 0, 502}, false},
+        {"clear to the end", [](CFlagTable& t) { t.ClearRange(2, 500, 12); return false; }, false, {0, 0, 490}, true},
+        {"clear a whole word", [](CFlagTable& t) { t.ClearRange(2, 128, 64); return false; }, false, {0, 0, 426}, true},
         {"clear where none is set", [](CFlagTable& t) { t.ClearRange(0, 0, 512); return false; }, false,
-         {0, 0, 426}},
-        {"fill everything", [](CFlagTable& t) { t.Fill(9); return false; }, false, {512, 512, 512}},
-        {"clear a universe", [](CFlagTable& t) { t.Fill(0, 0); return false; }, false, {0, 512, 512}},
-        {"clear everything", [](CFlagTable& t) { t.Fill(0); return false; }, false, {0, 0, 0}},
+         {0, 0, 426}, false},
+        {"fill everything", [](CFlagTable& t) { t.Fill(9); return false; }, false, {512, 512, 512}, true},
+        {"clear a universe", [](CFlagTable& t) { t.Fill(0, 0); return false; }, false, {0, 512, 512}, true},
+        {"clear everything", [](CFlagTable& t) { t.Fill(0); return false; }, false, {0, 0, 0}, true},
     };
     for (const auto& step : steps) {
+        const std::uint64_t generation = table.Generation();
         EXPECT_EQ(step.write(table), step.wentOn) << step.name;
+        EXPECT_EQ(table.Generation() != generation, step.bitsChange) << step.name;
         for (int u = 0; u < 3; ++u)
             EXPECT_EQ(table.SetCount(u), step.counts[static_cast<size_t>(u)]) << step.name << " universe " << u;
         EXPECT_TRUE(CountsAgree(table)) << step.name;
@@ -98,16 +101,22 @@ TEST(FlagTable, CountsFollowEveryKindOfWrite)
     source.Set(0, 64);
     source.Set(1, 500);
     table.Fill(1, 1);
+    const std::uint64_t beforeCopy = table.Generation();
     table.CopyFrom(source);
+    EXPECT_NE(table.Generation(), beforeCopy);
     EXPECT_EQ(table.SetCount(0), 2);
     EXPECT_EQ(table.SetCount(1), 1);
     EXPECT_EQ(table.SetCount(2), 0);
     EXPECT_EQ(table.Bits(0, 62, 4), std::uint64_t(0b0110));
     EXPECT_TRUE(CountsAgree(table));
 
-    // A new size starts clear; a freed table has no universe.
+    // A new size starts clear; a freed table has no universe. Neither shares a generation
+    // with the table before it or with another table.
     table.Set(0, 0);
+    const std::uint64_t beforeSize = table.Generation();
     table.Allocate(2);
+    EXPECT_NE(table.Generation(), beforeSize);
+    EXPECT_NE(table.Generation(), source.Generation());
     EXPECT_EQ(table.Count(), 2);
     EXPECT_FALSE(table.Any(0));
     EXPECT_TRUE(CountsAgree(table));
