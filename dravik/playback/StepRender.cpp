@@ -17,7 +17,6 @@ namespace {
 using LevelWords::WriteLevels;
 
 const int kChannels = CUniverseTable<unsigned char>::CHANNELS;
-const int kPrefetchAhead = 4;
 
 // What every record of one step shares, read from its scene once per step and not once
 // per record: a tick renders thousands of records of a few channels each.
@@ -49,25 +48,6 @@ struct SSceneRender
     // records ask for their profiles).
     mutable std::optional<CLivePlans> livePlans;
 };
-
-// Between ticks the caches go cold: the scene's flags and the output around a record are
-// asked for a few records ahead, so that their loads overlap with rendering the records
-// before them.
-inline void Prefetch(const SSceneRender& render, bool known, const SRenderSlot* records, int i, int count,
-                     unsigned char** universes)
-{
-    if (i + kPrefetchAhead >= count)
-        return;
-    const SRenderSlot& record = records[i + kPrefetchAhead];
-    const int u = record.universe;
-    const int a = record.first;
-    if ((record.flags & (CStepPlan::NO_FIXTURE | CStepPlan::UNPLANNED | CStepPlan::EMPTY)) ||
-        unsigned(u) >= unsigned(render.universes) || !universes[u])
-        return;
-    if (!known || !(record.flags & CStepPlan::ALL_ACTIVE))
-        __builtin_prefetch(render.active->BitRow(u) + (a >> 6));
-    __builtin_prefetch(universes[u] + a, 1);
-}
 
 // One record into the universes in the plain case; false when the record needs the full
 // writer (which gives the same result for the plain case too). It calls nothing, so the
@@ -235,7 +215,6 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
         const SRenderSlot* packed = plan.Records();
         const unsigned char* block = m_bytes.data();
         for (int i = 0; i < records; ++i) {
-            Prefetch(render, known, packed, i, records, universes);
             RenderRecord(render, known, *this, plan, packed, i, block, universes);
         }
     }

@@ -86,8 +86,6 @@ public:
             bits |= row[word + 1] << (64 - shift);
         return count >= 64 ? bits : bits & ((std::uint64_t(1) << count) - 1);
     }
-    // Where the universe's bits lie (to ask the caches for them early).
-    const std::uint64_t* BitRow(int universe) const { return m_bits.data() + static_cast<size_t>(universe) * WORDS; }
 
     // Writes one flag; true when it goes on (was clear, is set now).
     bool Set(int universe, int address, unsigned char value = 1)
