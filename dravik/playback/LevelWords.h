@@ -90,6 +90,22 @@ inline void WriteWord(unsigned char* out, const unsigned char* level, std::uint6
     const std::uint64_t result = htp ? MaxBytes(current, levels & mask) : (levels & mask) | (current & ~mask);
     std::memcpy(out, &result, width);
 }
+
+// The same with every channel active: most records are, and then neither a mask nor (but
+// with `htp`) what the output held is needed.
+template <int width>
+OB_WORDS_INLINE
+inline void WriteWholeWord(unsigned char* out, const unsigned char* level, bool htp)
+{
+    std::uint64_t levels = 0;
+    std::memcpy(&levels, level, width);
+    if (htp) {
+        std::uint64_t current = 0;
+        std::memcpy(&current, out, width);
+        levels = MaxBytes(current, levels);
+    }
+    std::memcpy(out, &levels, width);
+}
 #endif
 
 // The `n` levels (at most 64) where bit i of `active` is set, by priority: overwrite, or
@@ -99,9 +115,14 @@ inline void WriteLevels(unsigned char* out, const unsigned char* level, int n, s
 {
 #ifdef OB_WORD_RECORDS
     if (n >= 4) {
-        ForEachWord(n, [&](int i, auto width) OB_WORDS_INLINE {
-            WriteWord<width>(out + i, level + i, active >> i, htp);
-        });
+        const std::uint64_t all = n >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
+        if ((active & all) == all) {
+            ForEachWord(n, [&](int i, auto width) OB_WORDS_INLINE { WriteWholeWord<width>(out + i, level + i, htp); });
+        } else {
+            ForEachWord(n, [&](int i, auto width) OB_WORDS_INLINE {
+                WriteWord<width>(out + i, level + i, active >> i, htp);
+            });
+        }
         return;
     }
 #endif
