@@ -108,6 +108,23 @@ inline void WriteWholeWord(unsigned char* out, const unsigned char* level, bool 
 }
 #endif
 
+// The `n` levels (at most 64), every channel active, by priority: overwrite, or the higher
+// level with `htp`.
+OB_WORDS_INLINE
+inline void WriteAllLevels(unsigned char* out, const unsigned char* level, int n, bool htp)
+{
+#ifdef OB_WORD_RECORDS
+    if (n >= 4) {
+        ForEachWord(n, [&](int i, auto width) OB_WORDS_INLINE { WriteWholeWord<width>(out + i, level + i, htp); });
+        return;
+    }
+#endif
+    for (int i = 0; i < n; ++i) {
+        if (!htp || level[i] > out[i])
+            out[i] = level[i];
+    }
+}
+
 // The `n` levels (at most 64) where bit i of `active` is set, by priority: overwrite, or
 // the higher level with `htp`.
 OB_WORDS_INLINE
@@ -117,7 +134,7 @@ inline void WriteLevels(unsigned char* out, const unsigned char* level, int n, s
     if (n >= 4) {
         const std::uint64_t all = n >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
         if ((active & all) == all) {
-            ForEachWord(n, [&](int i, auto width) OB_WORDS_INLINE { WriteWholeWord<width>(out + i, level + i, htp); });
+            WriteAllLevels(out, level, n, htp);
         } else {
             ForEachWord(n, [&](int i, auto width) OB_WORDS_INLINE {
                 WriteWord<width>(out + i, level + i, active >> i, htp);

@@ -68,12 +68,15 @@ inline bool RenderPlainRecord(const SSceneRender& render, bool known, const SRen
         return false;
     const int lo = record.first;
     const int n = record.count;
-    const std::uint64_t active = CStepPlan::ActiveBits(*render.active, known, record, u, lo, n);
-    if (!active)
-        return true;
     const unsigned char* level = block + record.offset + (lo - record.address);
     unsigned char* out = universes[u] + lo;
-    WriteLevels(out, level, n, active, render.htp);
+    if (known && (record.flags & CStepPlan::ALL_ACTIVE)) {
+        LevelWords::WriteAllLevels(out, level, n, render.htp);
+        return true;
+    }
+    const std::uint64_t active = render.active->Bits(u, lo, n);
+    if (active)
+        WriteLevels(out, level, n, active, render.htp);
     return true;
 }
 
