@@ -22,6 +22,17 @@ inline void Level(unsigned char& level, int dimmer)
         level = Truncated(level * (float(dimmer) / 50.0f));
 }
 
+// Level's curve for every 8-bit level at `dimmer`: a writer that dims many channels by one
+// dimmer looks each up instead of working it out.
+inline void Table(unsigned char (&table)[256], int dimmer)
+{
+    for (int v = 0; v < 256; ++v) {
+        unsigned char level = static_cast<unsigned char>(v);
+        Level(level, dimmer);
+        table[v] = level;
+    }
+}
+
 inline void Color(unsigned char& c1, unsigned char& c2, unsigned char& c3, int dimmer)
 {
     unsigned char* components[3] = {&c1, &c2, &c3};

@@ -26,11 +26,7 @@ CLivePlans::CLivePlans(const CScene& scene)
     , m_liveColor(scene.liveColor)
     , m_color(scene.color)
 {
-    for (int v = 0; v < 256; ++v) {
-        unsigned char level = static_cast<unsigned char>(v);
-        DimmerCurves::Level(level, m_dimmer);
-        m_levels[v] = level;
-    }
+    DimmerCurves::Table(m_levels, m_dimmer);
 }
 
 bool CLivePlans::Apply(const CScene& scene, bool live)

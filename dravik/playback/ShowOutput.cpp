@@ -10,6 +10,7 @@
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "frame/IniFile.h"
+#include "playback/DimmerCurves.h"
 #include "playback/FixtureLevels.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"
@@ -97,16 +98,23 @@ void CShow::ApplyMasters()
         if (channel->kind != CC_MASTER || channel->value == 50)
             continue;
         const int count = std::min(channel->universes.size(), channel->addresses.size());
+        // The master's curve as a table, made once it has a channel to dim.
+        unsigned char curve[256];
+        bool made = false;
         for (int i = 0; i < count; ++i) {
             const int u = channel->universes.at(i);
             // Only composed universes: an unused one keeps its last output, which a master
             // applied again on every tick would wear down (or push up) a little more each time.
             if (u < 0 || u >= universes || !universeUsed[static_cast<size_t>(u)])
                 continue;
+            if (!made) {
+                DimmerCurves::Table(curve, channel->value);
+                made = true;
+            }
             unsigned char* out = outputLevels[u];
             for (int a : channel->addresses.at(i))
                 if (a >= 0 && a < kChannels)
-                    GetDimmerLevel(out[a], channel->value);
+                    out[a] = curve[out[a]];
         }
     }
 }
