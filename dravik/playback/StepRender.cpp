@@ -217,8 +217,30 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
         const bool known = plan.KnowsActive(*render.active);
         const SRenderSlot* packed = plan.Records();
         const unsigned char* block = m_bytes.data();
-        for (int i = 0; i < records; ++i) {
-            RenderRecord(render, known, *this, plan, packed, i, block, universes);
+        if (render.plain && known) {
+            // The common case in a loop of its own, everything it reads besides the records
+            // held in locals: the level writes are byte stores, which the compiler must
+            // otherwise take for writes to the scene's fields and read those again.
+            const unsigned universeCount = unsigned(render.universes);
+            const int* snapCounts = render.snap->SetCounts();
+            const bool htp = render.htp;
+            for (int i = 0; i < records; ++i) {
+                const SRenderSlot& record = packed[i];
+                const unsigned u = unsigned(record.universe);
+                unsigned char* row = nullptr;
+                if ((record.flags & (CStepPlan::FULL_WRITER | CStepPlan::EMPTY | CStepPlan::ALL_ACTIVE)) ==
+                        CStepPlan::ALL_ACTIVE &&
+                    u < universeCount && (row = universes[u]) != nullptr && snapCounts[u] == 0) {
+                    const int lo = record.first;
+                    LevelWords::WriteAllLevels(row + lo, block + record.offset + (lo - record.address), record.count,
+                                               htp);
+                    continue;
+                }
+                RenderRecord(render, known, *this, plan, packed, i, block, universes);
+            }
+        } else {
+            for (int i = 0; i < records; ++i)
+                RenderRecord(render, known, *this, plan, packed, i, block, universes);
         }
     }
 

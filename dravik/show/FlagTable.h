@@ -72,6 +72,8 @@ public:
 
     // How many flags of the universe are set; whether any is.
     int SetCount(int universe) const { return m_counts[static_cast<size_t>(universe)]; }
+    // Every universe's SetCount, for a loop that keeps the table's fields out of memory.
+    const int* SetCounts() const { return m_counts.data(); }
     bool Any(int universe) const { return m_counts[static_cast<size_t>(universe)] != 0; }
 
     // Bit i: whether the flag at `address` + i is set, for `count` flags (1 to 64) that lie
