@@ -261,6 +261,7 @@ void WriteModeChannels(const SFade::SRows& rows, const COBMode* mode, int addres
 // The fade of `n` (4 to 64) 8-bit levels from `from` to `target` into `mixed`, each as
 // SRows::Mix8 gives it: the same single-precision products and sum, truncated, eight
 // channels at a time. Writes nothing but `mixed`, so any of the rows may be the output.
+OB_WORDS_INLINE
 inline void MixLevels(const unsigned char* target, const unsigned char* from, int n, float ratio,
                       unsigned char* mixed)
 {

@@ -65,13 +65,14 @@ public:
     }
     // The active flags of `record` at [first, first + count) of universe `u` as bits (count
     // 1 to 64, inside the universe): from its mark where `known` (KnowsActive of `active`)
-    // and the range lies within the record's own, else from the table.
+    // and the range lies within the record's own, else from the table. Only the first
+    // `count` bits count: a wholly active range comes back with every bit set.
     static std::uint64_t ActiveBits(const CFlagTable& active, bool known, const SRenderSlot& record, int u,
                                     int first, int count)
     {
         if (known && (record.flags & ALL_ACTIVE) && first >= record.first &&
             first + count <= record.first + record.count)
-            return count >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
+            return ~std::uint64_t(0);
         return active.Bits(u, first, count);
     }
 
