@@ -350,11 +350,11 @@ inline void WritePlannedChannels(const SFade::SRows& rows, const SModePlan& plan
 }
 
 // A fixture with a profile at (u, address): each channel of its profile's current mode,
-// cut at the end of its universe. `record` its slot in the step's plan, whose marks are of
-// the scene's active flags where `known`.
+// cut at the end of its universe. `record` its slot in the step's plan, marked by the
+// scene's active flags.
 template <bool kHighest>
 inline void WriteFixtureFadingDmxLevels(const SFade& fade, CModePlans& plans, const CFixtureProfile* profile,
-                                        int u, int address, const SRenderSlot& record, bool known)
+                                        int u, int address, const SRenderSlot& record)
 {
     if (!fade.Covers(u))
         return;
@@ -365,7 +365,7 @@ inline void WriteFixtureFadingDmxLevels(const SFade& fade, CModePlans& plans, co
     const int count = plan ? std::min(plan->count, kChannels - address) : 0;
     if (plan && address >= 0 && count > 0)
         WritePlannedChannels<kHighest>(fade.Rows(u), *plan, address,
-                                       CStepPlan::ActiveBits(*fade.active, known, record, u, address, count));
+                                       CStepPlan::ActiveBits(*fade.active, record, u, address, count));
     else if (plan && address >= 0)
         return;     // nothing of the mode lies in the universe
     else
@@ -392,7 +392,6 @@ void WriteRecords(const SFade& fade, const CStep* step)
 {
     CModePlans plans;
     const CStepPlan& plan = step->Plan(*fade.active);
-    const bool known = plan.KnowsActive(*fade.active);
     const int records = plan.RecordCount();
     const SRenderSlot* packed = plan.Records();
     for (int r = 0; r < records; ++r) {
@@ -417,7 +416,7 @@ void WriteRecords(const SFade& fade, const CStep* step)
             profile = plan.Profile(record.profile);
         }
         if (profile)
-            WriteFixtureFadingDmxLevels<kHighest>(fade, plans, profile, u, address, record, known);
+            WriteFixtureFadingDmxLevels<kHighest>(fade, plans, profile, u, address, record);
         else
             WriteVirtualFixtFadingDmxLevels<kHighest>(fade, u, address);
     }

@@ -150,7 +150,8 @@ public:
     // The records packed for the tick (built again here when the layout or the patch
     // changed since it was last asked for).
     const CStepPlan& Plan() const;
-    // The same with its records marked by the active flags of `active` (the scene's).
+    // The same with its records marked by the active flags of `active` (the scene's): what
+    // the render and the fade blend read them by.
     const CStepPlan& Plan(const CFlagTable& active) const;
     // Every record's bytes, one after another; the same offsets in every step that shares
     // this one's layout.

@@ -24,7 +24,7 @@ bool CStepPlan::IsCurrent() const
 void CStepPlan::Build(const std::vector<SStepSlot>& layout)
 {
     m_generation = PatchGeneration();
-    m_active = nullptr;
+    m_activeGeneration = 0;
     m_records.resize(layout.size());
     m_profiles.clear();
     m_lastProfile = NO_PROFILE;
@@ -69,9 +69,8 @@ void CStepPlan::Build(const std::vector<SStepSlot>& layout)
 
 void CStepPlan::MarkActive(const CFlagTable& active)
 {
-    if (KnowsActive(active))
+    if (m_activeGeneration == active.Generation())
         return;
-    m_active = &active;
     m_activeGeneration = active.Generation();
     for (SRenderSlot& record : m_records) {
         record.flags &= std::uint16_t(~ALL_ACTIVE);

@@ -43,7 +43,7 @@ public:
         // writer dims and colours by the one it was made with).
         OTHER_PROFILE = 16,
         // Every channel of the record inside its universe is active in the flag table the
-        // plan was last marked with (see KnowsActive).
+        // plan was last marked with (MarkActive).
         ALL_ACTIVE = 32,
         // Rendered by the record writer whatever the scene.
         FULL_WRITER = NO_FIXTURE | UNPLANNED | NOT_PLAIN,
@@ -54,24 +54,17 @@ public:
     void Build(const std::vector<SStepSlot>& layout);
 
     // Marks the records whose channels are all active in `active` (a scene's active flags),
-    // unless the marks are of that table as it is already. Most records of a scene are
-    // active throughout: the tick then passes over their row of flags, which lies
-    // elsewhere in memory than everything else it reads for the record.
+    // unless the marks are of that table as it is already (a table's generation is its own).
+    // Most records of a scene are active throughout: the tick then passes over their row of
+    // flags, which lies elsewhere in memory than everything else it reads for the record.
     void MarkActive(const CFlagTable& active);
-    // Whether the ALL_ACTIVE marks are of `active` as it is now.
-    bool KnowsActive(const CFlagTable& active) const
+    // The active flags in `active`, the table the plan was last marked with, of `record` at
+    // [first, first + count) of universe `u` as bits (count 1 to 64, inside the universe):
+    // from its mark where the range lies within the record's own, else from the table. Only
+    // the first `count` bits count: a wholly active range comes back with every bit set.
+    static std::uint64_t ActiveBits(const CFlagTable& active, const SRenderSlot& record, int u, int first, int count)
     {
-        return m_active == &active && m_activeGeneration == active.Generation();
-    }
-    // The active flags of `record` at [first, first + count) of universe `u` as bits (count
-    // 1 to 64, inside the universe): from its mark where `known` (KnowsActive of `active`)
-    // and the range lies within the record's own, else from the table. Only the first
-    // `count` bits count: a wholly active range comes back with every bit set.
-    static std::uint64_t ActiveBits(const CFlagTable& active, bool known, const SRenderSlot& record, int u,
-                                    int first, int count)
-    {
-        if (known && (record.flags & ALL_ACTIVE) && first >= record.first &&
-            first + count <= record.first + record.count)
+        if ((record.flags & ALL_ACTIVE) && first >= record.first && first + count <= record.first + record.count)
             return ~std::uint64_t(0);
         return active.Bits(u, first, count);
     }
@@ -87,8 +80,7 @@ private:
     std::vector<const CFixtureProfile*> m_profiles;     // each profile the records' fixtures have, once
     std::uint64_t m_generation = 0;                     // the patch's when built; 0: to build
     std::uint16_t m_lastProfile = NO_PROFILE;           // the last one found (records come in runs)
-    const CFlagTable* m_active = nullptr;               // the table the marks are of, as of
-    std::uint64_t m_activeGeneration = 0;               // this generation of it
+    std::uint64_t m_activeGeneration = 0;               // of the flag table the marks are of; 0: none
 };
 
 #endif

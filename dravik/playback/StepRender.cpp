@@ -49,14 +49,25 @@ struct SSceneRender
     mutable std::optional<CLivePlans> livePlans;
 };
 
+// The levels of a record marked wholly active into `row`, its universe's row: the plain
+// render's common case.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline void WriteWholeRecord(unsigned char* row, const SRenderSlot& record, const unsigned char* block, bool htp)
+{
+    const int lo = record.first;
+    LevelWords::WriteAllLevels(row + lo, block + record.offset + (lo - record.address), record.count, htp);
+}
+
 // One record into the universes in the plain case; false when the record needs the full
 // writer (which gives the same result for the plain case too). It calls nothing, so the
 // loop over the records keeps everything in registers.
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
-inline bool RenderPlainRecord(const SSceneRender& render, bool known, const SRenderSlot& record,
-                              const unsigned char* block, unsigned char** universes)
+inline bool RenderPlainRecord(const SSceneRender& render, const SRenderSlot& record, const unsigned char* block,
+                              unsigned char** universes)
 {
     if (!render.plain || (record.flags & CStepPlan::FULL_WRITER))
         return false;
@@ -66,17 +77,15 @@ inline bool RenderPlainRecord(const SSceneRender& render, bool known, const SRen
     // Snap flags to clear: the full writer does that.
     if (render.snap->Any(u))
         return false;
-    const int lo = record.first;
-    const int n = record.count;
-    const unsigned char* level = block + record.offset + (lo - record.address);
-    unsigned char* out = universes[u] + lo;
-    if (known && (record.flags & CStepPlan::ALL_ACTIVE)) {
-        LevelWords::WriteAllLevels(out, level, n, render.htp);
+    if (record.flags & CStepPlan::ALL_ACTIVE) {
+        WriteWholeRecord(universes[u], record, block, render.htp);
         return true;
     }
+    const int lo = record.first;
+    const int n = record.count;
     const std::uint64_t active = render.active->Bits(u, lo, n);
     if (active)
-        WriteLevels(out, level, n, active, render.htp);
+        WriteLevels(universes[u] + lo, block + record.offset + (lo - record.address), n, active, render.htp);
     return true;
 }
 
@@ -89,8 +98,8 @@ inline bool RenderPlainRecord(const SSceneRender& render, bool known, const SRen
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
-inline bool RenderLiveRecord(const SSceneRender& render, bool known, const CStep& step, const CStepPlan& stepPlan,
-                             int i, const SRenderSlot& record, const unsigned char* block, unsigned char** universes)
+inline bool RenderLiveRecord(const SSceneRender& render, const CStep& step, const CStepPlan& stepPlan, int i,
+                             const SRenderSlot& record, const unsigned char* block, unsigned char** universes)
 {
     if (!render.livePlans || (record.flags & CStepPlan::FULL_WRITER))
         return false;
@@ -110,7 +119,7 @@ inline bool RenderLiveRecord(const SSceneRender& render, bool known, const CStep
     const int n = record.count;
     CFlagTable& snaps = render.scene->snapChannels;
     snaps.ClearRange(u, lo, n);
-    const std::uint64_t active = CStepPlan::ActiveBits(*render.active, known, record, u, lo, n);
+    const std::uint64_t active = CStepPlan::ActiveBits(*render.active, record, u, lo, n);
     if (!active)
         return true;
     const unsigned char* level = block + record.offset + (lo - record.address);
@@ -160,17 +169,17 @@ inline bool RenderLiveRecord(const SSceneRender& render, bool known, const CStep
     return true;
 }
 
-// Record i of `step` (`plan` its plan, `records` the plan's records) by its scene's
-// settings in `render`; `known`: the plan's marks are of the scene's active flags.
+// Record i of `step` (`plan` its plan marked by the scene's active flags, `records` the
+// plan's records) by its scene's settings in `render`.
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
-inline void RenderRecord(const SSceneRender& render, bool known, const CStep& step, const CStepPlan& plan,
+inline void RenderRecord(const SSceneRender& render, const CStep& step, const CStepPlan& plan,
                          const SRenderSlot* records, int i, const unsigned char* block, unsigned char** universes)
 {
     const SRenderSlot& record = records[i];
-    if (RenderPlainRecord(render, known, record, block, universes) ||
-        RenderLiveRecord(render, known, step, plan, i, record, block, universes))
+    if (RenderPlainRecord(render, record, block, universes) ||
+        RenderLiveRecord(render, step, plan, i, record, block, universes))
         return;
     if (record.flags & (CStepPlan::NO_FIXTURE | CStepPlan::EMPTY))
         return;     // nothing of it lies in a universe
@@ -204,8 +213,7 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
                 continue;
             if (source->scene == scene) {
                 const CStepPlan& plan = source->Plan(*render.active);
-                RenderRecord(render, plan.KnowsActive(*render.active), *source, plan, plan.Records(), i,
-                             source->m_bytes.data(), universes);
+                RenderRecord(render, *source, plan, plan.Records(), i, source->m_bytes.data(), universes);
             } else {
                 CFixtureLevels::WriteDmxLevels(source->Slot(i), source->Bytes(i), source->scene, universes, true);
             }
@@ -214,10 +222,9 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
         // Without a scene there are no flags to render by.
         const SSceneRender render(scene, live);
         const CStepPlan& plan = Plan(*render.active);
-        const bool known = plan.KnowsActive(*render.active);
         const SRenderSlot* packed = plan.Records();
         const unsigned char* block = m_bytes.data();
-        if (render.plain && known) {
+        if (render.plain) {
             // The common case in a loop of its own, everything it reads besides the records
             // held in locals: the level writes are byte stores, which the compiler must
             // otherwise take for writes to the scene's fields and read those again.
@@ -231,16 +238,14 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
                 if ((record.flags & (CStepPlan::FULL_WRITER | CStepPlan::EMPTY | CStepPlan::ALL_ACTIVE)) ==
                         CStepPlan::ALL_ACTIVE &&
                     u < universeCount && (row = universes[u]) != nullptr && snapCounts[u] == 0) {
-                    const int lo = record.first;
-                    LevelWords::WriteAllLevels(row + lo, block + record.offset + (lo - record.address), record.count,
-                                               htp);
+                    WriteWholeRecord(row, record, block, htp);
                     continue;
                 }
-                RenderRecord(render, known, *this, plan, packed, i, block, universes);
+                RenderRecord(render, *this, plan, packed, i, block, universes);
             }
         } else {
             for (int i = 0; i < records; ++i)
-                RenderRecord(render, known, *this, plan, packed, i, block, universes);
+                RenderRecord(render, *this, plan, packed, i, block, universes);
         }
     }
 
