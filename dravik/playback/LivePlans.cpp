@@ -1,5 +1,7 @@
 #include "playback/LivePlans.h"
 
+#include <algorithm>
+
 #include "fixtures/FixtureProfile.h"
 #include "playback/DimmerCurves.h"
 #include "playback/LiveRecordRules.h"
@@ -48,7 +50,49 @@ bool CLivePlans::Build(SLivePlan& plan, const CFixtureProfile* profile) const
             if (!PlanIndex(profile->colorBeams.at(g).channels[c], plan.group[g][c]))
                 return false;
     plan.components = LiveRecordRules::ColorFor(profile, m_color, plan.color);
+    PlanWhole(plan);
     return true;
+}
+
+void CLivePlans::PlanWhole(SLivePlan& plan) const
+{
+    plan.whole = false;
+    plan.span = 0;
+    plan.curve = 0;
+    plan.mixGroups = false;
+    std::uint64_t listed = 0;
+    // False when the channel lies beyond 64 or was listed already.
+    auto list = [&](int index) {
+        if (index < 0 || index >= 64 || (listed >> index) & 1)
+            return false;
+        listed |= std::uint64_t(1) << index;
+        plan.span = std::max(plan.span, index + 1);
+        return true;
+    };
+    std::uint64_t curve = 0;
+    for (int d = 0; d < plan.dimmers; ++d) {
+        if (!list(plan.dimmer[d]))
+            return;
+        curve |= std::uint64_t(1) << plan.dimmer[d];
+    }
+    for (int g = 0; g < plan.groups; ++g) {
+        // A group's colour is mixed from all three components: each must be there.
+        for (int c = 0; c < 3; ++c) {
+            if (!list(plan.group[g][c]))
+                return;
+            if (m_dimmer < 50)
+                curve |= std::uint64_t(1) << plan.group[g][c];
+        }
+        const int white = plan.group[g][3];
+        if (white >= 0) {
+            if (!list(white))
+                return;
+            curve |= std::uint64_t(1) << white;
+        }
+    }
+    plan.curve = Dimmed() ? curve : 0;
+    plan.mixGroups = m_dimmer > 50 && plan.groups > 0;
+    plan.whole = true;
 }
 
 const SLivePlan* CLivePlans::Of(const CFixtureProfile* profile)

@@ -28,6 +28,17 @@ struct SLivePlan {
     std::int16_t group[kMaxGroups][4];      // components 0 to 2, then white
     unsigned char color[4];                 // the live colour in the profile's colour kind
     int components;                         // how many of `color` a group takes (3 or 4)
+
+    // A record that holds the profile from its first channel on, every channel active, is
+    // rendered in one pass over its levels when `whole`: every list's channels lie among
+    // the first `span` (at most 64) and no channel is in two lists, so the order the rules
+    // write in cannot matter. `curve`: the channels through the dimmer table (the dimmers,
+    // the whites, and below 50 the colour components, whose curve is the same there);
+    // `mixGroups`: the groups go through the colour curve (a dimmer above 50).
+    bool whole;
+    int span;
+    std::uint64_t curve;
+    bool mixGroups;
 };
 
 // The live options of one scene for one step render, when they are its dimmer and live
@@ -54,6 +65,7 @@ public:
 
 private:
     bool Build(SLivePlan& plan, const CFixtureProfile* profile) const;
+    void PlanWhole(SLivePlan& plan) const;
 
     int m_dimmer;
     bool m_liveColor;

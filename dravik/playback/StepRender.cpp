@@ -89,6 +89,43 @@ inline bool RenderPlainRecord(const SSceneRender& render, const SRenderSlot& rec
     return true;
 }
 
+// A record of a live-plans scene that holds its profile from the first channel on, every
+// channel active, with a plan that allows it (SLivePlan::whole): its levels as the rules
+// leave them, worked out in one pass, then written by priority in words. With highest
+// takes precedence each channel is written once, its level against what was there; live
+// colour under it compares otherwise and is not rendered here.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline void RenderWholeLiveRecord(const CLivePlans& plans, const SLivePlan& plan, const SRenderSlot& record,
+                                  const unsigned char* block, bool htp, unsigned char* row, CFlagTable& snaps)
+{
+    const int lo = record.first;
+    const int n = record.count;
+    unsigned char v[64];
+    LevelWords::WriteAllLevels(v, block + record.offset, n, false);
+    for (std::uint64_t curve = plan.curve; curve; curve &= curve - 1) {
+        const int k = __builtin_ctzll(curve);
+        v[k] = plans.Level(v[k]);
+    }
+    if (plan.mixGroups) {
+        for (int g = 0; g < plan.groups; ++g)
+            DimmerCurves::Color(v[plan.group[g][0]], v[plan.group[g][1]], v[plan.group[g][2]], plans.Dimmer());
+    }
+    if (plans.LiveColor()) {
+        for (int g = 0; g < plan.groups; ++g) {
+            for (int c = 0; c < plan.components; ++c) {
+                const int k = plan.group[g][c];
+                if (k >= 0) {
+                    v[k] = plan.color[c];
+                    snaps.Set(record.universe, lo + k);
+                }
+            }
+        }
+    }
+    LevelWords::WriteAllLevels(row + lo, v, n, htp);
+}
+
 // A record of a scene whose live options are its dimmer and live colour only, as the
 // record writer renders it: its snap flags cleared, the levels by priority, with a dimmer
 // the profile's dimmer channels through the curve, each colour group's components together
@@ -119,12 +156,17 @@ inline bool RenderLiveRecord(const SSceneRender& render, const CStep& step, cons
     const int n = record.count;
     CFlagTable& snaps = render.scene->snapChannels;
     snaps.ClearRange(u, lo, n);
+    const bool htp = render.htp;
+    if (plan && plan->whole && (record.flags & CStepPlan::ALL_ACTIVE) && lo == record.address && plan->span <= n &&
+        !(htp && plans.LiveColor())) {
+        RenderWholeLiveRecord(plans, *plan, record, block, htp, universes[u], snaps);
+        return true;
+    }
     const std::uint64_t active = CStepPlan::ActiveBits(*render.active, record, u, lo, n);
     if (!active)
         return true;
     const unsigned char* level = block + record.offset + (lo - record.address);
     unsigned char* out = universes[u] + lo;
-    const bool htp = render.htp;
     if (!plan) {
         WriteLevels(out, level, n, active, htp);    // a raw channel: no live option applies
         return true;

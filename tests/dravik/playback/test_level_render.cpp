@@ -104,6 +104,21 @@ TEST(DimmerCurveTest, ColourDimmingKeepsTheHue)
     }
 }
 
+// Below 50 a colour dims each component as the dimmer curve dims a level: the step render
+// takes the curve's table for colour components there.
+TEST(DimmerCurveTest, BelowHalfAColourDimsAsTheLevelCurve)
+{
+    for (int dimmer = 0; dimmer < 50; ++dimmer) {
+        for (int v = 0; v < 256; ++v) {
+            unsigned char level = static_cast<unsigned char>(v);
+            unsigned char colour[3] = {level, static_cast<unsigned char>(255 - v), 7};
+            GetDimmerLevel(level, dimmer);
+            GetColorDimmerLevels(colour[0], colour[1], colour[2], dimmer);
+            ASSERT_EQ(colour[0], level) << v << " at " << dimmer;
+        }
+    }
+}
+
 TEST_F(LevelRenderTest, PriorityCopiesActiveChannelsAndHighestTakesPrecedenceKeepsHigherLevels)
 {
     CFixture* fixture = kit.Patch(4, 1, 10);
