@@ -60,6 +60,7 @@ void CLivePlans::PlanWhole(SLivePlan& plan) const
     plan.span = 0;
     plan.curve = 0;
     plan.mixGroups = false;
+    plan.live = 0;
     std::uint64_t listed = 0;
     // False when the channel lies beyond 64 or was listed already.
     auto list = [&](int index) {
@@ -89,6 +90,12 @@ void CLivePlans::PlanWhole(SLivePlan& plan) const
                 return;
             curve |= std::uint64_t(1) << white;
         }
+    }
+    if (m_liveColor) {
+        for (int g = 0; g < plan.groups; ++g)
+            for (int c = 0; c < plan.components; ++c)
+                if (plan.group[g][c] >= 0)
+                    plan.live |= std::uint64_t(1) << plan.group[g][c];
     }
     plan.curve = Dimmed() ? curve : 0;
     plan.mixGroups = m_dimmer > 50 && plan.groups > 0;

@@ -34,11 +34,13 @@ struct SLivePlan {
     // the first `span` (at most 64) and no channel is in two lists, so the order the rules
     // write in cannot matter. `curve`: the channels through the dimmer table (the dimmers,
     // the whites, and below 50 the colour components, whose curve is the same there);
-    // `mixGroups`: the groups go through the colour curve (a dimmer above 50).
+    // `mixGroups`: the groups go through the colour curve (a dimmer above 50); `live`: the
+    // channels the live colour takes.
     bool whole;
     int span;
     std::uint64_t curve;
     bool mixGroups;
+    std::uint64_t live;
 };
 
 // The live options of one scene for one step render, when they are its dimmer and live

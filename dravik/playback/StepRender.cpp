@@ -91,14 +91,15 @@ inline bool RenderPlainRecord(const SSceneRender& render, const SRenderSlot& rec
 
 // A record of a live-plans scene that holds its profile from the first channel on, every
 // channel active, with a plan that allows it (SLivePlan::whole): its levels as the rules
-// leave them, worked out in one pass, then written by priority in words. With highest
+// leave them, worked out in one pass, then written by priority in words (the caller sets
+// its snap flags). With highest
 // takes precedence each channel is written once, its level against what was there; live
 // colour under it compares otherwise and is not rendered here.
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
 inline void RenderWholeLiveRecord(const CLivePlans& plans, const SLivePlan& plan, const SRenderSlot& record,
-                                  const unsigned char* block, bool htp, unsigned char* row, CFlagTable& snaps)
+                                  const unsigned char* block, bool htp, unsigned char* row)
 {
     const int lo = record.first;
     const int n = record.count;
@@ -116,10 +117,8 @@ inline void RenderWholeLiveRecord(const CLivePlans& plans, const SLivePlan& plan
         for (int g = 0; g < plan.groups; ++g) {
             for (int c = 0; c < plan.components; ++c) {
                 const int k = plan.group[g][c];
-                if (k >= 0) {
+                if (k >= 0)
                     v[k] = plan.color[c];
-                    snaps.Set(record.universe, lo + k);
-                }
             }
         }
     }
@@ -155,13 +154,15 @@ inline bool RenderLiveRecord(const SSceneRender& render, const CStep& step, cons
     const int lo = record.first;
     const int n = record.count;
     CFlagTable& snaps = render.scene->snapChannels;
-    snaps.ClearRange(u, lo, n);
     const bool htp = render.htp;
     if (plan && plan->whole && (record.flags & CStepPlan::ALL_ACTIVE) && lo == record.address && plan->span <= n &&
         !(htp && plans.LiveColor())) {
-        RenderWholeLiveRecord(plans, *plan, record, block, htp, universes[u], snaps);
+        // The live colour's channels snapped, the record's others not.
+        snaps.AssignRange(u, lo, n, plan->live);
+        RenderWholeLiveRecord(plans, *plan, record, block, htp, universes[u]);
         return true;
     }
+    snaps.ClearRange(u, lo, n);
     const std::uint64_t active = CStepPlan::ActiveBits(*render.active, record, u, lo, n);
     if (!active)
         return true;

@@ -133,6 +133,20 @@ public:
         }
     }
 
+    // Sets the flags at [address, address + count) of the universe (which must lie inside
+    // it, `count` 1 to 64) to bit i of `bits` each: a writer that sets the same flags of a
+    // range on every tick changes nothing, the generation included, the second time.
+    void AssignRange(int universe, int address, int count, std::uint64_t bits)
+    {
+        const std::uint64_t range = count >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
+        bits &= range;
+        const int word = address >> 6;
+        const int shift = address & 63;
+        AssignWord(universe, word, range << shift, bits << shift);
+        if (shift + count > 64)
+            AssignWord(universe, word + 1, range >> (64 - shift), bits >> (64 - shift));
+    }
+
     void Fill(unsigned char value)
     {
         for (int u = 0; u < Count(); ++u)
@@ -181,6 +195,25 @@ private:
         static const unsigned char zeros[CHANNELS] = {};
         return zeros;
     }
+    // The flags of `mask` in the word to those of `want`.
+    void AssignWord(int universe, int word, std::uint64_t mask, std::uint64_t want)
+    {
+        const size_t u = static_cast<size_t>(universe);
+        std::uint64_t& bits = m_bits[u * WORDS + static_cast<size_t>(word)];
+        const std::uint64_t change = (bits ^ want) & mask;
+        if (!change)
+            return;
+        ++m_generation;
+        unsigned char* row = OwnRow(universe) + (word << 6);
+        for (std::uint64_t left = change; left; left &= left - 1) {
+            const int i = __builtin_ctzll(left);
+            const bool on = (want >> i) & 1;
+            row[i] = on ? 1 : 0;
+            m_counts[u] += on ? 1 : -1;
+        }
+        bits ^= change;
+    }
+
     unsigned char* OwnRow(int universe)
     {
         const size_t u = static_cast<size_t>(universe);

@@ -81,6 +81,16 @@ TEST(FlagTable, CountsAndGenerationFollowEveryKindOfWrite)
         {"clear a whole word", [](CFlagTable& t) { t.ClearRange(2, 128, 64); return false; }, false, {0, 0, 426}, true},
         {"clear where none is set", [](CFlagTable& t) { t.ClearRange(0, 0, 512); return false; }, false,
          {0, 0, 426}, false},
+        {"assign a range across two words", [](CFlagTable& t) { t.AssignRange(0, 60, 8, 0b10100101); return false; },
+         false, {4, 0, 426}, true},
+        {"assign it again", [](CFlagTable& t) { t.AssignRange(0, 60, 8, 0b10100101); return false; }, false,
+         {4, 0, 426}, false},
+        {"assign others in it", [](CFlagTable& t) { t.AssignRange(0, 60, 8, 0b00000101); return false; }, false,
+         {2, 0, 426}, true},
+        {"assign past the range's bits", [](CFlagTable& t) { t.AssignRange(0, 0, 4, 0xFF); return false; }, false,
+         {6, 0, 426}, true},
+        {"assign a whole word", [](CFlagTable& t) { t.AssignRange(0, 448, 64, ~std::uint64_t(0)); return false; },
+         false, {70, 0, 426}, true},
         {"fill everything", [](CFlagTable& t) { t.Fill(9); return false; }, false, {512, 512, 512}, true},
         {"clear a universe", [](CFlagTable& t) { t.Fill(0, 0); return false; }, false, {0, 512, 512}, true},
         {"clear everything", [](CFlagTable& t) { t.Fill(0); return false; }, false, {0, 0, 0}, true},
@@ -93,6 +103,12 @@ TEST(FlagTable, CountsAndGenerationFollowEveryKindOfWrite)
             EXPECT_EQ(table.SetCount(u), step.counts[static_cast<size_t>(u)]) << step.name << " universe " << u;
         EXPECT_TRUE(CountsAgree(table)) << step.name;
     }
+
+    // An assigned range holds exactly its bits.
+    table.Fill(1, 0);
+    table.AssignRange(1, 62, 5, 0b11001);
+    EXPECT_EQ(table.Bits(1, 60, 9), std::uint64_t(0b1100100));
+    EXPECT_TRUE(CountsAgree(table));
 
     // A copy takes the flags, counts and bits of the universes both have.
     CFlagTable source;
