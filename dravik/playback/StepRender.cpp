@@ -274,14 +274,18 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
             const unsigned universeCount = unsigned(render.universes);
             const int* snapCounts = render.snap->SetCounts();
             const bool htp = render.htp;
+            // Mostly every universe has its row and the scene no snap flag: then a record's
+            // universe needs only its range checked.
+            bool everyRow = true;
+            for (unsigned u = 0; u < universeCount && everyRow; ++u)
+                everyRow = universes[u] != nullptr && snapCounts[u] == 0;
             for (int i = 0; i < records; ++i) {
                 const SRenderSlot& record = packed[i];
                 const unsigned u = unsigned(record.universe);
-                unsigned char* row = nullptr;
                 if ((record.flags & (CStepPlan::FULL_WRITER | CStepPlan::EMPTY | CStepPlan::ALL_ACTIVE)) ==
                         CStepPlan::ALL_ACTIVE &&
-                    u < universeCount && (row = universes[u]) != nullptr && snapCounts[u] == 0) {
-                    WriteWholeRecord(row, record, block, htp);
+                    u < universeCount && (everyRow || (universes[u] != nullptr && snapCounts[u] == 0))) {
+                    WriteWholeRecord(universes[u], record, block, htp);
                     continue;
                 }
                 RenderRecord(render, *this, plan, packed, i, block, universes);

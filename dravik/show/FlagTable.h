@@ -140,6 +140,10 @@ public:
     {
         const std::uint64_t range = count >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
         bits &= range;
+        if (!bits) {
+            ClearRange(universe, address, count);   // mostly a universe without flags
+            return;
+        }
         const int word = address >> 6;
         const int shift = address & 63;
         AssignWord(universe, word, range << shift, bits << shift);
