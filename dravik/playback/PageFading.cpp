@@ -215,22 +215,30 @@ public:
     // profile mostly follow one another.
     const COBMode* ModeOf(const CFixtureProfile* profile, const SModePlan*& plan)
     {
-        if (profile != m_profile) {
-            m_profile = profile;
-            m_mode = profile->GetCurrentMode();
-            m_plan = m_mode ? m_plans.Find(m_mode, [](SModePlan& made, const COBMode* mode) {
-                if (mode->channels.size() > SModePlan::kMaxChannels)
-                    return false;
-                made.Build(mode);
-                return true;
-            })
-                            : nullptr;
-        }
+        if (profile != m_profile)
+            LookUp(profile);
         plan = m_plan;
         return m_mode;
     }
 
 private:
+    // Out of the record loops, which only compare the profile.
+#if defined(__GNUC__)
+    __attribute__((noinline))
+#endif
+    void LookUp(const CFixtureProfile* profile)
+    {
+        m_profile = profile;
+        m_mode = profile->GetCurrentMode();
+        m_plan = m_mode ? m_plans.Find(m_mode, [](SModePlan& made, const COBMode* mode) {
+            if (mode->channels.size() > SModePlan::kMaxChannels)
+                return false;
+            made.Build(mode);
+            return true;
+        })
+                        : nullptr;
+    }
+
     CPlanCache<COBMode, SModePlan> m_plans;
     const CFixtureProfile* m_profile = nullptr;     // the profile asked for last
     const COBMode* m_mode = nullptr;                // its mode and plan
@@ -349,6 +357,38 @@ inline void WritePlannedChannels(const SFade::SRows& rows, const SModePlan& plan
     }
 }
 
+// A record of a planned mode whose plain channels fade as one block (SModePlan::words), at
+// an address from 0, every channel of its `n` active and none snapped: the common record,
+// as WritePlannedChannels writes it. `rows` is made only for a mode with 16-bit pairs.
+template <bool kHighest, typename Rows>
+OB_WORDS_INLINE inline void BlendWholeRecord(const unsigned char* page, const unsigned char* start,
+                                             unsigned char* out, int n, const SModePlan& plan, float ratio,
+                                             int address, Rows rows)
+{
+    unsigned char mixed[SModePlan::kMaxChannels];
+    MixLevels(page, start, n, ratio, mixed);
+    const std::uint64_t inside = n >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
+    const std::uint64_t plain = plan.plain & inside;
+    if (plain == inside) {
+        LevelWords::WriteAllLevels(out, mixed, n, kHighest);
+        return;
+    }
+    LevelWords::WriteLevels(out, mixed, n, plain, kHighest);
+    const std::uint64_t coarse = plan.coarse & inside;
+    if (!coarse)
+        return;
+    const SFade::SRows row = rows();
+    for (std::uint64_t pairs = coarse; pairs; pairs &= pairs - 1) {
+        const int i = __builtin_ctzll(pairs);
+        const int a = address + i;
+        const int f = address + plan.fine[i];
+        if (f < 0 || f >= kChannels)
+            row.Channel<kHighest>(a, true);
+        else
+            row.Pair<kHighest>(a, f, true);
+    }
+}
+
 // A fixture with a profile at (u, address): each channel of its profile's current mode,
 // cut at the end of its universe. `record` its slot in the step's plan, marked by the
 // scene's active flags.
@@ -394,6 +434,19 @@ void WriteRecords(const SFade& fade, const CStep* step)
     const CStepPlan& plan = step->Plan(*fade.active);
     const int records = plan.RecordCount();
     const SRenderSlot* packed = plan.Records();
+    // What the common record needs, in locals: the level writes are byte stores, which the
+    // compiler must otherwise take for writes to the fade's fields and read those again.
+    const unsigned universes = unsigned(fade.universes);
+    unsigned char* const* pageRows = fade.page;
+    unsigned char* const* fromRows = fade.from;
+    unsigned char* const* toRows = fade.to;
+    const int* snapCounts = fade.snap->SetCounts();
+    const float ratio = fade.ratio;
+    // Mostly every universe has its rows and the scene no snap flag: then a record's
+    // universe needs only its range checked.
+    bool everyRow = true;
+    for (unsigned u = 0; u < universes && everyRow; ++u)
+        everyRow = fromRows[u] && toRows[u] && snapCounts[u] == 0;
     for (int r = 0; r < records; ++r) {
         if (r + kPrefetchAhead < records) {
             const SRenderSlot& ahead = packed[r + kPrefetchAhead];
@@ -402,6 +455,23 @@ void WriteRecords(const SFade& fade, const CStep* step)
                 __builtin_prefetch(fade.from[ahead.universe] + ahead.address);
         }
         const SRenderSlot& record = packed[r];
+        const unsigned universe = unsigned(record.universe);
+        if ((record.flags & (CStepPlan::NO_FIXTURE | CStepPlan::UNPLANNED | CStepPlan::ALL_ACTIVE)) ==
+                CStepPlan::ALL_ACTIVE &&
+            record.profile != CStepPlan::NO_PROFILE && record.address >= 0 && universe < universes &&
+            (everyRow || (snapCounts[universe] == 0 && fromRows[universe] && toRows[universe]))) {
+            const SModePlan* mode = nullptr;
+            if (plans.ModeOf(plan.Profile(record.profile), mode) && mode && mode->words) {
+                const int address = record.address;
+                const int n = std::min(mode->count, kChannels - address);
+                if (n >= 4 && n <= record.count) {
+                    BlendWholeRecord<kHighest>(pageRows[universe] + address, fromRows[universe] + address,
+                                               toRows[universe] + address, n, *mode, ratio, address,
+                                               [&fade, universe] { return fade.Rows(int(universe)); });
+                    continue;
+                }
+            }
+        }
         if (record.flags & CStepPlan::NO_FIXTURE)
             continue;
         const CFixtureProfile* profile = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 #include "support/FakeShowLinks.h"
 #include "support/FixtureKit.h"
@@ -876,6 +877,40 @@ TEST_F(FadingWriterTest, WholeRecordsFadeChannelByChannelWhicheverRowsAreTheOutp
                                                       << ratio << ", fixture at " << p.universe << "/" << p.address;
                 }
             }
+        }
+    }
+}
+
+// Records whose every channel is active still fade by the general rules where those differ:
+// a snap channel jumps, a fixture whose profile now has more channels than its record fades
+// the channels past the record by their own flags, and a universe without a start row is
+// left alone.
+TEST_F(FadingWriterTest, WhollyActiveRecordsKeepSnapsTheirLengthAndMissingRows)
+{
+    CFixture* snapped = kit.Patch(4, 0, 0);
+    CFixture* grown = kit.Patch(2, 2, 10);
+    CFixture* elsewhere = kit.Patch(4, 1, 0);
+    CStep* step = CSceneKit::AddStep(scene, {{snapped, {0, 0, 0, 0}}, {grown, {0, 0}}, {elsewhere, {0, 0, 0, 0}}});
+    grown->profile = AddTestProfile(kit.show(), 4);     // its record keeps two levels
+    for (int u = 0; u < 3; ++u)
+        for (int a = 0; a < 16; ++a)
+            Channel(u, a, 200, 100, 7, true, false);
+    Channel(2, 13, 200, 100, 7, false, false);
+    std::vector<unsigned char*> starts(from.Data(), from.Data() + from.Count());
+    for (int priority : {0, 1}) {
+        scene.priority = priority;
+        // A snap flag, every row there; then no snap flag and universe 1 without a start row.
+        for (bool snap : {true, false}) {
+            for (int a = 0; a < 16; ++a)
+                to[0][a] = to[1][a] = to[2][a] = 7;
+            Channel(0, 2, 30, 100, 7, true, snap);
+            starts[1] = snap ? from[1] : nullptr;
+            page->WriteFadingDmxLevels(&scene, step, 0.5f, starts.data(), to.Data());
+            const std::string context = "priority " + std::to_string(priority) + (snap ? ", snap" : ", no row");
+            EXPECT_EQ(Levels({to[0][0], to[0][1], to[0][2], to[0][3]}), Levels({150, 150, snap ? 30 : 65, 150}))
+                << context;
+            EXPECT_EQ(Levels({to[2][10], to[2][11], to[2][12], to[2][13]}), Levels({150, 150, 150, 7})) << context;
+            EXPECT_EQ(Levels({to[1][0], to[1][3]}), snap ? Levels({150, 150}) : Levels({7, 7})) << context;
         }
     }
 }
