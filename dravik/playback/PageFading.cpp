@@ -311,6 +311,41 @@ inline void MixLevels(const unsigned char* target, const unsigned char* from, in
 #endif
 }
 
+// `n` (4 to 64) channels of a mode whose plain channels fade as one block of bytes
+// (SModePlan::words), at an address from 0, none snapped: the plain channels mixed and
+// written in words, then the 16-bit pairs one by one, each by the flag of its coarse
+// channel in `active` (bit i for the channel at address + i). `rows` gives the universe's
+// rows for the pairs, asked for only when the mode has some.
+template <bool kHighest, typename Rows>
+OB_WORDS_INLINE inline void BlendWords(const unsigned char* page, const unsigned char* start, unsigned char* out,
+                                       int n, const SModePlan& plan, float ratio, int address, std::uint64_t active,
+                                       Rows rows)
+{
+    unsigned char mixed[SModePlan::kMaxChannels];
+    MixLevels(page, start, n, ratio, mixed);
+    const std::uint64_t inside = n >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
+    const std::uint64_t plain = active & plan.plain & inside;
+    if (plain == inside) {
+        LevelWords::WriteAllLevels(out, mixed, n, kHighest);
+        return;     // no pair either
+    }
+    LevelWords::WriteLevels(out, mixed, n, plain, kHighest);
+    const std::uint64_t coarse = plan.coarse & inside;
+    if (!coarse)
+        return;
+    const SFade::SRows& row = rows();
+    for (std::uint64_t pairs = coarse; pairs; pairs &= pairs - 1) {
+        const int i = __builtin_ctzll(pairs);
+        const int a = address + i;
+        const int f = address + plan.fine[i];
+        const bool on = (active >> i) & 1;
+        if (f < 0 || f >= kChannels)
+            row.Channel<kHighest>(a, on);
+        else
+            row.Pair<kHighest>(a, f, on);
+    }
+}
+
 // The same through the mode's plan, for an address from 0: the channels past the end of
 // the universe are cut once for the whole record, and the record's active flags read as
 // one word (`active`, bit i for the channel at address + i).
@@ -321,21 +356,8 @@ inline void WritePlannedChannels(const SFade::SRows& rows, const SModePlan& plan
     const int end = std::min(address + plan.count, kChannels);
     const int n = end - address;
     if (plan.words && !rows.snap && n >= 4) {
-        // The plain channels as one block of bytes, then the pairs one by one.
-        unsigned char mixed[SModePlan::kMaxChannels];
-        MixLevels(rows.page + address, rows.start + address, n, rows.ratio, mixed);
-        LevelWords::WriteLevels(rows.out + address, mixed, n, active & plan.plain, kHighest);
-        const std::uint64_t inside = n >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
-        for (std::uint64_t pairs = plan.coarse & inside; pairs; pairs &= pairs - 1) {
-            const int i = __builtin_ctzll(pairs);
-            const int a = address + i;
-            const int f = address + plan.fine[i];
-            const bool on = (active >> i) & 1;
-            if (f < 0 || f >= kChannels)
-                rows.Channel<kHighest>(a, on);
-            else
-                rows.Pair<kHighest>(a, f, on);
-        }
+        BlendWords<kHighest>(rows.page + address, rows.start + address, rows.out + address, n, plan, rows.ratio,
+                             address, active, [&rows]() -> const SFade::SRows& { return rows; });
         return;
     }
     if (!plan.pairs) {
@@ -354,38 +376,6 @@ inline void WritePlannedChannels(const SFade::SRows& rows, const SModePlan& plan
             else
                 rows.Pair<kHighest>(a, f, on);
         }
-    }
-}
-
-// A record of a planned mode whose plain channels fade as one block (SModePlan::words), at
-// an address from 0, every channel of its `n` active and none snapped: the common record,
-// as WritePlannedChannels writes it. `rows` is made only for a mode with 16-bit pairs.
-template <bool kHighest, typename Rows>
-OB_WORDS_INLINE inline void BlendWholeRecord(const unsigned char* page, const unsigned char* start,
-                                             unsigned char* out, int n, const SModePlan& plan, float ratio,
-                                             int address, Rows rows)
-{
-    unsigned char mixed[SModePlan::kMaxChannels];
-    MixLevels(page, start, n, ratio, mixed);
-    const std::uint64_t inside = n >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
-    const std::uint64_t plain = plan.plain & inside;
-    if (plain == inside) {
-        LevelWords::WriteAllLevels(out, mixed, n, kHighest);
-        return;
-    }
-    LevelWords::WriteLevels(out, mixed, n, plain, kHighest);
-    const std::uint64_t coarse = plan.coarse & inside;
-    if (!coarse)
-        return;
-    const SFade::SRows row = rows();
-    for (std::uint64_t pairs = coarse; pairs; pairs &= pairs - 1) {
-        const int i = __builtin_ctzll(pairs);
-        const int a = address + i;
-        const int f = address + plan.fine[i];
-        if (f < 0 || f >= kChannels)
-            row.Channel<kHighest>(a, true);
-        else
-            row.Pair<kHighest>(a, f, true);
     }
 }
 
@@ -465,9 +455,10 @@ void WriteRecords(const SFade& fade, const CStep* step)
                 const int address = record.address;
                 const int n = std::min(mode->count, kChannels - address);
                 if (n >= 4 && n <= record.count) {
-                    BlendWholeRecord<kHighest>(pageRows[universe] + address, fromRows[universe] + address,
-                                               toRows[universe] + address, n, *mode, ratio, address,
-                                               [&fade, universe] { return fade.Rows(int(universe)); });
+                    // The common record: planned, wholly active, none snapped, every row there.
+                    BlendWords<kHighest>(pageRows[universe] + address, fromRows[universe] + address,
+                                         toRows[universe] + address, n, *mode, ratio, address, ~std::uint64_t(0),
+                                         [&fade, universe] { return fade.Rows(int(universe)); });
                     continue;
                 }
             }
