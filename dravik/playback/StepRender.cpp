@@ -92,9 +92,9 @@ inline bool RenderPlainRecord(const SSceneRender& render, const SRenderSlot& rec
 // A record of a live-plans scene that holds its profile from the first channel on, every
 // channel active, with a plan that allows it (SLivePlan::whole): its levels as the rules
 // leave them, worked out in one pass, then written by priority in words (the caller sets
-// its snap flags). With highest
-// takes precedence each channel is written once, its level against what was there; live
-// colour under it compares otherwise and is not rendered here.
+// its snap flags). With highest takes precedence each channel is then written once, its
+// level against what was there, as the rules write it; live colour compares otherwise
+// there and is not rendered here.
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
