@@ -415,6 +415,77 @@ void WriteVirtualFixtFadingDmxLevels(const SFade& fade, int u, int a)
 // they are asked for this many records ahead, so that their loads overlap.
 const int kPrefetchAhead = 8;
 
+// Asks for the levels the record `kPrefetchAhead` places after r fades from.
+inline void PrefetchStart(const SRenderSlot* records, int r, int count, unsigned universes,
+                          unsigned char* const* fromRows, bool everyRow)
+{
+    if (r + kPrefetchAhead >= count)
+        return;
+    const SRenderSlot& ahead = records[r + kPrefetchAhead];
+    const unsigned u = unsigned(ahead.universe);
+    if (!(ahead.flags & (CStepPlan::NO_FIXTURE | CStepPlan::UNPLANNED)) && ahead.address >= 0 && u < universes &&
+        (everyRow || fromRows[u]))
+        __builtin_prefetch(fromRows[u] + ahead.address);
+}
+
+// What the blend's loop over its common records reads.
+struct SCommonRecords
+{
+    const SFade* fade;
+    const CStepPlan* plan;
+    const SRenderSlot* records;
+    int count;
+    unsigned universes;
+    unsigned char* const* pageRows;
+    unsigned char* const* fromRows;
+    unsigned char* const* toRows;
+    const int* snapCounts;
+    bool everyRow;      // every universe has its rows and no snap flag
+    float ratio;
+};
+
+// The common records from r on (planned, wholly active, of a mode whose plain channels fade
+// as one block, none snapped, every row there), up to the first that is not (returned; the
+// count when none is). Out of line: the loop then holds what it reads in registers, where
+// inside the writer it shared them with every other kind of record.
+template <bool kHighest>
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
+int BlendCommonRecords(const SCommonRecords& run, CModePlans& plans, int r)
+{
+    const SRenderSlot* records = run.records;
+    const int count = run.count;
+    const unsigned universes = run.universes;
+    unsigned char* const* pageRows = run.pageRows;
+    unsigned char* const* fromRows = run.fromRows;
+    unsigned char* const* toRows = run.toRows;
+    const int* snapCounts = run.snapCounts;
+    const bool everyRow = run.everyRow;
+    const float ratio = run.ratio;
+    for (; r < count; ++r) {
+        PrefetchStart(records, r, count, universes, fromRows, everyRow);
+        const SRenderSlot& record = records[r];
+        const unsigned u = unsigned(record.universe);
+        if ((record.flags & (CStepPlan::NO_FIXTURE | CStepPlan::UNPLANNED | CStepPlan::ALL_ACTIVE)) !=
+                CStepPlan::ALL_ACTIVE ||
+            record.profile == CStepPlan::NO_PROFILE || record.address < 0 || u >= universes ||
+            !(everyRow || (snapCounts[u] == 0 && fromRows[u] && toRows[u])))
+            break;
+        const SModePlan* mode = nullptr;
+        if (!plans.ModeOf(run.plan->Profile(record.profile), mode) || !mode || !mode->words)
+            break;
+        const int address = record.address;
+        const int n = std::min(mode->count, kChannels - address);
+        if (n < 4 || n > record.count)
+            break;
+        const SFade& fade = *run.fade;
+        BlendWords<kHighest>(pageRows[u] + address, fromRows[u] + address, toRows[u] + address, n, *mode, ratio,
+                             address, ~std::uint64_t(0), [&fade, u] { return fade.Rows(int(u)); });
+    }
+    return r;
+}
+
 // The records by their fixture's current profile and place, read from the step's plan
 // (the fixture itself only for a record the plan could not hold).
 template <bool kHighest>
@@ -424,45 +495,18 @@ void WriteRecords(const SFade& fade, const CStep* step)
     const CStepPlan& plan = step->Plan(*fade.active);
     const int records = plan.RecordCount();
     const SRenderSlot* packed = plan.Records();
-    // What the common record needs, in locals: the level writes are byte stores, which the
-    // compiler must otherwise take for writes to the fade's fields and read those again.
-    const unsigned universes = unsigned(fade.universes);
-    unsigned char* const* pageRows = fade.page;
-    unsigned char* const* fromRows = fade.from;
-    unsigned char* const* toRows = fade.to;
-    const int* snapCounts = fade.snap->SetCounts();
-    const float ratio = fade.ratio;
+    SCommonRecords common{&fade, &plan, packed, records, unsigned(fade.universes), fade.page, fade.from, fade.to,
+                          fade.snap->SetCounts(), true, fade.ratio};
     // Mostly every universe has its rows and the scene no snap flag: then a record's
     // universe needs only its range checked.
-    bool everyRow = true;
-    for (unsigned u = 0; u < universes && everyRow; ++u)
-        everyRow = fromRows[u] && toRows[u] && snapCounts[u] == 0;
+    for (unsigned u = 0; u < common.universes && common.everyRow; ++u)
+        common.everyRow = common.fromRows[u] && common.toRows[u] && common.snapCounts[u] == 0;
     for (int r = 0; r < records; ++r) {
-        if (r + kPrefetchAhead < records) {
-            const SRenderSlot& ahead = packed[r + kPrefetchAhead];
-            if (!(ahead.flags & (CStepPlan::NO_FIXTURE | CStepPlan::UNPLANNED)) && ahead.address >= 0 &&
-                fade.Covers(ahead.universe))
-                __builtin_prefetch(fade.from[ahead.universe] + ahead.address);
-        }
+        r = BlendCommonRecords<kHighest>(common, plans, r);
+        if (r >= records)
+            break;
+        PrefetchStart(packed, r, records, common.universes, common.fromRows, common.everyRow);
         const SRenderSlot& record = packed[r];
-        const unsigned universe = unsigned(record.universe);
-        if ((record.flags & (CStepPlan::NO_FIXTURE | CStepPlan::UNPLANNED | CStepPlan::ALL_ACTIVE)) ==
-                CStepPlan::ALL_ACTIVE &&
-            record.profile != CStepPlan::NO_PROFILE && record.address >= 0 && universe < universes &&
-            (everyRow || (snapCounts[universe] == 0 && fromRows[universe] && toRows[universe]))) {
-            const SModePlan* mode = nullptr;
-            if (plans.ModeOf(plan.Profile(record.profile), mode) && mode && mode->words) {
-                const int address = record.address;
-                const int n = std::min(mode->count, kChannels - address);
-                if (n >= 4 && n <= record.count) {
-                    // The common record: planned, wholly active, none snapped, every row there.
-                    BlendWords<kHighest>(pageRows[universe] + address, fromRows[universe] + address,
-                                         toRows[universe] + address, n, *mode, ratio, address, ~std::uint64_t(0),
-                                         [&fade, universe] { return fade.Rows(int(universe)); });
-                    continue;
-                }
-            }
-        }
         if (record.flags & CStepPlan::NO_FIXTURE)
             continue;
         const CFixtureProfile* profile = nullptr;

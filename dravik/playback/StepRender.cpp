@@ -60,6 +60,46 @@ inline void WriteWholeRecord(unsigned char* row, const SRenderSlot& record, cons
     LevelWords::WriteAllLevels(row + lo, block + record.offset + (lo - record.address), record.count, htp);
 }
 
+// What the plain scene's loop over its wholly active records reads.
+struct SWholeRecords
+{
+    const SRenderSlot* records;
+    int count;
+    unsigned char* const* universes;
+    unsigned universeCount;
+    const int* snapCounts;
+    bool everyRow;      // every universe has its row and no snap flag
+    const unsigned char* block;
+};
+
+// The wholly active records from `i` on, up to the first that needs more (returned; the
+// count when none does). Out of line and by priority: the loop then holds everything it
+// reads in registers, where inside the render it shared them with every other writer.
+template <bool kHtp>
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
+int WriteWholeRecords(const SWholeRecords& run, int i)
+{
+    const SRenderSlot* records = run.records;
+    const int count = run.count;
+    unsigned char* const* universes = run.universes;
+    const unsigned universeCount = run.universeCount;
+    const int* snapCounts = run.snapCounts;
+    const bool everyRow = run.everyRow;
+    const unsigned char* block = run.block;
+    for (; i < count; ++i) {
+        const SRenderSlot& record = records[i];
+        const unsigned u = unsigned(record.universe);
+        if ((record.flags & (CStepPlan::FULL_WRITER | CStepPlan::EMPTY | CStepPlan::ALL_ACTIVE)) !=
+                CStepPlan::ALL_ACTIVE ||
+            u >= universeCount || !(everyRow || (universes[u] != nullptr && snapCounts[u] == 0)))
+            break;
+        WriteWholeRecord(universes[u], record, block, kHtp);
+    }
+    return i;
+}
+
 // One record into the universes in the plain case; false when the record needs the full
 // writer (which gives the same result for the plain case too). It calls nothing, so the
 // loop over the records keeps everything in registers.
@@ -279,16 +319,11 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
             bool everyRow = true;
             for (unsigned u = 0; u < universeCount && everyRow; ++u)
                 everyRow = universes[u] != nullptr && snapCounts[u] == 0;
+            const SWholeRecords whole{packed, records, universes, universeCount, snapCounts, everyRow, block};
             for (int i = 0; i < records; ++i) {
-                const SRenderSlot& record = packed[i];
-                const unsigned u = unsigned(record.universe);
-                if ((record.flags & (CStepPlan::FULL_WRITER | CStepPlan::EMPTY | CStepPlan::ALL_ACTIVE)) ==
-                        CStepPlan::ALL_ACTIVE &&
-                    u < universeCount && (everyRow || (universes[u] != nullptr && snapCounts[u] == 0))) {
-                    WriteWholeRecord(universes[u], record, block, htp);
-                    continue;
-                }
-                RenderRecord(render, *this, plan, packed, i, block, universes);
+                i = htp ? WriteWholeRecords<true>(whole, i) : WriteWholeRecords<false>(whole, i);
+                if (i < records)
+                    RenderRecord(render, *this, plan, packed, i, block, universes);
             }
         } else {
             for (int i = 0; i < records; ++i)
