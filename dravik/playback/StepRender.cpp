@@ -165,6 +165,54 @@ inline void RenderWholeLiveRecord(const CLivePlans& plans, const SLivePlan& plan
     LevelWords::WriteAllLevels(row + lo, v, n, htp);
 }
 
+// What a live-plans scene's loop over its whole records reads.
+struct SWholeLiveRecords
+{
+    CLivePlans* plans;
+    const CStepPlan* plan;
+    CFlagTable* snaps;
+    const SRenderSlot* records;
+    int count;
+    unsigned char* const* universes;
+    unsigned universeCount;
+    const unsigned char* block;
+};
+
+// The records from `i` on that RenderWholeLiveRecord takes (of the fixture's own profile,
+// with a whole plan, wholly active from the fixture's first channel), up to the first that
+// is not (returned; the count when none is). Out of line, for the registers, as
+// WriteWholeRecords.
+template <bool kHtp>
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
+int WriteWholeLiveRecords(const SWholeLiveRecords& run, int i)
+{
+    CLivePlans& plans = *run.plans;
+    if (kHtp && plans.LiveColor())
+        return i;
+    const SRenderSlot* records = run.records;
+    const int count = run.count;
+    unsigned char* const* universes = run.universes;
+    const unsigned universeCount = run.universeCount;
+    for (; i < count; ++i) {
+        const SRenderSlot& record = records[i];
+        const unsigned u = unsigned(record.universe);
+        if ((record.flags & (CStepPlan::FULL_WRITER | CStepPlan::EMPTY | CStepPlan::OTHER_PROFILE |
+                             CStepPlan::ALL_ACTIVE)) != CStepPlan::ALL_ACTIVE ||
+            record.profile == CStepPlan::NO_PROFILE || u >= universeCount || !universes[u] ||
+            record.first != record.address)
+            break;
+        const SLivePlan* plan = plans.Of(run.plan->Profile(record.profile));
+        if (!plan || !plan->whole || plan->span > record.count)
+            break;
+        // The live colour's channels snapped, the record's others not.
+        run.snaps->AssignRange(int(u), record.first, record.count, plan->live);
+        RenderWholeLiveRecord(plans, *plan, record, run.block, kHtp, universes[u]);
+    }
+    return i;
+}
+
 // A record of a scene whose live options are its dimmer and live colour only, as the
 // record writer renders it: its snap flags cleared, the levels by priority, with a dimmer
 // the profile's dimmer channels through the curve, each colour group's components together
@@ -195,13 +243,6 @@ inline bool RenderLiveRecord(const SSceneRender& render, const CStep& step, cons
     const int n = record.count;
     CFlagTable& snaps = render.scene->snapChannels;
     const bool htp = render.htp;
-    if (plan && plan->whole && (record.flags & CStepPlan::ALL_ACTIVE) && lo == record.address && plan->span <= n &&
-        !(htp && plans.LiveColor())) {
-        // The live colour's channels snapped, the record's others not.
-        snaps.AssignRange(u, lo, n, plan->live);
-        RenderWholeLiveRecord(plans, *plan, record, block, htp, universes[u]);
-        return true;
-    }
     snaps.ClearRange(u, lo, n);
     const std::uint64_t active = CStepPlan::ActiveBits(*render.active, record, u, lo, n);
     if (!active)
@@ -322,6 +363,14 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
             const SWholeRecords whole{packed, records, universes, universeCount, snapCounts, everyRow, block};
             for (int i = 0; i < records; ++i) {
                 i = htp ? WriteWholeRecords<true>(whole, i) : WriteWholeRecords<false>(whole, i);
+                if (i < records)
+                    RenderRecord(render, *this, plan, packed, i, block, universes);
+            }
+        } else if (render.livePlans) {
+            const SWholeLiveRecords whole{&*render.livePlans, &plan,     &scene->snapChannels,       packed,
+                                          records,           universes, unsigned(render.universes), block};
+            for (int i = 0; i < records; ++i) {
+                i = render.htp ? WriteWholeLiveRecords<true>(whole, i) : WriteWholeLiveRecords<false>(whole, i);
                 if (i < records)
                     RenderRecord(render, *this, plan, packed, i, block, universes);
             }

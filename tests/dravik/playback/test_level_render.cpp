@@ -515,9 +515,10 @@ TEST_F(LevelRenderTest, ActiveFlagsChangedBetweenRendersAreReadAnew)
 // and the dimmer curve as a table: it must agree with the record writer (levels and snap
 // flags) for every dimmer on either side of 50, live colour with and without a dimmer,
 // either priority, RGB, CMY and HSV colour, partly active records, colour groups cut at channel 511 or
-// before channel 0, several profiles in turn (more than the plans keep at once), a profile
-// with more dimmers than a plan holds, raw channels, records shorter than their fixture and
-// a record made with another profile than its fixture has now.
+// before channel 0, a fixture before channel 0 whose lists all lie inside, several profiles
+// in turn (more than the plans keep at once), a profile with more dimmers than a plan
+// holds, raw channels, records shorter than their fixture and a record made with another
+// profile than its fixture has now.
 TEST_F(LevelRenderTest, TheStepRenderAgreesWithTheRecordWriterUnderDimmerAndLiveColour)
 {
     ProfileBuilder withWhite, plainRgb, rgbOnly, cmy, hsv;
@@ -538,6 +539,7 @@ TEST_F(LevelRenderTest, TheStepRenderAgreesWithTheRecordWriterUnderDimmerAndLive
     CFixture* many = kit.Patch(40, 2, 100);            // more dimmers than a plan holds
     CFixture* edge = kit.Patch(withWhite.profile.get(), 1, 508);    // gobo and white past 511
     CFixture* before = kit.Patch(withWhite.profile.get(), 3, 0);    // moved to -2 below
+    CFixture* gobo = kit.Patch(plainRgb.profile.get(), 3, 20);      // moved to -1: only the gobo is cut
     CFixture* shortOne = kit.Patch(withWhite.profile.get(), 3, 200);
     CFixture* raw = kit.Patch(1, 0, 90);
     raw->profile = nullptr;
@@ -552,6 +554,7 @@ TEST_F(LevelRenderTest, TheStepRenderAgreesWithTheRecordWriterUnderDimmerAndLive
                                              {dimmers, {1, 254}},
                                              {edge, six},
                                              {before, six},
+                                             {gobo, {30, 60, 90, 120, 150}},
                                              {shortOne, {200, 100}},
                                              {raw, {66}},
                                              {replaced, six},
@@ -561,6 +564,7 @@ TEST_F(LevelRenderTest, TheStepRenderAgreesWithTheRecordWriterUnderDimmerAndLive
     for (int i = 0; i < 40; ++i)
         manyRecord->PutLevel(i, static_cast<unsigned char>(6 * i + 3));
     before->address = -2;
+    gobo->address = -1;
     replaced->profile = rgbOnly.profile.get();     // the record keeps the profile it was made with
     for (int u = 0; u < 4; ++u)
         for (int a = 0; a < 512; ++a)
