@@ -428,7 +428,9 @@ inline void PrefetchStart(const SRenderSlot* records, int r, int count, unsigned
         __builtin_prefetch(fromRows[u] + ahead.address);
 }
 
-// What the blend's loop over its common records reads.
+// What the blend's loop over its common records reads, taken by value: its level writes
+// are byte stores, which the compiler must take for writes to anything in memory, and only
+// a copy of its own stays in registers.
 struct SCommonRecords
 {
     const SFade* fade;
@@ -446,31 +448,21 @@ struct SCommonRecords
 
 // The common records from r on (planned, wholly active, of a mode whose plain channels fade
 // as one block, none snapped, every row there), up to the first that is not (returned; the
-// count when none is). Out of line: the loop then holds what it reads in registers, where
-// inside the writer it shared them with every other kind of record.
+// count when none is). Out of line, so that the loop keeps its copy in registers.
 template <bool kHighest>
 #if defined(__GNUC__)
 __attribute__((noinline))
 #endif
-int BlendCommonRecords(const SCommonRecords& run, CModePlans& plans, int r)
+int BlendCommonRecords(const SCommonRecords run, CModePlans& plans, int r)
 {
-    const SRenderSlot* records = run.records;
-    const int count = run.count;
-    const unsigned universes = run.universes;
-    unsigned char* const* pageRows = run.pageRows;
-    unsigned char* const* fromRows = run.fromRows;
-    unsigned char* const* toRows = run.toRows;
-    const int* snapCounts = run.snapCounts;
-    const bool everyRow = run.everyRow;
-    const float ratio = run.ratio;
-    for (; r < count; ++r) {
-        PrefetchStart(records, r, count, universes, fromRows, everyRow);
-        const SRenderSlot& record = records[r];
+    for (; r < run.count; ++r) {
+        PrefetchStart(run.records, r, run.count, run.universes, run.fromRows, run.everyRow);
+        const SRenderSlot& record = run.records[r];
         const unsigned u = unsigned(record.universe);
         if ((record.flags & (CStepPlan::NO_FIXTURE | CStepPlan::UNPLANNED | CStepPlan::ALL_ACTIVE)) !=
                 CStepPlan::ALL_ACTIVE ||
-            record.profile == CStepPlan::NO_PROFILE || record.address < 0 || u >= universes ||
-            !(everyRow || (snapCounts[u] == 0 && fromRows[u] && toRows[u])))
+            record.profile == CStepPlan::NO_PROFILE || record.address < 0 || u >= run.universes ||
+            !(run.everyRow || (run.snapCounts[u] == 0 && run.fromRows[u] && run.toRows[u])))
             break;
         const SModePlan* mode = nullptr;
         if (!plans.ModeOf(run.plan->Profile(record.profile), mode) || !mode || !mode->words)
@@ -480,8 +472,8 @@ int BlendCommonRecords(const SCommonRecords& run, CModePlans& plans, int r)
         if (n < 4 || n > record.count)
             break;
         const SFade& fade = *run.fade;
-        BlendWords<kHighest>(pageRows[u] + address, fromRows[u] + address, toRows[u] + address, n, *mode, ratio,
-                             address, ~std::uint64_t(0), [&fade, u] { return fade.Rows(int(u)); });
+        BlendWords<kHighest>(run.pageRows[u] + address, run.fromRows[u] + address, run.toRows[u] + address, n,
+                             *mode, run.ratio, address, ~std::uint64_t(0), [&fade, u] { return fade.Rows(int(u)); });
     }
     return r;
 }

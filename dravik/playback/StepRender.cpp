@@ -60,42 +60,41 @@ inline void WriteWholeRecord(unsigned char* row, const SRenderSlot& record, cons
     LevelWords::WriteAllLevels(row + lo, block + record.offset + (lo - record.address), record.count, htp);
 }
 
-// What the plain scene's loop over its wholly active records reads.
-struct SWholeRecords
+// What a loop over a step's records into the universes reads. The loops below take it by
+// value, out of line: their level writes are byte stores, which the compiler must take for
+// writes to anything in memory, and only a copy of their own stays in registers.
+struct SRecordRun
 {
     const SRenderSlot* records;
     int count;
     unsigned char* const* universes;
     unsigned universeCount;
-    const int* snapCounts;
-    bool everyRow;      // every universe has its row and no snap flag
     const unsigned char* block;
 };
 
+// The plain scene's run: and its snap flags by universe.
+struct SWholeRecords : SRecordRun
+{
+    const int* snapCounts;
+    bool everyRow;      // every universe has its row and no snap flag
+};
+
 // The wholly active records from `i` on, up to the first that needs more (returned; the
-// count when none does). Out of line and by priority: the loop then holds everything it
-// reads in registers, where inside the render it shared them with every other writer.
+// count when none does), by priority.
 template <bool kHtp>
 #if defined(__GNUC__)
 __attribute__((noinline))
 #endif
-int WriteWholeRecords(const SWholeRecords& run, int i)
+int WriteWholeRecords(const SWholeRecords run, int i)
 {
-    const SRenderSlot* records = run.records;
-    const int count = run.count;
-    unsigned char* const* universes = run.universes;
-    const unsigned universeCount = run.universeCount;
-    const int* snapCounts = run.snapCounts;
-    const bool everyRow = run.everyRow;
-    const unsigned char* block = run.block;
-    for (; i < count; ++i) {
-        const SRenderSlot& record = records[i];
+    for (; i < run.count; ++i) {
+        const SRenderSlot& record = run.records[i];
         const unsigned u = unsigned(record.universe);
         if ((record.flags & (CStepPlan::FULL_WRITER | CStepPlan::EMPTY | CStepPlan::ALL_ACTIVE)) !=
                 CStepPlan::ALL_ACTIVE ||
-            u >= universeCount || !(everyRow || (universes[u] != nullptr && snapCounts[u] == 0)))
+            u >= run.universeCount || !(run.everyRow || (run.universes[u] != nullptr && run.snapCounts[u] == 0)))
             break;
-        WriteWholeRecord(universes[u], record, block, kHtp);
+        WriteWholeRecord(run.universes[u], record, run.block, kHtp);
     }
     return i;
 }
@@ -165,42 +164,32 @@ inline void RenderWholeLiveRecord(const CLivePlans& plans, const SLivePlan& plan
     LevelWords::WriteAllLevels(row + lo, v, n, htp);
 }
 
-// What a live-plans scene's loop over its whole records reads.
-struct SWholeLiveRecords
+// A live-plans scene's run: its plans, its step's plan and its snap flags.
+struct SWholeLiveRecords : SRecordRun
 {
     CLivePlans* plans;
     const CStepPlan* plan;
     CFlagTable* snaps;
-    const SRenderSlot* records;
-    int count;
-    unsigned char* const* universes;
-    unsigned universeCount;
-    const unsigned char* block;
 };
 
 // The records from `i` on that RenderWholeLiveRecord takes (of the fixture's own profile,
 // with a whole plan, wholly active from the fixture's first channel), up to the first that
-// is not (returned; the count when none is). Out of line, for the registers, as
-// WriteWholeRecords.
+// is not (returned; the count when none is).
 template <bool kHtp>
 #if defined(__GNUC__)
 __attribute__((noinline))
 #endif
-int WriteWholeLiveRecords(const SWholeLiveRecords& run, int i)
+int WriteWholeLiveRecords(const SWholeLiveRecords run, int i)
 {
     CLivePlans& plans = *run.plans;
     if (kHtp && plans.LiveColor())
         return i;
-    const SRenderSlot* records = run.records;
-    const int count = run.count;
-    unsigned char* const* universes = run.universes;
-    const unsigned universeCount = run.universeCount;
-    for (; i < count; ++i) {
-        const SRenderSlot& record = records[i];
+    for (; i < run.count; ++i) {
+        const SRenderSlot& record = run.records[i];
         const unsigned u = unsigned(record.universe);
         if ((record.flags & (CStepPlan::FULL_WRITER | CStepPlan::EMPTY | CStepPlan::OTHER_PROFILE |
                              CStepPlan::ALL_ACTIVE)) != CStepPlan::ALL_ACTIVE ||
-            record.profile == CStepPlan::NO_PROFILE || u >= universeCount || !universes[u] ||
+            record.profile == CStepPlan::NO_PROFILE || u >= run.universeCount || !run.universes[u] ||
             record.first != record.address)
             break;
         const SLivePlan* plan = plans.Of(run.plan->Profile(record.profile));
@@ -208,7 +197,7 @@ int WriteWholeLiveRecords(const SWholeLiveRecords& run, int i)
             break;
         // The live colour's channels snapped, the record's others not.
         run.snaps->AssignRange(int(u), record.first, record.count, plan->live);
-        RenderWholeLiveRecord(plans, *plan, record, run.block, kHtp, universes[u]);
+        RenderWholeLiveRecord(plans, *plan, record, run.block, kHtp, run.universes[u]);
     }
     return i;
 }
@@ -348,27 +337,27 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
         const CStepPlan& plan = Plan(*render.active);
         const SRenderSlot* packed = plan.Records();
         const unsigned char* block = m_bytes.data();
+        // The common records in runs of their own, each other record through the general
+        // writer.
         if (render.plain) {
-            // The common case in a loop of its own, everything it reads besides the records
-            // held in locals: the level writes are byte stores, which the compiler must
-            // otherwise take for writes to the scene's fields and read those again.
             const unsigned universeCount = unsigned(render.universes);
             const int* snapCounts = render.snap->SetCounts();
-            const bool htp = render.htp;
             // Mostly every universe has its row and the scene no snap flag: then a record's
             // universe needs only its range checked.
             bool everyRow = true;
             for (unsigned u = 0; u < universeCount && everyRow; ++u)
                 everyRow = universes[u] != nullptr && snapCounts[u] == 0;
-            const SWholeRecords whole{packed, records, universes, universeCount, snapCounts, everyRow, block};
+            const SWholeRecords whole{{packed, records, universes, universeCount, block}, snapCounts, everyRow};
             for (int i = 0; i < records; ++i) {
-                i = htp ? WriteWholeRecords<true>(whole, i) : WriteWholeRecords<false>(whole, i);
+                i = render.htp ? WriteWholeRecords<true>(whole, i) : WriteWholeRecords<false>(whole, i);
                 if (i < records)
                     RenderRecord(render, *this, plan, packed, i, block, universes);
             }
         } else if (render.livePlans) {
-            const SWholeLiveRecords whole{&*render.livePlans, &plan,     &scene->snapChannels,       packed,
-                                          records,           universes, unsigned(render.universes), block};
+            const SWholeLiveRecords whole{{packed, records, universes, unsigned(render.universes), block},
+                                          &*render.livePlans,
+                                          &plan,
+                                          &scene->snapChannels};
             for (int i = 0; i < records; ++i) {
                 i = render.htp ? WriteWholeLiveRecords<true>(whole, i) : WriteWholeLiveRecords<false>(whole, i);
                 if (i < records)
