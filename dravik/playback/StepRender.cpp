@@ -72,7 +72,7 @@ struct SRecordRun
     const unsigned char* block;
 };
 
-// The plain scene's run: and its snap flags by universe.
+// A plain scene's run, with its snap flags by universe.
 struct SWholeRecords : SRecordRun
 {
     const int* snapCounts;
@@ -164,7 +164,7 @@ inline void RenderWholeLiveRecord(const CLivePlans& plans, const SLivePlan& plan
     LevelWords::WriteAllLevels(row + lo, v, n, htp);
 }
 
-// A live-plans scene's run: its plans, its step's plan and its snap flags.
+// A live-plans scene's run, with its plans, its step's plan and its snap flags.
 struct SWholeLiveRecords : SRecordRun
 {
     CLivePlans* plans;
@@ -231,13 +231,13 @@ inline bool RenderLiveRecord(const SSceneRender& render, const CStep& step, cons
     const int lo = record.first;
     const int n = record.count;
     CFlagTable& snaps = render.scene->snapChannels;
-    const bool htp = render.htp;
     snaps.ClearRange(u, lo, n);
     const std::uint64_t active = CStepPlan::ActiveBits(*render.active, record, u, lo, n);
     if (!active)
         return true;
     const unsigned char* level = block + record.offset + (lo - record.address);
     unsigned char* out = universes[u] + lo;
+    const bool htp = render.htp;
     if (!plan) {
         WriteLevels(out, level, n, active, htp);    // a raw channel: no live option applies
         return true;
