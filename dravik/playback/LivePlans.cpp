@@ -28,7 +28,9 @@ CLivePlans::CLivePlans(const CScene& scene)
     , m_liveColor(scene.liveColor)
     , m_color(scene.color)
 {
-    DimmerCurves::Table(m_levels, m_dimmer);
+    // A live colour without a dimmer reads no level through the curve.
+    if (Dimmed())
+        DimmerCurves::Table(m_levels, m_dimmer);
 }
 
 bool CLivePlans::Apply(const CScene& scene, bool live)

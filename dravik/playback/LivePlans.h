@@ -60,7 +60,7 @@ public:
     int Dimmer() const { return m_dimmer; }
     bool Dimmed() const { return m_dimmer != 50; }
     bool LiveColor() const { return m_liveColor; }
-    // The dimmer curve (GetDimmerLevel) of a level.
+    // The dimmer curve (GetDimmerLevel) of a level; only when Dimmed().
     unsigned char Level(unsigned char level) const { return m_levels[level]; }
     // The plan of `profile`; null when its lists are longer than a plan holds.
     const SLivePlan* Of(const CFixtureProfile* profile);
