@@ -3,7 +3,9 @@
 first; line 0 holds each language's own name. Empty cells fall back to English at run time.
 
 words_en.txt holds the English texts (number TAB text); words_extra.txt labels the numbers
-that are used without a text of their own. Unused numbers get the empty string."""
+that are used without a text of their own. words_<code>.txt holds one other language in the
+same form (codes in CODES, in the order of LANGS); a number missing there stays empty and falls
+back to English. Unused numbers get the empty string."""
 import os
 import sys
 
@@ -11,12 +13,17 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 LANGS = ["English", "Français", "Deutsch", "Nederlands", "Español", "Italiano",
          "Português (Brasil)", "Čeština", "Polski", "Русский", "Ελληνικά",
          "简体中文", "繁體中文", "한국어", "日本語"]
+CODES = ["en", "fr", "de", "nl", "es", "it", "pt_BR", "cs", "pl", "ru", "el",
+         "zh_CN", "zh_TW", "ko", "ja"]
 LAST_WORD = 687
 
 
 def read(name):
     table = {}
-    with open(os.path.join(HERE, name), encoding="utf-8") as f:
+    path = os.path.join(HERE, name)
+    if not os.path.exists(path):
+        return table
+    with open(path, encoding="utf-8") as f:
         for line in f:
             line = line.rstrip("\n")
             if not line:
@@ -29,9 +36,10 @@ def read(name):
 def main(out):
     words = read("words_extra.txt")
     words.update(read("words_en.txt"))
+    others = [read("words_%s.txt" % code) for code in CODES[1:]]
     rows = ["\t".join(LANGS)]
     for n in range(1, LAST_WORD + 1):
-        rows.append(words.get(n, "") + "\t" * (len(LANGS) - 1))
+        rows.append("\t".join([words.get(n, "")] + [t.get(n, "") for t in others]))
     with open(out, "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(rows) + "\n")
 
