@@ -18,18 +18,18 @@ class CScene;
 // One block of a line: a scene of a page on a scene line, a media file on the others.
 struct CTimeBlockData
 {
-    int start = 0;              // ms
-    int stop = 0;
-    int length = 0;
+    int start = -1;             // ms
+    int stop = -1;              // 0 or less: open-ended
+    int length = -1;            // 0 or less: the natural length
     CPage* page = nullptr;      // scene lines; null when the block plays no scene
     CScene* scene = nullptr;
     QString mediaFile;          // sound and video lines
-    int mediaLength = 0;        // ms
-    bool mediaLoop = false;
+    int mediaLength = -1;       // ms; -1 while not measured
+    bool mediaLoop = true;
     bool stereo = false;
     bool filter = false;
-    int filterFc = 0;
-    int filterFz = 0;
+    int filterFc = 4000;        // half-width and centre in Hz (show/TimeFilter.h): a low-pass
+    int filterFz = 0;           // at 4000 Hz
 };
 
 struct CTimeLineData
@@ -38,15 +38,15 @@ struct CTimeLineData
 
     QString name;
     int type = TYPE_SCENE;
-    bool sound = true;          // media lines: sound on
+    bool sound = false;         // media lines: sound on
     bool wave = false;          // media lines: waveform shown
-    int display = 0;            // media lines: display setting
+    int display = 1;            // media lines: display setting
     QList<CTimeBlockData> blocks;
 };
 
 struct CTimeMarkerData
 {
-    int time = 0;               // ms
+    int time = -1;              // ms
     QString name;
     bool pause = false;         // playback pauses at the marker
     COBTrigger trigger;
@@ -58,15 +58,15 @@ struct CTimeLinesData
     QString name = QStringLiteral("New");
     int length = 900000;        // ms
     int cursorTime = 0;         // ms
-    int zoom = 0;               // the window's zoom and scroll position
-    int scroll = 0;
+    int zoom = -1;              // the ruler's zoom thumb, position and size in per mille
+    int scroll = -1;            // of the bar; -1 unset
     bool playLength = false;
-    bool loop = false;
-    bool playFrom = false;
+    bool loop = true;
+    bool playFrom = true;
     bool keepPlaying = false;
     bool lock = false;
     bool lockMarker = false;
-    bool moveMarker = false;
+    bool moveMarker = true;     // blocks attached to a marker move with it
     QList<CTimeLineData> lines;
     QList<CTimeMarkerData> markers;
 };

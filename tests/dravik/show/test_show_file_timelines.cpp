@@ -20,7 +20,8 @@ CTimeLinesData SampleTab(CShow& show)
     tab.cursorTime = 1500;
     tab.zoom = 4;
     tab.scroll = 120;
-    tab.loop = true;
+    tab.loop = false;          // away from the defaults, so that the file decides
+    tab.playFrom = false;
     tab.lockMarker = true;
 
     CTimeLineData scenes;
@@ -46,7 +47,7 @@ CTimeLinesData SampleTab(CShow& show)
     media.length = 8000;
     media.mediaFile = "song.wav";
     media.mediaLength = 180000;
-    media.mediaLoop = true;
+    media.mediaLoop = false;
     media.filter = true;
     media.filterFc = 440;
     media.filterFz = 7;
@@ -94,14 +95,14 @@ TEST_F(ShowFileTimeLines, WrittenLayout)
     show.WriteTimeShow(file);
     EXPECT_EQ(DomText(file.GetRoot().firstChildElement("OBTimeShow")).toStdString(),
               "OBTimeShow{OBNumber=1 OBTLCurTab=0 OBTLMaximized=0 OBTLOnTop=1 OBTLRcVideo=0|0|0|0 OBTLVisible=0}("
-              "OBTimeLines{OBNumber=2 OBTLCurTime=1500 OBTLKeepPlaying=0 OBTLLock=0 OBTLLockMarker=1 OBTLLoop=1 "
-              "OBTLMoveMarker=0 OBTLPlayFrom=0 OBTLPlayLen=0 OBTLZoomPos=4|120 OBTLen=60000 OBTName=Main}("
+              "OBTimeLines{OBNumber=2 OBTLCurTime=1500 OBTLKeepPlaying=0 OBTLLock=0 OBTLLockMarker=1 OBTLLoop=0 "
+              "OBTLMoveMarker=1 OBTLPlayFrom=0 OBTLPlayLen=0 OBTLZoomPos=4|120 OBTLen=60000 OBTName=Main}("
               "OBTimeLine{OBName=Scenes Type=0}(OBTimeBlocks{OBNumber=2}("
               "OBTimeBlock{OBTBLen=2000 OBTBPage=2 OBTBScene=1 OBTBStart=1000 OBTBStop=3000} "
-              "OBTimeBlock{OBTBLen=0 OBTBPage=-1 OBTBScene=-1 OBTBStart=0 OBTBStop=0})) "
-              "OBTimeLine{OBName=Music OBTLDisplay=2 OBTLSound=1 OBTLWave=1 Type=1}(OBTimeBlocks{OBNumber=1}("
+              "OBTimeBlock{OBTBLen=-1 OBTBPage=-1 OBTBScene=-1 OBTBStart=-1 OBTBStop=-1})) "
+              "OBTimeLine{OBName=Music OBTLDisplay=2 OBTLSound=0 OBTLWave=1 Type=1}(OBTimeBlocks{OBNumber=1}("
               "OBTimeBlock{OBTBFc=440 OBTBFile=song.wav OBTBFilter=1 OBTBFz=7 OBTBLen=8000 OBTBMediaLen=180000 "
-              "OBTBMediaLoop=1 OBTBStart=500 OBTBStereo=0 OBTBStop=8500})) "
+              "OBTBMediaLoop=0 OBTBStart=500 OBTBStereo=0 OBTBStop=8500})) "
               "OBTimeMarkers{OBNumber=2}("
               "OBTimeMarker{OBShortCut=F3 OBSliderValue=255 OBTMName=Cue OBTMPause=1 OBTMTime=2000} "
               "OBTimeMarker{OBSliderValue=255 OBTMPause=0 OBTMTime=4000})))");
@@ -139,7 +140,8 @@ TEST_F(ShowFileTimeLines, OpenReadsBackWhatWasWritten)
     EXPECT_EQ(tab.cursorTime, 1500);
     EXPECT_EQ(tab.zoom, 4);
     EXPECT_EQ(tab.scroll, 120);
-    EXPECT_TRUE(tab.loop);
+    EXPECT_FALSE(tab.loop);
+    EXPECT_FALSE(tab.playFrom);
     EXPECT_TRUE(tab.lockMarker);
     EXPECT_FALSE(tab.lock);
     ASSERT_EQ(tab.lines.size(), 2);
@@ -160,7 +162,7 @@ TEST_F(ShowFileTimeLines, OpenReadsBackWhatWasWritten)
     const CTimeBlockData& media = sound.blocks[0];
     EXPECT_EQ(media.mediaFile, "song.wav");
     EXPECT_EQ(media.mediaLength, 180000);
-    EXPECT_TRUE(media.mediaLoop);
+    EXPECT_FALSE(media.mediaLoop);
     EXPECT_FALSE(media.stereo);
     EXPECT_TRUE(media.filter);
     EXPECT_EQ(media.filterFc, 440);
@@ -212,8 +214,8 @@ TEST_F(ShowFileTimeLines, DamagedValuesAreIgnored)
     EXPECT_TRUE(show.timeShow.videoRect.isNull());
     ASSERT_EQ(show.timeShow.tabs.size(), 1);
     const CTimeLinesData& tab = show.timeShow.tabs[0];
-    EXPECT_EQ(tab.zoom, 0);
-    EXPECT_EQ(tab.scroll, 0);
+    EXPECT_EQ(tab.zoom, -1);
+    EXPECT_EQ(tab.scroll, -1);
     EXPECT_EQ(tab.length, 900000);
     ASSERT_EQ(tab.lines.size(), 1);
     const QList<CTimeBlockData>& blocks = tab.lines[0].blocks;
@@ -293,7 +295,7 @@ TEST_F(ShowFileTimeLines, ImportMergesOrReplaces)
     EXPECT_EQ(merged.name, "B");
     EXPECT_EQ(merged.length, 1500);
     EXPECT_EQ(merged.cursorTime, 300);
-    EXPECT_FALSE(merged.loop);
+    EXPECT_TRUE(merged.loop);      // the existing tab's, not the file's
     ASSERT_EQ(merged.lines.size(), 2);
     ASSERT_EQ(merged.lines[1].blocks.size(), 1);
     EXPECT_EQ(merged.lines[1].blocks[0].start, 1100);
@@ -301,7 +303,7 @@ TEST_F(ShowFileTimeLines, ImportMergesOrReplaces)
     EXPECT_EQ(merged.lines[1].blocks[0].length, 100);
     EXPECT_EQ(merged.lines[1].blocks[0].scene, show.pages[1]->scenes[0]);
     ASSERT_EQ(merged.markers.size(), 2);
-    EXPECT_EQ(merged.markers[0].time, 0);
+    EXPECT_EQ(merged.markers[0].time, -1);     // the existing default marker
     EXPECT_EQ(merged.markers[1].time, 1050);
     // A tab the show did not have is appended as it stands.
     EXPECT_EQ(show.timeShow.tabs[1].name, "C");
