@@ -1,0 +1,45 @@
+#ifndef TIMELINESKIN_H
+#define TIMELINESKIN_H
+
+#include <QColor>
+#include <QPixmap>
+
+#include "widgets/SkinManager.h"
+
+// The time line's places in the skin's lists.
+namespace TimeLineSkin {
+
+// Pieces of "Sliders.png".
+enum eSlider {
+    THUMB_LEFT = 39, THUMB_MIDDLE = 40, THUMB_RIGHT = 41, CURSOR = 43,
+    MARKER = 44, MARKER_SEL = 45, MARKER_PAUSE = 46, MARKER_PAUSE_SEL = 47
+};
+
+// Entries of the list of common pictures.
+enum ePicture { FILM_STRIP = 1, BLOCK = 26, BLOCK_SEL = 27, RUBBER_BAND = 28 };
+
+// Entries of the colour table.
+enum eColor {
+    RULER_TOP = 6, RULER_BOTTOM = 7, LINE = 12, TEXT = 8, SELECTION = 15, MARKER_COLOR = 36,
+    BLOCK_FRAME = 16, WAVE = 41, MEDIA_BLOCK = 24, VIDEO_BLOCK = 25, SELECTED_BLOCK = 34,
+    HEADER_BACKGROUND = 28, MUSIC_ROW = 29, VIDEO_ROW = 30, DROP_ROW = 31, SCENE_ROW = 32, SCENE_ROW_ALT = 33
+};
+
+inline QColor Color(int index, const QColor& fallback = Qt::gray)
+{
+    return pSkinManager ? pSkinManager->m_listColors.value(index, fallback) : fallback;
+}
+
+inline QPixmap Picture(int index)
+{
+    return pSkinManager ? pSkinManager->m_listPictures.value(index) : QPixmap();
+}
+
+inline QPixmap Slider(int index)
+{
+    return pSkinManager ? pSkinManager->m_listSliders.value(index) : QPixmap();
+}
+
+}
+
+#endif
