@@ -1,0 +1,28 @@
+#ifndef TIMELINEHOST_H
+#define TIMELINEHOST_H
+
+#include <QString>
+
+class CPage;
+class CScene;
+
+// What the time line asks of Dravik's main window beyond IMainWndHost (frame/MainWndHost.h).
+// The main window hands one in when it builds the time line (mainwindow/DravikTimeLineHost.h);
+// tests hand in recording ones.
+class ITimeLineHost
+{
+public:
+    virtual ~ITimeLineHost() = default;
+
+    // The page grid's current scene and the page it shows (null when none or not shown):
+    // a scene dropped on the editor is that one.
+    virtual CScene* GetCurScene() const = 0;
+    virtual CPage* GetCurPage() const = 0;
+    // DMX edit mode: a scene is being edited.
+    virtual bool IsEditMode() const { return false; }
+    // Reads a project's time lines into the show (`append`: after the tabs' ends); false
+    // when the file cannot be read.
+    virtual bool ImportTimeLine(const QString& path, bool append) { return false; }
+};
+
+#endif

@@ -1,0 +1,137 @@
+#ifndef TIMELINEKIT_H
+#define TIMELINEKIT_H
+
+#include <gtest/gtest.h>
+
+#include <QMimeData>
+#include <QStringList>
+
+#include <memory>
+
+#include "options/DravikIniFile.h"
+#include "playback/Scene.h"
+#include "show/Page.h"
+#include "show/SceneTimeBlock.h"
+#include "show/Show.h"
+#include "show/TimeLine.h"
+#include "show/TimeMarker.h"
+#include "support/ScenePagesKit.h"
+#include "support/ShowKit.h"
+#include "support/windows/HostKit.h"
+#include "support/windows/SkinKit.h"
+#include "timeline/TimeLineCtrl.h"
+#include "timeline/TimeLineHost.h"
+#include "timeline/TimeScaleCtrl.h"
+#include "widgets/OBBoxHook.h"
+
+// The time line's host as a test drives it: the page grid's scene and page as set, the
+// edit mode as set, and imports passed to the show and recorded.
+class CRecordingTimeLineHost : public ITimeLineHost
+{
+public:
+    explicit CRecordingTimeLineHost(CShow& show) : show(show) {}
+    CScene* GetCurScene() const override { return scene; }
+    CPage* GetCurPage() const override { return page; }
+    bool IsEditMode() const override { return editMode; }
+    bool ImportTimeLine(const QString& path, bool append) override
+    {
+        imports.append(QStringLiteral("%1 %2").arg(path).arg(append));
+        return show.ImportTimeLine(path, append);
+    }
+
+    CShow& show;
+    CScene* scene = nullptr;
+    CPage* page = nullptr;
+    bool editMode = false;
+    QStringList imports;
+};
+
+// The editor's eventPoint signals, in order.
+struct EventLog : QList<QPair<int, CTimeBlock*>> {
+    explicit EventLog(CTimeLineCtrl* editor)
+    {
+        QObject::connect(editor, &CTimeLineCtrl::eventPoint, &context,
+                         [this](int type, CTimeBlock* block) { append(qMakePair(type, block)); });
+    }
+    QObject context;        // ends the connection with the log
+};
+
+// Dravik's settings as `pIniFile` for the object's lifetime (the block editor reads its
+// move lock there).
+struct CScopedDravikIni {
+    CScopedDravikIni() : old(pIniFile) { pIniFile = &ini; }
+    ~CScopedDravikIni() { pIniFile = old; }
+    CScopedDravikIni(const CScopedDravikIni&) = delete;
+    CScopedDravikIni& operator=(const CScopedDravikIni&) = delete;
+    CIniFile* old;
+    CDravikIniFile ini;
+};
+
+// A ruler and a block editor over it, 1000 pixels wide, on a show with a page of three
+// scenes ("P1.1".."P1.3"); a recording host and user lock. The ruler shows 20 s.
+class TimeLineEditorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UseTestSkin();
+        AddScenePages(show, {3});
+        page = show.pages.last();
+        for (int i = 0; i < 3; ++i)
+            scenes[i] = page->scenes.at(i);
+        ruler = std::make_unique<CTimeScaleCtrl>(show);
+        ruler->resize(1000, CTimeScaleCtrl::HEIGHT);
+        ruler->SetTimeMax(20000);
+        ruler->show();
+        editor = std::make_unique<CTimeLineCtrl>(show, host, ruler.get());
+        editor->resize(1000, 300);
+        QObject::connect(ruler.get(), &CTimeScaleCtrl::timeChanged, editor.get(), &CTimeLineCtrl::OnTimeChanged);
+        editor->show();
+    }
+    void TearDown() override
+    {
+        editor.reset();
+        ruler.reset();
+        SetOBBoxHook(nullptr);
+    }
+    // Lines of the given kinds, replacing the editor's.
+    void SetLines(std::initializer_list<eLineType> kinds)
+    {
+        QList<CTimeLine*> lines;
+        int n = 0;
+        for (eLineType kind : kinds) {
+            ++n;
+            if (kind == LINE_SCENE)
+                lines.append(new CTimeLine(QStringLiteral("L%1").arg(n), kind));
+            else
+                lines.append(new CMediaTimeLine(QStringLiteral("M%1").arg(n), kind));
+        }
+        editor->SetLines(lines);
+    }
+    CSceneTimeBlock* AddBlock(int line, int start, int length, CScene* scene = nullptr)
+    {
+        auto* block = new CSceneTimeBlock;
+        block->start = start;
+        block->length = length;
+        block->scene = scene;
+        block->page = scene ? page : nullptr;
+        block->UpdateTitle();
+        editor->lines.at(line)->blocks.append(block);
+        editor->UpdateLineBlocks(editor->lines.at(line), true);
+        return block;
+    }
+    int X(int time) const { return ruler->GetTimeAbscisse(time); }
+    int Y(int line) const { return editor->lines.at(line)->rect.center().y(); }
+
+    CScopedDravikIni settings;
+    CTestShow testShow;
+    CShow& show = testShow.show;
+    CLockHost lock;
+    CRecordingTimeLineHost host{show};
+    CPage* page = nullptr;
+    CScene* scenes[3] = {};
+    std::unique_ptr<CTimeScaleCtrl> ruler;
+    std::unique_ptr<CTimeLineCtrl> editor;
+};
+
+#endif
