@@ -28,7 +28,7 @@
 #include "mainwindow/standins/LiveCommandsStandIn.h"
 #include "pages/PagesWnd.h"
 #include "mainwindow/standins/PresetsStandIn.h"
-#include "mainwindow/standins/TimeLineStandIn.h"
+#include "timeline/TimeLineWnd.h"
 #include "playback/SceneRecorder.h"
 #include "show/Page.h"
 #include "show/ShowSkin.h"

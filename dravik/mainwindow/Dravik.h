@@ -42,7 +42,7 @@ class CPresetsStandIn;
 class CCursorsStandIn;
 class CLiveCommandsStandIn;
 class CFadingStandIn;
-class CTimeLineStandIn;
+class CTimeLineWnd;
 class COptionsDlg;
 class CSoundMenuWnd;
 class CSceneRecorder;
@@ -339,7 +339,7 @@ public:
     CCursorsStandIn* pDmxChannelsWnd = nullptr;
     CLiveCommandsStandIn* pLiveCommandsWnd = nullptr;
     CFadingStandIn* pFadingWnd = nullptr;
-    CTimeLineStandIn* pTimeLineWnd = nullptr;
+    CTimeLineWnd* pTimeLineWnd = nullptr;
     // The on-demand windows of later issues, null while closed.
     IBPMWnd* pBPMWnd = nullptr;
     IDmxLevelsWnd* pDmxLevelsDlg = nullptr;

@@ -7,7 +7,7 @@
 
 #include "mainwindow/Dravik.h"
 #include "mainwindow/standins/FadingStandIn.h"
-#include "mainwindow/standins/TimeLineStandIn.h"
+#include "timeline/TimeLineWnd.h"
 #include "show/ShowWindows.h"
 
 QMap<QString, int> linkKeyMap;

@@ -19,7 +19,7 @@
 #include "mainwindow/standins/LiveCommandsStandIn.h"
 #include "pages/PagesWnd.h"
 #include "mainwindow/standins/PresetsStandIn.h"
-#include "mainwindow/standins/TimeLineStandIn.h"
+#include "timeline/TimeLineWnd.h"
 
 namespace {
 
@@ -104,10 +104,11 @@ void Dravik::UpdateLanguage()
         pPagesWnd->UpdateLanguage();
     for (CStandInWnd* wnd : {static_cast<CStandInWnd*>(pFixturesWnd),
                              static_cast<CStandInWnd*>(pPresetsWnd), static_cast<CStandInWnd*>(pDmxChannelsWnd),
-                             static_cast<CStandInWnd*>(pLiveCommandsWnd), static_cast<CStandInWnd*>(pFadingWnd),
-                             static_cast<CStandInWnd*>(pTimeLineWnd)})
+                             static_cast<CStandInWnd*>(pLiveCommandsWnd), static_cast<CStandInWnd*>(pFadingWnd)})
         if (wnd)
             wnd->UpdateLanguage();
+    if (pTimeLineWnd)
+        pTimeLineWnd->UpdateLanguage();
     if (pDmxLevelsDlg)
         pDmxLevelsDlg->UpdateLanguage();
 }

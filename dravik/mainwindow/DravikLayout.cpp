@@ -14,6 +14,7 @@
 #include "frame/OBTranslate.h"
 #include "mainwindow/Dravik.h"
 #include "mainwindow/DravikPagesHost.h"
+#include "mainwindow/DravikTimeLineHost.h"
 #include "mainwindow/OBSplitBar.h"
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"
@@ -22,7 +23,8 @@
 #include "mainwindow/standins/FixturesStandIn.h"
 #include "mainwindow/standins/LiveCommandsStandIn.h"
 #include "mainwindow/standins/PresetsStandIn.h"
-#include "mainwindow/standins/TimeLineStandIn.h"
+#include "timeline/TimeLineWnd.h"
+#include "widgets/OBTabsWnd.h"
 #include "pages/PagesWnd.h"
 #include "widgets/OBScrollArea.h"
 #include "widgets/VTabsWnd.h"
@@ -88,13 +90,15 @@ void Dravik::CreateWindows()
     pDmxChannelsWnd = new CCursorsStandIn(show, this);
     pLiveCommandsWnd = new CLiveCommandsStandIn(*this, this);
     pFadingWnd = new CFadingStandIn(show, this);
-    pTimeLineWnd = new CTimeLineStandIn(show, this);
+    pTimeLineWnd = new CTimeLineWnd(show, std::make_unique<CDravikTimeLineHost>(*this), this);
+    inputTargets.timeLine = pTimeLineWnd;
+    inputTargets.trigger[SInputTargets::TIME_LINE] = pTimeLineWnd;
     for (int i = 0; i < NB_TOOL_WNDS; ++i) {
         ToolWindow(i)->hide();
         pToolsWnd->pTabsWnd->AddTab(skinManager.m_listIcons32.value(70 + i), skinManager.m_listIcons32.value(75 + i),
                                     GetOBWord(ToolWndWord(i)));
     }
-    // SEAM(time line): the add-time-line button reaches AddTimeLineTab of the time line.
+    connect(pToolsWnd->pAddTimeLineBtn, &QAbstractButton::clicked, pTimeLineWnd, &CTimeLineWnd::AddTimeLineTab);
 
     pSplitBar = new COBSplitBar(this);
     connect(pSplitBar, &COBSplitBar::obSplitPressed, this, &Dravik::OnObSplitPressed);
@@ -106,8 +110,10 @@ void Dravik::CreateWindows()
     else
         SetHorzSplitConfig();
 
-    // SEAM(pages, fixture plan, time line): their tab bars hide here by the live board and
-    // the three tab-bar flags.
+    // SEAM(pages, fixture plan): their tab bars hide here by the live board and their
+    // tab-bar flags.
+    if (!iniFile.m_bTimeLineTabs && !iniFile.m_bLiveBoard)
+        pTimeLineWnd->tabs()->SetVisibleTabs(false);
     if (iniFile.m_bLiveBoard)
         actLiveBoard->setChecked(true);
     UpdateLanguage();
@@ -305,7 +311,8 @@ void Dravik::ShowToolWnd(int iTab, bool bSelect, bool bDocked)
     QWidget* wnd = ToolWindow(iTab);
     if (bDocked && bSelect) {
         if (iCurToolWnd != iTab) {
-            // SEAM(time line): the time line's zoom is stored here when it is left.
+            if (iCurToolWnd == 4)   // the time line keeps its zoom when it is left
+                pTimeLineWnd->GetCurTabZoom();
             QWidget* old = pToolsWnd->SetWnd(wnd, ToolAlignment(iTab), ToolScrollPolicy(iTab));
             if (old)
                 old->hide();

@@ -2,9 +2,9 @@
 
 #include "mainwindow/Dravik.h"
 #include "mainwindow/standins/FadingStandIn.h"
-#include "mainwindow/standins/TimeLineStandIn.h"
 #include "pages/EffectsOptionsDlg.h"
 #include "pages/PageOptionsDlg.h"
+#include "timeline/TimeLineWnd.h"
 #include "widgets/OBMessageBox.h"
 
 #include <memory>

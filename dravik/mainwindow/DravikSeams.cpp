@@ -12,7 +12,6 @@
 #include "mainwindow/standins/FixturesStandIn.h"
 #include "mainwindow/standins/LiveCommandsStandIn.h"
 #include "mainwindow/standins/PresetsStandIn.h"
-#include "mainwindow/standins/TimeLineStandIn.h"
 
 // ---- What the pages window calls ----
 

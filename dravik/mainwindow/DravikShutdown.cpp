@@ -11,6 +11,9 @@
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/standins/FixturesStandIn.h"
 #include "pages/PagesWnd.h"
+#include "timeline/TimeLineWnd.h"
+#include "widgets/HTabsWnd.h"
+#include "widgets/OBTabsWnd.h"
 
 void Dravik::closeEvent(QCloseEvent* event)
 {
@@ -50,8 +53,10 @@ void Dravik::closeEvent(QCloseEvent* event)
         iniFile.m_iCurPage = pPagesWnd->iCurTab;
     if (iCurToolWnd >= 0)
         iniFile.m_iCurToolWnd = iCurToolWnd;
-    // SEAM(pages, fixture plan, time line): their tab-strip flags (m_bPageTabs,
-    // m_bFixturesTabs, m_bTimeLineTabs) are stored here; until then the read ones go back.
+    // SEAM(pages, fixture plan): their tab-strip flags (m_bPageTabs, m_bFixturesTabs) are
+    // stored here; until then the read ones go back.
+    if (pTimeLineWnd)
+        iniFile.m_bTimeLineTabs = pTimeLineWnd->tabs()->m_pTabs->m_bExpanded;
     // The live board keeps the sizes from before it was switched on.
     if (!iniFile.m_bLiveBoard) {
         if (pVertSplitter)

@@ -381,10 +381,17 @@ void CShow::UpdateMarker(CTimeMarker* marker, int tab, int index)
 
 void CShow::UpdateMarker(CTimeMarker* old, CTimeMarker* replacement)
 {
-    for (CPage* page : qAsConst(pages))
-        for (CTriggerButton* button : qAsConst(page->triggerButtons))
-            if (button->marker == old)
-                button->marker = replacement;
+    for (CPage* page : qAsConst(pages)) {
+        for (CTriggerButton* button : qAsConst(page->triggerButtons)) {
+            if (!old || button->marker != old)
+                continue;
+            button->marker = replacement;
+            // A removed marker takes the button's link with it: a save must not tie the
+            // button to whichever marker later takes that place.
+            if (!replacement)
+                button->timeTab = button->markerIndex = -1;
+        }
+    }
     if (replacement || !links.timeLineWnd)
         return;
     const QList<CTimeMarker*> markers = links.timeLineWnd->GetMarkers();

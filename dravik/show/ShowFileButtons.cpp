@@ -31,7 +31,8 @@ void CShow::WriteTriggerButtons(CDravikFile& file, CPage* page)
     for (CTriggerButton* button : qAsConst(page->triggerButtons)) {
         file.InsertTriggerButton(button->name);
         ButtonKeys(*button, write);
-        if (button->marker) {
+        // The pair, not the pointer: a button of a tab not shown has no marker object.
+        if (button->timeTab >= 0 && button->markerIndex >= 0) {
             file.AddParam(QStringLiteral("OBTimeTab"), button->timeTab);
             file.AddParam(QStringLiteral("OBTimeMarker"), button->markerIndex);
         }

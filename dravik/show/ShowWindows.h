@@ -99,7 +99,8 @@ class ITimeLineWnd
 {
 public:
     virtual ~ITimeLineWnd() = default;
-    // Copies the current tab's cursor, zoom position and options into the show's data.
+    // Stores the tab shown into the show's data: its lines, blocks and markers, cursor,
+    // zoom (while the ruler is on screen), length and options.
     virtual void GetCurTabParams() = 0;
     // Moves the play position to a time (ms), or to a marker and sends its feedback.
     virtual void Go(int time) = 0;

@@ -15,7 +15,7 @@
 #include "mainwindow/SoundMenuWnd.h"
 #include "mainwindow/ToolsWnd.h"
 #include "mainwindow/standins/FixturesStandIn.h"
-#include "mainwindow/standins/TimeLineStandIn.h"
+#include "timeline/TimeLineWnd.h"
 #include "options/GeneralPage.h"
 #include "options/OptionsDlg.h"
 #include "pages/EditorStandIns.h"
@@ -267,7 +267,7 @@ TEST_F(DravikActionsTest, LanguageThroughTheOptions)
     EXPECT_EQ(pagesUpdates(), pagesBefore + 1);
     EXPECT_EQ(w.pPagesWnd->pSceneTabsWnd->m_pTabs->m_listNames, QStringList({"fr Edit", "fr Masks"}));
     EXPECT_EQ(w.pPagesWnd->pSceneTabsWnd->m_pTabs->m_listTabIcons, QList<int>({16, 39}));
-    EXPECT_LT(w.pFixturesWnd->languageOrder, w.pTimeLineWnd->languageOrder);
+    EXPECT_EQ(w.pTimeLineWnd->m_pPlayStopBtn->toolTip(), "fr Play");
 }
 
 // An indicator shows while its error is raised; the tick blinks the raised ones in step.

@@ -19,7 +19,7 @@
 #include "mainwindow/standins/LiveCommandsStandIn.h"
 #include "pages/PagesWnd.h"
 #include "mainwindow/standins/PresetsStandIn.h"
-#include "mainwindow/standins/TimeLineStandIn.h"
+#include "timeline/TimeLineWnd.h"
 #include "support/windows/DravikKit.h"
 #include "widgets/OBScrollArea.h"
 #include "widgets/VTabsWnd.h"
@@ -160,6 +160,26 @@ TEST_F(DravikLayoutTest, DetachingAndDockingTools)
     w.pToolWnds[4]->accept();
     EXPECT_EQ(Docked(w), w.pTimeLineWnd);
     EXPECT_FALSE(w.pToolsWnd->pAddTimeLineBtn->isHidden());
+    Flush();
+}
+
+TEST_F(DravikLayoutTest, TheTimeLineIsTheFifthToolAndItsButtonAddsATab)
+{
+    Dravik& w = Start();
+    ASSERT_TRUE(w.pTimeLineWnd);
+    EXPECT_EQ(w.show.links.timeLineWnd, w.pTimeLineWnd);
+    EXPECT_EQ(w.inputTargets.timeLine, w.pTimeLineWnd);
+    EXPECT_EQ(w.inputTargets.trigger[SInputTargets::TIME_LINE], w.pTimeLineWnd);
+    w.ShowToolWnd(4, true, true);
+    EXPECT_EQ(Docked(w), w.pTimeLineWnd);
+    const int tabs = w.show.timeShow.tabs.size();
+    w.pToolsWnd->pAddTimeLineBtn->click();
+    EXPECT_EQ(w.show.timeShow.tabs.size(), tabs + 1);
+    EXPECT_EQ(w.show.timeShow.curTab, tabs);
+    // Leaving it for another tool stores the tab's zoom.
+    w.show.timeShow.tabs[tabs].zoom = -1;
+    w.ShowToolWnd(0, true, true);
+    EXPECT_GE(w.show.timeShow.tabs[tabs].zoom, 0);
     Flush();
 }
 

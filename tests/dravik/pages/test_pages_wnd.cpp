@@ -14,7 +14,8 @@
 
 #include "effects/Effect.h"
 #include "mainwindow/standins/FadingStandIn.h"
-#include "mainwindow/standins/TimeLineStandIn.h"
+#include "timeline/TimeLineCtrl.h"
+#include "timeline/TimeLineWnd.h"
 #include "pages/EditorStandIns.h"
 #include "pages/LiveOptions.h"
 #include "pages/PageWnd.h"
@@ -497,9 +498,9 @@ TEST_F(PagesWndTest, CanEditSceneRefusesBusyScenes)
     s1->checkOutList = false;
     EXPECT_TRUE(pages->CanEditScene(0));
 
-    w.pTimeLineWnd->blocks << s2;
+    w.pTimeLineWnd->editor()->DropScene(show->pages.at(1), s2, 0, 0);
     EXPECT_TRUE(pages->CanEditScene(1));
-    w.pTimeLineWnd->playing = true;
+    w.pTimeLineWnd->m_bPlaying = true;
     boxes.clear();
     emit pages->pPageWnd->editScene(1);
     EXPECT_EQ(pages->iEditMode, 0);

@@ -623,6 +623,13 @@ TEST(ShowUpkeep, Markers)
     EXPECT_EQ(a->marker, nullptr);
     EXPECT_EQ(c->marker, nullptr);
     EXPECT_EQ(b->markerIndex, 2);
+    // The buttons of the removed marker lose their link too.
+    EXPECT_EQ(std::make_pair(a->timeTab, a->markerIndex), std::make_pair(-1, -1));
+    EXPECT_EQ(std::make_pair(c->timeTab, c->markerIndex), std::make_pair(-1, -1));
+    a->timeTab = 0;
+    a->markerIndex = 1;
+    c->timeTab = 1;
+    c->markerIndex = 1;
 
     CFakeShowLinks fake(show);
     fake.timeLineWnd.markers = {m2};

@@ -86,7 +86,7 @@ TEST_F(ShowFileButtonsTest, ButtonRoundTrip)
     b->trigger.strShortCut = QStringLiteral("G");
     b->timeTab = 1;
     b->markerIndex = 4;
-    b->marker = reinterpret_cast<CTimeMarker*>(b);  // only its presence is stored
+    // No marker object: a button of a tab not shown still keeps its link in the file.
     b->pages = {Page(1), Page(0), Page(0)};
     b->scenes = {Page(1)->scenes[0], Page(0)->scenes[1], Page(0)->scenes[0]};
     b->startFlags = {true, false, true};

@@ -1,0 +1,356 @@
+#include "timeline/TimeLineWnd.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopWidget>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "frame/OBTranslate.h"
+#include "show/Show.h"
+#include "show/TimeMarker.h"
+#include "timeline/TimeLineCtrl.h"
+#include "timeline/TimeLineHeader.h"
+#include "timeline/TimeLineHost.h"
+#include "timeline/TimeLineWords.h"
+#include "timeline/TimeScaleCtrl.h"
+#include "timeline/TimeScaleHeader.h"
+#include "widgets/CustomToolBar.h"
+#include "widgets/HMSMsTimeEdit.h"
+#include "widgets/OBTabsWnd.h"
+#include "widgets/HTabsWnd.h"
+#include "widgets/SkinManager.h"
+#include "widgets/TBButtonStyle.h"
+
+namespace {
+// Cells of the skin's 24-pixel icon sheet.
+enum {
+    I_ADD_MARKER = 30, I_REMOVE = 31, I_UNDO = 32, I_REDO = 33, I_PREVIOUS = 34, I_NEXT = 35, I_OPEN = 36,
+    I_IMPORT = 37, I_UNLOCKED = 38, I_LOCKED = 39, I_PLAY = 40, I_STOP = 41, I_PAUSE = 42, I_RECORD = 43,
+    I_KEEP_PLAYING = 44, I_TRIGGERS = 45, I_GO = 46, I_PAUSE_MARKER = 47, I_MOVE_MARKER = 48, I_LOCK_MARKER = 49,
+    I_LOOP = 50, I_OPTIONS = 51, I_COLOR = 52, I_EVENTS = 53, I_PLAY_FROM = 54, I_PLAY_LEN = 55, I_RENAME = 56,
+    I_PLAY_MTC = 59
+};
+
+QIcon Icon24(int i)
+{
+    return pSkinManager ? QIcon(pSkinManager->m_listIcons24.value(i)) : QIcon();
+}
+}
+
+CTimeLineWnd::CTimeLineWnd(CShow& show, std::unique_ptr<ITimeLineHost> host, QWidget* parent)
+    : QWidget(parent), m_show(show), m_host(std::move(host))
+{
+    m_pTabsWnd = new COBTabsWnd(GetOBWord(TimeLineWords::LINE) + QStringLiteral(" 1"), false, EA_TIMELINE_EDIT, this);
+    m_pTabsWnd->m_pTabs->m_iFirstMovableTab = 0;
+    m_pTabsWnd->m_pTabs->m_bDragEnabled = true;
+    m_pTimeScale = new CTimeScaleCtrl(show, this);
+    m_pTimeLine = new CTimeLineCtrl(show, *m_host, m_pTimeScale, this);
+    m_pScaleHeader = new CTimeScaleHeader(m_pTimeScale, this);
+    m_pLineHeader = new CTimeLineHeader(show, m_pTimeLine, this);
+
+    CHTabsWnd* tabBar = m_pTabsWnd->m_pTabs;
+    connect(tabBar, &CHTabsWnd::tabAdded, this, &CTimeLineWnd::OnTabAdded);
+    connect(tabBar, &CHTabsWnd::tabClosed, this, &CTimeLineWnd::OnTabClosed);
+    connect(tabBar, &CHTabsWnd::tabChanged, this, &CTimeLineWnd::OnTabChanged);
+    connect(tabBar, &CHTabsWnd::doubleClicked, this, &CTimeLineWnd::OnTabDoubleClicked);
+    connect(tabBar, &CHTabsWnd::tabDropped, this, &CTimeLineWnd::OnTabDropped);
+    connect(m_pScaleHeader, &CTimeScaleHeader::zoomChanged, this, &CTimeLineWnd::OnZoomChanged);
+    connect(m_pTimeScale, &CTimeScaleCtrl::undoPoint, this, &CTimeLineWnd::AddUndoPoint);
+    connect(m_pTimeScale, &CTimeScaleCtrl::timeChanged, this, &CTimeLineWnd::OnTimeChanged);
+    connect(m_pTimeScale, &CTimeScaleCtrl::timeChanged, m_pTimeLine, &CTimeLineCtrl::OnTimeChanged);
+    connect(m_pTimeScale, &CTimeScaleCtrl::selChanged, this, &CTimeLineWnd::OnSelMarkerChanged);
+    connect(m_pTimeScale, &CTimeScaleCtrl::posLock, this, &CTimeLineWnd::OnCurPosLock);
+    connect(m_pTimeScale, &CTimeScaleCtrl::posUnlock, this, &CTimeLineWnd::OnCurPosUnlock);
+    connect(m_pTimeScale, &CTimeScaleCtrl::posChanged, this, &CTimeLineWnd::OnCurPosChanged);
+    connect(m_pTimeScale, &CTimeScaleCtrl::markerChanged, this, &CTimeLineWnd::OnMarkerChanged);
+    connect(m_pTimeScale, &CTimeScaleCtrl::timeMarkerChanged, this, &CTimeLineWnd::OnMarkerOrder);
+    connect(m_pLineHeader, &CTimeLineHeader::addLine, this, &CTimeLineWnd::OnAddLine);
+    connect(m_pLineHeader, &CTimeLineHeader::removeLine, this, &CTimeLineWnd::OnRemoveLine);
+    connect(m_pLineHeader, &CTimeLineHeader::musicSoundChanged, this, &CTimeLineWnd::OnMusicSoundChanged);
+    connect(m_pLineHeader, &CTimeLineHeader::musicWaveChanged, this, &CTimeLineWnd::OnMusicWaveChanged);
+    connect(m_pLineHeader, &CTimeLineHeader::videoSoundChanged, this, &CTimeLineWnd::OnVideoSoundChanged);
+    connect(m_pLineHeader, &CTimeLineHeader::videoWaveChanged, this, &CTimeLineWnd::OnVideoWaveChanged);
+    connect(m_pLineHeader, &CTimeLineHeader::videoVisibleChanged, this, &CTimeLineWnd::OnVideoVisibleChanged);
+    connect(m_pTimeLine, &CTimeLineCtrl::undoPoint, this, &CTimeLineWnd::AddUndoPoint);
+    connect(m_pTimeLine, &CTimeLineCtrl::eventPoint, this, &CTimeLineWnd::AddEvent);
+    connect(m_pTimeLine, &CTimeLineCtrl::selChanged, this, &CTimeLineWnd::OnSelBlockChanged);
+    connect(m_pTimeLine, &CTimeLineCtrl::timeBlockChanged, this, &CTimeLineWnd::OnTimeBlockChanged);
+    connect(m_pTimeLine, &CTimeLineCtrl::markerAdded, this, &CTimeLineWnd::OnMarkerAdded);
+    connect(m_pTimeLine, &CTimeLineCtrl::headerChanged, this, &CTimeLineWnd::OnHeaderChanged);
+
+    // The docked event list's place; the list itself joins it later.
+    m_pEventWnd = new QWidget(this);
+    m_pEventWnd->hide();
+
+    BuildToolBars();
+
+    // Ruler row: its header beside it, no scroll bars.
+    auto* rulerRow = new QWidget;
+    auto* rulerLayout = new QHBoxLayout(rulerRow);
+    rulerLayout->setContentsMargins(0, 0, 0, 0);
+    rulerLayout->setSpacing(0);
+    rulerLayout->addWidget(m_pScaleHeader);
+    rulerLayout->addWidget(m_pTimeScale, 1);
+    m_pRulerArea = new QScrollArea;
+    m_pRulerArea->setWidget(rulerRow);
+    m_pRulerArea->setWidgetResizable(true);
+    m_pRulerArea->setFixedHeight(63);
+    m_pRulerArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pRulerArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto* linesRow = new QWidget;
+    auto* linesLayout = new QHBoxLayout(linesRow);
+    linesLayout->setContentsMargins(0, 0, 0, 0);
+    linesLayout->setSpacing(0);
+    linesLayout->addWidget(m_pLineHeader, 0, Qt::AlignTop);
+    linesLayout->addWidget(m_pTimeLine, 1);
+    m_pLinesArea = new QScrollArea;
+    m_pLinesArea->setWidget(linesRow);
+    m_pLinesArea->setWidgetResizable(true);
+    m_pLinesArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto* left = new QWidget;
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(0);
+    leftLayout->addWidget(m_pRulerArea);
+    leftLayout->addWidget(m_pLinesArea, 1);
+
+    m_pSplitter = new QSplitter(Qt::Horizontal, this);
+    m_pSplitter->setHandleWidth(4);
+    m_pSplitter->addWidget(left);
+    m_pSplitter->addWidget(m_pEventWnd);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int available = screen ? screen->availableGeometry().width() : 1280;
+    m_pSplitter->setSizes({available - 450, 450});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pToolSplitter);
+    layout->addWidget(m_pSplitter, 1);
+    layout->addWidget(m_pTabsWnd);
+
+    EnableBlock(false);
+    EnableMarker(false);
+    m_link.Install(show.links.lifetime, show.links.timeLineWnd, this);
+    UpdateLanguage();
+}
+
+CTimeLineWnd::~CTimeLineWnd()
+{
+    m_link.Remove();
+}
+
+QToolButton* CTimeLineWnd::AddButton(CCustomToolBar* bar, int row, int column, int icon, bool checkable)
+{
+    auto* button = new QToolButton;
+    button->setFixedSize(32, 32);
+    button->setIconSize(QSize(24, 24));
+    button->setIcon(Icon24(icon));
+    button->setAutoRaise(true);
+    button->setCheckable(checkable);
+    bar->AddWidget(button, row, column, -1, -1);
+    return button;
+}
+
+QLabel* CTimeLineWnd::AddLabel(QWidget* panel, int word)
+{
+    auto* label = new QLabel(panel);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_labels.append(label);
+    m_labelWords.append(word);
+    return label;
+}
+
+void CTimeLineWnd::AddPanelRow(QWidget* panel, int row, QLabel* label, QWidget* field)
+{
+    auto* grid = static_cast<QGridLayout*>(panel->layout());
+    grid->addWidget(label, row, 0);
+    grid->addWidget(field, row, 1);
+}
+
+void CTimeLineWnd::BuildToolBars()
+{
+    auto newPanel = [] {
+        auto* panel = new QWidget;
+        panel->setFixedWidth(280);
+        auto* grid = new QGridLayout(panel);
+        grid->setSpacing(4);
+        grid->setContentsMargins(2, 2, 2, 2);
+        return panel;
+    };
+
+    m_pPlayBar = new CCustomToolBar(false, 70);
+    m_pPlayStopBtn = AddButton(m_pPlayBar, 0, 0, I_PLAY, false);
+    m_pOpenBtn = AddButton(m_pPlayBar, 1, 0, I_OPEN, false);
+    m_pRecordBtn = AddButton(m_pPlayBar, 0, 1, I_RECORD, false);
+    m_pImportBtn = AddButton(m_pPlayBar, 1, 1, I_IMPORT, false);
+    m_pPauseBtn = AddButton(m_pPlayBar, 0, 2, I_PAUSE, true);
+    m_pPauseBtn->setEnabled(false);
+    m_pPrevPageBtn = AddButton(m_pPlayBar, 1, 2, I_PREVIOUS, false);
+    m_pUndoBtn = AddButton(m_pPlayBar, 0, 3, I_UNDO, false);
+    m_pNextPageBtn = AddButton(m_pPlayBar, 1, 3, I_NEXT, false);
+    m_pRedoBtn = AddButton(m_pPlayBar, 0, 4, I_REDO, false);
+    m_pLockBtn = AddButton(m_pPlayBar, 1, 4, I_UNLOCKED, true);
+    m_pEventsBtn = AddButton(m_pPlayBar, 0, 5, I_EVENTS, true);
+    m_pOptionsBtn = AddButton(m_pPlayBar, 1, 5, I_OPTIONS, false);
+    m_pUndoBtn->setEnabled(false);
+    m_pRedoBtn->setEnabled(false);
+    QWidget* playPanel = newPanel();
+    m_pLengthEdit = new CHMSMsTimeEdit;
+    m_pCurTimeEdit = new CHMSMsTimeEdit;
+    AddPanelRow(playPanel, 0, AddLabel(playPanel, TimeLineWords::DURATION), m_pLengthEdit);
+    AddPanelRow(playPanel, 1, AddLabel(playPanel, TimeLineWords::TIME), m_pCurTimeEdit);
+    m_pPlayBar->AddWidget(playPanel, 0, 6, 2, 1);
+
+    m_pOptionsMenu = new QMenu(this);
+    m_pLoopAct = m_pOptionsMenu->addAction(Icon24(I_LOOP), QString());
+    m_pPlayLenAct = m_pOptionsMenu->addAction(Icon24(I_PLAY_LEN), QString());
+    m_pPlayFromAct = m_pOptionsMenu->addAction(Icon24(I_PLAY_FROM), QString());
+    m_pKeepPlayingAct = m_pOptionsMenu->addAction(Icon24(I_KEEP_PLAYING), QString());
+    for (QAction* action : {m_pLoopAct, m_pPlayLenAct, m_pPlayFromAct, m_pKeepPlayingAct})
+        action->setCheckable(true);
+    connect(m_pLoopAct, &QAction::toggled, this, [this](bool on) { m_bLoop = on; });
+    connect(m_pPlayLenAct, &QAction::toggled, this, [this](bool on) { m_bPlayLen = on; });
+    connect(m_pPlayFromAct, &QAction::toggled, this, [this](bool on) { m_bPlayFrom = on; });
+    connect(m_pKeepPlayingAct, &QAction::toggled, this, [this](bool on) { m_bKeepPlaying = on; });
+    UpdateOptionsMenu();
+
+    m_pBlockBar = new CCustomToolBar(false, 70);
+    m_pRemoveBlockBtn = AddButton(m_pBlockBar, 0, 0, I_REMOVE, false);
+    m_pColorBlockBtn = AddButton(m_pBlockBar, 1, 0, I_COLOR, false);
+    QWidget* blockPanel = newPanel();
+    m_pStartEdit = new CHMSMsTimeEdit;
+    m_pStopEdit = new CHMSMsTimeEdit;
+    m_pBlockLenEdit = new CHMSMsTimeEdit;
+    AddPanelRow(blockPanel, 0, AddLabel(blockPanel, TimeLineWords::START), m_pStartEdit);
+    AddPanelRow(blockPanel, 1, AddLabel(blockPanel, TimeLineWords::END), m_pStopEdit);
+    AddPanelRow(blockPanel, 2, AddLabel(blockPanel, TimeLineWords::DURATION), m_pBlockLenEdit);
+    m_pBlockBar->AddWidget(blockPanel, 0, 1, 2, 1);
+
+    m_pMarkerBar = new CCustomToolBar(false, 70);
+    m_pAddMarkerBtn = AddButton(m_pMarkerBar, 0, 0, I_ADD_MARKER, false);
+    m_pGoMarkerBtn = AddButton(m_pMarkerBar, 1, 0, I_GO, false);
+    m_pRemoveMarkerBtn = AddButton(m_pMarkerBar, 0, 1, I_REMOVE, false);
+    m_pPrevMarkerBtn = AddButton(m_pMarkerBar, 1, 1, I_PREVIOUS, false);
+    m_pLockMarkerBtn = AddButton(m_pMarkerBar, 0, 2, I_LOCK_MARKER, true);
+    m_pNextMarkerBtn = AddButton(m_pMarkerBar, 1, 2, I_NEXT, false);
+    m_pMoveMarkerBtn = AddButton(m_pMarkerBar, 0, 3, I_MOVE_MARKER, true);
+    m_pTriggerMarkerBtn = AddButton(m_pMarkerBar, 1, 3, I_TRIGGERS, false);
+    m_pPauseMarkerBtn = AddButton(m_pMarkerBar, 0, 4, I_PAUSE_MARKER, true);
+    m_pRenameMarkerBtn = AddButton(m_pMarkerBar, 1, 4, I_RENAME, false);
+    QWidget* markerPanel = newPanel();
+    m_pMarkerList = new QComboBox;
+    m_pMarkerList->setFixedHeight(18);
+    m_pMarkerTimeEdit = new CHMSMsTimeEdit;
+    m_pTriggerSummary = new QWidget;
+    m_pTriggerSummary->setMinimumHeight(18);
+    AddPanelRow(markerPanel, 0, AddLabel(markerPanel, TimeLineWords::MARKER), m_pMarkerList);
+    AddPanelRow(markerPanel, 1, AddLabel(markerPanel, TimeLineWords::TIME), m_pMarkerTimeEdit);
+    AddPanelRow(markerPanel, 2, AddLabel(markerPanel, TimeLineWords::TRIGGERS), m_pTriggerSummary);
+    m_pMarkerBar->AddWidget(markerPanel, 0, 5, 2, 1);
+
+    connect(m_pPlayStopBtn, &QToolButton::clicked, this, &CTimeLineWnd::PlayStop);
+    connect(m_pOpenBtn, &QToolButton::clicked, this, &CTimeLineWnd::Open);
+    connect(m_pRecordBtn, &QToolButton::clicked, this, &CTimeLineWnd::Record);
+    connect(m_pImportBtn, &QToolButton::clicked, this, &CTimeLineWnd::Import);
+    connect(m_pPauseBtn, &QToolButton::clicked, this, &CTimeLineWnd::Pause);
+    connect(m_pPrevPageBtn, &QToolButton::clicked, this, &CTimeLineWnd::PrevPage);
+    connect(m_pUndoBtn, &QToolButton::clicked, this, &CTimeLineWnd::Undo);
+    connect(m_pNextPageBtn, &QToolButton::clicked, this, &CTimeLineWnd::NextPage);
+    connect(m_pRedoBtn, &QToolButton::clicked, this, &CTimeLineWnd::Redo);
+    connect(m_pLockBtn, &QToolButton::clicked, this, &CTimeLineWnd::OnTimeLineMoveLock);
+    connect(m_pEventsBtn, &QToolButton::clicked, this, &CTimeLineWnd::OnTimeEvents);
+    connect(m_pOptionsBtn, &QToolButton::clicked, this, &CTimeLineWnd::OnTimeLineOptions);
+    connect(m_pRemoveBlockBtn, &QToolButton::clicked, this, &CTimeLineWnd::RemoveBlock);
+    connect(m_pColorBlockBtn, &QToolButton::clicked, this, &CTimeLineWnd::ColorBlock);
+    connect(m_pAddMarkerBtn, &QToolButton::clicked, this, &CTimeLineWnd::AddMarker);
+    connect(m_pGoMarkerBtn, &QToolButton::clicked, this, &CTimeLineWnd::GoMarker);
+    connect(m_pRemoveMarkerBtn, &QToolButton::clicked, this, &CTimeLineWnd::RemoveMarker);
+    connect(m_pPrevMarkerBtn, &QToolButton::clicked, this, &CTimeLineWnd::PrevMarker);
+    connect(m_pLockMarkerBtn, &QToolButton::clicked, this, &CTimeLineWnd::OnTimeLineLockMarkerOpt);
+    connect(m_pNextMarkerBtn, &QToolButton::clicked, this, &CTimeLineWnd::NextMarker);
+    connect(m_pMoveMarkerBtn, &QToolButton::clicked, this, &CTimeLineWnd::OnTimeLineMoveMarkerOpt);
+    connect(m_pTriggerMarkerBtn, &QToolButton::clicked, this, &CTimeLineWnd::TriggerMarker);
+    connect(m_pPauseMarkerBtn, &QToolButton::clicked, this, &CTimeLineWnd::PauseMarker);
+    connect(m_pRenameMarkerBtn, &QToolButton::clicked, this, &CTimeLineWnd::RenameMarker);
+
+    m_pLengthEdit->setRange(0, CTimeScaleCtrl::MAX_LENGTH);
+    m_pCurTimeEdit->setRange(0, m_pTimeScale->GetTimeMax());
+    m_pMarkerTimeEdit->setRange(0, m_pTimeScale->GetTimeMax());
+    m_pLengthEdit->setTime(m_pTimeScale->GetTimeMax());
+
+    m_pToolSplitter = new QSplitter(Qt::Horizontal, this);
+    m_pToolSplitter->setHandleWidth(4);
+    m_pToolSplitter->addWidget(m_pPlayBar);
+    auto* right = new QWidget;
+    auto* rightLayout = new QHBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(m_pBlockBar);
+    rightLayout->addWidget(m_pMarkerBar);
+    m_pToolSplitter->addWidget(right);
+    m_pBlockBar->hide();
+}
+
+void CTimeLineWnd::UpdateOptionsMenu()
+{
+    const QSignalBlocker block(m_pOptionsMenu);
+    m_pLoopAct->setChecked(m_bLoop);
+    m_pPlayLenAct->setChecked(m_bPlayLen);
+    m_pPlayFromAct->setChecked(m_bPlayFrom);
+    m_pKeepPlayingAct->setChecked(m_bKeepPlaying);
+}
+
+void CTimeLineWnd::OnTimeLineOptions()
+{
+    UpdateOptionsMenu();
+    m_pOptionsMenu->popup(m_pOptionsBtn->mapToGlobal(QPoint(0, m_pOptionsBtn->height())));
+}
+
+void CTimeLineWnd::UpdateLanguage()
+{
+    m_pPlayStopBtn->setToolTip(GetOBWord(m_bPlaying ? TimeLineWords::STOP : TimeLineWords::PLAY));
+    m_pOpenBtn->setToolTip(GetOBWord(TimeLineWords::OPEN));
+    m_pRecordBtn->setToolTip(GetOBWord(TimeLineWords::RECORD));
+    m_pImportBtn->setToolTip(GetOBWord(TimeLineWords::IMPORT));
+    m_pPauseBtn->setToolTip(GetOBWord(TimeLineWords::PAUSE));
+    m_pPrevPageBtn->setToolTip(GetOBWord(TimeLineWords::PREVIOUS));
+    m_pUndoBtn->setToolTip(GetOBWord(TimeLineWords::UNDO));
+    m_pNextPageBtn->setToolTip(GetOBWord(TimeLineWords::NEXT));
+    m_pRedoBtn->setToolTip(GetOBWord(TimeLineWords::REDO));
+    m_pLockBtn->setToolTip(GetOBWord(TimeLineWords::LOCK));
+    m_pEventsBtn->setToolTip(GetOBWord(TimeLineWords::LIVE_RECORD));
+    m_pOptionsBtn->setToolTip(GetOBWord(TimeLineWords::OPTIONS));
+    m_pLoopAct->setText(GetOBWord(TimeLineWords::LOOP));
+    m_pPlayLenAct->setText(GetOBWord(TimeLineWords::PLAY_TO_LAST));
+    m_pPlayFromAct->setText(GetOBWord(TimeLineWords::PLAY_FROM_CURSOR));
+    m_pKeepPlayingAct->setText(GetOBWord(TimeLineWords::KEEP_PLAYING));
+    m_pRemoveBlockBtn->setToolTip(GetOBWord(TimeLineWords::REMOVE));
+    m_pColorBlockBtn->setToolTip(GetOBWord(TimeLineWords::COLOR));
+    m_pAddMarkerBtn->setToolTip(GetOBWord(TimeLineWords::ADD));
+    m_pGoMarkerBtn->setToolTip(QStringLiteral("Go"));
+    m_pRemoveMarkerBtn->setToolTip(GetOBWord(TimeLineWords::REMOVE));
+    m_pPrevMarkerBtn->setToolTip(GetOBWord(TimeLineWords::PREVIOUS));
+    m_pLockMarkerBtn->setToolTip(GetOBWord(TimeLineWords::LOCK_MARKERS));
+    m_pNextMarkerBtn->setToolTip(GetOBWord(TimeLineWords::NEXT));
+    m_pMoveMarkerBtn->setToolTip(GetOBWord(TimeLineWords::MOVE_WITH_MARKERS));
+    m_pTriggerMarkerBtn->setToolTip(GetOBWord(TimeLineWords::TRIGGERS));
+    m_pPauseMarkerBtn->setToolTip(GetOBWord(TimeLineWords::PAUSE));
+    m_pRenameMarkerBtn->setToolTip(GetOBWord(TimeLineWords::RENAME));
+    for (int i = 0; i < m_labels.size(); ++i)
+        m_labels[i]->setText(QStringLiteral("  ") + GetOBWord(m_labelWords.at(i)) + QStringLiteral(" :"));
+}
+
+void CTimeLineWnd::SetModified()
+{
+    m_show.mainWndFlags.modified = true;
+}

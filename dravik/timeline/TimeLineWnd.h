@@ -1,0 +1,205 @@
+#ifndef TIMELINEWND_H
+#define TIMELINEWND_H
+
+#include <QAction>
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+
+#include "frame/WindowLink.h"
+#include "mainwindow/InputTargets.h"
+#include "show/ShowWindows.h"
+#include "show/TimeBlock.h"
+
+class CCustomToolBar;
+class CHMSMsTimeEdit;
+class COBTabsWnd;
+class CShow;
+class CTimeLineCtrl;
+class CTimeLineHeader;
+class CTimeScaleCtrl;
+class CTimeScaleHeader;
+class ITimeLineHost;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QSplitter;
+class QToolButton;
+
+// The time-line window: a tab bar of time lines, the transport, block and marker tool bars,
+// the ruler and the block editor with their headers. It shows one tab of the show's stored
+// time line at a time, as live lines and markers, and stores it back before the project is
+// written or another tab is shown.
+class CTimeLineWnd : public QWidget, public ITimeLineWnd, public ITimeLineInput, public ITriggerTarget
+{
+    Q_OBJECT
+
+public:
+    CTimeLineWnd(CShow& show, std::unique_ptr<ITimeLineHost> host, QWidget* parent = nullptr);
+    ~CTimeLineWnd() override;
+
+    // ITimeLineWnd.
+    void GetCurTabParams() override;
+    void Go(int time) override;
+    void Go(CTimeMarker* marker) override;
+    void Stop() override;
+    bool IsPlaying() const override { return m_bPlaying; }
+    bool IsPaused() const override { return m_bPaused; }
+    QList<CTimeMarker*> GetMarkers() const override;
+    void CheckMoveLock(bool unlock) override;
+    void SetEditMode(bool edit) override;
+
+    // ITimeLineInput.
+    void OnCopy() override {}
+    void OnPaste() override {}
+    void DelBlocks() override {}
+    void DelMarkers() override;
+    void DelEvent() override {}
+    void OnTimeCode(int ms) override;
+    void StartMTCOut() override {}
+
+    // ITriggerTarget.
+    void Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
+                 int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232, unsigned char ucButton,
+                 unsigned char ucRemote, unsigned char ucContact, bool bContact, bool bRelease) override;
+
+    void UpdateShow();
+    void GetCurTabZoom();
+    void SetCurTab(int tab, bool flag);
+    void AddTimeLineTab();
+    void UpdateLanguage();
+    // What the pages window asks: whether a block plays the scene, a renamed scene, a redraw.
+    bool Contains(CScene* scene) const;
+    void UpdateSceneName(CScene* scene);
+    void RefreshBlocks();
+
+    void EnableBlock(bool enable);
+    void EnableMarker(bool enable);
+    void EnableBlockTimeEdit(bool enable);
+    void EnableMarkerTimeEdit(bool enable);
+
+    CTimeScaleCtrl* ruler() const { return m_pTimeScale; }
+    CTimeLineCtrl* editor() const { return m_pTimeLine; }
+    CTimeLineHeader* lineHeader() const { return m_pLineHeader; }
+    CTimeScaleHeader* scaleHeader() const { return m_pScaleHeader; }
+    COBTabsWnd* tabs() const { return m_pTabsWnd; }
+
+    // Transport state (the transport drives it).
+    bool m_bPlaying = false;
+    bool m_bPaused = false;
+
+    // Play options of the tab shown.
+    bool m_bPlayLen = false;
+    bool m_bLoop = true;
+    bool m_bPlayFrom = true;
+    bool m_bKeepPlaying = false;
+
+    // The widgets, for the window's tests.
+    CCustomToolBar* m_pPlayBar = nullptr;
+    CCustomToolBar* m_pBlockBar = nullptr;
+    CCustomToolBar* m_pMarkerBar = nullptr;
+    QToolButton *m_pPlayStopBtn = nullptr, *m_pOpenBtn = nullptr, *m_pRecordBtn = nullptr,
+                *m_pImportBtn = nullptr, *m_pPauseBtn = nullptr, *m_pPrevPageBtn = nullptr,
+                *m_pUndoBtn = nullptr, *m_pNextPageBtn = nullptr, *m_pRedoBtn = nullptr,
+                *m_pLockBtn = nullptr, *m_pEventsBtn = nullptr, *m_pOptionsBtn = nullptr;
+    QToolButton *m_pRemoveBlockBtn = nullptr, *m_pColorBlockBtn = nullptr;
+    QToolButton *m_pAddMarkerBtn = nullptr, *m_pGoMarkerBtn = nullptr, *m_pRemoveMarkerBtn = nullptr,
+                *m_pPrevMarkerBtn = nullptr, *m_pLockMarkerBtn = nullptr, *m_pNextMarkerBtn = nullptr,
+                *m_pMoveMarkerBtn = nullptr, *m_pTriggerMarkerBtn = nullptr, *m_pPauseMarkerBtn = nullptr,
+                *m_pRenameMarkerBtn = nullptr;
+    QMenu* m_pOptionsMenu = nullptr;
+    QAction *m_pLoopAct = nullptr, *m_pPlayLenAct = nullptr, *m_pPlayFromAct = nullptr,
+            *m_pKeepPlayingAct = nullptr;
+    CHMSMsTimeEdit *m_pLengthEdit = nullptr, *m_pCurTimeEdit = nullptr;
+    CHMSMsTimeEdit *m_pStartEdit = nullptr, *m_pStopEdit = nullptr, *m_pBlockLenEdit = nullptr;
+    CHMSMsTimeEdit* m_pMarkerTimeEdit = nullptr;
+    QComboBox* m_pMarkerList = nullptr;
+    QWidget* m_pTriggerSummary = nullptr;
+    QList<QLabel*> m_labels;
+    QList<int> m_labelWords;            // word number of each label, 0 for a Qt text
+    QSplitter* m_pSplitter = nullptr;
+    QSplitter* m_pToolSplitter = nullptr;
+    QWidget* m_pEventWnd = nullptr;     // the docked event list's place
+    QScrollArea* m_pRulerArea = nullptr;
+    QScrollArea* m_pLinesArea = nullptr;
+
+public slots:
+    // Transport, undo, event list, triggers and editing commands.
+    void Play() {}
+    void PlayStop() {}
+    void Record() {}
+    void Pause() {}
+    void PausePlaying() {}
+    void PrevPage() {}
+    void NextPage() {}
+    void Undo() {}
+    void Redo() {}
+    void AddUndoPoint() {}
+    void AddEvent(int nType, CTimeBlock* pBlock);
+    void OnTimeLineMoveLock() {}
+    void OnTimeEvents() {}
+    void OnTimeLineOptions();
+    void RemoveBlock() {}
+    void ColorBlock() {}
+    void AddMarker() {}
+    void GoMarker() {}
+    void RemoveMarker() {}
+    void PrevMarker() {}
+    void NextMarker() {}
+    void OnTimeLineLockMarkerOpt() {}
+    void OnTimeLineMoveMarkerOpt() {}
+    void TriggerMarker() {}
+    void PauseMarker() {}
+    void RenameMarker() {}
+    void OnMarkerAdded() {}
+    void OnMarkerOrder() {}
+    void OnCurPosLock() {}
+    void OnCurPosUnlock() {}
+    void OnMusicSoundChanged() {}
+    void OnMusicWaveChanged() {}
+    void OnVideoSoundChanged() {}
+    void OnVideoWaveChanged() {}
+    void OnVideoVisibleChanged(bool bInitPos) { Q_UNUSED(bInitPos); }
+
+    void OnTabChanged(int iTab);
+    void OnTabAdded();
+    void OnTabClosed(int iTab);
+    void OnTabDoubleClicked(int iTab);
+    void OnTabDropped(int iTab1, int iTab2);
+    void Import();
+    void Open();
+    void OnZoomChanged(int value);
+    void OnTimeChanged();
+    void OnSelMarkerChanged(bool bSelected, bool bMouse);
+    void OnCurPosChanged();
+    void OnMarkerChanged(bool bUpdateTime);
+    void OnSelBlockChanged(bool bSelected);
+    void OnTimeBlockChanged();
+    void OnHeaderChanged();
+    void OnAddLine(int iLine);
+    void OnRemoveLine(int iLine);
+
+private:
+    void BuildToolBars();
+    QToolButton* AddButton(CCustomToolBar* bar, int row, int column, int icon, bool checkable);
+    QLabel* AddLabel(QWidget* panel, int word);
+    void AddPanelRow(QWidget* panel, int row, QLabel* label, QWidget* field);
+    void UpdateOptionsMenu();
+    void SetModified();
+
+    CShow& m_show;
+    std::unique_ptr<ITimeLineHost> m_host;
+    CWindowLink<ITimeLineWnd> m_link;
+    COBTabsWnd* m_pTabsWnd = nullptr;
+    CTimeScaleCtrl* m_pTimeScale = nullptr;
+    CTimeLineCtrl* m_pTimeLine = nullptr;
+    CTimeScaleHeader* m_pScaleHeader = nullptr;
+    CTimeLineHeader* m_pLineHeader = nullptr;
+    bool m_bEditMode = false;
+    int m_shownTab = 0;                 // the show's tab whose markers the ruler holds
+    QString m_importFolder = QStringLiteral("Projects");
+};
+
+#endif
