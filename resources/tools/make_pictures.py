@@ -306,8 +306,8 @@ THEMES = {
 # ---------------------------------------------------------------------------- glyphs
 
 # A position no window shows yet: a square of the sentinel colour with its number. The sheet
-# writer turns the sentinel into the colour (254, sheet code, position), which a test finds
-# again in any window that shows it.
+# writer turns the sentinel into the colour (254, 100 + sheet code, position), which a test
+# finds again in any window that shows it.
 PLACEHOLDER = (254, 0, 0, 255)
 SHEET_CODES = {"Icons_16x16": 1, "Icons_24x24": 2, "Icons_32x32": 3, "Icons_48x48": 4,
                "Icons_49x49": 5, "Icons_52x52": 6, "Icons_64x32": 7, "Icons_64x64": 8,
@@ -775,7 +775,7 @@ def sheet(path, name, cw, ch, cols, rows, theme, cell=None, placeholders=None):
     for i, c in enumerate(cv.px):
         if c == sentinel:
             y, x = divmod(i, W)
-            px.extend((254, SHEET_CODES[name], (y // ch) * cols + x // cw, 255))
+            px.extend((254, 100 + SHEET_CODES[name], (y // ch) * cols + x // cw, 255))
         else:
             px.extend(cv.pal[c])
     if vector:

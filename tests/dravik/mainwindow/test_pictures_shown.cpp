@@ -3,6 +3,7 @@
 // idle and trigger buttons carrying every mark, its context menus, the live options window
 // and every page of the options dialog (OB_PICTURES_DIR=folder keeps their grabs).
 
+#include <QMenuBar>
 #include <QTest>
 
 #include "frame/OBOem.h"

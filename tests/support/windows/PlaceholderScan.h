@@ -20,7 +20,7 @@
 #include "widgets/SkinManager.h"
 
 // The pictures generator draws every sheet position nobody has drawn yet as a square of the
-// colour (254, sheet code, position) and lists those positions per skin in
+// colour (254, 100 + sheet code, position) and lists those positions per skin in
 // Placeholders.txt beside the sheets. A scan finds that colour in what a window shows (its
 // grab and the pictures of its actions, buttons, labels, lists, combo boxes and tabs) and
 // tells which position leaked into the window.
@@ -69,7 +69,8 @@ public:
         return listed;
     }
 
-    // "Icons_16x16 97" for every placeholder that covers at least a few pixels of `image`.
+    // "Icons_16x16 97" for every placeholder whose colour covers a good part of a cell in
+    // `image` (a blend at the edge of a drawing may hit the colour, but only in a few pixels).
     static QStringList In(const QImage& source)
     {
         const QImage image = source.convertToFormat(QImage::Format_ARGB32);
@@ -78,13 +79,13 @@ public:
             const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb c = line[x];
-                if (qAlpha(c) == 255 && qRed(c) == 254 && qGreen(c) >= 1 && qGreen(c) <= 10)
-                    ++counts[qGreen(c) * 1000 + qBlue(c)];
+                if (qAlpha(c) == 255 && qRed(c) == 254 && qGreen(c) >= 101 && qGreen(c) <= 110)
+                    ++counts[(qGreen(c) - 100) * 1000 + qBlue(c)];
             }
         }
         QStringList found;
         for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            if (it.value() >= 4)
+            if (it.value() >= 48)
                 found << QStringLiteral("%1 %2").arg(SheetName(it.key() / 1000)).arg(it.key() % 1000);
         return found;
     }
@@ -119,8 +120,7 @@ public:
         for (QAbstractButton* button : widget->findChildren<QAbstractButton*>())
             Icon(button->icon(), where + " / " + button->text());
         for (QLabel* label : widget->findChildren<QLabel*>())
-            if (label->pixmap())
-                Image(label->pixmap()->toImage(), where + " / " + label->objectName());
+            Image(label->pixmap(Qt::ReturnByValue).toImage(), where + " / " + label->objectName());
         for (QListWidget* list : widget->findChildren<QListWidget*>())
             for (int i = 0; i < list->count(); ++i)
                 Icon(list->item(i)->icon(), where + " / " + list->item(i)->text());
