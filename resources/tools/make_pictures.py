@@ -410,18 +410,6 @@ def g_refresh(p):
     p.poly([(0.5, 0.06), (0.72, 0.22), (0.5, 0.38)], p.t.ink)
 
 
-def g_save(p):
-    p.rect(0.15, 0.15, 0.85, 0.85, p.t.ink)
-    p.rect(0.3, 0.15, 0.7, 0.4, p.t.face)
-    p.rect(0.28, 0.55, 0.72, 0.85, p.t.accent)
-
-
-def g_reset(p):
-    p.disc(0.5, 0.5, 0.36, p.t.ink, 0.24)
-    p.rect(0.1, 0.1, 0.5, 0.5, (0, 0, 0, 0))
-    p.poly([(0.08, 0.42), (0.32, 0.42), (0.2, 0.2)], p.t.ink)
-
-
 def g_help(p):
     p.disc(0.5, 0.5, 0.44, p.t.accent)
     p.text("?", p.t.face, 0.5, 0.52)
@@ -475,55 +463,6 @@ def g_faders(p):
 
 def g_label(text, color=None):
     return lambda p: p.text(text, color(p.t) if color else p.t.ink)
-
-
-def g_gear(p):
-    t = p.t
-    for i in range(8):
-        a = i * math.pi / 4
-        p.line(0.5, 0.5, 0.5 + 0.4 * math.cos(a), 0.5 + 0.4 * math.sin(a), t.ink, min(p.w, p.h) / 7)
-    p.disc(0.5, 0.5, 0.3, t.ink)
-    p.disc(0.5, 0.5, 0.12, t.accent)
-
-
-def g_device(p):
-    t = p.t
-    p.rect(0.12, 0.3, 0.88, 0.72, t.ink)
-    for i in range(4):
-        p.disc(0.25 + i * 0.17, 0.51, 0.08, t.accent)
-
-
-def g_audio(p):
-    t = p.t
-    p.disc(0.3, 0.72, 0.13, t.ink)
-    p.disc(0.72, 0.64, 0.13, t.ink)
-    p.rect(0.37, 0.22, 0.43, 0.72, t.ink)
-    p.rect(0.79, 0.14, 0.85, 0.64, t.ink)
-    p.poly([(0.37, 0.22), (0.85, 0.14), (0.85, 0.26), (0.37, 0.34)], t.ink)
-
-
-def g_network(p):
-    t = p.t
-    pts = [(0.5, 0.22), (0.22, 0.74), (0.78, 0.74)]
-    for i in range(3):
-        p.line(*pts[i], *pts[(i + 1) % 3], t.ink, min(p.w, p.h) / 16)
-    for u, v in pts:
-        p.disc(u, v, 0.12, t.accent)
-
-
-def g_commands(p):
-    t = p.t
-    p.rect(0.16, 0.26, 0.84, 0.76, t.ink)
-    for row in range(2):
-        for col in range(4):
-            u, v = 0.22 + col * 0.155, 0.32 + row * 0.16
-            p.rect(u, v, u + 0.11, v + 0.1, t.face)
-    p.rect(0.3, 0.64, 0.7, 0.7, t.face)
-
-
-def g_artnet(p):
-    g_network(p)
-    p.text("A", p.t.ink, 0.5, 0.56, max(1, p.h // 16))
 
 
 def g_din(p):
@@ -590,13 +529,6 @@ def g_calendar(p):
         for col in range(4):
             u, v = 0.23 + col * 0.15, 0.42 + row * 0.14
             p.rect(u, v, u + 0.1, v + 0.09, t.accent if (row, col) == (1, 2) else t.line)
-
-
-def g_lock(p):
-    t = p.t
-    p.disc(0.5, 0.4, 0.2, t.ink, 0.12)
-    p.rect(0.26, 0.42, 0.74, 0.82, t.ink)
-    p.disc(0.5, 0.58, 0.06, t.accent)
 
 
 def g_flag(draw):
@@ -698,9 +630,7 @@ FLAGS = {
 # Positions that a window names get a glyph that shows what they do; windows' later issues
 # add theirs here. Keys: (sheet, position).
 GLYPHS = {
-    ("Icons_16x16", 3): g_save, ("Icons_16x16", 13): g_reset,
     ("Icons_16x16", 40): g_arrow("up"), ("Icons_16x16", 41): g_arrow("down"),
-    ("Icons_16x16", 61): g_socket(3), ("Icons_16x16", 62): g_socket(5),
     # Tool bars collapse: the vertical bar's button (43), the horizontal bar's (45).
     # 44 and 45 are also the previous and next page of the universe and channel pickers.
     ("Icons_16x16", 43): g_arrow("up"), ("Icons_16x16", 44): g_arrow("left"),
@@ -709,9 +639,8 @@ GLYPHS = {
     ("Icons_16x16", 113): g_arrow("left"), ("Icons_16x16", 114): g_arrow("left", True),
     ("Icons_16x16", 115): g_arrow("right"), ("Icons_16x16", 116): g_arrow("right", True),
     ("Icons_16x16", 120): g_plus, ("Icons_16x16", 121): g_close,
-    # Custom channels of a show: dimmer, speed, DMX, master.
-    ("Icons_16x16", 123): g_label("D", lambda t: t.accent), ("Icons_16x16", 124): g_label("S", lambda t: t.accent),
-    ("Icons_16x16", 127): g_socket(3), ("Icons_16x16", 128): g_label("M", lambda t: t.accent),
+    # Custom channels of a show: master (dimmer, speed and DMX are drawn from SVG).
+    ("Icons_16x16", 128): g_label("M", lambda t: t.accent),
     ("Icons_24x24", 60): g_plus, ("Icons_24x24", 61): g_minus,
     ("Icons_24x24", 62): g_check(True), ("Icons_24x24", 63): g_check(False),
     ("Icons_32x32", 10): g_plus, ("Icons_32x32", 12): g_refresh,
@@ -722,10 +651,6 @@ GLYPHS = {
     ("Icons_32x32", 88): g_check(True), ("Icons_32x32", 89): g_check(False),
     # The schedule's date buttons.
     ("Icons_32x32", 41): g_calendar,
-    # The wizard's device page: universe count, interfaces' network, Art-Net network, and the
-    # table's transports (USB and FTDI, network).
-    ("Icons_32x32", 50): g_socket(3), ("Icons_32x32", 54): g_network, ("Icons_32x32", 58): g_artnet,
-    ("Icons_32x32", 106): g_usb, ("Icons_32x32", 107): g_network,
     ("Icons_52x52", 0): g_arrow("left"), ("Icons_52x52", 1): g_arrow("right"),
     ("Icons_52x52", 2): g_help, ("Icons_52x52", 3): g_close,
     # The trigger dialog's help on channel lists, shown at 24 x 24.
@@ -734,10 +659,6 @@ GLYPHS = {
     ("Icons_64x64", 2): g_din, ("Icons_64x64", 3): g_xlr, ("Icons_64x64", 4): g_serial,
     ("Icons_64x64", 8): g_key, ("Icons_64x64", 9): g_standalone,
     ("Icons_96x96", 1): g_usb, ("Icons_96x96", 2): g_ethernet, ("Icons_96x96", 3): g_wifi,
-    # The options dialog's pages: general, device, audio/MIDI, network, commands, Art-Net, lock.
-    ("Options", 0): g_gear, ("Options", 1): g_device, ("Options", 2): g_audio,
-    ("Options", 3): g_network, ("Options", 4): g_commands, ("Options", 5): g_artnet,
-    ("Options", 6): g_lock,
 }
 # The start wizard's language flags.
 GLYPHS.update({("Icons_32x32", k): g_flag(f) for k, f in FLAGS.items()})
