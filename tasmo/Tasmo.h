@@ -108,6 +108,9 @@ private:
         bool kept = false;
     };
     void Queue(const QByteArray& text, bool kept);
+    // A change of the live commands, sent while connected.
+    void ChangeCommand(const std::function<void()>& change);
+    void SendChannel(int level, bool on);
     void SendNow(const QByteArray& text);
     void Dispatch(int type, const SpJson& content, const QString& sender);
     void ShowBox(const QString& text);

@@ -187,82 +187,69 @@ void Tasmo::OnColorStateChanged(bool)
     SendColor();
 }
 
-void Tasmo::OnDimmerValueChanged(int value)
+void Tasmo::ChangeCommand(const std::function<void()>& change)
 {
     if (!m_bConnected)
         return;
-    m_command.dimmer = value * 100 / 255;
+    change();
     SendCommand();
+}
+
+void Tasmo::OnDimmerValueChanged(int value)
+{
+    ChangeCommand([&] { m_command.dimmer = value * 100 / 255; });
 }
 
 void Tasmo::OnSpeedValueChanged(int value)
 {
-    if (!m_bConnected)
-        return;
-    m_command.speed = value * 100 / 255;
-    SendCommand();
+    ChangeCommand([&] { m_command.speed = value * 100 / 255; });
 }
 
+// White and blackout exclude each other.
 void Tasmo::OnWhiteChanged(bool bWhite)
 {
-    if (!m_bConnected)
-        return;
-    m_command.white = bWhite;
-    if (bWhite)
-        m_command.blackout = false;
-    SendCommand();
+    ChangeCommand([&] {
+        m_command.white = bWhite;
+        m_command.blackout = m_command.blackout && !bWhite;
+    });
 }
 
 void Tasmo::OnBlackChanged(bool bBlack)
 {
-    if (!m_bConnected)
-        return;
-    m_command.blackout = bBlack;
-    if (bBlack)
-        m_command.white = false;
-    SendCommand();
+    ChangeCommand([&] {
+        m_command.blackout = bBlack;
+        m_command.white = m_command.white && !bBlack;
+    });
 }
 
 void Tasmo::OnNextChanged(bool bNext)
 {
-    if (!m_bConnected)
-        return;
-    m_command.next = bNext;
-    SendCommand();
+    ChangeCommand([&] { m_command.next = bNext; });
+    // The step goes out once.
     m_command.next = false;
 }
 
 void Tasmo::OnPauseChanged(bool bPause)
 {
-    if (!m_bConnected)
-        return;
-    m_command.hold = bPause;
-    SendCommand();
+    ChangeCommand([&] { m_command.hold = bPause; });
 }
 
-void Tasmo::OnChannelValueChanged(int value)
+// The fader's channel counts from 1, the message's from 0.
+void Tasmo::SendChannel(int level, bool on)
 {
     if (!m_bConnected || !m_pages.channels)
         return;
     SpJson content = SpJson::object();
     content["chan"] = m_pages.channels->FaderChannel() - 1;
     content["univ"] = m_pages.channels->Universe();
-    content["level"] = value;
-    content["s"] = true;
+    content["level"] = level;
+    content["s"] = on;
     SendPacket(Text(Message(12, std::move(content))), true);
 }
 
-void Tasmo::OnChannelOff()
-{
-    if (!m_bConnected || !m_pages.channels)
-        return;
-    SpJson content = SpJson::object();
-    content["chan"] = m_pages.channels->FaderChannel() - 1;
-    content["univ"] = m_pages.channels->Universe();
-    content["level"] = 0;
-    content["s"] = false;
-    SendPacket(Text(Message(12, std::move(content))), true);
-}
+void Tasmo::OnChannelValueChanged(int value) { SendChannel(value, true); }
+
+void Tasmo::OnChannelOff() { SendChannel(0, false); }
 
 // --- readers -----------------------------------------------------------------------------
 
