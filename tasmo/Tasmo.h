@@ -116,6 +116,7 @@ private:
     void ShowBox(const QString& text);
 
     void readState(const SpJson& content);
+    void readButton(const SpJson& node, bool bScene, bool bUpdate, bool bStateList);
     void readScene(const SpJson& node, bool bUpdate, bool bStateList);
     void readSceneArray(const SpJson& node, bool bUpdate, bool bStateList);
     void readProg(const SpJson& node, bool bUpdate, bool bStateList);

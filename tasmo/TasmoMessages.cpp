@@ -320,39 +320,29 @@ Scene ReadButton(const SpJson& node, bool withArea)
 
 } // namespace
 
-void Tasmo::readScene(const SpJson& node, bool bUpdate, bool bStateList)
+// One scene or program record: into the list of a full state, onto its button for a
+// single message or a state list (where every listed button is on).
+void Tasmo::readButton(const SpJson& node, bool bScene, bool bUpdate, bool bStateList)
 {
     if (!node.is_object())
         return;
-    m_scene = ReadButton(node, true);
+    Scene& record = bScene ? m_scene : m_program;
+    record = ReadButton(node, bScene);
     if (!bUpdate) {
-        m_scenes << m_scene;
+        (bScene ? m_scenes : m_programs) << record;
         return;
     }
     if (bStateList)
-        m_scene.state = true;
-    else if (m_scene.state)
+        record.state = true;
+    else if (record.state)
         ReleaseCommands();
-    if (m_pages.scenes)
-        m_pages.scenes->Update(m_scene, !bStateList);
+    if (ISceneListPage* page = bScene ? m_pages.scenes : m_pages.programs)
+        page->Update(record, !bStateList);
 }
 
-void Tasmo::readProg(const SpJson& node, bool bUpdate, bool bStateList)
-{
-    if (!node.is_object())
-        return;
-    m_program = ReadButton(node, false);
-    if (!bUpdate) {
-        m_programs << m_program;
-        return;
-    }
-    if (bStateList)
-        m_program.state = true;
-    else if (m_program.state)
-        ReleaseCommands();
-    if (m_pages.programs)
-        m_pages.programs->Update(m_program, !bStateList);
-}
+void Tasmo::readScene(const SpJson& node, bool bUpdate, bool bStateList) { readButton(node, true, bUpdate, bStateList); }
+
+void Tasmo::readProg(const SpJson& node, bool bUpdate, bool bStateList) { readButton(node, false, bUpdate, bStateList); }
 
 void Tasmo::readSceneState(const SpJson& content)
 {
