@@ -533,6 +533,13 @@ def g_calendar(p):
             p.rect(u, v, u + 0.1, v + 0.09, t.accent if (row, col) == (1, 2) else t.line)
 
 
+def g_lock(p):
+    t = p.t
+    p.disc(0.5, 0.4, 0.2, t.ink, 0.12)
+    p.rect(0.26, 0.42, 0.74, 0.82, t.ink)
+    p.disc(0.5, 0.58, 0.06, t.accent)
+
+
 def g_flag(draw):
     """A small flag in a thin frame: the start wizard's language choice."""
     def paint(p):
@@ -629,9 +636,75 @@ FLAGS = {
 }
 
 
+# The fixture plan: sub-group panel, picture modes, paint tools.
+def g_subgroup_add(p):
+    t = p.t
+    p.frame(0.1, 0.3, 0.62, 0.82, t.ink)
+    p.rect(0.62, 0.12, 0.72, 0.48, t.accent)
+    p.rect(0.49, 0.25, 0.85, 0.35, t.accent)
+
+
+def g_subgroup_each(p):
+    t = p.t
+    for u in (0.08, 0.38, 0.68):
+        p.rect(u, 0.38, u + 0.24, 0.62, t.ink)
+
+
+def g_subgroup_family(p):
+    t = p.t
+    p.rect(0.1, 0.15, 0.45, 0.5, t.ink)
+    p.rect(0.55, 0.15, 0.9, 0.5, t.ink)
+    p.rect(0.1, 0.6, 0.9, 0.85, t.accent)
+
+
+def g_release(p):
+    t = p.t
+    p.frame(0.1, 0.1, 0.6, 0.6, t.ink)
+    p.line(0.45, 0.45, 0.88, 0.88, t.accent)
+    p.rect(0.7, 0.85, 0.92, 0.92, t.accent)
+    p.rect(0.85, 0.7, 0.92, 0.92, t.accent)
+
+
+def g_pen(p):
+    t = p.t
+    p.line(0.2, 0.8, 0.8, 0.2, t.ink, max(2, p.w // 6))
+    p.poly([(0.08, 0.92), (0.2, 0.66), (0.34, 0.8)], t.accent)
+
+
+def g_pick(p):
+    t = p.t
+    p.line(0.15, 0.85, 0.6, 0.4, t.ink, max(2, p.w // 8))
+    p.disc(0.72, 0.28, 0.2, t.accent)
+
+
+def g_fill(p):
+    t = p.t
+    p.poly([(0.15, 0.45), (0.5, 0.1), (0.85, 0.45), (0.5, 0.8)], t.ink)
+    p.disc(0.85, 0.78, 0.12, t.accent)
+
+
+def g_shape(kind):
+    def draw(p):
+        t = p.t
+        if kind == "line":
+            p.line(0.15, 0.85, 0.85, 0.15, t.ink)
+        elif kind == "rect":
+            p.frame(0.15, 0.25, 0.85, 0.75, t.ink)
+        else:
+            p.disc(0.5, 0.5, 0.36, t.ink, 0.28)
+    return draw
+
+
 # Positions that a window names get a glyph that shows what they do; windows' later issues
 # add theirs here. Keys: (sheet, position).
 GLYPHS = {
+    # The fixture plan: the sub-group panel's tool bar and menu, the paint tools' cursors.
+    ("Icons_16x16", 15): g_lock, ("Icons_16x16", 20): g_subgroup_add,
+    ("Icons_16x16", 119): g_subgroup_each, ("Icons_16x16", 129): g_subgroup_family,
+    ("Icons_16x16", 152): g_release,
+    ("Icons_16x16", 80): g_pen, ("Icons_16x16", 81): g_pick, ("Icons_16x16", 82): g_fill,
+    ("Icons_16x16", 83): g_shape("line"), ("Icons_16x16", 84): g_shape("circle"),
+    ("Icons_16x16", 85): g_shape("rect"),
     ("Icons_16x16", 40): g_arrow("up"), ("Icons_16x16", 41): g_arrow("down"),
     # Tool bars collapse: the vertical bar's button (43), the horizontal bar's (45).
     # 44 and 45 are also the previous and next page of the universe and channel pickers.
@@ -916,6 +989,11 @@ def buttons(path, theme, n):
                 u = 0.3 + k * 0.2
                 p.rect(u - 0.03, 0.25, u + 0.03, 0.75, t.ink)
                 p.rect(u - 0.08, v - 0.05, u + 0.08, v + 0.05, t.accent)
+            continue
+        if i == 10:
+            # Laid over the sub-group's own colour: a gloss and a frame, the rest clear.
+            p.rect(0, 0, 1, 0.5, (255, 255, 255, 80))
+            p.frame(0, 0, 1, 1, t.line)
             continue
         on = i == 11
         p.fill(t.face)
