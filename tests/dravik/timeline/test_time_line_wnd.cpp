@@ -376,6 +376,7 @@ TEST_F(TimeLineWnd, Look)
     music->blocks.append(song);
     lines.append(music);
     editor->SetLines(lines);
+    wnd->lineHeader()->UpdateRects();
     page->scenes[0]->displayColor = QColor(230, 120, 70);
     page->scenes[1]->displayColor = QColor(70, 160, 230);
     editor->DropScene(page, page->scenes[0], 0, 60000);
