@@ -276,6 +276,8 @@ private:
     void DeleteContent();
     // Starts an instance of the scene from step 0, its layer memorised.
     void StartInstance(CScene* scene, bool bProgram);
+    // One tick of an instance, live (at the live speed) or in edit playback.
+    void PlayInstance(CPlayScene* ps, int elapsed, bool bProgram, bool bLive);
     void MoveScene(CScene* from, bool bProgram, bool bLive, int direction);
     // What the stand-alone colour preview found when it started.
     bool m_saLive = false;

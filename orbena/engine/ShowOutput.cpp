@@ -250,42 +250,45 @@ int BeamOnLevel(obChannelType type)
 
 } // namespace
 
-void CShow::WriteBlackOut()
+namespace {
+
+// Sets every channel of the patched fixtures whose type `levelOf` names a level for.
+template <typename LevelOf>
+void WriteOverride(const QList<CFixture*>& fixtures, CUniverseTable<unsigned char>& layer, int universes,
+                   LevelOf levelOf)
 {
-    for (const CFixture* f : fixtArray) {
+    for (const CFixture* f : fixtures) {
         const CFixtureProfile* profile = f->profile;
-        if (!profile || !HasSlot(f->universe, 0))
+        if (!profile || f->universe < 0 || f->universe >= universes)
             continue;
-        unsigned char* row = sceneDmxLevels[f->universe];
+        unsigned char* row = layer[f->universe];
         for (int i = 0; i < profile->GetNbChannels(); ++i) {
-            const int level = BlackOutLevel(profile->GetChannel(i)->type);
             const int c = f->address + i;
-            if (level != KEEP && c >= 0 && c < kChannels)
+            const int level = c >= 0 && c < kChannels ? levelOf(profile->GetChannel(i)) : KEEP;
+            if (level != KEEP)
                 row[c] = static_cast<unsigned char>(level);
         }
     }
 }
 
+} // namespace
+
+void CShow::WriteBlackOut()
+{
+    WriteOverride(fixtArray, sceneDmxLevels, std::min(nbUniverses, sceneDmxLevels.Count()),
+                  [](const COBChannel* channel) { return BlackOutLevel(channel->type); });
+}
+
 void CShow::WriteBeamOn()
 {
-    for (const CFixture* f : fixtArray) {
-        const CFixtureProfile* profile = f->profile;
-        if (!profile || !HasSlot(f->universe, 0))
-            continue;
-        unsigned char* row = sceneDmxLevels[f->universe];
-        for (int i = 0; i < profile->GetNbChannels(); ++i) {
-            const COBChannel* channel = profile->GetChannel(i);
-            int level = BeamOnLevel(channel->type);
-            const int c = f->address + i;
-            if (level == KEEP || c < 0 || c >= kChannels)
-                continue;
-            if (level == DEFAULT_LEVEL) {
-                const COBPreset* preset = channel->GetDefaultPreset();
-                level = preset ? preset->dmxDefault : 255;
-            }
-            row[c] = static_cast<unsigned char>(level);
-        }
-    }
+    WriteOverride(fixtArray, sceneDmxLevels, std::min(nbUniverses, sceneDmxLevels.Count()),
+                  [](const COBChannel* channel) {
+                      const int level = BeamOnLevel(channel->type);
+                      if (level != DEFAULT_LEVEL)
+                          return level;
+                      const COBPreset* preset = channel->GetDefaultPreset();
+                      return preset ? int(preset->dmxDefault) : 255;
+                  });
 }
 
 void CShow::WriteInvPanTilt(unsigned char** levels)

@@ -171,72 +171,37 @@ void CShow::PlayScene(CPlayScene* ps, CStep* step)
 
 void CShow::PlayLive(CPlayScene* ps, int elapsed, bool bProgram)
 {
-    CScene* scene = ps ? ps->scene : nullptr;
-    if (!scene || !scene->curStep)
-        return;
-    if (scene->fade > 0 && scene->fadeTime < scene->fade) {
-        const float f = std::min(1.0f, float(scene->fadeTime + Scaled(40)) / float(scene->fade));
-        WriteFadingDmxLevels(scene, scene->curStep, f, ps->memDmxLevels.Data());
-        if (scene->hold)
-            return;
-        scene->fadeTime += Scaled(elapsed);
-        if (scene->fadeTime >= scene->fade)
-            ps->MemDmxLevels();
-        return;
-    }
-    PlayScene(ps, scene->curStep);
-    if (!scene->IsBeatModePlaying() || scene->hold)
-        return;
-    scene->clock += Scaled(elapsed);
-    scene->UpdateStepTime();
-    if (scene->dispTime >= scene->loopLen) {
-        ps->MemDmxLevels();
-        if (scene->beatMode == 3) {
-            scene->hold = true;
-        } else if (scene->loops <= 0) {
-            scene->Restart();
-        } else {
-            scene->dispTime = scene->clock = 0;
-            ++scene->loopCount;
-            if (scene->loops > scene->loopCount && scene->loopLen != 0) {
-                scene->Restart();
-            } else if (scene->jumpMode == 2) {
-                NextScene(scene, bProgram, true);
-            } else if (scene->jumpMode == 3) {
-                JumpScene(scene, bProgram, true);
-            } else if (scene->jumpMode == 1) {
-                scene->hold = true;
-            } else {
-                StopPlaying(scene, true);
-            }
-        }
-    } else if (scene->stepTime >= scene->curStep->fade + scene->curStep->wait) {
-        ps->MemDmxLevels();
-        scene->UpdateCurStep();
-    }
+    PlayInstance(ps, elapsed, bProgram, true);
 }
 
 void CShow::PlayEdit(CPlayScene* ps, int elapsed)
 {
+    PlayInstance(ps, elapsed, mainWndFlags.programsMode, false);
+}
+
+void CShow::PlayInstance(CPlayScene* ps, int elapsed, bool bProgram, bool bLive)
+{
     CScene* scene = ps ? ps->scene : nullptr;
     if (!scene || !scene->curStep)
         return;
-    const bool programs = mainWndFlags.programsMode;
+    // Edit playback checks a scene at its own speed.
+    const auto scaled = [this, bLive](int ms) { return bLive ? Scaled(ms) : ms; };
     if (scene->fade > 0 && scene->fadeTime < scene->fade) {
-        const float f = std::min(1.0f, float(scene->fadeTime + 40) / float(scene->fade));
+        const float f = std::min(1.0f, float(scene->fadeTime + scaled(40)) / float(scene->fade));
         WriteFadingDmxLevels(scene, scene->curStep, f, ps->memDmxLevels.Data());
         if (scene->hold)
             return;
-        scene->fadeTime += elapsed;
+        scene->fadeTime += scaled(elapsed);
         if (scene->fadeTime >= scene->fade)
             ps->MemDmxLevels();
-        displayedTime = (scene->fadeTime / 40) * 40;
+        if (!bLive)
+            displayedTime = (scene->fadeTime / 40) * 40;
         return;
     }
     PlayScene(ps, scene->curStep);
     if (!scene->IsBeatModePlaying() || scene->hold)
         return;
-    scene->clock += elapsed;
+    scene->clock += scaled(elapsed);
     scene->UpdateStepTime();
     bool restarted = false;
     bool stepChanged = false;
@@ -254,12 +219,13 @@ void CShow::PlayEdit(CPlayScene* ps, int elapsed)
                 scene->Restart();
                 restarted = true;
             } else if (scene->jumpMode == 2) {
-                NextScene(scene, programs, false);
+                NextScene(scene, bProgram, bLive);
             } else if (scene->jumpMode == 3) {
-                JumpScene(scene, programs, false);
+                JumpScene(scene, bProgram, bLive);
             } else if (scene->jumpMode == 1) {
                 scene->hold = true;
-                scene->dispTime = 0;
+            } else if (bLive) {
+                StopPlaying(scene, true);
             } else {
                 StopPlaying(nullptr, false);
             }
@@ -270,10 +236,12 @@ void CShow::PlayEdit(CPlayScene* ps, int elapsed)
         scene->UpdateCurStep();
         stepChanged = scene->curStep != before;
     }
+    if (bLive)
+        return;
     if (restarted && links.mainWnd)
         links.mainWnd->UpdateCurStep();
     if (stepChanged && playSteps)
-        if (IStepsWnd* stepsWnd = links.StepsWnd(programs ? -1 : mainWndFlags.curArea))
+        if (IStepsWnd* stepsWnd = links.StepsWnd(bProgram ? -1 : mainWndFlags.curArea))
             stepsWnd->UpdateCurStep();
     displayedTime = scene->dispTime;
 }
