@@ -11,6 +11,8 @@ same bytes.
   make_pictures.py                 branding pictures into ../Dravik/Resources
   make_pictures.py --skins [ROOT]  skin and common pictures into ROOT (../Dravik/Images)
   make_pictures.py --effects [ROOT]  the default effects' pictures into ROOT (../System)
+  make_pictures.py --tasmo [ROOT]  Tasmo's pictures into ROOT (../Tasmo/Images), listed in
+                                   ../tasmo.qrc (drawings in tasmo_pictures.py)
 """
 import colorsys
 import math
@@ -1412,7 +1414,12 @@ def branding(out):
 
 if __name__ == "__main__":
     args = sys.argv[1:]
-    if args and args[0] == "--effects":
+    if args and args[0] == "--tasmo":
+        import tasmo_pictures
+        root = args[1] if len(args) > 1 else os.path.join(HERE, "..", "Tasmo", "Images")
+        tasmo_pictures.draw(root)
+        tasmo_pictures.qrc(root, os.path.join(HERE, "..", "tasmo.qrc"))
+    elif args and args[0] == "--effects":
         effect_files(args[1] if len(args) > 1 else os.path.join(HERE, "..", "System"))
     elif args and args[0] == "--skins":
         skins(args[1] if len(args) > 1 else os.path.join(HERE, "..", "Dravik", "Images"))
