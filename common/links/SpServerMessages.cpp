@@ -59,7 +59,28 @@ int CSpServer::JsonClamped(Json& value, int lo, int hi, bool& changed)
 
 std::string CSpServer::Dump(const Json& message)
 {
-    return message.dump(1, '\t', false, Json::error_handler_t::replace);
+    // Clients join the pieces of a long message until its braces balance: a brace inside a
+    // name ("Intro {") would keep them waiting forever. Inside strings both are written as
+    // escapes, which every JSON reader (ours too) reads back as the braces.
+    const std::string text = message.dump(1, '\t', false, Json::error_handler_t::replace);
+    std::string out;
+    out.reserve(text.size());
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString && !escaped && (c == '{' || c == '}')) {
+            out += c == '{' ? "\\u007b" : "\\u007d";
+            continue;
+        }
+        out += c;
+        if (escaped)
+            escaped = false;
+        else if (inString && c == '\\')
+            escaped = true;
+        else if (c == '"')
+            inString = !inString;
+    }
+    return out;
 }
 
 // --- readers -----------------------------------------------------------------------------
@@ -215,19 +236,32 @@ void CSpServer::readUnivChannel(Json& channel, bool& changed)
 
 bool CSpServer::readUnivColor(Json& content, bool& changed)
 {
-    m_iTargetUniverse = -1;
+    // The target is checked before anything is stored: a universe, channel or group count
+    // outside the server's tables is no message of the protocol.
+    int universe = -1;
+    int channel = m_iTargetChannel;
+    int number = m_iTargetNumber;
+    for (auto it = content.begin(); it != content.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "universe")
+            universe = JsonInt(it.value());
+        else if (key == "chan")
+            channel = JsonInt(it.value());
+        else if (key == "number")
+            number = JsonInt(it.value());
+    }
+    if (universe < 0 || universe >= SPSERVER_UNIVERSES || channel < 0 || channel >= 512 || number < 0
+        || number > 512)
+        return false;
+    m_iTargetUniverse = universe;
+    m_iTargetChannel = channel;
+    m_iTargetNumber = number;
     m_r = m_g = m_b = m_w = 255;
     m_bRgbw = false;
     m_bColorOn = false;
     for (auto it = content.begin(); it != content.end(); ++it) {
         const std::string& key = it.key();
-        if (key == "universe")
-            m_iTargetUniverse = JsonInt(it.value());
-        else if (key == "chan")
-            m_iTargetChannel = JsonInt(it.value());
-        else if (key == "number")
-            m_iTargetNumber = JsonInt(it.value());
-        else if (key == "color" && it.value().is_object())
+        if (key == "color" && it.value().is_object())
             readColorObject(it.value(), changed);
         else if (key == "rgbw")
             m_bRgbw = JsonBool(it.value());
