@@ -1,4 +1,5 @@
 #include "links/SpServer.h"
+#include "links/SpJson.h"
 
 #include <QNetworkInterface>
 #include <QTimer>
@@ -221,7 +222,7 @@ void CSpServer::ReadData(const QByteArray& datagram, const QHostAddress& sender)
     int type = 0;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         if (it.key() == "typ") {
-            const int value = JsonInt(it.value());
+            const int value = SpJsonInt(it.value());
             switch (value) {
             case 1:
                 SendTo(sender, datagram);
@@ -274,7 +275,7 @@ void CSpServer::ReadData(const QByteArray& datagram, const QHostAddress& sender)
             }
             if (!accepted)
                 return;
-            ForwardMessage(QByteArray::fromStdString(Dump(Relayed(type, content))), from);
+            ForwardMessage(QByteArray::fromStdString(SpJsonDump(Relayed(type, content))), from);
             emit spservermessage(type);
             return;
         }

@@ -11,6 +11,8 @@ same bytes.
   make_pictures.py                 branding pictures into ../Dravik/Resources
   make_pictures.py --skins [ROOT]  skin and common pictures into ROOT (../Dravik/Images)
   make_pictures.py --effects [ROOT]  the default effects' pictures into ROOT (../System)
+  make_pictures.py --tasmo [ROOT]  Tasmo's pictures into ROOT (../Tasmo/Images), listed in
+                                   ../tasmo.qrc (drawings in tasmo_pictures.py)
 """
 import colorsys
 import math
@@ -674,10 +676,101 @@ FLAGS = {
 }
 
 
+# The fixture plan: sub-group panel, picture modes, paint tools.
+def g_subgroup_add(p):
+    t = p.t
+    p.frame(0.1, 0.3, 0.62, 0.82, t.ink)
+    p.rect(0.62, 0.12, 0.72, 0.48, t.accent)
+    p.rect(0.49, 0.25, 0.85, 0.35, t.accent)
+
+
+def g_subgroup_each(p):
+    t = p.t
+    for u in (0.08, 0.38, 0.68):
+        p.rect(u, 0.38, u + 0.24, 0.62, t.ink)
+
+
+def g_subgroup_family(p):
+    t = p.t
+    p.rect(0.1, 0.15, 0.45, 0.5, t.ink)
+    p.rect(0.55, 0.15, 0.9, 0.5, t.ink)
+    p.rect(0.1, 0.6, 0.9, 0.85, t.accent)
+
+
+def g_release(p):
+    t = p.t
+    p.frame(0.1, 0.1, 0.6, 0.6, t.ink)
+    p.line(0.45, 0.45, 0.88, 0.88, t.accent)
+    p.rect(0.7, 0.85, 0.92, 0.92, t.accent)
+    p.rect(0.85, 0.7, 0.92, 0.92, t.accent)
+
+
+def g_picture_mode(mode):
+    def draw(p):
+        t = p.t
+        p.frame(0.08, 0.18, 0.92, 0.82, t.ink)
+        if mode == "stretch":
+            p.rect(0.16, 0.26, 0.84, 0.74, t.accent)
+        elif mode == "adjust":
+            p.rect(0.3, 0.26, 0.7, 0.74, t.accent)
+        else:
+            p.rect(0.38, 0.38, 0.62, 0.62, t.accent)
+    return draw
+
+
+def g_pen(p):
+    t = p.t
+    p.line(0.2, 0.8, 0.8, 0.2, t.ink, max(2, p.w // 6))
+    p.poly([(0.08, 0.92), (0.2, 0.66), (0.34, 0.8)], t.accent)
+
+
+def g_pick(p):
+    t = p.t
+    p.line(0.15, 0.85, 0.6, 0.4, t.ink, max(2, p.w // 8))
+    p.disc(0.72, 0.28, 0.2, t.accent)
+
+
+def g_fill(p):
+    t = p.t
+    p.poly([(0.15, 0.45), (0.5, 0.1), (0.85, 0.45), (0.5, 0.8)], t.ink)
+    p.disc(0.85, 0.78, 0.12, t.accent)
+
+
+def g_shape(kind):
+    def draw(p):
+        t = p.t
+        if kind == "line":
+            p.line(0.15, 0.85, 0.85, 0.15, t.ink)
+        elif kind == "rect":
+            p.frame(0.15, 0.25, 0.85, 0.75, t.ink)
+        else:
+            p.disc(0.5, 0.5, 0.36, t.ink, 0.28)
+    return draw
+
+
+def g_edit(p):
+    t = p.t
+    p.rect(0.12, 0.1, 0.7, 0.9, t.face)
+    p.frame(0.12, 0.1, 0.7, 0.9, t.ink)
+    for v in (0.3, 0.45, 0.6):
+        p.rect(0.2, v, 0.6, v + 0.05, t.ink)
+    p.line(0.5, 0.85, 0.9, 0.35, t.accent, max(2, p.w // 8))
+
+
 # Positions that a window names get a glyph that shows what they do; windows' later issues
 # add theirs here. Keys: (sheet, position).
 GLYPHS = {
     ("Icons_16x16", 3): g_save, ("Icons_16x16", 13): g_reset,
+    # The fixture plan: the sub-group panel's tool bar and menu, the picture modes of the
+    # group options, the paint tools' cursors.
+    ("Icons_16x16", 15): g_lock, ("Icons_16x16", 20): g_subgroup_add, ("Icons_16x16", 21): g_minus,
+    ("Icons_16x16", 119): g_subgroup_each, ("Icons_16x16", 129): g_subgroup_family,
+    ("Icons_16x16", 149): g_close, ("Icons_16x16", 152): g_release,
+    ("Icons_16x16", 134): g_picture_mode("adjust"), ("Icons_16x16", 135): g_picture_mode("center"),
+    ("Icons_16x16", 136): g_picture_mode("stretch"),
+    ("Icons_16x16", 80): g_pen, ("Icons_16x16", 81): g_pick, ("Icons_16x16", 82): g_fill,
+    ("Icons_16x16", 83): g_shape("line"), ("Icons_16x16", 84): g_shape("circle"),
+    ("Icons_16x16", 85): g_shape("rect"), ("Icons_32x32", 60): g_edit,
     ("Icons_16x16", 40): g_arrow("up"), ("Icons_16x16", 41): g_arrow("down"),
     ("Icons_16x16", 61): g_socket(3), ("Icons_16x16", 62): g_socket(5),
     # Tool bars collapse: the vertical bar's button (43), the horizontal bar's (45).
@@ -870,7 +963,8 @@ def sliders(path, theme, skin2):
 
 def buttons(path, theme):
     """Faces 0 to 5 (off, on, pressed, disabled, sub-group, sub-group on), the fading
-    faces 6 to 9 (a quarter more faded each), the sub-group faces 10 and 11 and the mark 12."""
+    faces 6 to 9 (a quarter more faded each), the sub-group faces 10 (over the sub-group's
+    colour) and 11 (selected) and the mark 12."""
     cv = Canvas(340, 360)
     t = theme
     faces = [(0, 60 * k, 140, 60) for k in range(6)] + [(140, 60 * k, 200, 60) for k in range(4)]
@@ -880,6 +974,11 @@ def buttons(path, theme):
         if i == 12:
             p.disc(0.5, 0.5, 0.45, t.line)
             p.disc(0.5, 0.5, 0.3, t.accent)
+            continue
+        if i == 10:
+            # Laid over the sub-group's own colour: a gloss and a frame, the rest clear.
+            p.rect(0, 0, 1, 0.5, (255, 255, 255, 80))
+            p.frame(0, 0, 1, 1, t.line)
             continue
         on = i in (1, 2, 5, 11)
         p.fill(t.face_dark if i == 3 else t.face)
@@ -1398,7 +1497,12 @@ def branding(out):
 
 if __name__ == "__main__":
     args = sys.argv[1:]
-    if args and args[0] == "--effects":
+    if args and args[0] == "--tasmo":
+        import tasmo_pictures
+        root = args[1] if len(args) > 1 else os.path.join(HERE, "..", "Tasmo", "Images")
+        tasmo_pictures.draw(root)
+        tasmo_pictures.qrc(root, os.path.join(HERE, "..", "tasmo.qrc"))
+    elif args and args[0] == "--effects":
         effect_files(args[1] if len(args) > 1 else os.path.join(HERE, "..", "System"))
     elif args and args[0] == "--skins":
         skins(args[1] if len(args) > 1 else os.path.join(HERE, "..", "Dravik", "Images"))

@@ -1,0 +1,61 @@
+#include "links/SpJson.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+int SpJsonInt(const SpJson& value)
+{
+    constexpr int lo = std::numeric_limits<int>::min();
+    constexpr int hi = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned()) {
+        const auto v = value.get<std::uint64_t>();
+        return v > std::uint64_t(hi) ? hi : int(v);
+    }
+    if (value.is_number_integer()) {
+        const auto v = value.get<std::int64_t>();
+        return v < lo ? lo : v > hi ? hi : int(v);
+    }
+    if (value.is_number_float()) {
+        const double v = std::trunc(value.get<double>());
+        return v <= lo ? lo : v >= hi ? hi : int(v);
+    }
+    if (value.is_boolean())
+        return value.get<bool>() ? 1 : 0;
+    return 0;
+}
+
+bool SpJsonBool(const SpJson& value)
+{
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_number())
+        return value.get<double>() != 0.0;
+    return false;
+}
+
+std::string SpJsonDump(const SpJson& message)
+{
+    // Clients join the pieces of a long message until its braces balance: a brace inside a
+    // name ("Intro {") would keep them waiting forever. Inside strings both are written as
+    // escapes, which every JSON reader (ours too) reads back as the braces.
+    const std::string text = message.dump(1, '\t', false, SpJson::error_handler_t::replace);
+    std::string out;
+    out.reserve(text.size());
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString && !escaped && (c == '{' || c == '}')) {
+            out += c == '{' ? "\\u007b" : "\\u007d";
+            continue;
+        }
+        out += c;
+        if (escaped)
+            escaped = false;
+        else if (inString && c == '\\')
+            escaped = true;
+        else if (c == '"')
+            inString = !inString;
+    }
+    return out;
+}
