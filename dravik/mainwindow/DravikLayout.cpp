@@ -27,6 +27,7 @@
 #include "widgets/OBTabsWnd.h"
 #include "pages/PagesWnd.h"
 #include "widgets/OBScrollArea.h"
+#include "widgets/OBTabsWnd.h"
 #include "widgets/VTabsWnd.h"
 
 namespace {
@@ -110,10 +111,11 @@ void Dravik::CreateWindows()
     else
         SetHorzSplitConfig();
 
-    // SEAM(pages, fixture plan): their tab bars hide here by the live board and their
-    // tab-bar flags.
+    if (pPagesWnd && (iniFile.m_bLiveBoard || !iniFile.m_bPageTabs))
+        pPagesWnd->pPageTabsWnd->SetVisibleTabs(false);
     if (!iniFile.m_bTimeLineTabs && !iniFile.m_bLiveBoard)
         pTimeLineWnd->tabs()->SetVisibleTabs(false);
+    // SEAM(fixture plan): its tab bar hides here by the live board and its tab-bar flag.
     if (iniFile.m_bLiveBoard)
         actLiveBoard->setChecked(true);
     UpdateLanguage();
@@ -291,7 +293,9 @@ void Dravik::UpdateLiveBoard()
     }
     if (actLiveBoard)
         actLiveBoard->setChecked(iniFile.m_bLiveBoard);
-    // SEAM(pages, fixture plan): their tab bars show exactly when the live board is off.
+    if (pPagesWnd)
+        pPagesWnd->pPageTabsWnd->SetVisibleTabs(!iniFile.m_bLiveBoard);
+    // SEAM(fixture plan): its tab bar shows exactly when the live board is off.
 }
 
 // ---- Tool windows ----

@@ -381,17 +381,13 @@ void CShow::UpdateMarker(CTimeMarker* marker, int tab, int index)
 
 void CShow::UpdateMarker(CTimeMarker* old, CTimeMarker* replacement)
 {
-    for (CPage* page : qAsConst(pages)) {
-        for (CTriggerButton* button : qAsConst(page->triggerButtons)) {
-            if (!old || button->marker != old)
-                continue;
-            button->marker = replacement;
-            // A removed marker takes the button's link with it: a save must not tie the
-            // button to whichever marker later takes that place.
-            if (!replacement)
-                button->timeTab = button->markerIndex = -1;
-        }
-    }
+    for (CPage* page : qAsConst(pages))
+        for (CTriggerButton* button : qAsConst(page->triggerButtons))
+            if (button->marker == old) {
+                button->marker = replacement;
+                if (!replacement)
+                    button->timeTab = button->markerIndex = -1;
+            }
     if (replacement || !links.timeLineWnd)
         return;
     const QList<CTimeMarker*> markers = links.timeLineWnd->GetMarkers();
@@ -399,6 +395,19 @@ void CShow::UpdateMarker(CTimeMarker* old, CTimeMarker* replacement)
         for (CTriggerButton* button : qAsConst(page->triggerButtons))
             if (button->marker && button->timeTab == timeShow.curTab)
                 button->markerIndex = markers.indexOf(button->marker);
+}
+
+void CShow::RemoveMarkerTab(int tab)
+{
+    for (CPage* page : qAsConst(pages))
+        for (CTriggerButton* button : qAsConst(page->triggerButtons)) {
+            if (button->timeTab == tab) {
+                button->marker = nullptr;
+                button->timeTab = button->markerIndex = -1;
+            } else if (button->timeTab > tab) {
+                --button->timeTab;
+            }
+        }
 }
 
 void CShow::ReleaseCustomChannels()

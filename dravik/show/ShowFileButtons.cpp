@@ -31,7 +31,8 @@ void CShow::WriteTriggerButtons(CDravikFile& file, CPage* page)
     for (CTriggerButton* button : qAsConst(page->triggerButtons)) {
         file.InsertTriggerButton(button->name);
         ButtonKeys(*button, write);
-        // The pair, not the pointer: a button of a tab not shown has no marker object.
+        // The stored pair is the link, bound to a marker object or not: a project read and
+        // saved without a time-line window keeps its links.
         if (button->timeTab >= 0 && button->markerIndex >= 0) {
             file.AddParam(QStringLiteral("OBTimeTab"), button->timeTab);
             file.AddParam(QStringLiteral("OBTimeMarker"), button->markerIndex);

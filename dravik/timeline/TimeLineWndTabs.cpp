@@ -53,7 +53,7 @@ void CTimeLineWnd::SetCurTab(int tab, bool flag)
     // The buttons pointing at the markers about to go keep their (tab, index) and lose the
     // pointer: a marker created later may take the same address.
     const QList<CTimeMarker*> old = m_pTimeScale->GetMarkers();
-    for (int i = 0; i < old.size(); ++i)
+    for (int i = 0; m_shownTab >= 0 && i < old.size(); ++i)
         m_show.UpdateMarker(nullptr, m_shownTab, i);
     timeShow.curTab = tab;
     m_shownTab = tab;
@@ -160,8 +160,15 @@ void CTimeLineWnd::OnTabClosed(int iTab)
     // The tab shown keeps its edits when another one is closed.
     if (iTab != timeShow.curTab)
         GetCurTabParams();
-    if (iTab >= 0 && iTab < timeShow.tabs.size())
+    if (iTab >= 0 && iTab < timeShow.tabs.size()) {
         timeShow.tabs.removeAt(iTab);
+        // The buttons of the closed tab lose their link; those of later tabs follow them.
+        m_show.RemoveMarkerTab(iTab);
+        if (iTab == m_shownTab)
+            m_shownTab = -1;
+        else if (iTab < m_shownTab)
+            --m_shownTab;
+    }
     CHTabsWnd* tabBar = m_pTabsWnd->m_pTabs;
     if (tabBar->m_iCurTab > 0) {
         tabBar->m_iCurTab = 0;
