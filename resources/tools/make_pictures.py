@@ -12,7 +12,7 @@ same bytes.
   make_pictures.py --skins [ROOT]  skin and common pictures into ROOT (../Dravik/Images)
   make_pictures.py --effects [ROOT]  the default effects' pictures into ROOT (../System)
   make_pictures.py --tasmo [ROOT]  Tasmo's pictures into ROOT (../Tasmo/Images), listed in
-                                   ../tasmo.qrc (drawings in tasmo_pictures.py)
+                                   ROOT/../../tasmo.qrc (drawings in tasmo_pictures.py)
 """
 import colorsys
 import math
@@ -1527,7 +1527,7 @@ if __name__ == "__main__":
         import tasmo_pictures
         root = args[1] if len(args) > 1 else os.path.join(HERE, "..", "Tasmo", "Images")
         tasmo_pictures.draw(root)
-        tasmo_pictures.qrc(root, os.path.join(HERE, "..", "tasmo.qrc"))
+        tasmo_pictures.qrc(root, os.path.join(root, "..", "..", "tasmo.qrc"))
     elif args and args[0] == "--effects":
         effect_files(args[1] if len(args) > 1 else os.path.join(HERE, "..", "System"))
     elif args and args[0] == "--skins":
