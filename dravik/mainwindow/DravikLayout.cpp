@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include "fixtureplan/FixturesView.h"
+#include "fixtureplan/FixturesWnd.h"
 #include "frame/OBTranslate.h"
 #include "mainwindow/Dravik.h"
 #include "mainwindow/DravikPagesHost.h"
@@ -19,12 +21,12 @@
 #include "mainwindow/ToolsWnd.h"
 #include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
-#include "mainwindow/standins/FixturesStandIn.h"
 #include "mainwindow/standins/LiveCommandsStandIn.h"
 #include "mainwindow/standins/PresetsStandIn.h"
 #include "mainwindow/standins/TimeLineStandIn.h"
 #include "pages/PagesWnd.h"
 #include "widgets/OBScrollArea.h"
+#include "widgets/OBTabsWnd.h"
 #include "widgets/VTabsWnd.h"
 
 namespace {
@@ -76,8 +78,11 @@ void Dravik::CreateWindows()
     inputTargets.pages = pPagesWnd;
     inputTargets.trigger[SInputTargets::PAGES] = pPagesWnd;
     connect(pPagesWnd, &CPagesWnd::addTriggerEnabled, actAddTrigger, &QAction::setEnabled);
-    pFixturesWnd = new CFixturesStandIn(show, this);
-    // SEAM(fixture plan): pFixtView is published here with the fixture plan window.
+    pFixturesWnd = new CFixturesWnd(show, this);
+    pFixturesWnd->m_pDirectOutput = &bDirectOutput;
+    pFixtView = pFixturesWnd->m_pView;
+    inputTargets.trigger[SInputTargets::FIXTURES] = pFixturesWnd;
+    inputTargets.fixtures = pFixturesWnd;
 
     pToolsWnd = new CToolsWnd(this);
     connect(pToolsWnd->pTabsWnd, &CVTabsWnd::tabEmpty, this, &Dravik::OnTabEmpty);
@@ -106,8 +111,9 @@ void Dravik::CreateWindows()
     else
         SetHorzSplitConfig();
 
-    // SEAM(pages, fixture plan, time line): their tab bars hide here by the live board and
-    // the three tab-bar flags.
+    // SEAM(pages, time line): their tab bars hide here by the live board and their tab-bar
+    // flags.
+    pFixturesWnd->m_pTabs->SetVisibleTabs(!iniFile.m_bLiveBoard && iniFile.m_bFixturesTabs);
     if (iniFile.m_bLiveBoard)
         actLiveBoard->setChecked(true);
     UpdateLanguage();
@@ -285,7 +291,9 @@ void Dravik::UpdateLiveBoard()
     }
     if (actLiveBoard)
         actLiveBoard->setChecked(iniFile.m_bLiveBoard);
-    // SEAM(pages, fixture plan): their tab bars show exactly when the live board is off.
+    // SEAM(pages): its tab bar shows exactly when the live board is off.
+    if (pFixturesWnd)
+        pFixturesWnd->m_pTabs->SetVisibleTabs(!iniFile.m_bLiveBoard);
 }
 
 // ---- Tool windows ----

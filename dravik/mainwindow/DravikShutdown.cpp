@@ -7,10 +7,12 @@
 
 #include "devices/DmxThread.h"
 #include "devices/OBDevice.h"
+#include "fixtureplan/FixturesWnd.h"
 #include "mainwindow/Dravik.h"
 #include "mainwindow/ToolWnd.h"
-#include "mainwindow/standins/FixturesStandIn.h"
 #include "pages/PagesWnd.h"
+#include "widgets/HTabsWnd.h"
+#include "widgets/OBTabsWnd.h"
 
 void Dravik::closeEvent(QCloseEvent* event)
 {
@@ -50,8 +52,11 @@ void Dravik::closeEvent(QCloseEvent* event)
         iniFile.m_iCurPage = pPagesWnd->iCurTab;
     if (iCurToolWnd >= 0)
         iniFile.m_iCurToolWnd = iCurToolWnd;
-    // SEAM(pages, fixture plan, time line): their tab-strip flags (m_bPageTabs,
-    // m_bFixturesTabs, m_bTimeLineTabs) are stored here; until then the read ones go back.
+    // SEAM(pages, time line): their tab-strip flags (m_bPageTabs, m_bTimeLineTabs) are
+    // stored here; until then the read ones go back. The live board hides the strips
+    // whatever the user chose, so its state keeps the flag read.
+    if (pFixturesWnd && !iniFile.m_bLiveBoard)
+        iniFile.m_bFixturesTabs = pFixturesWnd->m_pTabs->m_pTabs->m_bExpanded;
     // The live board keeps the sizes from before it was switched on.
     if (!iniFile.m_bLiveBoard) {
         if (pVertSplitter)
