@@ -15,13 +15,14 @@ class WizardPictures : public WizardTest, public ::testing::WithParamInterface<i
 TEST_P(WizardPictures, NoPageShowsAPlaceholder)
 {
     UseTestSkin(GetParam());
+    // Opened at once on the device page, with one interface in its table.
     AddFtdi("FT1");
+    ini.m_bWizardStart = false;
     CWizardDlg& w = Start();
     CPlaceholderScan scan;
+    scan.Widget(&w, QStringLiteral("wizard-devices"));
     w.SetInitConfig();
     scan.Widget(&w, QStringLiteral("wizard-start"));
-    w.SetDeviceConfig();
-    scan.Widget(&w, QStringLiteral("wizard-devices"));
     w.SetWarningConfig(0);
     scan.Widget(&w, QStringLiteral("wizard-warning"));
     EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
