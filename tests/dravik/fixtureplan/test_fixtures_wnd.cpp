@@ -9,15 +9,15 @@
 #include <QSplitter>
 #include <QToolButton>
 
+#include "effects/Effect.h"
 #include "fixtureplan/FixturesView.h"
 #include "fixtureplan/FixturesWnd.h"
 #include "fixtureplan/MatrixItem.h"
 #include "fixtureplan/SubGroupDlg.h"
 #include "fixtureplan/SubGroupWnd.h"
-#include "frame/MainWndHost.h"
 #include "options/DravikIniFile.h"
-#include "effects/Effect.h"
 #include "support/FakeShowLinks.h"
+#include "support/windows/HostKit.h"
 #include "support/windows/PaintKit.h"
 #include "support/windows/PlanKit.h"
 #include "support/windows/SkinKit.h"
@@ -26,23 +26,6 @@
 #include "widgets/OBTabsWnd.h"
 
 namespace {
-
-class CLockingHost : public IMainWndHost
-{
-public:
-    CLockingHost() : m_old(pMainWndHost) { pMainWndHost = this; }
-    ~CLockingHost() override { pMainWndHost = m_old; }
-    bool EnableAction(eEnableAction action) override
-    {
-        asked.append(action);
-        return allow;
-    }
-    bool allow = true;
-    QList<eEnableAction> asked;
-
-private:
-    IMainWndHost* m_old;
-};
 
 class FixturesWndTest : public ::testing::Test
 {
@@ -98,7 +81,7 @@ protected:
     CIniFile* oldIni = nullptr;
     CShowCallLog log;
     CFakePagesWnd pages{log};
-    CLockingHost host;
+    CLockHost host;
     QList<CFixture*> fixtures;
     CMatrix* matrix = nullptr;
     std::unique_ptr<CFixturesWnd> wnd;
@@ -158,10 +141,10 @@ TEST_F(FixturesWndTest, Groups)
     EXPECT_EQ(kit.show.curGroup->name, "New");
     EXPECT_TRUE(kit.show.mainWndFlags.modified);
 
-    host.allow = false;
+    host.m_bAllow = false;
     wnd->OnAddToNewGroup();
     EXPECT_EQ(kit.show.groups.size(), 4);
-    host.allow = true;
+    host.m_bAllow = true;
 
     CGroup* before = kit.show.curGroup;
     wnd->OnAddToGroup(0);
@@ -177,10 +160,10 @@ TEST_F(FixturesWndTest, Groups)
 
 TEST_F(FixturesWndTest, GroupOptionsAndLinkedPage)
 {
-    host.allow = false;
+    host.m_bAllow = false;
     wnd->OnTabDoubleClicked(1);
-    EXPECT_EQ(host.asked.last(), EA_GROUPS_EDIT);
-    host.allow = true;
+    EXPECT_EQ(host.m_listAsked.last(), EA_GROUPS_EDIT);
+    host.m_bAllow = true;
 
     while (kit.show.pages.size() < 3)
         kit.show.AddPage(QStringLiteral("P"));
