@@ -111,9 +111,10 @@ void Dravik::CreateWindows()
     else
         SetHorzSplitConfig();
 
-    // SEAM(pages, time line): their tab bars hide here by the live board and their tab-bar
-    // flags.
+    if (pPagesWnd && (iniFile.m_bLiveBoard || !iniFile.m_bPageTabs))
+        pPagesWnd->pPageTabsWnd->SetVisibleTabs(false);
     pFixturesWnd->m_pTabs->SetVisibleTabs(!iniFile.m_bLiveBoard && iniFile.m_bFixturesTabs);
+    // SEAM(time line): its tab bar hides here by the live board and its tab-bar flag.
     if (iniFile.m_bLiveBoard)
         actLiveBoard->setChecked(true);
     UpdateLanguage();
@@ -291,7 +292,8 @@ void Dravik::UpdateLiveBoard()
     }
     if (actLiveBoard)
         actLiveBoard->setChecked(iniFile.m_bLiveBoard);
-    // SEAM(pages): its tab bar shows exactly when the live board is off.
+    if (pPagesWnd)
+        pPagesWnd->pPageTabsWnd->SetVisibleTabs(!iniFile.m_bLiveBoard);
     if (pFixturesWnd)
         pFixturesWnd->m_pTabs->SetVisibleTabs(!iniFile.m_bLiveBoard);
 }
