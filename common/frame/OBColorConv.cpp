@@ -1,10 +1,13 @@
 #include "frame/OBColorConv.h"
 
+#include <QColor>
 #include <QtGlobal>
 
 #include <cmath>
 
 namespace {
+
+constexpr double kPi = 3.14159265358979323846;
 
 unsigned char Invert(unsigned char x)
 {
@@ -31,63 +34,132 @@ void CMYtoRGB(unsigned char& c, unsigned char& m, unsigned char& y)
     RGBtoCMY(c, m, y);
 }
 
-void RGBtoHSV(unsigned char& r, unsigned char& g, unsigned char& b)
+double HueDegrees(int r, int g, int b)
 {
     const int max = qMax(r, qMax(g, b));
     const int min = qMin(r, qMin(g, b));
-    const int d = max - min;
-    int hue = 0;
-    int sat = 0;
-    if (d != 0) {
-        sat = d * 255 / max;
-        double h;
-        if (r == max)
-            h = 60.0 * ((g - b) / static_cast<double>(d));
-        else if (g == max)
-            h = 60.0 * ((b - r) / static_cast<double>(d) + 2.0);
-        else
-            h = 60.0 * ((r - g) / static_cast<double>(d) + 4.0);
-        if (h < 0.0)
-            h += 360.0;
-        hue = h == 360.0 ? 0 : static_cast<int>(h * 255.0 / 360.0);
+    const double delta = max - min;
+    if (delta == 0.0)
+        return 0.0;
+    // Ties go to red, then green: the tests run in this order.
+    double x;
+    if (r == max)
+        x = (g - b) / delta;
+    else if (g == max)
+        x = (b - r) / delta + 2.0;
+    else
+        x = (r - g) / delta + 4.0;
+    double h = x * 60.0;
+    if (h < 0.0)
+        h += 360.0;
+    return h == 360.0 ? 0.0 : h;
+}
+
+HSVColor RGBColor::toHSV() const
+{
+    const int max = qMax(r, qMax(g, b));
+    const int min = qMin(r, qMin(g, b));
+    const double delta = max - min;
+    HSVColor hsv;
+    hsv.v = max;
+    if (delta == 0.0)
+        return hsv;
+    hsv.s = static_cast<int>(255.0 * (delta / max));
+    hsv.h = static_cast<int>(HueDegrees(r, g, b));
+    return hsv;
+}
+
+RGBColor HSVColor::toRGB() const
+{
+    const double c = s * v / 255.0;
+    const double m = v - c;
+    RGBColor rgb;
+    if (h <= 60) {
+        rgb.r = v;
+        rgb.g = static_cast<int>((h / 60.0) * c + m);
+        rgb.b = static_cast<int>(m);
+    } else if (h < 120) {
+        rgb.r = static_cast<int>(m - (h / 60.0 - 2.0) * c);
+        rgb.g = v;
+        rgb.b = static_cast<int>(m);
+    } else if (h < 180) {
+        rgb.r = static_cast<int>(m);
+        rgb.g = v;
+        rgb.b = static_cast<int>((h / 60.0 - 2.0) * c + m);
+    } else if (h < 240) {
+        rgb.r = static_cast<int>(m);
+        rgb.g = static_cast<int>(m - (h / 60.0 - 4.0) * c);
+        rgb.b = v;
+    } else if (h <= 300) {
+        rgb.r = static_cast<int>((h / 60.0 - 4.0) * c + m);
+        rgb.g = static_cast<int>(m);
+        rgb.b = v;
+    } else {
+        rgb.r = v;
+        rgb.g = static_cast<int>(m);
+        rgb.b = static_cast<int>(m - ((h - 360) / 60.0) * c);
     }
-    r = static_cast<unsigned char>(hue);
-    g = static_cast<unsigned char>(sat);
-    b = static_cast<unsigned char>(max);
+    return rgb;
+}
+
+void RGBtoHSV(unsigned char& r, unsigned char& g, unsigned char& b)
+{
+    const HSVColor hsv = RGBColor{r, g, b}.toHSV();
+    // The byte hue is scaled from the unrounded degrees: scaling the whole degrees would
+    // lose up to one step more.
+    r = static_cast<unsigned char>(static_cast<int>(HueDegrees(r, g, b) * 255.0 / 360.0));
+    g = static_cast<unsigned char>(hsv.s);
+    b = static_cast<unsigned char>(hsv.v);
 }
 
 void HSVtoRGB(unsigned char& h, unsigned char& s, unsigned char& v)
 {
-    const int hue = h * 360 / 255;
-    const double c = s * v / 255.0;
-    const double m = v - c;
-    double red, green, blue;
-    if (hue <= 60) {
-        red = v; green = (hue / 60.0) * c + m; blue = m;
-    } else if (hue < 120) {
-        red = m - (hue / 60.0 - 2.0) * c; green = v; blue = m;
-    } else if (hue < 180) {
-        red = m; green = v; blue = (hue / 60.0 - 2.0) * c + m;
-    } else if (hue < 240) {
-        red = m; green = m - (hue / 60.0 - 4.0) * c; blue = v;
-    } else if (hue <= 300) {
-        red = (hue / 60.0 - 4.0) * c + m; green = m; blue = v;
-    } else {
-        red = v; green = m; blue = m - ((hue - 360) / 60.0) * c;
+    const RGBColor rgb = HSVColor{h * 360 / 255, s, v}.toRGB();
+    h = ToByte(rgb.r);
+    s = ToByte(rgb.g);
+    v = ToByte(rgb.b);
+}
+
+RGBColor WhiteBlended(const RGBColor& color, int white)
+{
+    int c[3] = {color.r, color.g, color.b};
+    int largest = 0;
+    for (int& x : c) {
+        x = static_cast<int>((qMax(x, white) + (x + white) / 2) * 0.75);
+        largest = qMax(largest, x);
     }
-    h = ToByte(red);
-    s = ToByte(green);
-    v = ToByte(blue);
+    if (largest > 255)
+        for (int& x : c)
+            x = x * 255 / largest;
+    return {c[0], c[1], c[2]};
+}
+
+int Distance(const QPoint& a, const QPoint& b)
+{
+    const int dx = a.x() - b.x();
+    const int dy = a.y() - b.y();
+    return static_cast<int>(std::sqrt(static_cast<double>(dx * dx) + static_cast<double>(dy * dy)));
+}
+
+double AngleFromPoint(const QPoint& p, const QPoint& centre)
+{
+    if (p == centre)
+        return 0.0;
+    return std::atan2(static_cast<double>(centre.y() - p.y()), static_cast<double>(p.x() - centre.x()));
+}
+
+QPoint PtFromAngle(double angle, double val, int radius, int inset, const QPoint& centre)
+{
+    const double d = (radius - inset) * val / 255.0;
+    const double rad = angle * kPi / 180.0;
+    return QPoint(centre.x() + static_cast<int>(d * std::cos(rad)), centre.y() - static_cast<int>(d * std::sin(rad)));
 }
 
 unsigned char GetWhiteValue(unsigned char r, unsigned char g, unsigned char b, eWChanMode mode)
 {
-    const int max = qMax(r, qMax(g, b));
-    const int min = qMin(r, qMin(g, b));
-    // Saturation in integers equals trunc(255.0 x (delta / max)) for every byte pair.
-    const int sat = max == 0 ? 0 : (max - min) * 255 / max;
+    const HSVColor hsv = RGBColor{r, g, b}.toHSV();
     // Single precision: the white levels the colour controls show are computed this way.
-    const float f = static_cast<float>((255 - sat) * max) / 65025.0f;
+    const float f = static_cast<float>((255 - hsv.s) * hsv.v) / 65025.0f;
     int w;
     if (mode == WCHAN_UPPER_HALF)
         w = f < 0.5f ? 0 : static_cast<int>(((f - 0.5f) * 255.0f) * 2.0f);
@@ -96,4 +168,10 @@ unsigned char GetWhiteValue(unsigned char r, unsigned char g, unsigned char b, e
     else
         w = static_cast<int>(f * 255.0f);
     return static_cast<unsigned char>(qBound(0, w, 255));
+}
+
+unsigned char GetWhiteValue(const QColor& color, eWChanMode mode)
+{
+    return GetWhiteValue(static_cast<unsigned char>(color.red()), static_cast<unsigned char>(color.green()),
+                         static_cast<unsigned char>(color.blue()), mode);
 }

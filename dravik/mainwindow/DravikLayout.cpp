@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include "fixtureplan/FixturesView.h"
+#include "fixtureplan/FixturesWnd.h"
 #include "frame/OBTranslate.h"
 #include "mainwindow/Dravik.h"
 #include "mainwindow/DravikPagesHost.h"
@@ -20,7 +22,6 @@
 #include "mainwindow/ToolsWnd.h"
 #include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
-#include "mainwindow/standins/FixturesStandIn.h"
 #include "mainwindow/standins/LiveCommandsStandIn.h"
 #include "mainwindow/standins/PresetsStandIn.h"
 #include "timeline/TimeLineWnd.h"
@@ -79,8 +80,11 @@ void Dravik::CreateWindows()
     inputTargets.pages = pPagesWnd;
     inputTargets.trigger[SInputTargets::PAGES] = pPagesWnd;
     connect(pPagesWnd, &CPagesWnd::addTriggerEnabled, actAddTrigger, &QAction::setEnabled);
-    pFixturesWnd = new CFixturesStandIn(show, this);
-    // SEAM(fixture plan): pFixtView is published here with the fixture plan window.
+    pFixturesWnd = new CFixturesWnd(show, this);
+    pFixturesWnd->m_pDirectOutput = &bDirectOutput;
+    pFixtView = pFixturesWnd->m_pView;
+    inputTargets.trigger[SInputTargets::FIXTURES] = pFixturesWnd;
+    inputTargets.fixtures = pFixturesWnd;
 
     pToolsWnd = new CToolsWnd(this);
     connect(pToolsWnd->pTabsWnd, &CVTabsWnd::tabEmpty, this, &Dravik::OnTabEmpty);
@@ -115,7 +119,7 @@ void Dravik::CreateWindows()
         pPagesWnd->pPageTabsWnd->SetVisibleTabs(false);
     if (!iniFile.m_bTimeLineTabs && !iniFile.m_bLiveBoard)
         pTimeLineWnd->tabs()->SetVisibleTabs(false);
-    // SEAM(fixture plan): its tab bar hides here by the live board and its tab-bar flag.
+    pFixturesWnd->m_pTabs->SetVisibleTabs(!iniFile.m_bLiveBoard && iniFile.m_bFixturesTabs);
     if (iniFile.m_bLiveBoard)
         actLiveBoard->setChecked(true);
     UpdateLanguage();
@@ -295,7 +299,8 @@ void Dravik::UpdateLiveBoard()
         actLiveBoard->setChecked(iniFile.m_bLiveBoard);
     if (pPagesWnd)
         pPagesWnd->pPageTabsWnd->SetVisibleTabs(!iniFile.m_bLiveBoard);
-    // SEAM(fixture plan): its tab bar shows exactly when the live board is off.
+    if (pFixturesWnd)
+        pFixturesWnd->m_pTabs->SetVisibleTabs(!iniFile.m_bLiveBoard);
 }
 
 // ---- Tool windows ----

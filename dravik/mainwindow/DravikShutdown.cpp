@@ -7,9 +7,9 @@
 
 #include "devices/DmxThread.h"
 #include "devices/OBDevice.h"
+#include "fixtureplan/FixturesWnd.h"
 #include "mainwindow/Dravik.h"
 #include "mainwindow/ToolWnd.h"
-#include "mainwindow/standins/FixturesStandIn.h"
 #include "pages/PagesWnd.h"
 #include "timeline/TimeLineWnd.h"
 #include "widgets/HTabsWnd.h"
@@ -54,13 +54,13 @@ void Dravik::closeEvent(QCloseEvent* event)
         iniFile.m_iCurPage = pPagesWnd->iCurTab;
     if (iCurToolWnd >= 0)
         iniFile.m_iCurToolWnd = iCurToolWnd;
-    // The live board hides the strip whatever the user chose: that choice stays.
+    // The live board hides the strips whatever the user chose: that choice stays.
     if (pPagesWnd && !iniFile.m_bLiveBoard)
         iniFile.m_bPageTabs = pPagesWnd->pPageTabsWnd->m_pTabs->m_bExpanded;
     if (pTimeLineWnd)
         iniFile.m_bTimeLineTabs = pTimeLineWnd->tabs()->m_pTabs->m_bExpanded;
-    // SEAM(fixture plan): its tab-strip flag (m_bFixturesTabs) is stored here; until then
-    // the read one goes back.
+    if (pFixturesWnd && !iniFile.m_bLiveBoard)
+        iniFile.m_bFixturesTabs = pFixturesWnd->m_pTabs->m_pTabs->m_bExpanded;
     // The live board keeps the sizes from before it was switched on.
     if (!iniFile.m_bLiveBoard) {
         if (pVertSplitter)

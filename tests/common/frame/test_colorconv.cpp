@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QtGlobal>
+
+#include <cmath>
+
 #include "frame/OBColorConv.h"
 
 namespace {
@@ -95,4 +100,114 @@ TEST(ColorConv, WhiteValueByMode)
         EXPECT_EQ(c.exponential, w(WCHAN_EXPONENTIAL)) << c.what;
         EXPECT_EQ(c.linear, w(7)) << c.what << ": unknown modes compute as linear";
     }
+}
+
+TEST(ColorConv, WholeDegreeHsvBothWays)
+{
+    const struct {
+        Rgb rgb;
+        int h, s, v;
+    } toHsv[] = {
+        {{255, 255, 255}, 0, 0, 255},   {{0, 0, 0}, 0, 0, 0},        {{255, 0, 0}, 0, 255, 255},
+        {{0, 0, 255}, 240, 255, 255},   {{255, 0, 128}, 329, 255, 255}, {{200, 100, 100}, 0, 127, 200},
+        {{255, 255, 0}, 60, 255, 255},  {{0, 255, 255}, 180, 255, 255},  // ties go to red, then green
+    };
+    for (const auto& c : toHsv) {
+        const HSVColor hsv = RGBColor{c.rgb.r, c.rgb.g, c.rgb.b}.toHSV();
+        EXPECT_EQ(c.h, hsv.h) << c.rgb.r << "," << c.rgb.g << "," << c.rgb.b;
+        EXPECT_EQ(c.s, hsv.s) << c.rgb.r << "," << c.rgb.g << "," << c.rgb.b;
+        EXPECT_EQ(c.v, hsv.v) << c.rgb.r << "," << c.rgb.g << "," << c.rgb.b;
+    }
+    const struct {
+        int h, s, v;
+        Rgb rgb;
+    } toRgb[] = {
+        {60, 255, 255, {255, 255, 0}}, {180, 255, 255, {0, 255, 255}}, {300, 255, 255, {255, 0, 255}},
+        {359, 255, 255, {255, 0, 4}},  {30, 128, 200, {200, 149, 99}}, {329, 255, 255, {255, 0, 131}},
+        {0, 0, 77, {77, 77, 77}},      {360, 255, 255, {255, 0, 0}},
+    };
+    for (const auto& c : toRgb) {
+        const RGBColor rgb = HSVColor{c.h, c.s, c.v}.toRGB();
+        ExpectRgb(c.rgb, {rgb.r, rgb.g, rgb.b}, "toRGB");
+    }
+}
+
+TEST(ColorConv, ColourFormOfWhiteValueComputesAsTheByteForm)
+{
+    const Rgb colours[] = {{200, 100, 100}, {128, 128, 128}, {255, 255, 255}, {255, 0, 0}, {0, 0, 0}, {127, 127, 127}};
+    for (const Rgb& c : colours)
+        for (int mode = 0; mode <= 4; mode++) {
+            const auto m = static_cast<eWChanMode>(mode);
+            EXPECT_EQ(GetWhiteValue(c.r, c.g, c.b, m), GetWhiteValue(QColor(c.r, c.g, c.b, 17), m))
+                << c.r << "," << c.g << "," << c.b << " mode " << mode;
+        }
+}
+
+// The byte helpers and the whole-degree records share one hue: the byte hue is the
+// unrounded degrees scaled to a byte, the whole-degree hue those degrees truncated, and
+// saturation and value are the same numbers. Scaling the whole degrees instead would lose
+// a step on about a third of the colours, which is why the bytes keep the unrounded hue.
+TEST(ColorConv, ByteAndDegreeHsvAgreeOverTheColourCube)
+{
+    int scaledFromWholeDiffers = 0;
+    for (int r = 0; r < 256; r += 3)
+        for (int g = 0; g < 256; g += 3)
+            for (int b = 0; b < 256; b += 3) {
+                const HSVColor hsv = RGBColor{r, g, b}.toHSV();
+                const Rgb bytes = Apply(RGBtoHSV, {r, g, b});
+                const double deg = HueDegrees(r, g, b);
+                ASSERT_GE(deg, 0.0);
+                ASSERT_LT(deg, 360.0);
+                ASSERT_EQ(static_cast<int>(deg), hsv.h) << r << "," << g << "," << b;
+                ASSERT_EQ(static_cast<int>(deg * 255.0 / 360.0), bytes.r) << r << "," << g << "," << b;
+                ASSERT_EQ(hsv.s, bytes.g) << r << "," << g << "," << b;
+                ASSERT_EQ(hsv.v, bytes.b) << r << "," << g << "," << b;
+                const int fromWhole = hsv.h * 255 / 360;
+                ASSERT_LE(bytes.r - fromWhole, 1) << r << "," << g << "," << b;
+                ASSERT_GE(bytes.r - fromWhole, 0) << r << "," << g << "," << b;
+                scaledFromWholeDiffers += bytes.r != fromWhole;
+            }
+    EXPECT_GT(scaledFromWholeDiffers, 0);
+}
+
+// Every hue and a grid of saturations and values: the byte HSVtoRGB is toRGB of the byte
+// hue's whole degrees, every component stays a byte, and the white level of the colour is
+// the same through both of its forms.
+TEST(ColorConv, HsvSweepStaysInBytesAndMatchesTheByteHelper)
+{
+    for (int h = 0; h < 360; h++)
+        for (int s = 0; s < 256; s += 5)
+            for (int v = 0; v < 256; v += 5) {
+                const RGBColor rgb = HSVColor{h, s, v}.toRGB();
+                for (int c : {rgb.r, rgb.g, rgb.b}) {
+                    ASSERT_GE(c, 0) << h << "," << s << "," << v;
+                    ASSERT_LE(c, 255) << h << "," << s << "," << v;
+                }
+                const HSVColor back = rgb.toHSV();
+                ASSERT_EQ(v, back.v) << h << "," << s << "," << v;
+                const unsigned char w = GetWhiteValue(rgb.r, rgb.g, rgb.b, WCHAN_LINEAR);
+                ASSERT_EQ(w, GetWhiteValue(QColor(rgb.r, rgb.g, rgb.b), WCHAN_LINEAR));
+                ASSERT_LE(w, qMin(rgb.r, qMin(rgb.g, rgb.b)) + 1) << h << "," << s << "," << v;
+            }
+    for (int hb = 0; hb < 256; hb++)
+        for (int s = 0; s < 256; s += 15)
+            for (int v = 0; v < 256; v += 15) {
+                const RGBColor rgb = HSVColor{hb * 360 / 255, s, v}.toRGB();
+                ExpectRgb({rgb.r, rgb.g, rgb.b}, Apply(HSVtoRGB, {hb, s, v}), "HSVtoRGB");
+            }
+}
+
+TEST(ColorConv, WheelGeometry)
+{
+    const QPoint c(100, 50);
+    EXPECT_DOUBLE_EQ(M_PI / 2, AngleFromPoint(c + QPoint(0, -10), c));
+    EXPECT_DOUBLE_EQ(M_PI, AngleFromPoint(c + QPoint(-10, 0), c));
+    EXPECT_DOUBLE_EQ(0.0, AngleFromPoint(c, c));
+    EXPECT_DOUBLE_EQ(-M_PI / 2, AngleFromPoint(c + QPoint(0, 10), c));
+    EXPECT_EQ(c + QPoint(75, 0), PtFromAngle(0, 255, 80, 5, c));
+    EXPECT_EQ(c, PtFromAngle(0, 0, 80, 5, c));
+    EXPECT_EQ(c + QPoint(0, -75), PtFromAngle(90, 255, 80, 5, c));
+    EXPECT_EQ(c + QPoint(-37, 0), PtFromAngle(180, 127, 80, 5, c));  // 37.35 truncated toward the centre
+    EXPECT_EQ(5, Distance(QPoint(0, 0), QPoint(3, 4)));
+    EXPECT_EQ(1, Distance(QPoint(0, 0), QPoint(1, 1)));  // 1.41 truncated
 }
