@@ -11,6 +11,9 @@ PKGS=(
   jackd2 libjack-jackd2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   iproute2 util-linux xvfb xauth
+  # Glyphs for the Chinese, Japanese and Korean word tables (Latin, Greek and Cyrillic come
+  # with the default fonts).
+  fonts-wqy-microhei
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -17,6 +17,8 @@ fi
 bash "$ROOT/scripts/deps.sh"
 BUILD="$(bash "$ROOT/scripts/build.sh" | tail -n 1)"
 BIN="$BUILD/$PROGRAM/$PROGRAM"
+# Dravik starts the remote by its program file's name, "Tasmo Linux".
+if [ "$PROGRAM" = tasmo ]; then BIN="$BUILD/tasmo/Tasmo Linux"; fi
 if [ "$(id -u)" -eq 0 ]; then NS=(unshare -n); else NS=(unshare -rn); fi
 echo "Starting $BIN (display $DISPLAY${WAYLAND_DISPLAY:+, Wayland $WAYLAND_DISPLAY}) in a network namespace that has only the loopback interface."
 echo "To stop it: close its window, or press Ctrl+C here."

@@ -1,4 +1,5 @@
 #include "links/SpServer.h"
+#include "links/SpJson.h"
 
 #include <QNetworkInterface>
 #include <QTimer>
@@ -159,7 +160,7 @@ void CSpServer::ReadData(const QByteArray& datagram, const QHostAddress& sender)
     int type = 0;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         if (it.key() == "typ") {
-            const int value = JsonInt(it.value());
+            const int value = SpJsonInt(it.value());
             switch (value) {
             case 1:
                 SendTo(sender, datagram);
@@ -212,7 +213,7 @@ void CSpServer::ReadData(const QByteArray& datagram, const QHostAddress& sender)
             }
             if (!accepted)
                 return;
-            ForwardMessage(changed ? QByteArray::fromStdString(Dump(doc)) : datagram, from);
+            ForwardMessage(changed ? QByteArray::fromStdString(SpJsonDump(doc)) : datagram, from);
             emit spservermessage(type);
             return;
         }

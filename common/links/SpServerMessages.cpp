@@ -1,12 +1,11 @@
 // The server's message readers and writers.
 #include "links/SpServer.h"
+#include "links/SpJson.h"
 
 #include <QtGlobal>
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -16,50 +15,20 @@ const char SERIAL[] = "0000";
 
 // --- conversions -------------------------------------------------------------------------
 
-int CSpServer::JsonInt(const Json& value)
-{
-    constexpr int lo = std::numeric_limits<int>::min();
-    constexpr int hi = std::numeric_limits<int>::max();
-    if (value.is_number_unsigned()) {
-        const auto v = value.get<std::uint64_t>();
-        return v > std::uint64_t(hi) ? hi : int(v);
-    }
-    if (value.is_number_integer()) {
-        const auto v = value.get<std::int64_t>();
-        return v < lo ? lo : v > hi ? hi : int(v);
-    }
-    if (value.is_number_float()) {
-        const double v = std::trunc(value.get<double>());
-        return v <= lo ? lo : v >= hi ? hi : int(v);
-    }
-    if (value.is_boolean())
-        return value.get<bool>() ? 1 : 0;
-    return 0;
-}
-
-bool CSpServer::JsonBool(const Json& value)
-{
-    if (value.is_boolean())
-        return value.get<bool>();
-    if (value.is_number())
-        return value.get<double>() != 0.0;
-    return false;
-}
+// The protocol's one reading and writing rule lives in SpJson, which the remote shares.
+int CSpServer::JsonInt(const Json& value) { return SpJsonInt(value); }
+bool CSpServer::JsonBool(const Json& value) { return SpJsonBool(value); }
+std::string CSpServer::Dump(const Json& message) { return SpJsonDump(message); }
 
 int CSpServer::JsonClamped(Json& value, int lo, int hi, bool& changed)
 {
-    const int v = JsonInt(value);
+    const int v = SpJsonInt(value);
     const int kept = qBound(lo, v, hi);
     if (kept != v) {
         value = kept;
         changed = true;
     }
     return kept;
-}
-
-std::string CSpServer::Dump(const Json& message)
-{
-    return message.dump(1, '\t', false, Json::error_handler_t::replace);
 }
 
 // --- readers -----------------------------------------------------------------------------
@@ -69,9 +38,9 @@ bool CSpServer::readScene(Json& content, bool& changed)
     Scene scene{std::string(), 0, -1, 0, false};
     for (auto it = content.begin(); it != content.end(); ++it) {
         if (it.key() == "id")
-            scene.id = JsonInt(it.value());
+            scene.id = SpJsonInt(it.value());
         else if (it.key() == "s")
-            scene.s = JsonBool(it.value());
+            scene.s = SpJsonBool(it.value());
     }
     // The host presses the button at that position: only ids of its page count.
     if (scene.id < 1 || scene.id > m_nSceneCount)
@@ -85,9 +54,9 @@ bool CSpServer::readProg(Json& content, bool& changed)
     Scene program{std::string(), 0, -1, 0, false};
     for (auto it = content.begin(); it != content.end(); ++it) {
         if (it.key() == "id")
-            program.id = JsonInt(it.value());
+            program.id = SpJsonInt(it.value());
         else if (it.key() == "s")
-            program.s = JsonBool(it.value());
+            program.s = SpJsonBool(it.value());
     }
     if (program.id < 1 || program.id > m_nProgramCount)
         return false;
@@ -119,9 +88,9 @@ bool CSpServer::readColor(Json& content, bool& changed)
             if (it.value().is_object())
                 readColorObject(it.value(), changed);
         } else if (it.key() == "rgbw") {
-            m_bRgbw = JsonBool(it.value());
+            m_bRgbw = SpJsonBool(it.value());
         } else if (it.key() == "s") {
-            m_bColorOn = JsonBool(it.value());
+            m_bColorOn = SpJsonBool(it.value());
         }
     }
     return true;
@@ -134,15 +103,15 @@ bool CSpServer::readCommand(Json& content, bool& changed)
     for (auto it = content.begin(); it != content.end(); ++it) {
         const std::string& key = it.key();
         if (key == "bo")
-            m_bBlackout = JsonBool(it.value());
+            m_bBlackout = SpJsonBool(it.value());
         else if (key == "next")
-            m_bNext = JsonBool(it.value());
+            m_bNext = SpJsonBool(it.value());
         else if (key == "prev")
-            m_bPrev = JsonBool(it.value());
+            m_bPrev = SpJsonBool(it.value());
         else if (key == "white")
-            m_bWhite = JsonBool(it.value());
+            m_bWhite = SpJsonBool(it.value());
         else if (key == "hold")
-            m_bHold = JsonBool(it.value());
+            m_bHold = SpJsonBool(it.value());
         else if (key == "dim")
             m_iDimmer = JsonClamped(it.value(), 0, 100, changed);
         else if (key == "speed")
@@ -157,13 +126,13 @@ bool CSpServer::readDmx(Json& content, bool& changed)
     m_bChannelOn = false;
     for (auto it = content.begin(); it != content.end(); ++it) {
         if (it.key() == "univ")
-            m_iChannelUniverse = JsonInt(it.value());
+            m_iChannelUniverse = SpJsonInt(it.value());
         else if (it.key() == "chan")
-            m_iChannel = JsonInt(it.value());
+            m_iChannel = SpJsonInt(it.value());
         else if (it.key() == "level")
             m_iChannelLevel = JsonClamped(it.value(), 0, 255, changed);
         else if (it.key() == "s")
-            m_bChannelOn = JsonBool(it.value());
+            m_bChannelOn = SpJsonBool(it.value());
     }
     return true;
 }
@@ -173,7 +142,7 @@ bool CSpServer::readUniverse(Json& content, bool& changed)
     m_iTargetUniverse = -1;
     for (auto it = content.begin(); it != content.end(); ++it) {
         if (it.key() == "universe") {
-            m_iTargetUniverse = JsonInt(it.value());
+            m_iTargetUniverse = SpJsonInt(it.value());
             if (m_iTargetUniverse >= 0 && m_iTargetUniverse < SPSERVER_UNIVERSES)
                 AllocateUniverseData(m_iTargetUniverse);
         } else if (it.key() == "channels") {
@@ -198,7 +167,7 @@ void CSpServer::readUnivChannel(Json& channel, bool& changed)
     int c = -1;
     for (auto it = channel.begin(); it != channel.end(); ++it) {
         if (it.key() == "c") {
-            const int value = JsonInt(it.value());
+            const int value = SpJsonInt(it.value());
             if (value < 0 || value >= 512)
                 return;
             c = value;
@@ -208,7 +177,7 @@ void CSpServer::readUnivChannel(Json& channel, bool& changed)
                 univ.levels[size_t(c)] = static_cast<unsigned char>(JsonClamped(it.value(), 0, 255, changed));
         } else if (it.key() == "s") {
             if (c >= 0)
-                univ.states[size_t(c)] = JsonBool(it.value()) ? 1 : 0;
+                univ.states[size_t(c)] = SpJsonBool(it.value()) ? 1 : 0;
         }
     }
 }
@@ -222,15 +191,15 @@ bool CSpServer::readUnivColor(Json& content, bool& changed)
     for (auto it = content.begin(); it != content.end(); ++it) {
         const std::string& key = it.key();
         if (key == "universe")
-            m_iTargetUniverse = JsonInt(it.value());
+            m_iTargetUniverse = SpJsonInt(it.value());
         else if (key == "chan")
-            m_iTargetChannel = JsonInt(it.value());
+            m_iTargetChannel = SpJsonInt(it.value());
         else if (key == "number")
-            m_iTargetNumber = JsonInt(it.value());
+            m_iTargetNumber = SpJsonInt(it.value());
         else if (key == "color" && it.value().is_object())
             readColorObject(it.value(), changed);
         else if (key == "rgbw")
-            m_bRgbw = JsonBool(it.value());
+            m_bRgbw = SpJsonBool(it.value());
     }
     return true;
 }
@@ -301,7 +270,7 @@ void CSpServer::SendScene(int a, int id, bool s)
     content["id"] = id;
     content["a"] = a;
     content["s"] = s;
-    SendSpServerMessage(Dump(Message(8, std::move(content))));
+    SendSpServerMessage(SpJsonDump(Message(8, std::move(content))));
 }
 
 void CSpServer::SendProgram(int id, bool s)
@@ -309,18 +278,18 @@ void CSpServer::SendProgram(int id, bool s)
     Json content;
     content["id"] = id;
     content["s"] = s;
-    SendSpServerMessage(Dump(Message(9, std::move(content))));
+    SendSpServerMessage(SpJsonDump(Message(9, std::move(content))));
 }
 
 void CSpServer::SendColor(unsigned char r, unsigned char g, unsigned char b, unsigned char w, bool rgbw, bool s)
 {
-    m_pendingColor = Dump(Message(10, ColorJson(r, g, b, w, rgbw, s)));
+    m_pendingColor = SpJsonDump(Message(10, ColorJson(r, g, b, w, rgbw, s)));
     m_bColorPending = true;
 }
 
 void CSpServer::SendCommand(bool bo, bool white, bool next, bool hold, int dim, int speed)
 {
-    m_pendingCommand = Dump(Message(11, CommandJson(bo, next, false, white, hold, dim, speed)));
+    m_pendingCommand = SpJsonDump(Message(11, CommandJson(bo, next, false, white, hold, dim, speed)));
     m_bCommandPending = true;
 }
 
@@ -352,7 +321,7 @@ void CSpServer::SendState(const QString& client)
     content["prg"] = Message(9, std::move(programs));
     content["clr"] = Message(10, ColorContent());
     content["cmd"] = Message(11, CommandContent());
-    ParseSpServerMessage(client, Dump(Message(7, std::move(content))));
+    ParseSpServerMessage(client, SpJsonDump(Message(7, std::move(content))));
 }
 
 void CSpServer::SendSceneState(const QString& client)
@@ -373,13 +342,13 @@ void CSpServer::SendSceneState(const QString& client)
     Json content;
     content["scn"] = Message(8, std::move(scenes));
     content["prg"] = Message(9, std::move(programs));
-    SendSpServerMessage(client, Dump(Message(18, std::move(content))));
+    SendSpServerMessage(client, SpJsonDump(Message(18, std::move(content))));
 }
 
 void CSpServer::SendCmdState(const QString& client)
 {
-    SendSpServerMessage(client, Dump(Message(10, ColorContent())));
-    SendSpServerMessage(client, Dump(Message(11, CommandContent())));
+    SendSpServerMessage(client, SpJsonDump(Message(10, ColorContent())));
+    SendSpServerMessage(client, SpJsonDump(Message(11, CommandContent())));
 }
 
 void CSpServer::SendUniverse(int universe, const QString& client)
@@ -400,7 +369,7 @@ void CSpServer::SendUniverse(int universe, const QString& client)
     Json content;
     content["universe"] = universe;
     content["channels"] = std::move(channels);
-    ParseSpServerMessage(client, Dump(Message(13, std::move(content))));
+    ParseSpServerMessage(client, SpJsonDump(Message(13, std::move(content))));
 }
 
 void CSpServer::AllocateUniverseData(int universe)
@@ -413,17 +382,17 @@ void CSpServer::SendIp(const QHostAddress& client)
 {
     Json content;
     content["ip"] = m_strAddress.toStdString();
-    SendTo(client, QByteArray::fromStdString(Dump(Message(5, std::move(content)))));
+    SendTo(client, QByteArray::fromStdString(SpJsonDump(Message(5, std::move(content)))));
 }
 
 void CSpServer::SendLimit(const QHostAddress& client)
 {
-    SendTo(client, QByteArray::fromStdString(Dump(Message(2))));
+    SendTo(client, QByteArray::fromStdString(SpJsonDump(Message(2))));
 }
 
 void CSpServer::SendSerial(const QHostAddress& client)
 {
     Json content;
     content["serial"] = SERIAL;
-    SendTo(client, QByteArray::fromStdString(Dump(Message(15, std::move(content)))));
+    SendTo(client, QByteArray::fromStdString(SpJsonDump(Message(15, std::move(content)))));
 }

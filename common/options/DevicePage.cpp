@@ -94,6 +94,12 @@ CDevicePage::CDevicePage(QWidget* parent) : COptionPage(parent)
     m_pUniverseB = new QComboBox(m_pDmxGroup);
     for (QComboBox* role : {m_pRoleA, m_pRoleB})
         role->addItems({"In", "Out"});
+    // The universe names grow with the language: the boxes take the row's room rather than
+    // widen it past the page.
+    for (QComboBox* box : {m_pRoleA, m_pRoleB, m_pUniverseA, m_pUniverseB}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(4);
+    }
     const int universes = UniverseCount();
     for (int i = 0; i < universes; ++i) {
         const QString item = GetOBWord(WORD_UNIVERSE) + " " + QString::number(i + 1);
@@ -107,7 +113,8 @@ CDevicePage::CDevicePage(QWidget* parent) : COptionPage(parent)
         channels->setValue(512);
     }
     m_pDmxApply = new QPushButton(GetOBWord(WORD_APPLY), m_pDmxGroup);
-    m_pDmxApply->setFixedSize(160, 50);
+    m_pDmxApply->setMinimumWidth(160);
+    m_pDmxApply->setFixedHeight(50);
     m_pMerge = new QCheckBox(GetOBWord(WORD_MERGE), m_pDmxGroup);
     QGridLayout* dmxGrid = GroupGrid(m_pDmxGroup);
     dmxGrid->addWidget(labelA, 0, 0);
@@ -119,7 +126,7 @@ CDevicePage::CDevicePage(QWidget* parent) : COptionPage(parent)
     dmxGrid->addWidget(m_pUniverseB, 1, 2);
     dmxGrid->addWidget(m_pChannelsB, 1, 3);
     dmxGrid->addWidget(m_pDmxApply, 0, 4, 2, 1);
-    dmxGrid->addWidget(m_pMerge, 2, 1, 1, 2);
+    dmxGrid->addWidget(m_pMerge, 2, 1, 1, 4);
     if (GetSoftwareType() == SOFT_ORBENA)
         m_pMerge->hide();
 
@@ -132,7 +139,7 @@ CDevicePage::CDevicePage(QWidget* parent) : COptionPage(parent)
     m_pVersion->setEnabled(false);
     m_pVersion->setAlignment(Qt::AlignCenter);
     m_pUpdateFirmware = new QPushButton(GetOBWord(WORD_UPDATE_FIRMWARE), m_pFirmwareGroup);
-    m_pUpdateFirmware->setFixedWidth(160);
+    m_pUpdateFirmware->setMinimumWidth(160);
     auto* firmwareRow = new QHBoxLayout(m_pFirmwareGroup);
     firmwareRow->setContentsMargins(4, 6, 4, 4);
     firmwareRow->addWidget(m_pVersionLabel);
@@ -153,8 +160,8 @@ CDevicePage::CDevicePage(QWidget* parent) : COptionPage(parent)
     m_pDelay = new QComboBox(m_pSpeedGroup);
     m_pDefault = new QPushButton(GetOBWord(WORD_DEFAULT), m_pSpeedGroup);
     m_pSpeedApply = new QPushButton(GetOBWord(WORD_APPLY), m_pSpeedGroup);
-    m_pDefault->setFixedWidth(160);
-    m_pSpeedApply->setFixedWidth(160);
+    m_pDefault->setMinimumWidth(160);
+    m_pSpeedApply->setMinimumWidth(160);
     QGridLayout* speedGrid = GroupGrid(m_pSpeedGroup);
     speedGrid->addWidget(m_pBreakLabel, 0, 0);
     speedGrid->addWidget(m_pBreak, 0, 1);

@@ -101,7 +101,8 @@ void CDevicePage::BuildNetworkGroup()
     for (QLineEdit* edit : {m_pIp, m_pMask, m_pGateway})
         edit->setValidator(validator);
     m_pNetworkApply = new QPushButton(GetOBWord(WORD_APPLY), m_pNetworkGroup);
-    m_pNetworkApply->setFixedSize(160, 50);
+    m_pNetworkApply->setMinimumWidth(160);
+    m_pNetworkApply->setFixedHeight(50);
     m_pRadioGroup = new QButtonGroup(m_pNetworkGroup);
     m_pRadioGroup->setExclusive(true);
     m_pRadioGroup->addButton(m_pRadioRouter);

@@ -206,6 +206,9 @@ QGroupBox* CMidiPage::BuildBpm()
     }
     m_pFaderMinLabel = new QLabel(Label(WORD_FADER_MIN), m_pBpmGroup);
     m_pFaderMaxLabel = new QLabel(Label(WORD_FADER_MAX), m_pBpmGroup);
+    // Beside the radio column the row is narrow: a long label takes two lines.
+    m_pFaderMinLabel->setWordWrap(true);
+    m_pFaderMaxLabel->setWordWrap(true);
     m_pFaderMin = new QLineEdit(m_pBpmGroup);
     m_pFaderMax = new QLineEdit(m_pBpmGroup);
     for (QLineEdit* field : {m_pFaderMin, m_pFaderMax}) {

@@ -81,10 +81,12 @@ static_assert(sizeof(commonPictures) / sizeof(commonPictures[0]) + sizeof(skinPi
               "the picture list has 30 entries");
 
 // Red, green, blue of the 64 colours: skin 1, skins 2 and 4, skin 3.
+// Colour 11, the trigger buttons' names, is dark like the scenes' (8): both are read on
+// the light glaze of skin 1's idle buttons and on its lit amber face.
 const unsigned char colorsSkin1[CSkinManager::NB_COLORS][3] = {
     {255, 255, 255}, {100, 100, 100}, {190, 190, 190}, {150, 150, 150},
     {200, 200, 200}, {150, 150, 150}, {220, 220, 220}, {160, 160, 160},
-    {50, 50, 50}, {100, 100, 100}, {40, 90, 220}, {255, 255, 255},
+    {50, 50, 50}, {100, 100, 100}, {40, 90, 220}, {50, 50, 50},
     {110, 110, 110}, {200, 200, 200}, {60, 60, 60}, {230, 120, 70},
     {230, 230, 230}, {170, 170, 170}, {230, 120, 70}, {170, 170, 170},
     {200, 200, 200}, {110, 110, 110}, {140, 140, 140}, {160, 160, 160},

@@ -31,7 +31,9 @@ namespace {
 
 enum { COLOR_NEW_CHANNEL = 24 };
 // The 52-pixel sheet holds four pictures; 2 is the help picture the other help buttons show.
-enum { ICON16_DEFAULT_COLOR = 15, ICON52_HELP = 2 };
+// The default-colour button takes the "back to the default" picture of the live options'
+// default buttons: 15 is the BPM window's.
+enum { ICON16_DEFAULT_COLOR = 13, ICON52_HELP = 2 };
 enum { MAX_DMX = 255, MAX_PERCENT = 100, MAX_NO_OVER_DIMMING = 50 };
 
 const char* const KIND_ICONS[] = {"System/Presets/DMX.png", "System/Presets/Undef.png",

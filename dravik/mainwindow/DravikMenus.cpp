@@ -117,7 +117,8 @@ void Dravik::CreateToolBarAndMenus()
             &Dravik::OnBeatFrequencyChanged);
     actBeatFrequency = pToolBar->addWidget(pBeatFrequencyCtrl);
 
-    actBPMWnd = new QAction(SkinIcon(16, 15), QString(), this);
+    // The BPM function's metronome: 16-pixel picture 15 is the fixture plan's lock.
+    actBPMWnd = new QAction(SkinIcon(16, 64), QString(), this);
     connect(actBPMWnd, &QAction::triggered, this, &Dravik::OnBPMWnd);
     pToolBar->addAction(actBPMWnd);
     // The beat controls show only while the beat is on and its own window closed.

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "frame/MainWndHost.h"
@@ -72,15 +73,27 @@ QString LabelText(int label)
 CCommandsPage::CCommandsPage(CDravikIniFile& ini, QWidget* parent)
     : COptionPage(parent), m_ini(ini)
 {
-    auto* layout = new QVBoxLayout(this);
+    // Five groups fill the page: in a long language or a large font the last ones scroll
+    // into view rather than fall off the dialog.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget(scroll);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     for (int g = 0; g < NB_GROUPS; ++g) {
-        m_pGroups[g] = new QGroupBox(GetOBWord(GROUPS[g].word), this);
+        m_pGroups[g] = new QGroupBox(GetOBWord(GROUPS[g].word), content);
         auto* grid = new QGridLayout(m_pGroups[g]);
         grid->setContentsMargins(4, 6, 4, 4);
         for (int c = GROUPS[g].first; c < GROUPS[g + 1].first; ++c) {
             const SCommand& cmd = COMMANDS[c];
             m_pLabels[c] = new QLabel(LabelText(cmd.label), m_pGroups[g]);
+            // A long label takes two lines rather than push its button off the page.
+            m_pLabels[c]->setWordWrap(true);
             m_pButtons[c] = new QPushButton(Trigger(c).GetStrTrigger(), m_pGroups[g]);
             grid->addWidget(m_pLabels[c], cmd.row, cmd.column);
             grid->addWidget(m_pButtons[c], cmd.row, cmd.column + 1);
@@ -89,6 +102,7 @@ CCommandsPage::CCommandsPage(CDravikIniFile& ini, QWidget* parent)
         layout->addWidget(m_pGroups[g]);
     }
     layout->addStretch();
+    scroll->setWidget(content);
 }
 
 COBTrigger& CCommandsPage::Trigger(int command) const

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -76,6 +77,19 @@ QWidget* MakeHeader(QGroupBox* group)
     return group;
 }
 
+// At least the list's usual width, wider when a language's longest entry needs it.
+void FitListWidth(QListWidget* list)
+{
+    const int needed = list->sizeHintForColumn(0) + 2 * list->frameWidth()
+        + list->verticalScrollBar()->sizeHint().width() + 4;
+    list->setFixedWidth(qMax(160, needed));
+}
+
+QString UniverseItem(int i)
+{
+    return QStringLiteral("%1 %2").arg(LUT_Universes[i]).arg(GetOBWord(WORD_UNIVERSE));
+}
+
 } // namespace
 
 Qt::CheckState CGeneralPage::WizardState(bool showStart, bool showDevices)
@@ -137,15 +151,15 @@ CGeneralPage::CGeneralPage(CDravikIniFile& ini, QWidget* parent)
     // Universes: the first count that holds the stored one (a count above the table's
     // largest falls back to the first).
     m_pUniverses = new QListWidget(m_pGroups[3]);
-    m_pUniverses->setFixedWidth(160);
     m_pUniverses->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int selected = -1;
     for (int i = 0; i < NB_LUT_UNIVERSES; ++i) {
-        m_pUniverses->addItem(QStringLiteral("%1 %2").arg(LUT_Universes[i]).arg(GetOBWord(WORD_UNIVERSE)));
+        m_pUniverses->addItem(UniverseItem(i));
         if (selected < 0 && LUT_Universes[i] >= m_ini.m_iNbUniverses)
             selected = i;
     }
     m_pUniverses->setCurrentRow(selected < 0 ? 0 : selected);
+    FitListWidth(m_pUniverses);
     auto* universesLayout = GroupLayout<QHBoxLayout>(m_pGroups[3]);
     universesLayout->addWidget(m_pUniverses);
     universesLayout->addStretch();
@@ -228,4 +242,7 @@ void CGeneralPage::UpdateLanguage()
     m_pStartScenes->setText(GetOBWord(WORD_START_SCENES));
     m_pAutoSave->setText(GetOBWord(WORD_AUTO_SAVE));
     m_pWizard->setText(GetOBWord(WORD_DONT_SHOW));
+    for (int i = 0; i < NB_LUT_UNIVERSES && i < m_pUniverses->count(); ++i)
+        m_pUniverses->item(i)->setText(UniverseItem(i));
+    FitListWidth(m_pUniverses);
 }

@@ -310,6 +310,9 @@ void CPageWnd::DrawTriggers(QPainter* painter, const COBTrigger& trigger, QRect&
         painter->drawPixmap(p.topLeft(), PageSkin::Icon16(ICON_SA_BUTTON));
         painter->save();
         painter->setFont(fontShortcut());
+        // The mark is light in every skin, as the key's: its number is black like the key's
+        // name, whatever colour the button's texts take.
+        painter->setPen(Qt::black);
         painter->drawText(p, Qt::AlignCenter, QString::number(trigger.ucSaButton));
         painter->restore();
         next();

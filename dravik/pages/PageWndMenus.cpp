@@ -20,16 +20,16 @@ namespace {
 
 // The skin's 16-pixel pictures of the entries that carry one.
 enum {
-    ICON_EDIT = 3,
+    ICON_EDIT = 16,
     ICON_REMOVE = 121,
     ICON_SPEED = 124,
     ICON_DIMMER = 123,
     ICON_DUPLICATE = 120,
     ICON_OFFSET = 67,
     ICON_SIZE = 45,
-    ICON_PRIORITY = 40,
-    ICON_RELEASE = 13,
-    ICON_BEAT = 61
+    ICON_PRIORITY = 108,
+    ICON_RELEASE = 32,
+    ICON_BEAT = 107
 };
 
 QAction* AddEntry(QMenu* menu, int word, int icon = -1)

@@ -82,7 +82,8 @@ CTriggerDlg::CTriggerDlg(COBTrigger* trigger, QWidget* parent) : QDialog(parent,
     int height = pTrigger->bChannelTrigger ? 750 : 600;
     if (!pTrigger->bCanAutoRelease && !pTrigger->bCanOnOff)
         height -= 30;
-    setFixedSize(500, height);
+    // Longer languages widen the dialog rather than cut their words.
+    setFixedSize(qMax(500, minimumSizeHint().width()), height);
 
     const int tab = settings ? settings->m_iTriggerDlgTab : TAB_INPUT;
     pTabWidget->setCurrentIndex(tab >= 0 && tab < pTabWidget->count() ? tab : TAB_INPUT);

@@ -11,6 +11,8 @@ same bytes.
   make_pictures.py                 branding pictures into ../Dravik/Resources
   make_pictures.py --skins [ROOT]  skin and common pictures into ROOT (../Dravik/Images)
   make_pictures.py --effects [ROOT]  the default effects' pictures into ROOT (../System)
+  make_pictures.py --tasmo [ROOT]  Tasmo's pictures into ROOT (../Tasmo/Images), listed in
+                                   ../tasmo.qrc (drawings in tasmo_pictures.py)
 """
 import colorsys
 import math
@@ -18,6 +20,8 @@ import os
 import struct
 import sys
 import zlib
+
+import svg_icons
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -42,6 +46,17 @@ def png(path, w, h, pixel):
         raw.append(0)
         for x in range(w):
             raw.extend(pixel(x, y))
+    data = b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+    data += _chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + _chunk(b"IEND", b"")
+    _write(path, data)
+
+
+def png_rgba(path, w, h, px):
+    """True-colour RGBA picture from its pixels, row by row."""
+    raw = bytearray()
+    for y in range(h):
+        raw.append(0)
+        raw.extend(px[y * w * 4:(y + 1) * w * 4])
     data = b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
     data += _chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + _chunk(b"IEND", b"")
     _write(path, data)
@@ -292,10 +307,18 @@ THEMES = {
 
 # ---------------------------------------------------------------------------- glyphs
 
+# A position no window shows yet: a square of the sentinel colour with its number. The sheet
+# writer turns the sentinel into the colour (254, 100 + sheet code, position), which a test
+# finds again in any window that shows it.
+PLACEHOLDER = (254, 0, 0, 255)
+SHEET_CODES = {"Icons_16x16": 1, "Icons_24x24": 2, "Icons_32x32": 3, "Icons_48x48": 4,
+               "Icons_49x49": 5, "Icons_52x52": 6, "Icons_64x32": 7, "Icons_64x64": 8,
+               "Icons_96x96": 9, "Options": 10}
+
+
 def g_placeholder(p, n):
-    t = p.t
-    p.frame(0.06, 0.06, 0.94, 0.94, t.line)
-    p.text(str(n), t.ink)
+    p.fill(PLACEHOLDER)
+    p.text(str(n), (0, 0, 0))
 
 
 def arrow(p, direction, c, size=0.36, cx=0.5, cy=0.5):
@@ -389,18 +412,6 @@ def g_refresh(p):
     p.poly([(0.5, 0.06), (0.72, 0.22), (0.5, 0.38)], p.t.ink)
 
 
-def g_save(p):
-    p.rect(0.15, 0.15, 0.85, 0.85, p.t.ink)
-    p.rect(0.3, 0.15, 0.7, 0.4, p.t.face)
-    p.rect(0.28, 0.55, 0.72, 0.85, p.t.accent)
-
-
-def g_reset(p):
-    p.disc(0.5, 0.5, 0.36, p.t.ink, 0.24)
-    p.rect(0.1, 0.1, 0.5, 0.5, (0, 0, 0, 0))
-    p.poly([(0.08, 0.42), (0.32, 0.42), (0.2, 0.2)], p.t.ink)
-
-
 def g_help(p):
     p.disc(0.5, 0.5, 0.44, p.t.accent)
     p.text("?", p.t.face, 0.5, 0.52)
@@ -454,55 +465,6 @@ def g_faders(p):
 
 def g_label(text, color=None):
     return lambda p: p.text(text, color(p.t) if color else p.t.ink)
-
-
-def g_gear(p):
-    t = p.t
-    for i in range(8):
-        a = i * math.pi / 4
-        p.line(0.5, 0.5, 0.5 + 0.4 * math.cos(a), 0.5 + 0.4 * math.sin(a), t.ink, min(p.w, p.h) / 7)
-    p.disc(0.5, 0.5, 0.3, t.ink)
-    p.disc(0.5, 0.5, 0.12, t.accent)
-
-
-def g_device(p):
-    t = p.t
-    p.rect(0.12, 0.3, 0.88, 0.72, t.ink)
-    for i in range(4):
-        p.disc(0.25 + i * 0.17, 0.51, 0.08, t.accent)
-
-
-def g_audio(p):
-    t = p.t
-    p.disc(0.3, 0.72, 0.13, t.ink)
-    p.disc(0.72, 0.64, 0.13, t.ink)
-    p.rect(0.37, 0.22, 0.43, 0.72, t.ink)
-    p.rect(0.79, 0.14, 0.85, 0.64, t.ink)
-    p.poly([(0.37, 0.22), (0.85, 0.14), (0.85, 0.26), (0.37, 0.34)], t.ink)
-
-
-def g_network(p):
-    t = p.t
-    pts = [(0.5, 0.22), (0.22, 0.74), (0.78, 0.74)]
-    for i in range(3):
-        p.line(*pts[i], *pts[(i + 1) % 3], t.ink, min(p.w, p.h) / 16)
-    for u, v in pts:
-        p.disc(u, v, 0.12, t.accent)
-
-
-def g_commands(p):
-    t = p.t
-    p.rect(0.16, 0.26, 0.84, 0.76, t.ink)
-    for row in range(2):
-        for col in range(4):
-            u, v = 0.22 + col * 0.155, 0.32 + row * 0.16
-            p.rect(u, v, u + 0.11, v + 0.1, t.face)
-    p.rect(0.3, 0.64, 0.7, 0.7, t.face)
-
-
-def g_artnet(p):
-    g_network(p)
-    p.text("A", p.t.ink, 0.5, 0.56, max(1, p.h // 16))
 
 
 def g_din(p):
@@ -674,12 +636,76 @@ FLAGS = {
 }
 
 
+# The fixture plan: sub-group panel, picture modes, paint tools.
+def g_subgroup_add(p):
+    t = p.t
+    p.frame(0.1, 0.3, 0.62, 0.82, t.ink)
+    p.rect(0.62, 0.12, 0.72, 0.48, t.accent)
+    p.rect(0.49, 0.25, 0.85, 0.35, t.accent)
+
+
+def g_subgroup_each(p):
+    t = p.t
+    for u in (0.08, 0.38, 0.68):
+        p.rect(u, 0.38, u + 0.24, 0.62, t.ink)
+
+
+def g_subgroup_family(p):
+    t = p.t
+    p.rect(0.1, 0.15, 0.45, 0.5, t.ink)
+    p.rect(0.55, 0.15, 0.9, 0.5, t.ink)
+    p.rect(0.1, 0.6, 0.9, 0.85, t.accent)
+
+
+def g_release(p):
+    t = p.t
+    p.frame(0.1, 0.1, 0.6, 0.6, t.ink)
+    p.line(0.45, 0.45, 0.88, 0.88, t.accent)
+    p.rect(0.7, 0.85, 0.92, 0.92, t.accent)
+    p.rect(0.85, 0.7, 0.92, 0.92, t.accent)
+
+
+def g_pen(p):
+    t = p.t
+    p.line(0.2, 0.8, 0.8, 0.2, t.ink, max(2, p.w // 6))
+    p.poly([(0.08, 0.92), (0.2, 0.66), (0.34, 0.8)], t.accent)
+
+
+def g_pick(p):
+    t = p.t
+    p.line(0.15, 0.85, 0.6, 0.4, t.ink, max(2, p.w // 8))
+    p.disc(0.72, 0.28, 0.2, t.accent)
+
+
+def g_fill(p):
+    t = p.t
+    p.poly([(0.15, 0.45), (0.5, 0.1), (0.85, 0.45), (0.5, 0.8)], t.ink)
+    p.disc(0.85, 0.78, 0.12, t.accent)
+
+
+def g_shape(kind):
+    def draw(p):
+        t = p.t
+        if kind == "line":
+            p.line(0.15, 0.85, 0.85, 0.15, t.ink)
+        elif kind == "rect":
+            p.frame(0.15, 0.25, 0.85, 0.75, t.ink)
+        else:
+            p.disc(0.5, 0.5, 0.36, t.ink, 0.28)
+    return draw
+
+
 # Positions that a window names get a glyph that shows what they do; windows' later issues
 # add theirs here. Keys: (sheet, position).
 GLYPHS = {
-    ("Icons_16x16", 3): g_save, ("Icons_16x16", 13): g_reset,
+    # The fixture plan: the sub-group panel's tool bar and menu, the paint tools' cursors.
+    ("Icons_16x16", 15): g_lock, ("Icons_16x16", 20): g_subgroup_add,
+    ("Icons_16x16", 119): g_subgroup_each, ("Icons_16x16", 129): g_subgroup_family,
+    ("Icons_16x16", 152): g_release,
+    ("Icons_16x16", 80): g_pen, ("Icons_16x16", 81): g_pick, ("Icons_16x16", 82): g_fill,
+    ("Icons_16x16", 83): g_shape("line"), ("Icons_16x16", 84): g_shape("circle"),
+    ("Icons_16x16", 85): g_shape("rect"),
     ("Icons_16x16", 40): g_arrow("up"), ("Icons_16x16", 41): g_arrow("down"),
-    ("Icons_16x16", 61): g_socket(3), ("Icons_16x16", 62): g_socket(5),
     # Tool bars collapse: the vertical bar's button (43), the horizontal bar's (45).
     # 44 and 45 are also the previous and next page of the universe and channel pickers.
     ("Icons_16x16", 43): g_arrow("up"), ("Icons_16x16", 44): g_arrow("left"),
@@ -688,9 +714,8 @@ GLYPHS = {
     ("Icons_16x16", 113): g_arrow("left"), ("Icons_16x16", 114): g_arrow("left", True),
     ("Icons_16x16", 115): g_arrow("right"), ("Icons_16x16", 116): g_arrow("right", True),
     ("Icons_16x16", 120): g_plus, ("Icons_16x16", 121): g_close,
-    # Custom channels of a show: dimmer, speed, DMX, master.
-    ("Icons_16x16", 123): g_label("D", lambda t: t.accent), ("Icons_16x16", 124): g_label("S", lambda t: t.accent),
-    ("Icons_16x16", 127): g_socket(3), ("Icons_16x16", 128): g_label("M", lambda t: t.accent),
+    # Custom channels of a show: master (dimmer, speed and DMX are drawn from SVG).
+    ("Icons_16x16", 128): g_label("M", lambda t: t.accent),
     ("Icons_24x24", 60): g_plus, ("Icons_24x24", 61): g_minus,
     ("Icons_24x24", 62): g_check(True), ("Icons_24x24", 63): g_check(False),
     ("Icons_32x32", 10): g_plus, ("Icons_32x32", 12): g_refresh,
@@ -701,10 +726,6 @@ GLYPHS = {
     ("Icons_32x32", 88): g_check(True), ("Icons_32x32", 89): g_check(False),
     # The schedule's date buttons.
     ("Icons_32x32", 41): g_calendar,
-    # The wizard's device page: universe count, interfaces' network, Art-Net network, and the
-    # table's transports (USB and FTDI, network).
-    ("Icons_32x32", 50): g_socket(3), ("Icons_32x32", 54): g_network, ("Icons_32x32", 58): g_artnet,
-    ("Icons_32x32", 106): g_usb, ("Icons_32x32", 107): g_network,
     ("Icons_52x52", 0): g_arrow("left"), ("Icons_52x52", 1): g_arrow("right"),
     ("Icons_52x52", 2): g_help, ("Icons_52x52", 3): g_close,
     # The trigger dialog's help on channel lists, shown at 24 x 24.
@@ -713,20 +734,24 @@ GLYPHS = {
     ("Icons_64x64", 2): g_din, ("Icons_64x64", 3): g_xlr, ("Icons_64x64", 4): g_serial,
     ("Icons_64x64", 8): g_key, ("Icons_64x64", 9): g_standalone,
     ("Icons_96x96", 1): g_usb, ("Icons_96x96", 2): g_ethernet, ("Icons_96x96", 3): g_wifi,
-    # The options dialog's pages: general, device, audio/MIDI, network, commands, Art-Net, lock.
-    ("Options", 0): g_gear, ("Options", 1): g_device, ("Options", 2): g_audio,
-    ("Options", 3): g_network, ("Options", 4): g_commands, ("Options", 5): g_artnet,
-    ("Options", 6): g_lock,
 }
 # The start wizard's language flags.
 GLYPHS.update({("Icons_32x32", k): g_flag(f) for k, f in FLAGS.items()})
 
+# Icons drawn from their SVG sources (icons/positions.txt): they take the place of a glyph.
+SVG_TABLE = svg_icons.positions()
+
 
 # ---------------------------------------------------------------------------- skin sheets
 
-def sheet(path, name, cw, ch, cols, rows, theme, cell=None):
+def sheet(path, name, cw, ch, cols, rows, theme, cell=None, placeholders=None):
+    """Draws one sheet: the icons of the SVG table, else the glyphs drawn here, else the
+    sheet's own cell drawing, else a placeholder (its position goes into `placeholders`)."""
     cv = Canvas(cw * cols, ch * rows)
+    vector = {k: icon for (s, k), (icon, _) in SVG_TABLE.items() if s == name and k < cols * rows}
     for k in range(cols * rows):
+        if k in vector:
+            continue
         p = Pen(cv, (k % cols) * cw, (k // cols) * ch, cw, ch, theme)
         glyph = GLYPHS.get((name, k))
         if glyph:
@@ -735,7 +760,28 @@ def sheet(path, name, cw, ch, cols, rows, theme, cell=None):
             cell(p, k)
         else:
             g_placeholder(p, k)
-    cv.save(path)
+            if placeholders is not None:
+                placeholders.append(k)
+    if not vector and PLACEHOLDER not in cv.index:
+        cv.save(path)
+        return
+    W = cw * cols
+    px = bytearray()
+    sentinel = cv.index.get(PLACEHOLDER)
+    for i, c in enumerate(cv.px):
+        if c == sentinel:
+            y, x = divmod(i, W)
+            px.extend((254, 100 + SHEET_CODES[name], (y // ch) * cols + x // cw, 255))
+        else:
+            px.extend(cv.pal[c])
+    if vector:
+        drawn = svg_icons.render_cells(vector, cw, ch, cols, rows, theme)
+        for k in vector:
+            x0, y0 = (k % cols) * cw, (k // cols) * ch
+            for y in range(y0, y0 + ch):
+                o = (y * W + x0) * 4
+                px[o:o + cw * 4] = drawn[o:o + cw * 4]
+    png_rgba(path, W, ch * rows, px)
 
 
 def fixture_cell(p, k):
@@ -868,22 +914,90 @@ def sliders(path, theme, skin2):
     cv.save(path)
 
 
-def buttons(path, theme):
-    """Faces 0 to 5 (off, on, pressed, disabled, sub-group, sub-group on), the fading
-    faces 6 to 9 (a quarter more faded each), the sub-group faces 10 and 11 and the mark 12."""
+# The page grid's text colours (skin colours 8, 10 and 11) decide the idle faces' glaze: a
+# button's own colour shows through it, pushed away from the text so the name stays
+# readable (dark text: a light glaze; light text: a dark one; skin 3's red text needs a
+# heavier one). A playing button is opaque and lit, in a colour all three texts read on.
+FACES = {
+    # skin: (glaze, lit top, lit bottom, lit rim)
+    1: ((255, 255, 255, 110), (255, 205, 120), (245, 150, 60), (200, 90, 20)),
+    2: ((0, 0, 0, 90), (95, 130, 255), (50, 75, 215), (170, 195, 255)),
+    3: ((0, 0, 0, 170), (250, 245, 240), (215, 210, 205), (255, 40, 40)),
+    4: ((0, 0, 0, 90), (95, 130, 255), (50, 75, 215), (170, 195, 255)),
+}
+
+
+def rounded(p, u0, v0, u1, v1, r, c):
+    """A rectangle with round corners of r pixels (unit coordinates for the sides)."""
+    x0, y0, x1, y1 = p.X(u0), p.Y(v0), p.X(u1), p.Y(v1)
+    for y in range(round(y0), round(y1)):
+        cy = y + 0.5
+        dy = max(y0 + r - cy, cy - (y1 - r), 0)
+        dx = r - math.sqrt(max(r * r - dy * dy, 0)) if dy > 0 else 0
+        p.cv.span(y, round(x0 + dx), round(x1 - dx), c, p.clip)
+
+
+def page_face(p, n, kind):
+    """A 140 x 60 face of the page grid, drawn as the grid stretches it: corners of 10 pixels,
+    and the frame the grid's own rounded rectangle (inset 2, radius 8) sits in."""
+    glaze, top, bottom, rim = FACES[n]
+    t = p.t
+    px = 1 / p.w, 1 / p.h
+    if kind == "lit":
+        rounded(p, 2 * px[0], 2 * px[1], 1 - 2 * px[0], 1 - 2 * px[1], 8, rim)
+        # A top-to-bottom light in bands of two rows, inside the rim.
+        bands = (p.h - 8) // 2
+        for k in range(bands):
+            c = tuple(round(a + (b - a) * k / (bands - 1)) for a, b in zip(top, bottom))
+            y0 = p.y + 4 + 2 * k
+            q = Pen(p.cv, p.x, p.y, p.w, p.h, t)
+            q.clip = (p.x, y0, p.x + p.w, y0 + 2)
+            rounded(q, 4 * px[0], 4 * px[1], 1 - 4 * px[0], 1 - 4 * px[1], 6, c)
+        return
+    if kind == "drop":
+        rounded(p, 2 * px[0], 2 * px[1], 1 - 2 * px[0], 1 - 2 * px[1], 8, t.accent)
+        rounded(p, 5 * px[0], 5 * px[1], 1 - 5 * px[0], 1 - 5 * px[1], 5, (0, 0, 0, 0))
+        return
+    if kind == "empty":
+        p.frame(0, 0, 1, 1, t.line)
+        return
+    # Idle: a frame and the glaze over the button's colour, a highlight along the top.
+    rounded(p, 2 * px[0], 2 * px[1], 1 - 2 * px[0], 1 - 2 * px[1], 8, t.line)
+    rounded(p, 3 * px[0], 3 * px[1], 1 - 3 * px[0], 1 - 3 * px[1], 7, glaze)
+    hi = (255, 255, 255, 60)
+    p.rect(10 * px[0], 4 * px[1], 1 - 10 * px[0], 6 * px[1], hi)
+
+
+def buttons(path, theme, n):
+    """Faces 0 to 5 of the page grid (effect, scene and trigger button idle; any button
+    playing; the drop target; an empty cell while dragging), the fading faces 6 to 9 (a
+    quarter more faded each), the sub-group faces 10 and 11 and the live-options mark 12."""
     cv = Canvas(340, 360)
     t = theme
     faces = [(0, 60 * k, 140, 60) for k in range(6)] + [(140, 60 * k, 200, 60) for k in range(4)]
     faces += [(140, 240, 80, 40), (220, 240, 80, 40), (300, 240, 26, 26)]
     for i, (x, y, w, h) in enumerate(faces):
         p = Pen(cv, x, y, w, h, t)
-        if i == 12:
-            p.disc(0.5, 0.5, 0.45, t.line)
-            p.disc(0.5, 0.5, 0.3, t.accent)
+        if i < 6:
+            page_face(p, n, ("idle", "idle", "idle", "lit", "drop", "empty")[i])
             continue
-        on = i in (1, 2, 5, 11)
-        p.fill(t.face_dark if i == 3 else t.face)
-        p.rect(0, 0.5, 1, 1, t.face_dark if i != 3 else t.dark)
+        if i == 12:
+            # The corner square that opens the live options: three small faders.
+            p.disc(0.5, 0.5, 0.48, t.line)
+            p.disc(0.5, 0.5, 0.42, t.face)
+            for k, v in enumerate((0.6, 0.35, 0.5)):
+                u = 0.3 + k * 0.2
+                p.rect(u - 0.03, 0.25, u + 0.03, 0.75, t.ink)
+                p.rect(u - 0.08, v - 0.05, u + 0.08, v + 0.05, t.accent)
+            continue
+        if i == 10:
+            # Laid over the sub-group's own colour: a gloss and a frame, the rest clear.
+            p.rect(0, 0, 1, 0.5, (255, 255, 255, 80))
+            p.frame(0, 0, 1, 1, t.line)
+            continue
+        on = i == 11
+        p.fill(t.face)
+        p.rect(0, 0.5, 1, 1, t.face_dark)
         p.frame(0, 0, 1, 1, t.accent if on else t.line, 3 if on else 1)
         if 6 <= i <= 9:
             p.rect(0.04, 0.8, 0.04 + 0.92 * (i - 5) / 4, 0.9, t.accent)
@@ -991,24 +1105,29 @@ def misc(folder, theme):
     cv.save(os.path.join(folder, "SubGroups.png"))
 
 
-def skin(root, n):
+def skin(root, n, manifest):
     t = THEMES[n]
     d = os.path.join(root, "Skin%d" % n)
     cell = 48 if n == 3 else 200
     sheet(os.path.join(d, "Fixtures.png"), "Fixtures", cell, cell, 8, 6, t, fixture_cell)
-    sheet(os.path.join(d, "Icons_16x16.png"), "Icons_16x16", 16, 16, 10, 16, t)
-    sheet(os.path.join(d, "Icons_24x24.png"), "Icons_24x24", 24, 24, 10, 12 if n == 2 else 7, t)
-    sheet(os.path.join(d, "Icons_32x32.png"), "Icons_32x32", 32, 32, 10, 16, t)
-    sheet(os.path.join(d, "Icons_48x48.png"), "Icons_48x48", 48, 48, 10, 2, t)
-    sheet(os.path.join(d, "Icons_49x49.png"), "Icons_49x49", 49, 49, 10, 3, t)
-    sheet(os.path.join(d, "Icons_52x52.png"), "Icons_52x52", 52, 52, 5, 1, t)
-    sheet(os.path.join(d, "Icons_64x32.png"), "Icons_64x32", 64, 32, 3, 1, t)
-    sheet(os.path.join(d, "Icons_64x64.png"), "Icons_64x64", 64, 64, 10, 1, t)
-    sheet(os.path.join(d, "Icons_96x96.png"), "Icons_96x96", 96, 96, 4, 1, t)
-    sheet(os.path.join(d, "Options.png"), "Options", 64, 48, 7, 1, t)
+
+    def icons(name, cw, ch, cols, rows):
+        placeholders = manifest.setdefault((n, name), [])
+        sheet(os.path.join(d, name + ".png"), name, cw, ch, cols, rows, t, placeholders=placeholders)
+
+    icons("Icons_16x16", 16, 16, 10, 16)
+    icons("Icons_24x24", 24, 24, 10, 12 if n == 2 else 7)
+    icons("Icons_32x32", 32, 32, 10, 16)
+    icons("Icons_48x48", 48, 48, 10, 2)
+    icons("Icons_49x49", 49, 49, 10, 3)
+    icons("Icons_52x52", 52, 52, 5, 1)
+    icons("Icons_64x32", 64, 32, 3, 1)
+    icons("Icons_64x64", 64, 64, 10, 1)
+    icons("Icons_96x96", 96, 96, 4, 1)
+    icons("Options", 64, 48, 7, 1)
     directions(os.path.join(d, "Directions.png"), t)
     sliders(os.path.join(d, "Sliders.png"), t, n == 2)
-    buttons(os.path.join(d, "Buttons.png"), t)
+    buttons(os.path.join(d, "Buttons.png"), t, n)
     dip_switch(os.path.join(d, "DipSwitch", "DipSwitch.png"), 88, 32, t, None, 8)
     dip_switch(os.path.join(d, "DipSwitch", "9Bit.png"), 30, 32, t, "9", 1)
     dip_switch(os.path.join(d, "DipSwitch", "10Bit.png"), 30, 32, t, "10", 1)
@@ -1366,8 +1485,14 @@ def help_pictures(root):
 
 
 def skins(root):
+    manifest = {}
     for n in (1, 2, 3, 4):
-        skin(root, n)
+        skin(root, n, manifest)
+    # The positions still drawn as numbered squares, for the test that no window shows one.
+    lines = ["# skin sheet positions still drawn as numbered squares (make_pictures.py --skins)"]
+    for (n, name), ks in sorted(manifest.items()):
+        lines.append("%d %s %s" % (n, name, " ".join(str(k) for k in ks)))
+    _write(os.path.join(root, "Placeholders.txt"), ("\n".join(lines) + "\n").encode())
     common(root)
     help_pictures(root)
 
@@ -1398,7 +1523,12 @@ def branding(out):
 
 if __name__ == "__main__":
     args = sys.argv[1:]
-    if args and args[0] == "--effects":
+    if args and args[0] == "--tasmo":
+        import tasmo_pictures
+        root = args[1] if len(args) > 1 else os.path.join(HERE, "..", "Tasmo", "Images")
+        tasmo_pictures.draw(root)
+        tasmo_pictures.qrc(root, os.path.join(HERE, "..", "tasmo.qrc"))
+    elif args and args[0] == "--effects":
         effect_files(args[1] if len(args) > 1 else os.path.join(HERE, "..", "System"))
     elif args and args[0] == "--skins":
         skins(args[1] if len(args) > 1 else os.path.join(HERE, "..", "Dravik", "Images"))

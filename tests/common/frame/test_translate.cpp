@@ -38,11 +38,14 @@ TEST_F(TranslateTest, OutOfRangeGivesEmpty)
     EXPECT_EQ(COBTranslate::GetOBTitle(15), "");
 }
 
-TEST_F(TranslateTest, EmptyCellFallsBackToEnglish)
+TEST_F(TranslateTest, LanguageChoosesTheColumn)
 {
     COBTranslate::SetLanguage(2);
     EXPECT_EQ(COBTranslate::GetLanguage(), 2);
-    EXPECT_EQ(COBTranslate::GetOBWord(2), "Loops");
+    EXPECT_EQ(COBTranslate::GetOBWord(2), "Schleifen");
+    COBTranslate::SetLanguage(14);
+    EXPECT_EQ(COBTranslate::GetOBWord(2), QString::fromUtf8("ループ"));
+    COBTranslate::SetLanguage(2);
     EXPECT_EQ(COBTranslate::GetOBTitle(2), "Deutsch");
     EXPECT_EQ(COBTranslate::GetOBTitle(0), "English");
     COBTranslate::SetLanguage(15);  // outside the table: ignored

@@ -41,7 +41,11 @@ protected:
         m_oldIni = pIniFile;
         pIniFile = &ini;
     }
-    void TearDown() override { pIniFile = m_oldIni; }
+    void TearDown() override
+    {
+        pIniFile = m_oldIni;
+        COBTranslate::SetLanguage(0);
+    }
 
     static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     static QStringList TabTitles(const CTriggerDlg& dlg)
@@ -175,7 +179,9 @@ TEST_F(TriggerDlgTest, SizesAndTheReleaseBoxes)
         t.bCanAutoRelease = row.autoRelease;
         t.bCanOnOff = row.onOff;
         CTriggerDlg dlg(&t, nullptr);
-        EXPECT_EQ(dlg.size(), QSize(500, row.height)) << row.channel << row.autoRelease << row.onOff;
+        // 500 wide, or wider when the font and the language need it.
+        EXPECT_GE(dlg.width(), 500) << row.channel << row.autoRelease << row.onOff;
+        EXPECT_EQ(dlg.height(), row.height) << row.channel << row.autoRelease << row.onOff;
         // A hidden box leaves as "no auto release" and "on/off".
         dlg.OnOk();
         EXPECT_EQ(t.bAutoRelease, 0);
@@ -183,9 +189,10 @@ TEST_F(TriggerDlgTest, SizesAndTheReleaseBoxes)
     }
 }
 
-// Every word of the tabs is shown whole at the dialog's fixed width, with the most rows a
-// trigger can have (channel lists, output, schedule).
-TEST_F(TriggerDlgTest, NoWordIsCutAtTheFixedWidth)
+// Every word of the tabs and of the dialog's own boxes is shown whole, with the most rows a
+// trigger can have (channel lists, output, schedule), in English and in the longer languages
+// (German, Russian) and Japanese.
+TEST_F(TriggerDlgTest, NoWordIsCutInAnyLanguage)
 {
     trigger.bChannelTrigger = 1;
     trigger.bHasOutput = 1;
@@ -193,28 +200,31 @@ TEST_F(TriggerDlgTest, NoWordIsCutAtTheFixedWidth)
     trigger.bCanOnOff = 1;
     trigger.pTimeTrigger = &schedule;
     trigger.dmxTrigger.nMode = 1;
-    CTriggerDlg dlg(&trigger, nullptr);
-    dlg.show();
-    for (int tab = 0; tab < dlg.pTabWidget->count(); ++tab) {
-        dlg.pTabWidget->setCurrentIndex(tab);
-        QWidget* page = dlg.pTabWidget->widget(tab);
-        QApplication::sendPostedEvents();
-        page->layout()->activate();
-        QList<QWidget*> words;
-        for (QLabel* label : page->findChildren<QLabel*>())
-            if (!label->text().isEmpty())
-                words << label;
-        for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
-            if (!button->text().isEmpty())
-                words << button;
-        for (QWidget* word : words) {
-            if (!word->isVisibleTo(page))
-                continue;
-            const QString text = qobject_cast<QLabel*>(word) ? qobject_cast<QLabel*>(word)->text()
-                                                             : qobject_cast<QAbstractButton*>(word)->text();
-            EXPECT_GE(word->width(), word->sizeHint().width()) << dlg.pTabWidget->tabText(tab).toStdString() << ": "
-                                                              << text.toStdString();
+    const auto wholeWords = [](QWidget* area, const std::string& where) {
+        for (QLabel* label : area->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty() && label->isVisibleTo(area) && !label->wordWrap()) {
+                EXPECT_GE(label->width(), label->sizeHint().width()) << where << ": " << label->text().toStdString();
+            }
         }
+        for (QAbstractButton* button : area->findChildren<QAbstractButton*>()) {
+            if (!button->text().isEmpty() && button->isVisibleTo(area)) {
+                EXPECT_GE(button->width(), button->sizeHint().width()) << where << ": " << button->text().toStdString();
+            }
+        }
+    };
+    for (int language : {0, 2, 9, 14}) {
+        COBTranslate::SetLanguage(language);
+        CTriggerDlg dlg(&trigger, nullptr);
+        dlg.show();
+        for (int tab = 0; tab < dlg.pTabWidget->count(); ++tab) {
+            dlg.pTabWidget->setCurrentIndex(tab);
+            QWidget* page = dlg.pTabWidget->widget(tab);
+            QApplication::sendPostedEvents();
+            page->layout()->activate();
+            wholeWords(page, std::to_string(language) + " " + dlg.pTabWidget->tabText(tab).toStdString());
+        }
+        for (QCheckBox* box : {dlg.pCheckAutoRelease, dlg.pCheckStartOnly, dlg.pCheckAutoClose})
+            EXPECT_GE(box->width(), box->sizeHint().width()) << language << ": " << box->text().toStdString();
     }
 }
 

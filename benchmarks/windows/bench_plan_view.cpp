@@ -1,0 +1,62 @@
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+
+#include "fixtureplan/FixtureItem.h"
+#include "fixtureplan/FixturesView.h"
+#include "programmer/ShowLevelSink.h"
+#include "support/ProgrammerKit.h"
+#include "support/windows/PlanKit.h"
+#include "support/windows/SkinKit.h"
+
+// The plan redraws with the show, every refresh period (40 ms at the default), on the GUI
+// thread the tick runs on: one live repaint of a whole plan of n RGB fixtures whose levels
+// all change between repaints.
+namespace {
+
+struct SLivePlan
+{
+    explicit SLivePlan(int count) : view(kit.show), sink(kit.show)
+    {
+        UseTestSkin(1);
+        CFixtureProfile* profile = AddRgbBeamProfile(kit.show, 1, QStringLiteral("Rgb"));
+        const int columns = 100;
+        for (int i = 0; i < count; ++i) {
+            CFixture* f = AddTestFixture(kit.show, profile, (i * 3) / 510, (i * 3) % 510);
+            auto* item = new CFixtureItem(f);
+            item->m_Rect.moveTopLeft(QPoint((i % columns) * 22, (i / columns) * 22));
+            item->m_iDrawType = FIXT_DRAW_LIVE;
+            view.AddFixtureItem(item);
+        }
+        view.SetSceneRect(QRect(0, 0, columns * 22, (count / columns + 1) * 22));
+        image = QImage(view.size(), QImage::Format_ARGB32_Premultiplied);
+    }
+    void ChangeLevels()
+    {
+        ++frame;
+        for (int u = 0; u < kit.show.outputLevels.Count(); ++u)
+            for (int a = 0; a < 512; ++a)
+                kit.show.outputLevels[u][a] = static_cast<unsigned char>(a + frame);
+    }
+
+    CTestShow kit{20};
+    CFixturesView view;
+    CScopedShowSink sink;
+    QImage image;
+    int frame = 0;
+};
+
+void BM_PlanViewRedraw(benchmark::State& state)
+{
+    SLivePlan plan(static_cast<int>(state.range(0)));
+    plan.ChangeLevels();
+    plan.view.render(&plan.image);
+    for (auto _ : state) {
+        plan.ChangeLevels();
+        plan.view.render(&plan.image);
+    }
+    state.counters["fixtures"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_PlanViewRedraw)->Arg(500)->Arg(2000)->Arg(8800)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,240 @@
+#include "fixtureplan/GroupOptionsDlg.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "frame/MainWndHost.h"
+#include "frame/OBTranslate.h"
+#include "patch/OBFileDialogs.h"
+#include "show/Group.h"
+#include "show/Page.h"
+#include "show/Show.h"
+#include "widgets/ColorLabel.h"
+#include "widgets/CustomButtonBox.h"
+#include "widgets/OBBoxHook.h"
+#include "widgets/SkinManager.h"
+
+namespace {
+QLabel* FieldLabel(int word, QWidget* parent)
+{
+    return new QLabel(GetOBWord(word) + QStringLiteral(" :"), parent);
+}
+
+// The dialog's fixed size leaves no room for the style's default spacing.
+void BoxMargins(QLayout* layout)
+{
+    layout->setContentsMargins(4, 6, 4, 4);
+    layout->setSpacing(2);
+}
+
+// The picture browser's folder, kept for the run.
+QString& PictureFolder()
+{
+    static QString folder;
+    return folder;
+}
+}
+
+CGroupOptionsDlg::CGroupOptionsDlg(CGroup* pGroup, const QRect& sceneRect, const QRect& minRect, QWidget* parent)
+    : QDialog(parent, Qt::Tool), m_pGroup(pGroup), m_Color(pGroup->backColor)
+{
+    setWindowTitle(GetOBWord(146));
+
+    m_pName = new QLineEdit(pGroup->name, this);
+    m_pTrigger = new QPushButton(pGroup->trigger.GetStrTrigger(), this);
+    connect(m_pTrigger, &QPushButton::clicked, this, &CGroupOptionsDlg::OnTriggers);
+    auto* grid = new QGridLayout;
+    grid->addWidget(FieldLabel(1, this), 0, 0);
+    grid->addWidget(m_pName, 0, 1);
+    grid->addWidget(FieldLabel(209, this), 1, 0);
+    grid->addWidget(m_pTrigger, 1, 1);
+
+    auto* pageBox = new QGroupBox(GetOBWord(375), this);
+    auto* pageRow = new QHBoxLayout(pageBox);
+    BoxMargins(pageRow);
+    m_pPage = new QComboBox(pageBox);
+    m_pPage->addItem(QString());
+    if (pShow)
+        for (const CPage* page : pShow->pages)
+            m_pPage->addItem(page->name);
+    m_pPage->setCurrentIndex(pGroup->page + 1);
+    pageRow->addWidget(FieldLabel(376, pageBox));
+    pageRow->addWidget(m_pPage);
+
+    auto* propertiesBox = new QGroupBox(GetOBWord(149), this);
+    auto* properties = new QVBoxLayout(propertiesBox);
+    BoxMargins(properties);
+    m_pGrid = new QCheckBox(GetOBWord(147), propertiesBox);
+    m_pGrid->setChecked(pGroup->drawGrid);
+    m_pMagnetic = new QCheckBox(GetOBWord(148), propertiesBox);
+    m_pMagnetic->setChecked(pGroup->magnetGrid);
+    m_pMagnetic->setEnabled(pGroup->drawGrid);
+    connect(m_pGrid, &QCheckBox::stateChanged, this, &CGroupOptionsDlg::OnCheckGrid);
+    properties->addWidget(m_pGrid);
+    properties->addWidget(m_pMagnetic);
+
+    CCustomButtonBox* buttons = CreateDialogButtonBox(true, true, false);
+    connect(buttons->m_pOk, &QPushButton::clicked, this, &CGroupOptionsDlg::OnOk);
+    connect(buttons->m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(2);
+    grid->setVerticalSpacing(2);
+    layout->addLayout(grid);
+    layout->addWidget(pageBox);
+    if (sceneRect.isValid())
+        layout->addWidget(SizeBox(sceneRect, minRect));
+    layout->addWidget(propertiesBox);
+    layout->addWidget(BackgroundBox());
+    layout->addStretch();
+    layout->addWidget(buttons);
+    setFixedSize(360, m_bSizeShown ? 460 : 380);
+}
+
+QWidget* CGroupOptionsDlg::SizeBox(const QRect& sceneRect, const QRect& minRect)
+{
+    m_bSizeShown = true;
+    auto* box = new QGroupBox(GetOBWord(141), this);
+    auto spin = [&](int minimum, int value) {
+        auto* s = new QSpinBox(box);
+        s->setRange(minimum, 10000);
+        s->setSingleStep(50);
+        s->setValue(value);
+        s->setFixedWidth(70);
+        return s;
+    };
+    m_pWidth = spin(minRect.width(), sceneRect.width());
+    m_pHeight = spin(minRect.height(), sceneRect.height());
+    auto* width = new QLabel(GetOBWord(142), box);
+    width->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    width->setFixedWidth(70);
+    auto* height = new QLabel(GetOBWord(143), box);
+    height->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    height->setFixedWidth(70);
+    auto* grid = new QGridLayout;
+    grid->addWidget(width, 0, 0);
+    grid->addWidget(height, 0, 2);
+    grid->addWidget(m_pWidth, 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("x"), box), 1, 1, Qt::AlignCenter);
+    grid->addWidget(m_pHeight, 1, 2);
+    auto* row = new QHBoxLayout(box);
+    BoxMargins(row);
+    row->addStretch();
+    row->addLayout(grid);
+    row->addStretch();
+    return box;
+}
+
+QWidget* CGroupOptionsDlg::BackgroundBox()
+{
+    auto* box = new QGroupBox(GetOBWord(150), this);
+    m_pColor = new CColorLabel(m_Color, box);
+    connect(m_pColor, &CColorLabel::pressed, this, &CGroupOptionsDlg::OnColor);
+    m_pImage = new QCheckBox(GetOBWord(151), box);
+    m_pImage->setChecked(m_pGroup->drawImageBack);
+    connect(m_pImage, &QCheckBox::stateChanged, this, &CGroupOptionsDlg::OnCheckPicture);
+    m_pPictureMode = new QComboBox(box);
+    m_pPictureMode->setFixedHeight(22);
+    const int words[] = {331, 332, 333}, icons[] = {136, 134, 135};
+    for (int i = 0; i < 3; ++i)
+        m_pPictureMode->addItem(pSkinManager ? QIcon(pSkinManager->m_listIcons16.value(icons[i])) : QIcon(),
+                                GetOBWord(words[i]));
+    m_pPictureMode->setCurrentIndex(m_pGroup->imageMode);
+    m_pBrowse = new QPushButton(QStringLiteral("..."), box);
+    m_pBrowse->setFixedSize(26, 22);
+    connect(m_pBrowse, &QPushButton::clicked, this, &CGroupOptionsDlg::OnBrowsePicture);
+    m_pPath = new QLineEdit(m_pGroup->imageBack, box);
+    m_pPath->setFixedHeight(20);
+    OnCheckPicture(m_pGroup->drawImageBack ? Qt::Checked : Qt::Unchecked);
+
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(FieldLabel(32, box), 0, 0);
+    grid->addWidget(m_pColor, 0, 1);
+    grid->addWidget(m_pImage, 1, 0);
+    grid->addWidget(m_pPictureMode, 1, 1);
+    auto* browse = new QHBoxLayout;
+    browse->setContentsMargins(0, 0, 0, 0);
+    browse->setSpacing(0);
+    browse->addWidget(m_pBrowse);
+    browse->addWidget(m_pPath);
+    auto* layout = new QVBoxLayout(box);
+    BoxMargins(layout);
+    layout->addLayout(grid);
+    layout->addLayout(browse);
+    return box;
+}
+
+void CGroupOptionsDlg::OnTriggers()
+{
+    if (MainWndHost().EditTrigger(m_pGroup->trigger, this))
+        m_pTrigger->setText(m_pGroup->trigger.GetStrTrigger());
+}
+
+void CGroupOptionsDlg::OnCheckGrid(int state)
+{
+    m_pMagnetic->setEnabled(state == Qt::Checked);
+}
+
+void CGroupOptionsDlg::OnCheckPicture(int state)
+{
+    const bool on = state == Qt::Checked;
+    m_pPath->setEnabled(on);
+    m_pBrowse->setEnabled(on);
+    m_pPictureMode->setEnabled(on);
+}
+
+void CGroupOptionsDlg::OnColor()
+{
+    QColorDialog box(m_Color, this);
+    box.setWindowTitle(QString());
+    if (RunOBBox(box, {OB_BOX_DIALOG, QString(), QString()}) != QDialog::Accepted)
+        return;
+    const QColor color = box.selectedColor();
+    if (!color.isValid())
+        return;
+    m_Color = color;
+    m_pColor->SetColor(color);
+}
+
+void CGroupOptionsDlg::OnBrowsePicture()
+{
+    const QString file = GetOpenFileName(this, QStringLiteral("Pictures"), PictureFolder(),
+                                         QStringLiteral("Pictures (*.jpg *.bmp *.png)"));
+    if (!file.isEmpty())
+        m_pPath->setText(file);
+}
+
+void CGroupOptionsDlg::OnOk()
+{
+    m_pGroup->name = m_pName->text();
+    m_pGroup->page = m_pPage->currentIndex() - 1;
+    m_pGroup->backColor = m_Color;
+    m_pGroup->imageBack = m_pPath->text();
+    m_pGroup->imageMode = m_pPictureMode->currentIndex();
+    m_pGroup->drawGrid = m_pGrid->isChecked();
+    m_pGroup->magnetGrid = m_pMagnetic->isChecked();
+    m_pGroup->drawImageBack = m_pImage->isChecked();
+    if (m_bSizeShown)
+        m_pGroup->sceneRect = QRect(0, 0, m_pWidth->value(), m_pHeight->value());
+    accept();
+}
+
+void CGroupOptionsDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return)
+        OnOk();
+    else if (event->key() == Qt::Key_Escape)
+        reject();
+}

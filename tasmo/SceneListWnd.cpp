@@ -1,0 +1,23 @@
+#include "SceneListWnd.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+
+#include "SceneList.h"
+
+namespace tasmo {
+
+CSceneListWnd::CSceneListWnd(bool bScene, QWidget* parent) : QWidget(parent)
+{
+    m_pList = new CSceneList(bScene);
+    m_pScroll = new QScrollArea(this);
+    m_pScroll->setWidgetResizable(true);
+    m_pScroll->setAlignment(Qt::AlignCenter);
+    m_pScroll->setWidget(m_pList);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pScroll);
+}
+
+} // namespace tasmo

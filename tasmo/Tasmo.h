@@ -1,0 +1,171 @@
+#ifndef TASMO_H
+#define TASMO_H
+
+#include <QByteArray>
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+#include "IniFile.h"
+#include "TasmoPages.h"
+#include "TasmoRecords.h"
+#include "links/SpJson.h"
+
+class QTimer;
+class QUdpSocket;
+
+namespace tasmo {
+
+// Answers the network-interface question: true with the chosen address ("Auto" or an
+// IPv4 text) and its broadcast address, false when the user refused.
+using InterfaceChooser = std::function<bool(QString& ip, QString& broadcast)>;
+
+// Tasmo's window, drawn as a tablet, and the client of the phone/tablet protocol that
+// drives a running Dravik or Orbena. Client connection in TasmoConnection.cpp, its
+// messages in TasmoMessages.cpp.
+class Tasmo : public QWidget
+{
+    Q_OBJECT
+public:
+    // The client alone, feeding the given pages (tests).
+    explicit Tasmo(const CTasmoPages& pages, QWidget* parent = nullptr);
+    ~Tasmo() override;
+
+    // The interface question of the first connection; the default runs CGetNiDlg. Tests
+    // answer it (null restores the dialog).
+    static void SetInterfaceChooser(InterfaceChooser chooser);
+
+    void InitConnection(int clientPort, int serverPort);
+    bool Connect();
+    void Disconnect();
+    // Queued: into the one slot of the tick; otherwise sent at once to the target.
+    void SendPacket(const QByteArray& text, bool queue);
+    void ReadData(const QByteArray& data, const QString& sender);
+    // The leave message, at once, so that it goes before the socket does: a server forgets
+    // a client only when told.
+    void SendLeave();
+    void ReleaseCommands();
+
+    // Senders.
+    void SendAlive();
+    void SendSerial();
+    void SendState();
+    void SendSceneState();
+    void SendCmdState();
+    void SendDmxState();
+    void SendColor();
+    void SendCommand();
+
+    bool IsConnected() const { return m_bConnected; }
+    bool IsLost() const { return m_bLost; }
+    bool IsIdentified() const { return m_bIdentified; }
+    int ClientPort() const { return m_nClientPort; }
+    int ServerPort() const { return m_nServerPort; }
+    QString TargetAddress() const { return m_strTarget; }
+    QString BroadcastAddress() const { return m_strBroadcast; }
+    const QList<Scene>& Scenes() const { return m_scenes; }
+    const QList<Scene>& Programs() const { return m_programs; }
+    const Color& ColorRecord() const { return m_color; }
+    const Command& CommandRecord() const { return m_command; }
+    int PendingBytes() const { return m_buffer.size(); }
+
+    // The page shown: 0 scenes, 1 programs, 2 colour, 3 channels, 4 parameters.
+    int m_iPage = 2;
+    // The protocol's ports: the server's, and the interfaces' after the fallback. Only
+    // tests move them.
+    int m_nNormalClientPort = 8094;
+    int m_nNormalServerPort = 8093;
+    int m_nFallbackClientPort = 8012;
+    int m_nFallbackServerPort = 8011;
+
+public slots:
+    void OnTimer();
+    void ReadPacket();
+    void Refresh();
+    void OnSceneStateChanged(int iArea, int nId, bool bState);
+    void OnProgramStateChanged(int iArea, int nId, bool bState);
+    void OnColorChanged(unsigned char ucR, unsigned char ucG, unsigned char ucB, unsigned char ucW);
+    void OnColorStateChanged(bool bState);
+    void OnDimmerValueChanged(int value);
+    void OnSpeedValueChanged(int value);
+    void OnWhiteChanged(bool bWhite);
+    void OnBlackChanged(bool bBlack);
+    void OnNextChanged(bool bNext);
+    void OnPauseChanged(bool bPause);
+    void OnChannelOff();
+    void OnChannelValueChanged(int value);
+
+protected:
+    CTasmoPages m_pages;
+
+private:
+    // One queued message; a scene or program press is kept until it has gone.
+    struct Queued {
+        QByteArray text;
+        bool kept = false;
+    };
+    void Queue(const QByteArray& text, bool kept);
+    // A change of the live commands, sent while connected.
+    void ChangeCommand(const std::function<void()>& change);
+    void SendChannel(int level, bool on);
+    void SendNow(const QByteArray& text);
+    void Dispatch(int type, const SpJson& content, const QString& sender);
+    void ShowBox(const QString& text);
+
+    void readState(const SpJson& content);
+    void readButton(const SpJson& node, bool bScene, bool bUpdate, bool bStateList);
+    void readScene(const SpJson& node, bool bUpdate, bool bStateList);
+    void readSceneArray(const SpJson& node, bool bUpdate, bool bStateList);
+    void readProg(const SpJson& node, bool bUpdate, bool bStateList);
+    void readProgArray(const SpJson& node, bool bUpdate, bool bStateList);
+    void readSceneState(const SpJson& content);
+    void readColor(const SpJson& content);
+    void readCommand(const SpJson& content);
+    void readDmx(const SpJson& content);
+    void readUniverse(const SpJson& content);
+    void readUnivChannels(int universe, const SpJson& channels);
+    void readUnivChannel(int universe, const SpJson& channel);
+    void readSerial(const SpJson& content, const QString& sender);
+
+    QUdpSocket* m_socket = nullptr;
+    QTimer* m_timer = nullptr;
+    // The three clocks, in OBClock milliseconds.
+    qint64 m_aliveMs = 0;
+    qint64 m_receiveMs = 0;
+    qint64 m_requestMs = 0;
+
+protected:
+    CIniFile m_settings;
+    Scene m_scene;
+    Scene m_program;
+    Color m_color;
+    Command m_command;
+    DmxChan m_chan;
+    QList<Scene> m_scenes;
+    QList<Scene> m_programs;
+
+private:
+    int m_nClientPort = 8094;
+    int m_nServerPort = 8093;
+    bool m_bConnected = false;
+    bool m_bLost = false;
+    bool m_bIdentified = false;
+    bool m_bSkipSceneState = false;
+    // Reads are taken only from the server once one is the target (serial answers aside).
+    bool m_bTargetIsServer = false;
+    bool m_bBoxOpen = false;
+    QString m_strInterface;
+    QString m_strBroadcast = QStringLiteral("192.168.0.255");
+    QString m_strTarget = QStringLiteral("192.168.0.255");
+    bool m_bPending = false;
+    Queued m_pending;
+    QList<Queued> m_waiting;
+    QByteArray m_buffer;
+};
+
+} // namespace tasmo
+
+#endif

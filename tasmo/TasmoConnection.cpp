@@ -1,0 +1,291 @@
+// The client's transport: the bind, the search for a server, the 25 ms tick with its
+// keep-alive, loss, fallback and state requests, the queue, and the reassembly of what
+// arrives.
+#include "Tasmo.h"
+
+#include <QHostAddress>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUdpSocket>
+
+#include "GetNiDlg.h"
+#include "frame/OBClock.h"
+#include "widgets/OBBoxHook.h"
+
+namespace tasmo {
+
+namespace {
+
+enum { TICK_MS = 25, ALIVE_MS = 2000, LOST_MS = 5000, FALLBACK_MS = 1000, REQUEST_MS = 5000 };
+// Far above the largest state message: anything beyond is a stranger's or a lost piece's.
+constexpr int MAX_BUFFER = 1 << 20;
+// No message of the protocol nests deeper than a few levels.
+constexpr int MAX_DEPTH = 16;
+// Presses that wait behind one another for their tick.
+constexpr int MAX_WAITING = 64;
+
+InterfaceChooser& ChooserSlot()
+{
+    static InterfaceChooser chooser;
+    return chooser;
+}
+
+bool RunInterfaceDialog(QString& ip, QString& broadcast)
+{
+    CGetNiDlg dlg(nullptr);
+    if (RunOBBox(dlg, COBBoxInfo{OB_BOX_DIALOG, dlg.windowTitle(), QString()}) != QDialog::Accepted)
+        return false;
+    ip = dlg.GetIp();
+    broadcast = dlg.GetBroadcast();
+    return true;
+}
+
+qint64 Now() { return OBClock().NowMs(); }
+
+} // namespace
+
+void Tasmo::SetInterfaceChooser(InterfaceChooser chooser) { ChooserSlot() = std::move(chooser); }
+
+void Tasmo::Refresh() { InitConnection(m_nNormalClientPort, m_nNormalServerPort); }
+
+void Tasmo::InitConnection(int clientPort, int serverPort)
+{
+    Disconnect();
+    m_nClientPort = clientPort;
+    m_nServerPort = serverPort;
+    Connect();
+    if (!m_bConnected)
+        return;
+    if (!m_pages.params || m_pages.params->IsServerListEmpty()) {
+        m_strTarget = m_strBroadcast;
+        m_bTargetIsServer = false;
+        if (m_pages.params)
+            m_pages.params->SetIp(m_strTarget);
+        SendSerial();
+    } else {
+        SendState();
+    }
+}
+
+bool Tasmo::Connect()
+{
+    if (!m_socket) {
+        QString ip, broadcast;
+        const InterfaceChooser& chooser = ChooserSlot();
+        if (!(chooser ? chooser(ip, broadcast) : RunInterfaceDialog(ip, broadcast)) || ip.isEmpty())
+            return false;
+        m_strInterface = ip;
+        m_strBroadcast = broadcast;
+        m_socket = new QUdpSocket(this);
+        connect(m_socket, &QUdpSocket::readyRead, this, &Tasmo::ReadPacket);
+    }
+    // IPv4 only: the server list and the address fields hold IPv4 texts, and a dual-stack
+    // socket would report senders as "::ffff:a.b.c.d".
+    const QHostAddress address = m_strInterface == QLatin1String("Auto") ? QHostAddress(QHostAddress::AnyIPv4)
+                                                                         : QHostAddress(m_strInterface);
+    if (!m_socket->bind(address, quint16(m_nClientPort), QUdpSocket::ReuseAddressHint)) {
+        ShowBox(QStringLiteral("Cannot connect to the Network Interface"));
+        return false;
+    }
+    m_bConnected = true;
+    m_bLost = false;
+    m_bIdentified = false;
+    m_aliveMs = m_receiveMs = m_requestMs = Now();
+    if (!m_timer) {
+        m_timer = new QTimer(this);
+        connect(m_timer, &QTimer::timeout, this, &Tasmo::OnTimer);
+        m_timer->start(TICK_MS);
+    }
+    update();
+    return true;
+}
+
+void Tasmo::Disconnect()
+{
+    if (!m_bConnected)
+        return;
+    m_socket->abort();
+    m_bConnected = false;
+}
+
+void Tasmo::ShowBox(const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Error"), text, QMessageBox::Ok, this);
+    RunOBBox(box, COBBoxInfo{OB_BOX_WARNING, box.windowTitle(), text});
+}
+
+void Tasmo::OnTimer()
+{
+    if (!m_bConnected)
+        return;
+    const qint64 now = Now();
+    if (!m_bLost && now - m_receiveMs > LOST_MS) {
+        m_bLost = true;
+        update();
+        return;
+    }
+    if (!m_bIdentified) {
+        if (m_nClientPort != m_nFallbackClientPort && now - m_requestMs > FALLBACK_MS)
+            InitConnection(m_nFallbackClientPort, m_nFallbackServerPort);
+        return;
+    }
+    if (now - m_aliveMs > ALIVE_MS) {
+        SendAlive();
+        return;
+    }
+    if (m_bLost)
+        return;
+    if (m_bPending) {
+        SendNow(m_pending.text);
+        m_bPending = !m_waiting.isEmpty();
+        if (m_bPending)
+            m_pending = m_waiting.takeFirst();
+        return;
+    }
+    if (now - m_requestMs > REQUEST_MS) {
+        switch (m_iPage) {
+        case 0:
+        case 1: SendSceneState(); break;
+        case 2: SendCmdState(); break;
+        case 3: SendDmxState(); break;
+        default: break;
+        }
+        m_requestMs = now;
+    }
+}
+
+void Tasmo::SendPacket(const QByteArray& text, bool queue)
+{
+    if (queue)
+        Queue(text, false);
+    else
+        SendNow(text);
+}
+
+// One slot, as the tick sends one datagram: a newer message replaces the one waiting, so
+// a dragged slider reaches the server as its latest value. A scene or program press is
+// never replaced: what comes after it waits for the next tick.
+void Tasmo::Queue(const QByteArray& text, bool kept)
+{
+    if (!m_bPending || !m_pending.kept) {
+        m_pending = Queued{text, kept};
+        m_bPending = true;
+        return;
+    }
+    if (!kept && !m_waiting.isEmpty() && !m_waiting.last().kept)
+        m_waiting.last() = Queued{text, kept};
+    else if (m_waiting.size() < MAX_WAITING)
+        m_waiting << Queued{text, kept};
+}
+
+void Tasmo::SendNow(const QByteArray& text)
+{
+    if (!m_socket)
+        return;
+    const int zero = text.indexOf('\0');
+    m_socket->writeDatagram(zero < 0 ? text : text.left(zero), QHostAddress(m_strTarget), quint16(m_nServerPort));
+}
+
+void Tasmo::ReadPacket()
+{
+    while (m_socket && m_socket->hasPendingDatagrams()) {
+        const qint64 size = m_socket->pendingDatagramSize();
+        if (size < 1) {
+            QByteArray dummy;
+            m_socket->readDatagram(dummy.data(), 0);
+            return;
+        }
+        QByteArray datagram(int(size), Qt::Uninitialized);
+        QHostAddress sender;
+        const qint64 read = m_socket->readDatagram(datagram.data(), size, &sender);
+        if (read <= 0)
+            continue;
+        datagram.truncate(int(read));
+        ReadData(datagram, sender.toString());
+    }
+}
+
+void Tasmo::ReadData(const QByteArray& data, const QString& sender)
+{
+    const int zero = data.indexOf('\0');
+    const QByteArray text = zero < 0 ? data : data.left(zero);
+    // Once a server is chosen, a stranger may only answer the search for servers.
+    const bool stranger = m_bTargetIsServer && sender != m_strTarget;
+    QByteArray message;
+    if (!text.endsWith("!#(")) {
+        message = text;
+    } else {
+        if (stranger)
+            return;
+        m_buffer += text.left(text.size() - 3);
+        if (m_buffer.size() > MAX_BUFFER) {
+            m_buffer.clear();
+            return;
+        }
+        const QString decoded = QString::fromUtf8(m_buffer);
+        if (decoded.count(QLatin1Char('{')) != decoded.count(QLatin1Char('}')))
+            return;
+        message = m_buffer;
+        m_buffer.clear();
+    }
+    const bool isObject = message.startsWith('{') && message.endsWith('}');
+    const bool isArray = message.startsWith('[') && message.endsWith(']');
+    if (!isObject && !isArray)
+        return;
+    bool tooDeep = false;
+    const SpJson::parser_callback_t depthCheck = [&tooDeep](int depth, SpJson::parse_event_t, SpJson&) {
+        if (depth > MAX_DEPTH)
+            tooDeep = true;
+        return !tooDeep;
+    };
+    const SpJson doc = SpJson::parse(message.constData(), message.constData() + message.size(), depthCheck, false);
+    if (tooDeep || !doc.is_object())
+        return;
+    int type = 0;
+    const SpJson* content = nullptr;
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        if (it.key() == "typ") {
+            type = SpJsonInt(it.value());
+            if (stranger && type != 15)
+                return;
+            if (type == 1) {
+                m_receiveMs = Now();
+                if (m_bLost) {
+                    m_bLost = false;
+                    update();
+                }
+            } else if (type == 2 && !m_bBoxOpen) {
+                // One box at a time, however many servers say so.
+                m_bBoxOpen = true;
+                ShowBox(QStringLiteral("Number of users max exceeded"));
+                m_bBoxOpen = false;
+            }
+        } else if (it.key() == "content") {
+            content = &it.value();
+            if (content->is_object())
+                break;
+        }
+    }
+    if (stranger && type != 15)
+        return;
+    if (content)
+        Dispatch(type, *content, sender);
+}
+
+void Tasmo::Dispatch(int type, const SpJson& content, const QString& sender)
+{
+    switch (type) {
+    case 7: readState(content); break;
+    case 8: readScene(content, true, false); break;
+    case 9: readProg(content, true, false); break;
+    case 10: readColor(content); break;
+    case 11: readCommand(content); break;
+    case 12: readDmx(content); break;
+    case 13: readUniverse(content); break;
+    case 15: readSerial(content, sender); break;
+    case 18: readSceneState(content); break;
+    default: break;   // 5, the address answer, is never asked for
+    }
+}
+
+} // namespace tasmo

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "frame/OBResources.h"
+#include "frame/OBTranslate.h"
+
+// Checks the word table the programs ship, cell by cell: a crew that switches the language
+// must never meet an English word, a blank label, or a message whose %1 lost its value.
+namespace {
+
+QVector<QStringList> ShippedRows()
+{
+    InitOBResources();
+    QFile file(QStringLiteral(":/Dravik/Resources/Words.tsv"));
+    QVector<QStringList> rows;
+    if (!file.open(QIODevice::ReadOnly))
+        return rows;
+    QList<QByteArray> lines = file.readAll().split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (const QByteArray& line : lines)
+        rows.append(QString::fromUtf8(line).split(QLatin1Char('\t')));
+    return rows;
+}
+
+// What a translation must carry over from the English text: the argument and line-break
+// markers (the code fills or splits on them) and the menu accelerator.
+QStringList Markers(const QString& english)
+{
+    static const QRegularExpression marker(QStringLiteral("%\\d+|%s|\\\\n|&"));
+    QStringList found;
+    auto it = marker.globalMatch(english);
+    while (it.hasNext())
+        found << it.next().captured();
+    return found;
+}
+
+bool EndsWithColon(const QString& s)
+{
+    const QString t = s.trimmed();
+    return t.endsWith(QLatin1Char(':')) || t.endsWith(QChar(0xFF1A));  // full-width colon
+}
+
+}  // namespace
+
+TEST(WordTable, EveryRowHasFifteenLanguagesNamedInTheirOwnTongue)
+{
+    const QVector<QStringList> rows = ShippedRows();
+    ASSERT_GT(rows.size(), 600);
+    const QStringList titles = {"English", "Français", "Deutsch", "Nederlands", "Español",
+                                "Italiano", "Português (Brasil)", "Čeština", "Polski",
+                                "Русский", "Ελληνικά", "简体中文", "繁體中文", "한국어", "日本語"};
+    EXPECT_EQ(rows.first(), titles);
+    int badRows = 0;
+    for (int n = 0; n < rows.size(); ++n)
+        if (rows[n].size() != COBTranslate::NB_LANGUAGES && ++badRows <= 10)
+            ADD_FAILURE() << "word " << n << " has " << rows[n].size() << " cells";
+    EXPECT_EQ(badRows, 0);
+}
+
+TEST(WordTable, EveryEnglishWordIsTranslatedWithItsMarkers)
+{
+    const QVector<QStringList> rows = ShippedRows();
+    ASSERT_FALSE(rows.isEmpty());
+    const QStringList& titles = rows.first();
+    QStringList faults;
+    for (int n = 1; n < rows.size(); ++n) {
+        const QStringList& row = rows[n];
+        if (row.isEmpty() || row.first().isEmpty())
+            continue;
+        const QString& english = row.first();
+        const QStringList markers = Markers(english);
+        for (int lang = 1; lang < row.size() && lang < titles.size(); ++lang) {
+            const QString& text = row[lang];
+            const QString where = QStringLiteral("word %1 in %2: ").arg(n).arg(titles[lang]);
+            if (text.trimmed().isEmpty()) {
+                faults << where + QStringLiteral("empty");
+                continue;
+            }
+            for (const QString& m : markers)
+                if (text.count(m) < english.count(m))
+                    faults << where + QStringLiteral("lost \"%1\"").arg(m);
+            // Labels joined to a value keep their separator.
+            if (english.endsWith(QLatin1Char(' ')) != text.endsWith(QLatin1Char(' ')))
+                faults << where + QStringLiteral("trailing space differs");
+            if (EndsWithColon(english) && !EndsWithColon(text))
+                faults << where + QStringLiteral("lost its colon");
+        }
+    }
+    for (int i = 0; i < faults.size() && i < 20; ++i)
+        ADD_FAILURE() << faults[i].toStdString();
+    EXPECT_EQ(faults.size(), 0);
+}

@@ -1,0 +1,418 @@
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QUdpSocket>
+
+#include "TasmoClientBench.h"
+#include "support/Datagrams.h"
+#include "widgets/OBBoxHook.h"
+
+using tasmo::Tasmo;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const quint16 BASE = 51000;
+
+QByteArray Msg(const char* text) { return QByteArray(text); }
+
+void FillHost(CSpServer& server)
+{
+    server.m_scenes = {{"A", 1, 0, 1, false}, {"B", 2, 1, 1, true}};
+    server.m_programs = {{"P", 1, -1, 3, false}};
+    server.m_r = 10;
+    server.m_g = 20;
+    server.m_b = 30;
+    server.m_bColorOn = true;
+    server.m_iDimmer = 70;
+}
+
+// Boxes the client opened, answered at once.
+struct BoxCounter {
+    BoxCounter()
+    {
+        SetOBBoxHook([this](QDialog* box, const COBBoxInfo& info) {
+            texts << info.text;
+            if (during)
+                during();
+            box->close();
+        });
+    }
+    ~BoxCounter() { SetOBBoxHook(nullptr); }
+    QStringList texts;
+    std::function<void()> during;
+};
+
+} // namespace
+
+TEST(TasmoClient, TheProtocolPortsAreTheDefaults)
+{
+    CFakeTasmoPages fake;
+    Tasmo client(fake.Pages());
+    EXPECT_EQ(client.m_nNormalServerPort, 8093);
+    EXPECT_EQ(client.m_nNormalClientPort, 8094);
+    EXPECT_EQ(client.m_nFallbackServerPort, 8011);
+    EXPECT_EQ(client.m_nFallbackClientPort, 8012);
+    EXPECT_EQ(client.TargetAddress(), "192.168.0.255");
+    EXPECT_FALSE(client.IsConnected());
+}
+
+TEST(TasmoClient, FindsRegistersAndKeepsTheServer)
+{
+    CTasmoClientBench b(TasmoTestPorts(BASE));
+    ASSERT_TRUE(b.serverUp);
+    FillHost(b.server);
+    b.client->Refresh();
+    EXPECT_EQ(b.fake.log, QStringList({"setip 127.0.0.1"}));
+    EXPECT_EQ(b.client->TargetAddress(), "127.0.0.1");
+    b.Pump();
+    EXPECT_EQ(b.fake.Lines("serial"), QStringList({"serial 0000 127.0.0.1"}));
+    EXPECT_TRUE(b.server.GetClients().contains("127.0.0.2"));
+    EXPECT_EQ(b.fake.Lines("update").size(), 1);
+    EXPECT_TRUE(b.client->IsIdentified());
+    ASSERT_EQ(b.client->Scenes().size(), 2);
+    EXPECT_EQ(b.client->Scenes()[1].name, "B");
+    EXPECT_EQ(b.client->Scenes()[1].area, 1);
+    EXPECT_TRUE(b.client->Scenes()[1].state);
+    ASSERT_EQ(b.client->Programs().size(), 1);
+    EXPECT_EQ(b.client->Programs()[0].area, -1);
+    EXPECT_EQ(b.client->Programs()[0].l, 3);
+    EXPECT_EQ(b.client->ColorRecord().g, 20);
+    EXPECT_TRUE(b.client->ColorRecord().state);
+    EXPECT_EQ(b.client->CommandRecord().dimmer, 70);
+
+    // Keep-alives every 2 s; each echo restarts the receive clock, so no loss after 5 s.
+    b.clock.AdvanceMs(2001);
+    b.client->OnTimer();
+    b.Pump();
+    b.clock.AdvanceMs(3500);
+    b.client->OnTimer();
+    EXPECT_FALSE(b.client->IsLost());
+    b.clock.AdvanceMs(2000);
+    b.client->OnTimer();   // a keep-alive that gets no answer
+    b.clock.AdvanceMs(1600);
+    b.client->OnTimer();
+    EXPECT_TRUE(b.client->IsLost()) << "5 s since the last echo";
+}
+
+TEST(TasmoClient, WithoutAServerFallsBackOnceThenIsLost)
+{
+    CTasmoClientBench b(TasmoTestPorts(BASE), false);
+    QUdpSocket server, fallback;
+    ASSERT_TRUE(server.bind(QHostAddress("127.0.0.1"), b.serverPort));
+    ASSERT_TRUE(fallback.bind(QHostAddress("127.0.0.1"), b.fallbackServerPort));
+    b.client->Refresh();
+    auto first = TakeDatagrams(server);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(Json::parse(first[0].toStdString())["typ"], 14);
+
+    b.clock.AdvanceMs(1000);
+    b.client->OnTimer();
+    EXPECT_EQ(b.client->ClientPort(), b.clientPort) << "not before 1000 ms have passed";
+    b.clock.AdvanceMs(1);
+    b.client->OnTimer();
+    EXPECT_EQ(b.client->ClientPort(), b.fallbackClientPort);
+    auto second = TakeDatagrams(fallback);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(Json::parse(second[0].toStdString())["typ"], 14);
+
+    for (int i = 0; i < 4; ++i) {
+        b.clock.AdvanceMs(1200);
+        b.client->OnTimer();
+    }
+    EXPECT_TRUE(TakeDatagrams(fallback).empty()) << "no second fallback";
+    EXPECT_TRUE(TakeDatagrams(server).empty());
+    EXPECT_EQ(b.client->ClientPort(), b.fallbackClientPort);
+    EXPECT_FALSE(b.client->IsLost()) << "4800 ms after the fallback's bind";
+    b.clock.AdvanceMs(201);
+    b.client->OnTimer();
+    EXPECT_TRUE(b.client->IsLost());
+}
+
+TEST(TasmoClient, TheQueueSendsOneMessagePerTickAndKeepsPresses)
+{
+    CTasmoClientBench b(TasmoTestPorts(BASE));
+    FillHost(b.server);
+    b.Identify();
+    b.client->OnDimmerValueChanged(10);
+    b.client->OnDimmerValueChanged(255);
+    b.Run(25);
+    EXPECT_EQ(b.messages, QList<int>({11}));
+    EXPECT_EQ(b.server.m_iDimmer, 100);
+
+    b.messages.clear();
+    b.client->OnSceneStateChanged(0, 1, false);
+    b.client->OnSpeedValueChanged(0);
+    b.Run(25);
+    EXPECT_EQ(b.messages, QList<int>({8})) << "the press goes first";
+    b.Run(25);
+    EXPECT_EQ(b.messages, QList<int>({8, 11})) << "the slider on the next tick";
+    EXPECT_EQ(b.server.m_iSpeed, 0);
+
+    // A press that releases the colour: the colour-off is replaced by the press.
+    b.messages.clear();
+    b.fake.color.onRelease = [&b] { b.client->OnColorStateChanged(false); };
+    b.client->OnSceneStateChanged(0, 2, true);
+    b.Run(100);
+    EXPECT_EQ(b.messages, QList<int>({8}));
+}
+
+TEST(TasmoClient, WhileLostAChangeWaitsForTheEcho)
+{
+    CTasmoClientBench b(TasmoTestPorts(BASE));
+    b.Identify();
+    b.clock.AdvanceMs(5001);
+    b.client->OnTimer();
+    ASSERT_TRUE(b.client->IsLost());
+    b.client->OnColorChanged(1, 2, 3, 4);
+    b.client->OnTimer();   // the keep-alive
+    b.client->OnTimer();
+    EXPECT_TRUE(b.messages.isEmpty());
+    b.Pump();              // its echo
+    EXPECT_FALSE(b.client->IsLost());
+    EXPECT_TRUE(b.messages.isEmpty());
+    b.client->OnTimer();
+    b.Pump();
+    EXPECT_EQ(b.messages, QList<int>({10}));
+    EXPECT_EQ(b.server.m_g, 2);
+    EXPECT_EQ(b.server.m_w, 4);
+    EXPECT_TRUE(b.server.m_bColorOn);
+}
+
+TEST(TasmoClient, StateRequestsFollowThePageShown)
+{
+    CTasmoClientBench b(TasmoTestPorts(BASE));
+    b.Identify();
+    b.client->m_iPage = 4;
+    b.Run(10100);
+    EXPECT_TRUE(b.states.isEmpty());
+    b.client->m_iPage = 3;
+    b.Run(10100);
+    EXPECT_EQ(b.states, QList<int>({2, 2}));
+    EXPECT_FALSE(b.client->IsLost());
+}
+
+TEST(TasmoClient, NothingLeavesWhileNotConnected)
+{
+    CTasmoClientBench b(TasmoTestPorts(BASE));
+    b.client->OnSceneStateChanged(0, 1, true);
+    b.client->OnColorChanged(1, 1, 1, 1);
+    EXPECT_EQ(b.fake.log, QStringList({"release"})) << "the press still releases the colour page";
+    b.Identify();
+    b.Run(100);
+    EXPECT_TRUE(b.messages.isEmpty());
+}
+
+TEST(TasmoClient, CommandsCarryTheSliderAndTheStep)
+{
+    CTasmoClientBench b(TasmoTestPorts(BASE));
+    b.Identify();
+    for (auto row : {std::pair<int, int>{255, 100}, {128, 50}, {1, 0}}) {
+        b.client->OnDimmerValueChanged(row.first);
+        b.Run(25);
+        EXPECT_EQ(b.server.m_iDimmer, row.second) << row.first;
+    }
+    b.client->OnNextChanged(true);
+    b.Run(25);
+    EXPECT_TRUE(b.server.m_bNext);
+    b.client->OnPauseChanged(true);
+    b.Run(25);
+    EXPECT_FALSE(b.server.m_bNext) << "the step is sent once";
+    EXPECT_TRUE(b.server.m_bHold);
+}
+
+TEST(TasmoClient, ChannelMessagesNameTheFaderChannel)
+{
+    CTasmoClientBench b(TasmoTestPorts(BASE));
+    b.server.AllocateUniverseData(2);
+    b.Identify();
+    b.fake.channels.universe = 2;
+    b.fake.channels.faderChannel = 38;
+    b.client->OnChannelValueChanged(200);
+    b.Run(25);
+    EXPECT_EQ(b.server.m_iChannel, 37);
+    EXPECT_EQ(b.server.m_iChannelUniverse, 2);
+    EXPECT_EQ(b.server.m_iChannelLevel, 200);
+    EXPECT_TRUE(b.server.m_bChannelOn);
+    b.client->OnChannelOff();
+    b.Run(25);
+    EXPECT_FALSE(b.server.m_bChannelOn);
+    EXPECT_EQ(b.server.m_iChannelLevel, 0);
+}
+
+TEST(TasmoClient, MessagesReachThePagesAsTheyAreRead)
+{
+    struct Row {
+        const char* message;
+        QStringList calls;
+    };
+    const Row rows[] = {
+        {R"({"typ":10,"content":{"s":true}})", {"color 255 255 255 255 rgbw0 on | bo0 next0 prev0 white0 hold0 dim50 speed50"}},
+        {R"({"typ":11,"content":{"bo":true}})", {"color 0 0 0 0 rgbw0 off | bo1 next0 prev0 white0 hold0 dim50 speed50"}},
+        {R"({"content":{"id":1,"a":0,"s":true},"typ":8})", {}},
+        {R"({"typ":8,"content":{"id":4,"a":2,"l":1,"s":false,"n":"D\u00e9cor"}})", {"scene 4 a2 l1 off refresh Décor"}},
+        {R"({"typ":9,"content":{"id":3,"a":5,"s":true}})", {"release", "program 3 a-1 l0 on refresh "}},
+        {R"({"typ":13,"content":{"channels":[{"c":1,"l":5}],"universe":0}})", {"universe 0"}},
+        {R"({"typ":13,"content":{"universe":1,"channels":[{"l":9,"c":4,"s":true},{"c":600,"l":1},{"c":7,"l":300}]}})",
+         {"clear u1", "state u1 c4 on", "level u1 c7 44", "universe 1"}},
+        {R"({"typ":13,"content":{"universe":40,"channels":[{"c":1,"l":5}]}})", {"universe 40"}},
+        {R"({"typ":12,"content":{"chan":3,"univ":1,"level":"x","s":true}})", {"chan u1 c3 l0 on"}},
+        {R"({"typ":18,"content":{"scn":{"typ":8,"content":[{"id":2,"a":0}]}}})",
+         {"scene reset", "scene 2 a0 l0 on ", "scene repaint"}},
+        {R"({"typ":18,"content":{"prg":{"typ":9,"content":[]}}})", {"program reset", "program repaint"}},
+        {R"({"typ":18,"content":{"scn":{"typ":8,"content":{"id":2}}}})", {}},
+        {R"({"typ":5,"content":{"ip":"1.2.3.4"}})", {}},
+    };
+    for (const Row& row : rows) {
+        CFakeTasmoPages fake;
+        Tasmo client(fake.Pages());
+        client.ReadData(Msg(row.message), "127.0.0.1");
+        EXPECT_EQ(fake.log, row.calls) << row.message;
+    }
+}
+
+TEST(TasmoClient, AFullStateWithoutColourKeepsTheRecord)
+{
+    CFakeTasmoPages fake;
+    Tasmo client(fake.Pages());
+    client.ReadData(Msg(R"({"typ":10,"content":{"color":{"r":1,"g":2,"b":3,"w":4},"rgbw":true,"s":true}})"), "127.0.0.1");
+    fake.log.clear();
+    client.ReadData(Msg(R"({"typ":7,"content":{"scn":{"typ":8,"content":[{"n":"x","id":1,"a":0,"l":1,"s":false}]},"prg":{"typ":9,"content":[]}}})"),
+                    "127.0.0.1");
+    EXPECT_EQ(fake.log, QStringList({"update"}));
+    EXPECT_EQ(client.ColorRecord().g, 2);
+    EXPECT_TRUE(client.ColorRecord().rgbw);
+    EXPECT_EQ(client.Scenes().size(), 1);
+    EXPECT_TRUE(client.IsIdentified());
+}
+
+TEST(TasmoClient, TheSceneStateAfterAPressIsSkipped)
+{
+    CTasmoClientBench b(TasmoTestPorts(BASE), false);
+    b.client->Refresh();
+    ASSERT_TRUE(b.client->IsConnected());
+    b.fake.log.clear();
+    b.client->OnSceneStateChanged(0, 1, false);
+    const QByteArray state(R"({"typ":18,"content":{"scn":{"typ":8,"content":[{"id":1,"a":0}]}}})");
+    b.client->ReadData(state, "127.0.0.1");
+    EXPECT_TRUE(b.fake.log.isEmpty());
+    b.client->ReadData(state, "127.0.0.1");
+    EXPECT_EQ(b.fake.log.size(), 3);
+}
+
+TEST(TasmoClient, PiecesAreJoinedByTheirBraces)
+{
+    CTasmoClientBench b(TasmoTestPorts(BASE));
+    for (int i = 1; i <= 40; ++i)
+        b.server.m_scenes << CSpServer::Scene{QStringLiteral("Scene number %1").arg(i).toStdString(), i, 0, 1, false};
+    b.Identify();
+    EXPECT_EQ(b.fake.Lines("update").size(), 1);
+    EXPECT_EQ(b.client->Scenes().size(), 40);
+    EXPECT_EQ(b.client->PendingBytes(), 0);
+
+    CFakeTasmoPages fake;
+    Tasmo client(fake.Pages());
+    client.ReadData(Msg(R"({"typ":10,"content":{"s":true,!#()"), "127.0.0.1");
+    EXPECT_TRUE(fake.log.isEmpty());
+    client.ReadData(Msg(R"("rgbw":false}}!#()"), "127.0.0.1");
+    EXPECT_EQ(fake.log.size(), 1);
+    EXPECT_EQ(client.PendingBytes(), 0);
+
+    // A brace inside a name never balances: the buffer waits, whole messages still pass.
+    fake.log.clear();
+    client.ReadData(Msg(R"({"typ":9,"content":{"n":"a{b","id":1,"s":true}}!#()"), "127.0.0.1");
+    EXPECT_GT(client.PendingBytes(), 0);
+    client.ReadData(Msg(R"({"typ":10,"content":{"s":false}})"), "127.0.0.1");
+    EXPECT_EQ(fake.log.size(), 1);
+    EXPECT_GT(client.PendingBytes(), 0);
+    client.SendSceneState();
+    EXPECT_EQ(client.PendingBytes(), 0);
+}
+
+TEST(TasmoClient, OnlyTheChosenServerIsHeard)
+{
+    CTasmoClientBench b(TasmoTestPorts(BASE));
+    b.Identify();
+    b.fake.log.clear();
+    const QByteArray state(R"({"typ":7,"content":{"scn":{"typ":8,"content":[]}}})");
+    b.client->ReadData(state, "127.0.0.9");
+    b.client->ReadData(Msg(R"({"typ":10,"content":{"s":true}})"), "127.0.0.9");
+    b.client->ReadData(Msg(R"({"typ":10,!#()"), "127.0.0.9");
+    EXPECT_TRUE(b.fake.log.isEmpty());
+    EXPECT_EQ(b.client->PendingBytes(), 0);
+    EXPECT_EQ(b.client->Scenes().size(), 0);
+    b.client->ReadData(Msg(R"({"typ":15,"content":{"serial":"0000"}})"), "127.0.0.9");
+    EXPECT_EQ(b.fake.Lines("serial"), QStringList({"serial 0000 127.0.0.9"})) << "servers are still found";
+    b.client->ReadData(state, "127.0.0.1");
+    EXPECT_EQ(b.fake.Lines("update").size(), 1);
+}
+
+TEST(TasmoClient, OneServerFullBoxAtATime)
+{
+    BoxCounter boxes;
+    CFakeTasmoPages fake;
+    Tasmo client(fake.Pages());
+    const QByteArray full(R"({"typ":2})");
+    boxes.during = [&client, &full] { client.ReadData(full, "127.0.0.1"); };
+    client.ReadData(full, "127.0.0.1");
+    EXPECT_EQ(boxes.texts, QStringList({"Number of users max exceeded"}));
+    boxes.during = nullptr;
+    client.ReadData(full, "127.0.0.1");
+    EXPECT_EQ(boxes.texts.size(), 2) << "a later message opens its box again";
+}
+
+TEST(TasmoClient, HostileDatagramsChangeNothing)
+{
+    CFakeTasmoPages fake;
+    Tasmo client(fake.Pages());
+    QByteArray deep = QByteArray(R"({"typ":7,"content":)") + QByteArray(5000, '[') + QByteArray(5000, ']') + "}";
+    const QByteArray rows[] = {
+        "not json", "[1,2", R"({"typ":"x"})", R"({"typ":7,"content":5})", R"({"typ":8,"content":[1]})",
+        R"([{"typ":7}])", R"({"typ":13,"content":{"universe":0,"channels":7}})", deep,
+        R"({"typ":15,"content":{"serial":5}})",
+    };
+    for (const QByteArray& row : rows)
+        client.ReadData(row, "127.0.0.1");
+    EXPECT_EQ(fake.log, QStringList({"universe 0", "serial  127.0.0.1"}));
+    EXPECT_FALSE(client.IsIdentified());
+
+    const QByteArray piece = QByteArray(1000, '{') + "!#(";
+    int largest = 0;
+    for (int i = 0; i < 2100; ++i) {
+        client.ReadData(piece, "127.0.0.1");
+        largest = std::max(largest, client.PendingBytes());
+    }
+    EXPECT_LE(largest, 1 << 20);
+}
+
+TEST(TasmoClient, AFailedBindSaysSo)
+{
+    BoxCounter boxes;
+    CTasmoLoopbackChoice elsewhere("192.0.2.1", "192.0.2.255");
+    CFakeTasmoPages fake;
+    Tasmo client(fake.Pages());
+    client.Refresh();
+    EXPECT_FALSE(client.IsConnected());
+    EXPECT_EQ(boxes.texts, QStringList({"Cannot connect to the Network Interface"}));
+}
+
+TEST(TasmoClient, ARefusedDialogLeavesNoSocket)
+{
+    tasmo::Tasmo::SetInterfaceChooser([](QString&, QString&) { return false; });
+    CFakeTasmoPages fake;
+    Tasmo client(fake.Pages());
+    client.Refresh();
+    EXPECT_FALSE(client.IsConnected());
+    tasmo::Tasmo::SetInterfaceChooser(nullptr);
+}
+
+TEST(TasmoClient, LeavingIsToldToTheServer)
+{
+    CTasmoClientBench b(TasmoTestPorts(BASE));
+    b.Identify();
+    ASSERT_TRUE(b.server.GetClients().contains("127.0.0.2"));
+    b.client->SendLeave();
+    b.Pump();
+    EXPECT_FALSE(b.server.GetClients().contains("127.0.0.2"));
+}
