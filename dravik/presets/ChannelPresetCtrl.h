@@ -94,6 +94,7 @@ private:
     void SendCoarse(int level);
     void SendFine(int value);
     void ApplyEditMode();
+    void EditTriggerOf(bool bFine);
     void ClearSelectionSilently();
     bool HasPresets() const { return !m_listPresets.isEmpty(); }
 

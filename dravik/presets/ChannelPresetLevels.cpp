@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
+#include <QScopedValueRollback>
 
 #include "fixtures/Fixture.h"
 #include "fixtures/OBChannel.h"
@@ -19,25 +20,8 @@
 
 namespace {
 
-// Sets the updating flag for a scope: the control's own widget moves are not the user's.
-class CUpdating
-{
-public:
-    explicit CUpdating(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
-    ~CUpdating() { m_flag = m_old; }
-
-private:
-    bool& m_flag;
-    bool m_old;
-};
-
-const COBTrigger* TriggerAt(obChannelType eType, bool bFine, int nIndex)
-{
-    if (!pShow || eType < 0 || static_cast<int>(eType) >= OB_CHANNEL_TYPE_SLOTS)
-        return nullptr;
-    const QList<COBTrigger>& list = pShow->presetTriggers[bFine ? 1 : 0][eType];
-    return nIndex >= 0 && nIndex < list.size() ? &list[nIndex] : nullptr;
-}
+// The updating flag for a scope: the control's own widget moves are not the user's.
+using CUpdating = QScopedValueRollback<bool>;
 
 } // namespace
 
@@ -126,7 +110,7 @@ void CChannelPresetCtrl::OnPresetChanged(int iPreset, bool bRightClick)
         value = bRightClick ? preset->dmxDefault : m_listValues[iPreset];
     {
         // A range that clamps the slider must not count as the user's move.
-        CUpdating updating(m_bUpdating);
+        CUpdating updating(m_bUpdating, true);
         if (m_bCommon)
             m_pSlider->SetRange(0, 100);
         else
@@ -151,7 +135,7 @@ void CChannelPresetCtrl::OnModeChanged(bool bActiv)
         return;
     }
     {
-        CUpdating updating(m_bUpdating);
+        CUpdating updating(m_bUpdating, true);
         ClearSelection();
         if (pShow && m_pChannel) {
             if (m_bCommon)
@@ -194,7 +178,7 @@ void CChannelPresetCtrl::SetChanMode(int eMode, bool bForce)
 
 void CChannelPresetCtrl::ClearSelectionSilently()
 {
-    CUpdating updating(m_bUpdating);
+    CUpdating updating(m_bUpdating, true);
     ClearSelection();
 }
 
@@ -211,7 +195,7 @@ void CChannelPresetCtrl::ClearSelection()
 
 void CChannelPresetCtrl::SetMsbDmxLevel(unsigned char ucLevel)
 {
-    CUpdating updating(m_bUpdating);
+    CUpdating updating(m_bUpdating, true);
     m_iCurrentPreset = -1;
     m_pPresetList->GetList()->ClearSelection();
     m_pSlider->SetRange(0, 255);
@@ -225,7 +209,7 @@ void CChannelPresetCtrl::SetLsbDmxLevel(unsigned char ucLevel)
 {
     if (!m_b16Bit)
         return;
-    CUpdating updating(m_bUpdating);
+    CUpdating updating(m_bUpdating, true);
     m_pFineSlider->SetValue(ucLevel, false);
     SendFine(ucLevel);
     ApplyEditMode();
@@ -269,7 +253,7 @@ void CChannelPresetCtrl::UpdateDmxLevel(CFixture* pFixture, unsigned char** leve
     const COBChannel* fineChannel = m_b16Bit ? channel->GetFineChannel() : nullptr;
     const int fine = fineChannel ? levelAt(fineChannel) : 0;
 
-    CUpdating updating(m_bUpdating);
+    CUpdating updating(m_bUpdating, true);
     if (coarse == 0) {
         ClearSelection();
         return;
@@ -290,8 +274,8 @@ void CChannelPresetCtrl::UpdateTrigger()
 {
     if (m_bMaster)
         return;
-    const COBTrigger* coarse = TriggerAt(m_eChannelType, false, m_nIndex);
-    const COBTrigger* fine = m_b16Bit ? TriggerAt(m_eChannelType, true, m_nIndex) : nullptr;
+    const COBTrigger* coarse = GetPresetTrigger(m_eChannelType, false);
+    const COBTrigger* fine = m_b16Bit ? GetPresetTrigger(m_eChannelType, true) : nullptr;
     const bool midi = (coarse && coarse->midiTrigger.IsBound()) || (fine && fine->midiTrigger.IsBound());
     const bool dmx = (coarse && coarse->dmxTrigger.IsBound()) || (fine && fine->dmxTrigger.IsBound());
     if (midi == m_pTriggerCtrl->m_bMidi && dmx == m_pTriggerCtrl->m_bDmx)
@@ -317,16 +301,17 @@ void CChannelPresetCtrl::OnTriggerPressed()
 
 void CChannelPresetCtrl::EditTrigger()
 {
-    if (!CPresetCtrl::EditTrigger(m_eChannelType, false))
-        return;
-    UpdateTrigger();
-    pShow->UpdatePresetTriggers();
-    MainWndHost().SetTriggersModified();
+    EditTriggerOf(false);
 }
 
 void CChannelPresetCtrl::EditMTrigger()
 {
-    if (!CPresetCtrl::EditTrigger(m_eChannelType, true))
+    EditTriggerOf(true);
+}
+
+void CChannelPresetCtrl::EditTriggerOf(bool bFine)
+{
+    if (!CPresetCtrl::EditTrigger(m_eChannelType, bFine))
         return;
     UpdateTrigger();
     pShow->UpdatePresetTriggers();

@@ -197,28 +197,27 @@ bool CPresetCtrl::ConfigAllowed() const
     return MainWndHost().EnableAction(EA_PRESETS_CONFIG);
 }
 
-void CPresetCtrl::OnDisplayCursor()
+void CPresetCtrl::ApplyDisplayType(eDisplayType eType)
 {
     if (ConfigAllowed())
-        SetDisplayType(DISPLAY_CURSOR);
+        SetDisplayType(eType);
     else
         UpdatePresetCtrlTypeActions();
+}
+
+void CPresetCtrl::OnDisplayCursor()
+{
+    ApplyDisplayType(DISPLAY_CURSOR);
 }
 
 void CPresetCtrl::OnDisplayPreset()
 {
-    if (ConfigAllowed())
-        SetDisplayType(DISPLAY_PRESET);
-    else
-        UpdatePresetCtrlTypeActions();
+    ApplyDisplayType(DISPLAY_PRESET);
 }
 
 void CPresetCtrl::OnDisplayDefault()
 {
-    if (ConfigAllowed())
-        SetDisplayType(DISPLAY_DEFAULT);
-    else
-        UpdatePresetCtrlTypeActions();
+    ApplyDisplayType(DISPLAY_DEFAULT);
 }
 
 void CPresetCtrl::OnDisplaySize()
@@ -265,18 +264,22 @@ bool CPresetCtrl::EditTrigger(obChannelType eType, bool bFine)
     if (!TriggerList(eType, bFine))
         return false;
     pShow->AllocatePresetTrigger(eType, m_nIndex, bFine);
-    QList<COBTrigger>& list = *TriggerList(eType, bFine);
-    if (m_nIndex < 0 || m_nIndex >= list.size())
-        return false;
-    return MainWndHost().EditTrigger(list[m_nIndex], this);
+    COBTrigger* trigger = GetPresetTrigger(eType, bFine);
+    return trigger && MainWndHost().EditTrigger(*trigger, this);
+}
+
+COBTrigger* CPresetCtrl::GetPresetTrigger(obChannelType eType, bool bFine) const
+{
+    QList<COBTrigger>* list = TriggerList(eType, bFine);
+    if (!list || m_nIndex < 0 || m_nIndex >= list->size())
+        return nullptr;
+    return &(*list)[m_nIndex];
 }
 
 void CPresetCtrl::TriggerOut(obChannelType eType, bool bFine, int nValue, int nMin, int nMax)
 {
-    QList<COBTrigger>* list = TriggerList(eType, bFine);
-    if (!list || m_nIndex < 0 || m_nIndex >= list->size())
-        return;
-    MainWndHost().TriggerOut((*list)[m_nIndex], nValue, nMin, nMax);
+    if (COBTrigger* trigger = GetPresetTrigger(eType, bFine))
+        MainWndHost().TriggerOut(*trigger, nValue, nMin, nMax);
 }
 
 void CPresetCtrl::SetDropHover(bool bHover)

@@ -7,6 +7,7 @@
 
 class CFixtureProfile;
 class COBChannel;
+class COBTrigger;
 class CSelPresetsWnd;
 class QAction;
 class QActionGroup;
@@ -77,6 +78,9 @@ public:
     bool EditTrigger(obChannelType eType, bool bFine);
     // Echoes a level through the (fine) trigger's feedback, when the record exists.
     void TriggerOut(obChannelType eType, bool bFine, int nValue, int nMin, int nMax);
+    // The show's (fine) trigger record of `eType` at this control's index; null when the
+    // show has none there or the type is outside the trigger lists.
+    COBTrigger* GetPresetTrigger(obChannelType eType, bool bFine) const;
 
     static const char* const kDragFormat;  // "ob-presetwnd"
 
@@ -105,6 +109,8 @@ protected:
     // Builds the options menu; `pExtra`, when given, goes between Big and the merge entry.
     void BuildPresetCtrlActions(QAction* pExtra);
     bool ConfigAllowed() const;
+    // A display command of the menu: applied when the lock allows, else the ticks go back.
+    void ApplyDisplayType(eDisplayType eType);
     void SetDropHover(bool bHover);
 
     QAction* m_pMinimizeAct = nullptr;
