@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -34,48 +36,7 @@
 
 // Every tick renders the playing scenes and composes the output while the 25 ms timer
 // waits for nothing else: the whole of it must stay far below a millisecond, and must not
-// allocate. The allocation count comes from counting malloc calls around the measured
-// tick (glibc only, and not under the sanitizers, which own malloc themselves).
-
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-#define OB_COUNT_ALLOCATIONS 1
-namespace {
-// Only the ticking thread's calls count: the main window's output and device threads run
-// beside the tick and allocate on their own.
-thread_local bool g_counting = false;
-std::atomic<long> g_allocations{0};
-inline void CountAllocation()
-{
-    if (g_counting)
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-}
-}
-extern "C" {
-void* __libc_malloc(size_t size);
-void* __libc_calloc(size_t count, size_t size);
-void* __libc_realloc(void* p, size_t size);
-void __libc_free(void* p);
-void* malloc(size_t size)
-{
-    CountAllocation();
-    return __libc_malloc(size);
-}
-void* calloc(size_t count, size_t size)
-{
-    CountAllocation();
-    return __libc_calloc(count, size);
-}
-void* realloc(void* p, size_t size)
-{
-    CountAllocation();
-    return __libc_realloc(p, size);
-}
-void free(void* p)
-{
-    __libc_free(p);
-}
-}
-#endif
+// allocate (AllocationCounter.h counts it).
 
 namespace {
 const int kChannels = CUniverseTable<unsigned char>::CHANNELS;
@@ -286,21 +247,16 @@ void RunTicks(benchmark::State& state, CBenchShow& bench, Work work)
 {
     int tick = 0;
     long allocations = 0;
+    ResetCountedAllocations();
     for (auto _ : state) {
-#ifdef OB_COUNT_ALLOCATIONS
-        const long before = g_allocations.load();
-        g_counting = true;
+        SetCountingAllocations(true);
         work(tick++);
-        g_counting = false;
-        allocations += g_allocations.load() - before;
-#else
-        work(tick++);
-#endif
+        SetCountingAllocations(false);
         benchmark::DoNotOptimize(bench.show.outputLevels[0]);
     }
-#ifdef OB_COUNT_ALLOCATIONS
-    state.counters["allocs/tick"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-#endif
+    allocations = CountedAllocations();
+    if (CanCountAllocations())
+        state.counters["allocs/tick"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["records"] = bench.Records();
 }
 }

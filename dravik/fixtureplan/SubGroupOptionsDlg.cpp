@@ -12,7 +12,7 @@
 #include "frame/MainWndHost.h"
 #include "frame/OBTranslate.h"
 #include "show/Group.h"
-#include "show/ShowSkin.h"
+#include "frame/ShowSkin.h"
 #include "widgets/ColorLabel.h"
 #include "widgets/CustomButtonBox.h"
 #include "widgets/OBBoxHook.h"

@@ -31,7 +31,7 @@
 #include "mainwindow/standins/TimeLineStandIn.h"
 #include "playback/SceneRecorder.h"
 #include "show/Page.h"
-#include "show/ShowSkin.h"
+#include "frame/ShowSkin.h"
 #include "widgets/FirmwareWnd.h"
 #include "widgets/OBBoxHook.h"
 #include "widgets/OBHelpers.h"

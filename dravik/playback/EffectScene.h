@@ -12,7 +12,7 @@
 #include "frame/OBTrigger.h"
 #include "playback/Scene.h"
 #include "show/Mask.h"
-#include "show/UniverseTable.h"
+#include "frame/UniverseTable.h"
 
 class CFixture;
 class CFixtureProfile;

@@ -8,7 +8,7 @@
 
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/Fixture.h"
-#include "playback/DimmerCurves.h"
+#include "frame/DimmerCurves.h"
 #include "playback/LiveRecordRules.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"

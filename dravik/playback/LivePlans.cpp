@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "fixtures/FixtureProfile.h"
-#include "playback/DimmerCurves.h"
+#include "frame/DimmerCurves.h"
 #include "playback/LiveRecordRules.h"
 #include "playback/Scene.h"
 

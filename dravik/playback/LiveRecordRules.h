@@ -4,7 +4,7 @@
 #include "fixtures/FixtureProfile.h"
 #include "frame/OBColor.h"
 #include "frame/OBColorConv.h"
-#include "playback/DimmerCurves.h"
+#include "frame/DimmerCurves.h"
 
 // How a scene's dimmer and live colour act on one record, written once for both writers
 // that apply them: the record writer, which reads the profile's own lists, and the step

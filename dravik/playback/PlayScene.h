@@ -1,7 +1,7 @@
 #ifndef PLAYSCENE_H
 #define PLAYSCENE_H
 
-#include "show/UniverseTable.h"
+#include "frame/UniverseTable.h"
 
 class CPage;
 class CScene;

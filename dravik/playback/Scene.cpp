@@ -11,11 +11,11 @@
 #include "frame/OBTranslate.h"
 #include "playback/FixtureLevels.h"
 #include "playback/Step.h"
-#include "show/ButtonPicture.h"
+#include "frame/ButtonPicture.h"
 #include "show/Mask.h"
 #include "show/Page.h"
 #include "show/Show.h"
-#include "show/ShowSkin.h"
+#include "frame/ShowSkin.h"
 
 namespace {
 const int kChannels = CUniverseTable<unsigned char>::CHANNELS;

@@ -10,7 +10,7 @@
 #include "frame/OBColor.h"
 #include "frame/OBTrigger.h"
 #include "show/FlagTable.h"
-#include "show/UniverseTable.h"
+#include "frame/UniverseTable.h"
 
 class CEffect;
 class CFixture;

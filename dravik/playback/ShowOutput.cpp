@@ -8,9 +8,10 @@
 
 #include "devices/DmxUniverseBuffer.h"
 #include "fixtures/Fixture.h"
+#include "fixtures/FixtureOutput.h"
 #include "fixtures/FixtureProfile.h"
 #include "frame/IniFile.h"
-#include "playback/DimmerCurves.h"
+#include "frame/DimmerCurves.h"
 #include "playback/FixtureLevels.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"
@@ -18,22 +19,6 @@
 
 namespace {
 const int kChannels = CUniverseTable<unsigned char>::CHANNELS;
-
-// 255 - level on the channels of one list (and of the parallel fine list when given).
-void InvertChannels(unsigned char* universe, int address, const QList<COBChannel*>& channels,
-                    const QList<COBChannel*>* fines)
-{
-    auto invert = [&](const COBChannel* channel) {
-        const int a = channel ? address + channel->index : -1;
-        if (a >= 0 && a < kChannels)
-            universe[a] = static_cast<unsigned char>(255 - universe[a]);
-    };
-    for (int i = 0; i < channels.size(); ++i) {
-        invert(channels.at(i));
-        if (fines)
-            invert(fines->value(i));
-    }
-}
 }
 
 void CShow::WriteDmxLevels()
@@ -123,20 +108,9 @@ void CShow::WriteInvPanTilt(unsigned char** universes)
 {
     if (!universes)
         return;
-    for (const CFixture* fixture : qAsConst(invertingFixtures)) {
-        if (!fixture || !fixture->profile || fixture->universe < 0 || fixture->universe >= nbUniverses ||
-            !universes[fixture->universe])
-            continue;
-        const CFixtureProfile* profile = fixture->profile;
-        unsigned char* universe = universes[fixture->universe];
-        for (const obPanTiltGroup& group : profile->panTiltBeams) {
-            if (fixture->invertPan)
-                InvertChannels(universe, fixture->address, group.pans, profile->panTilt16Bit ? &group.finePans : nullptr);
-            if (fixture->invertTilt)
-                InvertChannels(universe, fixture->address, group.tilts,
-                               profile->panTilt16Bit ? &group.fineTilts : nullptr);
-        }
-    }
+    for (const CFixture* fixture : qAsConst(invertingFixtures))
+        if (fixture && fixture->universe >= 0 && fixture->universe < nbUniverses)
+            InvertFixturePanTilt(fixture, universes[fixture->universe]);
 }
 
 unsigned char** CShow::GetCurrentDmxArray()

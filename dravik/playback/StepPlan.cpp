@@ -6,7 +6,7 @@
 #include "fixtures/Fixture.h"
 #include "fixtures/PatchValue.h"
 #include "show/FlagTable.h"
-#include "show/UniverseTable.h"
+#include "frame/UniverseTable.h"
 
 namespace {
 template <typename T>

@@ -2,6 +2,7 @@
 
 #include "effects/Effect.h"
 #include "fixtures/Fixture.h"
+#include "fixtures/FixtureOutput.h"
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/OBChannel.h"
 #include "frame/OBColorConv.h"
@@ -80,54 +81,14 @@ void CShow::UpdateTrichroEditChannels(CColorEffect* effect)
 void CShow::WriteBeamColor(CColorEffect* effect, CFixture* fixture, int beam, unsigned char r, unsigned char g,
                            unsigned char b, unsigned char w)
 {
-    if (!effect || !fixture || !fixture->profile || beam < 0)
+    if (!effect || !fixture)
         return;
-    const CFixtureProfile* profile = fixture->profile;
     const int universe = fixture->universe;
     // The preview shows in the edit layer; the flags are the edit mode's, set beforehand.
-    auto write = [&](const COBChannel* channel, unsigned char level) {
-        const int address = fixture->address + channel->index;
-        if (IsShowChannel(universe, address))
-            editLevels[universe][address] = level;
-    };
-    const int average = (r + g + b) / 3;
-    const int kind = effect->channel;
-
-    if (kind == kColorGroups) {
-        if (beam >= profile->colorBeams.size())
-            return;
-        const obColorGroup& group = profile->colorBeams.at(beam);
-        bool white = false;
-        switch (profile->colorType) {
-        case COLOR_RGB:
-            white = profile->hasWhite;
-            break;
-        case COLOR_CMY:
-            RGBtoCMY(r, g, b);
-            break;
-        case COLOR_HSV:
-            RGBtoHSV(r, g, b);
-            break;
-        default:
-            return;
-        }
-        const unsigned char levels[4] = {r, g, b, w};
-        for (int c = 0; c < (white ? 4 : 3); ++c)
-            if (group.channels[c])
-                write(group.channels[c], levels[c]);
-    } else if (kind == kDimmerBeams) {
-        if (beam >= profile->dimmers.size())
-            return;
-        // The same mapping as the effect's steps, so the preview shows what will play.
-        if (const COBPreset* preset = profile->dimmerPresets.value(beam, nullptr))
-            write(profile->dimmers.at(beam), CFixture::DimmerFromAverage(average, preset));
-    } else if (kind == kColorDimmers) {
-        for (const COBChannel* channel : profile->colorDimmers)
-            if (fixture->IsSelectedChannel(channel, beam))
-                write(channel, static_cast<unsigned char>(average));
-    } else if (kind >= 0 && kind < profile->otherChannels.size()) {
-        const COBChannel* channel = profile->otherChannels.at(kind);
-        if (fixture->IsSelectedChannel(channel, beam))
-            write(channel, static_cast<unsigned char>(average));
-    }
+    VisitBeamColorLevels(fixture, effect->channel, beam, r, g, b, w,
+                         [&](const COBChannel* channel, unsigned char level) {
+                             const int address = fixture->address + channel->index;
+                             if (IsShowChannel(universe, address))
+                                 editLevels[universe][address] = level;
+                         });
 }

@@ -1,6 +1,6 @@
 #include "show/CustomChannel.h"
 
-#include "show/ShowSkin.h"
+#include "frame/ShowSkin.h"
 
 namespace {
 enum { SKIN_NEW_CHANNEL = 22 };

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "show/UniverseTable.h"
+#include "frame/UniverseTable.h"
 
 // A flag layer, one byte per channel, that knows per universe how many of its flags are
 // set (non-zero), so the tick can pass over every universe where none is, and keeps every

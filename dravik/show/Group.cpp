@@ -9,7 +9,7 @@
 #include "fixtures/Matrix.h"
 #include "frame/OBOem.h"
 #include "playback/ButtonGrid.h"
-#include "show/ShowSkin.h"
+#include "frame/ShowSkin.h"
 
 namespace {
 enum { SKIN_SUBGROUP = 52 };

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "frame/OBTrigger.h"
-#include "show/UniverseTable.h"
+#include "frame/UniverseTable.h"
 
 class CFixture;
 class IPageWnd;

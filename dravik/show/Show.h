@@ -21,7 +21,7 @@
 #include "show/ShowHooks.h"
 #include "show/ShowHost.h"
 #include "show/ShowWindows.h"
-#include "show/UniverseTable.h"
+#include "frame/UniverseTable.h"
 #include "show/TimeShowData.h"
 
 class CChannelTrigger;

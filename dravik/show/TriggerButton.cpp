@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "show/ButtonPicture.h"
+#include "frame/ButtonPicture.h"
 #include "show/Page.h"
-#include "show/ShowSkin.h"
+#include "frame/ShowSkin.h"
 
 namespace {
 enum { SKIN_DIMMED_PICTURE = 25, SKIN_NEW_BUTTON = 53 };

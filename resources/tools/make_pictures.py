@@ -1337,9 +1337,23 @@ def spiral_frame(size, arms, phase):
 
 
 def effect_files(root):
-    """The pictures the default effects play (beside the program, under System/Effects)."""
+    """The pictures the default effects play (beside the program, under System/Effects),
+    and the preset picture shown for a preset without one of its own (System/Presets)."""
     frames = [spiral_frame(48, 3, i / 12) for i in range(12)]
     gif(os.path.join(root, "Effects", "Spirals", "Spiral (3).gif"), frames, [6] * len(frames))
+    undefined_preset(os.path.join(root, "Presets", "Undef.png"))
+
+
+def undefined_preset(path):
+    """A grey disc with a question mark: a preset nothing says how to draw."""
+    theme = THEMES[1]
+    cv = Canvas(CHANNEL_SIZE, CHANNEL_SIZE)
+    p = Pen(cv, 0, 0, CHANNEL_SIZE, CHANNEL_SIZE, theme)
+    p.disc(0.5, 0.5, 0.46, theme.line)
+    p.disc(0.5, 0.5, 0.4, (150, 150, 150))
+    p.text("?", (255, 255, 255), 0.5, 0.5, 2)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    cv.save(path)
 
 
 # ---------------------------------------------------------------------------- help pictures

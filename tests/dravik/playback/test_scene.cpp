@@ -9,7 +9,7 @@
 #include "support/SceneKit.h"
 #include "show/Mask.h"
 #include "show/Page.h"
-#include "show/ShowSkin.h"
+#include "frame/ShowSkin.h"
 
 namespace {
 using Levels = QList<int>;

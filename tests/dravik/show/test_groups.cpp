@@ -13,7 +13,7 @@
 #include "show/CustomChannel.h"
 #include "show/Group.h"
 #include "show/Page.h"
-#include "show/ShowSkin.h"
+#include "frame/ShowSkin.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "show/FadingButton.h"
 #include "show/Group.h"
 #include "show/Page.h"
-#include "show/ShowSkin.h"
+#include "frame/ShowSkin.h"
 #include "show/TriggerButton.h"
 
 namespace {

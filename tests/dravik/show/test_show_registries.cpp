@@ -12,7 +12,7 @@
 #include "show/Group.h"
 #include "show/Mask.h"
 #include "show/Page.h"
-#include "show/ShowSkin.h"
+#include "frame/ShowSkin.h"
 
 namespace {
 

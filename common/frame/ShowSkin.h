@@ -10,8 +10,11 @@
 // skin; until then, and for an index outside a list, the callers' fallbacks apply.
 void SetShowSkinColors(const QList<QColor>* colors);
 void SetShowSkinPixmaps(const QList<QPixmap>* pixmaps);
+// The live board's button pictures, cut from the skin's "Buttons.png".
+void SetShowSkinButtons(const QList<QPixmap>* buttons);
 QColor GetShowSkinColor(int index, const QColor& fallback);
 // A null pixmap when there is none.
 QPixmap GetShowSkinPixmap(int index);
+QPixmap GetShowSkinButton(int index);
 
 #endif

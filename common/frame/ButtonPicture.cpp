@@ -1,4 +1,4 @@
-#include "show/ButtonPicture.h"
+#include "frame/ButtonPicture.h"
 
 #include <QBitmap>
 #include <QFile>

@@ -1,0 +1,13 @@
+#ifndef ALLOCATIONCOUNTER_H
+#define ALLOCATIONCOUNTER_H
+
+// Counts the malloc, calloc and realloc calls the calling thread makes while counting is
+// on, so a benchmark can show that a tick allocates nothing. Only where the C library lets
+// the benchmark binary stand in for malloc (glibc, and not under the sanitizers, which own
+// malloc themselves); elsewhere the count stays 0 and CanCountAllocations is false.
+bool CanCountAllocations();
+void SetCountingAllocations(bool on);
+void ResetCountedAllocations();
+long CountedAllocations();
+
+#endif

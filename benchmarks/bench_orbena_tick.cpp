@@ -1,0 +1,175 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "devices/DmxUniverseBuffer.h"
+#include "engine/FixtureLevels.h"
+#include "engine/PlayScene.h"
+#include "engine/Scene.h"
+#include "engine/Show.h"
+#include "engine/Step.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "support/ProfileKit.h"
+
+// Orbena's tick (the playback, then the composition and the hand-over) on a large
+// installation: 2,000 fixtures of 8 channels over 64 universes, one scene playing in each
+// of the five areas and 15 programs beside them, every one of 100 fixtures; half of them
+// cross-fade their steps over 2 s with 1 s holds between.
+
+namespace {
+
+class COrbenaBench
+{
+public:
+    explicit COrbenaBench(int universes) : output(universes), m_old(orbena::pShow)
+    {
+        ScopedSoftwareType kind(SOFT_ORBENA);
+        orbena::pShow = &show;
+        show.InitDmxArrays(universes);
+        show.nbSaAreas = 5;
+        while (show.areas.size() < 5)
+            show.CreateArea();
+        show.dmxOutput = &output;
+        show.liveOpts.live = true;
+
+        auto* profile = new CFixtureProfile();
+        COBMode* mode = profile->modes[0];
+        for (obChannelType type : {CHANNEL_DIMMER, CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE})
+            AddTestChannel(mode, type);
+        AddTestChannel(mode, CHANNEL_PAN, {}, true);
+        AddTestChannel(mode, CHANNEL_TILT, {}, true);
+        profile->Update();
+        show.profiles.append(profile);
+        const int perUniverse = std::max(1, 2000 / universes);
+        for (int i = 0; i < 2000; ++i) {
+            const int u = (i / perUniverse) % universes;
+            const int a = (i % perUniverse) * 8 % 504;
+            show.fixtArray.append(new CFixture(a, u, i + 1, -1, QStringLiteral("F%1").arg(i), profile, false,
+                                               i % 7 == 0, 0));
+            if (i % 7 == 0)
+                show.invPanTiltFixtures.append(show.fixtArray.last());
+        }
+        show.hasInvPanTilt = !show.invPanTiltFixtures.isEmpty();
+        show.UpdateShow(true);
+
+        for (int s = 0; s < 20; ++s) {
+            const bool program = s >= 5;
+            orbena::CScene* scene = program ? show.AddProgram(show.programs.size(), QStringLiteral("P%1").arg(s))
+                                            : show.AddScene(s, 0, QStringLiteral("S%1").arg(s));
+            scene->loops = 0;
+            scene->htp = s % 4 == 1;
+            for (int k = 0; k < 3; ++k) {
+                auto* step = new orbena::CStep(scene, false);
+                step->fade = s % 2 == 0 ? 2000 : 0;
+                step->wait = 1000;
+                for (int f = 0; f < 100; ++f) {
+                    CFixture* fixture = show.fixtArray.at((s * 100 + f) % show.fixtArray.size());
+                    auto* record = new orbena::CFixtureLevels(fixture, scene, false, false);
+                    for (int c = 0; c < 8; ++c)
+                        record->SetLevel(c, static_cast<unsigned char>((s * 31 + f * 7 + c * 13 + k * 90) & 0xFF));
+                    step->fixtLevels.append(record);
+                }
+                scene->steps.append(step);
+            }
+            scene->UpdateLen();
+        }
+    }
+    ~COrbenaBench() { orbena::pShow = m_old; }
+
+    void StartPlaying()
+    {
+        for (int a = 0; a < 5; ++a) {
+            show.curScene = show.areas[a].first();
+            show.StartPlaying(false, true);
+        }
+        for (orbena::CScene* program : show.programs) {
+            show.curScene = program;
+            show.StartPlaying(true, true);
+        }
+    }
+    void Tick()
+    {
+        show.OnTimer(25);
+        show.WriteDmxLevels();
+    }
+
+    CDmxUniverseBuffer output;
+    orbena::CShow show;
+
+private:
+    orbena::CShow* m_old;
+};
+
+template <typename Work>
+void RunOrbenaTicks(benchmark::State& state, COrbenaBench& bench, Work work)
+{
+    ResetCountedAllocations();
+    for (auto _ : state) {
+        SetCountingAllocations(true);
+        work();
+        SetCountingAllocations(false);
+        benchmark::DoNotOptimize(bench.show.outDmxLevels[0]);
+    }
+    if (CanCountAllocations())
+        state.counters["allocs/tick"] =
+            static_cast<double>(CountedAllocations()) / static_cast<double>(state.iterations());
+}
+
+} // namespace
+
+static void BM_OrbenaTick(benchmark::State& state)
+{
+    COrbenaBench bench(static_cast<int>(state.range(0)));
+    bench.StartPlaying();
+    RunOrbenaTicks(state, bench, [&] { bench.Tick(); });
+}
+BENCHMARK(BM_OrbenaTick)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+// With 25 ms between ticks, as the main window's timer runs it; the median beside the mean.
+static void BM_OrbenaTickSpaced(benchmark::State& state)
+{
+    COrbenaBench bench(static_cast<int>(state.range(0)));
+    bench.StartPlaying();
+    std::vector<double> ticks;
+    ticks.reserve(static_cast<size_t>(state.max_iterations));
+    RunOrbenaTicks(state, bench, [&] {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        bench.Tick();
+        ticks.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    });
+    std::sort(ticks.begin(), ticks.end());
+    if (!ticks.empty()) {
+        state.counters["median_us"] = ticks[ticks.size() / 2];
+        state.counters["p90_us"] = ticks[ticks.size() * 9 / 10];
+    }
+}
+BENCHMARK(BM_OrbenaTickSpaced)->Arg(64)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// A checksum of every output universe over 2,000 ticks: a change made for speed must leave
+// it as it is.
+static void BM_OrbenaTickOutput(benchmark::State& state)
+{
+    for (auto _ : state) {
+        COrbenaBench bench(static_cast<int>(state.range(0)));
+        bench.StartPlaying();
+        std::uint32_t hash = 2166136261u;
+        for (int tick = 0; tick < 2000; ++tick) {
+            bench.Tick();
+            for (int u = 0; u < bench.show.outDmxLevels.Count(); ++u)
+                for (int a = 0; a < 512; ++a)
+                    hash = (hash ^ bench.show.outDmxLevels[u][a]) * 16777619u;
+        }
+        state.SetLabel("checksum " + std::to_string(hash));
+    }
+}
+BENCHMARK(BM_OrbenaTickOutput)->Arg(64)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,307 @@
+#include "engine/FixtureLevels.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/Scene.h"
+#include "engine/Show.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "fixtures/OBChannel.h"
+#include "frame/DimmerCurves.h"
+#include "frame/IniFile.h"
+#include "frame/OBColorConv.h"
+
+namespace orbena {
+
+CFixtureLevels::CFixtureLevels(CFixture* f, CScene* s, bool read, bool fromInput)
+    : nbChannels(1), fixture(f), profile(f ? static_cast<CFixtureProfile*>(f->profile) : nullptr), scene(s)
+{
+    if (profile)
+        nbChannels = profile->GetNbChannels();
+    levels.assign(size_t(std::max(nbChannels, 0)), 0);
+    if (read)
+        ReadDmxLevels(fromInput);
+}
+
+CFixtureLevels::CFixtureLevels(const CFixtureLevels& src, CScene* s)
+    : nbChannels(src.nbChannels), fixture(src.fixture), profile(src.profile), scene(s), levels(src.levels)
+{
+}
+
+bool CFixtureLevels::ChannelSpan(int& universe, int& lo, int& hi) const
+{
+    if (!fixture || !scene)
+        return false;
+    universe = fixture->universe;
+    int universes = scene->activChannels.Count();
+    if (pShow)
+        universes = std::min(universes, pShow->nbUniverses);
+    if (universe < 0 || universe >= universes)
+        return false;
+    const int a = fixture->address;
+    lo = std::max(a, 0);
+    hi = std::min(a + nbChannels, 512);
+    return lo < hi;
+}
+
+void CFixtureLevels::SetLevel(int index, unsigned char level)
+{
+    if (index < 0)
+        return;
+    if (index >= int(levels.size()))
+        levels.resize(size_t(index) + 1, 0);
+    levels[size_t(index)] = level;
+    if (scene && scene->program && !scene->IsActiv(fixture->universe, fixture->address + index))
+        UpdateActivChannels(index);
+}
+
+void CFixtureLevels::UpdateActivChannels(int index)
+{
+    if (!scene || !fixture)
+        return;
+    const int u = fixture->universe;
+    const int a = fixture->address;
+    if (scene->HasChannel(u, a + index))
+        scene->activChannels[u][a + index] = 1;
+    if (profile && index >= 0 && index < profile->GetNbChannels()) {
+        const COBChannel* c = profile->GetChannel(index);
+        if (c->msb && c->partnerIndex >= 0 && scene->HasChannel(u, a + c->partnerIndex))
+            scene->activChannels[u][a + c->partnerIndex] = 1;
+    }
+}
+
+void CFixtureLevels::SetColorLevels(int group, unsigned char c1, unsigned char c1Fine, unsigned char c2,
+                                    unsigned char c2Fine, unsigned char c3, unsigned char c3Fine, unsigned char w,
+                                    unsigned char wFine, bool convert, bool master)
+{
+    if (!profile)
+        return;
+    const QList<obColorGroup>& groups = master ? profile->masterColors : profile->colorBeams;
+    if (group < 0 || group >= groups.size())
+        return;
+    if (convert) {
+        if (profile->colorType == COLOR_CMY)
+            RGBtoCMY(c1, c2, c3);
+        else if (profile->colorType == COLOR_HSV)
+            RGBtoHSV(c1, c2, c3);
+    }
+    const obColorGroup& g = groups.at(group);
+    const unsigned char coarse[4] = {c1, c2, c3, w};
+    const unsigned char fine[4] = {c1Fine, c2Fine, c3Fine, wFine};
+    for (int k = 0; k < 4; ++k) {
+        if (k == 3 && !profile->hasWhite)
+            break;
+        if (g.channels[k])
+            SetLevel(g.channels[k]->index, coarse[k]);
+        if (profile->color16Bit && g.fines[k])
+            SetLevel(g.fines[k]->index, fine[k]);
+    }
+}
+
+void CFixtureLevels::SetPanTilt(int group, int index, unsigned char coarse, unsigned char fine, bool master, bool tilt)
+{
+    if (!profile)
+        return;
+    const QList<obPanTiltGroup>& groups = master ? profile->masterPanTilts : profile->panTiltBeams;
+    if (group < 0 || group >= groups.size())
+        return;
+    const obPanTiltGroup& g = groups.at(group);
+    const COBChannel* channel = (tilt ? g.tilts : g.pans).value(index);
+    if (!channel)
+        return;
+    SetLevel(channel->index, coarse);
+    if (profile->panTilt16Bit)
+        if (const COBChannel* fineChannel = (tilt ? g.fineTilts : g.finePans).value(index))
+            SetLevel(fineChannel->index, fine);
+}
+
+void CFixtureLevels::SetPanLevel(int group, int index, unsigned char coarse, unsigned char fine, bool master)
+{
+    SetPanTilt(group, index, coarse, fine, master, false);
+}
+
+void CFixtureLevels::SetTiltLevel(int group, int index, unsigned char coarse, unsigned char fine, bool master)
+{
+    SetPanTilt(group, index, coarse, fine, master, true);
+}
+
+void CFixtureLevels::SetPanTiltLevels(int beam, unsigned char pan, unsigned char tilt, unsigned char panFine,
+                                      unsigned char tiltFine, bool master)
+{
+    SetPanTilt(beam, 0, pan, panFine, master, false);
+    SetPanTilt(beam, 0, tilt, tiltFine, master, true);
+}
+
+bool CFixtureLevels::ReadDmxLevels(bool fromInput)
+{
+    int u = 0, lo = 0, hi = 0;
+    if (!pShow || !pShow->arraysReady || !ChannelSpan(u, lo, hi))
+        return false;
+    const int a = fixture->address;
+    if (int(levels.size()) < nbChannels)
+        levels.resize(size_t(nbChannels), 0);
+    if (fromInput) {
+        int last = 511;
+        if (pIniFile && u < CIniFile::NB_RECORD_UNIVERSES)
+            last = std::clamp(pIniFile->m_iRecordLast[u], -1, 511);
+        hi = std::min(hi, last + 1);
+        for (int c = lo; c < hi; ++c)
+            levels[size_t(c - a)] = pShow->inDmxLevels[u][c];
+    } else {
+        std::memcpy(levels.data() + (lo - a), pShow->sceneDmxLevels[u] + lo, size_t(hi - lo));
+    }
+    if (!scene->program)
+        return false;
+    bool marked = false;
+    for (int c = lo; c < std::min(a + nbChannels, 512); ++c) {
+        const int i = c - a;
+        if (scene->activChannels[u][c] || levels[size_t(i)] == 0)
+            continue;
+        if (!profile) {
+            scene->activChannels[u][c] = 1;
+            marked = true;
+        } else if (i < profile->GetNbChannels() && fixture->IsSelectedChannel(profile->GetChannel(i))) {
+            UpdateActivChannels(i);
+            marked = true;
+        } else {
+            levels[size_t(i)] = 0;
+        }
+    }
+    return marked;
+}
+
+void CFixtureLevels::WriteDmxLevels(unsigned char** out, const liveOptions& opt, bool clear)
+{
+    int u = 0, lo = 0, hi = 0;
+    if (!out || !ChannelSpan(u, lo, hi))
+        return;
+    const int a = fixture->address;
+    unsigned char* row = out[u];
+    unsigned char* marks = scene->liveColorChannels[u];
+    std::memset(marks + lo, 0, size_t(hi - lo));
+    if (clear)
+        std::memset(row + lo, 0, size_t(hi - lo));
+    const int stored = std::min(int(levels.size()), hi - a);
+    const unsigned char* bytes = levels.data() - a;   // bytes[c] is the level of channel c
+    const int storedEnd = a + stored;
+    const unsigned char* activ = scene->program ? scene->activChannels[u] : nullptr;
+    if (!activ) {
+        for (int c = lo; c < storedEnd; ++c)
+            row[c] = std::max(row[c], bytes[c]);
+    } else if (!scene->htp) {
+        for (int c = lo; c < hi; ++c)
+            if (activ[c])
+                row[c] = c < storedEnd ? bytes[c] : 0;
+    } else {
+        for (int c = lo; c < storedEnd; ++c)
+            if (activ[c])
+                row[c] = std::max(row[c], bytes[c]);
+    }
+    if (!profile)
+        return;
+    const int d = opt.live ? opt.dimmer : 50;
+    if (d != 50)
+        WriteLiveDimmer(row, activ, lo, hi, d);
+    if (opt.live && opt.liveColor)
+        WriteLiveColor(row, activ, marks, lo, hi, opt);
+}
+
+namespace {
+
+// The channel's place in the row, -1 when it lies outside [lo, hi).
+int Slot(const COBChannel* channel, int address, int lo, int hi)
+{
+    if (!channel)
+        return -1;
+    const int c = address + channel->index;
+    return c >= lo && c < hi ? c : -1;
+}
+
+} // namespace
+
+void CFixtureLevels::WriteLiveDimmer(unsigned char* row, const unsigned char* activ, int lo, int hi, int d) const
+{
+    const int a = fixture->address;
+    const bool htp = scene->htp;
+    // Whether the dimmed value of channel c (whose own level is L) goes out: an ordinary
+    // scene dims only what it won; a program its activ channels.
+    const auto mayTake = [&](int c) {
+        if (c < 0)
+            return false;
+        const unsigned char level = GetLevel(c - a);
+        if (!activ)
+            return row[c] == level;
+        return activ[c] && (!htp || row[c] == level);
+    };
+    const auto dimOne = [&](const COBChannel* channel) {
+        const int c = Slot(channel, a, lo, hi);
+        if (!mayTake(c))
+            return;
+        unsigned char v = GetLevel(c - a);
+        DimmerCurves::Level(v, d);
+        row[c] = v;
+    };
+    if (profile->HasDimmers() || profile->HasMasterDimmers()) {
+        for (const COBChannel* channel : profile->dimmers)
+            dimOne(channel);
+        for (const COBChannel* channel : profile->masterDimmers)
+            dimOne(channel);
+        return;
+    }
+    const auto dimGroups = [&](const QList<obColorGroup>& groups) {
+        for (const obColorGroup& g : groups) {
+            int places[3];
+            unsigned char v[3];
+            bool anyActiv = !activ;
+            for (int k = 0; k < 3; ++k) {
+                places[k] = Slot(g.channels[k], a, lo, hi);
+                v[k] = places[k] >= 0 ? GetLevel(places[k] - a) : 0;
+                if (activ && places[k] >= 0 && activ[places[k]])
+                    anyActiv = true;
+            }
+            if (anyActiv) {
+                DimmerCurves::Color(v[0], v[1], v[2], d);
+                for (int k = 0; k < 3; ++k)
+                    if (mayTake(places[k]))
+                        row[places[k]] = v[k];
+            }
+            if (profile->hasWhite)
+                dimOne(g.channels[3]);
+        }
+    };
+    dimGroups(profile->colorBeams);
+    dimGroups(profile->masterColors);
+}
+
+void CFixtureLevels::WriteLiveColor(unsigned char* row, const unsigned char* activ, unsigned char* marks, int lo,
+                                    int hi, const liveOptions& opt) const
+{
+    if (profile->colorType != COLOR_RGB && profile->colorType != COLOR_CMY && profile->colorType != COLOR_HSV)
+        return;
+    unsigned char v[3] = {opt.color.r, opt.color.g, opt.color.b};
+    if (profile->colorType == COLOR_CMY)
+        RGBtoCMY(v[0], v[1], v[2]);
+    else if (profile->colorType == COLOR_HSV)
+        RGBtoHSV(v[0], v[1], v[2]);
+    const int a = fixture->address;
+    const auto put = [&](const COBChannel* channel, unsigned char value) {
+        const int c = Slot(channel, a, lo, hi);
+        if (c < 0 || (activ && !activ[c]))
+            return;
+        row[c] = value;
+        marks[c] = 1;
+    };
+    const auto colorGroups = [&](const QList<obColorGroup>& groups) {
+        for (const obColorGroup& g : groups) {
+            for (int k = 0; k < 3; ++k)
+                put(g.channels[k], v[k]);
+            if (profile->colorType == COLOR_RGB && profile->hasWhite)
+                put(g.channels[3], opt.color.w);
+        }
+    };
+    colorGroups(profile->colorBeams);
+    colorGroups(profile->masterColors);
+}
+
+} // namespace orbena

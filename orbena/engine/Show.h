@@ -1,0 +1,295 @@
+#ifndef ORBENA_SHOW_H
+#define ORBENA_SHOW_H
+
+#include <QColor>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+#include "engine/LiveOptions.h"
+#include "engine/ShowHost.h"
+#include "engine/ShowWindows.h"
+#include "frame/ShowQuery.h"
+#include "frame/UniverseTable.h"
+
+class CColorEffect;
+class CDmxUniverseBuffer;
+class CFixture;
+class CFixtureProfile;
+class CMatrix;
+class COBChannel;
+class IPlanItem;
+
+namespace orbena {
+
+class CPlayScene;
+class CScene;
+class CStep;
+struct CChannelTrigger;
+struct CGroupShortCut;
+
+// Orbena's show: the areas of scenes, the programs, the playing instances, the patch and the
+// per-universe level layers the 25 ms tick composes. One lives as long as the main window,
+// reached through `orbena::pShow`.
+class CShow : public IShowQuery
+{
+public:
+    CShow();
+    ~CShow() override;
+    CShow(const CShow&) = delete;
+    CShow& operator=(const CShow&) = delete;
+
+    // IShowQuery.
+    int GetPatchedChannelType(int universe, int address) const override;
+
+    // Empties the show, ending playback first; nothing while the arrays do not exist.
+    void Release();
+    void New();
+
+    // Areas.
+    void CreateArea();
+    void RemoveArea(int area);
+    int NbAreasInUse() const;
+
+    // Scenes and programs.
+    void AddScene(int area, int pos, CScene* scene);
+    CScene* AddScene(int area, int pos, const QString& name);
+    void AddProgram(int pos, CScene* scene);
+    CScene* AddProgram(int pos, const QString& name);
+    bool RemoveScene(int area, int index, bool& jumpsReset, bool bDelete);
+    bool RemoveProgram(int index, bool bDelete);
+    CScene* GetScene(int area, const QString& name) const;
+    QString GetSceneName(int area, const QString& name, bool bCopy) const;
+    QString GetProgramName(const QString& name) const;
+    void SetJumpScenes();
+    void UpdateScenesIndexes();
+    void InitScenePos(int area, int index);
+    void ResetScenesPos(int area);
+    void InitProgramPos(int index);
+    void ResetProgramsPos();
+
+    // After a patch change: the used universes, the address maps and the dimmer marks.
+    void UpdateShow(bool bSort);
+    // Fixtures by universe, then address; equal places keep their order.
+    void SortFixtArray();
+
+    // Playing state.
+    bool IsPlaying(const CScene* scene) const;
+    CScene* GetPlayingScene(int area) const;
+    int GetPlayingSceneIndex(int area) const;
+    int GetNbScenesLive(int area) const;
+    bool HasLiveScenes() const;
+    bool HasLivePrograms() const;
+    int GetLiveSceneIndex(int& area, int number) const;
+    int GetLiveSceneId(int area, int index) const;
+    void StartEffectPlaying();
+    void StopEffectPlaying();
+    // Deletes every playing instance and clears the playback flags.
+    void ReleasePlaying();
+
+    // Level arrays and address maps.
+    void InitDmxArrays(int n);
+    void ResetDmxLevels(bool all);
+    CFixture* GetVirtualFixture(int universe, int address);
+    void UpdateFixtureChannels();
+    void InitSaAreas();
+    void InitSaDimmerChannels();
+    // Whether (universe, channel) is a slot of the layers.
+    bool HasSlot(int universe, int channel) const
+    {
+        return universe >= 0 && universe < nbUniverses && channel >= 0 && channel < 512 && arraysReady;
+    }
+
+    // The patch.
+    CFixture* AddFixture(int address, int universe, int id, int matrixId, const QString& name,
+                         CFixtureProfile* profile, bool invertPan, bool invertTilt, IPlanItem* item);
+    CMatrix* AddMatrix(CFixtureProfile* profile, int id, int width, int height, IPlanItem* item);
+    void RemoveMatrix(CMatrix* matrix);
+    // The fixtures leave the patch; their step levels become raw-channel levels.
+    void RemoveFixtures(QList<CFixture*>& fixtures, bool bMatrices);
+    // Raw-channel levels under new fixtures become theirs.
+    void PatchFixturesOnFreeSpaces(QList<CFixture*>& fixtures);
+    bool IsAddrFree(int universe, int address) const;
+    int GetFreeFixtId() const;
+    int GetFreeMatrixId() const;
+    CFixture* GetFixtureFromAddr(int universe, int address) const;
+    CFixture* GetFixtureFromID(int id) const;
+    CMatrix* GetMatrixFromID(int id) const;
+    int GetMaxChannel(int universe) const;
+    int GetNbUniversesUsed() const;
+    int GetMaxUniverseUsed() const;
+    void UpdateAddresses(QList<int>& oldU, QList<int>& oldA, QList<int>& newU, QList<int>& newA,
+                         QList<int>& counts);
+    QString GetFreeProfilePath() const;
+    void SaveFixturesPos(bool bGrid);
+    void GetFixtViewParams();
+
+    // Channel triggers.
+    void ReleaseChannelsTriggers();
+
+    // Output composition, once per tick after the playback.
+    void WriteDmxLevels();
+    void UpdateDmxLevels(bool rebuild);
+    void UpdateFixtViewLevels();
+    // Cross-fades from `mem` (a playing instance's memorised layer) to `step` at fraction f.
+    void WriteFadingDmxLevels(CScene* scene, CStep* step, float f, unsigned char** mem);
+    void WriteFixtureFadingDmxLevels(CFixture* fixture, CScene* scene, float f, bool program, unsigned char** mem);
+    void WriteVirtualFixtFadingDmxLevels(CFixture* fixture, CScene* scene, float f, bool program,
+                                         unsigned char** mem);
+    void WriteEmptyStepFadingDmxLevels(CScene* scene, float f, bool program, unsigned char** mem);
+    void WriteBlackOut();
+    void WriteBeamOn();
+    void WriteInvPanTilt(unsigned char** levels);
+    void WriteBeamColor(CColorEffect* effect, CFixture* fixture, int beam, unsigned char r, unsigned char g,
+                        unsigned char b, unsigned char w);
+    void UpdateDimmer();
+    void SetSaColorMode(bool on);
+    void SetSaColor(const COBColor& color);
+    // The live speed applied to a duration in ms.
+    static int ScaleTime(int ms, int speed);
+    int Scaled(int ms) const { return ScaleTime(ms, liveOpts.speed); }
+
+    // Playback.
+    bool StartPlaying(bool bProgram, bool bLive);
+    void AddPlayingScene(CPlayScene* ps, bool bProgram);
+    void StopPlaying(CScene* scene, bool bLive);
+    void StopPlayingTimer();
+    bool StopPlayingScene(CScene* scene);
+    void OnTimer(int elapsed);
+    void PlayLive(CPlayScene* ps, int elapsed, bool bProgram);
+    void PlayEdit(CPlayScene* ps, int elapsed);
+    void PlayScene(CPlayScene* ps, CStep* step);
+    void NextScene(CScene* from, bool bProgram, bool bLive);
+    void PreviousScene(CScene* from, bool bProgram, bool bLive);
+    void JumpScene(CScene* from, bool bProgram, bool bLive);
+    void JumpPlaying(CScene* from, bool bProgram, bool bLive);
+
+    QString showVersion;
+    bool arraysReady = false;
+    bool hasMidiChannelTriggers = false;
+    bool hasDmxChannelTriggers = false;
+    CScene* curScene = nullptr;   // not owned
+    bool stopRequested = false;
+    bool stopFromLive = false;
+    QList<CScene*> scenesToStop;   // null: all
+    QList<CFixture*> invPanTiltFixtures;
+    bool playing = false;
+    bool paused = false;
+    bool hasInvPanTilt = false;
+    bool locked = false;
+    bool effectColor = false;
+    bool effectDimmer = false;
+    bool effectColorDimmer = false;
+    bool effectPanTilt = false;
+    bool effectEditing = false;
+    bool effectPlaying = false;
+    bool hasLiveChannels = false;
+    bool liveChannelsOn = true;
+    liveOptions liveOpts;
+    bool saAreasOn = false;
+    bool saMultiZoneWarning = true;
+    int nbSaAreas = 1;
+    int nbUniverses = 4;
+    int nbSaButtons = 10;
+    int nbSaContacts = 15;
+    int nbSaRemotes = 10;
+    int saAreaEnds[MAX_AREAS] = {-1, -1, -1, -1, -1};
+    int defaultStartIndexes[MAX_AREAS] = {-1, -1, -1, -1, -1};
+    CScene* defaultStartScenes[MAX_AREAS] = {};
+    CScene* recScene = nullptr;    // owned
+    CScene* clipScene = nullptr;   // owned
+    QList<CStep*> clipSteps;       // owned
+
+    // Level layers, [universe][channel].
+    std::vector<unsigned char> universeUsed;
+    std::vector<unsigned char> universeLive;
+    CUniverseTable<unsigned char> liveFlags;
+    CUniverseTable<unsigned char> liveEnabled;
+    CUniverseTable<unsigned char> sceneDmxLevels;
+    CUniverseTable<unsigned char> liveDmxLevels;
+    CUniverseTable<unsigned char> outDmxLevels;
+    CUniverseTable<unsigned char> nextDmxLevels;
+    CUniverseTable<unsigned char> inDmxLevels;
+    CUniverseTable<unsigned char> saDimmerChannels;
+    CUniverseTable<CFixture*> virtualFixtures;
+    CUniverseTable<CFixture*> addrFixtures;
+    CUniverseTable<COBChannel*> addrChannels;
+
+    // What the selection holds.
+    bool selTrichro = false;
+    bool selMasterTrichro = false;
+    bool selPanTilt = false;
+    bool selMasterPanTilt = false;
+    bool selOther = false;
+    bool selW = false;
+    bool selTrichro16 = false;
+    bool selPanTilt16 = false;
+    bool selDimmer = false;
+    bool selMasterDimmer = false;
+    bool selColorDimmer = false;
+    int selTrichroKind = 0;
+    CFixture* selFixture = nullptr;
+    CFixtureProfile* selProfile = nullptr;
+    enum { NB_ACTIV_MODES = 14 };
+    int activModes[NB_ACTIV_MODES] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+    QList<QList<CScene*>> areas;   // owned
+    QList<CScene*> programs;       // owned
+    QList<CPlayScene*> playingScenes;   // owned
+    QList<CFixture*> fixtArray;         // owned, by universe and address
+    QList<CFixture*> virtualFixtArray;  // owned
+    QList<CMatrix*> matrices;           // owned
+    QList<CFixture*> selFixtures;
+    QList<CMatrix*> selMatrices;
+    QList<CMatrix*> emptyMatrices;
+    QList<CFixtureProfile*> profiles;   // owned
+    QList<CFixtureProfile*> updatedProfiles;
+    QList<CGroupShortCut*> groupShortCuts;     // owned
+    QList<CChannelTrigger*> channelTriggers;   // owned
+    bool viewMoveLocked = false;
+    bool viewDrawGrid = false;
+    bool viewMagnetGrid = false;
+    bool viewDrawImageBack = false;
+    QRect viewSceneRect;
+    QColor viewColorBack = Qt::white;
+    QString viewImageBack;
+    int viewImageMode = 0;
+    int viewZoom = 100;
+    QList<CFixture*> importFixtures;
+    QList<CScene*> importScenes;
+
+    // Where the composition hands its universes to the DMX output thread; null: nowhere.
+    CDmxUniverseBuffer* dmxOutput = nullptr;
+    // The edit time the last edit tick showed (the main window's or the recording
+    // dialog's time display takes it).
+    int displayedTime = 0;
+    // The "PlaySteps" setting: the steps table follows the edit playback.
+    bool playSteps = true;
+
+    // The main window's flags and the windows the engine calls.
+    SMainWndFlags mainWndFlags;
+    SShowLinks links;
+
+private:
+    void DeleteContent();
+    // Starts an instance of the scene from step 0, its layer memorised.
+    void StartInstance(CScene* scene, bool bProgram);
+    // One tick of an instance, live (at the live speed) or in edit playback.
+    void PlayInstance(CPlayScene* ps, int elapsed, bool bProgram, bool bLive);
+    void MoveScene(CScene* from, bool bProgram, bool bLive, int direction);
+    // What the stand-alone colour preview found when it started.
+    bool m_saLive = false;
+    bool m_saLiveColor = false;
+    COBColor m_saColor;
+    void ClearSelectionSummary();
+    // Live number of the scene, 0 when it is not live-playable.
+    int LiveNumber(const CScene* scene) const;
+};
+
+extern CShow* pShow;
+
+} // namespace orbena
+
+#endif

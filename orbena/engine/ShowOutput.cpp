@@ -1,0 +1,352 @@
+// The output composition: each tick the scene layer the playing scenes wrote, the live
+// layer and the inversions become the output universes the DMX thread sends. Runs on the
+// GUI thread over the arrays InitDmxArrays allocated, without allocating.
+
+#include "engine/Show.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "devices/DmxUniverseBuffer.h"
+#include "effects/Effect.h"
+#include "engine/FixtureLevels.h"
+#include "engine/PlayScene.h"
+#include "engine/Scene.h"
+#include "engine/Step.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureOutput.h"
+#include "fixtures/FixtureProfile.h"
+#include "fixtures/OBChannel.h"
+#include "fixtures/OBPreset.h"
+
+namespace orbena {
+
+namespace {
+
+const int kChannels = 512;
+
+// The merge rule of a scene for one channel already faded to v.
+inline void Merge(unsigned char& out, unsigned char v, bool program, bool htp, bool activ)
+{
+    if (!program)
+        out = std::max(out, v);
+    else if (activ)
+        out = htp ? std::max(out, v) : v;
+}
+
+inline unsigned char FadeByte(int t, int m, float f)
+{
+    return t == m ? static_cast<unsigned char>(t)
+                  : static_cast<unsigned char>(static_cast<int>(float(t) * f + (1.0f - f) * float(m)));
+}
+
+} // namespace
+
+int CShow::ScaleTime(int ms, int speed)
+{
+    if (speed == 50)
+        return ms;
+    if (speed > 50)
+        return ms + (speed - 50) * 360 / 50;
+    return ms * (speed * 95 / 50 + 5) / 100;
+}
+
+void CShow::WriteDmxLevels()
+{
+    if (!arraysReady)
+        return;
+    const int universes = std::min(nbUniverses, outDmxLevels.Count());
+    for (int u = 0; u < universes; ++u)
+        if (universeUsed[size_t(u)])
+            std::memcpy(outDmxLevels[u], sceneDmxLevels[u], kChannels);
+
+    if (mainWndFlags.liveBoard && hasLiveChannels && liveChannelsOn) {
+        for (int u = 0; u < universes; ++u) {
+            unsigned char* out = outDmxLevels[u];
+            const unsigned char* live = liveDmxLevels[u];
+            if (universeLive[size_t(u)]) {
+                std::memcpy(out, live, kChannels);
+                continue;
+            }
+            const unsigned char* flags = liveFlags[u];
+            const unsigned char* enabled = liveEnabled[u];
+            for (int c = 0; c < kChannels; ++c)
+                if (flags[c] && enabled[c])
+                    out[c] = live[c];
+        }
+    }
+    if (hasInvPanTilt)
+        WriteInvPanTilt(outDmxLevels.Data());
+
+    if (dmxOutput) {
+        for (int u = 0; u < universes; ++u) {
+            dmxOutput->WriteUniverse(u, outDmxLevels[u]);
+            dmxOutput->SetUniverseUsed(u, universeUsed[size_t(u)] || universeLive[size_t(u)]);
+        }
+        dmxOutput->CommitFrame();
+    }
+}
+
+void CShow::UpdateDmxLevels(bool rebuild)
+{
+    if (locked)
+        return;
+    locked = true;
+    if (rebuild && !effectEditing) {
+        ResetDmxLevels(false);
+        if (curScene && curScene->curStep)
+            curScene->curStep->WriteDmxLevels(sceneDmxLevels.Data(), liveOpts, false);
+    }
+    if (links.mainWnd)
+        links.mainWnd->UpdateDmxLevels();
+    locked = false;
+}
+
+void CShow::UpdateFixtViewLevels()
+{
+    if (links.RefreshTimerView())
+        return;
+    WriteDmxLevels();
+    if (links.fixturesWnd)
+        links.fixturesWnd->UpdateDmxLevels();
+}
+
+void CShow::WriteFadingDmxLevels(CScene* scene, CStep* step, float f, unsigned char** mem)
+{
+    if (!scene || !step || !mem)
+        return;
+    const bool program = scene->program;
+    if (step->fixtLevels.isEmpty()) {
+        WriteEmptyStepFadingDmxLevels(scene, f, program, mem);
+        return;
+    }
+    step->WriteDmxLevels(nextDmxLevels.Data(), liveOpts, true);
+    for (CFixtureLevels* record : step->fixtLevels) {
+        if (record->fixture->profile)
+            WriteFixtureFadingDmxLevels(record->fixture, scene, f, program, mem);
+        else
+            WriteVirtualFixtFadingDmxLevels(record->fixture, scene, f, program, mem);
+    }
+}
+
+void CShow::WriteEmptyStepFadingDmxLevels(CScene* scene, float f, bool program, unsigned char** mem)
+{
+    const int universes = std::min(nbUniverses, scene->activChannels.Count());
+    for (int u = 0; u < universes; ++u) {
+        unsigned char* out = sceneDmxLevels[u];
+        const unsigned char* next = nextDmxLevels[u];
+        const unsigned char* from = mem[u];
+        const unsigned char* marks = scene->liveColorChannels[u];
+        const unsigned char* activ = scene->activChannels[u];
+        for (int c = 0; c < kChannels; ++c) {
+            if (marks[c]) {
+                out[c] = next[c];
+                continue;
+            }
+            const auto v = static_cast<unsigned char>(static_cast<int>((1.0f - f) * float(from[c])));
+            Merge(out[c], v, program, scene->htp, activ[c] != 0);
+        }
+    }
+}
+
+void CShow::WriteFixtureFadingDmxLevels(CFixture* fixture, CScene* scene, float f, bool program, unsigned char** mem)
+{
+    const CFixtureProfile* profile = fixture->profile;
+    const int u = fixture->universe;
+    if (!profile || u < 0 || u >= std::min(nbUniverses, scene->activChannels.Count()))
+        return;
+    const int a = fixture->address;
+    unsigned char* out = sceneDmxLevels[u];
+    const unsigned char* next = nextDmxLevels[u];
+    const unsigned char* from = mem[u];
+    const unsigned char* marks = scene->liveColorChannels[u];
+    const unsigned char* activ = scene->activChannels[u];
+    const int n = profile->GetNbChannels();
+    const auto inside = [](int c) { return c >= 0 && c < kChannels; };
+    for (int i = 0; i < n; ++i) {
+        const COBChannel* channel = profile->GetChannel(i);
+        const int c = a + i;
+        if (channel->lsb && channel->partnerIndex >= 0)
+            continue;   // the coarse channel fades the pair
+        const int fineAt = channel->msb && channel->partnerIndex >= 0 ? a + channel->partnerIndex : -1;
+        if (fineAt < 0) {
+            if (!inside(c))
+                continue;
+            if (marks[c])
+                out[c] = next[c];
+            else if (!program || activ[c])
+                Merge(out[c], FadeByte(next[c], from[c], f), program, scene->htp, activ[c] != 0);
+            continue;
+        }
+        // A 16-bit pair fades as one value. A half outside the universe counts as 0 and is
+        // not written.
+        const bool coarseIn = inside(c), fineIn = inside(fineAt);
+        if (coarseIn && marks[c]) {
+            out[c] = next[c];
+            if (fineIn)
+                out[fineAt] = next[fineAt];
+            continue;
+        }
+        const int t = 256 * (coarseIn ? next[c] : 0) + (fineIn ? next[fineAt] : 0);
+        const int m = 256 * (coarseIn ? from[c] : 0) + (fineIn ? from[fineAt] : 0);
+        const int v = t == m ? t : static_cast<int>(float(t) * f + (1.0f - f) * float(m));
+        if (coarseIn)
+            Merge(out[c], static_cast<unsigned char>((v >> 8) & 0xFF), program, scene->htp, activ[c] != 0);
+        if (fineIn)
+            Merge(out[fineAt], static_cast<unsigned char>(v & 0xFF), program, scene->htp, activ[fineAt] != 0);
+    }
+}
+
+void CShow::WriteVirtualFixtFadingDmxLevels(CFixture* fixture, CScene* scene, float f, bool program,
+                                            unsigned char** mem)
+{
+    const int u = fixture->universe;
+    const int c = fixture->address;
+    if (u < 0 || u >= std::min(nbUniverses, scene->activChannels.Count()) || c < 0 || c >= kChannels)
+        return;
+    unsigned char& out = sceneDmxLevels[u][c];
+    if (scene->liveColorChannels[u][c]) {
+        out = nextDmxLevels[u][c];
+        return;
+    }
+    const bool activ = scene->activChannels[u][c] != 0;
+    if (!program || activ)
+        Merge(out, FadeByte(nextDmxLevels[u][c], mem[u][c], f), program, scene->htp, activ);
+}
+
+namespace {
+
+enum eOverride { KEEP = -1, DEFAULT_LEVEL = -2 };
+
+// What blackout and beam-on set a channel of this type to.
+int BlackOutLevel(obChannelType type)
+{
+    switch (type) {
+    case CHANNEL_DIMMER: case CHANNEL_IRIS: case CHANNEL_ZOOM: case CHANNEL_SHUTTER: case CHANNEL_LAMP:
+    case CHANNEL_RED: case CHANNEL_GREEN: case CHANNEL_BLUE: case CHANNEL_WHITE: case CHANNEL_COLOR_DIMMER:
+    case CHANNEL_HUE: case CHANNEL_SATURATION: case CHANNEL_VALUE:
+        return 0;
+    case CHANNEL_CYAN: case CHANNEL_MAGENTA: case CHANNEL_YELLOW:
+        return 255;
+    default:
+        return KEEP;
+    }
+}
+
+int BeamOnLevel(obChannelType type)
+{
+    switch (type) {
+    case CHANNEL_DIMMER: case CHANNEL_IRIS: case CHANNEL_ZOOM: case CHANNEL_SHUTTER: case CHANNEL_LAMP:
+        return DEFAULT_LEVEL;
+    case CHANNEL_RED: case CHANNEL_GREEN: case CHANNEL_BLUE: case CHANNEL_WHITE: case CHANNEL_COLOR_DIMMER:
+    case CHANNEL_HUE: case CHANNEL_SATURATION: case CHANNEL_VALUE:
+        return 255;
+    case CHANNEL_CYAN: case CHANNEL_MAGENTA: case CHANNEL_YELLOW:
+        return 0;
+    default:
+        return KEEP;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Sets every channel of the patched fixtures whose type `levelOf` names a level for.
+template <typename LevelOf>
+void WriteOverride(const QList<CFixture*>& fixtures, CUniverseTable<unsigned char>& layer, int universes,
+                   LevelOf levelOf)
+{
+    for (const CFixture* f : fixtures) {
+        const CFixtureProfile* profile = f->profile;
+        if (!profile || f->universe < 0 || f->universe >= universes)
+            continue;
+        unsigned char* row = layer[f->universe];
+        for (int i = 0; i < profile->GetNbChannels(); ++i) {
+            const int c = f->address + i;
+            const int level = c >= 0 && c < kChannels ? levelOf(profile->GetChannel(i)) : KEEP;
+            if (level != KEEP)
+                row[c] = static_cast<unsigned char>(level);
+        }
+    }
+}
+
+} // namespace
+
+void CShow::WriteBlackOut()
+{
+    WriteOverride(fixtArray, sceneDmxLevels, std::min(nbUniverses, sceneDmxLevels.Count()),
+                  [](const COBChannel* channel) { return BlackOutLevel(channel->type); });
+}
+
+void CShow::WriteBeamOn()
+{
+    WriteOverride(fixtArray, sceneDmxLevels, std::min(nbUniverses, sceneDmxLevels.Count()),
+                  [](const COBChannel* channel) {
+                      const int level = BeamOnLevel(channel->type);
+                      if (level != DEFAULT_LEVEL)
+                          return level;
+                      const COBPreset* preset = channel->GetDefaultPreset();
+                      return preset ? int(preset->dmxDefault) : 255;
+                  });
+}
+
+void CShow::WriteInvPanTilt(unsigned char** levels)
+{
+    if (!levels)
+        return;
+    for (const CFixture* f : invPanTiltFixtures)
+        if (f && f->universe >= 0 && f->universe < nbUniverses)
+            InvertFixturePanTilt(f, levels[f->universe]);
+}
+
+void CShow::WriteBeamColor(CColorEffect* effect, CFixture* fixture, int beam, unsigned char r, unsigned char g,
+                           unsigned char b, unsigned char w)
+{
+    if (!effect || !fixture)
+        return;
+    VisitBeamColorLevels(fixture, effect->channel, beam, r, g, b, w,
+                         [&](const COBChannel* channel, unsigned char level) {
+                             const int c = fixture->address + channel->index;
+                             if (HasSlot(fixture->universe, c))
+                                 sceneDmxLevels[fixture->universe][c] = level;
+                         });
+}
+
+void CShow::UpdateDimmer()
+{
+    for (CPlayScene* ps : playingScenes) {
+        CScene* scene = ps->scene;
+        CStep* step = scene->curStep;
+        if (!step || scene->stepTime >= step->fade || step->fade <= 40)
+            continue;
+        const int i = scene->steps.indexOf(step);
+        const CStep* previous = scene->steps.value(i > 0 ? i - 1 : scene->steps.size() - 1);
+        if (previous)
+            previous->WriteDmxLevels(sceneDmxLevels.Data(), liveOpts, false);
+        ps->MemDmxLevels();
+    }
+}
+
+void CShow::SetSaColorMode(bool on)
+{
+    if (on) {
+        m_saLive = liveOpts.live;
+        m_saLiveColor = liveOpts.liveColor;
+        m_saColor = liveOpts.color;
+        liveOpts.live = true;
+        liveOpts.liveColor = true;
+    } else {
+        liveOpts.live = m_saLive;
+        liveOpts.liveColor = m_saLiveColor;
+        liveOpts.color = m_saColor;
+    }
+}
+
+void CShow::SetSaColor(const COBColor& color)
+{
+    liveOpts.color = color;
+    UpdateDmxLevels(true);
+}
+
+} // namespace orbena

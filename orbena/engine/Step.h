@@ -1,0 +1,55 @@
+#ifndef ORBENA_STEP_H
+#define ORBENA_STEP_H
+
+#include <QList>
+
+#include "engine/LiveOptions.h"
+
+class CFixture;
+class CMatrix;
+
+namespace orbena {
+
+class CFixtureLevels;
+class CScene;
+
+// One step of a scene: a fade, a wait and one level record per fixture, rendered in order.
+class CStep
+{
+public:
+    // Fade 0, wait 1000; `withSelection`: a record read from the scene layer per selected
+    // fixture.
+    CStep(CScene* scene, bool withSelection);
+    // The given times; the selected fixtures' records, or those of the matrix's fixtures
+    // that have a selected beam.
+    CStep(CScene* scene, int fade, int wait, CMatrix* matrix);
+    // The given times; records recorded from the DMX input of `universe`.
+    CStep(CScene* scene, int fade, int wait, int universe);
+    // A copy of `src` made for `scene`.
+    CStep(CScene* scene, const CStep* src);
+    ~CStep();
+    CStep(const CStep&) = delete;
+    CStep& operator=(const CStep&) = delete;
+
+    // The records of `other` for fixtures this step lacks, copied for `scene`.
+    void MergeStep(const CStep* other, CScene* scene);
+    // Appends an all-zero record of the fixture and reads it back from the scene layer; a
+    // program then gives its other steps the fixture too.
+    void AddFixtureLevels(CFixture* fixture, CScene* scene);
+    // The step's record of the fixture, or null.
+    CFixtureLevels* GetFixtLevels(const CFixture* fixture) const;
+    // Renders every record in order.
+    void WriteDmxLevels(unsigned char** out, const liveOptions& opt, bool clear) const;
+    // Renders as the stand-alone interfaces play it: neutral options, not cleared.
+    void WriteSaDmxLevels(unsigned char** out) const;
+    // Adds records from the DMX input of one universe.
+    void RecordDmxLevels(CScene* scene, int universe);
+
+    int fade = 0;
+    int wait = 1000;
+    QList<CFixtureLevels*> fixtLevels;   // owned
+};
+
+} // namespace orbena
+
+#endif
