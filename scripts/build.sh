@@ -2,6 +2,7 @@
 # Configures and builds the project into build/ (build-asan/ with OB_SANITIZE=1,
 # build-tsan/ with OB_TSAN=1). ccache keeps its cache outside the clone so clones share it.
 # OB_JOBS sets the number of parallel compile jobs (default: the number of cores).
+# Arguments name the targets to build (default: everything, tests and benchmarks included).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/dmxsuite-ccache}"
@@ -22,7 +23,9 @@ if [ "${OB_TSAN:-0}" = 1 ]; then BUILD="$ROOT/build-tsan"; EXTRA+=(-DOB_TSAN=ON)
   if [ "$LIST" != "$(cat "$BUILD/.ob-sources" 2>/dev/null)" ]; then
     find "$BUILD" -path '*_autogen/timestamp' -delete 2>/dev/null || true
   fi
-  cmake --build "$BUILD" -j "${OB_JOBS:-$(nproc)}"
+  TARGETS=()
+  for t in "$@"; do TARGETS+=(--target "$t"); done
+  cmake --build "$BUILD" -j "${OB_JOBS:-$(nproc)}" "${TARGETS[@]}"
   echo "$LIST" > "$BUILD/.ob-sources"
 } >&2
 echo "$BUILD"

@@ -4,6 +4,8 @@
 
 namespace {
 
+enum { MAX_UNLISTED_CONTROLS = 1024, MAX_POINTS_PER_CONTROL = 1024 };
+
 // `count` values taken from the source, 0 where it holds fewer.
 QVector<int> Resized(const QVector<int>& source, int count)
 {
@@ -80,10 +82,14 @@ void CPanTiltEffect::ReadEffect(CEffectsFile& file)
 
     // The generators index the control points up to their count, divide by the points per
     // control point and phasing, and index the shape from the start and offset reference.
+    // A count the file does not list points for is only a size for the figures to fill: a
+    // copy makes that many points, and the shape that many times the points per control
+    // point, so both stay within what a figure ever asks for.
     if (!ctrlX.isEmpty())
         nbControls = ctrlX.size();
-    nbControls = qMax(nbControls, 0);
-    nbPtsPerCtrl = qMax(nbPtsPerCtrl, 1);
+    else
+        nbControls = qBound(0, nbControls, int(MAX_UNLISTED_CONTROLS));
+    nbPtsPerCtrl = qBound(1, nbPtsPerCtrl, int(MAX_POINTS_PER_CONTROL));
     const qint64 points = qint64(nbControls) * nbPtsPerCtrl;
     start = int(qBound<qint64>(0, start, qMax<qint64>(points - 1, 0)));
     offsetRef = qMax(offsetRef, 0);

@@ -1,75 +1,147 @@
 #include "frame/OBSafeSave.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// The copy a save writes before renaming it is "<name>.XXXXXX" (six random letters and
-// digits). Where the file system has no unnamed temporary files (FAT sticks, network
-// shares), a save killed at the wrong moment leaves it behind. All-lowercase and all-digit
-// suffixes are skipped: that is how people name their own copies ("show.xk3.backup"), and a
-// stale copy named so by chance is rare and harmless.
-void RemoveStaleCopies(const QString& path)
+// The copy a save writes before renaming it over the target is ".<name>.obsave~XXXXXX": a
+// hidden name with a mark of this program's own, so that the clean-up after a save can
+// never take a file the user made ("show.xk3.backup", "show.xk3.Copy01"). A save killed
+// between writing and renaming leaves its copy; the next save of that file removes it.
+const char* const kCopyMark = ".obsave~";
+enum { COPY_SUFFIX = 6, MAX_NAME_BYTES = 200 };
+
+// The target's name as it appears in its copies' names: cut so that the copy's name stays
+// within the file system's 255 bytes.
+QString CopyStem(const QString& fileName)
 {
-    const QFileInfo target(path);
-    const QRegularExpression stale(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
-                                       .arg(QRegularExpression::escape(target.fileName())));
-    const QRegularExpression userNamed(QStringLiteral("\\.([a-z]{6}|[0-9]{6})$"));
+    QString stem = fileName;
+    while (QFile::encodeName(stem).size() > MAX_NAME_BYTES)
+        stem.chop(1);
+    return QLatin1Char('.') + stem + QLatin1String(kCopyMark);
+}
+
+QString RandomSuffix()
+{
+    static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString suffix;
+    for (int i = 0; i < COPY_SUFFIX; ++i)
+        suffix += QLatin1Char(kChars[QRandomGenerator::global()->bounded(int(sizeof(kChars) - 1))]);
+    return suffix;
+}
+
+void RemoveStaleCopies(const QFileInfo& target)
+{
+    const QRegularExpression ours(QStringLiteral("^%1[A-Za-z0-9]{%2}$")
+                                      .arg(QRegularExpression::escape(CopyStem(target.fileName())))
+                                      .arg(int(COPY_SUFFIX)));
     const QDir folder = target.absoluteDir();
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        if (stale.match(name).hasMatch() && !userNamed.match(name).hasMatch())
+    for (const QString& name : names)
+        if (ours.match(name).hasMatch())
             QFile::remove(folder.filePath(name));
+}
+
+QString ErrnoText(int cause)
+{
+    return cause == ENOSPC ? QStringLiteral("the disk is full.") : QString::fromLocal8Bit(std::strerror(cause));
+}
+
+// Writes every byte, going on after short writes; the count written.
+qint64 WriteAll(int fd, const QByteArray& data)
+{
+    qint64 done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
     }
+    return done;
 }
 
 } // namespace
 
 bool OBSaveFileSafely(const QString& path, const QByteArray& data, bool privateFile, QString* error)
 {
-    // Unbuffered, because a short write found while a buffer is flushed at commit goes
-    // unreported; and synced, because space a file system allocates late fails only then,
-    // and commit does not report that either.
-    QSaveFile file(path);
-    auto fail = [&](bool cancel, const QString& why) {
+    auto fail = [&](const QString& why) {
         if (error)
             *error = QStringLiteral("Cannot write %1: %2").arg(path, why);
-        if (cancel)
-            file.cancelWriting();
         return false;
     };
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(false, file.errorString());
-    if (privateFile && ::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0)
-        return fail(true, file.errorString());
-    // Qt's message for a write that stops short is "Unknown error": name the cause.
+    // A link is kept: its target gets the new text.
+    QFileInfo target(path);
+    const bool exists = target.exists();
+    if (exists && target.isSymLink())
+        target = QFileInfo(target.canonicalFilePath());
+    if (exists && ::access(QFile::encodeName(target.absoluteFilePath()).constData(), W_OK) != 0)
+        return fail(QStringLiteral("the file is read-only."));
+
+    struct stat previous {};
+    const bool keepMode = exists && !privateFile
+                          && ::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &previous) == 0;
+    const QString stem = target.absoluteDir().filePath(CopyStem(target.fileName()));
+    QByteArray copy;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        copy = QFile::encodeName(stem + RandomSuffix());
+        fd = ::open(copy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, privateFile ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return fail(ErrnoText(errno));
+    auto abandon = [&](const QString& why) {
+        ::close(fd);
+        ::unlink(copy.constData());
+        return fail(why);
+    };
+    if (keepMode && ::fchmod(fd, previous.st_mode & 07777) != 0)
+        return abandon(ErrnoText(errno));
+
     errno = 0;
-    const qint64 written = file.write(data);
+    const qint64 written = WriteAll(fd, data);
     if (written != data.size()) {
         const int cause = errno;
         if (cause == ENOSPC)
-            return fail(true, QStringLiteral("the disk is full."));
-        return fail(true, QStringLiteral("only %1 of %2 bytes were written (%3).")
-                              .arg(qMax<qint64>(written, 0))
-                              .arg(data.size())
-                              .arg(cause ? QString::fromLocal8Bit(std::strerror(cause)) : file.errorString()));
+            return abandon(ErrnoText(cause));
+        return abandon(QStringLiteral("only %1 of %2 bytes were written (%3).")
+                           .arg(written)
+                           .arg(data.size())
+                           .arg(cause ? ErrnoText(cause) : QStringLiteral("no reason given")));
     }
-    if (::fsync(file.handle()) != 0) {
+    // Space a file system allocates late fails only at the sync (or the close).
+    if (::fsync(fd) != 0)
+        return abandon(ErrnoText(errno));
+    if (::close(fd) != 0) {
         const int cause = errno;
-        return fail(true, cause == ENOSPC ? QStringLiteral("the disk is full.")
-                                          : QString::fromLocal8Bit(std::strerror(cause)));
+        ::unlink(copy.constData());
+        return fail(ErrnoText(cause));
     }
-    if (!file.commit())
-        return fail(false, file.errorString());
-    RemoveStaleCopies(path);
+    if (::rename(copy.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
+        const int cause = errno;
+        ::unlink(copy.constData());
+        return fail(ErrnoText(cause));
+    }
+    // The rename itself reaches the disk with the folder.
+    const int folder = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    RemoveStaleCopies(target);
     return true;
 }

@@ -39,9 +39,13 @@ public:
     void SetDeviceFolder(const QString& folder) { m_strFolder = folder; }
     void SetPrefixes(const QStringList& prefixes) { m_prefixes = prefixes; }
 
-    // The stored line settings. Only the baud rate is applied: a port always opens 8N1.
+    // The stored line settings. Only the baud rate is applied: a port always opens 8N1, the
+    // other three are kept for the settings.
     void SetParams(int baudRate, int dataBits, int parity, int stopBits);
     int GetBaudRate() const { return m_iBaudRate; }
+    int GetDataBits() const { return m_iDataBits; }
+    int GetParity() const { return m_iParity; }
+    int GetStopBits() const { return m_iStopBits; }
 
     // Appends the ports found for each prefix in turn.
     void Enumerate();

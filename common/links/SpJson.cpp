@@ -36,5 +36,26 @@ bool SpJsonBool(const SpJson& value)
 
 std::string SpJsonDump(const SpJson& message)
 {
-    return message.dump(1, '\t', false, SpJson::error_handler_t::replace);
+    // Clients join the pieces of a long message until its braces balance: a brace inside a
+    // name ("Intro {") would keep them waiting forever. Inside strings both are written as
+    // escapes, which every JSON reader (ours too) reads back as the braces.
+    const std::string text = message.dump(1, '\t', false, SpJson::error_handler_t::replace);
+    std::string out;
+    out.reserve(text.size());
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString && !escaped && (c == '{' || c == '}')) {
+            out += c == '{' ? "\\u007b" : "\\u007d";
+            continue;
+        }
+        out += c;
+        if (escaped)
+            escaped = false;
+        else if (inString && c == '\\')
+            escaped = true;
+        else if (c == '"')
+            inString = !inString;
+    }
+    return out;
 }

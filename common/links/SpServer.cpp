@@ -8,11 +8,73 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace {
 
 const char LOOPBACK[] = "127.0.0.1";
 const int MAX_DEPTH = 16;
+// The largest message a client sends is a whole universe (typ 13: 512 channels of about 50
+// bytes each as the protocol's writer formats them); anything larger is no message of ours.
+const int MAX_DATAGRAM = 32 * 1024;
+
+using OrderedJson = nlohmann::ordered_json;
+
+template <typename Keys>
+bool Named(const std::string& key, const Keys& keys)
+{
+    return std::any_of(keys.begin(), keys.end(), [&key](const char* k) { return key == k; });
+}
+
+// The plain members of `from` named in `keys`, in the order they came.
+OrderedJson Members(const OrderedJson& from, std::initializer_list<const char*> keys)
+{
+    OrderedJson kept = OrderedJson::object();
+    for (auto it = from.begin(); it != from.end(); ++it)
+        if (it.value().is_primitive() && Named(it.key(), keys))
+            kept[it.key()] = it.value();
+    return kept;
+}
+
+// What other clients are told of a client's change: the message as the protocol defines it
+// for its typ, members in the order they came, and nothing else the sender put in it (the
+// server would otherwise relay any payload a registered address sends to every client).
+OrderedJson Relayed(int type, const OrderedJson& content)
+{
+    std::vector<const char*> keys;
+    switch (type) {
+    case 8:
+    case 9: keys = {"id", "s"}; break;
+    case 10: keys = {"rgbw", "s"}; break;
+    case 11: keys = {"bo", "next", "prev", "white", "hold", "dim", "speed"}; break;
+    case 12: keys = {"univ", "chan", "level", "s"}; break;
+    case 13: keys = {"universe"}; break;
+    case 16: keys = {"universe", "chan", "number", "rgbw"}; break;
+    default: break;
+    }
+    OrderedJson kept = OrderedJson::object();
+    for (auto it = content.begin(); it != content.end(); ++it) {
+        const std::string& key = it.key();
+        const OrderedJson& value = it.value();
+        if (value.is_primitive() && Named(key, keys)) {
+            kept[key] = value;
+        } else if (key == "color" && (type == 10 || type == 16) && value.is_object()) {
+            kept[key] = Members(value, {"r", "g", "b", "w"});
+        } else if (key == "channels" && type == 13 && value.is_array()) {
+            OrderedJson channels = OrderedJson::array();
+            for (const OrderedJson& channel : value)
+                if (channel.is_object())
+                    channels.push_back(Members(channel, {"c", "l", "s"}));
+            kept[key] = std::move(channels);
+        }
+    }
+    OrderedJson message;
+    message["typ"] = type;
+    message["content"] = std::move(kept);
+    return message;
+}
 
 // Address text of a sender; an IPv4 address seen through an IPv6 socket reads as IPv4.
 QString SenderText(const QHostAddress& sender)
@@ -119,8 +181,8 @@ void CSpServer::ReadPacket()
     while (m_socket->hasPendingDatagrams()) {
         const qint64 size = m_socket->pendingDatagramSize();
         QHostAddress sender;
-        if (size <= 0) {
-            // An empty datagram left in the queue would hold up every later one.
+        if (size <= 0 || size > MAX_DATAGRAM) {
+            // An empty or oversized datagram left in the queue would hold up every later one.
             char dummy;
             m_socket->readDatagram(&dummy, 0, &sender);
             continue;
@@ -213,7 +275,7 @@ void CSpServer::ReadData(const QByteArray& datagram, const QHostAddress& sender)
             }
             if (!accepted)
                 return;
-            ForwardMessage(changed ? QByteArray::fromStdString(SpJsonDump(doc)) : datagram, from);
+            ForwardMessage(QByteArray::fromStdString(SpJsonDump(Relayed(type, content))), from);
             emit spservermessage(type);
             return;
         }

@@ -184,19 +184,32 @@ void CSpServer::readUnivChannel(Json& channel, bool& changed)
 
 bool CSpServer::readUnivColor(Json& content, bool& changed)
 {
-    m_iTargetUniverse = -1;
+    // The target is checked before anything is stored: a universe, channel or group count
+    // outside the server's tables is no message of the protocol.
+    int universe = -1;
+    int channel = m_iTargetChannel;
+    int number = m_iTargetNumber;
+    for (auto it = content.begin(); it != content.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "universe")
+            universe = SpJsonInt(it.value());
+        else if (key == "chan")
+            channel = SpJsonInt(it.value());
+        else if (key == "number")
+            number = SpJsonInt(it.value());
+    }
+    if (universe < 0 || universe >= SPSERVER_UNIVERSES || channel < 0 || channel >= 512 || number < 0
+        || number > 512)
+        return false;
+    m_iTargetUniverse = universe;
+    m_iTargetChannel = channel;
+    m_iTargetNumber = number;
     m_r = m_g = m_b = m_w = 255;
     m_bRgbw = false;
     m_bColorOn = false;
     for (auto it = content.begin(); it != content.end(); ++it) {
         const std::string& key = it.key();
-        if (key == "universe")
-            m_iTargetUniverse = SpJsonInt(it.value());
-        else if (key == "chan")
-            m_iTargetChannel = SpJsonInt(it.value());
-        else if (key == "number")
-            m_iTargetNumber = SpJsonInt(it.value());
-        else if (key == "color" && it.value().is_object())
+        if (key == "color" && it.value().is_object())
             readColorObject(it.value(), changed);
         else if (key == "rgbw")
             m_bRgbw = SpJsonBool(it.value());

@@ -16,6 +16,7 @@
 #include "frame/OBKeyMap.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
+#include "frame/ShowQuery.h"
 #include "mainwindow/DravikKeys.h"
 #include "mainwindow/ImportDlgAdapter.h"
 #include "mainwindow/SoundMenuWnd.h"
@@ -99,6 +100,7 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
     pMainWnd = this;
     pMainWndHost = this;
     pShow = &show;
+    pShowQuery = &show;
     pIniFile = &iniFile;
     pSkinManager = &skinManager;
     pDeviceManager = &deviceManager;
@@ -178,6 +180,8 @@ Dravik::~Dravik()
         pMainWndHost = nullptr;
     if (pShow == &show)
         pShow = nullptr;
+    if (pShowQuery == &show)
+        pShowQuery = nullptr;
     if (pIniFile == &iniFile)
         pIniFile = nullptr;
     if (pSkinManager == &skinManager)

@@ -142,6 +142,8 @@ public:
     bool SetTrigger(COBTrigger& trigger) override;
     CDeviceManager* GetDeviceManager() override { return &deviceManager; }
     CDmxThread* GetDmxThread() override { return pDmxThread; }
+    // A change the option pages made to what the project stores: the save question follows.
+    void SetModified() override { show.mainWndFlags.modified = true; }
     void SetMergeInOut() override { show.dmxMerge = true; }
     void ResetMergeInOut() override;
     void ClearDmxInput(int universe) override

@@ -32,8 +32,8 @@ void Dravik::InitMidi()
 
 void Dravik::InitRS232()
 {
-    // Only the speed is stored: the ports open 8N1.
-    rs232Manager.SetParams(iniFile.m_iBaudRate, 8, 0, 0);
+    // All four line settings go back to the manager, which stores them again at close.
+    rs232Manager.SetParams(iniFile.m_iBaudRate, iniFile.m_iDataBits, iniFile.m_iParity, iniFile.m_iStopBits);
     connect(&rs232Manager, &CRS232Manager::message, this, &Dravik::OnRS232Message);
     rs232Manager.Enumerate();
     rs232Manager.Refresh();
@@ -102,7 +102,7 @@ void Dravik::handleMessage(const QString& message)
     if (message.isEmpty() || !QFileInfo(message).exists() || !MaybeSave())
         return;
     LoadFile(message);
-    // SEAM(project files): the file joins the recent shows (AddLastShow) here.
+    AddLastShow(message);
     activateWindow();
     if (show.mainWndFlags.universeWarning)
         WarningUniverseNumber();

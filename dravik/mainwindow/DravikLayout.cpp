@@ -25,6 +25,7 @@
 #include "mainwindow/standins/TimeLineStandIn.h"
 #include "pages/PagesWnd.h"
 #include "widgets/OBScrollArea.h"
+#include "widgets/OBTabsWnd.h"
 #include "widgets/VTabsWnd.h"
 
 namespace {
@@ -106,8 +107,10 @@ void Dravik::CreateWindows()
     else
         SetHorzSplitConfig();
 
-    // SEAM(pages, fixture plan, time line): their tab bars hide here by the live board and
-    // the three tab-bar flags.
+    if (pPagesWnd && (iniFile.m_bLiveBoard || !iniFile.m_bPageTabs))
+        pPagesWnd->pPageTabsWnd->SetVisibleTabs(false);
+    // SEAM(fixture plan, time line): their tab bars hide here by the live board and their
+    // tab-bar flags.
     if (iniFile.m_bLiveBoard)
         actLiveBoard->setChecked(true);
     UpdateLanguage();
@@ -285,7 +288,9 @@ void Dravik::UpdateLiveBoard()
     }
     if (actLiveBoard)
         actLiveBoard->setChecked(iniFile.m_bLiveBoard);
-    // SEAM(pages, fixture plan): their tab bars show exactly when the live board is off.
+    if (pPagesWnd)
+        pPagesWnd->pPageTabsWnd->SetVisibleTabs(!iniFile.m_bLiveBoard);
+    // SEAM(fixture plan): its tab bar shows exactly when the live board is off.
 }
 
 // ---- Tool windows ----

@@ -11,6 +11,7 @@
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/standins/FixturesStandIn.h"
 #include "pages/PagesWnd.h"
+#include "widgets/OBTabsWnd.h"
 
 void Dravik::closeEvent(QCloseEvent* event)
 {
@@ -40,9 +41,10 @@ void Dravik::closeEvent(QCloseEvent* event)
     StopSmartPhoneServer();
     if (show.links.timeLineWnd)
         show.links.timeLineWnd->Stop();
-    // SEAM(serial): the serial manager's line settings are copied into the settings here
-    // once InitRS232 hands it the stored ones (until then it holds only its defaults, which
-    // would overwrite the user's).
+    iniFile.m_iBaudRate = rs232Manager.GetBaudRate();
+    iniFile.m_iDataBits = rs232Manager.GetDataBits();
+    iniFile.m_iParity = rs232Manager.GetParity();
+    iniFile.m_iStopBits = rs232Manager.GetStopBits();
 
     iniFile.m_rcGeometry = isMaximized() ? QRect(QPoint(0, 0), QPoint(-1, -1)) : normalGeometry();
 
@@ -50,8 +52,11 @@ void Dravik::closeEvent(QCloseEvent* event)
         iniFile.m_iCurPage = pPagesWnd->iCurTab;
     if (iCurToolWnd >= 0)
         iniFile.m_iCurToolWnd = iCurToolWnd;
-    // SEAM(pages, fixture plan, time line): their tab-strip flags (m_bPageTabs,
-    // m_bFixturesTabs, m_bTimeLineTabs) are stored here; until then the read ones go back.
+    // The live board hides the strip whatever the user chose: that choice stays.
+    if (pPagesWnd && !iniFile.m_bLiveBoard)
+        iniFile.m_bPageTabs = pPagesWnd->pPageTabsWnd->m_pTabs->m_bExpanded;
+    // SEAM(fixture plan, time line): their tab-strip flags (m_bFixturesTabs,
+    // m_bTimeLineTabs) are stored here; until then the read ones go back.
     // The live board keeps the sizes from before it was switched on.
     if (!iniFile.m_bLiveBoard) {
         if (pVertSplitter)

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "playback/EffectScene.h"
+#include "playback/PlayScene.h"
 #include "show/Page.h"
 
 bool CShow::IsPlaying(const CScene* scene) const
@@ -17,6 +18,19 @@ bool CShow::IsPlaying(const CScene* scene) const
                                          [scene](const CEffectScene* copy) { return copy->sourceScene == scene; }))
         return true;
     return std::any_of(pages.cbegin(), pages.cend(), [scene](const CPage* p) { return p->HasPlayingScene(scene); });
+}
+
+QSet<const CScene*> CShow::PlayingScenes() const
+{
+    QSet<const CScene*> playing;
+    for (const CEffectScene* copy : playingEffects)
+        playing.insert(copy->sourceScene);
+    for (const CPage* page : pages)
+        for (const CPlayScene* play : page->playingScenes)
+            if (play)
+                playing.insert(play->scene);
+    playing.remove(nullptr);
+    return playing;
 }
 
 void CShow::ReleasePlayingScenes()

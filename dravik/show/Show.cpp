@@ -383,8 +383,11 @@ void CShow::UpdateMarker(CTimeMarker* old, CTimeMarker* replacement)
 {
     for (CPage* page : qAsConst(pages))
         for (CTriggerButton* button : qAsConst(page->triggerButtons))
-            if (button->marker == old)
+            if (button->marker == old) {
                 button->marker = replacement;
+                if (!replacement)
+                    button->timeTab = button->markerIndex = -1;
+            }
     if (replacement || !links.timeLineWnd)
         return;
     const QList<CTimeMarker*> markers = links.timeLineWnd->GetMarkers();
@@ -392,6 +395,19 @@ void CShow::UpdateMarker(CTimeMarker* old, CTimeMarker* replacement)
         for (CTriggerButton* button : qAsConst(page->triggerButtons))
             if (button->marker && button->timeTab == timeShow.curTab)
                 button->markerIndex = markers.indexOf(button->marker);
+}
+
+void CShow::RemoveMarkerTab(int tab)
+{
+    for (CPage* page : qAsConst(pages))
+        for (CTriggerButton* button : qAsConst(page->triggerButtons)) {
+            if (button->timeTab == tab) {
+                button->marker = nullptr;
+                button->timeTab = button->markerIndex = -1;
+            } else if (button->timeTab > tab) {
+                --button->timeTab;
+            }
+        }
 }
 
 void CShow::ReleaseCustomChannels()

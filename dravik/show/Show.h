@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QPixmap>
 #include <QPoint>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -132,6 +133,9 @@ public:
     // Starting and stopping (playback/ShowStartStop.cpp).
     // Whether the scene plays on a page or, for an effect scene, through a playing copy.
     bool IsPlaying(const CScene* scene) const;
+    // Every scene IsPlaying answers true for, gathered in one pass (a save asks for each
+    // scene of every page).
+    QSet<const CScene*> PlayingScenes() const;
     // Every page stops its scenes at once, without fade-out or jump (effect copies aside);
     // with a button, except the scenes the button starts.
     void ReleasePlayingScenes();
@@ -277,9 +281,12 @@ public:
     void UpdateScenePage(CScene* scene, CPage* page);
     // Trigger buttons that name (tab, index) get `marker`.
     void UpdateMarker(CTimeMarker* marker, int tab, int index);
-    // Trigger buttons with `old` get `replacement`; with none (a marker was deleted) the
-    // remaining markers of the current tab are renumbered from the time-line window.
+    // Trigger buttons with `old` get `replacement`; with none (a marker was deleted) they
+    // lose their link and the remaining markers of the current tab are renumbered from the
+    // time-line window.
     void UpdateMarker(CTimeMarker* old, CTimeMarker* replacement);
+    // Time-line tab `tab` was removed: its buttons lose their link, later tabs move down.
+    void RemoveMarkerTab(int tab);
 
     // Project file sections. Each writer adds its section under the document's root; each
     // reader finds its section remembered by CDravikFile::InitShowNodes and changes nothing
@@ -315,7 +322,7 @@ public:
     void ReadPages(CDravikFile& file, bool import);
     // The scenes of one page under its "OBPage", which the reader is called on and leaves
     // current.
-    void WriteScenes(CDravikFile& file, CPage* page);
+    void WriteScenes(CDravikFile& file, CPage* page, const QSet<const CScene*>& playing);
     void ReadScenes(CDravikFile& file, CPage* page, bool import);
     // The id list the plain steps of one scene share in the file: a step stores its list
     // only when it differs from the step stored before it. One object serves the steps of

@@ -14,6 +14,39 @@ const QString kBadFormat = QStringLiteral("Bad file format.");
 // the project is written as plain text.
 const int kCompressedUniverses = 16;
 
+// What a project may hold, far beyond any real show: each scene costs its flag tables on
+// every universe and each binding its trigger record, so a small file that lists hundreds of
+// thousands of them would take gigabytes to build. Refused before anything is built.
+struct SCountLimit
+{
+    const char* tags[2];
+    int limit;
+    const char* what;
+};
+const SCountLimit kCountLimits[] = {
+    {{"OBPage", nullptr}, 5000, "pages"},
+    {{"OBScene", "OBEffScene"}, 20000, "scenes"},
+    {{"OBTriggerButton", nullptr}, 20000, "trigger buttons"},
+    {{"PrTrig", "ChTrig"}, 100000, "preset and channel triggers"},
+};
+
+// Empty when the document is within every limit, else what is too large.
+QString CountsTooLarge(const QDomElement& root)
+{
+    for (const SCountLimit& c : kCountLimits) {
+        qint64 count = 0;
+        for (const char* tag : c.tags)
+            if (tag)
+                count += root.elementsByTagName(QLatin1String(tag)).count();
+        if (count > c.limit)
+            return QStringLiteral("The project holds %1 %2: at most %3 can be opened.")
+                .arg(count)
+                .arg(QLatin1String(c.what))
+                .arg(c.limit);
+    }
+    return QString();
+}
+
 void AddScenesPage(CShow& show)
 {
     auto* page = new CPage(QStringLiteral("Scenes"));
@@ -115,6 +148,11 @@ bool CShow::ReadShow(CDravikFile& file, bool importPatch, bool importScenes, QSt
     // Each section reader starts from its own element: the file's section order does not
     // matter, and a missing section leaves the show as its reset made it.
     try {
+        const QString tooLarge = CountsTooLarge(file.GetRoot());
+        if (!tooLarge.isEmpty()) {
+            message = tooLarge;
+            return false;
+        }
         file.InitShowNodes();
         QString notes;
         if (!importPatch) {

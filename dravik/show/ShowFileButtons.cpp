@@ -31,7 +31,9 @@ void CShow::WriteTriggerButtons(CDravikFile& file, CPage* page)
     for (CTriggerButton* button : qAsConst(page->triggerButtons)) {
         file.InsertTriggerButton(button->name);
         ButtonKeys(*button, write);
-        if (button->marker) {
+        // The stored pair is the link, bound to a marker object or not: a project read and
+        // saved without a time-line window keeps its links.
+        if (button->timeTab >= 0 && button->markerIndex >= 0) {
             file.AddParam(QStringLiteral("OBTimeTab"), button->timeTab);
             file.AddParam(QStringLiteral("OBTimeMarker"), button->markerIndex);
         }

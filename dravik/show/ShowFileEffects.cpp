@@ -17,6 +17,7 @@ void CShow::WriteEffects(CDravikFile& file)
 {
     if (effectScenes.isEmpty())
         return;
+    const QSet<const CScene*> playing = PlayingScenes();
     file.InsertEffectScenes(effectScenes.size());
     for (CEffectScene* scene : qAsConst(effectScenes)) {
         file.InsertEffectScene(scene->name);
@@ -51,7 +52,7 @@ void CShow::WriteEffects(CDravikFile& file)
             effect->WriteEffect(file);
             WriteStaticEffectLevels(file, scene);
         }
-        if (IsPlaying(scene)) {
+        if (playing.contains(scene)) {
             file.InsertPlayingEffects();
             for (CEffectScene* copy : qAsConst(playingEffects)) {
                 if (copy->sourceScene != scene || !copy->GetEffect())

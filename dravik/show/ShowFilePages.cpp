@@ -92,6 +92,7 @@ void CShow::WritePages(CDravikFile& file)
     for (CPage* page : qAsConst(pages))
         page->UpdateScenesIndexes();
 
+    const QSet<const CScene*> playing = PlayingScenes();
     file.InsertPages(pages.size());
     for (CPage* page : qAsConst(pages)) {
         file.InsertPage(page->name);
@@ -99,12 +100,12 @@ void CShow::WritePages(CDravikFile& file)
         file.AddParam(QStringLiteral("OBPicture"), page->picturePath);
         file.AddParam(QStringLiteral("OBDisplayMode"), page->pictureMode);
         page->trigger.WriteTrigger(file);
-        WriteScenes(file, page);
+        WriteScenes(file, page, playing);
         WriteTriggerButtons(file, page);
     }
 }
 
-void CShow::WriteScenes(CDravikFile& file, CPage* page)
+void CShow::WriteScenes(CDravikFile& file, CPage* page, const QSet<const CScene*>& playing)
 {
     if (page->scenes.isEmpty())
         return;
@@ -150,7 +151,7 @@ void CShow::WriteScenes(CDravikFile& file, CPage* page)
                 indexes.append(masks.indexOf(mask));
             file.AddParam(QStringLiteral("OBMasks"), WriteList(indexes));
         }
-        file.AddParam(QStringLiteral("OBPlayingScene"), IsPlaying(scene));
+        file.AddParam(QStringLiteral("OBPlayingScene"), playing.contains(scene));
 
         file.InsertActivUniverses(GetNbUniverses());
         for (int universe = 0; universe < GetNbUniverses(); ++universe) {
@@ -257,8 +258,12 @@ void CShow::ReadScenes(CDravikFile& file, CPage* page, bool import)
             GridKeys(*scene, read);
         ButtonLookKeys(*scene, read);
         SoundKeys(*scene, read);
-        if (!import)
+        if (!import) {
             LiveKeys(*scene, read);
+            // The live sliders' range: the curves work out levels from these by float.
+            for (int* value : {&scene->speed, &scene->dimmer, &scene->phasing})
+                *value = qBound(0, *value, 100);
+        }
         scene->trigger.ReadTrigger(file);
         bool olderForm = false;
         scene->saTrigger.ReadTrigger(file, olderForm, true);

@@ -19,6 +19,9 @@
 using namespace ShowFile;
 
 namespace {
+
+const int kMaxPlanPixels = 1000000;
+
 // The version of the show format this program writes.
 enum { SHOW_VERSION_MAJOR = 1, SHOW_VERSION_MINOR = 6, SHOW_VERSION_BUILD = 2 };
 enum { CHANNELS = 512 };
@@ -276,6 +279,9 @@ void CShow::ReadViewParams(COBFile& file, CGroup* group)
         int height = 0;
         file.GetParam(QStringLiteral("OBSceneRectX"), width);
         file.GetParam(QStringLiteral("OBSceneRectY"), height);
+        // Plan sizes are pixels of a drawing: the bound keeps every corner within an int.
+        width = qBound(0, width, kMaxPlanPixels);
+        height = qBound(0, height, kMaxPlanPixels);
         group->sceneRect = QRect(QPoint(0, 0), QPoint(width - 1, height - 1));
     } else {
         file.GetParam(QStringLiteral("OBCommonPos"), group->commonPos);
@@ -285,7 +291,7 @@ void CShow::ReadViewParams(COBFile& file, CGroup* group)
             int values[4] = {};
             bool numbers = parts.size() == 4;
             for (int i = 0; numbers && i < 4; ++i)
-                values[i] = parts.at(i).toInt(&numbers);
+                values[i] = qBound(-kMaxPlanPixels, parts.at(i).toInt(&numbers), kMaxPlanPixels);
             if (numbers)
                 group->cropRect = QRect(values[0], values[1], values[2], values[3]);
         }

@@ -127,6 +127,11 @@ bool ReadMatrixRecord(COBFile& file, SMatrixRecord& record, bool orbena)
     file.GetParam(kDrawType, drawType);
     file.GetParam(QStringLiteral("OBMatrixSizeX"), record.columns);
     file.GetParam(QStringLiteral("OBMatrixSizeY"), record.rows);
+    // A matrix holds at most one fixture per cell, and no patch holds more fixtures than
+    // addresses: a larger size is no usable size.
+    if (qint64(record.columns) * record.rows > qint64(CIniFile::MAX_UNIVERSES) * 512 || record.columns < 0
+        || record.rows < 0)
+        record.columns = record.rows = 0;
     if (orbena) {
         QPoint pos;
         file.GetParam(QStringLiteral("OBMatrixPosX"), pos.rx());
@@ -280,13 +285,20 @@ bool CShow::ReadPatchLibraries(COBFile& file, bool import, bool patchImport, boo
     const QDomElement patch = file.GetCurrent();
     int highest = -1;
     int leftOut = 0;
+    int withoutProfile = 0;
 
     for (QDomElement library = patch.firstChildElement(kFixtures); !library.isNull();
          library = library.nextSiblingElement(kFixtures)) {
         file.SetCurrent(library);
         file.Remember();
-        if (!file.Seek(QStringLiteral("OBLibrary")))
+        if (!file.Seek(QStringLiteral("OBLibrary"))) {
+            // Nothing can play or save a fixture without its profile: say so, or the next
+            // save loses them without a word.
+            for (QDomElement element = library.firstChildElement(kFixture); !element.isNull();
+                 element = element.nextSiblingElement(kFixture))
+                ++withoutProfile;
             continue;
+        }
         int matrixId = -1;
         file.GetParam(QStringLiteral("OBMatrixId"), matrixId);
         SMatrixRecord record;
@@ -343,15 +355,30 @@ bool CShow::ReadPatchLibraries(COBFile& file, bool import, bool patchImport, boo
         }
     }
 
+    QStringList notes;
     if (leftOut > 0)
-        message = QStringLiteral("%1 fixture(s) outside the DMX universes and addresses were left out.").arg(leftOut);
+        notes << QStringLiteral("%1 fixture(s) outside the DMX universes and addresses were left out.").arg(leftOut);
+    if (withoutProfile > 0)
+        notes << QStringLiteral("%1 fixture(s) whose profile is missing from the project were left out.")
+                     .arg(withoutProfile);
+    if (!notes.isEmpty())
+        message = notes.join(QLatin1Char('\n'));
     if (highest < GetNbUniverses())
         return true;
 
     // The universe count is fixed for the program's run: the next start applies the new
-    // one. A count the settings cannot hold would stop that start, so it is bounded.
+    // one. A project no count can hold is refused as it is, the settings left alone: raising
+    // them would not open it.
     const qint64 needed = static_cast<qint64>(highest) + 1;
-    const int configured = static_cast<int>(std::min<qint64>(needed, CIniFile::MAX_UNIVERSES));
+    if (needed > CIniFile::MAX_UNIVERSES) {
+        message = QStringLiteral("The show uses %1 DMX universes, more than the %2 configured. At most %3 "
+                                 "universes are supported.")
+                      .arg(needed)
+                      .arg(GetNbUniverses())
+                      .arg(CIniFile::MAX_UNIVERSES);
+        return false;
+    }
+    const int configured = static_cast<int>(needed);
     if (pIniFile)
         pIniFile->m_iNbUniverses = configured;
     mainWndFlags.universeWarning = true;
@@ -360,8 +387,6 @@ bool CShow::ReadPatchLibraries(COBFile& file, bool import, bool patchImport, boo
                   .arg(needed)
                   .arg(GetNbUniverses())
                   .arg(configured);
-    if (needed > CIniFile::MAX_UNIVERSES)
-        message += QStringLiteral(" At most %1 universes are supported.").arg(CIniFile::MAX_UNIVERSES);
     return false;
 }
 

@@ -14,6 +14,9 @@
 using namespace ShowFile;
 
 namespace {
+
+const int kMaxStepTime = 24 * 3600 * 1000;
+
 // A raw DMX channel stands in the id list as this id, its universe and its address.
 enum { RAW_CHANNEL_ID = -1 };
 
@@ -77,6 +80,10 @@ void CShow::ReadStep(COBFile& file, CScene* scene, CStep* step, bool& first, boo
     }
     file.GetParam(QStringLiteral("OBFade"), step->fadeTime);
     file.GetParam(QStringLiteral("OBWait"), step->waitTime);
+    // A day at most each: a scene's timing adds them up, with its loops and the time of
+    // day, in ints.
+    step->fadeTime = qBound(0, step->fadeTime, kMaxStepTime);
+    step->waitTime = qBound(0, step->waitTime, kMaxStepTime);
 
     const QDomElement element = file.GetCurrent();
     const QDomElement data = element.firstChildElement(QStringLiteral("SData"));

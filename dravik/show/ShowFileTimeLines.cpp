@@ -113,8 +113,12 @@ void CShow::ReadTimeShow(CDravikFile& file, bool import, bool merge)
             file.GetParam(QStringLiteral("OBTLMaximized"), timeShow.maximized);
             file.GetParam(QStringLiteral("OBTLPlaying"), timeShow.playing);
             QList<int> rect;
-            if (ReadInts(file, QStringLiteral("OBTLRcVideo"), 4, rect))
+            // Screen pixels: the bound keeps every corner within an int.
+            if (ReadInts(file, QStringLiteral("OBTLRcVideo"), 4, rect)) {
+                for (int& v : rect)
+                    v = qBound(-1000000, v, 1000000);
                 timeShow.videoRect = QRect(rect[0], rect[1], rect[2], rect[3]);
+            }
         }
         // An import reads stored tab i into the show's tab i where there is one.
         int index = 0;

@@ -322,6 +322,9 @@ TEST(EffectRecords, ParametersFromAFileAreKeptInRange)
         {"OBENbControls='-5' OBENbPtsPerCtrl='-2' OBEStart='7'", 0, 0, 1, 0, 0, 0},
         {"OBENbControls='3' OBENbPtsPerCtrl='2' OBEStart='99' OBEOffsetRef='4' OBEPhi='250'", 3, 3, 2, 5, 4, 100},
         {"OBENbControls='6' OBEStart='11' OBEPhi='100'", 0, 6, 2, 11, 0, 100},
+        // Counts no figure asks for, with no points listed: a copy would ask for them all.
+        {"OBENbControls='2147483647' OBENbPtsPerCtrl='2147483647'", 0, 1024, 1024, 0, 0, 0},
+        {"OBENbControls='99999' OBENbPtsPerCtrl='99999'", 2, 2, 1024, 0, 0, 0},
     };
     for (const PanTiltCase& c : panTilts) {
         SCOPED_TRACE(c.attributes.toStdString());
@@ -334,6 +337,9 @@ TEST(EffectRecords, ParametersFromAFileAreKeptInRange)
         EXPECT_EQ(p->start, c.start);
         EXPECT_EQ(p->offsetRef, c.offsetRef);
         EXPECT_EQ(p->phase, c.phase);
+        // The copy a scene plays holds exactly its control points.
+        const CPanTiltEffect copy(p.get());
+        EXPECT_EQ(copy.ctrlX.size(), c.nbControls);
     }
 
     // Curve ratios below the editor's 1 (a zero would divide the square waves by zero) and

@@ -21,7 +21,8 @@ enum : quint16 {
     PORT_REGISTER = 48100, PORT_UNREGISTERED = 48102, PORT_ORDER = 48104, PORT_DEFAULTS = 48106,
     PORT_UNIVERSE = 48108, PORT_PIECES = 48110, PORT_RELAY = 48112, PORT_PENDING = 48114,
     PORT_RANGES = 48116, PORT_IDS = 48118, PORT_STATE = 48120, PORT_ALLOW = 48122,
-    PORT_CONNECT = 48124, PORT_EMPTY = 48126, PORT_REPLIES = 48128, PORT_NESTED = 48130
+    PORT_CONNECT = 48124, PORT_EMPTY = 48126, PORT_REPLIES = 48128, PORT_NESTED = 48130, PORT_PROTOCOL = 48132,
+    PORT_BRACES = 48134
 };
 
 const QHostAddress SERVER_ADDRESS(QStringLiteral("127.0.0.1"));
@@ -254,13 +255,16 @@ TEST(SpServer, StartsAndReadsWithTheDefaultValues)
     EXPECT_EQ(s.m_iChannelLevel, 0);
     EXPECT_TRUE(s.m_bChannelOn);
 
-    // A universe colour keeps the channel and number of the last one when absent.
+    // A universe colour keeps the channel and number of the last one when absent; one
+    // without a universe names none and is ignored.
     b.Send(2, R"({"typ":16,"content":{"universe":1,"chan":20,"number":4,"color":{"r":1}}})");
-    b.Send(2, R"({"typ":16,"content":{"color":{"b":3},"rgbw":true}})");
-    EXPECT_EQ(s.m_iTargetUniverse, -1);
+    b.Send(2, R"({"typ":16,"content":{"universe":2,"color":{"b":3},"rgbw":true}})");
+    EXPECT_EQ(s.m_iTargetUniverse, 2);
     EXPECT_EQ(s.m_iTargetChannel, 20);
     EXPECT_EQ(s.m_iTargetNumber, 4);
     EXPECT_EQ((std::vector<int>{s.m_r, s.m_g, s.m_b, s.m_w}), (std::vector<int>{255, 255, 3, 255}));
+    b.Send(2, R"({"typ":16,"content":{"color":{"g":3}}})");
+    EXPECT_EQ(s.m_iTargetUniverse, 2);
     EXPECT_EQ(b.messages, (std::vector<int>{10, 10, 11, 12, 16, 16}));
 }
 
@@ -330,13 +334,63 @@ TEST(SpServer, AChangeIsRelayedToTheOtherClientsOnly)
     for (int n : {2, 4}) {
         const auto got = b.Take(n);
         ASSERT_EQ(got.size(), 1u) << n;
-        EXPECT_EQ(got[0].toStdString(), text);
+        EXPECT_EQ(Compact(got[0]), R"({"typ":9,"content":{"s":true,"id":3}})");
     }
     EXPECT_TRUE(b.Take(3).empty());
     EXPECT_EQ(b.messages, std::vector<int>{9});
     EXPECT_EQ(b.server.m_rcvProgram.id, 3);
     EXPECT_TRUE(b.server.m_rcvProgram.s);
     EXPECT_EQ(b.server.m_rcvProgram.a, -1);
+}
+
+// A registered address cannot use the server as a relay for anything but the protocol.
+TEST(SpServer, OnlyTheProtocolIsRelayed)
+{
+    CBench b(PORT_PROTOCOL);
+    ASSERT_TRUE(b.connected);
+    CSpServer& s = b.server;
+    b.Register(2);
+    b.Register(3);
+    auto withExtra = [](int bytes) {
+        return R"({"typ":12,"content":{"univ":1,"chan":2,"level":3,"s":true,"extra":")" + std::string(size_t(bytes), 'x')
+               + R"("},"more":{"a":1}})";
+    };
+    b.Send(2, withExtra(60 * 1024));
+    EXPECT_TRUE(b.Take(3).empty());
+    EXPECT_TRUE(b.messages.empty());
+    b.Send(2, withExtra(1000));
+    EXPECT_EQ(CompactAll(b.Take(3)), std::vector<std::string>{R"({"typ":12,"content":{"univ":1,"chan":2,"level":3,"s":true}})"});
+    b.Send(2, R"({"typ":13,"content":{"universe":1,"channels":[{"c":1,"l":2,"x":[1,2]},"y"],"z":0}})");
+    EXPECT_EQ(CompactAll(b.Take(3)), std::vector<std::string>{R"({"typ":13,"content":{"universe":1,"channels":[{"c":1,"l":2}]}})"});
+
+    // A universe colour outside the server's tables is no message.
+    b.messages.clear();
+    const int target = s.m_iTargetUniverse;
+    for (const char* text : {R"({"typ":16,"content":{"universe":32,"chan":0,"number":1}})",
+                             R"({"typ":16,"content":{"universe":-1,"chan":0,"number":1}})",
+                             R"({"typ":16,"content":{"universe":0,"chan":512,"number":1}})",
+                             R"({"typ":16,"content":{"universe":0,"chan":0,"number":-1}})",
+                             R"({"typ":16,"content":{"universe":0,"chan":0,"number":99999}})"}) {
+        b.Send(2, text);
+        EXPECT_TRUE(b.Take(3).empty()) << text;
+    }
+    EXPECT_TRUE(b.messages.empty());
+    EXPECT_EQ(s.m_iTargetUniverse, target);
+}
+
+// A client joins pieces until the braces balance: a brace in a name must not count.
+TEST(SpServer, BracesInNamesKeepThePiecesBalanced)
+{
+    CBench b(PORT_BRACES);
+    ASSERT_TRUE(b.connected);
+    b.Register(2);
+    b.server.m_programs = {{"Intro {", 1, -1, 0, false}, {"} \"{x}\\", 2, -1, 0, false}};
+    b.server.SendState(QStringLiteral("127.0.0.2"));
+    const QByteArray text = Join(b.Take(2));
+    EXPECT_EQ(text.count('{'), text.count('}'));
+    const Json state = Json::parse(text.toStdString());
+    EXPECT_EQ(state["content"]["prg"]["content"][0]["n"], "Intro {");
+    EXPECT_EQ(state["content"]["prg"]["content"][1]["n"], "} \"{x}\\");
 }
 
 TEST(SpServer, ColourAndCommandEachKeepTheirNewestUntilTheTick)
@@ -376,11 +430,11 @@ TEST(SpServer, ValuesOutOfRangeAreKeptAndRelayedInRange)
         {R"({"typ":10,"content":{"color":{"r":300,"g":-5,"b":12,"w":1e9},"s":true}})",
          R"({"typ":10,"content":{"color":{"r":255,"g":0,"b":12,"w":255},"s":true}})"},
         {R"({"typ":11,"content":{"dim":150,"speed":-3,"x":[1]}})",
-         R"({"typ":11,"content":{"dim":100,"speed":0,"x":[1]}})"},
+         R"({"typ":11,"content":{"dim":100,"speed":0}})"},
         {R"({"typ":12,"content":{"univ":1,"chan":2,"level":999,"s":true}})",
          R"({"typ":12,"content":{"univ":1,"chan":2,"level":255,"s":true}})"},
-        {R"({"typ":16,"content":{"universe":0,"color":{"r":-1}}})",
-         R"({"typ":16,"content":{"universe":0,"color":{"r":0}}})"},
+        {R"({"typ":16,"content":{"universe":0,"chan":0,"number":1,"color":{"r":-1}}})",
+         R"({"typ":16,"content":{"universe":0,"chan":0,"number":1,"color":{"r":0}}})"},
     };
     for (const auto& r : rows) {
         b.Send(2, r.in);

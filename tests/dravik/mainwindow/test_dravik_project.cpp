@@ -9,8 +9,15 @@
 
 #include <deque>
 
+#include <QPushButton>
+#include <QRadioButton>
+
 #include "devices/DmxThread.h"
+#include "devices/OBDevice.h"
 #include "frame/OBOem.h"
+#include "options/ArtNetOutputTab.h"
+#include "options/ArtNetPage.h"
+#include "options/DevicePage.h"
 #include "patch/OBFileDialogs.h"
 #include "support/FakeShowLinks.h"
 #include "support/ReadOnlyFolder.h"
@@ -179,6 +186,12 @@ TEST_F(DravikProjectTest, LastShows)
     w.actLastShows[0]->trigger();
     EXPECT_EQ(w.strCurFile, Canonical("real.xk3"));
     EXPECT_EQ(w.iniFile.lastShows, QStringList{Path("real.xk3")});
+
+    // A file handed over by a second start joins the list as one opened from the menu.
+    ASSERT_TRUE(w.show.Save(Path("handed.xk3"), message));
+    w.handleMessage(Path("handed.xk3"));
+    EXPECT_EQ(w.strCurFile, Canonical("handed.xk3"));
+    EXPECT_EQ(w.iniFile.lastShows, (QStringList{Path("real.xk3"), Path("handed.xk3")}));
 }
 
 TEST_F(DravikProjectTest, MaybeSaveAnswers)
@@ -256,6 +269,37 @@ TEST_F(DravikProjectTest, CancelledCloseKeepsRunning)
     ASSERT_NE(w.pTimer, nullptr);
     EXPECT_TRUE(w.pTimer->isActive());
     w.show.mainWndFlags.modified = false;
+}
+
+// What the option pages change is stored with the project: each change marks it modified,
+// and closing asks the save question.
+TEST_F(DravikProjectTest, OptionPageChangesAskTheSaveQuestion)
+{
+    Dravik& w = Named("show.xk3");
+    auto closeAsks = [&](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(w.show.mainWndFlags.modified);
+        boxes.clear();
+        questionAnswer = QMessageBox::Cancel;
+        EXPECT_FALSE(w.close());
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0], _OEM_APP_NAME_ + "|" + GetOBWord(80) + " " + GetOBWord(81));
+        w.show.mainWndFlags.modified = false;
+    };
+    {
+        CArtNetPage page;
+        page.m_pOutputTab->m_pRadioDevice->click();
+        closeAsks("Art-Net output");
+    }
+    {
+        // An interface the page can apply to; nothing answers at its address.
+        auto* device = new CNetworkDevice(QStringLiteral("127.0.0.2"), DEVICE_WIFI, 1);
+        device->nFailures = 0;   // open
+        w.deviceManager.AddDevice(device);
+        CDevicePage page;
+        page.m_pDmxApply->click();
+        closeAsks("Device page");
+    }
 }
 
 TEST_F(DravikProjectTest, AutoSave)

@@ -66,6 +66,22 @@ TEST_F(DravikShutdownTest, NormalWindowStoresItsGeometry)
     EXPECT_EQ(SettingsValue("Geometry"), CIniFile::RectToText(normal));
 }
 
+// The serial line settings go into the settings at close and back to the manager at start.
+TEST_F(DravikShutdownTest, SerialLineSettingsSurviveARestart)
+{
+    Dravik& w = Started();
+    w.rs232Manager.SetParams(19200, 7, 2, 1);
+    ASSERT_TRUE(w.close());
+    EXPECT_EQ(SettingsValue("RS232"), "19200|7|2|1");
+    window.reset();
+
+    Dravik& again = Make();
+    FinishWizard(true);
+    const CRS232Manager& serial = again.rs232Manager;
+    EXPECT_EQ(QList<int>({serial.GetBaudRate(), serial.GetDataBits(), serial.GetParity(), serial.GetStopBits()}),
+              QList<int>({19200, 7, 2, 1}));
+}
+
 // Closing during the wizard closes only the interfaces: nothing is written.
 TEST_F(DravikShutdownTest, CloseBeforeInitWritesNothing)
 {

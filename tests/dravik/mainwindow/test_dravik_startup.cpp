@@ -1,16 +1,19 @@
 // Start of the main window: the wizard, the initialisation order and what it wires.
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include "devices/DmxThread.h"
 #include "fixtures/Fixture.h"
 #include "frame/IniFile.h"
+#include "frame/ShowQuery.h"
 #include "pages/PagesWnd.h"
 #include "show/Page.h"
 #include "support/SceneKit.h"
 #include "support/ShowKit.h"
 #include "support/windows/DravikKit.h"
+#include "widgets/PresetModeCtrl.h"
 
 using DravikStartTest = DravikWindowTest;
 
@@ -97,6 +100,27 @@ TEST_F(DravikStartTest, LinksAndHooksInstalled)
     EXPECT_EQ(GetFixtureLevelSink(), &w.show.levelSink);
     window.reset();
     EXPECT_EQ(GetFixtureLevelSink(), nullptr);
+}
+
+// The shared controls ask the running show, not the defaults of a program without one.
+TEST_F(DravikStartTest, SharedControlsAskTheShow)
+{
+    Dravik& w = Started();
+    EXPECT_EQ(pShowQuery, &w.show);
+    w.show.AddMask(QStringLiteral("Front"));
+    EXPECT_EQ(pShowQuery->GetMaskCount(), 1);
+
+    // A scene in the editor: a press on "Off" turns the preset on rather than live.
+    w.show.editScene = w.show.AddScene(QStringLiteral("Edited"), false);
+    CPresetModeCtrl ctrl;
+    ctrl.resize(40, 22);
+    ctrl.m_nMode = 1;
+    QTest::mousePress(&ctrl, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(ctrl.m_nMode, 0);
+    w.show.editScene = nullptr;
+
+    window.reset();
+    EXPECT_EQ(pShowQuery, nullptr);
 }
 
 // A fixture's show setter reaches the live layer, and the tick hands the composed universe

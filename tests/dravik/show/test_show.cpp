@@ -617,16 +617,20 @@ TEST(ShowUpkeep, Markers)
     show.UpdateMarker(m1, m3);
     EXPECT_EQ(a->marker, m3);
 
-    // A deleted marker: the current tab's remaining markers are renumbered from the window;
-    // without a time-line window nothing is renumbered.
+    // A deleted marker: its buttons lose their link; the current tab's remaining markers are
+    // renumbered from the window; without a time-line window nothing is renumbered.
     show.UpdateMarker(m3, nullptr);
     EXPECT_EQ(a->marker, nullptr);
     EXPECT_EQ(c->marker, nullptr);
+    EXPECT_EQ(QList<int>({a->timeTab, a->markerIndex, c->timeTab, c->markerIndex}), QList<int>({-1, -1, -1, -1}));
     EXPECT_EQ(b->markerIndex, 2);
 
+    CTriggerButton* unbound = addButton(0, 3);
     CFakeShowLinks fake(show);
     fake.timeLineWnd.markers = {m2};
     b->marker = m2;
+    c->timeTab = 1;
+    c->markerIndex = 1;
     c->marker = m1;
     show.UpdateMarker(m3, nullptr);
     EXPECT_EQ(b->markerIndex, 0);
@@ -634,7 +638,14 @@ TEST(ShowUpkeep, Markers)
     fake.timeLineWnd.markers = {};
     show.UpdateMarker(m3, nullptr);
     EXPECT_EQ(b->markerIndex, -1);
-    EXPECT_EQ(a->markerIndex, 1);   // no marker: untouched
+    EXPECT_EQ(unbound->markerIndex, 3);   // no marker object: untouched
+
+    // A removed tab unlinks its buttons; the later tabs move down by one.
+    CTriggerButton* later = addButton(2, 0);
+    show.RemoveMarkerTab(1);
+    EXPECT_EQ(QList<int>({c->timeTab, c->markerIndex}), QList<int>({-1, -1}));
+    EXPECT_EQ(c->marker, nullptr);
+    EXPECT_EQ(QList<int>({later->timeTab, later->markerIndex, unbound->timeTab}), QList<int>({1, 0, 0}));
 }
 
 TEST(ShowLayers, ResetDmxLevelsClearsTheSceneLayerOfUsedUniverses)

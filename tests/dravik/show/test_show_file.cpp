@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImage>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <climits>
@@ -16,6 +17,8 @@
 #include "support/ReadOnlyFolder.h"
 #include "support/ShowKit.h"
 #include "support/TestUtil.h"
+#include "playback/Scene.h"
+#include "playback/Step.h"
 #include "show/Page.h"
 
 namespace {
@@ -438,15 +441,16 @@ TEST(ShowFileTest, MatrixOfEveryFileAge)
 }
 
 // A universe at or above the show's count: everything is read, the configured count is
-// raised (bounded to what the settings can hold), the user is told, and the open fails.
+// raised, the user is told, and the open fails. A count the settings cannot hold leaves them
+// as they were: no restart would open the project.
 TEST(ShowFileTest, UniverseBeyondTheShow)
 {
     const struct {
         int universe;
         bool opens;
         int configured;
-    } cases[] = {{3, true, 4}, {4, false, 5}, {5, false, 6}, {CIniFile::MAX_UNIVERSES, false, CIniFile::MAX_UNIVERSES},
-                 {500, false, CIniFile::MAX_UNIVERSES}, {INT_MAX, false, CIniFile::MAX_UNIVERSES}};
+    } cases[] = {{3, true, 4},        {4, false, 5},   {5, false, 6}, {CIniFile::MAX_UNIVERSES - 1, false, CIniFile::MAX_UNIVERSES},
+                 {CIniFile::MAX_UNIVERSES, false, 4}, {500, false, 4}, {INT_MAX, false, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.universe);
         SShowEnv env;
@@ -455,10 +459,90 @@ TEST(ShowFileTest, UniverseBeyondTheShow)
         EXPECT_EQ(env.Open("show.xk3"), c.opens);
         EXPECT_EQ(env.show().globalGroup->fixtures.size(), 2);
         EXPECT_EQ(env.settings.ini.m_iNbUniverses, c.configured);
-        EXPECT_EQ(env.show().mainWndFlags.universeWarning, !c.opens);
+        EXPECT_EQ(env.show().mainWndFlags.universeWarning, !c.opens && c.configured != 4);
         EXPECT_EQ(env.message.isEmpty(), c.opens);
         EXPECT_EQ(env.message.contains("At most 128 universes"), c.universe >= CIniFile::MAX_UNIVERSES)
             << env.message.toStdString();
+    }
+}
+
+// Every number of a small project, one at a time, at the ends of int and just outside what a
+// user sets: the project opens (or is refused), every scene plays a few ticks, and what it
+// saves opens again. The sanitizer build reports any overflow on the way.
+TEST(ShowFileTest, ExtremeNumbersOpenPlayAndSaveAgain)
+{
+    SShowEnv env;
+    CShow& show = env.show();
+    CFixtureProfile* par = AddTestProfile(show, 4, "Par.vp1");
+    env.Patch(par, 0, 0);
+    env.Patch(par, 1, 10);
+    env.PatchMatrix(AddTestProfile(show, 1, "Led.vp1"), 1, 2, 2, 100);
+    auto* scene = new CScene(QStringLiteral("S"));
+    show.pages.first()->scenes.append(scene);
+    for (int t = 0; t < 2; ++t) {
+        auto* step = new CStep(scene, false, false);
+        step->fadeTime = 500;
+        step->waitTime = 1000;
+        CRecordRef levels = step->AddRecord(show.globalGroup->fixtures.at(0));
+        for (int i = 0; i < levels->nbChannels; ++i)
+            levels->SetLevel(i, 200);
+        scene->steps.append(step);
+    }
+    scene->UpdateLen();
+    ASSERT_TRUE(env.Save("source.xk3"));
+    CDravikFile source;
+    QString message;
+    ASSERT_TRUE(source.Read(env.Path("source.xk3"), message));
+    QByteArray text;
+    source.ToByteArray(text, 1);
+
+    const QRegularExpression number(QStringLiteral(" (\\w+)=\"(-?\\d+)\""));
+    QList<QRegularExpressionMatch> sites;
+    for (auto it = number.globalMatch(QString::fromUtf8(text)); it.hasNext();)
+        sites << it.next();
+    ASSERT_GT(sites.size(), 30);
+    const QString original = QString::fromUtf8(text);
+    for (const QRegularExpressionMatch& site : sites) {
+        for (const char* value : {"-2147483648", "2147483647", "-1", "99999"}) {
+            SCOPED_TRACE(QStringLiteral("%1=%2").arg(site.captured(1), QLatin1String(value)).toStdString());
+            QString changed = original;
+            changed.replace(site.capturedStart(2), site.capturedLength(2), QLatin1String(value));
+            ASSERT_TRUE(WriteTextFile(env.Path("changed.xk3"), changed.toUtf8()));
+            env.settings.ini.m_iNbUniverses = 4;
+            if (!env.Open("changed.xk3"))
+                continue;
+            for (CPage* page : show.pages)
+                for (CScene* s : page->scenes)
+                    page->StartPlaying(s, -1, -1, false, false, false);
+            for (int tick = 0; tick < 8; ++tick)
+                show.OnTimer(25);
+            ASSERT_TRUE(env.Save("again.xk3"));
+            EXPECT_TRUE(env.Open("again.xk3")) << env.message.toStdString();
+        }
+    }
+}
+
+// A small file cannot ask for gigabytes: counts no real show reaches are refused, and the
+// message names what is too large.
+TEST(ShowFileTest, CountsBeyondAnyShowAreRefused)
+{
+    const struct {
+        const char* what;
+        QByteArray pages;
+        const char* message;
+    } cases[] = {
+        {"scenes", "<OBPage OBName=\"P\"><OBScenes>" + QByteArray("<OBScene/>").repeated(300000) + "</OBScenes></OBPage>",
+         "The project holds 300000 scenes: at most 20000 can be opened."},
+        {"pages", QByteArray("<OBPage/>").repeated(5001), "The project holds 5001 pages: at most 5000 can be opened."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SShowEnv env;
+        const QByteArray text = "<OBFile Version=\"2.0\"><OBPages>" + c.pages + "</OBPages></OBFile>";
+        ASSERT_TRUE(WriteTextFile(env.Path("big.xk3"), qCompress(text)));
+        EXPECT_FALSE(env.Open("big.xk3"));
+        EXPECT_EQ(env.message, c.message);
+        EXPECT_LE(env.show().pages.size(), 1);
     }
 }
 
@@ -485,6 +569,15 @@ TEST(ShowFileTest, FixturesOutsideTheDmxRange)
     EXPECT_EQ(show.fixtureMap[0][511], edge);
     EXPECT_EQ(show.fixtureMap[1][0], second);
     EXPECT_EQ(show.invertingFixtures, QList<CFixture*>{second});
+
+    // Fixtures whose profile the project lacks are counted too, not dropped in silence.
+    QByteArray text = ReadTextFile(env.Path("show.xk3"));
+    ASSERT_TRUE(text.contains("<OBLibrary"));
+    text.replace("<OBLibrary", "<OBLost").replace("</OBLibrary>", "</OBLost>");
+    ASSERT_TRUE(WriteTextFile(env.Path("lost.xk3"), text));
+    ASSERT_TRUE(env.Open("lost.xk3"));
+    EXPECT_TRUE(env.show().globalGroup->fixtures.isEmpty());
+    EXPECT_EQ(env.message, "5 fixture(s) whose profile is missing from the project were left out.");
 }
 
 // A fixture whose matrix id names no matrix is written once, as a plain fixture.

@@ -86,7 +86,6 @@ TEST_F(ShowFileButtonsTest, ButtonRoundTrip)
     b->trigger.strShortCut = QStringLiteral("G");
     b->timeTab = 1;
     b->markerIndex = 4;
-    b->marker = reinterpret_cast<CTimeMarker*>(b);  // only its presence is stored
     b->pages = {Page(1), Page(0), Page(0)};
     b->scenes = {Page(1)->scenes[0], Page(0)->scenes[1], Page(0)->scenes[0]};
     b->startFlags = {true, false, true};
@@ -137,6 +136,33 @@ TEST_F(ShowFileButtonsTest, ButtonRoundTrip)
     EXPECT_EQ(r->trigger.pTimeTrigger, &r->timeTrigger);
     EXPECT_TRUE(Page(1)->triggerButtons[1]->playInCurPage);
     EXPECT_TRUE(Page(1)->triggerButtons[1]->scenes.isEmpty());
+}
+
+TEST_F(ShowFileButtonsTest, MarkerLinkSurvivesSavesWithoutATimeLineWindow)
+{
+    auto* b = new CTriggerButton(QStringLiteral("Cue"));
+    b->timeTab = 1;
+    b->markerIndex = 2;
+    Page(0)->triggerButtons.append(b);
+
+    // Read and saved twice with no time-line window: no marker object is ever bound.
+    for (int pass = 0; pass < 2; ++pass) {
+        const QDomElement button =
+            RoundTrip().firstChildElement("OBPage").firstChildElement("OBTriggerButtons").firstChildElement();
+        EXPECT_EQ(button.attribute("OBTimeTab"), "1") << pass;
+        EXPECT_EQ(button.attribute("OBTimeMarker"), "2") << pass;
+    }
+    CTriggerButton* read = Page(0)->triggerButtons.at(0);
+    auto* marker = reinterpret_cast<CTimeMarker*>(read);
+    show().UpdateMarker(marker, 1, 2);
+    EXPECT_EQ(read->marker, marker);
+
+    // The marker removed: the link goes with it.
+    show().UpdateMarker(marker, nullptr);
+    const QDomElement unlinked =
+        RoundTrip().firstChildElement("OBPage").firstChildElement("OBTriggerButtons").firstChildElement();
+    EXPECT_FALSE(unlinked.hasAttribute("OBTimeTab"));
+    EXPECT_FALSE(unlinked.hasAttribute("OBTimeMarker"));
 }
 
 TEST_F(ShowFileButtonsTest, TargetListsAsRead)
