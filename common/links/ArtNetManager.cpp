@@ -570,32 +570,33 @@ void CArtNetManager::AnalysePacket(const QByteArray& packet, const QHostAddress&
 void CArtNetManager::AnalysePollReply(const QByteArray& packet, const QHostAddress& sender)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(packet.constData());
-    QByteArray shortBytes("Short Name");
-    QString longName = QStringLiteral("Long Name");
-    int subNet = 0;
-    int nbPorts = 1;
-    if (packet.size() >= 174) {
-        shortBytes = FieldBytes(packet.constData() + 26, 18);
-        longName = QString::fromUtf8(FieldBytes(packet.constData() + 44, 64));
-        subNet = p[19];
-        nbPorts = p[172] * 256 + p[173];
-        if (nbPorts == 0)
-            return;
-        // The reply has room for four ports; a larger count would read other fields as
-        // universes.
-        nbPorts = std::min<int>(nbPorts, ARTNET_MAX_REPLY_PORTS);
-    }
+    // A reply too short to hold its port count, types and output switches describes no
+    // port: taking it would let any datagram with the header point the output anywhere.
+    if (packet.size() < 174)
+        return;
+    const QByteArray shortBytes = FieldBytes(packet.constData() + 26, 18);
+    const QString longName = QString::fromUtf8(FieldBytes(packet.constData() + 44, 64));
+    // The Port-Address of the standard: Net (15 bits of which 7 are used) in the high byte,
+    // then the low nibbles of SubSwitch and of each port's SwOut.
+    const int net = p[18] & 0x7F;
+    const int subNet = p[19] & 0x0F;
+    int nbPorts = p[172] * 256 + p[173];
+    if (nbPorts == 0)
+        return;
+    // The reply has room for four ports; a larger count would read other fields as
+    // universes.
+    nbPorts = std::min<int>(nbPorts, ARTNET_MAX_REPLY_PORTS);
+    if (packet.size() < 190 + nbPorts)
+        return;
     if (shortBytes == FieldBytes(reinterpret_cast<const char*>(m_shortName), sizeof(m_shortName)))
         return;
 
     CArtNetNode node(subNet, sender, QString::fromUtf8(shortBytes), longName, false);
     for (int i = 0; i < nbPorts; ++i) {
-        // Only ports the reply marks as outputs (PortTypes bit 7) take DMX from the network;
-        // a reply too short to hold PortTypes has output ports only.
-        if (174 + i < packet.size() && !(p[174 + i] & 0x80))
+        // Only ports the reply marks as outputs (PortTypes bit 7) take DMX from the network.
+        if (!(p[174 + i] & 0x80))
             continue;
-        const int universe = 190 + i < packet.size() ? p[190 + i] : i;
-        node.m_ports.append(CArtNetPort(subNet, universe, m_nbUniverses));
+        node.m_ports.append(CArtNetPort(net * 16 + subNet, p[190 + i] & 0x0F, m_nbUniverses));
     }
     {
         std::lock_guard<std::recursive_mutex> lock(m_lock);

@@ -1,5 +1,11 @@
 #include "links/MtcDecoder.h"
 
+#include "frame/OBClock.h"
+
+namespace {
+const qint64 MAX_PIECE_GAP_MS = 100;
+}
+
 int CMtcDecoder::FrameRate(int rateCode)
 {
     switch (rateCode) {
@@ -22,6 +28,13 @@ bool CMtcDecoder::QuarterFrame(unsigned char data, CMtcTime& time, int& rate)
         return false;
     const int piece = data >> 4;
     const int value = data & 0x0F;
+    // Pieces come every 8 to 10 ms while time code runs; a pause of several frames is a stop.
+    const qint64 now = OBClock().NowMs();
+    if (m_lastPieceMs >= 0 && now - m_lastPieceMs > MAX_PIECE_GAP_MS) {
+        m_expected = -1;
+        m_locked = false;
+    }
+    m_lastPieceMs = now;
 
     if (piece == 0) {
         // A new sequence; when the last one did not end with piece 7, a piece was lost.

@@ -1,6 +1,8 @@
 #ifndef MTCDECODER_H
 #define MTCDECODER_H
 
+#include <QtGlobal>
+
 // One time-code position.
 struct CMtcTime
 {
@@ -20,6 +22,9 @@ struct CMtcTime
 // follow on from the running time (a locate: its first pieces may still carry the old
 // time) stops the reports until the next complete sequence, so a receiver never sees a time
 // assembled from pieces of two different times.
+//
+// A pause in the pieces (a stop, then perhaps a locate) drops what was collected before it,
+// so that the next run's first pieces are never read as the old time going on.
 //
 // Not thread-safe: the caller serialises quarter frames.
 class CMtcDecoder
@@ -50,6 +55,7 @@ private:
     CMtcTime m_time;      // the frame running now, while locked
     int m_rate = -1;
     int m_rateCode = -1;
+    qint64 m_lastPieceMs = -1;  // when the last piece came (injected clock)
 };
 
 #endif

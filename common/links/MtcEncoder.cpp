@@ -47,7 +47,10 @@ void CMtcEncoder::QuarterFrames(qint64 ms, std::vector<unsigned char>& data)
     const qint64 quarter = ms * m_rate * QUARTERS_PER_FRAME / 1000;
     if (quarter == m_lastQuarter)
         return;
-    qint64 first = quarter;
+    // On time (at most one whole time since the last call) the pieces in between follow on.
+    // After a gap, a locate or at the start a receiver must never join pieces of two times:
+    // a new sequence starts at its piece 0, all of it carrying the current time.
+    qint64 first = quarter - quarter % PIECES;
     if (m_lastQuarter >= 0 && quarter > m_lastQuarter && quarter - m_lastQuarter <= PIECES)
         first = m_lastQuarter + 1;
     for (qint64 q = first; q <= quarter; ++q)

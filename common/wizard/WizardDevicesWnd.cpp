@@ -65,7 +65,9 @@ CWizardDevicesWnd::CWizardDevicesWnd(eSoftwareType softwareType, QWidget* parent
     m_pSettingsGroup = new QGroupBox(this);
     m_pSettingsGroup->setFixedHeight(100);
     m_pUniverses = new QComboBox(m_pSettingsGroup);
-    m_pUniverses->setFixedWidth(160);
+    // As wide as its longest entry in the current language.
+    m_pUniverses->setMinimumWidth(160);
+    m_pUniverses->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     FillUniverseCombo();
     m_pNetwork = new QComboBox(m_pSettingsGroup);
     m_pNetwork->setFixedWidth(160);
@@ -109,8 +111,6 @@ CWizardDevicesWnd::CWizardDevicesWnd(eSoftwareType softwareType, QWidget* parent
     m_pTable->horizontalHeader()->setStretchLastSection(true);
     m_pTable->horizontalHeader()->setDefaultSectionSize(80);
     m_pTable->horizontalHeader()->setMinimumSectionSize(21);
-    for (int c = 0; c < int(sizeof ColumnWidths / sizeof ColumnWidths[0]); ++c)
-        m_pTable->setColumnWidth(c, ColumnWidths[c]);
     UpdateTableHeader();
     connect(m_pTable, &QTableWidget::cellClicked, this, &CWizardDevicesWnd::OnCelClicked);
 
@@ -317,4 +317,9 @@ void CWizardDevicesWnd::UpdateTableHeader()
     m_pTable->setHorizontalHeaderLabels({QString(), QString(), tr("Ref."), tr("Serial"), GetOBWord(248),
                                          GetOBWord(86), QStringLiteral("A"), GetOBWord(69) + tr(" A"),
                                          QStringLiteral("B"), GetOBWord(69) + tr(" B")});
+    // A column is never narrower than its title: in a longer language the table scrolls
+    // sideways rather than cut the titles.
+    QHeaderView* header = m_pTable->horizontalHeader();
+    for (int c = 0; c < int(sizeof ColumnWidths / sizeof ColumnWidths[0]); ++c)
+        m_pTable->setColumnWidth(c, qMax(ColumnWidths[c], header->sectionSizeHint(c)));
 }

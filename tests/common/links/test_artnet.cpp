@@ -301,19 +301,20 @@ TEST(ArtNetManager, PollRepliesBecomeNodes)
     m.SetNames(QStringLiteral("Self"), QStringLiteral("Self long"));
     CSignals changed(m);
 
+    // A bare header, or a reply ending before its ports' SwOut fields, describes no port:
+    // no node, so nothing is ever sent to its sender.
+    m.AnalysePacket(Header(0x2100, 10), a);
     m.AnalysePacket(MakeReply("Tiny", 5, 3, {}, 173), a);
-    ASSERT_EQ(m.GetNbNodes(), 1);
-    EXPECT_EQ(m.GetNode(0).m_strShortName, QStringLiteral("Short Name"));
-    EXPECT_EQ(m.GetNode(0).m_strLongName, QStringLiteral("Long Name"));
-    EXPECT_EQ(m.GetNode(0).m_strSubNet, QStringLiteral("0x00"));
-    EXPECT_EQ(m.GetNode(0).m_address, a);
-    EXPECT_EQ(PortAddresses(m.GetNode(0)), std::vector<int>{0});
+    m.AnalysePacket(MakeReply("Cut", 0, 2, {9, 9}, 191), a);
+    EXPECT_EQ(m.GetNbNodes(), 0);
+    EXPECT_EQ(changed.nodeDetected, 0);
 
     const QByteArray two = MakeReply("Node", 1, 2, {3, 4});
     m.AnalysePacket(two, b);
     m.AnalysePacket(two, b);
-    ASSERT_EQ(m.GetNbNodes(), 2);
-    const CArtNetNode& n = m.GetNode(1);
+    ASSERT_EQ(m.GetNbNodes(), 1);
+    EXPECT_EQ(m.GetNode(0).m_address, b);
+    const CArtNetNode& n = m.GetNode(0);
     EXPECT_EQ(n.m_strShortName, QStringLiteral("Node"));
     EXPECT_EQ(n.m_strLongName, QStringLiteral("Node long"));
     EXPECT_FALSE(n.m_bVirtual);
@@ -322,11 +323,11 @@ TEST(ArtNetManager, PollRepliesBecomeNodes)
     EXPECT_EQ(n.m_ports[1].m_iUniverse, 4);
     EXPECT_EQ(n.m_ports[0].m_strUniverse, QStringLiteral("0x03"));
     EXPECT_EQ(n.m_ports[1].m_strUniverse, QStringLiteral("0x04"));
-    EXPECT_EQ(changed.nodeDetected, 2);
+    EXPECT_EQ(changed.nodeDetected, 1);
 
     // The same node answering with another SwOut is another entry.
     m.AnalysePacket(MakeReply("Node", 1, 2, {3, 5}), b);
-    EXPECT_EQ(m.GetNbNodes(), 3);
+    EXPECT_EQ(m.GetNbNodes(), 2);
 
     QByteArray notArtNet = MakeReply("Other", 0, 1);
     notArtNet[6] = 'x';
@@ -339,17 +340,38 @@ TEST(ArtNetManager, PollRepliesBecomeNodes)
     };
     for (const auto& c : ignored) {
         m.AnalysePacket(c.packet, QHostAddress(QStringLiteral("10.9.9.9")));
-        EXPECT_EQ(m.GetNbNodes(), 3) << c.what;
+        EXPECT_EQ(m.GetNbNodes(), 2) << c.what;
     }
 
-    // More ports than a reply can describe are cut to its four SwOut fields; a reply
-    // ending before SwOut numbers its ports.
+    // More ports than a reply can describe are cut to its four SwOut fields.
     m.RemoveAll();
     m.AnalysePacket(MakeReply("Many", 0, 300, {7, 6, 5, 4}), a);
-    m.AnalysePacket(MakeReply("Cut", 0, 2, {9, 9}, 180), a);
-    ASSERT_EQ(m.GetNbNodes(), 2);
+    ASSERT_EQ(m.GetNbNodes(), 1);
     EXPECT_EQ(PortAddresses(m.GetNode(0)), (std::vector<int>{7, 6, 5, 4}));
-    EXPECT_EQ(PortAddresses(m.GetNode(1)), (std::vector<int>{0, 1}));
+}
+
+// The standard's Port-Address: Net in the high byte, then the low nibbles of SubSwitch and
+// SwOut; the rest of those bytes is not part of it.
+TEST(ArtNetManager, DetectedPortsTakeTheStandardsPortAddress)
+{
+    const struct {
+        int net, sub;
+        std::vector<int> swOut, expected;
+    } cases[] = {
+        {1, 0, {5}, {0x105}},
+        {0, 0x01, {0x03}, {0x013}},
+        {0, 0, {0, 1, 2, 3}, {0, 1, 2, 3}},
+        {0, 0x21, {0x13}, {0x013}},
+        {0x7F, 0x0F, {0x0F}, {0x7FFF}},
+    };
+    for (const auto& c : cases) {
+        CArtNetManager m(8);
+        QByteArray reply = MakeReply("Node", c.sub, int(c.swOut.size()), c.swOut);
+        reply[18] = char(c.net);
+        m.AnalysePacket(reply, QHostAddress(QStringLiteral("10.0.0.9")));
+        ASSERT_EQ(m.GetNbNodes(), 1) << c.net;
+        EXPECT_EQ(PortAddresses(m.GetNode(0)), c.expected) << c.net << " " << c.sub;
+    }
 }
 
 TEST(ArtNetManager, DmxInputCopiesTheAnnouncedChannels)

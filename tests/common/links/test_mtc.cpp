@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frame/OBClock.h"
 #include "links/MtcDecoder.h"
 #include "links/MtcEncoder.h"
 
@@ -179,19 +180,53 @@ TEST(MtcEncoder, SendsTheQuarterFramesDueAtThePosition)
     encoder.QuarterFrames(1120, data);
     EXPECT_EQ(data, (std::vector<unsigned char>{0x01, 0x10, 0x21, 0x30, 0x40, 0x50, 0x60, 0x72, 0x03}));
 
-    // A jump sends only the quarter frame due at the new position.
+    // A jump starts a new sequence at piece 0, every piece up to the one due carrying the
+    // new time: a receiver never joins pieces of two times.
     data.clear();
     encoder.QuarterFrames(0, data);
     EXPECT_EQ(data, (std::vector<unsigned char>{0x00}));
     data.clear();
-    encoder.QuarterFrames(5000, data);
-    EXPECT_EQ(data.size(), 1u);
+    encoder.QuarterFrames(5040, data);   // quarter 504, piece 0 of 00:00:05 frame 1
+    EXPECT_EQ(data, (std::vector<unsigned char>{0x01}));
+    data.clear();
+    encoder.QuarterFrames(5060, data);   // piece 2
+    EXPECT_EQ(data, (std::vector<unsigned char>{0x10, 0x25}));
+    data.clear();
+    encoder.QuarterFrames(9060, data);   // a jump to piece 2 of 00:00:09 frame 1
+    EXPECT_EQ(data, (std::vector<unsigned char>{0x01, 0x10, 0x29}));
 
     // Hours of a day: 24 h 2 s is 00:00:02.
     const CMtcTime wrapped = encoder.SequenceTime((24 * 3600 + 2) * 25 / 2);
     EXPECT_EQ(wrapped.hours, 0);
     EXPECT_EQ(wrapped.seconds, 2);
     EXPECT_EQ(wrapped.frames, 0);
+}
+
+// A run, a stop, a locate to another time and a new run: after the locate the decoder
+// reports no time of the old run, only times of the new one.
+TEST(MtcDecoder, APauseDropsThePiecesOfTheOldRun)
+{
+    CVirtualClock clock;
+    CScopedOBClock scope(&clock);
+    CMtcEncoder encoder;
+    CMtcDecoder decoder;
+    auto run = [&](qint64 from, qint64 to) {
+        std::vector<SReport> reports;
+        for (qint64 ms = from; ms < to; ms += 10) {
+            std::vector<unsigned char> data;
+            encoder.QuarterFrames(ms, data);
+            for (const SReport& r : Feed(decoder, data))
+                reports.push_back(r);
+            clock.AdvanceMs(10);
+        }
+        return reports;
+    };
+    ASSERT_FALSE(run(3600000, 3601000).empty());
+    clock.AdvanceMs(2000);   // stopped
+    const std::vector<SReport> after = run(3598160, 3599000);
+    ASSERT_FALSE(after.empty());
+    for (const SReport& r : after)
+        EXPECT_LT(ToMs(r), 3599000) << r;
 }
 
 // What a receiver makes of the sender: at each rate, driven by a timer of the caller's
