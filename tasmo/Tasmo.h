@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QColor>
 #include <QList>
+#include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -14,25 +16,54 @@
 #include "TasmoRecords.h"
 #include "links/SpJson.h"
 
+class QHBoxLayout;
 class QTimer;
 class QUdpSocket;
 
 namespace tasmo {
+
+class CColorPicker;
+class CParamsCtrl;
+class CPopupMenu;
+class CPopupTab;
+class CSceneListWnd;
+class ChannelsGrid;
 
 // Answers the network-interface question: true with the chosen address ("Auto" or an
 // IPv4 text) and its broadcast address, false when the user refused.
 using InterfaceChooser = std::function<bool(QString& ip, QString& broadcast)>;
 
 // Tasmo's window, drawn as a tablet, and the client of the phone/tablet protocol that
-// drives a running Dravik or Orbena. Client connection in TasmoConnection.cpp, its
-// messages in TasmoMessages.cpp.
+// drives a running Dravik or Orbena. The window in Tasmo.cpp and TasmoWindow.cpp, the
+// client's connection in TasmoConnection.cpp, its messages in TasmoMessages.cpp.
 class Tasmo : public QWidget
 {
     Q_OBJECT
 public:
+    // The window with its five pages; reads its settings and makes the first connection.
+    explicit Tasmo(QWidget* parent = nullptr, Qt::WindowFlags f = Qt::WindowFlags());
     // The client alone, feeding the given pages (tests).
     explicit Tasmo(const CTasmoPages& pages, QWidget* parent = nullptr);
     ~Tasmo() override;
+
+    // Where the window reads and writes its settings (tests; empty: beside the program).
+    static void SetSettingsFile(const QString& path);
+
+    void Update();
+    void Close();
+    void ShowPopupTab();
+    void ShowPopupMenu();
+
+    CIniFile& Settings() { return m_settings; }
+    CSceneListWnd* ScenesPage() const { return m_pScenesPage; }
+    CSceneListWnd* ProgramsPage() const { return m_pProgramsPage; }
+    CColorPicker* ColorPage() const { return m_pColorPage; }
+    ChannelsGrid* ChannelsPage() const { return m_pChannelsPage; }
+    CParamsCtrl* ParamsPage() const { return m_pParamsPage; }
+    CPopupTab* Tab() const { return m_pTab; }
+    CPopupMenu* Menu() const { return m_pMenu; }
+    QWidget* CurrentPage() const { return m_pCurrentPage; }
+    QRect CloseArea() const { return m_closeArea; }
 
     // The interface question of the first connection; the default runs CGetNiDlg. Tests
     // answer it (null restores the dialog).
@@ -85,6 +116,18 @@ public slots:
     void OnTimer();
     void ReadPacket();
     void Refresh();
+    void OnTabPressed();
+    void OnMenuChanged(int iMenu);
+    void OnHideMenu();
+    void OnPwdStateChanged(bool bState);
+    void OnShowMenu(int iMenu, bool bShow);
+    void OnEnableParam(int iParam, bool bEnable);
+    void OnSceneNameChanged(int nId, QString sName);
+    void OnSceneIconChanged(int nId, QString sIcon);
+    void OnSceneColorChanged(int nId, QColor color);
+    void OnProgramNameChanged(int nId, QString sName);
+    void OnProgramIconChanged(int nId, QString sIcon);
+    void OnProgramColorChanged(int nId, QColor color);
     void OnSceneStateChanged(int iArea, int nId, bool bState);
     void OnProgramStateChanged(int iArea, int nId, bool bState);
     void OnColorChanged(unsigned char ucR, unsigned char ucG, unsigned char ucB, unsigned char ucW);
@@ -99,9 +142,20 @@ public slots:
     void OnChannelValueChanged(int value);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
     CTasmoPages m_pages;
 
 private:
+    void BuildWindow();
+    void ConnectPages();
+    void CommitPassword();
+    int FirstOfferedPage() const;
     // One queued message; a scene or program press is kept until it has gone.
     struct Queued {
         QByteArray text;
@@ -164,6 +218,24 @@ private:
     Queued m_pending;
     QList<Queued> m_waiting;
     QByteArray m_buffer;
+
+    // The window.
+    QPixmap m_tablet;
+    QRect m_closeArea;
+    QRect m_lostArea;
+    CSceneListWnd* m_pScenesPage = nullptr;
+    CSceneListWnd* m_pProgramsPage = nullptr;
+    CColorPicker* m_pColorPage = nullptr;
+    ChannelsGrid* m_pChannelsPage = nullptr;
+    CParamsCtrl* m_pParamsPage = nullptr;
+    QWidget* m_pCurrentPage = nullptr;
+    CPopupTab* m_pTab = nullptr;
+    CPopupMenu* m_pMenu = nullptr;
+    QHBoxLayout* m_pLayout = nullptr;
+    bool m_bFirstUpdate = true;
+    bool m_bDragging = false;
+    QPoint m_dragWindow;
+    QPoint m_dragMouse;
 };
 
 } // namespace tasmo

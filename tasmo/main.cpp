@@ -1,16 +1,17 @@
 #include <QApplication>
-#include <QMainWindow>
 
+#include "Tasmo.h"
 #include "widgets/OBEntry.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return RunProgramEntry(app, SOFT_TASMO, [](const QString&) -> QWidget* {
-        auto* window = new QMainWindow;
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setWindowTitle(_OEM_APP_NAME_);
-        window->resize(1000, 700);
-        return window;
-    });
+    // The window writes its settings and leaves the server when it is destroyed.
+    QWidget* window = nullptr;
+    CProgramEntryOptions options;
+    options.createdWindow = &window;
+    const int code = RunProgramEntry(
+        app, SOFT_TASMO, [](const QString&) -> QWidget* { return new tasmo::Tasmo; }, options);
+    delete window;
+    return code;
 }

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "devices/DmxThread.h"
+#include "fixtureplan/FixturesWnd.h"
 #include "fixtures/FixtureLevelSink.h"
 #include "links/3DManager.h"
 #include "links/SpServer.h"
@@ -25,7 +26,6 @@
 #include "mainwindow/WizardAdapter.h"
 #include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
-#include "mainwindow/standins/FixturesStandIn.h"
 #include "mainwindow/standins/LiveCommandsStandIn.h"
 #include "pages/PagesWnd.h"
 #include "mainwindow/standins/PresetsStandIn.h"

@@ -37,7 +37,7 @@ class CSpServer;
 class CDmxThread;
 class COBSplashScreen;
 class CPagesWnd;
-class CFixturesStandIn;
+class CFixturesWnd;
 class CPresetsStandIn;
 class CCursorsStandIn;
 class CLiveCommandsStandIn;
@@ -336,7 +336,7 @@ public:
     COBSplashScreen* pSplashScreen = nullptr;
     CPagesWnd* pPagesWnd = nullptr;
     // Stand-ins of the windows of later issues (standins/); each issue replaces its own.
-    CFixturesStandIn* pFixturesWnd = nullptr;
+    CFixturesWnd* pFixturesWnd = nullptr;
     CPresetsStandIn* pPresetsWnd = nullptr;
     CCursorsStandIn* pDmxChannelsWnd = nullptr;
     CLiveCommandsStandIn* pLiveCommandsWnd = nullptr;

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPalette>
 
+#include "fixtureplan/FixturesWnd.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "mainwindow/Dravik.h"
@@ -15,7 +16,6 @@
 #include "widgets/VTabsWnd.h"
 #include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
-#include "mainwindow/standins/FixturesStandIn.h"
 #include "mainwindow/standins/LiveCommandsStandIn.h"
 #include "pages/PagesWnd.h"
 #include "mainwindow/standins/PresetsStandIn.h"
@@ -102,8 +102,9 @@ void Dravik::UpdateLanguage()
 
     if (pPagesWnd)
         pPagesWnd->UpdateLanguage();
-    for (CStandInWnd* wnd : {static_cast<CStandInWnd*>(pFixturesWnd),
-                             static_cast<CStandInWnd*>(pPresetsWnd), static_cast<CStandInWnd*>(pDmxChannelsWnd),
+    if (pFixturesWnd)
+        pFixturesWnd->UpdateLanguage();
+    for (CStandInWnd* wnd : {static_cast<CStandInWnd*>(pPresetsWnd), static_cast<CStandInWnd*>(pDmxChannelsWnd),
                              static_cast<CStandInWnd*>(pLiveCommandsWnd), static_cast<CStandInWnd*>(pFadingWnd),
                              static_cast<CStandInWnd*>(pTimeLineWnd)})
         if (wnd)

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include "fixtureplan/FixturesView.h"
+#include "fixtureplan/FixturesWnd.h"
 #include "frame/OBTranslate.h"
 #include "mainwindow/Dravik.h"
 #include "mainwindow/DravikPagesHost.h"
@@ -19,7 +21,6 @@
 #include "mainwindow/ToolsWnd.h"
 #include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
-#include "mainwindow/standins/FixturesStandIn.h"
 #include "mainwindow/standins/LiveCommandsStandIn.h"
 #include "mainwindow/standins/PresetsStandIn.h"
 #include "mainwindow/standins/TimeLineStandIn.h"
@@ -77,8 +78,11 @@ void Dravik::CreateWindows()
     inputTargets.pages = pPagesWnd;
     inputTargets.trigger[SInputTargets::PAGES] = pPagesWnd;
     connect(pPagesWnd, &CPagesWnd::addTriggerEnabled, actAddTrigger, &QAction::setEnabled);
-    pFixturesWnd = new CFixturesStandIn(show, this);
-    // SEAM(fixture plan): pFixtView is published here with the fixture plan window.
+    pFixturesWnd = new CFixturesWnd(show, this);
+    pFixturesWnd->m_pDirectOutput = &bDirectOutput;
+    pFixtView = pFixturesWnd->m_pView;
+    inputTargets.trigger[SInputTargets::FIXTURES] = pFixturesWnd;
+    inputTargets.fixtures = pFixturesWnd;
 
     pToolsWnd = new CToolsWnd(this);
     connect(pToolsWnd->pTabsWnd, &CVTabsWnd::tabEmpty, this, &Dravik::OnTabEmpty);
@@ -109,8 +113,8 @@ void Dravik::CreateWindows()
 
     if (pPagesWnd && (iniFile.m_bLiveBoard || !iniFile.m_bPageTabs))
         pPagesWnd->pPageTabsWnd->SetVisibleTabs(false);
-    // SEAM(fixture plan, time line): their tab bars hide here by the live board and their
-    // tab-bar flags.
+    pFixturesWnd->m_pTabs->SetVisibleTabs(!iniFile.m_bLiveBoard && iniFile.m_bFixturesTabs);
+    // SEAM(time line): its tab bar hides here by the live board and its tab-bar flag.
     if (iniFile.m_bLiveBoard)
         actLiveBoard->setChecked(true);
     UpdateLanguage();
@@ -290,7 +294,8 @@ void Dravik::UpdateLiveBoard()
         actLiveBoard->setChecked(iniFile.m_bLiveBoard);
     if (pPagesWnd)
         pPagesWnd->pPageTabsWnd->SetVisibleTabs(!iniFile.m_bLiveBoard);
-    // SEAM(fixture plan): its tab bar shows exactly when the live board is off.
+    if (pFixturesWnd)
+        pFixturesWnd->m_pTabs->SetVisibleTabs(!iniFile.m_bLiveBoard);
 }
 
 // ---- Tool windows ----

@@ -4,12 +4,12 @@
 
 #include <QAction>
 
+#include "fixtureplan/FixturesWnd.h"
 #include "frame/OBTranslate.h"
 #include "links/SpServer.h"
 #include "mainwindow/Dravik.h"
 #include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
-#include "mainwindow/standins/FixturesStandIn.h"
 #include "mainwindow/standins/LiveCommandsStandIn.h"
 #include "mainwindow/standins/PresetsStandIn.h"
 #include "mainwindow/standins/TimeLineStandIn.h"

@@ -7,10 +7,11 @@
 
 #include "devices/DmxThread.h"
 #include "devices/OBDevice.h"
+#include "fixtureplan/FixturesWnd.h"
 #include "mainwindow/Dravik.h"
 #include "mainwindow/ToolWnd.h"
-#include "mainwindow/standins/FixturesStandIn.h"
 #include "pages/PagesWnd.h"
+#include "widgets/HTabsWnd.h"
 #include "widgets/OBTabsWnd.h"
 
 void Dravik::closeEvent(QCloseEvent* event)
@@ -52,11 +53,13 @@ void Dravik::closeEvent(QCloseEvent* event)
         iniFile.m_iCurPage = pPagesWnd->iCurTab;
     if (iCurToolWnd >= 0)
         iniFile.m_iCurToolWnd = iCurToolWnd;
-    // The live board hides the strip whatever the user chose: that choice stays.
+    // The live board hides the strips whatever the user chose: that choice stays.
     if (pPagesWnd && !iniFile.m_bLiveBoard)
         iniFile.m_bPageTabs = pPagesWnd->pPageTabsWnd->m_pTabs->m_bExpanded;
-    // SEAM(fixture plan, time line): their tab-strip flags (m_bFixturesTabs,
-    // m_bTimeLineTabs) are stored here; until then the read ones go back.
+    if (pFixturesWnd && !iniFile.m_bLiveBoard)
+        iniFile.m_bFixturesTabs = pFixturesWnd->m_pTabs->m_pTabs->m_bExpanded;
+    // SEAM(time line): its tab-strip flag (m_bTimeLineTabs) is stored here; until then the
+    // read one goes back.
     // The live board keeps the sizes from before it was switched on.
     if (!iniFile.m_bLiveBoard) {
         if (pVertSplitter)

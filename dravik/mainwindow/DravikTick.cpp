@@ -6,6 +6,7 @@
 #include "devices/DmxUniverseBuffer.h"
 #include <QAction>
 
+#include "fixtureplan/FixturesWnd.h"
 #include "frame/OBClock.h"
 #include "mainwindow/Dravik.h"
 #include "pages/PagesWnd.h"
@@ -81,7 +82,8 @@ void Dravik::OnTimer()
             show.dmxOutput->CommitFrame();
     }
 
-    // SEAM(fixture plan): the fixture plan's tick by `elapsed` here, in both modes.
+    if (pFixturesWnd)
+        pFixturesWnd->OnTimer(elapsed);
     if (b3DLink)
         Send3DUniverses();
     if (bDmxLevelsWnd && pDmxLevelsDlg)

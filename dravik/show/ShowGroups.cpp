@@ -10,6 +10,7 @@
 #include "programmer/PanTiltPos.h"
 #include "show/Group.h"
 #include "show/Page.h"
+#include "show/ShowGroupSwap.h"
 
 namespace {
 // The smallest id from 1 that no item of the list has.
@@ -105,6 +106,30 @@ void CShow::RemoveGroup(int index)
         fixture->RemoveGroup(index);
     for (CMatrix* matrix : qAsConst(globalGroup->matrices))
         matrix->RemoveGroup(index);
+}
+
+void SwapShowGroups(CShow& show, int a, int b)
+{
+    QList<CGroup*>& groups = show.groups;
+    CGroup* globalGroup = show.globalGroup;
+    if (a <= 0 || b <= 0 || a >= groups.size() || b >= groups.size() || a == b)
+        return;
+    groups.swapItemsAt(a, b);
+    if (!globalGroup)
+        return;
+    // Each fixture keeps its layout per group index: the slots move with their groups.
+    auto swapSlots = [a, b](CPlanGroups& layout) {
+        const QPoint posA = layout.Pos(a), posB = layout.Pos(b);
+        const float zoomA = layout.Zoom(a), zoomB = layout.Zoom(b);
+        const eFixtDrawType typeA = layout.DrawType(a), typeB = layout.DrawType(b);
+        layout.Set(a, posB, zoomB, typeB);
+        layout.Set(b, posA, zoomA, typeA);
+    };
+    for (CFixture* fixture : qAsConst(globalGroup->fixtures))
+        if (fixture->matrixId < 0)
+            swapSlots(fixture->groups);
+    for (CMatrix* matrix : qAsConst(globalGroup->matrices))
+        swapSlots(matrix->groups);
 }
 
 void CShow::AddSelectedToGroup(int index)

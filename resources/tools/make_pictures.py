@@ -12,7 +12,7 @@ same bytes.
   make_pictures.py --skins [ROOT]  skin and common pictures into ROOT (../Dravik/Images)
   make_pictures.py --effects [ROOT]  the default effects' pictures into ROOT (../System)
   make_pictures.py --tasmo [ROOT]  Tasmo's pictures into ROOT (../Tasmo/Images), listed in
-                                   ../tasmo.qrc (drawings in tasmo_pictures.py)
+                                   ROOT/../../tasmo.qrc (drawings in tasmo_pictures.py)
 """
 import colorsys
 import math
@@ -695,6 +695,97 @@ def g_shape(kind):
     return draw
 
 
+
+
+# The fixtures window's tool bar (16 pixels, 24 in skin 2).
+def g_zoom(sign):
+    def draw(p):
+        t = p.t
+        p.disc(0.42, 0.42, 0.3, t.ink, 0.22)
+        p.line(0.62, 0.62, 0.88, 0.88, t.ink, max(2, p.w // 7))
+        p.rect(0.28, 0.38, 0.56, 0.46, t.accent)
+        if sign == "+":
+            p.rect(0.38, 0.28, 0.46, 0.56, t.accent)
+    return draw
+
+
+def g_select(kind):
+    def draw(p):
+        t = p.t
+        cells = [(0.1, 0.1), (0.55, 0.1), (0.1, 0.55), (0.55, 0.55)]
+        for k, (u, v) in enumerate(cells):
+            on = kind == "all" or (kind == "half" and k in (0, 3)) or (kind == "active" and k == 1)
+            if kind == "invert":
+                on = k in (1, 2)
+            if on:
+                p.rect(u, v, u + 0.35, v + 0.35, t.accent)
+            else:
+                p.frame(u, v, u + 0.35, v + 0.35, t.ink)
+        if kind == "active":
+            p.disc(0.72, 0.27, 0.08, t.ink)
+    return draw
+
+
+def g_common_positions(p):
+    t = p.t
+    p.frame(0.1, 0.1, 0.62, 0.62, t.ink)
+    p.frame(0.38, 0.38, 0.9, 0.9, t.accent)
+
+
+def g_crop(p):
+    t = p.t
+    p.rect(0.25, 0.05, 0.35, 0.75, t.ink)
+    p.rect(0.25, 0.65, 0.95, 0.75, t.ink)
+    p.rect(0.05, 0.25, 0.75, 0.35, t.accent)
+    p.rect(0.65, 0.25, 0.75, 0.95, t.accent)
+
+
+def g_rotate(direction):
+    def draw(p):
+        t = p.t
+        p.disc(0.5, 0.55, 0.34, t.ink, 0.24)
+        if direction == "left":
+            p.poly([(0.06, 0.52), (0.34, 0.52), (0.2, 0.3)], t.accent)
+        else:
+            p.poly([(0.66, 0.52), (0.94, 0.52), (0.8, 0.3)], t.accent)
+    return draw
+
+
+def g_ids(p):
+    t = p.t
+    p.rect(0.3, 0.12, 0.4, 0.88, t.ink)
+    p.rect(0.6, 0.12, 0.7, 0.88, t.ink)
+    p.rect(0.12, 0.32, 0.88, 0.42, t.accent)
+    p.rect(0.12, 0.58, 0.88, 0.68, t.accent)
+
+
+def g_positions(p):
+    t = p.t
+    for k in range(3):
+        u = 0.12 + k * 0.28
+        p.rect(u, 0.2, u + 0.2, 0.4, t.ink)
+        p.rect(u, 0.6, u + 0.2, 0.8, t.accent)
+
+
+def g_draw_type(kind):
+    def draw(p):
+        t = p.t
+        if kind == "shape":
+            p.frame(0.15, 0.15, 0.85, 0.85, t.ink)
+            p.rect(0.3, 0.3, 0.7, 0.7, t.accent)
+        elif kind == "picture":
+            p.frame(0.1, 0.15, 0.9, 0.85, t.ink)
+            p.poly([(0.15, 0.8), (0.45, 0.4), (0.7, 0.8)], t.accent)
+            p.disc(0.7, 0.35, 0.1, t.accent)
+        elif kind == "live":
+            p.disc(0.5, 0.5, 0.36, t.accent)
+            p.disc(0.5, 0.5, 0.16, t.ink)
+        else:
+            p.disc(0.5, 0.5, 0.4, t.ink)
+            p.disc(0.5, 0.5, 0.3, t.accent)
+    return draw
+
+
 # Positions that a window names get a glyph that shows what they do; windows' later issues
 # add theirs here. Keys: (sheet, position).
 GLYPHS = {
@@ -705,6 +796,22 @@ GLYPHS = {
     ("Icons_16x16", 80): g_pen, ("Icons_16x16", 81): g_pick, ("Icons_16x16", 82): g_fill,
     ("Icons_16x16", 83): g_shape("line"), ("Icons_16x16", 84): g_shape("circle"),
     ("Icons_16x16", 85): g_shape("rect"),
+    # The fixtures window's tool bar and plan menu (16 pixels; 24 in skin 2).
+    ("Icons_16x16", 10): g_zoom("+"), ("Icons_24x24", 76): g_zoom("+"), ("Icons_16x16", 11): g_zoom("-"),
+    ("Icons_24x24", 77): g_zoom("-"), ("Icons_24x24", 78): g_plus,
+    ("Icons_16x16", 26): g_select("all"), ("Icons_24x24", 99): g_select("all"),
+    ("Icons_16x16", 27): g_select("half"), ("Icons_24x24", 98): g_select("half"),
+    ("Icons_16x16", 28): g_select("active"), ("Icons_24x24", 96): g_select("active"),
+    ("Icons_16x16", 29): g_select("invert"), ("Icons_24x24", 97): g_select("invert"),
+    ("Icons_24x24", 109): g_lock, ("Icons_24x24", 95): g_common_positions, ("Icons_16x16", 54): g_crop,
+    ("Icons_24x24", 116): g_crop, ("Icons_16x16", 55): g_rotate("left"),
+    ("Icons_24x24", 103): g_rotate("left"), ("Icons_16x16", 56): g_rotate("right"),
+    ("Icons_24x24", 102): g_rotate("right"), ("Icons_24x24", 101): g_faders, ("Icons_16x16", 68): g_ids,
+    ("Icons_24x24", 115): g_ids, ("Icons_16x16", 69): g_positions, ("Icons_24x24", 113): g_positions,
+    ("Icons_16x16", 75): g_draw_type("shape"), ("Icons_24x24", 104): g_draw_type("shape"),
+    ("Icons_16x16", 76): g_draw_type("picture"), ("Icons_24x24", 105): g_draw_type("picture"),
+    ("Icons_16x16", 77): g_draw_type("live"), ("Icons_24x24", 106): g_draw_type("live"),
+    ("Icons_16x16", 78): g_draw_type("full"), ("Icons_24x24", 107): g_draw_type("full"),
     ("Icons_16x16", 40): g_arrow("up"), ("Icons_16x16", 41): g_arrow("down"),
     # Tool bars collapse: the vertical bar's button (43), the horizontal bar's (45).
     # 44 and 45 are also the previous and next page of the universe and channel pickers.
@@ -1541,7 +1648,7 @@ if __name__ == "__main__":
         import tasmo_pictures
         root = args[1] if len(args) > 1 else os.path.join(HERE, "..", "Tasmo", "Images")
         tasmo_pictures.draw(root)
-        tasmo_pictures.qrc(root, os.path.join(HERE, "..", "tasmo.qrc"))
+        tasmo_pictures.qrc(root, os.path.join(root, "..", "..", "tasmo.qrc"))
     elif args and args[0] == "--effects":
         effect_files(args[1] if len(args) > 1 else os.path.join(HERE, "..", "System"))
     elif args and args[0] == "--skins":

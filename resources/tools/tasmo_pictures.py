@@ -5,7 +5,7 @@ the same bytes."""
 import math
 import os
 
-from make_pictures import Canvas, Pen, Theme
+from make_pictures import Canvas, Pen, Theme, color_wheel
 
 INK = (235, 235, 235)
 DARK = (30, 32, 38)
@@ -314,6 +314,106 @@ def channel_pictures(root):
     save(root, "MenuBack.png", cv)
 
 
+# ---------------------------------------------------------------------------- colour page
+
+def colour_wheel(root):
+    """The 380 x 380 wheel, drawn as every colour wheel of the programs is: hue
+    counter-clockwise from the right, full saturation on the rim."""
+    path = os.path.join(root, "ColorPicker.png")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    color_wheel(path, 380, 0)
+
+
+def column_icons(root):
+    for chosen in (False, True):
+        suffix = "Sel" if chosen else ""
+        back = BLUE if chosen else (62, 66, 76)
+        cv, p = canvas(60, 35)
+        p.rect(0.02, 0.04, 0.98, 0.96, back)
+        for k, c in enumerate(((230, 50, 50), (50, 200, 50), (60, 90, 240), (220, 220, 220))):
+            u = 0.18 + k * 0.2
+            p.rect(u - 0.03, 0.15, u + 0.03, 0.85, (30, 30, 36))
+            p.rect(u - 0.07, 0.35 + 0.1 * k % 0.4, u + 0.07, 0.5 + 0.1 * k % 0.4, c)
+        save(root, "RGBSliders%s.png" % suffix, cv)
+        cv, p = canvas(60, 35)
+        p.rect(0.02, 0.04, 0.98, 0.96, back)
+        for k in range(4):
+            u = 0.14 + k * 0.2
+            p.rect(u, 0.3, u + 0.14, 0.7, (220, 220, 220) if k != 1 else (30, 30, 36))
+        save(root, "Commands%s.png" % suffix, cv)
+
+
+def command_button(root, name, glyph):
+    for chosen in (False, True):
+        cv, p = canvas(60, 60)
+        p.disc(0.5, 0.5, 0.48, (250, 200, 60) if chosen else (62, 66, 76))
+        p.disc(0.5, 0.5, 0.48, FRAME, inner=0.44)
+        glyph(Pen(cv, 14, 14, 32, 32, THEME), DARK if chosen else INK)
+        save(root, "%s%s.png" % (name, "Sel" if chosen else ""), cv)
+
+
+def command_pictures(root):
+    command_button(root, "White", lambda p, c: p.disc(0.5, 0.5, 0.45, (255, 255, 255), inner=0.3))
+    command_button(root, "Black", lambda p, c: p.disc(0.5, 0.5, 0.45, (0, 0, 0), inner=0.3))
+    command_button(root, "Next", lambda p, c: (p.poly([(0.1, 0.1), (0.6, 0.5), (0.1, 0.9)], c),
+                                               p.rect(0.7, 0.1, 0.85, 0.9, c)))
+    command_button(root, "Pause", lambda p, c: (p.rect(0.2, 0.1, 0.4, 0.9, c), p.rect(0.6, 0.1, 0.8, 0.9, c)))
+    cv, p = canvas(20, 20)   # dimmer: a bulb
+    p.disc(0.5, 0.4, 0.34, (255, 220, 90))
+    p.rect(0.36, 0.7, 0.64, 0.95, (160, 160, 160))
+    save(root, "Dimmer.png", cv)
+    cv, p = canvas(20, 20)   # speed: a dial with its needle
+    p.disc(0.5, 0.55, 0.45, (200, 200, 200), inner=0.36)
+    p.line(0.5, 0.6, 0.82, 0.28, (230, 60, 60), 2)
+    save(root, "Speed.png", cv)
+
+
+# ---------------------------------------------------------------------------- window
+
+def tablet(root):
+    """The tablet, 800 x 595: a rounded dark body around the screen (58-pixel frame), its
+    camera above the screen; transparent outside the body, which shapes the window."""
+    w, h, rr = 800, 595, 40
+    cv = Canvas(w, h)
+    body, rim, screen = (28, 30, 36), (70, 74, 84), (12, 12, 14)
+    for y in range(h):
+        for edge, colour in ((0, rim), (3, body)):
+            r = rr - edge
+            top, bottom = edge, h - edge
+            if y < top or y >= bottom:
+                continue
+            dy = max(top + r - (y + 0.5), (y + 0.5) - (bottom - r), 0)
+            dx = r - math.sqrt(max(0.0, r * r - dy * dy)) if dy > 0 else 0
+            cv.span(y, round(edge + dx), round(w - edge - dx), colour)
+    p = Pen(cv, 0, 0, w, h, THEME)
+    p.rect(54 / w, 54 / h, (w - 54) / w, (h - 54) / h, (50, 54, 62))
+    p.rect(58 / w, 58 / h, (w - 58) / w, (h - 58) / h, screen)
+    Pen(cv, w - 30, h // 2 - 25, 12, 50, THEME).rect(0.2, 0, 0.8, 1, (60, 64, 74))
+    Pen(cv, 10, h // 2 - 8, 16, 16, THEME).disc(0.5, 0.5, 0.4, (40, 44, 60))
+    save(root, "Tablet.png", cv)
+
+
+def window_pictures(root):
+    tablet(root)
+    cv, p = canvas(32, 32)
+    p.disc(0.5, 0.5, 0.47, (200, 50, 50))
+    p.line(0.3, 0.3, 0.7, 0.7, INK, 3)
+    p.line(0.7, 0.3, 0.3, 0.7, INK, 3)
+    save(root, "Close.png", cv)
+    cv, p = canvas(50, 50)   # a broken link over a warning disc
+    p.disc(0.5, 0.5, 0.48, (230, 150, 30))
+    p.disc(0.33, 0.55, 0.16, DARK, inner=0.09)
+    p.disc(0.67, 0.45, 0.16, DARK, inner=0.09)
+    p.line(0.42, 0.22, 0.58, 0.78, (230, 150, 30), 5)
+    p.line(0.3, 0.8, 0.7, 0.2, (150, 20, 20), 3)
+    save(root, "ConnectionLost.png", cv)
+    cv, p = canvas(14, 50)
+    p.rect(0, 0, 1, 1, (62, 66, 76))
+    p.frame(0, 0, 1, 1, FRAME)
+    p.poly([(0.3, 0.35), (0.75, 0.5), (0.3, 0.65)], INK)
+    save(root, "MenuTab.png", cv)
+
+
 # ---------------------------------------------------------------------------- all
 
 def draw(root):
@@ -322,6 +422,10 @@ def draw(root):
     param_pictures(root)
     slider_pictures(root)
     channel_pictures(root)
+    colour_wheel(root)
+    column_icons(root)
+    command_pictures(root)
+    window_pictures(root)
 
 
 def qrc(root, path):

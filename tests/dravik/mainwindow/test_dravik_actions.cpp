@@ -14,7 +14,7 @@
 #include "mainwindow/DravikManuals.h"
 #include "mainwindow/SoundMenuWnd.h"
 #include "mainwindow/ToolsWnd.h"
-#include "mainwindow/standins/FixturesStandIn.h"
+#include "fixtureplan/FixturesWnd.h"
 #include "mainwindow/standins/TimeLineStandIn.h"
 #include "options/GeneralPage.h"
 #include "options/OptionsDlg.h"
@@ -267,7 +267,8 @@ TEST_F(DravikActionsTest, LanguageThroughTheOptions)
     EXPECT_EQ(pagesUpdates(), pagesBefore + 1);
     EXPECT_EQ(w.pPagesWnd->pSceneTabsWnd->m_pTabs->m_listNames, QStringList({"fr Edit", "fr Masks"}));
     EXPECT_EQ(w.pPagesWnd->pSceneTabsWnd->m_pTabs->m_listTabIcons, QList<int>({16, 39}));
-    EXPECT_LT(w.pFixturesWnd->languageOrder, w.pTimeLineWnd->languageOrder);
+    EXPECT_EQ(w.pFixturesWnd->m_pAddBut->toolTip(), "fr Add");
+    EXPECT_EQ(w.pFixturesWnd->m_pRemoveAct->text(), "fr Remove");
 }
 
 // An indicator shows while its error is raised; the tick blinks the raised ones in step.

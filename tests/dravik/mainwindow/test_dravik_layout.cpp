@@ -15,7 +15,7 @@
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"
 #include "mainwindow/standins/FadingStandIn.h"
-#include "mainwindow/standins/FixturesStandIn.h"
+#include "fixtureplan/FixturesWnd.h"
 #include "mainwindow/standins/LiveCommandsStandIn.h"
 #include "pages/PagesWnd.h"
 #include "mainwindow/standins/PresetsStandIn.h"

@@ -1,0 +1,206 @@
+// The fixtures window's layout commands: zoom, rotation, crop, common positions, lock,
+// the positions dialog, default levels and draw types.
+
+#include "fixtureplan/FixturesWnd.h"
+
+#include <QAction>
+#include <QToolButton>
+
+#include "fixtureplan/FixturesView.h"
+#include "fixtureplan/MatrixItem.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/Matrix.h"
+#include "options/DravikIniFile.h"
+#include "show/Group.h"
+#include "show/Show.h"
+#include "widgets/FixturesPosDlg.h"
+#include "widgets/OBHelpers.h"
+#include "widgets/SkinManager.h"
+
+void CFixturesWnd::Zoom(bool bIn)
+{
+    CGroup* group = CurGroup();
+    if (!group)
+        return;
+    if (!group->selectedFixtures.isEmpty() && !group->OnlyMatrixIsSelected()) {
+        for (CFixtureItem* item : m_pView->m_FixtureItems) {
+            if (!item->m_bSelected)
+                continue;
+            item->m_fZoom = bIn ? std::min(item->m_fZoom + 0.5f, 5.0f) : std::max(item->m_fZoom - 0.5f, 0.5f);
+            item->m_Rect.setSize(QSize(int(float(item->m_iWidth) * item->m_fZoom),
+                                       int(float(item->m_iHeight) * item->m_fZoom)));
+        }
+        m_pView->update();
+    } else {
+        group->zoom = bIn ? std::min(group->zoom + 0.2f, 2.0f) : std::max(group->zoom - 0.2f, 0.2f);
+        m_pView->SetZoom(group->zoom);
+    }
+    UpdateZoom();
+    SetModified();
+}
+
+void CFixturesWnd::ZoomIn()
+{
+    Zoom(true);
+}
+
+void CFixturesWnd::ZoomOut()
+{
+    Zoom(false);
+}
+
+void CFixturesWnd::UpdateZoom()
+{
+    CGroup* group = CurGroup();
+    if (!group)
+        return;
+    float z = group->zoom, top = 2.0f, bottom = 0.2f;
+    if (!group->selectedFixtures.isEmpty() && !group->OnlyMatrixIsSelected()) {
+        z = group->selectedFixtures.last()->GetZoom();
+        top = 5.0f;
+        bottom = 0.5f;
+    }
+    // The bounds are reached by steps of 0.5 or 0.2 in single precision.
+    const float eps = 0.001f;
+    m_pZoomInBut->setEnabled(z < top - eps);
+    m_pZoomOutBut->setEnabled(z > bottom + eps);
+}
+
+void CFixturesWnd::RotateLeft()
+{
+    m_pView->RotateSelected(false);
+}
+
+void CFixturesWnd::RotateRight()
+{
+    m_pView->RotateSelected(true);
+}
+
+void CFixturesWnd::ResetCrop()
+{
+    CGroup* group = CurGroup();
+    if (!group || CurGroupIndex() <= 0 || !m_pView->m_CropRect.isValid())
+        return;
+    group->cropRect = QRect(QPoint(0, 0), QPoint(-1, -1));
+    m_pView->m_CropRect = group->cropRect;
+    m_pView->m_bCrop = false;
+    m_pView->m_bCropMode = true;
+    m_pView->UpdateSceneSize();
+    SetModified();
+}
+
+void CFixturesWnd::CommonPos()
+{
+    CGroup* group = CurGroup();
+    if (!group || CurGroupIndex() <= 0)
+        return;
+    SaveCurGroupState();
+    group->commonPos = !group->commonPos;
+    UpdateFixtures();
+    SetModified();
+}
+
+void CFixturesWnd::Lock()
+{
+    m_pView->m_bLocked = !m_pView->m_bLocked;
+    const bool unlocked = !m_pView->m_bLocked;
+    m_pRotateLeftBut->setEnabled(unlocked);
+    m_pRotateRightBut->setEnabled(unlocked);
+    m_pPositionsBut->setEnabled(unlocked);
+    SetModified();
+}
+
+void CFixturesWnd::OnFixturesPos()
+{
+    if (!EnableDialog(false))
+        return;
+    m_pPosDlg = new CFixturesPosDlg(m_pView, this);
+    connect(m_pPosDlg, &QDialog::accepted, this, &CFixturesWnd::OnEndFixturesPos);
+    connect(m_pPosDlg, &QDialog::rejected, this, &CFixturesWnd::OnEndFixturesPos);
+    if (pIniFile) {
+        const QRect& stored = static_cast<CDravikIniFile*>(pIniFile)->m_rcFixturesPosDlg;
+        if (IsValidRect(stored))
+            m_pPosDlg->setGeometry(stored);
+    }
+    m_pPosDlg->show();
+    m_pPosDlg->activateWindow();
+}
+
+void CFixturesWnd::OnEndFixturesPos()
+{
+    if (!m_pPosDlg)
+        return;
+    if (pIniFile)
+        static_cast<CDravikIniFile*>(pIniFile)->m_rcFixturesPosDlg = m_pPosDlg->geometry();
+    m_pPosDlg->deleteLater();
+    m_pPosDlg = nullptr;
+    EnableDialog(true);
+}
+
+void CFixturesWnd::DefaultLevels()
+{
+    m_show.SetDefaultDmxLevels();
+}
+
+int CFixturesWnd::CurrentDrawType(bool bMatrix) const
+{
+    CGroup* group = CurGroup();
+    if (!group || group->selectedFixtures.isEmpty())
+        return -1;
+    const CFixture* last = group->selectedFixtures.last();
+    if (bMatrix && last->matrixId >= 0)
+        if (const CMatrix* matrix = group->GetMatrixFromID(last->matrixId))
+            return matrix->GetDrawType();
+    return last->GetDrawType();
+}
+
+void CFixturesWnd::SetDrawTypes(int nType)
+{
+    CGroup* group = CurGroup();
+    const int slot = CurGroupIndex();
+    const eFixtDrawType type = DrawTypeOf(nType);
+    for (CFixture* f : group->selectedFixtures)
+        f->SetGroupDrawType(slot, type);
+    for (CMatrix* m : group->selectedMatrices)
+        m->SetGroupDrawType(slot, type);
+}
+
+void CFixturesWnd::DrawType()
+{
+    const int t = CurrentDrawType(true);
+    if (t < 0)
+        return;
+    const int next = t == 0 ? 1 : t == 1 ? 2 : t == 2 || t == 3 ? 0 : t;
+    SetDrawTypes(next);
+    if (next == FIXT_DRAW_LIVE)
+        m_bDrawLive = true;
+    else
+        UpdateDrawLive();
+    UpdateDrawTypeIcon();
+    UpdateView();
+    SetModified();
+}
+
+void CFixturesWnd::DrawFull()
+{
+    const int t = CurrentDrawType(false);
+    if (t < 0)
+        return;
+    SetDrawTypes(t == FIXT_DRAW_LIVE_FULL ? FIXT_DRAW_LIVE : FIXT_DRAW_LIVE_FULL);
+    m_bDrawLive = true;
+    UpdateDrawTypeIcon();
+    UpdateView();
+    SetModified();
+}
+
+void CFixturesWnd::UpdateDrawTypeIcon()
+{
+    const int t = CurrentDrawType(true);
+    if (t < 0 || !pSkinManager)
+        return;
+    const int k = t >= 0 && t <= 3 ? t : 0;
+    const QIcon icon(pSkinManager->m_iSkin == 2 ? pSkinManager->m_listIcons24.value(104 + k)
+                                                : pSkinManager->m_listIcons16.value(75 + k));
+    m_pDrawTypeAct->setIcon(icon);
+    m_pDrawTypeBut->setIcon(icon);
+}

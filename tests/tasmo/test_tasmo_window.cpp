@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ColorPicker.h"
+#include "IniFile.h"
+#include "ParamsCtrl.h"
+#include "PopupMenu.h"
+#include "PopupTab.h"
+#include "SceneList.h"
+#include "SceneListWnd.h"
+#include "SwitchCtrl.h"
+#include "SwitchIconCtrl.h"
+#include "Tasmo.h"
+#include "TasmoClientBench.h"
+#include "TasmoTestKit.h"
+#include "support/TestUtil.h"
+#include "widgets/OBBoxHook.h"
+
+using tasmo::CIniFile;
+using tasmo::CPopupMenu;
+using tasmo::Tasmo;
+
+namespace {
+
+const quint16 BASE = 52000;
+
+// A window on a temporary settings file. The first interface question is refused, so the
+// window starts unconnected; a test that wants the network sets its ports and refreshes.
+struct WindowFixture : ::testing::Test {
+    void SetUp() override
+    {
+        Tasmo::SetSettingsFile(dir.filePath("Tasmo.ini"));
+        Tasmo::SetInterfaceChooser([this](QString& ip, QString& broadcast) {
+            if (!answerChooser)
+                return false;
+            ip = "127.0.0.2";
+            broadcast = "127.0.0.1";
+            return true;
+        });
+        SetOBBoxHook([](QDialog* box, const COBBoxInfo&) { box->close(); });
+    }
+    void TearDown() override
+    {
+        window.reset();
+        Tasmo::SetSettingsFile(QString());
+        Tasmo::SetInterfaceChooser(nullptr);
+        SetOBBoxHook(nullptr);
+    }
+    void Settings(const QByteArray& text) { WriteTextFile(dir.filePath("Tasmo.ini"), text); }
+    Tasmo& Open()
+    {
+        window = std::make_unique<Tasmo>();
+        window->show();
+        return *window;
+    }
+    // Opens the menu with the tab and presses an entry, as a user does.
+    void Choose(int entry)
+    {
+        QTest::mouseClick(window->Tab(), Qt::LeftButton, Qt::NoModifier, QPoint(7, 25));
+        CPopupMenu* menu = window->Menu();
+        EXPECT_TRUE(menu->isVisible());
+        const QPoint at = menu->EntryRect(entry).center();
+        QTest::mousePress(menu, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(menu, Qt::LeftButton, Qt::NoModifier, at);
+    }
+    QByteArray FullState() const
+    {
+        return R"({"typ":7,"content":{"scn":{"typ":8,"content":[{"n":"A","id":1,"a":0,"l":1,"s":false}]},)"
+               R"("prg":{"typ":9,"content":[]}}})";
+    }
+    QTemporaryDir dir;
+    bool answerChooser = false;
+    std::unique_ptr<Tasmo> window;
+};
+
+} // namespace
+
+TEST_F(WindowFixture, StartsOnTheFirstOfferedPage)
+{
+    struct Row { const char* menu; int page; };
+    const Row rows[] = {{"1|1|1|1", 2}, {"1|0|0|1", 0}, {"0|1|0|0", 1}, {"0|0|0|1", 3}, {"0|0|0|0", 4}};
+    for (const Row& row : rows) {
+        Settings(QByteArray("MenuVisible=") + row.menu + "\n");
+        Tasmo& w = Open();
+        EXPECT_EQ(w.m_iPage, row.page) << row.menu;
+        EXPECT_EQ(w.Menu()->Current(), row.page) << row.menu;
+        EXPECT_TRUE(w.CurrentPage()->isVisible());
+        EXPECT_EQ(w.CurrentPage()->geometry(), QRect(58, 58, w.width() - 116, w.height() - 116));
+    }
+    EXPECT_EQ(window->CurrentPage(), static_cast<QWidget*>(window->ParamsPage()));
+    EXPECT_EQ(window->Menu()->EntryRect(CPopupMenu::PARAMS).top(), 10);
+    EXPECT_EQ(window->Menu()->EntryRect(CPopupMenu::REFRESH).top(), 62);
+    EXPECT_TRUE(window->Menu()->EntryRect(CPopupMenu::SCENES).isEmpty());
+}
+
+TEST_F(WindowFixture, TheFirstFullStateChoosesThePageOnce)
+{
+    Tasmo& w = Open();
+    EXPECT_EQ(w.size(), QSize(800, 595));
+    Choose(CPopupMenu::PROGRAMS);
+    EXPECT_EQ(w.m_iPage, 1);
+    w.ReadData(FullState(), "127.0.0.1");
+    EXPECT_EQ(w.m_iPage, 0);
+    EXPECT_EQ(w.ScenesPage()->List()->Items().size(), 1);
+    Choose(CPopupMenu::CHANNELS);
+    w.ReadData(FullState(), "127.0.0.1");
+    EXPECT_EQ(w.m_iPage, 3);
+}
+
+TEST_F(WindowFixture, TheMenuSwitchesPagesAndMovesUp)
+{
+    Tasmo& w = Open();
+    QSignalSpy changed(w.Menu(), &CPopupMenu::menuChanged);
+    Choose(CPopupMenu::COLOUR);
+    EXPECT_EQ(changed.size(), 0) << "the current entry does nothing";
+    Choose(CPopupMenu::SCENES);
+    EXPECT_EQ(w.CurrentPage(), static_cast<QWidget*>(w.ScenesPage()));
+    EXPECT_FALSE(w.Menu()->isVisible()) << "the tab is back";
+    EXPECT_TRUE(w.Tab()->isVisible());
+
+    w.OnShowMenu(CPopupMenu::SCENES, false);
+    EXPECT_EQ(w.CurrentPage(), static_cast<QWidget*>(w.ScenesPage())) << "the page shown stays";
+    EXPECT_EQ(w.Menu()->EntryRect(CPopupMenu::PROGRAMS).top(), 10);
+    EXPECT_FALSE(w.Settings().MenuVisible[0]);
+    const QRect refresh = w.Menu()->EntryRect(CPopupMenu::REFRESH);
+    w.OnShowMenu(5, false);
+    w.OnShowMenu(CPopupMenu::REFRESH, false);
+    EXPECT_EQ(w.Menu()->EntryRect(CPopupMenu::REFRESH), refresh);
+}
+
+TEST_F(WindowFixture, RefreshRestartsTheConnection)
+{
+    Tasmo& w = Open();
+    CTasmoClientBench bench(TasmoTestPorts(BASE));
+    w.m_nNormalServerPort = bench.serverPort;
+    w.m_nNormalClientPort = bench.clientPort;
+    answerChooser = true;
+    Choose(CPopupMenu::REFRESH);
+    EXPECT_TRUE(w.IsConnected());
+    EXPECT_EQ(w.Menu()->Current(), CPopupMenu::COLOUR) << "the highlight returns on release";
+    bench.server.ReadPacket();
+    w.ReadPacket();
+    EXPECT_EQ(w.ParamsPage()->Labels(), QStringList({"Server - 127.0.0.1"})) << "the serial request reached the server";
+}
+
+TEST_F(WindowFixture, LeavingTheParametersLocksThem)
+{
+    const QString stored = OBHashPassword("pin", 1000);
+    Settings(QByteArray("PwdState=0\nPwdValue=") + stored.toLatin1() + "\n");
+    Tasmo& w = Open();
+    Choose(CPopupMenu::PARAMS);
+    auto* lockSwitch = w.ParamsPage()->findChild<tasmo::CSwitchCtrl*>();
+    QTest::mouseClick(lockSwitch, Qt::LeftButton, Qt::NoModifier, QPoint(35, 13));
+    EXPECT_TRUE(w.Settings().PwdState);
+    EXPECT_FALSE(w.ParamsPage()->IsLocked()) << "not before leaving";
+    Choose(CPopupMenu::COLOUR);
+    EXPECT_TRUE(w.ParamsPage()->IsLocked());
+    EXPECT_EQ(w.Settings().PwdValue, stored);
+    Choose(CPopupMenu::PARAMS);
+    EXPECT_TRUE(w.ParamsPage()->IsLocked()) << "coming back does not unlock";
+    window.reset();
+    CIniFile ini;
+    ini.FileName = dir.filePath("Tasmo.ini");
+    ini.Read();
+    EXPECT_EQ(ini.PwdValue, stored) << "a locked page keeps the stored password";
+    EXPECT_TRUE(ini.PwdState);
+}
+
+TEST_F(WindowFixture, AnUnlockedPageStoresTheNewPasswordHashed)
+{
+    Tasmo& w = Open();
+    w.ParamsPage()->m_nPwdIterations = 1000;
+    Choose(CPopupMenu::PARAMS);
+    QLineEdit* field = nullptr;
+    for (QLineEdit* e : w.ParamsPage()->findChildren<QLineEdit*>())
+        if (e->width() == 200)
+            field = e;
+    ASSERT_TRUE(field);
+    field->setFocus();
+    QTest::keyClicks(field, "new secret");
+    window.reset();
+    const QByteArray text = ReadTextFile(dir.filePath("Tasmo.ini"));
+    EXPECT_FALSE(text.contains("new secret"));
+    CIniFile ini;
+    ini.FileName = dir.filePath("Tasmo.ini");
+    ini.Read();
+    EXPECT_TRUE(ini.CheckPassword("new secret"));
+}
+
+TEST_F(WindowFixture, MouseAndKeys)
+{
+    Tasmo& w = Open();
+    w.move(100, 100);
+    const QPoint start = w.pos();
+    QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    QMouseEvent move(QEvent::MouseMove, QPoint(350, 330), w.mapToGlobal(QPoint(350, 330)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &move);
+    QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, QPoint(350, 330));
+    EXPECT_EQ(w.pos(), start) << "the page area never moves the window";
+
+    QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, QPoint(20, 300));
+    const QPoint grabbed = w.mapToGlobal(QPoint(20, 300));
+    QMouseEvent drag(QEvent::MouseMove, QPoint(20, 300), grabbed + QPoint(30, 12), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&w, &drag);
+    QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, QPoint(50, 312));
+    EXPECT_EQ(w.pos(), start + QPoint(30, 12));
+
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&w, &repeat);
+    EXPECT_TRUE(w.isVisible()) << "a held Escape does nothing";
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(WindowFixture, LooksLikeATablet)
+{
+    Tasmo& w = Open();
+    EXPECT_FALSE(w.mask().isEmpty());
+    EXPECT_FALSE(w.mask().contains(QPoint(1, 1))) << "the rounded corner is outside the tablet";
+    EXPECT_TRUE(w.mask().contains(QPoint(400, 300)));
+    SaveTasmoShot(w, "window-colour");
+    w.ReadData(FullState(), "127.0.0.1");
+    QTest::mouseClick(w.Tab(), Qt::LeftButton, Qt::NoModifier, QPoint(7, 25));
+    SaveTasmoShot(w, "window-scenes-menu");
+    answerChooser = true;
+    CTasmoClientBench bench(TasmoTestPorts(BASE), false);
+    w.m_nNormalServerPort = bench.serverPort;
+    w.m_nNormalClientPort = bench.clientPort;
+    w.Refresh();
+    bench.clock.AdvanceMs(5001);
+    w.OnTimer();
+    EXPECT_TRUE(w.IsLost());
+    SaveTasmoShot(w, "window-lost");
+}
+
+TEST_F(WindowFixture, TalksToARealServer)
+{
+    Tasmo& w = Open();
+    CTasmoClientBench bench(TasmoTestPorts(BASE));
+    bench.server.m_scenes = {{"One", 1, 0, 1, false}, {"Two", 2, 0, 1, false}, {"Three", 3, 1, 1, false}};
+    QList<QPair<int, bool>> hostScenes;
+    QObject::connect(&bench.server, &CSpServer::spservermessage, [&](int type) {
+        if (type == 8)
+            hostScenes << qMakePair(bench.server.m_rcvScene.id, bench.server.m_rcvScene.s);
+    });
+    w.m_nNormalServerPort = bench.serverPort;
+    w.m_nNormalClientPort = bench.clientPort;
+    answerChooser = true;
+    w.Refresh();
+    for (int i = 0; i < 3; ++i) {
+        bench.server.ReadPacket();
+        w.ReadPacket();
+    }
+    ASSERT_TRUE(w.IsIdentified());
+    EXPECT_TRUE(bench.server.GetClients().contains("127.0.0.2"));
+    tasmo::CSceneList* list = w.ScenesPage()->List();
+    ASSERT_EQ(list->Items().size(), 3);
+
+    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->Items()[1].rect.center());
+    bench.clock.AdvanceMs(25);
+    w.OnTimer();
+    bench.server.ReadPacket();
+    EXPECT_EQ(hostScenes, (QList<QPair<int, bool>>{qMakePair(2, true)}));
+
+    bench.server.SendScene(0, 1, true);
+    w.ReadPacket();
+    EXPECT_TRUE(list->Items()[0].bState);
+    EXPECT_FALSE(list->Items()[1].bState);
+
+    w.Settings().Scenes << tasmo::SceneParam{1, "Mine", QString(), QColor()};
+    w.OnEnableParam(0, false);
+    for (int i = 0; i < 3; ++i) {
+        bench.server.ReadPacket();
+        w.ReadPacket();
+    }
+    EXPECT_EQ(list->Items()[0].sName, "One") << "rebuilt with the server's names";
+
+    QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, w.CloseArea().center());
+    bench.server.ReadPacket();
+    EXPECT_FALSE(bench.server.GetClients().contains("127.0.0.2"));
+    EXPECT_FALSE(w.isVisible());
+}
