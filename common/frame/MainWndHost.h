@@ -93,6 +93,10 @@ public:
     virtual void UpdateBPM() {}
     // Sends the feedback of a binding for an on/off state.
     virtual void TriggerOut(COBTrigger& trigger, bool on) {}
+    // Sends the feedback of a binding for `value` within `low` to `high`.
+    virtual void TriggerOut(COBTrigger& trigger, int value, int low, int high) {}
+    // A binding was changed in place: the triggers file counts as changed.
+    virtual void SetTriggersModified() {}
     // The time line's play button and its time-code output (Dravik only).
     virtual void UpdatePlayStopIcon() {}
     virtual void StopMTCOut() {}

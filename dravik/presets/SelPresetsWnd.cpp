@@ -1,0 +1,10 @@
+#include "presets/SelPresetsWnd.h"
+
+CSelPresetsWnd::CSelPresetsWnd(QWidget* pParent) : QWidget(pParent)
+{
+}
+
+CPresetCtrl* CSelPresetsWnd::GetNeighbour(CPresetCtrl*)
+{
+    return nullptr;
+}
