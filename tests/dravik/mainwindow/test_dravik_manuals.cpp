@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLockFile>
 
 #include "frame/OBOem.h"
 #include "support/windows/DravikKit.h"
@@ -14,6 +15,9 @@ class DravikManualsTest : public DravikWindowTest
 protected:
     void SetUp() override
     {
+        // The manuals lie beside the test program, which every shard of the suite shares:
+        // one test at a time may own the folder.
+        ASSERT_TRUE(m_lock.lock());
         DravikWindowTest::SetUp();
         WriteSettings({"Wizard=0|0|1|1|1"});
         SDravikSetup setup;
@@ -43,6 +47,7 @@ protected:
             QDir(m_root + "Manuals").removeRecursively();
         _OEM_TYPE_ = m_type;
         DravikWindowTest::TearDown();
+        m_lock.unlock();
     }
     // Puts an empty manual beside the program (the folder is removed after the test).
     void AddManual(const QString& relative)
@@ -58,6 +63,7 @@ protected:
 
 private:
     const QString m_root = QCoreApplication::applicationDirPath() + "/";
+    QLockFile m_lock{QCoreApplication::applicationDirPath() + "/Manuals.lock"};
     bool m_createdManuals = false;
     unsigned char m_type = _OEM_TYPE_;
 };
