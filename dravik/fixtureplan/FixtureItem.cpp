@@ -233,34 +233,26 @@ void CFixtureItem::DrawIndex(QPainter* pPainter, float fZoom)
 
 bool CFixtureItem::Contains(const QPoint& pt, bool bToggle)
 {
-    if (!m_pFixture)
-        return false;
-    const bool bWasSelected = m_bSelected;
-    m_bSelected = false;
-    QList<bool>& flags = m_pFixture->selectedBeam.beams;
-    bool bHit = false;
-    const int n = std::min(m_Painter.beamRects.size(), flags.size());
-    for (int j = 0; j < n; ++j) {
-        if (!PlanRect(m_Painter.beamRects.at(j), m_fZoom, m_Rect.topLeft()).contains(pt))
-            continue;
-        bHit = true;
-        if (bToggle) {
-            flags[j] = !flags[j];
-        } else {
-            if (!flags[j])
-                m_pFixture->selectedBeam.ResetSelection();
-            flags[j] = true;
-        }
-    }
-    if (!bHit) {
-        m_bSelected = bWasSelected;
-        return false;
-    }
-    m_bSelected = m_pFixture->selectedBeam.IsSelected();
-    return true;
+    return MarkHitBeams([&](const QRect& rc) { return rc.contains(pt); },
+                       [&](QList<bool>& flags, int j) {
+                           if (bToggle) {
+                               flags[j] = !flags[j];
+                           } else {
+                               if (!flags[j])
+                                   m_pFixture->selectedBeam.ResetSelection();
+                               flags[j] = true;
+                           }
+                       });
 }
 
 bool CFixtureItem::Intersects(const QRect& rcBand, bool bToggle)
+{
+    return MarkHitBeams([&](const QRect& rc) { return rc.intersects(rcBand); },
+                       [&](QList<bool>& flags, int j) { flags[j] = bToggle ? !flags[j] : true; });
+}
+
+bool CFixtureItem::MarkHitBeams(const std::function<bool(const QRect&)>& hits,
+                               const std::function<void(QList<bool>&, int)>& apply)
 {
     if (!m_pFixture)
         return false;
@@ -270,10 +262,10 @@ bool CFixtureItem::Intersects(const QRect& rcBand, bool bToggle)
     bool bHit = false;
     const int n = std::min(m_Painter.beamRects.size(), flags.size());
     for (int j = 0; j < n; ++j) {
-        if (!PlanRect(m_Painter.beamRects.at(j), m_fZoom, m_Rect.topLeft()).intersects(rcBand))
+        if (!hits(PlanRect(m_Painter.beamRects.at(j), m_fZoom, m_Rect.topLeft())))
             continue;
         bHit = true;
-        flags[j] = bToggle ? !flags[j] : true;
+        apply(flags, j);
     }
     if (!bHit) {
         m_bSelected = bWasSelected;

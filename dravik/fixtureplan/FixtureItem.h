@@ -1,6 +1,8 @@
 #ifndef FIXTUREITEM_H
 #define FIXTUREITEM_H
 
+#include <functional>
+
 #include <QPoint>
 #include <QRect>
 
@@ -73,6 +75,12 @@ public:
     QRect m_DragRect;
     int m_iDrawType = FIXT_DRAW_SHAPE;
     CFixturePainter m_Painter;
+
+private:
+    // The beams whose plan rectangle `hits` accepts get `apply`; the item's selected state
+    // follows its beams, and stays as it was when no beam is hit.
+    bool MarkHitBeams(const std::function<bool(const QRect&)>& hits,
+                     const std::function<void(QList<bool>&, int)>& apply);
 
 protected:
     // Skin colours 27 (selected) and 25 (clear) as the beams' fills, from `flags`.
