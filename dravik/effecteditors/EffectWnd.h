@@ -65,6 +65,11 @@ public:
 
 signals:
     void effectLenChanged(int nLen);
+    // Media and video editors: their own controls started or stopped the player, and the
+    // actions of the effects window that they use are enabled or checked anew.
+    void play();
+    void stop();
+    void updateActions(bool bFirst, bool bSelect);
 
 public slots:
     // Connected to every tile's sliderPressed.

@@ -46,7 +46,7 @@ public:
     void UpdateFrameRate() override;
     void StartPlaying() override;
     void StopPlaying() override;
-    void SelectEffectFixtures(CEffect* pEffect);
+    void SelectEffectFixtures(CEffect* pEffect) override;
     // ITriggerTarget: group and sub-group bindings (their handling comes with the triggers).
     void Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
                  int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232, unsigned char ucButton,

@@ -29,6 +29,11 @@ void CDravikPagesHost::RestoreEffectMode()
     m_wnd.RestoreEffectMode();
 }
 
+void CDravikPagesHost::EnableEditDmx()
+{
+    m_wnd.EnableEditDmx();
+}
+
 void CDravikPagesHost::AutoSave()
 {
     m_wnd.AutoSave();

@@ -16,6 +16,7 @@ public:
     bool IsEditMode() const override;
     void SetEditMode(bool bEdit, bool bRelease) override;
     void RestoreEffectMode() override;
+    void EnableEditDmx() override;
     void AutoSave() override;
     bool IsCrossfadeRunning() const override;
     bool IsTimeLinePlaying() const override;

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "editors/EffectsWnd.h"
+#include "pages/PagesWnd.h"
 #include "playback/EffectScene.h"
 #include "playback/Scene.h"
 #include "show/TriggerButton.h"
@@ -41,7 +43,12 @@ SPageEditorFactories SPageEditorFactories::StandIns()
     SPageEditorFactories f;
     f.sceneEditor = [](QWidget* parent) { return new CEditSceneStandIn(parent); };
     f.effectSceneEditor = [](QWidget* parent) { return new CEditEffectStandIn(parent); };
-    f.effectsWnd = [](CEffectGenerator* generator, QWidget* parent) { return new CEffectsStandIn(generator, parent); };
+    f.effectsWnd = [](CEffectGenerator* generator, QWidget* parent) {
+        auto* wnd = new CEffectsWnd(generator, parent);
+        if (auto* pages = qobject_cast<CPagesWnd*>(parent))
+            wnd->SetPagesHost(&pages->Host());
+        return wnd;
+    };
     f.triggerEditor = [](QWidget* parent) { return new CEditTriggerStandIn(parent); };
     return f;
 }
@@ -88,30 +95,6 @@ void CEditEffectStandIn::EditEffect(eEffect eType)
 {
     calls << QStringLiteral("EditEffect %1").arg(int(eType));
     emit editEffect(int(eType), true);
-}
-
-// ---- Effects window ----
-
-CEffectsStandIn::CEffectsStandIn(CEffectGenerator* gen, QWidget* parent) : CEffectsWndBase(parent), generator(gen)
-{
-    pCloseBtn = BuildPane(this, QStringLiteral("Effect"), &pName);
-    pCancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    layout()->addWidget(pCancelBtn);
-    connect(pCloseBtn, &QPushButton::clicked, this, [this]() { emit closeWnd(true, false); });
-    connect(pCancelBtn, &QPushButton::clicked, this, [this]() { emit closeWnd(true, true); });
-}
-
-void CEffectsStandIn::SetEffect(CScene* scene, eEffect eType, bool edit)
-{
-    bEdit = edit;
-    calls << QStringLiteral("SetEffect %1 %2 %3").arg(NameOf(scene)).arg(int(eType)).arg(edit);
-    pName->setText(NameOf(scene));
-}
-
-void CEffectsStandIn::OnParams()
-{
-    calls << QStringLiteral("OnParams");
-    emit closeWnd(false, false);
 }
 
 // ---- Trigger-button editor ----

@@ -8,8 +8,8 @@
 class QLabel;
 class QPushButton;
 
-// What stands in for the scene and effect editors until their issues land: a titled pane
-// with a "Close" button that closes the editor as the real one's would. Each keeps a log
+// What stands in for the scene editors until their issues land: a titled pane with a
+// "Close" button that closes the editor as the real one's would. Each keeps a log
 // of the calls it received ("SetScene Name", "UpdateSteps 2", ...), which tests read.
 
 class CEditSceneStandIn : public CEditSceneWndBase
@@ -54,29 +54,6 @@ public:
     int ticks = 0;
     QPushButton* pCloseBtn;
     QLabel* pName = nullptr;
-};
-
-class CEffectsStandIn : public CEffectsWndBase
-{
-    Q_OBJECT
-
-public:
-    CEffectsStandIn(CEffectGenerator* generator, QWidget* parent);
-    void SetEffect(CScene* scene, eEffect eType, bool bEdit) override;
-    bool IsEdit() const override { return bEdit; }
-    void OnParams() override;
-    void UpdateSelection(CEffect*) override { calls << QStringLiteral("UpdateSelection"); }
-    void UpdateLanguage() override { calls << QStringLiteral("UpdateLanguage"); }
-    void OnTimer(int) override { ++ticks; }
-
-    CEffectGenerator* generator;
-    bool bEdit = false;
-    QStringList calls;
-    int ticks = 0;
-    // "Close" leaves to the grid; "Cancel" drops the effect.
-    QPushButton* pCloseBtn;
-    QLabel* pName = nullptr;
-    QPushButton* pCancelBtn;
 };
 
 class CEditTriggerStandIn : public CEditTriggerWndBase

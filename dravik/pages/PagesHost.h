@@ -23,6 +23,8 @@ public:
     virtual void SetEditMode(bool bEdit, bool bRelease) = 0;
     // The channel controls leave the modes of the effect that was edited.
     virtual void RestoreEffectMode() = 0;
+    // The editors' DMX On/Off: edited levels reach the output, or stop reaching it.
+    virtual void EnableEditDmx() = 0;
     // Writes the project when the settings ask for it (back from an editor).
     virtual void AutoSave() = 0;
 

@@ -439,6 +439,19 @@ void CShow::AddStaticEffectLevels(CEffectScene* fxScene, CEffect* effect)
                     fxScene->AddPlayChan(fixture->universe, fixture->address + index);
             }
         }
+        // Raw channels play in the steps as the records of their virtual fixtures, as a
+        // plain scene holds them.
+        for (const channelLevel& level : qAsConst(fxScene->rawLevels)) {
+            CFixture* raw = GetVirtualFixture(level.universe, level.address);
+            if (!raw)
+                continue;
+            CRecordRef record = step->GetFixtLevels(raw);
+            if (!record)
+                record = step->AddRecord(raw);
+            record->SetLevel(0, level.level);
+            if (s == 0)
+                fxScene->AddPlayChan(level.universe, level.address);
+        }
     }
 }
 

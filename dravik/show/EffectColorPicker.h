@@ -31,6 +31,9 @@ public:
     virtual void SetWheelColor(const COBColor& color) = 0;
     // True when the control shows a white channel.
     virtual bool HasWhite() const = 0;
+    // Whether the control sends whole colours rather than single channel changes; the
+    // effects window clears it when it closes.
+    virtual void SetWholeColor(bool whole) = 0;
 
 signals:
     void wModeChanged(eWChanMode mode);

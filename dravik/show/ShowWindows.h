@@ -7,8 +7,10 @@
 #include <QStringList>
 
 #include "fixtures/OBTypes.h"
+#include "frame/OBColor.h"
 #include "frame/WindowLink.h"
 
+class CEffect;
 class CPage;
 class IEffectColorPicker;
 class CScene;
@@ -151,6 +153,8 @@ public:
     // Something started or everything stopped: the plan marks the fixtures that play.
     virtual void StartPlaying() = 0;
     virtual void StopPlaying() = 0;
+    // Selects on the plan, in the current group, the fixtures the effect plays.
+    virtual void SelectEffectFixtures(CEffect* effect) = 0;
 };
 
 // The fixture plan view inside the fixtures window.
@@ -213,6 +217,10 @@ public:
     // The window's own colour picker for the effect editors while the window shows it
     // (a colour effect is edited with no colour channels selected); null otherwise.
     virtual IEffectColorPicker* GetEffectColorPicker() = 0;
+    // Shows the window's own colour picker for the open effect editor (a colour effect
+    // on fixtures without colour mixing) and binds it to the editor; takes it away again.
+    virtual void DisplayEffectColorPicker() = 0;
+    virtual void ReleaseEffectColorPicker() = 0;
 };
 
 // The faders page of the faders window.
@@ -248,6 +256,8 @@ public:
     virtual ~IEffectsWnd() = default;
     // Switches the edit flags for the kind of the edited effect and refreshes the levels.
     virtual void UpdateEditChannels(bool update) = 0;
+    // The open editor follows `picker` (null: none); with `force` the picker shows `color`.
+    virtual void SetEffectColorPicker(IEffectColorPicker* picker, const COBColor& color, bool force) = 0;
 };
 
 // The main window's own on-demand windows. They exist only while open, so they are not

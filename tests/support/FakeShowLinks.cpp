@@ -97,6 +97,10 @@ void CFakeTimeLineWnd::SetEditMode(bool edit) { log.Add("TimeLineWnd.SetEditMode
 void CFakeLiveCommandsWnd::ReleaseLiveCommands() { log.Add("LiveCommandsWnd.ReleaseLiveCommands"); }
 void CFakeFixturesWnd::StartPlaying() { log.Add("FixturesWnd.StartPlaying"); }
 void CFakeFixturesWnd::StopPlaying() { log.Add("FixturesWnd.StopPlaying"); }
+void CFakeFixturesWnd::SelectEffectFixtures(CEffect* effect)
+{
+    log.Add("FixturesWnd.SelectEffectFixtures", {ShowArg(static_cast<const void*>(effect))});
+}
 void CFakeTimeLineCtrl::SetVolume(int volume) { log.Add("TimeLineCtrl.SetVolume", {ShowArg(volume)}); }
 void CFakeTimeLineCtrl::AddRecordedScene(CPage* page, CScene* scene, bool on)
 {
@@ -143,6 +147,8 @@ void CFakeSelPresetsWnd::SetTriggerValue(int bank, obChannelType type, int index
 }
 void CFakeSelPresetsWnd::UpdateDmxLevelsFromCursors() { log.Add("SelPresetsWnd.UpdateDmxLevelsFromCursors"); }
 void CFakePresetsWnd::Release() { log.Add("PresetsWnd.Release"); }
+void CFakePresetsWnd::DisplayEffectColorPicker() { log.Add("PresetsWnd.DisplayEffectColorPicker"); }
+void CFakePresetsWnd::ReleaseEffectColorPicker() { log.Add("PresetsWnd.ReleaseEffectColorPicker"); }
 void CFakeDmxChannelsWnd::UpdateShow() { log.Add("DmxChannelsWnd.UpdateShow"); }
 void CFakeDmxChannelsWnd::UpdateDmxLevelsFromPresets() { log.Add("DmxChannelsWnd.UpdateDmxLevelsFromPresets"); }
 void CFakeDmxChannelsWnd::SetFaderValue(int fader, int value) { log.Add("DmxChannelsWnd.SetFaderValue", {ShowArg(fader), ShowArg(value)}); }
@@ -150,6 +156,10 @@ void CFakeDmxChannelsWnd::SetFaderValue(int fader, int value) { log.Add("DmxChan
 // Editors.
 void CFakeMasksWnd::UpdateCurMaskChannels() { log.Add("MasksWnd.UpdateCurMaskChannels"); }
 void CFakeEffectsWnd::UpdateEditChannels(bool update) { log.Add("EffectsWnd.UpdateEditChannels", {ShowArg(update)}); }
+void CFakeEffectsWnd::SetEffectColorPicker(IEffectColorPicker* picker, const COBColor&, bool force)
+{
+    log.Add("EffectsWnd.SetEffectColorPicker", {ShowArg(static_cast<const void*>(picker)), ShowArg(force)});
+}
 
 CFakeShowLinks::CFakeShowLinks(CShow& target) : show(target)
 {

@@ -211,6 +211,7 @@ public:
     void UpdateFrameRate() override;
     void StartPlaying() override;
     void StopPlaying() override;
+    void SelectEffectFixtures(CEffect* effect) override;
 
     CShowCallLog& log;
     bool refreshTimerView = false;
@@ -270,6 +271,8 @@ public:
     bool IsVisible() const override { return visible; }
     ISelPresetsWnd* GetSelPresetsWnd() override { return selPresetsWnd; }
     IEffectColorPicker* GetEffectColorPicker() override { return effectColorPicker; }
+    void DisplayEffectColorPicker() override;
+    void ReleaseEffectColorPicker() override;
 
     CShowCallLog& log;
     bool visible = true;
@@ -309,6 +312,7 @@ class CFakeEffectsWnd : public IEffectsWnd
 public:
     explicit CFakeEffectsWnd(CShowCallLog& callLog) : log(callLog) {}
     void UpdateEditChannels(bool update) override;
+    void SetEffectColorPicker(IEffectColorPicker* picker, const COBColor& color, bool force) override;
 
     CShowCallLog& log;
 };

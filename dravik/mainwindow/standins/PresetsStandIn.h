@@ -19,6 +19,8 @@ public:
     bool IsVisible() const override { return false; }
     ISelPresetsWnd* GetSelPresetsWnd() override { return nullptr; }
     IEffectColorPicker* GetEffectColorPicker() override { return nullptr; }
+    void DisplayEffectColorPicker() override {}
+    void ReleaseEffectColorPicker() override {}
 
 private:
     CShow& m_show;

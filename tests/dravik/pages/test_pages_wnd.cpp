@@ -28,6 +28,7 @@
 #include "show/TriggerButton.h"
 #include "support/SceneKit.h"
 #include "support/windows/DravikKit.h"
+#include "support/windows/RecordingEffectsWnd.h"
 #include "widgets/OBTabsWnd.h"
 
 namespace {
@@ -49,6 +50,11 @@ public:
     {
         log << QStringLiteral("RestoreEffectMode");
         m_real->RestoreEffectMode();
+    }
+    void EnableEditDmx() override
+    {
+        log << QStringLiteral("EnableEditDmx");
+        m_real->EnableEditDmx();
     }
     void AutoSave() override
     {
@@ -129,6 +135,7 @@ protected:
                 scene->UpdateLen();
             }
         pages->UpdateShow();
+        pages->editorFactories.effectsWnd = &CRecordingEffectsWnd::Make;
         host = new CRecordingPagesHost(pages->SetHost(nullptr));
         pages->SetHost(std::unique_ptr<IPagesHost>(host));
         return w;
@@ -298,7 +305,7 @@ TEST_F(PagesWndTest, ClosingAnEditorBringsTheGridBack)
         {"effects window",
          [](CPagesWnd* p) {
              emit p->pPageWnd->editEffect(1);
-             auto* editor = qobject_cast<CEffectsStandIn*>(p->pEffectsWnd);
+             auto* editor = dynamic_cast<CRecordingEffectsWnd*>(p->pEffectsWnd);
              return editor ? editor->pCloseBtn : nullptr;
          }},
     };
@@ -357,7 +364,7 @@ TEST_F(PagesWndTest, EffectButtonsOpenTheRightEditor)
     EXPECT_EQ(effectTabs->m_listNames, QStringList({"Parameters", "Effect"}));
     EXPECT_EQ(effectTabs->m_listTabIcons, QList<int>({16, 17}));
     EXPECT_EQ(effectTabs->m_iCurTab, 1);
-    auto* effects = qobject_cast<CEffectsStandIn*>(pages->pEffectsWnd);
+    auto* effects = dynamic_cast<CRecordingEffectsWnd*>(pages->pEffectsWnd);
     ASSERT_TRUE(effects);
     EXPECT_EQ(effects->calls.value(0), "SetEffect Effect 2 2 1");
 
@@ -384,7 +391,7 @@ TEST_F(PagesWndTest, EffectButtonsOpenTheRightEditor)
     EXPECT_EQ(pages->iPrevEditMode, 2);
 
     // An index outside the effects opens nothing.
-    Click(static_cast<CEffectsStandIn*>(pages->pEffectsWnd)->pCloseBtn);
+    Click(static_cast<CRecordingEffectsWnd*>(pages->pEffectsWnd)->pCloseBtn);
     Flush();
     emit pages->pPageWnd->editEffect(7);
     EXPECT_EQ(pages->iEditMode, 0);
@@ -426,7 +433,7 @@ TEST_F(PagesWndTest, EffectsWindowReturnsToTheSceneEditor)
         emit editor->editEffect(EFFECT_CURVE, false);
         EXPECT_EQ(pages->iEditMode, 3);
         EXPECT_TRUE(pages->pSceneTabsWnd->isHidden());
-        auto* effects = qobject_cast<CEffectsStandIn*>(pages->pEffectsWnd);
+        auto* effects = dynamic_cast<CRecordingEffectsWnd*>(pages->pEffectsWnd);
         ASSERT_TRUE(effects);
         Click(c.cancel ? effects->pCancelBtn : effects->pCloseBtn);
         Flush();

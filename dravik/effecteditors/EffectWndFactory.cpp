@@ -1,0 +1,38 @@
+#include "effecteditors/EffectWndFactory.h"
+
+#include <QMap>
+
+#include "effecteditors/EffectWnd.h"
+
+namespace {
+
+// Each editor adds its type here as it comes.
+QMap<int, EffectWndMaker> BuiltInMakers()
+{
+    return {};
+}
+
+QMap<int, EffectWndMaker>& Makers()
+{
+    static QMap<int, EffectWndMaker> makers = BuiltInMakers();
+    return makers;
+}
+
+} // namespace
+
+CEffectWnd* CreateEffectWnd(eEffect type, CEffect* effect, CEffectGenerator* generator, QWidget* parent)
+{
+    const EffectWndMaker maker = Makers().value(int(type));
+    return maker ? maker(effect, generator, parent) : nullptr;
+}
+
+CScopedEffectWndMaker::CScopedEffectWndMaker(eEffect type, EffectWndMaker maker)
+    : m_type(type), m_previous(Makers().value(int(type)))
+{
+    Makers()[int(type)] = std::move(maker);
+}
+
+CScopedEffectWndMaker::~CScopedEffectWndMaker()
+{
+    Makers()[int(m_type)] = m_previous;
+}
