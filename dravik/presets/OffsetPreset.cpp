@@ -2,27 +2,19 @@
 
 #include <QAction>
 #include <QFont>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 
 #include "frame/IniFile.h"
-#include "frame/OBTranslate.h"
 #include "presets/PanTiltOffsetWnd.h"
 #include "widgets/DrvSlider.h"
+#include "presets/SaveSquareMenu.h"
 #include "widgets/PaintedFace.h"
 #include "widgets/SkinManager.h"
 
-namespace {
-
-constexpr int kSaveIcon = 3;  // of the 16-pixel sheet
-
-} // namespace
-
 COffsetPreset::COffsetPreset(CPanTiltOffsetWnd* pParent) : QWidget(pParent), m_pWnd(pParent)
 {
-    menuRunner = [](QMenu* menu, const QPoint& pos) { menu->exec(pos); };
     for (int i = 0; i < NB_PRESETS; i++) {
         m_pan[i] = pIniFile ? pIniFile->m_iOffsetPan[i] : 0;
         m_tilt[i] = pIniFile ? pIniFile->m_iOffsetTilt[i] : 0;
@@ -68,21 +60,11 @@ void COffsetPreset::paintEvent(QPaintEvent*)
 
 void COffsetPreset::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint pt = event->localPos().toPoint();
-    int hit = -1;
-    for (int i = 0; i < NB_PRESETS && hit < 0; i++)
-        if (m_rects[i].contains(pt))
-            hit = i;
+    const int hit = SquareAt(m_rects, NB_PRESETS, event->localPos().toPoint());
     if (hit < 0)
         return;
     if (event->button() == Qt::RightButton) {
-        QMenu menu(this);
-        QAction* save = menu.addAction(GetOBWord(8));
-        if (pSkinManager)
-            save->setIcon(QIcon(pSkinManager->m_listIcons16.value(kSaveIcon)));
-        save->setData(hit);
-        connect(save, &QAction::triggered, this, &COffsetPreset::OnSaveOffset);
-        menuRunner(&menu, event->globalPos());
+        RunSaveMenu(this, hit, event->globalPos(), &COffsetPreset::OnSaveOffset, menuRunner);
         return;
     }
     emit offsetSelected(m_pan[hit], m_tilt[hit], m_ref[hit]);

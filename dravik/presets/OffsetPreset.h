@@ -4,10 +4,9 @@
 #include <QRect>
 #include <QWidget>
 
-#include <functional>
+#include "presets/SaveSquareMenu.h"
 
 class CPanTiltOffsetWnd;
-class QMenu;
 
 // The ten stored offset combinations of the offset window, in two columns of five; a click
 // recalls one, a right click offers to save the window's sliders into it.
@@ -25,8 +24,7 @@ public:
     int GetRef(int i) const { return m_ref[i]; }
     void UpdateRects();
 
-    // Runs the Save menu at a screen position (modal); tests replace it to read and choose.
-    std::function<void(QMenu*, const QPoint&)> menuRunner;
+    MenuRunner menuRunner = ExecMenuRunner();
 
 signals:
     void offsetSelected(int nDx, int nDy, int iRef);

@@ -1,22 +1,20 @@
 #include "presets/PosPreset.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "frame/IniFile.h"
-#include "frame/OBTranslate.h"
 #include "presets/PanTiltGridCtrl.h"
 #include "programmer/PanTiltPos.h"
 #include "show/Group.h"
 #include "show/Show.h"
+#include "presets/SaveSquareMenu.h"
 #include "widgets/PaintedFace.h"
 #include "widgets/SkinManager.h"
 
 namespace {
 
-constexpr int kSaveIcon = 3;  // of the 16-pixel sheet
 constexpr int kMiddle = 32767;
 
 } // namespace
@@ -25,7 +23,6 @@ CPosPreset::CPosPreset(int nNbPos, bool bCommon, QWidget* pParent)
     : QWidget(pParent), nNbPos(qMin(nNbPos, static_cast<int>(MAX_POS))), bCommon(bCommon),
       pPanTiltCtrl(dynamic_cast<IPanTiltPadOwner*>(pParent))
 {
-    menuRunner = [](QMenu* menu, const QPoint& pos) { menu->exec(pos); };
     for (int i = 0; i < MAX_POS; i++) {
         if (bCommon) {
             ptPos[i] = pIniFile ? pIniFile->m_posPresets[i] : QPoint(kMiddle, kMiddle);
@@ -96,21 +93,11 @@ void CPosPreset::paintEvent(QPaintEvent*)
 
 void CPosPreset::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint pt = event->localPos().toPoint();
-    int hit = -1;
-    for (int i = 0; i < nNbPos && hit < 0; i++)
-        if (rcPos[i].contains(pt))
-            hit = i;
+    const int hit = SquareAt(rcPos, nNbPos, event->localPos().toPoint());
     if (hit < 0)
         return;
     if (event->button() == Qt::RightButton) {
-        QMenu menu(this);
-        QAction* save = menu.addAction(GetOBWord(8));
-        if (pSkinManager)
-            save->setIcon(QIcon(pSkinManager->m_listIcons16.value(kSaveIcon)));
-        save->setData(hit);
-        connect(save, &QAction::triggered, this, &CPosPreset::OnSavePos);
-        menuRunner(&menu, event->globalPos());
+        RunSaveMenu(this, hit, event->globalPos(), &CPosPreset::OnSavePos, menuRunner);
         return;
     }
     if (bCommon)

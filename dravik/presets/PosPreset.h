@@ -5,10 +5,9 @@
 #include <QRect>
 #include <QWidget>
 
-#include <functional>
+#include "presets/SaveSquareMenu.h"
 
 class IPanTiltPadOwner;
-class QMenu;
 
 // A row of stored pan/tilt positions above the pad, each a dot on a miniature pad: the
 // common positions of the settings (a click sends the selection to that one position) or
@@ -31,8 +30,7 @@ public:
     QPoint DotCorner(int i) const;
     void UpdateRects();
 
-    // Runs the Save menu at a screen position (modal); tests replace it to read and choose.
-    std::function<void(QMenu*, const QPoint&)> menuRunner;
+    MenuRunner menuRunner = ExecMenuRunner();
 
 signals:
     void posSelected(int nPan, int nTilt);

@@ -47,6 +47,15 @@ public:
     QList<Reported> reported;
 };
 
+// A pan channel that positions the head in its lower half and rotates it in the upper one.
+void MakeRangedPan(COBChannel& channel)
+{
+    channel.type = CHANNEL_PAN;
+    channel.name = "Pan";
+    AddTestPreset(&channel, PRESET_PAN, 0, 127)->dmxDefault = 63;
+    AddTestPreset(&channel, PRESET_PAN_ROT, 128, 255)->dmxDefault = 192;
+}
+
 void Move(QWidget* w, QPoint p, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     QMouseEvent move(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton, mods);
@@ -332,10 +341,7 @@ TEST_F(PanTiltParts, OffsetWindow)
 TEST_F(PanTiltParts, PresetWindowOfARangedChannel)
 {
     COBChannel channel;
-    channel.type = CHANNEL_PAN;
-    channel.name = "Pan";
-    AddTestPreset(&channel, PRESET_PAN, 0, 127)->dmxDefault = 63;
-    AddTestPreset(&channel, PRESET_PAN_ROT, 128, 255)->dmxDefault = 192;
+    MakeRangedPan(channel);
     CPanTiltPresetWnd wnd(&channel, nullptr, false, false, nullptr);
     wnd.resize(70, 300);
     wnd.show();
@@ -433,10 +439,7 @@ TEST_F(PanTiltParts, Look)
     EXPECT_TRUE(HasInk(presets, wnd.pOffsetPresets->GetSquare(0)));
 
     COBChannel channel;
-    channel.type = CHANNEL_PAN;
-    channel.name = "Pan";
-    AddTestPreset(&channel, PRESET_PAN, 0, 127)->dmxDefault = 63;
-    AddTestPreset(&channel, PRESET_PAN_ROT, 128, 255)->dmxDefault = 192;
+    MakeRangedPan(channel);
     CPanTiltPresetWnd presetWnd(&channel, nullptr, false, false, nullptr);
     presetWnd.resize(70, 300);
     presetWnd.show();
