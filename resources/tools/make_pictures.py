@@ -1227,10 +1227,11 @@ def misc(folder, theme):
         p = Pen(cv, 0, 0, 30, 30, t)
         p.frame(0, 0, 1, 1, t.accent if sel else t.line, 2)
         cv.save(os.path.join(folder, name))
+    # Stretched over the plan's selection band: see-through, so the fixtures under the band
+    # stay visible while it is dragged.
     cv = Canvas(10, 10)
     p = Pen(cv, 0, 0, 10, 10, t)
-    p.fill(t.ink)
-    p.rect(0.2, 0.2, 0.8, 0.8, t.accent)
+    p.fill(tuple(t.accent[:3]) + (64,))
     cv.save(os.path.join(folder, "SelectRect.png"))
     cv = Canvas(46, 32)
     p = Pen(cv, 0, 0, 46, 32, t)
