@@ -15,7 +15,6 @@ class CEffectWnd;
 class CMatrix;
 class CMSMsTimeEdit;
 class CTimeWidget;
-class IPagesHost;
 class QAction;
 class QComboBox;
 class QPushButton;
@@ -38,9 +37,6 @@ class CEffectsWnd : public CEffectsWndBase, public IEffectsWnd
 public:
     CEffectsWnd(CEffectGenerator* generator, QWidget* parent);
     ~CEffectsWnd() override;
-
-    // The pages window's host, for DMX On/Off; null leaves the flag to nobody.
-    void SetPagesHost(IPagesHost* host) { m_pagesHost = host; }
 
     // CEffectsWndBase
     void SetEffect(CScene* scene, eEffect type, bool bEdit) override;
@@ -160,7 +156,6 @@ private:
     CEffectScene* EffectScene() const;
     bool SameLevels(const QList<CEffectLevels>& levels) const;
 
-    IPagesHost* m_pagesHost = nullptr;
     bool m_bEdit = false;
     CWindowLink<IEffectsWnd> m_effectsWndLink;
 };

@@ -143,8 +143,8 @@ void CEffectsWnd::ApplySelected()
 
 void CEffectsWnd::EnableDmx()
 {
-    if (m_pagesHost)
-        m_pagesHost->EnableEditDmx();
+    if (IPagesHost* host = PagesHost())
+        host->EnableEditDmx();
     UpdateEnableDmx();
 }
 

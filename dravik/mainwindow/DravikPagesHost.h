@@ -16,7 +16,6 @@ public:
     bool IsEditMode() const override;
     void SetEditMode(bool bEdit, bool bRelease) override;
     void RestoreEffectMode() override;
-    void EnableEditDmx() override;
     void AutoSave() override;
     bool IsCrossfadeRunning() const override;
     bool IsTimeLinePlaying() const override;
@@ -27,6 +26,9 @@ public:
     void SetLivePause(CScene* scene, bool bOn) override;
     void SetLiveBlackOut(CScene* scene, bool bOn) override;
     void SetLiveBeamOn(CScene* scene, bool bOn) override;
+    void EnableEditDmx() override;
+    void EnableLevelWnds(bool bEnable) override;
+    bool IsDmxInAvailable() const override;
     void SetLiveSpeed(CScene* scene, int value) override;
     void SetLiveDimmer(CScene* scene, int value) override;
     void SetLivePhasing(CScene* scene, int value) override;

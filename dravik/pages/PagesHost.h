@@ -23,8 +23,6 @@ public:
     virtual void SetEditMode(bool bEdit, bool bRelease) = 0;
     // The channel controls leave the modes of the effect that was edited.
     virtual void RestoreEffectMode() = 0;
-    // The editors' DMX On/Off: edited levels reach the output, or stop reaching it.
-    virtual void EnableEditDmx() = 0;
     // Writes the project when the settings ask for it (back from an editor).
     virtual void AutoSave() = 0;
 
@@ -40,6 +38,14 @@ public:
     // Runs the options dialog of a page, or of the "Effects" tab for null, modally over
     // `parent`; true when it ended with OK (the page or the show then holds the changes).
     virtual bool RunOptionsDlg(CPage* page, QWidget* parent) = 0;
+
+    // The scene editors' DMX On/Off: edit levels reach the output or not.
+    virtual void EnableEditDmx() = 0;
+    // The presets and faders windows take input or not (off while an editor plays its
+    // scene, whose levels they would otherwise change under it).
+    virtual void EnableLevelWnds(bool bEnable) = 0;
+    // Some DMX input can be recorded (Art-Net input, or an interface port set as input).
+    virtual bool IsDmxInAvailable() const = 0;
 
     // The main window's live setters (feedback and release actions follow there).
     virtual void SetLivePause(CScene* scene, bool bOn) = 0;
