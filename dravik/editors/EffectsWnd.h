@@ -15,6 +15,7 @@ class CEffectWnd;
 class CMatrix;
 class CMSMsTimeEdit;
 class CTimeWidget;
+class IPanTiltEffectWnd;
 class QAction;
 class QComboBox;
 class QPushButton;
@@ -143,6 +144,8 @@ private:
     void ShowPanTiltActions(bool show);
     // The point mode actions: only `checked` stays checked.
     void CheckPointMode(QAction* checked);
+    // A point mode of the pan/tilt editor, with its action checked alone.
+    void PointMode(void (IPanTiltEffectWnd::*mode)(), QAction* action);
     void SetPlayPicture(int picture);
     void SetEnableDmxPicture(int picture);
     // After Play or Stop of a media or video editor: Play's picture and Open and Stop.

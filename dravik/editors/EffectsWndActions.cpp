@@ -258,37 +258,15 @@ void CEffectsWnd::SwitchDirection()
     actSwitchDirection->setIcon(Picture(32, switchDirectionPicture));
 }
 
-void CEffectsWnd::DefaultMode()
+void CEffectsWnd::PointMode(void (IPanTiltEffectWnd::*mode)(), QAction* action)
 {
     if (auto* panTilt = dynamic_cast<IPanTiltEffectWnd*>(effectWnd))
-        panTilt->DefaultMode();
-    CheckPointMode(actDefault);
+        (panTilt->*mode)();
+    CheckPointMode(action);
 }
 
-void CEffectsWnd::StartMode()
-{
-    if (auto* panTilt = dynamic_cast<IPanTiltEffectWnd*>(effectWnd))
-        panTilt->StartMode();
-    CheckPointMode(actStart);
-}
-
-void CEffectsWnd::MoveMode()
-{
-    if (auto* panTilt = dynamic_cast<IPanTiltEffectWnd*>(effectWnd))
-        panTilt->MoveMode();
-    CheckPointMode(actMove);
-}
-
-void CEffectsWnd::AddMode()
-{
-    if (auto* panTilt = dynamic_cast<IPanTiltEffectWnd*>(effectWnd))
-        panTilt->AddMode();
-    CheckPointMode(actAdd);
-}
-
-void CEffectsWnd::RemoveMode()
-{
-    if (auto* panTilt = dynamic_cast<IPanTiltEffectWnd*>(effectWnd))
-        panTilt->RemoveMode();
-    CheckPointMode(actRemove);
-}
+void CEffectsWnd::DefaultMode() { PointMode(&IPanTiltEffectWnd::DefaultMode, actDefault); }
+void CEffectsWnd::StartMode() { PointMode(&IPanTiltEffectWnd::StartMode, actStart); }
+void CEffectsWnd::MoveMode() { PointMode(&IPanTiltEffectWnd::MoveMode, actMove); }
+void CEffectsWnd::AddMode() { PointMode(&IPanTiltEffectWnd::AddMode, actAdd); }
+void CEffectsWnd::RemoveMode() { PointMode(&IPanTiltEffectWnd::RemoveMode, actRemove); }
