@@ -182,11 +182,11 @@ TEST_F(PageMenusTest, EffectMenuEntriesByEffectAndPlaying)
     const QStringList base{"Edit", "Remove", "Default Speed", "Default Dimmer", "Duplicate", "Size>", "Priority>"};
 
     RightClickScene(show.effectScenes.indexOf(matrix));
-    EXPECT_EQ(shown, base + QStringList{"Apply to selection"});
-    RightClickScene(show.effectScenes.indexOf(matrix), "Apply to selection");
+    EXPECT_EQ(shown, base + QStringList{"Apply selected"});
+    RightClickScene(show.effectScenes.indexOf(matrix), "Apply selected");
     EXPECT_TRUE(static_cast<CMatrixColorEffect*>(matrix->effects.first())->applySel);
     RightClickScene(show.effectScenes.indexOf(matrix));
-    EXPECT_EQ(shown.last(), "Apply to selection*");
+    EXPECT_EQ(shown.last(), "Apply selected*");
 
     const int i = show.effectScenes.indexOf(chase);
     RightClickScene(i);
