@@ -1199,10 +1199,11 @@ def misc(folder, theme):
         p = Pen(cv, 0, 0, 30, 30, t)
         p.frame(0, 0, 1, 1, t.accent if sel else t.line, 2)
         cv.save(os.path.join(folder, name))
+    # Stretched over the plan's selection band: see-through, so the fixtures under the band
+    # stay visible while it is dragged.
     cv = Canvas(10, 10)
     p = Pen(cv, 0, 0, 10, 10, t)
-    p.fill(t.ink)
-    p.rect(0.2, 0.2, 0.8, 0.8, t.accent)
+    p.fill(tuple(t.accent[:3]) + (64,))
     cv.save(os.path.join(folder, "SelectRect.png"))
     cv = Canvas(46, 32)
     p = Pen(cv, 0, 0, 46, 32, t)
@@ -1325,6 +1326,14 @@ def common(root):
                     p.rect(0, 0.2 + i * 0.25, 1, 0.3 + i * 0.25, grey)
         return fn
 
+    # The offset presets' face: a row of heads fanned out from the first, their beams
+    # stepping apart, on the left so the two offsets written on the right stay readable.
+    def offset(p):
+        for i in range(3):
+            x = 0.12 + i * 0.14
+            p.line(x, 0.85, 0.12 + i * 0.05, 0.15, (120, 130, 150))
+            p.disc(x, 0.85, 0.07, dark)
+
     def multi(p):
         for i, c in enumerate(((230, 120, 70), (65, 90, 235), (40, 170, 70))):
             u = 0.08 + i * 0.16
@@ -1365,6 +1374,7 @@ def common(root):
     draw("HSplit.png", 17, 2, split(True))
     draw("VSplit.png", 2, 17, split(False))
     draw("MultiPresets.png", 48, 48, multi)
+    draw("Offset.png", 24, 24, offset)
     for lit in ("left", "right", "up", "down"):
         direction_tile(True, lit)
     for lit in ("left", "right"):
