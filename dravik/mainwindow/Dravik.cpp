@@ -20,7 +20,7 @@
 #include "frame/ShowQuery.h"
 #include "show/ShowPatchQuery.h"
 #include "mainwindow/DravikKeys.h"
-#include "mainwindow/ImportDlgAdapter.h"
+#include "widgets/ImportDlgAdapter.h"
 #include "mainwindow/SoundMenuWnd.h"
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"
