@@ -3,18 +3,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "widgets/SkinManager.h"
+#include "patch/PatchSkin.h"
 
 namespace {
 
 enum { PIC_SWITCHES = 22, PIC_9BIT = 23, PIC_10BIT = 24 };
-
-QPixmap SkinPicture(int n)
-{
-    if (pSkinManager && n < pSkinManager->m_listPictures.size())
-        return pSkinManager->m_listPictures.at(n);
-    return QPixmap();
-}
 
 }  // namespace
 
@@ -53,8 +46,8 @@ void CDipSwitchCtrl::paintEvent(QPaintEvent*)
 
 void CDipSwitchCtrl::DrawBackGround(QPainter* painter, const QRect& rect)
 {
-    painter->drawPixmap(rect.topLeft(), SkinPicture(PIC_SWITCHES));
-    painter->drawPixmap(rect.topLeft() + QPoint(SELECTOR_X, 0), SkinPicture(m_b9Bit ? PIC_9BIT : PIC_10BIT));
+    painter->drawPixmap(rect.topLeft(), PatchSkinPicture(PIC_SWITCHES));
+    painter->drawPixmap(rect.topLeft() + QPoint(SELECTOR_X, 0), PatchSkinPicture(m_b9Bit ? PIC_9BIT : PIC_10BIT));
 }
 
 void CDipSwitchCtrl::DrawAddress(QPainter* painter, const QRect& rect)

@@ -20,21 +20,11 @@
 #include "frame/ShowPatchQuery.h"
 #include "patch/DipSwitchCtrl.h"
 #include "patch/PatchWnd.h"
-#include "widgets/SkinManager.h"
+#include "patch/PatchSkin.h"
 #include "widgets/OBBoxHook.h"
 
 CFixtureProfile* pEditProfile = nullptr;
 
-namespace {
-
-QIcon SkinIcon32(int n)
-{
-    if (pSkinManager && n < pSkinManager->m_listIcons32.size())
-        return QIcon(pSkinManager->m_listIcons32.at(n));
-    return QIcon();
-}
-
-}  // namespace
 
 CPatchTab::CPatchTab(QWidget* parent)
     : QWidget(parent)
@@ -69,7 +59,7 @@ CPatchTab::CPatchTab(QWidget* parent)
         m_pUniverseCombo->addItem(tr("%1 %2").arg(GetOBWord(69)).arg(u + 1));
     }
 
-    auto action = [this](int word, int icon) { return new QAction(SkinIcon32(icon), GetOBWord(word), this); };
+    auto action = [this](int word, int icon) { return new QAction(QIcon(PatchSkinIcon32(icon)), GetOBWord(word), this); };
     m_pActCopy = action(54, 4);
     m_pActPaste = action(55, 5);
     m_pActRename = action(77, 3);

@@ -1,38 +1,17 @@
 #include "patch/PatchWnd.h"
 
-#include <QAction>
 #include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QTabBar>
-#include <QTabWidget>
 
 #include "fixtures/DrawFixture.h"
-#include "fixtures/FixtureProfile.h"
-#include "frame/OBTranslate.h"
+#include "patch/PatchSkin.h"
 #include "patch/PatchTab.h"
-#include "widgets/CursorSeam.h"
-#include "widgets/SkinManager.h"
 
 namespace {
 
 enum { CLR_MARGIN = 3, CLR_FIXTURE = 23, CLR_MATRIX = 24, CLR_SELECTED = 25 };
 enum { ICON32_INV_PAN = 112, ICON32_INV_TILT = 113 };
-enum { WORD_INV_PAN = 264, WORD_INV_TILT = 265 };
-
-QColor SkinColor(int n, const QColor& fallback)
-{
-    if (pSkinManager && n < pSkinManager->m_listColors.size())
-        return pSkinManager->m_listColors.at(n);
-    return fallback;
-}
-
-QPixmap SkinIcon32(int n)
-{
-    if (pSkinManager && n < pSkinManager->m_listIcons32.size())
-        return pSkinManager->m_listIcons32.at(n);
-    return QPixmap();
-}
 
 }  // namespace
 
@@ -178,18 +157,18 @@ void CPatchWnd::DrawFixturesName(QPainter* painter, CDrawFixture* record)
     }
     const int middle = first.left() + first.width() / 2;
     if (record->bInvertPan)
-        painter->drawPixmap(QRect(middle - 12, first.top() + 2, 12, 12), SkinIcon32(ICON32_INV_PAN));
+        painter->drawPixmap(QRect(middle - 12, first.top() + 2, 12, 12), PatchSkinIcon32(ICON32_INV_PAN));
     if (record->bInvertTilt)
-        painter->drawPixmap(QRect(middle, first.top() + 2, 12, 12), SkinIcon32(ICON32_INV_TILT));
+        painter->drawPixmap(QRect(middle, first.top() + 2, 12, 12), PatchSkinIcon32(ICON32_INV_TILT));
 }
 
 void CPatchWnd::paintEvent(QPaintEvent*)
 {
     static const QPen penFixt(QColor(60, 80, 120)), penAddr(QColor(255, 50, 50));
     static const QPen penSel(QColor(120, 70, 40)), penWar(QColor(220, 0, 0));
-    const QBrush brFixt(SkinColor(CLR_FIXTURE, QColor(200, 220, 250)));
-    const QBrush brMatrix(SkinColor(CLR_MATRIX, QColor(200, 250, 210)));
-    const QBrush brSel(SkinColor(CLR_SELECTED, QColor(250, 220, 150)));
+    const QBrush brFixt(PatchSkinColor(CLR_FIXTURE, QColor(200, 220, 250)));
+    const QBrush brMatrix(PatchSkinColor(CLR_MATRIX, QColor(200, 250, 210)));
+    const QBrush brSel(PatchSkinColor(CLR_SELECTED, QColor(250, 220, 150)));
     static const QBrush brWar(QColor(240, 150, 150), Qt::DiagCrossPattern);
 
     QPainter painter(this);
@@ -218,5 +197,5 @@ void CPatchWnd::paintEvent(QPaintEvent*)
         painter.drawRect(QRect(ptPress, ptBandEnd).normalized());
     }
     // Names may run past the grid's edge: the margin hides them.
-    painter.fillPath(pMarginPath, SkinColor(CLR_MARGIN, palette().window().color()));
+    painter.fillPath(pMarginPath, PatchSkinColor(CLR_MARGIN, palette().window().color()));
 }

@@ -16,19 +16,12 @@
 #include "patch/PatchWnd.h"
 #include "patch/ProfilesList.h"
 #include "widgets/CursorSeam.h"
-#include "widgets/SkinManager.h"
+#include "patch/PatchSkin.h"
 
 namespace {
 
 enum { ICON32_INV_PAN = 112, ICON32_INV_TILT = 113 };
 enum { WORD_INV_PAN = 264, WORD_INV_TILT = 265 };
-
-QIcon SkinIcon32(int n)
-{
-    if (pSkinManager && n < pSkinManager->m_listIcons32.size())
-        return QIcon(pSkinManager->m_listIcons32.at(n));
-    return QIcon();
-}
 
 }  // namespace
 
@@ -183,11 +176,11 @@ void CPatchWnd::ShowContextMenu(CDrawFixture* record, const QPoint& global)
             menu.addSeparator();
     }
     menu.addSeparator();
-    QAction* pan = menu.addAction(SkinIcon32(ICON32_INV_PAN), GetOBWord(WORD_INV_PAN));
+    QAction* pan = menu.addAction(QIcon(PatchSkinIcon32(ICON32_INV_PAN)), GetOBWord(WORD_INV_PAN));
     pan->setCheckable(true);
     pan->setChecked(record->bInvertPan);
     connect(pan, &QAction::triggered, this, &CPatchWnd::OnInvPan);
-    QAction* tilt = menu.addAction(SkinIcon32(ICON32_INV_TILT), GetOBWord(WORD_INV_TILT));
+    QAction* tilt = menu.addAction(QIcon(PatchSkinIcon32(ICON32_INV_TILT)), GetOBWord(WORD_INV_TILT));
     tilt->setCheckable(true);
     tilt->setChecked(record->bInvertTilt);
     connect(tilt, &QAction::triggered, this, &CPatchWnd::OnInvTilt);

@@ -4,18 +4,11 @@
 #include <QDrag>
 #include <QMimeData>
 
-#include "widgets/SkinManager.h"
+#include "patch/PatchSkin.h"
 
 namespace {
 
 enum { ICON16_FOLDER = 1, ICON16_PROFILE = 118, ICON32_DRAG = 38 };
-
-QIcon SkinIcon16(int n)
-{
-    if (pSkinManager && n < pSkinManager->m_listIcons16.size())
-        return QIcon(pSkinManager->m_listIcons16.at(n));
-    return QIcon();
-}
 
 }  // namespace
 
@@ -31,13 +24,13 @@ CProfilesList::CProfilesList(QWidget* parent) : QListWidget(parent)
 
 void CProfilesList::AddFolder(const QString& name)
 {
-    auto* item = new QListWidgetItem(SkinIcon16(ICON16_FOLDER), name, this);
+    auto* item = new QListWidgetItem(QIcon(PatchSkinIcon16(ICON16_FOLDER)), name, this);
     item->setData(ROLE_NAME, name);
 }
 
 void CProfilesList::AddProfile(const QString& name, const QString& path)
 {
-    auto* item = new QListWidgetItem(SkinIcon16(ICON16_PROFILE), name, this);
+    auto* item = new QListWidgetItem(QIcon(PatchSkinIcon16(ICON16_PROFILE)), name, this);
     item->setData(ROLE_NAME, name);
     item->setData(ROLE_PATH, path);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled);
@@ -69,8 +62,8 @@ void CProfilesList::startDrag(Qt::DropActions)
         return;
     auto* drag = new QDrag(this);
     drag->setMimeData(MakeDragData(item));
-    if (pSkinManager && ICON32_DRAG < pSkinManager->m_listIcons32.size()) {
-        const QPixmap picture = pSkinManager->m_listIcons32.at(ICON32_DRAG);
+    const QPixmap picture = PatchSkinIcon32(ICON32_DRAG);
+    if (!picture.isNull()) {
         drag->setPixmap(picture);
         drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
     }
