@@ -682,7 +682,7 @@ TEST_F(EffectsWndTest, ActionsOfPanTiltAndMedia)
     show().globalGroup->matrices.append(new CMatrix(kit.rgb, 1, 4, 3));
     CEffectScene* fx = kit.AddFx(CEffectSceneKit::Chase(80));
     CFakeColorPicker picker;
-    picker.wholeColor = true;
+    picker.SetWholeColor(true);
     links.presetsWnd.effectColorPicker = &picker;
 
     Open(fx, EFFECT_PANTILT, false);
@@ -706,7 +706,7 @@ TEST_F(EffectsWndTest, ActionsOfPanTiltAndMedia)
     EXPECT_FALSE(wnd->actPlay->isVisible());
     EXPECT_FALSE(wnd->actDefault->isVisible());
     EXPECT_EQ(wnd->timeWidget->m_strTime, CTimeWidget::FormatTime(0));
-    EXPECT_FALSE(picker.wholeColor);
+    EXPECT_FALSE(picker.IsWholeColor());
 
     Open(fx, EFFECT_MATRIX_MEDIA, false);
     auto* media = static_cast<CFakeMediaEditor*>(Editor());
