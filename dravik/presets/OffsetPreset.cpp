@@ -9,7 +9,7 @@
 #include "frame/IniFile.h"
 #include "presets/PanTiltOffsetWnd.h"
 #include "widgets/DrvSlider.h"
-#include "presets/SaveSquareMenu.h"
+#include "presets/PresetMenus.h"
 #include "widgets/PaintedFace.h"
 #include "widgets/SkinManager.h"
 

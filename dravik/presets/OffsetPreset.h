@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "presets/SaveSquareMenu.h"
+#include "presets/PresetMenus.h"
 
 class CPanTiltOffsetWnd;
 

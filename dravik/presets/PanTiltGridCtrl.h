@@ -46,6 +46,7 @@ public:
     void LockTilt(bool bLock);
     void SetSize(bool bSmallPad);
     void SetGain(float gain) { fGain = gain; }
+    float GetGain() const { return fGain; }
 
     ~CPanTiltGridCtrl() override;
 

@@ -29,6 +29,7 @@ public:
 
     int GetCurrentPreset() const { return iCurPreset; }
     int GetPTPreset() const { return iPTPreset; }
+    const COBPreset* GetRangePreset() const { return pPTPreset; }
 
     CScrollPresetList* pPresetList;
     CDrvSlider* pSlider;

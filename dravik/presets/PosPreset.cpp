@@ -9,7 +9,7 @@
 #include "programmer/PanTiltPos.h"
 #include "show/Group.h"
 #include "show/Show.h"
-#include "presets/SaveSquareMenu.h"
+#include "presets/PresetMenus.h"
 #include "widgets/PaintedFace.h"
 #include "widgets/SkinManager.h"
 

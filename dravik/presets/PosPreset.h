@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "presets/SaveSquareMenu.h"
+#include "presets/PresetMenus.h"
 
 class IPanTiltPadOwner;
 

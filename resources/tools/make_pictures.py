@@ -786,6 +786,30 @@ def g_draw_type(kind):
     return draw
 
 
+def g_precision(fine):
+    """The pan/tilt pad's precision: a crosshair, with a small fine step lit when fine."""
+    def draw(p):
+        t = p.t
+        p.disc(0.5, 0.5, 0.38, t.ink, inner=0.3)
+        p.rect(0.46, 0.04, 0.54, 0.96, t.ink)
+        p.rect(0.04, 0.46, 0.96, 0.54, t.ink)
+        p.disc(0.5, 0.5, 0.14 if fine else 0.22, t.accent)
+    return draw
+
+
+def g_offset(p):
+    """Heads fanned out from the first: the pan/tilt offsets."""
+    t = p.t
+    for k in range(3):
+        p.line(0.2 + k * 0.3, 0.9, 0.2 + k * 0.15, 0.15, t.accent if k == 0 else t.ink, 1.5)
+        p.disc(0.2 + k * 0.3, 0.85, 0.1, t.ink)
+
+
+def g_bits16(on):
+    """The 16-bit switch of a control: lit while the fine sliders show."""
+    return lambda p: p.text("16", p.t.accent if on else p.t.ink)
+
+
 # Positions that a window names get a glyph that shows what they do; windows' later issues
 # add theirs here. Keys: (sheet, position).
 GLYPHS = {
@@ -821,6 +845,15 @@ GLYPHS = {
     ("Icons_16x16", 113): g_arrow("left"), ("Icons_16x16", 114): g_arrow("left", True),
     ("Icons_16x16", 115): g_arrow("right"), ("Icons_16x16", 116): g_arrow("right", True),
     ("Icons_16x16", 120): g_plus, ("Icons_16x16", 121): g_close,
+    # The pan/tilt control's tool bar: offset window, fine and normal precision, 16 bit.
+    ("Icons_16x16", 47): g_offset, ("Icons_16x16", 48): g_precision(True),
+    ("Icons_16x16", 49): g_precision(False), ("Icons_16x16", 137): g_bits16(True),
+    ("Icons_16x16", 138): g_bits16(False),
+    # The colour control's paint tools (32 pixels, shown at 20): pen, pick, fill, picture
+    # import, circle, line, rectangle.
+    ("Icons_32x32", 61): g_pen, ("Icons_32x32", 62): g_pick, ("Icons_32x32", 63): g_fill,
+    ("Icons_32x32", 64): g_draw_type("picture"), ("Icons_32x32", 65): g_shape("circle"),
+    ("Icons_32x32", 66): g_shape("line"), ("Icons_32x32", 67): g_shape("rect"),
     # Custom channels of a show: master (dimmer, speed and DMX are drawn from SVG).
     ("Icons_16x16", 128): g_label("M", lambda t: t.accent),
     ("Icons_24x24", 60): g_plus, ("Icons_24x24", 61): g_minus,

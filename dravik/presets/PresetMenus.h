@@ -1,5 +1,5 @@
-#ifndef SAVESQUAREMENU_H
-#define SAVESQUAREMENU_H
+#ifndef PRESETMENUS_H
+#define PRESETMENUS_H
 
 #include <QMenu>
 #include <QPoint>
@@ -26,5 +26,9 @@ void RunSaveMenu(T* owner, int index, const QPoint& global, void (T::*slot)(), c
     QObject::connect(AddSaveAction(menu, index), &QAction::triggered, owner, slot);
     run(&menu, global);
 }
+
+// The MSB/LSB choice a 16-bit control's trigger button offers at the pointer.
+void RunFineTriggerMenu(QWidget* owner, const std::function<void()>& coarse, const std::function<void()>& fine,
+                        const MenuRunner& run);
 
 #endif

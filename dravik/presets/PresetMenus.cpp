@@ -1,6 +1,7 @@
-#include "presets/SaveSquareMenu.h"
+#include "presets/PresetMenus.h"
 
 #include <QAction>
+#include <QCursor>
 
 #include "frame/OBTranslate.h"
 #include "widgets/SkinManager.h"
@@ -31,4 +32,13 @@ QAction* AddSaveAction(QMenu& menu, int index)
         save->setIcon(QIcon(pSkinManager->m_listIcons16.value(kSaveIcon)));
     save->setData(index);
     return save;
+}
+
+void RunFineTriggerMenu(QWidget* owner, const std::function<void()>& coarse, const std::function<void()>& fine,
+                        const MenuRunner& run)
+{
+    QMenu menu(owner);
+    QObject::connect(menu.addAction(QStringLiteral("MSB")), &QAction::triggered, owner, coarse);
+    QObject::connect(menu.addAction(QStringLiteral("LSB")), &QAction::triggered, owner, fine);
+    run(&menu, QCursor::pos());
 }
