@@ -20,7 +20,7 @@
 #include "frame/OBTranslate.h"
 #include "frame/ShowQuery.h"
 #include "mainwindow/DravikKeys.h"
-#include "mainwindow/ImportDlgAdapter.h"
+#include "widgets/ImportDlgAdapter.h"
 #include "mainwindow/SoundMenuWnd.h"
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"

@@ -144,6 +144,7 @@ public:
     CDmxThread* GetDmxThread() override { return pDmxThread; }
     // A change the option pages made to what the project stores: the save question follows.
     void SetModified() override { show.mainWndFlags.modified = true; }
+    void SetTriggersModified() override { bTriggersModified = true; }
     void SetMergeInOut() override { show.dmxMerge = true; }
     void ResetMergeInOut() override;
     void ClearDmxInput(int universe) override

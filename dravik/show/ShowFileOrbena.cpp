@@ -5,6 +5,7 @@
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/OrbenaFile.h"
+#include "fixtures/OrbenaRecords.h"
 #include "playback/FixtureLevels.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"
@@ -44,28 +45,26 @@ void CShow::ReadOrbenaParams(COrbenaFile& file)
     if (!globalGroup || !file.SeekParams())
         return;
     CGroup* group = globalGroup;
-    int width = 0;
-    int height = 0;
-    file.GetParam(QStringLiteral("OBSceneRectX"), width);
-    file.GetParam(QStringLiteral("OBSceneRectY"), height);
-    group->sceneRect = QRect(QPoint(0, 0), QPoint(width - 1, height - 1));
-    bool locked = false;
-    if (links.fixturesView && file.GetParam(QStringLiteral("OBSceneMoveLocked"), locked))
-        links.fixturesView->SetSceneMoveLock(locked);
-    file.GetParam(QStringLiteral("OBSceneDrawGrid"), group->drawGrid);
-    file.GetParam(QStringLiteral("OBSceneMagnetGrid"), group->magnetGrid);
-    file.GetParam(QStringLiteral("OBSceneColorBack"), group->backColor);
-    file.GetParam(QStringLiteral("OBSceneDrawImageBack"), group->drawImageBack);
-    file.GetParam(QStringLiteral("OBSceneImageBack"), group->imageBack);
-    file.GetParam(QStringLiteral("OBSceneImageMode"), group->imageMode);
-    if (group->imageBack.isEmpty())
-        group->drawImageBack = false;
+    OrbenaRecords::SView view;
+    view.drawGrid = group->drawGrid;
+    view.magnetGrid = group->magnetGrid;
+    view.colorBack = group->backColor;
+    view.drawImageBack = group->drawImageBack;
+    view.imageBack = group->imageBack;
+    view.imageMode = group->imageMode;
+    view.Read(file);
+    group->sceneRect = QRect(QPoint(0, 0), QPoint(view.width - 1, view.height - 1));
+    if (links.fixturesView && file.GetCurrent().hasAttribute(QStringLiteral("OBSceneMoveLocked")))
+        links.fixturesView->SetSceneMoveLock(view.moveLocked);
+    group->drawGrid = view.drawGrid;
+    group->magnetGrid = view.magnetGrid;
+    group->backColor = view.colorBack;
+    group->drawImageBack = view.drawImageBack;
+    group->imageBack = view.imageBack;
+    group->imageMode = view.imageMode;
     QString text;
-    if (file.GetParam(QStringLiteral("OBSAAreas"), text)) {
-        const QList<int> values = ReadList(text);
-        for (int i = 0; i < NB_SA_AREAS && i < values.size(); ++i)
-            saAreaBounds[i] = values.at(i);
-    }
+    if (file.GetParam(QStringLiteral("OBSAAreas"), text))
+        OrbenaRecords::ReadBarList(text, saAreaBounds, NB_SA_AREAS);
 }
 
 bool CShow::ReadOrbenaPatch(COrbenaFile& file, bool import, bool patchImport, QString& message)
@@ -79,24 +78,12 @@ bool CShow::ReadOrbenaPatch(COrbenaFile& file, bool import, bool patchImport, QS
 
 CFixture* CShow::ReadOrbenaFixture(COrbenaFile& file, CFixtureProfile* profile)
 {
-    QString name;
-    int address = 0;
-    int universe = 0;
-    int id = 0;
-    QPoint pos;
-    bool invertPan = false;
-    bool invertTilt = false;
-    file.GetParam(QStringLiteral("OBName"), name);
-    file.GetParam(QStringLiteral("OBAddress"), address);
-    file.GetParam(QStringLiteral("OBUniverse"), universe);
-    file.GetParam(QStringLiteral("OBId"), id);
-    file.GetParam(QStringLiteral("OBPosX"), pos.rx());
-    file.GetParam(QStringLiteral("OBPosY"), pos.ry());
-    file.GetParam(QStringLiteral("OBInvPan"), invertPan);
-    file.GetParam(QStringLiteral("OBInvTilt"), invertTilt);
-    auto* fixture = new CFixture(address, universe, id, -1, name, profile, invertPan, invertTilt, 0);
-    fixture->AddGroup(pos.x(), pos.y(), 1.0f, DrawTypeOf(0));
-    if (invertPan || invertTilt) {
+    OrbenaRecords::SFixture record;
+    record.Read(file);
+    auto* fixture = new CFixture(record.address, record.universe, record.id, -1, record.name, profile,
+                                 record.invertPan, record.invertTilt, 0);
+    fixture->AddGroup(record.position.x(), record.position.y(), 1.0f, DrawTypeOf(0));
+    if (record.invertPan || record.invertTilt) {
         invertingFixtures.append(fixture);
         inverting = true;
     }

@@ -4,11 +4,13 @@
 #include <QColor>
 #include <QList>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <vector>
 
 #include "engine/LiveOptions.h"
+#include "engine/ShowHooks.h"
 #include "engine/ShowHost.h"
 #include "engine/ShowWindows.h"
 #include "frame/ShowQuery.h"
@@ -20,6 +22,7 @@ class CFixture;
 class CFixtureProfile;
 class CMatrix;
 class COBChannel;
+class COrbenaFile;
 class IPlanItem;
 
 namespace orbena {
@@ -124,7 +127,34 @@ public:
                          QList<int>& counts);
     QString GetFreeProfilePath() const;
     void SaveFixturesPos(bool bGrid);
+    // A fixture's cell in a matrix: 20 x 20 per beam of its layout.
+    static QSize GetMatrixCell(const CFixtureProfile* profile);
     void GetFixtViewParams();
+
+    // The project file. Save and Open answer false with `message` saying why; Open's message
+    // may also hold notes on a project it did open (fixtures left out).
+    bool Save(const QString& path, QString& message);
+    void WriteShow(COrbenaFile& file);
+    bool Open(const QString& path, QString& message);
+    bool ReadShow(COrbenaFile& file, bool importPatch, bool importScenes, QString& message);
+    void WriteParams(COrbenaFile& file);
+    void WriteViewParams(COrbenaFile& file);
+    // Also the 3D visualiser's patch (a document started with Init3D): `b3D` writes the
+    // updated flags in place of the view's placement and clears them.
+    void WritePatch(COrbenaFile& file, bool b3D);
+    void WriteFixture(COrbenaFile& file, CFixture* fixture, bool b3D);
+    void WriteGroups(COrbenaFile& file);
+    void ReadParams(COrbenaFile& file);
+    void ReadViewParams(COrbenaFile& file);
+    bool ReadPatch(COrbenaFile& file, bool importPatch, bool patchOnly, QString& message);
+    CFixture* ReadFixture(COrbenaFile& file, CFixtureProfile* profile);
+    void ReadGroups(COrbenaFile& file);
+    void WriteScenes(COrbenaFile& file, bool programs);
+    void ReadScenes(COrbenaFile& file, bool programs, bool import);
+    // Adds the patch alone, or the scenes and programs, of another project.
+    void Import(const QString& path, bool patchOnly);
+    void ImportPatch();
+    void ImportScenes();
 
     // Channel triggers.
     void ReleaseChannelsTriggers();
@@ -259,6 +289,8 @@ public:
     int viewZoom = 100;
     QList<CFixture*> importFixtures;
     QList<CScene*> importScenes;
+    QList<CMatrix*> importMatrices;
+    QList<CFixtureProfile*> importProfiles;
 
     // Where the composition hands its universes to the DMX output thread; null: nowhere.
     CDmxUniverseBuffer* dmxOutput = nullptr;
@@ -271,6 +303,7 @@ public:
     // The main window's flags and the windows the engine calls.
     SMainWndFlags mainWndFlags;
     SShowLinks links;
+    SShowHooks hooks;
 
 private:
     void DeleteContent();
@@ -286,6 +319,12 @@ private:
     void ClearSelectionSummary();
     // Live number of the scene, 0 when it is not live-playable.
     int LiveNumber(const CScene* scene) const;
+    // An import's failure message on the splash screen for a while.
+    void ShowImportFailure(const QString& message);
+    // Takes back what a failed import added; the fixtures leave the scenes as raw channels.
+    void RollBackImport();
+    // Deletes the profiles the import added that no fixture uses.
+    void DropImportedProfiles();
 };
 
 extern CShow* pShow;
