@@ -231,8 +231,9 @@ void Dravik::UpdateCurStep(CScene* scene)
 
 void Dravik::UpdateSelection()
 {
-    // SEAM(undo, presets): the undo type resets and the presets window follows the
-    // selection here.
+    // A new selection starts a new undo row, whatever the next edit's kind.
+    ResetUndoType();
+    // SEAM(presets): the presets window follows the selection here.
     if (pPagesWnd)
         pPagesWnd->UpdateSelection();
 }
