@@ -292,8 +292,6 @@ int CFixturesWnd::CurrentSlot() const
 // Patching, fixture options and the group triggers come with the patch dialog and the
 // triggers; until then these requests change nothing.
 void CFixturesWnd::AddFixtures() {}
-void CFixturesWnd::OnPatchOk() {}
-void CFixturesWnd::OnPatchCancel() {}
 void CFixturesWnd::FixtOptions() {}
 void CFixturesWnd::SelectSubGroup(int) {}
 void CFixturesWnd::Trigger(eTriggerType, int, const QString&, int, eMidiCmdType, int, int, int, const QString&,
