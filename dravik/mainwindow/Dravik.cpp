@@ -8,6 +8,8 @@
 #include <QTimer>
 
 #include "devices/DmxThread.h"
+#include "devices/SaModel.h"
+#include "devices/SaShow.h"
 #include "fixtureplan/FixturesWnd.h"
 #include "fixtures/FixtureLevelSink.h"
 #include "links/3DManager.h"
@@ -101,6 +103,7 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
     pMainWndHost = this;
     pShow = &show;
     pShowQuery = &show;
+    pSaShow = &show;
     pIniFile = &iniFile;
     pSkinManager = &skinManager;
     pDeviceManager = &deviceManager;
@@ -182,6 +185,11 @@ Dravik::~Dravik()
         pShow = nullptr;
     if (pShowQuery == &show)
         pShowQuery = nullptr;
+    if (pSaShow == &show) {
+        // The stand-alone lists point into this show.
+        ResetSaSceneLists();
+        pSaShow = nullptr;
+    }
     if (pIniFile == &iniFile)
         pIniFile = nullptr;
     if (pSkinManager == &skinManager)
