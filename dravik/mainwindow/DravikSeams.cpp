@@ -18,6 +18,4 @@
 // ---- Commands the actions reach (project, trigger file, print, release, windows,
 // links) ----
 
-void Dravik::StandAlone() {}
-
 // ---- Updates and manuals ----
