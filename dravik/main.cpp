@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "frame/OBMemory.h"
 #include "mainwindow/Dravik.h"
 #include "widgets/OBEntry.h"
 
 int main(int argc, char* argv[])
 {
+    TuneProcessHeap();  // before anything allocates: see OBMemory.h
     QApplication app(argc, argv);
     // The main window lives until the process ends; it shows itself once the start wizard
     // has finished and the initialisation has run.

@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include "frame/OBMemory.h"
 #include "widgets/OBEntry.h"
 
 int main(int argc, char* argv[])
 {
+    TuneProcessHeap();  // before anything allocates: see OBMemory.h
     QApplication app(argc, argv);
     return RunProgramEntry(app, SOFT_ORBENA, [](const QString&) -> QWidget* {
         auto* window = new QMainWindow;

@@ -22,10 +22,6 @@ const size_t kHeapStep = size_t(64) << 20;
 const size_t kMapThreshold = size_t(4) << 20;
 // What GrowHeap asks for at a time: well below the threshold, so taken from the heap.
 const size_t kGrowRequest = size_t(96) << 10;
-const std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
-
-// The block below the heap's first huge page, held for the life of the process.
-void* volatile g_belowHugePages = nullptr;
 
 // The main heap's mapping, from the process's own map: false when it has none.
 bool HeapMapping(std::uintptr_t& start, std::uintptr_t& end)
@@ -71,18 +67,6 @@ void GrowHeap()
     for (int i = 0; i < count; ++i)
         std::free(blocks[i]);
 }
-
-// The heap begins anywhere within its first 2 MB, and the part below the first 2 MB
-// boundary is never a huge page: the space left free there is taken once, so that the
-// show is built above it. Nothing is written to that block, so it costs no memory.
-void SkipToHugePage(std::uintptr_t heapStart)
-{
-    const std::uintptr_t boundary = (heapStart + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t top = reinterpret_cast<std::uintptr_t>(sbrk(0)) - mallinfo2().keepcost;
-    const size_t header = 2 * sizeof(size_t);
-    if (top + 4096 < boundary)
-        g_belowHugePages = std::malloc(boundary - top - header);
-}
 }
 #endif
 
@@ -95,9 +79,9 @@ void TuneProcessHeap()
     GrowHeap();
     std::uintptr_t start = 0;
     std::uintptr_t end = 0;
-    if (HeapMapping(start, end)) {
-        SkipToHugePage(start);
+    // The kernel backs only the whole 2 MB pages inside the range with huge pages; the
+    // part below the first 2 MB boundary stays in small pages.
+    if (HeapMapping(start, end))
         madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
-    }
 #endif
 }

@@ -1,7 +1,7 @@
 #ifndef OBMEMORY_H
 #define OBMEMORY_H
 
-// How the process's heap behaves, set once by each program entry as it starts (and by the
+// How the process's heap behaves, set once by each program as it starts (and by the
 // benchmarks, so that they measure the programs' heap).
 //
 // glibc keeps freed small blocks in "fast bins" without merging them, and walks every one
@@ -11,12 +11,16 @@
 // Small blocks are merged when freed instead; the per-thread caches still serve the
 // frequent small requests.
 //
-// The show's tick reads a few hundred pages of the heap every 25 ms, and in between the
-// machine's other work empties the address translation caches as well as the data caches:
-// translating those pages again cost about a tenth of a tick. The heap takes its address
-// space 64 MB at a time and asks the kernel for huge pages in the first such piece, where
-// a show of ordinary size lies whole (where the kernel gives them; nothing changes where
-// it does not).
+// What is built once and then read in bulk (the show of a project being opened, the frames
+// of a large effect as it starts) is mostly page faults the first time it is touched:
+// measured with and without this tuning where the kernel gives huge pages, opening a large
+// project takes about half the time and the first start of a large colour chase a half to a
+// quarter, almost all of it from those pages. The heap takes its address space 64 MB at a time and
+// asks for huge pages over that first piece; nothing changes where the kernel gives none.
+// The tick gains nothing measurable from it: it is not what this is for.
+//
+// Called first thing in each program's main and in the benchmarks' main, before anything
+// allocates (QApplication included), so that both measure the same heap.
 void TuneProcessHeap();
 
 #endif

@@ -1,6 +1,5 @@
 #include "widgets/OBEntry.h"
 
-#include "frame/OBMemory.h"
 #include "frame/OBResources.h"
 #include "widgets/OBBoxHook.h"
 
@@ -18,7 +17,6 @@ int RunProgramEntry(QApplication& app, eSoftwareType kind,
                     const std::function<QWidget*(const QString&)>& makeWindow,
                     const CProgramEntryOptions& options)
 {
-    TuneProcessHeap();
     InitOBResources();
     const QString folder = options.brandingFolder.isEmpty() ? QCoreApplication::applicationDirPath()
                                                             : options.brandingFolder;

@@ -20,8 +20,9 @@
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "frame/ShowQuery.h"
+#include "show/ShowPatchQuery.h"
 #include "mainwindow/DravikKeys.h"
-#include "mainwindow/ImportDlgAdapter.h"
+#include "widgets/ImportDlgAdapter.h"
 #include "mainwindow/SoundMenuWnd.h"
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"
@@ -42,6 +43,8 @@
 #include "widgets/VTabsWnd.h"
 
 namespace {
+
+std::unique_ptr<CShowPatchQuery> s_patchQuery;
 
 // A MIDI library error, shown as it comes.
 void ShowMidiError(QWidget* parent, const QString& title, const QString& text)
@@ -104,6 +107,9 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
     pShow = &show;
     pShowQuery = &show;
     pSaShow = &show;
+    // One main window per program: its show's patch query lives as long as it does.
+    s_patchQuery = std::make_unique<CShowPatchQuery>(show);
+    pShowPatchQuery = s_patchQuery.get();
     pIniFile = &iniFile;
     pSkinManager = &skinManager;
     pDeviceManager = &deviceManager;
@@ -190,6 +196,9 @@ Dravik::~Dravik()
         ResetSaSceneLists();
         pSaShow = nullptr;
     }
+    if (s_patchQuery && pShowPatchQuery == s_patchQuery.get())
+        pShowPatchQuery = nullptr;
+    s_patchQuery.reset();
     if (pIniFile == &iniFile)
         pIniFile = nullptr;
     if (pSkinManager == &skinManager)

@@ -12,6 +12,7 @@
 #include "frame/OBTranslate.h"
 #include "mainwindow/DefaultEffects.h"
 #include "mainwindow/Dravik.h"
+#include "pages/PagesWnd.h"
 #include "playback/Scene.h"
 #include "widgets/OBMessageBox.h"
 
@@ -62,10 +63,19 @@ void Dravik::EnableEditDmx()
         show.UpdateFixtViewLevels();
 }
 
-// SEAM(scene editor): the undo list is the scene editor's; until the pages window hosts
-// it, there is nothing to forward to.
-void Dravik::ResetUndoType() {}
-void Dravik::AddUndoPoint(int, const QString&) {}
+// The undo list is the scene editor's; the show's level edits reach it only while its steps
+// are shown, since a mask edit changes no step.
+void Dravik::ResetUndoType()
+{
+    if (pPagesWnd && pPagesWnd->pEditSceneWnd)
+        pPagesWnd->pEditSceneWnd->ResetUndoType();
+}
+
+void Dravik::AddUndoPoint(int kind, const QString& text)
+{
+    if (pPagesWnd && pPagesWnd->pEditSceneWnd && pPagesWnd->iEditMode == CPagesWnd::EDIT_STEPS)
+        pPagesWnd->pEditSceneWnd->AddUndoPoint(kind, text);
+}
 
 void Dravik::RestoreEffectMode()
 {

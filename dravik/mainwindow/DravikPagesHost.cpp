@@ -1,7 +1,9 @@
 #include "mainwindow/DravikPagesHost.h"
 
 #include "mainwindow/Dravik.h"
+#include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
+#include "mainwindow/standins/PresetsStandIn.h"
 #include "pages/EffectsOptionsDlg.h"
 #include "pages/PageOptionsDlg.h"
 #include "timeline/TimeLineWnd.h"
@@ -107,4 +109,21 @@ void CDravikPagesHost::SetLiveDimmer(CScene* scene, int value)
 void CDravikPagesHost::SetLivePhasing(CScene* scene, int value)
 {
     m_wnd.SetLivePhasing(scene, value);
+}
+
+void CDravikPagesHost::EnableEditDmx()
+{
+    m_wnd.EnableEditDmx();
+}
+
+void CDravikPagesHost::EnableLevelWnds(bool bEnable)
+{
+    for (QWidget* wnd : {static_cast<QWidget*>(m_wnd.pPresetsWnd), static_cast<QWidget*>(m_wnd.pDmxChannelsWnd)})
+        if (wnd)
+            wnd->setEnabled(bEnable);
+}
+
+bool CDravikPagesHost::IsDmxInAvailable() const
+{
+    return m_wnd.bDmxInAvailable;
 }

@@ -26,6 +26,9 @@ public:
     void SetLivePause(CScene* scene, bool bOn) override;
     void SetLiveBlackOut(CScene* scene, bool bOn) override;
     void SetLiveBeamOn(CScene* scene, bool bOn) override;
+    void EnableEditDmx() override;
+    void EnableLevelWnds(bool bEnable) override;
+    bool IsDmxInAvailable() const override;
     void SetLiveSpeed(CScene* scene, int value) override;
     void SetLiveDimmer(CScene* scene, int value) override;
     void SetLivePhasing(CScene* scene, int value) override;

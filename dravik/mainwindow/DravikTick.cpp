@@ -10,6 +10,7 @@
 #include "frame/OBClock.h"
 #include "mainwindow/Dravik.h"
 #include "pages/PagesWnd.h"
+#include "timeline/TimeLineWnd.h"
 #include "widgets/BeatFrequencyCtrl.h"
 
 namespace {
@@ -59,8 +60,10 @@ void Dravik::OnTimer()
                 }
             }
         }
-        // SEAM(time line): unless MIDI time code drives it (iniFile.m_bMtcIn), the time
-        // line advances by `elapsed` here.
+        // The time line starts and stops its scenes before the show plays this tick; time
+        // code, when it drives the time line, moves it instead.
+        if (pTimeLineWnd && !iniFile.m_bMtcIn)
+            pTimeLineWnd->OnTimer(elapsed, false);
         show.OnTimer(elapsed);
         if (pPagesWnd)
             pPagesWnd->OnTimer(elapsed);
@@ -231,8 +234,9 @@ void Dravik::UpdateCurStep(CScene* scene)
 
 void Dravik::UpdateSelection()
 {
-    // SEAM(undo, presets): the undo type resets and the presets window follows the
-    // selection here.
+    // A new selection starts a new undo row, whatever the next edit's kind.
+    ResetUndoType();
+    // SEAM(presets): the presets window follows the selection here.
     if (pPagesWnd)
         pPagesWnd->UpdateSelection();
 }

@@ -1,5 +1,7 @@
 #include "pages/EditorStandIns.h"
 
+#include "editors/EditSceneWnd.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -39,35 +41,11 @@ QString NameOf(const CScene* scene)
 SPageEditorFactories SPageEditorFactories::StandIns()
 {
     SPageEditorFactories f;
-    f.sceneEditor = [](QWidget* parent) { return new CEditSceneStandIn(parent); };
-    f.effectSceneEditor = [](QWidget* parent) { return new CEditEffectStandIn(parent); };
+    f.sceneEditor = [](CShow& show, QWidget* parent) { return new CEditSceneWnd(show, parent); };
+    f.effectSceneEditor = [](CShow&, QWidget* parent) { return new CEditEffectStandIn(parent); };
     f.effectsWnd = [](CEffectGenerator* generator, QWidget* parent) { return new CEffectsStandIn(generator, parent); };
     f.triggerEditor = [](QWidget* parent) { return new CEditTriggerStandIn(parent); };
     return f;
-}
-
-// ---- Scene editor ----
-
-CEditSceneStandIn::CEditSceneStandIn(QWidget* parent) : CEditSceneWndBase(parent)
-{
-    pCloseBtn = BuildPane(this, QStringLiteral("Scene editor"), &pName);
-    connect(pCloseBtn, &QPushButton::clicked, this, &CEditSceneStandIn::closeWnd);
-}
-
-void CEditSceneStandIn::SetScene(CPage*, CScene* scene, bool bPlaying)
-{
-    calls << QStringLiteral("SetScene %1 %2").arg(NameOf(scene)).arg(bPlaying);
-    pName->setText(NameOf(scene));
-}
-
-void CEditSceneStandIn::SetDisplayMode(bool bSteps)
-{
-    calls << (bSteps ? QStringLiteral("Steps") : QStringLiteral("Masks"));
-}
-
-void CEditSceneStandIn::AddUndoPoint(int nType, const QString& strText)
-{
-    calls << QStringLiteral("Undo %1 %2").arg(nType).arg(strText);
 }
 
 // ---- Effect-scene editor ----

@@ -8,33 +8,9 @@
 class QLabel;
 class QPushButton;
 
-// What stands in for the scene and effect editors until their issues land: a titled pane
+// What stands in for the editors not built yet: a titled pane
 // with a "Close" button that closes the editor as the real one's would. Each keeps a log
 // of the calls it received ("SetScene Name", "UpdateSteps 2", ...), which tests read.
-
-class CEditSceneStandIn : public CEditSceneWndBase
-{
-    Q_OBJECT
-
-public:
-    explicit CEditSceneStandIn(QWidget* parent);
-    void SetScene(CPage* page, CScene* scene, bool bPlaying) override;
-    void UpdateEnableDmx() override { calls << QStringLiteral("UpdateEnableDmx"); }
-    void SetDisplayMode(bool bSteps) override;
-    void UpdateSteps(int iRow) override { calls << QStringLiteral("UpdateSteps %1").arg(iRow); }
-    void UpdateSceneLen() override { calls << QStringLiteral("UpdateSceneLen"); }
-    void UpdateSelection() override { calls << QStringLiteral("UpdateSelection"); }
-    void UpdateLanguage() override { calls << QStringLiteral("UpdateLanguage"); }
-    void OnTimer(int) override { ++ticks; }
-    void UpdateCurStep(CScene*) override { calls << QStringLiteral("UpdateCurStep"); }
-    void KeyPressEvent(int nKey) override { calls << QStringLiteral("Key %1").arg(nKey); }
-    void AddUndoPoint(int nType, const QString& strText) override;
-
-    QStringList calls;
-    int ticks = 0;
-    QPushButton* pCloseBtn;
-    QLabel* pName = nullptr;
-};
 
 class CEditEffectStandIn : public CEditEffectWndBase
 {

@@ -5,14 +5,17 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 #include "effects/EffectType.h"
 
 class CEffect;
 class CEffectGenerator;
+class IPagesHost;
 class CEffectScene;
 class CPage;
 class CScene;
+class CShow;
 class CTriggerButton;
 
 // The editors that take the page grid's place in the pages window, as the pages window
@@ -40,11 +43,21 @@ public:
     virtual void UpdateCurStep(CScene* scene) = 0;
     virtual void KeyPressEvent(int nKey) = 0;
     virtual void AddUndoPoint(int nType, const QString& strText) = 0;
+    // The next undo point opens a row of its own, whatever its kind.
+    virtual void ResetUndoType() {}
+
+    // The main window as the pages window sees it; the host may be replaced while the
+    // editor lives, so it is asked for each time.
+    void SetPagesHost(std::function<IPagesHost*()> host) { m_pagesHost = std::move(host); }
+    IPagesHost* PagesHost() const { return m_pagesHost ? m_pagesHost() : nullptr; }
 
 signals:
     // Open the effects window on an effect of type `eType` (`bEdit`: an existing one).
     void editEffect(int eType, bool bEdit);
     void closeWnd();
+
+private:
+    std::function<IPagesHost*()> m_pagesHost;
 };
 
 // The effect-scene editor.
@@ -63,9 +76,15 @@ public:
     virtual void OnTimer(int iElapsedMs) = 0;
     virtual void KeyPressEvent(int nKey) = 0;
 
+    void SetPagesHost(std::function<IPagesHost*()> host) { m_pagesHost = std::move(host); }
+    IPagesHost* PagesHost() const { return m_pagesHost ? m_pagesHost() : nullptr; }
+
 signals:
     void editEffect(int eType, bool bEdit);
     void closeWnd();
+
+private:
+    std::function<IPagesHost*()> m_pagesHost;
 };
 
 // The effects window: the editor of one effect of the edited scene.
@@ -107,12 +126,12 @@ signals:
 // How the pages window makes its editors; each makes a new one over `parent`.
 struct SPageEditorFactories
 {
-    std::function<CEditSceneWndBase*(QWidget* parent)> sceneEditor;
-    std::function<CEditEffectWndBase*(QWidget* parent)> effectSceneEditor;
+    std::function<CEditSceneWndBase*(CShow& show, QWidget* parent)> sceneEditor;
+    std::function<CEditEffectWndBase*(CShow& show, QWidget* parent)> effectSceneEditor;
     std::function<CEffectsWndBase*(CEffectGenerator* generator, QWidget* parent)> effectsWnd;
     std::function<CEditTriggerWndBase*(QWidget* parent)> triggerEditor;
 
-    // The stand-ins of the editors not built yet.
+    // The editors that are built, and the stand-ins of those that are not yet.
     static SPageEditorFactories StandIns();
 };
 

@@ -39,6 +39,14 @@ public:
     // `parent`; true when it ended with OK (the page or the show then holds the changes).
     virtual bool RunOptionsDlg(CPage* page, QWidget* parent) = 0;
 
+    // The scene editors' DMX On/Off: edit levels reach the output or not.
+    virtual void EnableEditDmx() = 0;
+    // The presets and faders windows take input or not (off while an editor plays its
+    // scene, whose levels they would otherwise change under it).
+    virtual void EnableLevelWnds(bool bEnable) = 0;
+    // Some DMX input can be recorded (Art-Net input, or an interface port set as input).
+    virtual bool IsDmxInAvailable() const = 0;
+
     // The main window's live setters (feedback and release actions follow there).
     virtual void SetLivePause(CScene* scene, bool bOn) = 0;
     virtual void SetLiveBlackOut(CScene* scene, bool bOn) = 0;

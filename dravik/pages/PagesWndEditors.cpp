@@ -71,7 +71,8 @@ void CPagesWnd::ShowEditSceneWnd(int iScene, bool bUndo)
     if (iScene >= 0)
         SelectTab(pSceneTabsWnd, 0);
     if (!pEditSceneWnd) {
-        pEditSceneWnd = editorFactories.sceneEditor(this);
+        pEditSceneWnd = editorFactories.sceneEditor(m_show, this);
+        pEditSceneWnd->SetPagesHost([this]() { return m_host.get(); });
         connect(pEditSceneWnd, &CEditSceneWndBase::editEffect, this, &CPagesWnd::OnEditEffect);
         connect(pEditSceneWnd, &CEditSceneWndBase::closeWnd, this, &CPagesWnd::OnEndEditScene);
     }
@@ -114,7 +115,8 @@ void CPagesWnd::OnEditEffectScene(int iEffect)
 void CPagesWnd::ShowEditEffectWnd(int iScene, bool bFlag, bool bKeepEditChannels)
 {
     if (!pEditEffectWnd) {
-        pEditEffectWnd = editorFactories.effectSceneEditor(this);
+        pEditEffectWnd = editorFactories.effectSceneEditor(m_show, this);
+        pEditEffectWnd->SetPagesHost([this]() { return m_host.get(); });
         connect(pEditEffectWnd, &CEditEffectWndBase::editEffect, this, &CPagesWnd::OnEditEffect);
         connect(pEditEffectWnd, &CEditEffectWndBase::closeWnd, this, &CPagesWnd::OnEndEditEffectScene);
     }

@@ -102,7 +102,6 @@ void CChannelPresetCtrl::Init()
     connect(m_pFineSlider, &CDrvSlider::sliderMoved, this, &CChannelPresetCtrl::OnMValueChanged);
     connect(m_pTriggerCtrl, &CSliderTriggerCtrl::pressed, this, &CChannelPresetCtrl::OnTriggerPressed);
     connect(m_pModeCtrl, &CPresetModeCtrl::modeChanged, this, &CChannelPresetCtrl::OnModeChanged);
-    menuRunner = [](QMenu* menu, const QPoint& pos) { menu->exec(pos); };
 
     auto* buttons = new QVBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);

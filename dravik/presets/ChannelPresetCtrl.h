@@ -3,8 +3,6 @@
 
 #include <QList>
 
-#include <functional>
-
 #include "presets/PresetCtrl.h"
 
 class CDrvSlider;
@@ -65,9 +63,6 @@ public:
     CToolBarDragDrop* GetHandle() const { return m_pHandle; }
     QToolBar* GetToolBar() const { return m_pToolBar; }
     QAction* GetDisplayAllAction() const { return m_pDisplayAllAct; }
-
-    // Runs the MSB/LSB menu of a 16-bit trigger button at a screen position; tests replace it.
-    std::function<void(QMenu*, const QPoint&)> menuRunner;
 
 public slots:
     void OnDisplayAllPreset();

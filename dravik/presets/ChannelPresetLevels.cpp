@@ -2,9 +2,6 @@
 // show and echoes, and what the panel hands the control from the show and the triggers.
 #include "presets/ChannelPresetCtrl.h"
 
-#include <QAction>
-#include <QCursor>
-#include <QMenu>
 #include <QScopedValueRollback>
 
 #include "fixtures/Fixture.h"
@@ -272,17 +269,8 @@ void CChannelPresetCtrl::UpdateDmxLevel(CFixture* pFixture, unsigned char** leve
 
 void CChannelPresetCtrl::UpdateTrigger()
 {
-    if (m_bMaster)
-        return;
-    const COBTrigger* coarse = GetPresetTrigger(m_eChannelType, false);
-    const COBTrigger* fine = m_b16Bit ? GetPresetTrigger(m_eChannelType, true) : nullptr;
-    const bool midi = (coarse && coarse->midiTrigger.IsBound()) || (fine && fine->midiTrigger.IsBound());
-    const bool dmx = (coarse && coarse->dmxTrigger.IsBound()) || (fine && fine->dmxTrigger.IsBound());
-    if (midi == m_pTriggerCtrl->m_bMidi && dmx == m_pTriggerCtrl->m_bDmx)
-        return;
-    m_pTriggerCtrl->m_bMidi = midi;
-    m_pTriggerCtrl->m_bDmx = dmx;
-    m_pTriggerCtrl->update();
+    if (!m_bMaster)
+        ShowTriggerMarks(m_pTriggerCtrl, m_eChannelType);
 }
 
 void CChannelPresetCtrl::OnTriggerPressed()
@@ -293,10 +281,7 @@ void CChannelPresetCtrl::OnTriggerPressed()
         EditTrigger();
         return;
     }
-    QMenu menu(this);
-    connect(menu.addAction(QStringLiteral("MSB")), &QAction::triggered, this, &CChannelPresetCtrl::EditTrigger);
-    connect(menu.addAction(QStringLiteral("LSB")), &QAction::triggered, this, &CChannelPresetCtrl::EditMTrigger);
-    menuRunner(&menu, QCursor::pos());
+    RunFineTriggerMenu(this, [this] { EditTrigger(); }, [this] { EditMTrigger(); }, menuRunner);
 }
 
 void CChannelPresetCtrl::EditTrigger()
@@ -311,11 +296,8 @@ void CChannelPresetCtrl::EditMTrigger()
 
 void CChannelPresetCtrl::EditTriggerOf(bool bFine)
 {
-    if (!CPresetCtrl::EditTrigger(m_eChannelType, bFine))
-        return;
-    UpdateTrigger();
-    pShow->UpdatePresetTriggers();
-    MainWndHost().SetTriggersModified();
+    if (EditPresetTrigger(m_eChannelType, bFine))
+        UpdateTrigger();
 }
 
 void CChannelPresetCtrl::UpdatePreview()

@@ -18,6 +18,7 @@
 #include "show/Show.h"
 #include "widgets/PaintedFace.h"
 #include "widgets/SkinManager.h"
+#include "widgets/SliderTriggerCtrl.h"
 
 namespace {
 
@@ -266,6 +267,30 @@ bool CPresetCtrl::EditTrigger(obChannelType eType, bool bFine)
     pShow->AllocatePresetTrigger(eType, m_nIndex, bFine);
     COBTrigger* trigger = GetPresetTrigger(eType, bFine);
     return trigger && MainWndHost().EditTrigger(*trigger, this);
+}
+
+bool CPresetCtrl::EditPresetTrigger(obChannelType eType, bool bFine)
+{
+    if (!EditTrigger(eType, bFine))
+        return false;
+    pShow->UpdatePresetTriggers();
+    MainWndHost().SetTriggersModified();
+    return true;
+}
+
+void CPresetCtrl::ShowTriggerMarks(CSliderTriggerCtrl* pButton, obChannelType eType) const
+{
+    if (!pButton)
+        return;
+    const COBTrigger* coarse = GetPresetTrigger(eType, false);
+    const COBTrigger* fine = m_b16Bit ? GetPresetTrigger(eType, true) : nullptr;
+    const bool midi = (coarse && coarse->midiTrigger.IsBound()) || (fine && fine->midiTrigger.IsBound());
+    const bool dmx = (coarse && coarse->dmxTrigger.IsBound()) || (fine && fine->dmxTrigger.IsBound());
+    if (midi == pButton->m_bMidi && dmx == pButton->m_bDmx)
+        return;
+    pButton->m_bMidi = midi;
+    pButton->m_bDmx = dmx;
+    pButton->update();
 }
 
 COBTrigger* CPresetCtrl::GetPresetTrigger(obChannelType eType, bool bFine) const

@@ -4,11 +4,13 @@
 #include <QWidget>
 
 #include "fixtures/OBTypes.h"
+#include "presets/PresetMenus.h"
 
 class CFixtureProfile;
 class COBChannel;
 class COBTrigger;
 class CSelPresetsWnd;
+class CSliderTriggerCtrl;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -65,7 +67,7 @@ public:
     virtual void UpdateLanguage();
     virtual void UpdateSize(bool bNeighbour);
     virtual void SetDisplayType(eDisplayType eType);
-    void SetDisplaySize(eDisplaySize eSize, bool bUpdateActions);
+    virtual void SetDisplaySize(eDisplaySize eSize, bool bUpdateActions);
     void UpdateDisplayCommonAct();
     // The panel's column: this control and its neighbour take the larger of their widths.
     void SetPresetCtrlSize(int nWidth, int nHeight, bool bNeighbour);
@@ -83,6 +85,9 @@ public:
     COBTrigger* GetPresetTrigger(obChannelType eType, bool bFine) const;
 
     static const char* const kDragFormat;  // "ob-presetwnd"
+
+    // Runs the MSB/LSB menu of a 16-bit trigger button at a screen position; tests replace it.
+    MenuRunner menuRunner = ExecMenuRunner();
 
 signals:
     void mergeChannels(obChannelType eType, bool bMerge);
@@ -112,6 +117,11 @@ protected:
     // A display command of the menu: applied when the lock allows, else the ticks go back.
     void ApplyDisplayType(eDisplayType eType);
     void SetDropHover(bool bHover);
+    // The marks of a trigger button follow the inputs bound to the (fine) records of `eType`.
+    void ShowTriggerMarks(CSliderTriggerCtrl* pButton, obChannelType eType) const;
+    // `EditTrigger`, and when the user accepted: the show's preset triggers rebuilt and the
+    // main window told the triggers changed.
+    bool EditPresetTrigger(obChannelType eType, bool bFine);
 
     QAction* m_pMinimizeAct = nullptr;
     QAction* m_p16BitAct = nullptr;

@@ -5,6 +5,8 @@
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/OrbenaFile.h"
+#include "fixtures/OrbenaRecords.h"
+#include "fixtures/StepData.h"
 #include "playback/FixtureLevels.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"
@@ -15,7 +17,7 @@
 using namespace ShowFile;
 
 namespace {
-enum { CHANNELS = 512, RAW_CHANNEL_ID = -1 };
+enum { CHANNELS = 512 };
 const QString kBadFormat = QStringLiteral("Bad file format.");
 }
 
@@ -44,28 +46,26 @@ void CShow::ReadOrbenaParams(COrbenaFile& file)
     if (!globalGroup || !file.SeekParams())
         return;
     CGroup* group = globalGroup;
-    int width = 0;
-    int height = 0;
-    file.GetParam(QStringLiteral("OBSceneRectX"), width);
-    file.GetParam(QStringLiteral("OBSceneRectY"), height);
-    group->sceneRect = QRect(QPoint(0, 0), QPoint(width - 1, height - 1));
-    bool locked = false;
-    if (links.fixturesView && file.GetParam(QStringLiteral("OBSceneMoveLocked"), locked))
-        links.fixturesView->SetSceneMoveLock(locked);
-    file.GetParam(QStringLiteral("OBSceneDrawGrid"), group->drawGrid);
-    file.GetParam(QStringLiteral("OBSceneMagnetGrid"), group->magnetGrid);
-    file.GetParam(QStringLiteral("OBSceneColorBack"), group->backColor);
-    file.GetParam(QStringLiteral("OBSceneDrawImageBack"), group->drawImageBack);
-    file.GetParam(QStringLiteral("OBSceneImageBack"), group->imageBack);
-    file.GetParam(QStringLiteral("OBSceneImageMode"), group->imageMode);
-    if (group->imageBack.isEmpty())
-        group->drawImageBack = false;
+    OrbenaRecords::SView view;
+    view.drawGrid = group->drawGrid;
+    view.magnetGrid = group->magnetGrid;
+    view.colorBack = group->backColor;
+    view.drawImageBack = group->drawImageBack;
+    view.imageBack = group->imageBack;
+    view.imageMode = group->imageMode;
+    view.Read(file);
+    group->sceneRect = QRect(QPoint(0, 0), QPoint(view.width - 1, view.height - 1));
+    if (links.fixturesView && file.GetCurrent().hasAttribute(QStringLiteral("OBSceneMoveLocked")))
+        links.fixturesView->SetSceneMoveLock(view.moveLocked);
+    group->drawGrid = view.drawGrid;
+    group->magnetGrid = view.magnetGrid;
+    group->backColor = view.colorBack;
+    group->drawImageBack = view.drawImageBack;
+    group->imageBack = view.imageBack;
+    group->imageMode = view.imageMode;
     QString text;
-    if (file.GetParam(QStringLiteral("OBSAAreas"), text)) {
-        const QList<int> values = ReadList(text);
-        for (int i = 0; i < NB_SA_AREAS && i < values.size(); ++i)
-            saAreaBounds[i] = values.at(i);
-    }
+    if (file.GetParam(QStringLiteral("OBSAAreas"), text))
+        OrbenaRecords::ReadBarList(text, saAreaBounds, NB_SA_AREAS);
 }
 
 bool CShow::ReadOrbenaPatch(COrbenaFile& file, bool import, bool patchImport, QString& message)
@@ -79,24 +79,12 @@ bool CShow::ReadOrbenaPatch(COrbenaFile& file, bool import, bool patchImport, QS
 
 CFixture* CShow::ReadOrbenaFixture(COrbenaFile& file, CFixtureProfile* profile)
 {
-    QString name;
-    int address = 0;
-    int universe = 0;
-    int id = 0;
-    QPoint pos;
-    bool invertPan = false;
-    bool invertTilt = false;
-    file.GetParam(QStringLiteral("OBName"), name);
-    file.GetParam(QStringLiteral("OBAddress"), address);
-    file.GetParam(QStringLiteral("OBUniverse"), universe);
-    file.GetParam(QStringLiteral("OBId"), id);
-    file.GetParam(QStringLiteral("OBPosX"), pos.rx());
-    file.GetParam(QStringLiteral("OBPosY"), pos.ry());
-    file.GetParam(QStringLiteral("OBInvPan"), invertPan);
-    file.GetParam(QStringLiteral("OBInvTilt"), invertTilt);
-    auto* fixture = new CFixture(address, universe, id, -1, name, profile, invertPan, invertTilt, 0);
-    fixture->AddGroup(pos.x(), pos.y(), 1.0f, DrawTypeOf(0));
-    if (invertPan || invertTilt) {
+    OrbenaRecords::SFixture record;
+    record.Read(file);
+    auto* fixture = new CFixture(record.address, record.universe, record.id, -1, record.name, profile,
+                                 record.invertPan, record.invertTilt, 0);
+    fixture->AddGroup(record.position.x(), record.position.y(), 1.0f, DrawTypeOf(0));
+    if (record.invertPan || record.invertTilt) {
         invertingFixtures.append(fixture);
         inverting = true;
     }
@@ -195,29 +183,18 @@ void CShow::ReadOrbenaStep(COrbenaFile& file, CScene* scene, CStep* step, bool& 
     file.GetParam(QStringLiteral("OBFade"), step->fadeTime);
     file.GetParam(QStringLiteral("OBWait"), step->waitTime);
 
-    ForEachChild(file, element.firstChildElement(QStringLiteral("OBStepFixts")), QStringLiteral("OBStepFixt"),
-                 [&](const QDomElement&) {
-                     int id = 0;
-                     QString text;
-                     if (!file.GetParam(QStringLiteral("OBId"), id) || !file.GetParam(QStringLiteral("OBDmxBuffer"), text))
-                         return;
-                     CFixture* fixture = nullptr;
-                     if (id == RAW_CHANNEL_ID) {
-                         int universe = 0;
-                         int address = 0;
-                         if (!file.GetParam(QStringLiteral("OBUniverse"), universe)
-                             || !file.GetParam(QStringLiteral("OBAddress"), address))
-                             return;
-                         fixture = GetVirtualFixture(universe, address);
-                     } else if (globalGroup) {
-                         fixture = globalGroup->GetFixtureFromID(id + (import ? IMPORT_ID_OFFSET : 0));
-                     }
-                     // A fixture listed twice keeps its first record.
-                     if (!fixture || step->GetFixtLevels(fixture))
-                         return;
-                     QByteArray bytes;
-                     COBFile::ReadDmxBuffer(bytes, text);
-                     step->AddRecord(fixture, bytes);
-                 });
+    const auto resolve = [&](const StepData::SEntry& entry) -> CFixture* {
+        if (entry.IsRawChannel())
+            return GetVirtualFixture(entry.universe, entry.channel);
+        return globalGroup ? globalGroup->GetFixtureFromID(entry.id + (import ? IMPORT_ID_OFFSET : 0)) : nullptr;
+    };
+    // A fixture listed twice keeps its first record.
+    const auto add = [step](CFixture* fixture, const QByteArray& bytes) {
+        if (step->GetFixtLevels(fixture))
+            return false;
+        step->AddRecord(fixture, bytes);
+        return true;
+    };
+    StepData::CReader::ReadOlderLayout(file, element, resolve, add);
     file.SetCurrent(element);
 }

@@ -12,6 +12,7 @@
 #include "frame/IniFile.h"
 #include "fixtures/Matrix.h"
 #include "fixtures/OBMode.h"
+#include "fixtures/OrbenaRecords.h"
 #include "show/Group.h"
 
 namespace {
@@ -83,31 +84,6 @@ QSize FixtureCell(const CFixtureProfile* profile)
     return profile ? profile->GetBoundingRect(kBeamCell, kBeamCell).size() : QSize(kBeamCell, kBeamCell);
 }
 
-bool SameChannels(const COBMode* a, const COBMode* b)
-{
-    if (!a || !b)
-        return a == b;
-    if (a->channels.size() != b->channels.size())
-        return false;
-    for (int i = 0; i < a->channels.size(); ++i) {
-        const COBChannel* x = a->channels.at(i);
-        const COBChannel* y = b->channels.at(i);
-        if (x->type != y->type || x->name != y->name)
-            return false;
-    }
-    return true;
-}
-
-// Fixtures share a library when one embedded profile serves them all. A profile read from
-// a project keeps only its mode, as mode 0, so two modes of one profile read back with the
-// same path and mode index: their channels must match as well.
-bool SameLibrary(const CFixtureProfile* a, const CFixtureProfile* b)
-{
-    if (a == b)
-        return true;
-    return a && a->IsSameProfile(b) && SameChannels(a->GetCurrentMode(), b->GetCurrentMode());
-}
-
 // A matrix as its library stores it.
 struct SMatrixRecord
 {
@@ -121,6 +97,16 @@ struct SMatrixRecord
 // matrix has exactly one plan group, at its own position.
 bool ReadMatrixRecord(COBFile& file, SMatrixRecord& record, bool orbena)
 {
+    if (orbena) {
+        OrbenaRecords::SMatrix matrix;
+        if (!matrix.Read(file))
+            return false;
+        record.columns = matrix.columns;
+        record.rows = matrix.rows;
+        record.positions.append(matrix.position);
+        record.drawTypes.append(0);
+        return true;
+    }
     if (!file.Seek(QStringLiteral("OBMatrix")))
         return false;
     int drawType = 0;
@@ -132,15 +118,6 @@ bool ReadMatrixRecord(COBFile& file, SMatrixRecord& record, bool orbena)
     if (qint64(record.columns) * record.rows > qint64(CIniFile::MAX_UNIVERSES) * 512 || record.columns < 0
         || record.rows < 0)
         record.columns = record.rows = 0;
-    if (orbena) {
-        QPoint pos;
-        file.GetParam(QStringLiteral("OBMatrixPosX"), pos.rx());
-        file.GetParam(QStringLiteral("OBMatrixPosY"), pos.ry());
-        record.positions.append(pos);
-        record.drawTypes.append(0);
-        file.Seek(QStringLiteral(".."));
-        return true;
-    }
     QString text;
     if (file.GetParam(kGroupParams, text)) {
         for (const QList<int>& e : NumberEntries(text, 3)) {
@@ -214,7 +191,7 @@ void CShow::WritePatch(CDravikFile& file, bool for3D)
         for (auto it = left.begin(); it != left.end();) {
             CFixture* fixture = *it;
             const bool member = matrix ? fixture->matrixId == matrix->id
-                                       : !matrixOf(fixture) && SameLibrary(fixture->profile, first->profile);
+                                       : !matrixOf(fixture) && OrbenaRecords::SameLibrary(fixture->profile, first->profile);
             if (!member) {
                 ++it;
                 continue;

@@ -14,7 +14,7 @@
 #include "playback/Scene.h"
 #include "show/Group.h"
 #include "show/Page.h"
-#include "show/ShowImportDlg.h"
+#include "frame/ShowImportDlg.h"
 
 namespace {
 const QString kOwnSuffix = QStringLiteral("xk3");

@@ -2,7 +2,7 @@
 // size checks below fail to build when a member is added without its name here.
 
 #include "show/ShowHooks.h"
-#include "show/ShowImportDlg.h"
+#include "frame/ShowImportDlg.h"
 #include "show/ShowWindows.h"
 
 QStringList SShowLinks::Missing() const

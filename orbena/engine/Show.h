@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QList>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/LiveOptions.h"
+#include "engine/ShowHooks.h"
 #include "engine/ShowHost.h"
 #include "engine/ShowWindows.h"
 #include "devices/SaShow.h"
@@ -23,6 +25,10 @@ class CFixture;
 class CFixtureProfile;
 class CMatrix;
 class COBChannel;
+class COrbenaFile;
+namespace StepData {
+class CReader;
+}
 class IPlanItem;
 
 namespace orbena {
@@ -149,7 +155,41 @@ public:
                          QList<int>& counts);
     QString GetFreeProfilePath() const;
     void SaveFixturesPos(bool bGrid);
+    // A fixture's cell in a matrix: 20 x 20 per beam of its layout.
+    static QSize GetMatrixCell(const CFixtureProfile* profile);
     void GetFixtViewParams();
+
+    // The project file. Save and Open answer false with `message` saying why; Open's message
+    // may also hold notes on a project it did open (fixtures left out).
+    bool Save(const QString& path, QString& message);
+    void WriteShow(COrbenaFile& file);
+    bool Open(const QString& path, QString& message);
+    bool ReadShow(COrbenaFile& file, bool importPatch, bool importScenes, QString& message);
+    void WriteParams(COrbenaFile& file);
+    void WriteViewParams(COrbenaFile& file);
+    // Also the 3D visualiser's patch (a document started with Init3D): `b3D` writes the
+    // updated flags in place of the view's placement and clears them.
+    void WritePatch(COrbenaFile& file, bool b3D);
+    void WriteFixture(COrbenaFile& file, CFixture* fixture, bool b3D);
+    void WriteGroups(COrbenaFile& file);
+    void ReadParams(COrbenaFile& file);
+    void ReadViewParams(COrbenaFile& file);
+    bool ReadPatch(COrbenaFile& file, bool importPatch, bool patchOnly, QString& message);
+    CFixture* ReadFixture(COrbenaFile& file, CFixtureProfile* profile);
+    void ReadGroups(COrbenaFile& file);
+    void WriteScenes(COrbenaFile& file, bool programs);
+    // `area` -1 for a program.
+    void WriteScene(COrbenaFile& file, CScene* scene, int area, bool program);
+    // `ids`: the id list carried from the scene's step before.
+    void WriteStep(COrbenaFile& file, const CStep* step, QList<int>& ids);
+    void ReadScenes(COrbenaFile& file, bool programs, bool import);
+    // Reads the current "OBScene" and adds it to its area or to the programs.
+    void ReadScene(COrbenaFile& file, bool program, bool import);
+    void ReadStep(COrbenaFile& file, CScene* scene, CStep* step, StepData::CReader& ids, bool import);
+    // Adds the patch alone, or the scenes and programs, of another project.
+    void Import(const QString& path, bool patchOnly);
+    void ImportPatch();
+    void ImportScenes();
 
     // Channel triggers.
     void ReleaseChannelsTriggers();
@@ -285,6 +325,8 @@ public:
     int viewZoom = 100;
     QList<CFixture*> importFixtures;
     QList<CScene*> importScenes;
+    QList<CMatrix*> importMatrices;
+    QList<CFixtureProfile*> importProfiles;
 
     // Where the composition hands its universes to the DMX output thread; null: nowhere.
     CDmxUniverseBuffer* dmxOutput = nullptr;
@@ -299,6 +341,7 @@ public:
     // The main window's flags and the windows the engine calls.
     SMainWndFlags mainWndFlags;
     SShowLinks links;
+    SShowHooks hooks;
 
 private:
     void DeleteContent();
@@ -314,6 +357,12 @@ private:
     void ClearSelectionSummary();
     // Live number of the scene, 0 when it is not live-playable.
     int LiveNumber(const CScene* scene) const;
+    // An import's failure message on the splash screen for a while.
+    void ShowImportFailure(const QString& message);
+    // Takes back what a failed import added; the fixtures leave the scenes as raw channels.
+    void RollBackImport();
+    // Deletes the profiles the import added that no fixture uses.
+    void DropImportedProfiles();
 };
 
 extern CShow* pShow;

@@ -184,6 +184,14 @@ QString CShow::GetFreeProfilePath() const
     }
 }
 
+QSize CShow::GetMatrixCell(const CFixtureProfile* profile)
+{
+    if (!profile || profile->beamPos.isEmpty())
+        return QSize(20, 20);
+    return QSize(static_cast<int>((1.0f + profile->beamPosMaxX) * 20.0f),
+                 static_cast<int>((1.0f + profile->beamPosMaxY) * 20.0f));
+}
+
 void CShow::SaveFixturesPos(bool bGrid)
 {
     for (CFixture* f : fixtArray) {
@@ -195,12 +203,8 @@ void CShow::SaveFixturesPos(bool bGrid)
         }
         QPoint pos = matrix->GetFixturePos(f);
         if (bGrid) {
-            int cellW = 20, cellH = 20;
-            if (f->profile && !f->profile->beamPos.isEmpty()) {
-                cellW = static_cast<int>((1.0f + f->profile->beamPosMaxX) * 20.0f);
-                cellH = static_cast<int>((1.0f + f->profile->beamPosMaxY) * 20.0f);
-            }
-            pos = QPoint(cellW > 0 ? pos.x() / cellW : 0, cellH > 0 ? pos.y() / cellH : 0);
+            const QSize cell = GetMatrixCell(f->profile);
+            pos = QPoint(cell.width() > 0 ? pos.x() / cell.width() : 0, cell.height() > 0 ? pos.y() / cell.height() : 0);
         }
         f->position = pos;
     }
@@ -211,6 +215,8 @@ void CShow::SaveFixturesPos(bool bGrid)
 
 void CShow::GetFixtViewParams()
 {
+    // The matrices place their fixtures themselves, with or without a view.
+    SaveFixturesPos(false);
     if (!links.fixturesView)
         return;
     const SFixtViewParams view = links.fixturesView->GetViewParams();
@@ -223,7 +229,6 @@ void CShow::GetFixtViewParams()
     viewImageBack = view.imageBack;
     viewImageMode = view.imageMode;
     viewZoom = static_cast<int>(view.zoom * 100.0f);
-    SaveFixturesPos(false);
 }
 
 } // namespace orbena

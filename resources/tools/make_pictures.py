@@ -786,6 +786,30 @@ def g_draw_type(kind):
     return draw
 
 
+def g_precision(fine):
+    """The pan/tilt pad's precision: a crosshair, with a small fine step lit when fine."""
+    def draw(p):
+        t = p.t
+        p.disc(0.5, 0.5, 0.38, t.ink, inner=0.3)
+        p.rect(0.46, 0.04, 0.54, 0.96, t.ink)
+        p.rect(0.04, 0.46, 0.96, 0.54, t.ink)
+        p.disc(0.5, 0.5, 0.14 if fine else 0.22, t.accent)
+    return draw
+
+
+def g_offset(p):
+    """Heads fanned out from the first: the pan/tilt offsets."""
+    t = p.t
+    for k in range(3):
+        p.line(0.2 + k * 0.3, 0.9, 0.2 + k * 0.15, 0.15, t.accent if k == 0 else t.ink, 1.5)
+        p.disc(0.2 + k * 0.3, 0.85, 0.1, t.ink)
+
+
+def g_bits16(on):
+    """The 16-bit switch of a control: lit while the fine sliders show."""
+    return lambda p: p.text("16", p.t.accent if on else p.t.ink)
+
+
 # Positions that a window names get a glyph that shows what they do; windows' later issues
 # add theirs here. Keys: (sheet, position).
 GLYPHS = {
@@ -821,6 +845,15 @@ GLYPHS = {
     ("Icons_16x16", 113): g_arrow("left"), ("Icons_16x16", 114): g_arrow("left", True),
     ("Icons_16x16", 115): g_arrow("right"), ("Icons_16x16", 116): g_arrow("right", True),
     ("Icons_16x16", 120): g_plus, ("Icons_16x16", 121): g_close,
+    # The pan/tilt control's tool bar: offset window, fine and normal precision, 16 bit.
+    ("Icons_16x16", 47): g_offset, ("Icons_16x16", 48): g_precision(True),
+    ("Icons_16x16", 49): g_precision(False), ("Icons_16x16", 137): g_bits16(True),
+    ("Icons_16x16", 138): g_bits16(False),
+    # The colour control's paint tools (32 pixels, shown at 20): pen, pick, fill, picture
+    # import, circle, line, rectangle.
+    ("Icons_32x32", 61): g_pen, ("Icons_32x32", 62): g_pick, ("Icons_32x32", 63): g_fill,
+    ("Icons_32x32", 64): g_draw_type("picture"), ("Icons_32x32", 65): g_shape("circle"),
+    ("Icons_32x32", 66): g_shape("line"), ("Icons_32x32", 67): g_shape("rect"),
     # Custom channels of a show: master (dimmer, speed and DMX are drawn from SVG).
     ("Icons_16x16", 128): g_label("M", lambda t: t.accent),
     ("Icons_24x24", 60): g_plus, ("Icons_24x24", 61): g_minus,
@@ -1199,10 +1232,11 @@ def misc(folder, theme):
         p = Pen(cv, 0, 0, 30, 30, t)
         p.frame(0, 0, 1, 1, t.accent if sel else t.line, 2)
         cv.save(os.path.join(folder, name))
+    # Stretched over the plan's selection band: see-through, so the fixtures under the band
+    # stay visible while it is dragged.
     cv = Canvas(10, 10)
     p = Pen(cv, 0, 0, 10, 10, t)
-    p.fill(t.ink)
-    p.rect(0.2, 0.2, 0.8, 0.8, t.accent)
+    p.fill(tuple(t.accent[:3]) + (64,))
     cv.save(os.path.join(folder, "SelectRect.png"))
     cv = Canvas(46, 32)
     p = Pen(cv, 0, 0, 46, 32, t)
@@ -1325,6 +1359,14 @@ def common(root):
                     p.rect(0, 0.2 + i * 0.25, 1, 0.3 + i * 0.25, grey)
         return fn
 
+    # The offset presets' face: a row of heads fanned out from the first, their beams
+    # stepping apart, on the left so the two offsets written on the right stay readable.
+    def offset(p):
+        for i in range(3):
+            x = 0.12 + i * 0.14
+            p.line(x, 0.85, 0.12 + i * 0.05, 0.15, (120, 130, 150))
+            p.disc(x, 0.85, 0.07, dark)
+
     def multi(p):
         for i, c in enumerate(((230, 120, 70), (65, 90, 235), (40, 170, 70))):
             u = 0.08 + i * 0.16
@@ -1365,6 +1407,7 @@ def common(root):
     draw("HSplit.png", 17, 2, split(True))
     draw("VSplit.png", 2, 17, split(False))
     draw("MultiPresets.png", 48, 48, multi)
+    draw("Offset.png", 24, 24, offset)
     for lit in ("left", "right", "up", "down"):
         direction_tile(True, lit)
     for lit in ("left", "right"):

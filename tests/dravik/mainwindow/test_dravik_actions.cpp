@@ -19,6 +19,7 @@
 #include "options/GeneralPage.h"
 #include "options/OptionsDlg.h"
 #include "pages/EditorStandIns.h"
+#include "support/windows/RecordingSceneEditor.h"
 #include "pages/PagesWnd.h"
 #include "show/Page.h"
 #include "support/TestUtil.h"
@@ -210,8 +211,9 @@ TEST_F(DravikActionsTest, LanguageThroughTheOptions)
     // The pages window shows the scene editor (a stand-in that counts its language calls).
     w.show.pages.first()->AddScene(QStringLiteral("S1"), false);
     w.pPagesWnd->SetCurTab(1);
+    CRecordingSceneEditor::InstallOn(w.pPagesWnd);
     w.pPagesWnd->OnEditScene(0);
-    auto* editor = qobject_cast<CEditSceneStandIn*>(w.pPagesWnd->pEditSceneWnd);
+    auto* editor = qobject_cast<CRecordingSceneEditor*>(w.pPagesWnd->pEditSceneWnd);
     ASSERT_TRUE(editor);
     const auto pagesUpdates = [editor]() { return editor->calls.count(QStringLiteral("UpdateLanguage")); };
     const int pagesBefore = pagesUpdates();

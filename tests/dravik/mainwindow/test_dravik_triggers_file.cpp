@@ -44,8 +44,11 @@ TEST_F(DravikTriggersFileTest, SaveAsksOnlyWhenItMust)
     w.SaveTriggers();
     EXPECT_TRUE(asked.isEmpty());
 
+    // A window that edits a trigger tells the host; the main window keeps the mark.
+    static_cast<IMainWndHost&>(w).SetTriggersModified();
+    EXPECT_TRUE(w.bTriggersModified);
+
     // A cancelled dialog forgets the name and marks the project, the triggers stay changed.
-    w.bTriggersModified = true;
     w.show.mainWndFlags.triggersFile = Path("gone/old.xkt");
     w.SaveTriggers();
     ASSERT_EQ(asked.size(), 1);

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "frame/OBKeyMap.h"
-#include "mainwindow/ImportDlgAdapter.h"
+#include "widgets/ImportDlgAdapter.h"
 #include "show/Page.h"
 #include "support/FakeShowLinks.h"
 #include "support/SceneKit.h"

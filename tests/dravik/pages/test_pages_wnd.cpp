@@ -28,6 +28,7 @@
 #include "show/TriggerButton.h"
 #include "support/SceneKit.h"
 #include "support/windows/DravikKit.h"
+#include "support/windows/RecordingSceneEditor.h"
 #include "widgets/OBTabsWnd.h"
 
 namespace {
@@ -73,6 +74,17 @@ public:
         log << QStringLiteral("Options %1").arg(page ? page->name : QStringLiteral("Effects"));
         return options && options(page);
     }
+    void EnableEditDmx() override
+    {
+        log << QStringLiteral("EnableEditDmx");
+        m_real->EnableEditDmx();
+    }
+    void EnableLevelWnds(bool bEnable) override
+    {
+        log << QStringLiteral("LevelWnds %1").arg(bEnable);
+        m_real->EnableLevelWnds(bEnable);
+    }
+    bool IsDmxInAvailable() const override { return m_real->IsDmxInAvailable(); }
     void SetLivePause(CScene* s, bool b) override { log << QStringLiteral("Pause %1 %2").arg(s->name).arg(b); }
     void SetLiveBlackOut(CScene* s, bool b) override { log << QStringLiteral("BlackOut %1 %2").arg(s->name).arg(b); }
     void SetLiveBeamOn(CScene* s, bool b) override { log << QStringLiteral("BeamOn %1 %2").arg(s->name).arg(b); }
@@ -129,6 +141,7 @@ protected:
                 scene->UpdateLen();
             }
         pages->UpdateShow();
+        CRecordingSceneEditor::InstallOn(pages);
         host = new CRecordingPagesHost(pages->SetHost(nullptr));
         pages->SetHost(std::unique_ptr<IPagesHost>(host));
         return w;
@@ -257,7 +270,7 @@ TEST_F(PagesWndTest, DroppedTabSwapsTwoPagesAndTheirGroups)
 
     emit pages->pPageWnd->editScene(0);
     ASSERT_TRUE(pages->pEditSceneWnd);
-    Click(static_cast<CEditSceneStandIn*>(pages->pEditSceneWnd)->pCloseBtn);
+    Click(static_cast<CRecordingSceneEditor*>(pages->pEditSceneWnd)->pCloseBtn);
     ExpectGridBack(w, "after the editor");
     EXPECT_EQ(pages->pPageWnd->pPage, p2);
     EXPECT_EQ(show->curPage, p2);
@@ -280,7 +293,7 @@ TEST_F(PagesWndTest, ClosingAnEditorBringsTheGridBack)
         {"scene editor",
          [](CPagesWnd* p) {
              emit p->pPageWnd->editScene(1);
-             auto* editor = qobject_cast<CEditSceneStandIn*>(p->pEditSceneWnd);
+             auto* editor = qobject_cast<CRecordingSceneEditor*>(p->pEditSceneWnd);
              return editor ? editor->pCloseBtn : nullptr;
          }},
         {"effect-scene editor",
@@ -418,7 +431,7 @@ TEST_F(PagesWndTest, EffectsWindowReturnsToTheSceneEditor)
         for (int i : c.selected)
             scene->selectedSteps << (i < 0 ? other.steps.first() : scene->steps.at(i));
         emit pages->pPageWnd->editScene(0);
-        auto* editor = qobject_cast<CEditSceneStandIn*>(pages->pEditSceneWnd);
+        auto* editor = qobject_cast<CRecordingSceneEditor*>(pages->pEditSceneWnd);
         ASSERT_TRUE(editor);
         EXPECT_EQ(editor->calls.value(0), "SetScene P1.1 0");
         EXPECT_EQ(show->editScene, scene);
@@ -449,7 +462,7 @@ TEST_F(PagesWndTest, NewSceneOpensInItsEditor)
     ClickTab(Tabs(), 3);
     show->AddScene(QString(), false);
     w.inputTargets.pages->EditLastScene(false);
-    auto* editor = qobject_cast<CEditSceneStandIn*>(pages->pEditSceneWnd);
+    auto* editor = qobject_cast<CRecordingSceneEditor*>(pages->pEditSceneWnd);
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->calls.value(0), "SetScene Scene 3 0");
     Click(editor->pCloseBtn);
@@ -467,7 +480,7 @@ TEST_F(PagesWndTest, SceneTabsSwitchStepsAndMasks)
     Start();
     ClickTab(Tabs(), 2);
     emit pages->pPageWnd->editScene(1);
-    auto* editor = qobject_cast<CEditSceneStandIn*>(pages->pEditSceneWnd);
+    auto* editor = qobject_cast<CRecordingSceneEditor*>(pages->pEditSceneWnd);
     ASSERT_TRUE(editor);
     ClickTab(pages->pSceneTabsWnd->m_pTabs, 1);
     EXPECT_EQ(pages->iEditMode, 4);

@@ -23,7 +23,7 @@
 #include "support/FakeShowLinks.h"
 #include "support/ProgrammerKit.h"
 #include "support/SceneKit.h"
-#include "support/windows/HostKit.h"
+#include "support/windows/PresetHostKit.h"
 #include "support/windows/PaintKit.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/DrvSlider.h"
@@ -33,33 +33,6 @@
 #include "widgets/ToolBarDragDrop.h"
 
 namespace {
-
-// The main window as the controls see it: the user lock, the trigger editor (accepting or
-// not, and binding MIDI when it accepts), the scaled echoes and the modified flag.
-class CPresetHost : public CLockHost
-{
-public:
-    using IMainWndHost::TriggerOut;
-    void TriggerOut(COBTrigger& trigger, int value, int low, int high) override
-    {
-        echoes.append(value);
-        EXPECT_EQ(0, low);
-        EXPECT_EQ(255, high);
-    }
-    bool EditTrigger(COBTrigger& trigger, QWidget*) override
-    {
-        edited.append(&trigger);
-        if (accept)
-            trigger.midiTrigger.eType = MIDI_CMD_NOTE;
-        return accept;
-    }
-    void SetTriggersModified() override { modified = true; }
-
-    QList<int> echoes;
-    QList<COBTrigger*> edited;
-    bool accept = true;
-    bool modified = false;
-};
 
 // The panel as far as the controls need it: a column neighbour of the test's choosing.
 class CPanelStandIn : public CSelPresetsWnd

@@ -10,7 +10,7 @@
 #include "frame/OBResources.h"
 #include "frame/OBTranslate.h"
 #include "show/Page.h"
-#include "show/ShowImportDlg.h"
+#include "frame/ShowImportDlg.h"
 #include "support/FakeShowLinks.h"
 #include "support/SceneKit.h"
 #include "support/TestUtil.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/ImportDlgAdapter.h"
+#include "widgets/ImportDlgAdapter.h"
 
 #include <QCheckBox>
 

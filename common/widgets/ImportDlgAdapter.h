@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "show/ShowImportDlg.h"
+#include "frame/ShowImportDlg.h"
 
 class CImportDlg;
 class QWidget;

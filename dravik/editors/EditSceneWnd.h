@@ -1,0 +1,183 @@
+#ifndef EDITSCENEWND_H
+#define EDITSCENEWND_H
+
+#include <QList>
+#include <QRect>
+
+#include "pages/PageEditors.h"
+#include "show/ShowWindows.h"
+
+class CEffectsList;
+class CPage;
+class CScene;
+class CShow;
+class CTimeBoxDelegate;
+class CTimeWidget;
+class QGridLayout;
+class QListWidgetItem;
+class QSplitter;
+class QTableWidget;
+class QTableWidgetItem;
+class QTime;
+class QToolButton;
+class QWidget;
+
+// The editor of one scene of a page, in the pages window's place of the grid: its steps
+// (one row per plain step, one per effect run) with their times, the effect kinds that
+// can start a new effect on the selection, an undo table of whole-scene snapshots, and
+// the steps played from the editor. Level edits never pass through here: the show
+// changes the current step and calls back for undo points.
+//
+// Sources: EditSceneWnd.cpp (building, language, display mode), EditSceneSteps.cpp (step
+// table, selection, tool bar, effect strip, in-place times), EditScenePlay.cpp (playing,
+// DMX on/off, closing, previous/next, keys), EditSceneUndo.cpp (the undo table),
+// EditSceneOps.cpp (the step operations).
+class CEditSceneWnd : public CEditSceneWndBase
+{
+    Q_OBJECT
+
+public:
+    // Undo kinds of the editor's own points.
+    enum { UNDO_NONE = 0, UNDO_EDIT = 1, UNDO_NEW_EFFECT = 2, UNDO_STEPS = 3, UNDO_COPY_LIVE = 6 };
+    // The most undo rows kept.
+    enum { MAX_UNDO = 15 };
+
+    CEditSceneWnd(CShow& show, QWidget* parent);
+    ~CEditSceneWnd() override;
+
+    // CEditSceneWndBase
+    void SetScene(CPage* page, CScene* scene, bool bPlaying) override;
+    void UpdateEnableDmx() override;
+    void SetDisplayMode(bool bSteps) override;
+    void UpdateSteps(int iRow) override;
+    void UpdateSceneLen() override;
+    void UpdateSelection() override;
+    void UpdateLanguage() override;
+    void OnTimer(int iElapsedMs) override;
+    void UpdateCurStep(CScene* scene) override;
+    void KeyPressEvent(int nKey) override;
+    void AddUndoPoint(int nType, const QString& strText) override;
+    void ResetUndoType() override { m_iLastUndo = UNDO_NONE; }
+
+    CScene* Scene() const { return m_pScene; }
+    CPage* Page() const { return m_pPage; }
+    bool IsPlaying() const { return m_bPlaying; }
+    int LastUndoType() const { return m_iLastUndo; }
+    int CurUndoRow() const { return m_iCurUndo; }
+    const QList<CScene*>& UndoScenes() const { return m_listUndo; }
+
+    // The blink of DMX On/Off while edits do not reach the output is one for the whole
+    // program, so every editor shows the same phase.
+    static int BlinkCounter();
+    static bool BlinkPhase();
+    static void ResetBlink();
+
+    // Widgets, in the order of the tool bar and the splitter.
+    QToolButton* pAddBtn = nullptr;
+    QToolButton* pRemoveBtn = nullptr;
+    QToolButton* pTimeBtn = nullptr;
+    QToolButton* pCutBtn = nullptr;
+    QToolButton* pCopyBtn = nullptr;
+    QToolButton* pPasteBtn = nullptr;
+    QToolButton* pUndoBtn = nullptr;
+    QToolButton* pRedoBtn = nullptr;
+    QToolButton* pPlayBtn = nullptr;
+    QToolButton* pRecordBtn = nullptr;
+    QToolButton* pCopyLiveBtn = nullptr;
+    QToolButton* pShowStepsBtn = nullptr;
+    QToolButton* pPrevBtn = nullptr;
+    QToolButton* pNextBtn = nullptr;
+    QToolButton* pDmxBtn = nullptr;
+    QWidget* pToolBar = nullptr;
+    CTimeWidget* pTimeWidget = nullptr;
+    QSplitter* pSplitter = nullptr;
+    QTableWidget* pStepTable = nullptr;
+    QTableWidget* pUndoTable = nullptr;
+    CEffectsList* pEffectsList = nullptr;
+    QList<QListWidgetItem*> effectItems;
+    QWidget* pOptionsPane = nullptr;
+    QWidget* pOkBtn = nullptr;
+    QWidget* pCancelBtn = nullptr;
+    QWidget* pStepsPane = nullptr;
+    QWidget* pMasksPane = nullptr;
+
+public slots:
+    void AddStep();
+    void DelSteps();
+    void TimeSteps();
+    void CutSteps();
+    void CopySteps();
+    void PasteSteps();
+    void Undo();
+    void Redo();
+    void Play();
+    void Record();
+    void CopyLive();
+    void EffectToSteps();
+    void PreviousScene();
+    void NextScene();
+    void EnableDmx();
+    void EditEffect();
+    void OnOk() { Ok(true); }
+    void OnCancel() { Cancel(true); }
+    void OnTimeFadeChanged(const QTime& time);
+    void OnTimeWaitChanged(const QTime& time);
+    void OnSelEffectChanged(QListWidgetItem* item);
+    void OnSelStepChanged();
+    void OnSelStepClicked(QTableWidgetItem* item);
+    void OnCelStepChanged(int iRow, int iColumn);
+    void OnCelStepDoubleClicked(int iRow, int iColumn);
+    void OnSelUndoChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildToolBar();
+    void BuildSplitter();
+    QToolButton* ToolButton(void (CEditSceneWnd::*slot)());
+    void SetToolIcons();
+    void RestoreLayout();
+    void StoreLayout();
+
+    // Fills what the editor shows of the scene; `bNew`: a scene just opened (the undo
+    // history starts again).
+    void UpdateScene(bool bNew);
+    // Writes the option form into the scene.
+    void Apply();
+    // The form shows values other than the scene's.
+    bool FormDiffers() const;
+    void SetStepItem(int iRow, int& iTotal, int iTime);
+    void SelectStep(int iRow);
+    void UpdateToolBar();
+    void StartPlaying(bool bStart);
+    void StopPlaying(bool bStop);
+    void RemoveSteps(bool bDelete);
+    // Add and Paste refuse a scene played by a video effect.
+    bool RefuseVideo();
+    void Ok(bool bClose);
+    void Cancel(bool bClose);
+    void GoToScene(int iOffset);
+    // true when the key was one of the editor's.
+    bool HandleKey(int nKey, bool bCtrl);
+
+    void UpdateLastUndo();
+    void UpdateUndoButton();
+    void ReleaseUndo();
+    // Puts the scene `source` in the place of the edited one: the show follows and the old
+    // object goes.
+    void ReplaceScene(const CScene* source);
+
+    CShow& m_show;
+    CPage* m_pPage = nullptr;
+    CScene* m_pScene = nullptr;
+    int m_iLastUndo = UNDO_NONE;
+    CTimeBoxDelegate* m_pFadeDelegate = nullptr;
+    CTimeBoxDelegate* m_pWaitDelegate = nullptr;
+    bool m_bUpdating = true;
+    bool m_bPlaying = false;
+    int m_iCurUndo = -1;
+    QList<CScene*> m_listUndo;
+};
+
+#endif

@@ -1,0 +1,179 @@
+// The project's parameters (the 2D view, the areas, the default start scenes, the Art-Net
+// nodes) and its group shortcuts.
+
+#include "engine/Show.h"
+
+#include <mutex>
+
+#include "engine/GroupShortCut.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/OrbenaFile.h"
+#include "fixtures/OrbenaRecords.h"
+#include "frame/OBKeyMap.h"
+#include "frame/OBVersion.h"
+#include "links/ArtNetManager.h"
+
+namespace orbena {
+
+void CShow::WriteParams(COrbenaFile& file)
+{
+    file.InsertParams();
+    file.AddParam(QStringLiteral("ShowVersion"), GetProgramVersion());
+    if (!mainWndFlags.triggersFile.isEmpty())
+        file.AddParam(QStringLiteral("OBTriggersCfg"), mainWndFlags.triggersFile);
+    WriteViewParams(file);
+    file.AddParam(QStringLiteral("OBSAAreas"), OrbenaRecords::WriteBarList(saAreaEnds, MAX_AREAS));
+    int positions[MAX_AREAS];
+    for (int i = 0; i < MAX_AREAS; ++i)
+        positions[i] = i < areas.size() && defaultStartScenes[i] ? areas.at(i).indexOf(defaultStartScenes[i]) : -1;
+    file.AddParam(QStringLiteral("OBDefaultStartScenes"), OrbenaRecords::WriteBarList(positions, MAX_AREAS));
+
+    if (const CArtNetManager* manager = links.mainWnd ? links.mainWnd->GetArtNetManager() : nullptr) {
+        // The output thread reads the node list while it sends.
+        std::lock_guard<std::recursive_mutex> lock(manager->GetLock());
+        const int count = manager->GetNbNodes();
+        if (count > 0) {
+            file.InsertArtNodes(count);
+            for (int i = 0; i < count; ++i)
+                file.InsertArtNode(manager->GetNode(i).SaveNode());
+            file.SeekParams();
+        }
+    }
+}
+
+void CShow::WriteViewParams(COrbenaFile& file)
+{
+    OrbenaRecords::SView view;
+    view.width = viewSceneRect.width();
+    view.height = viewSceneRect.height();
+    view.moveLocked = viewMoveLocked;
+    view.drawGrid = viewDrawGrid;
+    view.magnetGrid = viewMagnetGrid;
+    view.colorBack = viewColorBack;
+    view.drawImageBack = viewDrawImageBack;
+    view.imageBack = viewImageBack;
+    view.imageMode = viewImageMode;
+    view.zoom = viewZoom;
+    view.Write(file);
+}
+
+void CShow::ReadParams(COrbenaFile& file)
+{
+    if (!file.SeekParams())
+        return;
+    const QDomElement params = file.GetCurrent();
+    file.GetParam(QStringLiteral("ShowVersion"), showVersion);
+    file.GetParam(QStringLiteral("OBTriggersCfg"), mainWndFlags.triggersFile);
+    ReadViewParams(file);
+    QString text;
+    if (file.GetParam(QStringLiteral("OBSAAreas"), text))
+        OrbenaRecords::ReadBarList(text, saAreaEnds, MAX_AREAS);
+    if (file.GetParam(QStringLiteral("OBDefaultStartScenes"), text))
+        OrbenaRecords::ReadBarList(text, defaultStartIndexes, MAX_AREAS);
+
+    const QDomElement nodes = params.firstChildElement(QStringLiteral("OBArtNodes"));
+    if (nodes.isNull() || !links.mainWnd)
+        return;
+    CArtNetManager* manager = links.mainWnd->GetArtNetManager();
+    if (!manager) {
+        links.mainWnd->CreateArtNetManager();
+        manager = links.mainWnd->GetArtNetManager();
+    } else {
+        manager->RemoveAll();
+        manager->ClearConfig();
+    }
+    if (!manager)
+        return;
+    const QString node = QStringLiteral("OBArtNode");
+    for (QDomElement e = nodes.firstChildElement(node); !e.isNull(); e = e.nextSiblingElement(node)) {
+        file.SetCurrent(e);
+        QString data;
+        if (!file.GetParam(QStringLiteral("OBArtNodeData"), data))
+            continue;
+        const CArtNetNode artNode(data);
+        if (artNode.m_bVirtual)
+            manager->AddVirtualNode(artNode);
+        else
+            manager->AddConfigNode(artNode);
+    }
+    file.SetCurrent(params);
+}
+
+void CShow::ReadViewParams(COrbenaFile& file)
+{
+    OrbenaRecords::SView view;
+    view.moveLocked = viewMoveLocked;
+    view.drawGrid = viewDrawGrid;
+    view.magnetGrid = viewMagnetGrid;
+    view.colorBack = viewColorBack;
+    view.drawImageBack = viewDrawImageBack;
+    view.imageBack = viewImageBack;
+    view.imageMode = viewImageMode;
+    view.zoom = viewZoom;
+    view.Read(file);
+    viewSceneRect = QRect(0, 0, view.width, view.height);
+    viewMoveLocked = view.moveLocked;
+    viewDrawGrid = view.drawGrid;
+    viewMagnetGrid = view.magnetGrid;
+    viewColorBack = view.colorBack;
+    viewDrawImageBack = view.drawImageBack;
+    viewImageBack = view.imageBack;
+    viewImageMode = view.imageMode;
+    viewZoom = view.zoom;
+}
+
+void CShow::WriteGroups(COrbenaFile& file)
+{
+    if (groupShortCuts.isEmpty())
+        return;
+    file.InsertGroups(groupShortCuts.size());
+    for (const CGroupShortCut* group : qAsConst(groupShortCuts)) {
+        QString beams;
+        for (int i = 0; i < group->fixtures.size(); ++i) {
+            if (i > 0)
+                beams += QLatin1Char('|');
+            beams += QString::number(group->fixtures.at(i)->id);
+            for (bool flag : group->beams.value(i).beams)
+                beams += flag ? QLatin1String(";1") : QLatin1String(";0");
+        }
+        file.InsertGroup(group->name, beams);
+    }
+}
+
+void CShow::ReadGroups(COrbenaFile& file)
+{
+    if (!file.SeekGroups())
+        return;
+    const QDomElement section = file.GetCurrent();
+    const QString tag = QStringLiteral("OBGroup");
+    for (QDomElement e = section.firstChildElement(tag); !e.isNull(); e = e.nextSiblingElement(tag)) {
+        file.SetCurrent(e);
+        QString name, beams;
+        if (!file.GetParam(QStringLiteral("OBShortCut"), name) || !file.GetParam(QStringLiteral("OBBeams"), beams))
+            continue;
+        auto* group = new CGroupShortCut;
+        group->key = GetKeyCode(name);
+        if (group->key >= 0)
+            group->name = name;
+        for (const QString& entry : beams.split(QLatin1Char('|'))) {
+            const QStringList parts = entry.split(QLatin1Char(';'));
+            if (parts.size() < 2)
+                continue;
+            CFixture* fixture = GetFixtureFromID(parts.at(0).toInt());
+            if (!fixture)
+                continue;
+            CSelectedBeam selected;
+            for (int i = 1; i < parts.size(); ++i)
+                selected.beams.append(parts.at(i).toInt() != 0);
+            group->fixtures.append(fixture);
+            group->beams.append(selected);
+        }
+        if (group->fixtures.isEmpty())
+            delete group;
+        else
+            groupShortCuts.append(group);
+    }
+    file.SetCurrent(section);
+}
+
+} // namespace orbena
