@@ -7,8 +7,6 @@
 #include <QSize>
 #include <QString>
 
-#include <functional>
-
 #include <vector>
 
 #include "engine/LiveOptions.h"
@@ -72,8 +70,6 @@ public:
     bool GetSaInvertPanTilt() const override { return hasInvPanTilt; }
     // The areas are the show's own: only their scenes are stamped with their area.
     void UpdateStandAloneData() override;
-    // Through `projectWriter`; false with a message while no writer is installed.
-    bool Save(const QString& path, QString& message) override;
 
     // Empties the show, ending playback first; nothing while the arrays do not exist.
     void Release();
@@ -161,7 +157,7 @@ public:
 
     // The project file. Save and Open answer false with `message` saying why; Open's message
     // may also hold notes on a project it did open (fixtures left out).
-    bool Save(const QString& path, QString& message);
+    bool Save(const QString& path, QString& message) override;
     void WriteShow(COrbenaFile& file);
     bool Open(const QString& path, QString& message);
     bool ReadShow(COrbenaFile& file, bool importPatch, bool importScenes, QString& message);
@@ -333,8 +329,6 @@ public:
     // The edit time the last edit tick showed (the main window's or the recording
     // dialog's time display takes it).
     int displayedTime = 0;
-    // Writes the show as a project file (the project file's reader and writer install it).
-    std::function<bool(CShow&, const QString&, QString&)> projectWriter;
     // The "PlaySteps" setting: the steps table follows the edit playback.
     bool playSteps = true;
 

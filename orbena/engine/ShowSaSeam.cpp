@@ -1,7 +1,6 @@
 #include "engine/Show.h"
 
 #include "engine/Scene.h"
-#include "frame/OBTranslate.h"
 
 #include <algorithm>
 
@@ -51,14 +50,6 @@ void CShow::UpdateStandAloneData()
     for (int a = 0; a < areas.size(); ++a)
         for (CScene* scene : qAsConst(areas[a]))
             scene->area = a;
-}
-
-bool CShow::Save(const QString& path, QString& message)
-{
-    if (projectWriter)
-        return projectWriter(*this, path, message);
-    message = GetOBWord(72);
-    return false;
 }
 
 } // namespace orbena
