@@ -16,7 +16,9 @@
 #include "fixtureplan/MatrixItem.h"
 #include "frame/MainWndHost.h"
 #include "options/DravikIniFile.h"
+#include "patch/AddFixturesDlg.h"
 #include "patch/PatchTab.h"
+#include "widgets/OBHelpers.h"
 #include "programmer/EditGuard.h"
 #include "show/Group.h"
 #include "show/Show.h"
@@ -39,6 +41,31 @@ void AddOnce(QList<CFixtureProfile*>& profiles, CFixtureProfile* profile)
 }
 
 }  // namespace
+
+void CFixturesWnd::AddFixtures()
+{
+    if (!EnableDialog(false))
+        return;
+    auto* dialog = new CAddFixturesDlg(0, this);
+    m_pPatchDlg = dialog;
+    m_pPatchTab = dialog->PatchTab();
+    connect(dialog, &QDialog::accepted, this, &CFixturesWnd::OnPatchOk);
+    connect(dialog, &QDialog::rejected, this, &CFixturesWnd::OnPatchCancel);
+    for (CFixture* fixture : m_show.globalGroup->fixtures)
+        if (fixture->matrixId < 0)
+            m_pPatchTab->InsertFixture(fixture);
+    for (CMatrix* matrix : m_show.globalGroup->matrices)
+        m_pPatchTab->InsertMatrix(matrix);
+    m_pPatchTab->SetDirectOutput(m_pDirectOutput);
+    m_pPatchTab->UpdateCtrls(true);
+    if (pIniFile) {
+        const QRect& stored = static_cast<CDravikIniFile*>(pIniFile)->m_rcPatchDlg;
+        if (IsValidRect(stored))
+            dialog->setGeometry(stored);
+    }
+    dialog->show();
+    dialog->activateWindow();
+}
 
 void CFixturesWnd::ClosePatchDlg()
 {

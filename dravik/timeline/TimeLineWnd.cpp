@@ -16,6 +16,7 @@
 #include "frame/OBTranslate.h"
 #include "show/Show.h"
 #include "show/TimeMarker.h"
+#include "timeline/TimeEventWnd.h"
 #include "timeline/TimeLineCtrl.h"
 #include "timeline/TimeLineHeader.h"
 #include "timeline/TimeLineHost.h"
@@ -23,6 +24,8 @@
 #include "timeline/TimeLineWords.h"
 #include "timeline/TimeScaleCtrl.h"
 #include "timeline/TimeScaleHeader.h"
+#include "timeline/TriggerSummary.h"
+#include "timeline/UndoPoint.h"
 #include "widgets/CustomToolBar.h"
 #include "widgets/HMSMsTimeEdit.h"
 #include "widgets/OBTabsWnd.h"
@@ -79,9 +82,9 @@ CTimeLineWnd::CTimeLineWnd(CShow& show, std::unique_ptr<ITimeLineHost> host, QWi
         m_pLineHeader->UpdateRects();
     };
 
-    // The docked event list's place; the list itself joins it later.
-    m_pEventWnd = new QWidget(this);
+    m_pEventWnd = new CTimeEventWnd(false, this);
     m_pEventWnd->hide();
+    ConnectEvents(m_pEventWnd);
 
     BuildToolBars();
 
@@ -140,6 +143,7 @@ CTimeLineWnd::CTimeLineWnd(CShow& show, std::unique_ptr<ITimeLineHost> host, QWi
 
 CTimeLineWnd::~CTimeLineWnd()
 {
+    ReleaseUndo();
     m_link.Remove();
 }
 
@@ -245,8 +249,7 @@ void CTimeLineWnd::BuildToolBars()
     m_pMarkerList = new QComboBox;
     m_pMarkerList->setFixedHeight(18);
     m_pMarkerTimeEdit = new CHMSMsTimeEdit;
-    m_pTriggerSummary = new QWidget;
-    m_pTriggerSummary->setMinimumHeight(18);
+    m_pTriggerSummary = new CTriggerSummary;
     AddPanelRow(markerPanel, 0, AddLabel(markerPanel, TimeLineWords::MARKER), m_pMarkerList);
     AddPanelRow(markerPanel, 1, AddLabel(markerPanel, TimeLineWords::TIME), m_pMarkerTimeEdit);
     AddPanelRow(markerPanel, 2, AddLabel(markerPanel, TimeLineWords::TRIGGERS), m_pTriggerSummary);
@@ -339,6 +342,7 @@ void CTimeLineWnd::UpdateLanguage()
     m_pTriggerMarkerBtn->setToolTip(GetOBWord(TimeLineWords::TRIGGERS));
     m_pPauseMarkerBtn->setToolTip(GetOBWord(TimeLineWords::PAUSE));
     m_pRenameMarkerBtn->setToolTip(GetOBWord(TimeLineWords::RENAME));
+    m_pEventWnd->UpdateLanguage();
     for (int i = 0; i < m_labels.size(); ++i)
         m_labels[i]->setText(QStringLiteral("  ") + GetOBWord(m_labelWords.at(i)) + QStringLiteral(" :"));
 }

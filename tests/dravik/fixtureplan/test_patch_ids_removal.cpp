@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -16,6 +19,7 @@
 #include "fixtureplan/FixturesWnd.h"
 #include "fixtureplan/MatrixItem.h"
 #include "options/DravikIniFile.h"
+#include "patch/AddFixturesDlg.h"
 #include "patch/PatchTab.h"
 #include "support/FakeShowLinks.h"
 #include "support/ShowPatchKit.h"
@@ -381,4 +385,44 @@ TEST_F(FixtureIdsRemovalTest, PatchRemovals)
     EXPECT_TRUE(kit.show.globalGroup->matrices.isEmpty());
     EXPECT_TRUE(kit.show.groups[1]->matrices.isEmpty());
     EXPECT_TRUE(View()->m_MatrixItems.isEmpty());
+}
+
+TEST_F(FixtureIdsRemovalTest, PatchDialogEndToEnd)
+{
+    published = std::make_unique<CPublishedPatchShow>(kit.show);
+    const int before = kit.show.globalGroup->fixtures.size();
+    // Cancel: nothing changes.
+    wnd->AddFixtures();
+    auto* dlg = static_cast<CAddFixturesDlg*>(wnd->m_pPatchDlg);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_FALSE(wnd->m_pAddBut->isEnabled());
+    dlg->reject();
+    EXPECT_EQ(wnd->m_pPatchDlg, nullptr);
+    EXPECT_EQ(kit.show.globalGroup->fixtures.size(), before);
+    QCoreApplication::processEvents();
+
+    wnd->AddFixtures();
+    dlg = static_cast<CAddFixturesDlg*>(wnd->m_pPatchDlg);
+    CPatchTab* patch = dlg->PatchTab();
+    EXPECT_EQ(patch->lstUniverses[0].size(), before);
+    dlg->UpdateProfile(par);
+    patch->UniverseCombo()->setCurrentIndex(1);
+    patch->NbFixtSpin()->setValue(4);
+    patch->OnPatch();
+    patch->UniverseTabs()->setCurrentIndex(0);
+    patch->Select(patch->lstUniverses[0].first(), false, false, true);
+    patch->Remove();
+    dlg->accept();
+    // The first fixture (universe 0, address 0) left; four arrived in universe 1.
+    EXPECT_EQ(kit.show.globalGroup->fixtures.size(), before + 3);
+    int onUniverse1 = 0, atZero = 0;
+    for (CFixture* f : kit.show.globalGroup->fixtures) {
+        onUniverse1 += f->universe == 1;
+        atZero += f->universe == 0 && f->address == 0;
+    }
+    EXPECT_EQ(onUniverse1, 4);
+    EXPECT_EQ(atZero, 0);
+    EXPECT_EQ(wnd->m_pPatchDlg, nullptr);
+    EXPECT_EQ(log.Count("MainWnd.CreateEffects"), 1);
+    pEditProfile = nullptr;
 }

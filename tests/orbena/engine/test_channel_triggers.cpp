@@ -222,3 +222,46 @@ TEST(OrbenaChannelTriggers, GroupShortCuts)
 }
 
 } // namespace orbena
+
+namespace orbena {
+
+// A step recorded from the DMX input: the range with its last channel, patched fixtures
+// whole, raw channels only when lit.
+TEST(OrbenaChannelTriggers, RecordingAStepFromTheInput)
+{
+    CScopedIniFile settings;
+    COrbenaTestShow t;
+    CFixture* rgb = t.AddFixture(t.AddProfile({CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE}), 0, 10);
+    unsigned char* input = t.show.inDmxLevels[0];
+    for (int c : {5, 10, 11, 12, 511})
+        input[c] = static_cast<unsigned char>(c % 200 + 1);
+    CScene* scene = t.show.AddScene(0, 0, QStringLiteral("Rec"));
+    const struct {
+        int first, last;
+        QList<int> addresses;   // of the records, in order
+    } rows[] = {
+        {0, 511, {5, 10, 511}},
+        {11, 20, {10}},   // the fixture under the walk's start is recorded whole
+        {6, 510, {10}},
+        {0, -1, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.first);
+        pIniFile->m_iRecordFirst[0] = row.first;
+        pIniFile->m_iRecordLast[0] = row.last;
+        CStep step(scene, false);
+        step.RecordDmxLevels(scene, 0);
+        QList<int> addresses;
+        for (const CFixtureLevels* record : step.fixtLevels)
+            addresses << record->fixture->address;
+        EXPECT_EQ(addresses, row.addresses);
+        if (const CFixtureLevels* whole = step.GetFixtLevels(rgb)) {
+            EXPECT_EQ(whole->levels, (std::vector<unsigned char>{11, 12, 13}));
+        }
+    }
+    CStep outside(scene, false);
+    outside.RecordDmxLevels(scene, 9);
+    EXPECT_TRUE(outside.fixtLevels.isEmpty());
+}
+
+} // namespace orbena
