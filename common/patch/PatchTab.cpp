@@ -74,6 +74,8 @@ CPatchTab::CPatchTab(QWidget* parent)
     m_pActImport = action(136, 6);
     m_pActUpdate = action(86, 2);
     m_pActEdit = action(67, 118);
+    connect(m_pActCopy, &QAction::triggered, this, &CPatchTab::Copy);
+    connect(m_pActPaste, &QAction::triggered, this, &CPatchTab::Paste);
     connect(m_pActRemove, &QAction::triggered, this, &CPatchTab::Remove);
     connect(m_pActEdit, &QAction::triggered, this, &CPatchTab::EditMatrix);
 
@@ -563,4 +565,34 @@ void CPatchTab::UpdateFromEditProfile()
     else
         pProfile = pListPatchProfile ? pListPatchProfile : pListProfile;
     UpdateCtrls(false);
+}
+
+void CPatchTab::Copy()
+{
+    lstClipboard = lstSelection;
+    UpdateToolBar();
+}
+
+void CPatchTab::Paste()
+{
+    if (nCurUniverse < 0 || nCurUniverse >= lstUniverses.size())
+        return;
+    QList<CDrawFixture*>& universe = lstUniverses[nCurUniverse];
+    int next = 0;
+    for (const CDrawFixture* record : universe)
+        next = std::max(next, record->nEndAddress + 1);
+    // Back to back after the last record; a copy that no longer fits is skipped, a smaller
+    // one after it may still fit. Matrix cells are pasted only with their matrix.
+    for (const CDrawFixture* source : QList<CDrawFixture*>(lstClipboard)) {
+        const int n = source->GetNbChannels();
+        if (source->nMatrixId >= 0 || n <= 0 || next > UNIV_CHANNELS - n)
+            continue;
+        auto* copy = new CDrawFixture(*source, next, nCurUniverse);
+        const int dot = source->strName.lastIndexOf(QLatin1Char('.'));
+        SetFixtName(copy, dot < 0 ? source->strName : source->strName.left(dot));
+        universe.append(copy);
+        next += n;
+    }
+    UpdateGrids();
+    Update1stChan(false);
 }

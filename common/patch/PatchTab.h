@@ -161,6 +161,8 @@ public:
     bool bEditProfilePatched = false;
 
 public slots:
+    void Copy();
+    void Paste();
     void OnPatch();
     void OnMatrix();
     void EditMatrix();

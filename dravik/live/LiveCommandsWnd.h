@@ -7,6 +7,7 @@
 
 #include "frame/WindowLink.h"
 #include "live/LiveCommandsHost.h"
+#include "mainwindow/InputTargets.h"
 #include "show/ShowWindows.h"
 
 class CColorWnd;
@@ -21,7 +22,7 @@ class QHBoxLayout;
 // masters, blackout, full white, next and pause, and the release buttons. The show keeps
 // the state; the window sets it through the show's operations, keeps its controls showing
 // it and echoes every change to the binding's feedback and the phones.
-class CLiveCommandsWnd : public QWidget, public ILiveCommandsWnd
+class CLiveCommandsWnd : public QWidget, public ILiveCommandsWnd, public ITriggerTarget
 {
     Q_OBJECT
 public:
@@ -34,6 +35,10 @@ public:
     void UpdateShow() {}
     void UpdateLanguage();
 
+    // One input event of the main window's fan-out, on the command bindings.
+    void Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
+                 int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232, unsigned char ucButton,
+                 unsigned char ucRemote, unsigned char ucContact, bool bContact, bool bRelease) override;
     // The phone server's last colour (10) or command (11) message.
     void SmartPhoneEvent(int nType);
 

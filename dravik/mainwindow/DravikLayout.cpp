@@ -95,6 +95,7 @@ void Dravik::CreateWindows()
     pPresetsWnd = new CPresetsStandIn(show, this);
     pDmxChannelsWnd = new CCursorsStandIn(show, this);
     pLiveCommandsWnd = new CLiveCommandsWnd(show, std::make_unique<CDravikLiveCommandsHost>(*this), this);
+    inputTargets.trigger[SInputTargets::LIVE_COMMANDS] = pLiveCommandsWnd;
     pFadingWnd = new CFadingStandIn(show, this);
     pTimeLineWnd = new CTimeLineWnd(show, std::make_unique<CDravikTimeLineHost>(*this), this);
     inputTargets.timeLine = pTimeLineWnd;

@@ -61,6 +61,16 @@ TEST_F(LiveCommandsMainTest, ReleaseButtonsRunTheMainWindowsCommands)
     EXPECT_FALSE(w->actReleaseAll->isEnabled());
 }
 
+TEST_F(LiveCommandsMainTest, AKeyOnTheMainWindowReachesTheBindings)
+{
+    w->iniFile.m_trigCmdBlackout.nKey = Qt::Key_F7;
+    w->iniFile.m_trigCmdBlackout.strShortCut = QStringLiteral("F7");
+    QTest::keyClick(w, Qt::Key_F7);
+    EXPECT_TRUE(w->show.blackout);
+    QTest::keyClick(w, Qt::Key_F7);
+    EXPECT_FALSE(w->show.blackout);
+}
+
 TEST_F(LiveCommandsMainTest, AProjectSavedAtOnceKeepsItsArrangement)
 {
     w->show.liveCommandsLayout = QStringLiteral("1|0|2|-1|3");

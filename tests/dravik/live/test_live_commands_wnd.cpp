@@ -34,49 +34,10 @@
 
 namespace {
 
-bool Shows48(const QPushButton* button, int entry)
-{
-    const QPixmap expected = PageSkin::At(pSkinManager->m_listIcons48, entry);
-    return button->icon().pixmap(expected.size()).toImage() == expected.toImage();
-}
-
-class LiveCommandsWndTest : public ::testing::Test
+class LiveCommandsWndTest : public LiveCommandsWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        UseTestSkin(1);
-        page = show.AddPage(QStringLiteral("P"));
-        show.curPage = page;
-        wnd = std::make_unique<CLiveCommandsWnd>(show, std::make_unique<CLiveHostForward>(host), nullptr);
-        wnd->resize(1100, 420);
-        wnd->show();
-        host.Take();
-    }
-    void TearDown() override { wnd.reset(); }
-
-    QPushButton* LiveButton(int i) const { return wnd->GetLiveButtonsWnd()->GetButton(i); }
     QPushButton* ReleaseButton(int i) const { return wnd->GetReleaseButtonsWnd()->GetButton(i); }
-    void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    // A scene of the page with one step, so that it can play.
-    CScene* AddScene(const QString& name, bool playing)
-    {
-        CScene* scene = AddPageScene(page, {}, false);
-        scene->name = name;
-        CSceneKit::AddStep(*scene, {});
-        scene->UpdateLen();
-        if (playing) {
-            EXPECT_TRUE(page->StartPlaying(scene, -1, -1, false, false, true));
-        }
-        return scene;
-    }
-    QStringList PlayingNames() const
-    {
-        QStringList names;
-        for (const CPlayScene* play : page->playingScenes)
-            names << (play->scene ? play->scene->name : QString());
-        return names;
-    }
     // The first menu entry whose text is `text`, chosen from a panel's binding menu.
     void ChooseFromMenu(CButtonColumnWnd* panel, const QString& text, QStringList* offered = nullptr)
     {
@@ -93,12 +54,6 @@ protected:
         };
         QTest::mouseClick(panel->GetTriggerButton(), Qt::LeftButton);
     }
-
-    CTestShow testShow;
-    CShow& show = testShow.show;
-    CPage* page = nullptr;
-    CLiveRecordingHost host;
-    std::unique_ptr<CLiveCommandsWnd> wnd;
 };
 
 TEST_F(LiveCommandsWndTest, FivePanelsInTheirOrder)

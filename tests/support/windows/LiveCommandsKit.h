@@ -5,15 +5,28 @@
 // host (feedback, binding learn and dialog, the user lock, the modified flag) and a
 // recording live-commands host (settings, edit and effects mode, phones, release commands).
 
+#include <QPushButton>
 #include <QStringList>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "frame/MainWndHost.h"
 #include "frame/OBTrigger.h"
 #include "live/LiveCommandsHost.h"
+#include "live/LiveButtonsWnd.h"
+#include "live/LiveCommandsWnd.h"
 #include "options/DravikIniFile.h"
+#include "pages/PageSkin.h"
+#include "playback/PlayScene.h"
+#include "show/Page.h"
+#include "support/ProgrammerKit.h"
+#include "support/SceneKit.h"
+#include "support/windows/SkinKit.h"
 
 class CLiveRecordingHost : public IMainWndHost, public ILiveCommandsHost
 {
@@ -123,6 +136,58 @@ public:
 
 private:
     ILiveCommandsHost& m_to;
+};
+
+// Whether a button shows the skin's 48-pixel picture `entry`.
+inline bool Shows48(const QPushButton* button, int entry)
+{
+    const QPixmap expected = PageSkin::At(pSkinManager->m_listIcons48, entry);
+    return button->icon().pixmap(expected.size()).toImage() == expected.toImage();
+}
+
+// The window shown on a show with one current page "P", its hosts recording.
+class LiveCommandsWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UseTestSkin(1);
+        page = show.AddPage(QStringLiteral("P"));
+        show.curPage = page;
+        wnd = std::make_unique<CLiveCommandsWnd>(show, std::make_unique<CLiveHostForward>(host), nullptr);
+        wnd->resize(1100, 420);
+        wnd->show();
+        host.Take();
+    }
+    void TearDown() override { wnd.reset(); }
+
+    QPushButton* LiveButton(int i) const { return wnd->GetLiveButtonsWnd()->GetButton(i); }
+    void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // A scene of the page with one step, so that it can play.
+    CScene* AddScene(const QString& name, bool playing)
+    {
+        CScene* scene = AddPageScene(page, {}, false);
+        scene->name = name;
+        CSceneKit::AddStep(*scene, {});
+        scene->UpdateLen();
+        if (playing) {
+            EXPECT_TRUE(page->StartPlaying(scene, -1, -1, false, false, true));
+        }
+        return scene;
+    }
+    QStringList PlayingNames() const
+    {
+        QStringList names;
+        for (const CPlayScene* play : page->playingScenes)
+            names << (play->scene ? play->scene->name : QString());
+        return names;
+    }
+
+    CTestShow testShow;
+    CShow& show = testShow.show;
+    CPage* page = nullptr;
+    CLiveRecordingHost host;
+    std::unique_ptr<CLiveCommandsWnd> wnd;
 };
 
 #endif
