@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang into build-fuzz/, makes their seeds with the project's
 # own writers, and runs one target inside a network namespace with only loopback:
 #   bash scripts/fuzz.sh <target> [seconds]   target: document project profile triggers
-#                                             artnet frame settings (default 60 s)
+#                                             artnet frame settings orbena (default 60 s)
 # Findings (crash-*, leak-*, timeout-*) land in build-fuzz/findings/<target>/.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

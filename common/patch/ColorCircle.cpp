@@ -1,11 +1,8 @@
 #include "patch/ColorCircle.h"
 
 #include <QDrag>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <cmath>
 
 #include "frame/OBColor.h"
 #include "patch/ColorPicker.h"
@@ -14,7 +11,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kWheelPicture = 20;  // "ColorPicker/ColorPicker.png"
 
 } // namespace
@@ -22,8 +18,6 @@ constexpr int kWheelPicture = 20;  // "ColorPicker/ColorPicker.png"
 CColorCircle::CColorCircle(bool bDrag, bool bWhiteDisplay, QWidget* pParent)
     : QWidget(pParent),
       m_iTrackMode(0),
-      m_iRadius(80),
-      m_iMarkerInset(pSkinManager ? pSkinManager->m_iWheelMargin : 5),
       m_ucWhite(0),
       m_bDrag(bDrag),
       m_bWhiteDisplay(bWhiteDisplay),
@@ -33,6 +27,7 @@ CColorCircle::CColorCircle(bool bDrag, bool bWhiteDisplay, QWidget* pParent)
       m_hsv{0, 0, 255},
       m_pPicker(qobject_cast<CColorPicker*>(pParent))
 {
+    m_layout.margin = pSkinManager ? pSkinManager->m_iWheelMargin : 5;
     dragRunner = [](QDrag* drag) { return drag->exec(Qt::MoveAction); };
     setMinimumSize(180, 180);
     UpdateRects();
@@ -79,54 +74,37 @@ void CColorCircle::SetWhiteLevel(unsigned char w)
 
 void CColorCircle::UpdateRects()
 {
-    const int r = m_iRadius;
-    const int left = width() / 2 - r - 15;
-    const int top = height() / 2 - r;
-    m_ptCenter = QPoint(left + r, height() / 2);
-    m_rcCircle = QRect(QPoint(left, top), QPoint(left + 2 * r + 29, top + 2 * r - 1));
-    m_rcColor = QRect(QPoint(left + 2 * r + 4, top), QPoint(left + 2 * r + 33, top + 29));
-    m_rcBright = QRect(QPoint(left + 2 * r + 9, top + 39), QPoint(left + 2 * r + 28, top + 2 * r - 2));
+    m_layout.Layout(width(), height());
     ComputeRects();
 }
 
 void CColorCircle::ComputeRects()
 {
-    m_ptMarker = PtFromAngle(m_hsv.h, m_hsv.s, m_iRadius, m_iMarkerInset, m_ptCenter);
-    const int barHeight = m_rcBright.bottom() - m_rcBright.top() + 1;
-    const int y = m_rcBright.bottom() - static_cast<int>(m_hsv.v / 255.0 * barHeight);
-    m_rcBrightMarker = QRect(QPoint(m_rcBright.left(), y - 3), QPoint(m_rcBright.right(), y + 4));
+    m_layout.Place(m_hsv);
 }
 
 bool CColorCircle::InCircle(const QPoint& pt) const
 {
-    return Distance(pt, m_ptCenter) <= m_iRadius;
+    return m_layout.InCircle(pt);
 }
 
 bool CColorCircle::InBright(const QPoint& pt) const
 {
-    return m_rcBright.contains(pt);
+    return m_layout.InBright(pt);
 }
 
 bool CColorCircle::InClrRect(const QPoint& pt) const
 {
-    return m_rcColor.contains(pt);
+    return m_layout.swatch.contains(pt);
 }
 
 void CColorCircle::TrackPoint(QPoint pt)
 {
     if (m_iTrackMode == 1) {
-        int hue = static_cast<int>(AngleFromPoint(pt, m_ptCenter) * 180 / kPi);
-        if (hue < 0)
-            hue += 360;
-        m_hsv.h = hue;
-        m_hsv.s = qMin(255, static_cast<int>(Distance(pt, m_ptCenter) * 255.0 / m_iRadius));
-        // A hue picked on black would not show.
-        if (m_hsv.v == 0)
-            m_hsv.v = 255;
+        m_layout.TrackWheel(pt, m_hsv);
         ApplyHSV();
     } else if (m_iTrackMode == 2) {
-        const int barHeight = m_rcBright.bottom() - m_rcBright.top() + 1;
-        m_hsv.v = qBound(0, (m_rcBright.bottom() - pt.y()) * 255 / barHeight, 255);
+        m_hsv.v = m_layout.ValueAt(pt);
         ApplyHSV();
     } else if (m_iTrackMode == 3) {
         if (m_bDrag)
@@ -154,23 +132,9 @@ void CColorCircle::StartDrag()
 void CColorCircle::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (pSkinManager)
-        painter.drawPixmap(m_rcCircle.topLeft(), pSkinManager->m_listPictures.value(kWheelPicture));
-
     const RGBColor shown = m_bWhiteDisplay ? WhiteBlended(m_rgb, m_ucWhite) : m_rgb;
-    painter.fillRect(m_rcColor, QColor(shown.r, shown.g, shown.b));
-    painter.drawRect(m_rcColor.adjusted(0, 0, -1, -1));
-
-    const RGBColor full = HSVColor{m_hsv.h, m_hsv.s, 255}.toRGB();
-    QLinearGradient gradient(m_rcBright.topLeft(), m_rcBright.bottomRight());
-    gradient.setColorAt(0, QColor(full.r, full.g, full.b));
-    gradient.setColorAt(1, Qt::black);
-    painter.fillRect(m_rcBright, gradient);
-    painter.drawRect(m_rcBright.adjusted(0, 0, -1, -1));
-    painter.drawRect(m_rcBrightMarker.adjusted(0, 0, -1, -1));
-
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.drawEllipse(QRect(m_ptMarker - QPoint(4, 4), m_ptMarker + QPoint(3, 3)));
+    m_layout.Paint(painter, pSkinManager ? pSkinManager->m_listPictures.value(kWheelPicture) : QPixmap(),
+                   QColor(shown.r, shown.g, shown.b), m_hsv);
 }
 
 void CColorCircle::resizeEvent(QResizeEvent*)
@@ -182,19 +146,10 @@ void CColorCircle::mousePressEvent(QMouseEvent* event)
 {
     m_bPressed = true;
     // A press outside the wheel area must not let the moves resume the last press's tracking.
-    m_iTrackMode = 0;
     const QPoint pt = event->pos();
-    if (!m_rcCircle.contains(pt))
-        return;
-    if (InCircle(pt))
-        m_iTrackMode = 1;
-    else if (InBright(pt))
-        m_iTrackMode = 2;
-    else if (InClrRect(pt))
-        m_iTrackMode = 3;
-    else
-        return;
-    TrackPoint(pt);
+    m_iTrackMode = m_layout.TrackModeAt(pt);
+    if (m_iTrackMode != CColorWheelLayout::TRACK_NONE)
+        TrackPoint(pt);
 }
 
 void CColorCircle::mouseMoveEvent(QMouseEvent* event)

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "frame/OBColorConv.h"
+#include "widgets/ColorWheelLayout.h"
 
 class COBColor;
 class CColorPicker;
@@ -46,13 +47,13 @@ public:
     bool InClrRect(const QPoint& pt) const;
     void TrackPoint(QPoint pt);
 
-    QPoint GetCenter() const { return m_ptCenter; }
-    QPoint GetMarker() const { return m_ptMarker; }
-    QRect GetCircleRect() const { return m_rcCircle; }
-    QRect GetColorRect() const { return m_rcColor; }
-    QRect GetBrightRect() const { return m_rcBright; }
-    QRect GetBrightMarker() const { return m_rcBrightMarker; }
-    int GetRadius() const { return m_iRadius; }
+    QPoint GetCenter() const { return m_layout.centre; }
+    QPoint GetMarker() const { return m_layout.marker; }
+    QRect GetCircleRect() const { return m_layout.circle; }
+    QRect GetColorRect() const { return m_layout.swatch; }
+    QRect GetBrightRect() const { return m_layout.bar; }
+    QRect GetBrightMarker() const { return m_layout.barMarker; }
+    int GetRadius() const { return m_layout.radius; }
 
     // Runs a drag of the colour; tests replace it to see the drag without a drag loop.
     std::function<Qt::DropAction(QDrag*)> dragRunner;
@@ -69,19 +70,12 @@ private:
     void StartDrag();
 
     int m_iTrackMode;  // 0 none, 1 wheel, 2 brightness bar, 3 swatch
-    int m_iRadius;
-    int m_iMarkerInset;
     unsigned char m_ucWhite;
     bool m_bDrag;
     bool m_bWhiteDisplay;
     bool m_bPressed;
     bool m_bUpdate;  // a set is running; its own slider moves must not set the wheel again
-    QPoint m_ptCenter;
-    QPoint m_ptMarker;
-    QRect m_rcCircle;
-    QRect m_rcColor;
-    QRect m_rcBright;
-    QRect m_rcBrightMarker;
+    CColorWheelLayout m_layout;
     RGBColor m_rgb;
     HSVColor m_hsv;
     CColorPicker* m_pPicker;

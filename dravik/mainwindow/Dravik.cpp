@@ -18,6 +18,7 @@
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "frame/ShowQuery.h"
+#include "show/ShowPatchQuery.h"
 #include "mainwindow/DravikKeys.h"
 #include "widgets/ImportDlgAdapter.h"
 #include "mainwindow/SoundMenuWnd.h"
@@ -40,6 +41,8 @@
 #include "widgets/VTabsWnd.h"
 
 namespace {
+
+std::unique_ptr<CShowPatchQuery> s_patchQuery;
 
 // A MIDI library error, shown as it comes.
 void ShowMidiError(QWidget* parent, const QString& title, const QString& text)
@@ -101,6 +104,9 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
     pMainWndHost = this;
     pShow = &show;
     pShowQuery = &show;
+    // One main window per program: its show's patch query lives as long as it does.
+    s_patchQuery = std::make_unique<CShowPatchQuery>(show);
+    pShowPatchQuery = s_patchQuery.get();
     pIniFile = &iniFile;
     pSkinManager = &skinManager;
     pDeviceManager = &deviceManager;
@@ -182,6 +188,9 @@ Dravik::~Dravik()
         pShow = nullptr;
     if (pShowQuery == &show)
         pShowQuery = nullptr;
+    if (s_patchQuery && pShowPatchQuery == s_patchQuery.get())
+        pShowPatchQuery = nullptr;
+    s_patchQuery.reset();
     if (pIniFile == &iniFile)
         pIniFile = nullptr;
     if (pSkinManager == &skinManager)

@@ -31,6 +31,14 @@ public:
     virtual void SetWheelColor(const COBColor& color) = 0;
     // True when the control shows a white channel.
     virtual bool HasWhite() const = 0;
+    // The control's colour model; an editor converts the picker's colours by it.
+    virtual obColorType GetColorType() const = 0;
+    // The whole-colour flag the effect editor host clears; a plain flag, off at first.
+    void SetWholeColor(bool bWhole) { m_bWholeColor = bWhole; }
+    bool IsWholeColor() const { return m_bWholeColor; }
+
+private:
+    bool m_bWholeColor = false;
 
 signals:
     void wModeChanged(eWChanMode mode);

@@ -6,6 +6,7 @@
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/OrbenaFile.h"
 #include "fixtures/OrbenaRecords.h"
+#include "fixtures/StepData.h"
 #include "playback/FixtureLevels.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"
@@ -16,7 +17,7 @@
 using namespace ShowFile;
 
 namespace {
-enum { CHANNELS = 512, RAW_CHANNEL_ID = -1 };
+enum { CHANNELS = 512 };
 const QString kBadFormat = QStringLiteral("Bad file format.");
 }
 
@@ -180,29 +181,18 @@ void CShow::ReadOrbenaStep(COrbenaFile& file, CScene* scene, CStep* step, bool& 
     file.GetParam(QStringLiteral("OBFade"), step->fadeTime);
     file.GetParam(QStringLiteral("OBWait"), step->waitTime);
 
-    ForEachChild(file, element.firstChildElement(QStringLiteral("OBStepFixts")), QStringLiteral("OBStepFixt"),
-                 [&](const QDomElement&) {
-                     int id = 0;
-                     QString text;
-                     if (!file.GetParam(QStringLiteral("OBId"), id) || !file.GetParam(QStringLiteral("OBDmxBuffer"), text))
-                         return;
-                     CFixture* fixture = nullptr;
-                     if (id == RAW_CHANNEL_ID) {
-                         int universe = 0;
-                         int address = 0;
-                         if (!file.GetParam(QStringLiteral("OBUniverse"), universe)
-                             || !file.GetParam(QStringLiteral("OBAddress"), address))
-                             return;
-                         fixture = GetVirtualFixture(universe, address);
-                     } else if (globalGroup) {
-                         fixture = globalGroup->GetFixtureFromID(id + (import ? IMPORT_ID_OFFSET : 0));
-                     }
-                     // A fixture listed twice keeps its first record.
-                     if (!fixture || step->GetFixtLevels(fixture))
-                         return;
-                     QByteArray bytes;
-                     COBFile::ReadDmxBuffer(bytes, text);
-                     step->AddRecord(fixture, bytes);
-                 });
+    const auto resolve = [&](const StepData::SEntry& entry) -> CFixture* {
+        if (entry.IsRawChannel())
+            return GetVirtualFixture(entry.universe, entry.channel);
+        return globalGroup ? globalGroup->GetFixtureFromID(entry.id + (import ? IMPORT_ID_OFFSET : 0)) : nullptr;
+    };
+    // A fixture listed twice keeps its first record.
+    const auto add = [step](CFixture* fixture, const QByteArray& bytes) {
+        if (step->GetFixtLevels(fixture))
+            return false;
+        step->AddRecord(fixture, bytes);
+        return true;
+    };
+    StepData::CReader::ReadOlderLayout(file, element, resolve, add);
     file.SetCurrent(element);
 }

@@ -23,6 +23,9 @@ class CFixtureProfile;
 class CMatrix;
 class COBChannel;
 class COrbenaFile;
+namespace StepData {
+class CReader;
+}
 class IPlanItem;
 
 namespace orbena {
@@ -150,7 +153,14 @@ public:
     CFixture* ReadFixture(COrbenaFile& file, CFixtureProfile* profile);
     void ReadGroups(COrbenaFile& file);
     void WriteScenes(COrbenaFile& file, bool programs);
+    // `area` -1 for a program.
+    void WriteScene(COrbenaFile& file, CScene* scene, int area, bool program);
+    // `ids`: the id list carried from the scene's step before.
+    void WriteStep(COrbenaFile& file, const CStep* step, QList<int>& ids);
     void ReadScenes(COrbenaFile& file, bool programs, bool import);
+    // Reads the current "OBScene" and adds it to its area or to the programs.
+    void ReadScene(COrbenaFile& file, bool program, bool import);
+    void ReadStep(COrbenaFile& file, CScene* scene, CStep* step, StepData::CReader& ids, bool import);
     // Adds the patch alone, or the scenes and programs, of another project.
     void Import(const QString& path, bool patchOnly);
     void ImportPatch();

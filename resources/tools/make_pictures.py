@@ -849,6 +849,11 @@ GLYPHS = {
     ("Icons_16x16", 47): g_offset, ("Icons_16x16", 48): g_precision(True),
     ("Icons_16x16", 49): g_precision(False), ("Icons_16x16", 137): g_bits16(True),
     ("Icons_16x16", 138): g_bits16(False),
+    # The colour control's paint tools (32 pixels, shown at 20): pen, pick, fill, picture
+    # import, circle, line, rectangle.
+    ("Icons_32x32", 61): g_pen, ("Icons_32x32", 62): g_pick, ("Icons_32x32", 63): g_fill,
+    ("Icons_32x32", 64): g_draw_type("picture"), ("Icons_32x32", 65): g_shape("circle"),
+    ("Icons_32x32", 66): g_shape("line"), ("Icons_32x32", 67): g_shape("rect"),
     # Custom channels of a show: master (dimmer, speed and DMX are drawn from SVG).
     ("Icons_16x16", 128): g_label("M", lambda t: t.accent),
     ("Icons_24x24", 60): g_plus, ("Icons_24x24", 61): g_minus,

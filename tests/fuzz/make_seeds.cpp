@@ -7,6 +7,13 @@
 #include <QTextStream>
 
 #include "devices/DeviceManager.h"
+#include "engine/FixtureLevels.h"
+#include "engine/Scene.h"
+#include "engine/Show.h"
+#include "engine/Step.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "frame/OBOem.h"
 #include "fixtures/OBFile.h"
 #include "fixtures/OBProfile.h"
 #include "frame/IniFile.h"
@@ -86,6 +93,41 @@ int main(int argc, char** argv)
     show.SaveTriggers(dir.filePath(QStringLiteral("show.xkt")), message);
     Seed(QStringLiteral("triggers"), QStringLiteral("triggers"), ReadAll(dir.filePath(QStringLiteral("show.xkt"))));
     pShow = nullptr;
+
+    // An Orbena project: a 16-bit fixture, a raw channel, two steps sharing their id list,
+    // a program.
+    {
+        SetSoftwareType(SOFT_ORBENA);
+        orbena::CShow orbenaShow;
+        orbena::pShow = &orbenaShow;
+        orbenaShow.InitDmxArrays(4);
+        auto* rgb = new CFixtureProfile();
+        rgb->path = QStringLiteral("Rgb.vp1");
+        for (obChannelType type : {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE})
+            AddTestChannel(rgb->modes[0], type, {}, true);
+        rgb->Update();
+        orbenaShow.profiles.append(rgb);
+        CFixture* fixture = orbenaShow.AddFixture(10, 0, 1, -1, QStringLiteral("Rgb.1"), rgb, false, false, nullptr);
+        orbenaShow.UpdateShow(true);
+        orbena::CScene* scene = orbenaShow.AddScene(0, 0, QStringLiteral("Scene"));
+        for (int s = 0; s < 2; ++s) {
+            auto* step = new orbena::CStep(scene, false);
+            auto* record = new orbena::CFixtureLevels(fixture, scene, false, false);
+            record->levels.assign(record->levels.size(), static_cast<unsigned char>(40 * (s + 1)));
+            step->fixtLevels.append(record);
+            auto* raw = new orbena::CFixtureLevels(orbenaShow.GetVirtualFixture(1, 5), scene, false, false);
+            raw->levels[0] = 200;
+            step->fixtLevels.append(raw);
+            scene->steps.append(step);
+        }
+        orbena::CScene* program = orbenaShow.AddProgram(0, QStringLiteral("Program"));
+        program->activChannels[0][10] = 1;
+        program->steps.append(new orbena::CStep(program, false));
+        orbenaShow.Save(dir.filePath(QStringLiteral("show.xk2")), message);
+        Seed(QStringLiteral("orbena"), QStringLiteral("show"), ReadAll(dir.filePath(QStringLiteral("show.xk2"))));
+        orbena::pShow = nullptr;
+        SetSoftwareType(SOFT_DRAVIK);
+    }
 
     // Art-Net: a poll, a poll reply's start and a DMX packet.
     const QByteArray id("Art-Net\0", 8);

@@ -7,6 +7,7 @@
 #include "devices/DmxThread.h"
 #include "fixtures/Fixture.h"
 #include "frame/IniFile.h"
+#include "frame/ShowPatchQuery.h"
 #include "frame/ShowQuery.h"
 #include "pages/PagesWnd.h"
 #include "show/Page.h"
@@ -109,6 +110,8 @@ TEST_F(DravikStartTest, SharedControlsAskTheShow)
     EXPECT_EQ(pShowQuery, &w.show);
     w.show.AddMask(QStringLiteral("Front"));
     EXPECT_EQ(pShowQuery->GetMaskCount(), 1);
+    ASSERT_NE(pShowPatchQuery, nullptr);
+    EXPECT_EQ(pShowPatchQuery->GetNbUniverses(), w.show.GetNbUniverses());
 
     // A scene in the editor: a press on "Off" turns the preset on rather than live.
     w.show.editScene = w.show.AddScene(QStringLiteral("Edited"), false);
@@ -121,6 +124,7 @@ TEST_F(DravikStartTest, SharedControlsAskTheShow)
 
     window.reset();
     EXPECT_EQ(pShowQuery, nullptr);
+    EXPECT_EQ(pShowPatchQuery, nullptr);
 }
 
 // A fixture's show setter reaches the live layer, and the tick hands the composed universe

@@ -19,10 +19,12 @@ public:
     }
     void SetWheelColor(const COBColor& color) override { wheel.append(color); }
     bool HasWhite() const override { return white; }
+    obColorType GetColorType() const override { return colorType; }
 
     ePaintToolType tool = PAINT_NONE;
     ePaintToolType lastTool = PAINT_NONE;
     bool white = false;
+    obColorType colorType = COLOR_RGB;
     QList<ePaintToolType> selected;  // every SelectPaintTool
     QList<COBColor> wheel;           // every colour the wheel was given
 };

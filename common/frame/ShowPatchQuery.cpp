@@ -1,0 +1,3 @@
+#include "frame/ShowPatchQuery.h"
+
+IShowPatchQuery* pShowPatchQuery = nullptr;

@@ -1,0 +1,228 @@
+#include "presets/ColorCircleCtrl.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "widgets/SkinManager.h"
+
+namespace {
+
+enum { kBigPicture = 20, kSmallPicture = 21 };  // "ColorPicker/ColorPicker(Small).png"
+
+} // namespace
+
+CColorCircleCtrl::CColorCircleCtrl(obColorType, bool bWhite, eWChanMode eWMode, QWidget* pParent)
+    : QWidget(pParent), m_bWhite(bWhite), m_eWMode(eWMode), m_pOwner(dynamic_cast<IColorWheelOwner*>(pParent))
+{
+    SetSize(false);
+}
+
+void CColorCircleCtrl::SetSize(bool bSmall)
+{
+    m_bSmall = bSmall;
+    m_layout.radius = bSmall ? 50 : 80;
+    if (pSkinManager)
+        m_layout.margin = bSmall ? pSkinManager->m_iSmallWheelMargin : pSkinManager->m_iWheelMargin;
+    setMinimumSize(bSmall ? QSize(140, 120) : QSize(200, 180));
+    UpdateRects();
+    update();
+}
+
+void CColorCircleCtrl::UpdateRects()
+{
+    m_layout.Layout(width(), height());
+    if (m_bLockedLook)
+        m_layout.PlaceNeutral();
+    ComputeRects();
+}
+
+void CColorCircleCtrl::ComputeRects()
+{
+    if (!m_bLockedLook)
+        m_layout.Place(m_hsv);
+}
+
+void CColorCircleCtrl::resizeEvent(QResizeEvent*)
+{
+    UpdateRects();
+}
+
+void CColorCircleCtrl::FromRGB()
+{
+    m_hsv = m_rgb.toHSV();
+    UpdateWChan();
+    ComputeRects();
+    update();
+}
+
+void CColorCircleCtrl::SetRed(unsigned char value)
+{
+    if (m_bPressed)
+        return;
+    m_rgb.r = value;
+    FromRGB();
+}
+
+void CColorCircleCtrl::SetGreen(unsigned char value)
+{
+    if (m_bPressed)
+        return;
+    m_rgb.g = value;
+    FromRGB();
+}
+
+void CColorCircleCtrl::SetBlue(unsigned char value)
+{
+    if (m_bPressed)
+        return;
+    m_rgb.b = value;
+    FromRGB();
+}
+
+void CColorCircleCtrl::SetWhite(unsigned char value)
+{
+    if (m_bPressed)
+        return;
+    m_ucWhite = value;
+    update();
+}
+
+void CColorCircleCtrl::SetHue(int value)
+{
+    m_hsv.h = value;
+    m_rgb = m_hsv.toRGB();
+    ComputeRects();
+    update();
+}
+
+void CColorCircleCtrl::SetSaturation(int value)
+{
+    m_hsv.s = value;
+    m_rgb = m_hsv.toRGB();
+    ComputeRects();
+    update();
+}
+
+void CColorCircleCtrl::SetValue(int value)
+{
+    m_hsv.v = value;
+    m_rgb = m_hsv.toRGB();
+    ComputeRects();
+    update();
+}
+
+void CColorCircleCtrl::SetColor(const QColor& color, bool bEchoOnly)
+{
+    m_rgb = {color.red(), color.green(), color.blue()};
+    m_hsv = m_rgb.toHSV();
+    SetRGBValues(bEchoOnly);
+    ComputeRects();
+    update();
+}
+
+void CColorCircleCtrl::SetOBColor(const COBColor& color, bool bEchoOnly)
+{
+    m_ucWhite = color.w;
+    SetColor(QColor(color.r, color.g, color.b), bEchoOnly);
+}
+
+QColor CColorCircleCtrl::GetColor() const
+{
+    return QColor(m_rgb.r, m_rgb.g, m_rgb.b);
+}
+
+COBColor CColorCircleCtrl::GetOBColor() const
+{
+    COBColor color;
+    color.r = static_cast<unsigned char>(m_rgb.r);
+    color.g = static_cast<unsigned char>(m_rgb.g);
+    color.b = static_cast<unsigned char>(m_rgb.b);
+    color.w = m_ucWhite;
+    return color;
+}
+
+void CColorCircleCtrl::UpdateWChan()
+{
+    if (m_bLock[3])
+        m_ucWhite = 0;
+    else if (m_bWhite && m_eWMode != WCHAN_MANUAL)
+        m_ucWhite = GetWhiteValue(static_cast<unsigned char>(m_rgb.r), static_cast<unsigned char>(m_rgb.g),
+                                  static_cast<unsigned char>(m_rgb.b), m_eWMode);
+}
+
+void CColorCircleCtrl::SetRGBValues(bool bEchoOnly)
+{
+    if (m_bLock[0])
+        m_rgb.r = 0;
+    if (m_bLock[1])
+        m_rgb.g = 0;
+    if (m_bLock[2])
+        m_rgb.b = 0;
+    UpdateWChan();
+    if (m_pOwner)
+        m_pOwner->SetColorValue(static_cast<unsigned char>(m_rgb.r), static_cast<unsigned char>(m_rgb.g),
+                                static_cast<unsigned char>(m_rgb.b), m_ucWhite, bEchoOnly);
+}
+
+void CColorCircleCtrl::Lock(int i, bool bLock)
+{
+    m_bLock[i] = bLock;
+    if (bLock) {
+        setEnabled(false);
+        if (!m_bLockedLook) {
+            m_bLockedLook = true;
+            m_layout.PlaceNeutral();
+        }
+    } else if (!m_bLock[0] && !m_bLock[1] && !m_bLock[2] && !m_bLock[3]) {
+        setEnabled(true);
+        m_bLockedLook = false;
+    }
+    update();
+}
+
+void CColorCircleCtrl::mousePressEvent(QMouseEvent* event)
+{
+    m_bPressed = true;
+    // The swatch tracks nothing here: this wheel's colour is not dragged out.
+    const QPoint pt = event->localPos().toPoint();
+    m_iTrackMode = m_layout.TrackModeAt(pt);
+    if (m_iTrackMode == CColorWheelLayout::TRACK_SWATCH)
+        m_iTrackMode = CColorWheelLayout::TRACK_NONE;
+    if (m_iTrackMode != CColorWheelLayout::TRACK_NONE)
+        TrackPoint(pt);
+}
+
+void CColorCircleCtrl::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_bPressed && m_iTrackMode != 0)
+        TrackPoint(event->localPos().toPoint());
+}
+
+void CColorCircleCtrl::mouseReleaseEvent(QMouseEvent*)
+{
+    m_bPressed = false;
+}
+
+void CColorCircleCtrl::TrackPoint(const QPoint& pt)
+{
+    if (m_iTrackMode == 1)
+        m_layout.TrackWheel(pt, m_hsv);
+    else if (m_iTrackMode == 2)
+        m_hsv.v = m_layout.ValueAt(pt);
+    if (m_iTrackMode == 1 || m_iTrackMode == 2) {
+        m_rgb = m_hsv.toRGB();
+        SetRGBValues(false);
+        ComputeRects();
+    }
+    update();
+}
+
+void CColorCircleCtrl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const RGBColor shown = m_bWhite ? WhiteBlended(m_rgb, m_ucWhite) : m_rgb;
+    const QPixmap picture =
+        pSkinManager ? pSkinManager->m_listPictures.value(m_bSmall ? kSmallPicture : kBigPicture) : QPixmap();
+    m_layout.Paint(painter, picture, QColor(shown.r, shown.g, shown.b), m_hsv);
+}
