@@ -13,6 +13,7 @@ class CAssignIdsDlg;
 class CCustomToolBar;
 class CEffect;
 class CFixture;
+class CMatrix;
 class CFixtureItem;
 class CFixturesPosDlg;
 class CFixturesView;
@@ -178,6 +179,15 @@ private:
     // The draw type of the last selected fixture (its matrix's with `bMatrix`), -1 without.
     int CurrentDrawType(bool bMatrix) const;
     void SetModified();
+    // Removal (FixturesWndRemove.cpp): the two halves of DelFixtures, the refusal's warning,
+    // and dropping one fixture's or matrix's plan item.
+    void RemoveFixturesFromGroup();
+    bool RemoveFixturesFromShow();
+    void ShowPlayingWarning();
+    void DropFixtureItem(CFixture* fixture);
+    void DropMatrixItem(CMatrix* matrix);
+    // The levels the ID dialog lit are cleared and its place kept for the run.
+    void CloseAssignIdsDlg();
     CGroup* CurGroup() const;
     int CurGroupIndex() const;
 

@@ -13,7 +13,9 @@
 #include "show/TimeBlock.h"
 
 class CCustomToolBar;
+class CDravikIniFile;
 class CHMSMsTimeEdit;
+class COBTrigger;
 class COBTabsWnd;
 class CShow;
 class CTimeLineCtrl;
@@ -26,6 +28,7 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class QSplitter;
+class QTimer;
 class QToolButton;
 
 // The time-line window: a tab bar of time lines, the transport, block and marker tool bars,
@@ -58,12 +61,22 @@ public:
     void DelMarkers() override;
     void DelEvent() override {}
     void OnTimeCode(int ms) override;
-    void StartMTCOut() override {}
+    void StartMTCOut() override;
 
     // ITriggerTarget.
     void Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
                  int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232, unsigned char ucButton,
                  unsigned char ucRemote, unsigned char ucContact, bool bContact, bool bRelease) override;
+
+    // The tick: the elapsed ms of the main window's clock (`bMtc` false) or a received time
+    // code position (`bMtc` true).
+    void OnTimer(int ms, bool bMtc);
+    void StopMTCOut();
+    void UpdatePlayStopIcon();
+    int GetPlayTime() const { return m_iPlayTime; }
+    int GetEndTime() const { return m_iEndTime; }
+    // The time-code timer's period in ms, 0 while it does not run.
+    int MTCInterval() const;
 
     void UpdateShow();
     void GetCurTabZoom();
@@ -86,9 +99,10 @@ public:
     CTimeScaleHeader* scaleHeader() const { return m_pScaleHeader; }
     COBTabsWnd* tabs() const { return m_pTabsWnd; }
 
-    // Transport state (the transport drives it).
-    bool m_bPlaying = false;
+    // Transport state.
+    bool m_bPlaying = false;            // also while paused
     bool m_bPaused = false;
+    int m_iPlayIcon = 40;               // the play/stop button's cell of the 24-pixel sheet
 
     // Play options of the tab shown.
     bool m_bPlayLen = false;
@@ -127,11 +141,13 @@ public:
 
 public slots:
     // Transport, undo, event list, triggers and editing commands.
-    void Play() {}
-    void PlayStop() {}
-    void Record() {}
-    void Pause() {}
-    void PausePlaying() {}
+    void Play();
+    void PlayStop();
+    void Record();
+    void Pause();
+    void PausePlaying();
+    void PausePlayingMarker();
+    void SetPause(bool pause);
     void PrevPage() {}
     void NextPage() {}
     void Undo() {}
@@ -144,10 +160,10 @@ public slots:
     void RemoveBlock() {}
     void ColorBlock() {}
     void AddMarker() {}
-    void GoMarker() {}
+    void GoMarker();
     void RemoveMarker() {}
-    void PrevMarker() {}
-    void NextMarker() {}
+    void PrevMarker();
+    void NextMarker();
     void OnTimeLineLockMarkerOpt() {}
     void OnTimeLineMoveMarkerOpt() {}
     void TriggerMarker() {}
@@ -155,8 +171,9 @@ public slots:
     void RenameMarker() {}
     void OnMarkerAdded() {}
     void OnMarkerOrder() {}
-    void OnCurPosLock() {}
-    void OnCurPosUnlock() {}
+    void OnCurPosLock();
+    void OnCurPosUnlock();
+    void OnMTCTimer();
     void OnMusicSoundChanged() {}
     void OnMusicWaveChanged() {}
     void OnVideoSoundChanged() {}
@@ -188,6 +205,20 @@ private:
     void AddPanelRow(QWidget* panel, int row, QLabel* label, QWidget* field);
     void UpdateOptionsMenu();
     void SetModified();
+    // Transport helpers: the settings (null in a program without them), one of the five
+    // time-line triggers, the enabling of the widgets as playback starts, stops or pauses.
+    static CDravikIniFile* Settings();
+    static COBTrigger& PlayTrigger();
+    static COBTrigger& StopTrigger();
+    static COBTrigger& GoTrigger();
+    static COBTrigger& PrevTrigger();
+    static COBTrigger& NextTrigger();
+    static bool MtcIn();
+    void EnableEditing(bool enable);
+    void UpdateUndoButtons();
+    void ShowEventsPlaying(bool playing);
+    void ShowEventsPaused(bool paused);
+    void StepMarker(bool next);
 
     CShow& m_show;
     std::unique_ptr<ITimeLineHost> m_host;
@@ -198,6 +229,14 @@ private:
     CTimeScaleHeader* m_pScaleHeader = nullptr;
     CTimeLineHeader* m_pLineHeader = nullptr;
     bool m_bEditMode = false;
+    int m_iPlayTime = 0;
+    int m_iEndTime = 0;
+    bool m_bPausedBeforeDrag = false;
+    bool m_bGoMarker = false;           // Go(CTimeMarker*) is selecting its marker
+    bool m_bBusy = false;               // the window sets its own widgets
+    QTimer* m_pMTCTimer = nullptr;
+    int m_iUndoIndex = -1;
+    int m_nUndoPoints = 0;
     int m_shownTab = 0;                 // the show's tab whose markers the ruler holds
     QString m_importFolder = QStringLiteral("Projects");
 };

@@ -20,20 +20,6 @@ QList<CTimeMarker*> CTimeLineWnd::GetMarkers() const
     return m_pTimeScale->GetMarkers();
 }
 
-void CTimeLineWnd::Go(int time)
-{
-    Q_UNUSED(time);
-}
-
-void CTimeLineWnd::Go(CTimeMarker* marker)
-{
-    Q_UNUSED(marker);
-}
-
-void CTimeLineWnd::Stop()
-{
-}
-
 void CTimeLineWnd::CheckMoveLock(bool unlock)
 {
     Q_UNUSED(unlock);
@@ -50,11 +36,6 @@ void CTimeLineWnd::DelMarkers()
 {
     if (MainWndHost().EnableAction(EA_TIMELINE_EDIT))
         m_pTimeScale->RemoveSelected();
-}
-
-void CTimeLineWnd::OnTimeCode(int ms)
-{
-    Q_UNUSED(ms);
 }
 
 void CTimeLineWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
@@ -173,22 +154,6 @@ void CTimeLineWnd::OnZoomChanged(int value)
 void CTimeLineWnd::OnTimeChanged()
 {
     m_pScaleHeader->SetZoom(100 - m_pTimeScale->GetZoomPercent());
-}
-
-void CTimeLineWnd::OnSelMarkerChanged(bool bSelected, bool bMouse)
-{
-    Q_UNUSED(bMouse);
-    if (bSelected)
-        m_pTimeLine->ResetSelection();
-    EnableBlock(false);
-    EnableMarker(bSelected);
-    m_pTimeLine->UpdateBackground();
-}
-
-void CTimeLineWnd::OnCurPosChanged()
-{
-    m_pCurTimeEdit->setTime(m_pTimeScale->GetCurTime());
-    m_pTimeLine->OnCurPosChanged(m_pTimeScale->GetCurTime());
 }
 
 void CTimeLineWnd::OnMarkerChanged(bool bUpdateTime)

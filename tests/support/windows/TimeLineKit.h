@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QMimeData>
 #include <QStringList>
 
 #include <memory>
 
+#include "links/MidiOutManager.h"
 #include "options/DravikIniFile.h"
 #include "playback/Scene.h"
 #include "show/Page.h"
@@ -39,11 +41,63 @@ public:
         return show.ImportTimeLine(path, append);
     }
 
+    void SetRecording(bool on) override { recording = on; }
+    bool IsRecording() const override { return recording; }
+    void ReleaseScenes() override
+    {
+        ++releases;
+        show.ReleasePlayingScenes();
+    }
+    void UpdateOnOffTriggers() override { ++onOffUpdates; }
+
     CShow& show;
     CScene* scene = nullptr;
     CPage* page = nullptr;
     bool editMode = false;
+    bool recording = false;
+    int releases = 0;
+    int onOffUpdates = 0;
     QStringList imports;
+};
+
+// The main window as the transport meets it: the user lock by action class, trigger learn
+// (true: the press goes to the trigger dialog), feedback as "<trigger> on|off" with the
+// trigger named by the test, and a MIDI output on a fake MIDI system.
+class CTransportHost : public IMainWndHost
+{
+public:
+    CTransportHost() : m_pOld(pMainWndHost) { pMainWndHost = this; }
+    ~CTransportHost() override { pMainWndHost = m_pOld; }
+    CTransportHost(const CTransportHost&) = delete;
+    CTransportHost& operator=(const CTransportHost&) = delete;
+
+    bool EnableAction(eEnableAction eAction) override
+    {
+        asked.append(eAction);
+        return !refused.contains(eAction);
+    }
+    bool SetTrigger(COBTrigger& trigger) override
+    {
+        learnt.append(Name(trigger));
+        return learn;
+    }
+    void TriggerOut(COBTrigger& trigger, bool on) override
+    {
+        feedback.append(Name(trigger) + (on ? QStringLiteral(" on") : QStringLiteral(" off")));
+    }
+    CMidiOutManager* GetMidiOut() override { return midiOut; }
+    QString Name(const COBTrigger& trigger) const { return names.value(&trigger, QStringLiteral("?")); }
+
+    QList<eEnableAction> asked;
+    QList<eEnableAction> refused;
+    bool learn = false;
+    QStringList learnt;
+    QStringList feedback;
+    QMap<const COBTrigger*, QString> names;
+    CMidiOutManager* midiOut = nullptr;
+
+private:
+    IMainWndHost* m_pOld;
 };
 
 // The editor's eventPoint signals, in order.
