@@ -31,6 +31,8 @@ class MasksWndTest : public EditSceneTest
 protected:
     CMasksWnd& OpenMasks(CScene* scene)
     {
+        // The mask layer is cleared in the universes the patch uses.
+        show().universeUsed[0] = 1;
         Open(scene);
         editor->SetPagesHost([this]() { return &locking; });
         editor->SetDisplayMode(false);
@@ -90,7 +92,8 @@ TEST_F(MasksWndTest, AddAndRemoveUnderTheLock)
     m.pAddAct->trigger();
     m.pRemoveAct->trigger();
     EXPECT_EQ(show().masks.size(), 4);
-    EXPECT_EQ(locking.log.count("Lock 3"), 2);
+    // Two allowed adds before, then the refused add and remove: every one asked the lock.
+    EXPECT_EQ(locking.log.count("Lock 3"), 4);
 
     locking.allow = true;
     m.pRemoveAct->trigger();
