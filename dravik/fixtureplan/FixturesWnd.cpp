@@ -289,11 +289,8 @@ int CFixturesWnd::CurrentSlot() const
     return index > 0 && CurGroup()->commonPos ? 0 : std::max(index, 0);
 }
 
-// Patching, fixture options and the group triggers come with the patch dialog and the
-// triggers; until then these requests change nothing.
-void CFixturesWnd::AddFixtures() {}
-void CFixturesWnd::OnPatchOk() {}
-void CFixturesWnd::OnPatchCancel() {}
+// Fixture options and the group triggers come with their dialogs and the triggers; until
+// then these requests change nothing.
 void CFixturesWnd::FixtOptions() {}
 void CFixturesWnd::SelectSubGroup(int) {}
 void CFixturesWnd::Trigger(eTriggerType, int, const QString&, int, eMidiCmdType, int, int, int, const QString&,

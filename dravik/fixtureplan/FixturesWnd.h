@@ -14,6 +14,7 @@ class CCustomToolBar;
 class CEffect;
 class CFixture;
 class CMatrix;
+class CPatchTab;
 class CFixtureItem;
 class CFixturesPosDlg;
 class CFixturesView;
@@ -89,6 +90,8 @@ public:
     CFixturesPosDlg* m_pPosDlg = nullptr;
     CAssignIdsDlg* m_pAssignIdsDlg = nullptr;
     QWidget* m_pPatchDlg = nullptr;
+    // The patch dialog's Patch tab: the working patch OK applies.
+    CPatchTab* m_pPatchTab = nullptr;
     CSubGroupWnd* m_pSubGroupWnd = nullptr;
     CSubGroupDlg* m_pSubGroupDlg = nullptr;
     CCustomToolBar* m_pToolBar = nullptr;
@@ -188,6 +191,8 @@ private:
     void DropMatrixItem(CMatrix* matrix);
     // The levels the ID dialog lit are cleared and its place kept for the run.
     void CloseAssignIdsDlg();
+    // The patch dialog's place is kept, the dialog goes and the slot is free again.
+    void ClosePatchDlg();
     CGroup* CurGroup() const;
     int CurGroupIndex() const;
 

@@ -40,7 +40,7 @@ class CPagesWnd;
 class CFixturesWnd;
 class CPresetsStandIn;
 class CCursorsStandIn;
-class CLiveCommandsStandIn;
+class CLiveCommandsWnd;
 class CFadingStandIn;
 class CTimeLineWnd;
 class COptionsDlg;
@@ -346,7 +346,7 @@ public:
     CFixturesWnd* pFixturesWnd = nullptr;
     CPresetsStandIn* pPresetsWnd = nullptr;
     CCursorsStandIn* pDmxChannelsWnd = nullptr;
-    CLiveCommandsStandIn* pLiveCommandsWnd = nullptr;
+    CLiveCommandsWnd* pLiveCommandsWnd = nullptr;
     CFadingStandIn* pFadingWnd = nullptr;
     CTimeLineWnd* pTimeLineWnd = nullptr;
     // The on-demand windows of later issues, null while closed.

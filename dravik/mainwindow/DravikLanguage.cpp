@@ -9,6 +9,7 @@
 #include "fixtureplan/FixturesWnd.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
+#include "live/LiveCommandsWnd.h"
 #include "mainwindow/Dravik.h"
 #include "mainwindow/DravikManuals.h"
 #include "mainwindow/ToolWnd.h"
@@ -16,7 +17,6 @@
 #include "widgets/VTabsWnd.h"
 #include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
-#include "mainwindow/standins/LiveCommandsStandIn.h"
 #include "pages/PagesWnd.h"
 #include "mainwindow/standins/PresetsStandIn.h"
 #include "timeline/TimeLineWnd.h"
@@ -105,9 +105,11 @@ void Dravik::UpdateLanguage()
     if (pFixturesWnd)
         pFixturesWnd->UpdateLanguage();
     for (CStandInWnd* wnd : {static_cast<CStandInWnd*>(pPresetsWnd), static_cast<CStandInWnd*>(pDmxChannelsWnd),
-                             static_cast<CStandInWnd*>(pLiveCommandsWnd), static_cast<CStandInWnd*>(pFadingWnd)})
+                             static_cast<CStandInWnd*>(pFadingWnd)})
         if (wnd)
             wnd->UpdateLanguage();
+    if (pLiveCommandsWnd)
+        pLiveCommandsWnd->UpdateLanguage();
     if (pTimeLineWnd)
         pTimeLineWnd->UpdateLanguage();
     if (pDmxLevelsDlg)

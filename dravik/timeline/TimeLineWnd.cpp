@@ -16,6 +16,7 @@
 #include "frame/OBTranslate.h"
 #include "show/Show.h"
 #include "show/TimeMarker.h"
+#include "timeline/TimeEventWnd.h"
 #include "timeline/TimeLineCtrl.h"
 #include "timeline/TimeLineHeader.h"
 #include "timeline/TimeLineHost.h"
@@ -23,6 +24,8 @@
 #include "timeline/TimeLineWords.h"
 #include "timeline/TimeScaleCtrl.h"
 #include "timeline/TimeScaleHeader.h"
+#include "timeline/TriggerSummary.h"
+#include "timeline/UndoPoint.h"
 #include "widgets/CustomToolBar.h"
 #include "widgets/HMSMsTimeEdit.h"
 #include "widgets/OBTabsWnd.h"
@@ -79,9 +82,9 @@ CTimeLineWnd::CTimeLineWnd(CShow& show, std::unique_ptr<ITimeLineHost> host, QWi
         m_pLineHeader->UpdateRects();
     };
 
-    // The docked event list's place; the list itself joins it later.
-    m_pEventWnd = new QWidget(this);
+    m_pEventWnd = new CTimeEventWnd(false, this);
     m_pEventWnd->hide();
+    ConnectEvents(m_pEventWnd);
 
     BuildToolBars();
 
@@ -140,6 +143,7 @@ CTimeLineWnd::CTimeLineWnd(CShow& show, std::unique_ptr<ITimeLineHost> host, QWi
 
 CTimeLineWnd::~CTimeLineWnd()
 {
+    ReleaseUndo();
     m_link.Remove();
 }
 
@@ -212,10 +216,11 @@ void CTimeLineWnd::BuildToolBars()
     m_pKeepPlayingAct = m_pOptionsMenu->addAction(Icon24(TimeLineSkin::I_KEEP_PLAYING), QString());
     for (QAction* action : {m_pLoopAct, m_pPlayLenAct, m_pPlayFromAct, m_pKeepPlayingAct})
         action->setCheckable(true);
-    connect(m_pLoopAct, &QAction::toggled, this, [this](bool on) { m_bLoop = on; });
-    connect(m_pPlayLenAct, &QAction::toggled, this, [this](bool on) { m_bPlayLen = on; });
-    connect(m_pPlayFromAct, &QAction::toggled, this, [this](bool on) { m_bPlayFrom = on; });
-    connect(m_pKeepPlayingAct, &QAction::toggled, this, [this](bool on) { m_bKeepPlaying = on; });
+    connect(m_pLoopAct, &QAction::triggered, this, [this] { ToggleOption(m_pLoopAct, m_bLoop); });
+    connect(m_pPlayLenAct, &QAction::triggered, this, [this] { ToggleOption(m_pPlayLenAct, m_bPlayLen); });
+    connect(m_pPlayFromAct, &QAction::triggered, this, [this] { ToggleOption(m_pPlayFromAct, m_bPlayFrom); });
+    connect(m_pKeepPlayingAct, &QAction::triggered, this,
+            [this] { ToggleOption(m_pKeepPlayingAct, m_bKeepPlaying); });
     UpdateOptionsMenu();
 
     m_pBlockBar = new CCustomToolBar(false, 70);
@@ -245,8 +250,7 @@ void CTimeLineWnd::BuildToolBars()
     m_pMarkerList = new QComboBox;
     m_pMarkerList->setFixedHeight(18);
     m_pMarkerTimeEdit = new CHMSMsTimeEdit;
-    m_pTriggerSummary = new QWidget;
-    m_pTriggerSummary->setMinimumHeight(18);
+    m_pTriggerSummary = new CTriggerSummary;
     AddPanelRow(markerPanel, 0, AddLabel(markerPanel, TimeLineWords::MARKER), m_pMarkerList);
     AddPanelRow(markerPanel, 1, AddLabel(markerPanel, TimeLineWords::TIME), m_pMarkerTimeEdit);
     AddPanelRow(markerPanel, 2, AddLabel(markerPanel, TimeLineWords::TRIGGERS), m_pTriggerSummary);
@@ -276,6 +280,12 @@ void CTimeLineWnd::BuildToolBars()
     connect(m_pTriggerMarkerBtn, &QToolButton::clicked, this, &CTimeLineWnd::TriggerMarker);
     connect(m_pPauseMarkerBtn, &QToolButton::clicked, this, &CTimeLineWnd::PauseMarker);
     connect(m_pRenameMarkerBtn, &QToolButton::clicked, this, &CTimeLineWnd::RenameMarker);
+    connect(m_pMarkerList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CTimeLineWnd::OnComboMarkerChanged);
+    connect(m_pMarkerTimeEdit, &CHMSMsTimeEdit::timeChanged, this, &CTimeLineWnd::OnMarkerTimeChanged);
+    connect(m_pStartEdit, &CHMSMsTimeEdit::timeChanged, this, &CTimeLineWnd::OnBlockStartChanged);
+    connect(m_pStopEdit, &CHMSMsTimeEdit::timeChanged, this, &CTimeLineWnd::OnBlockStopChanged);
+    connect(m_pBlockLenEdit, &CHMSMsTimeEdit::timeChanged, this, &CTimeLineWnd::OnBlockLenChanged);
 
     m_pLengthEdit->setRange(0, CTimeScaleCtrl::MAX_LENGTH);
     m_pCurTimeEdit->setRange(0, m_pTimeScale->GetTimeMax());
@@ -339,6 +349,7 @@ void CTimeLineWnd::UpdateLanguage()
     m_pTriggerMarkerBtn->setToolTip(GetOBWord(TimeLineWords::TRIGGERS));
     m_pPauseMarkerBtn->setToolTip(GetOBWord(TimeLineWords::PAUSE));
     m_pRenameMarkerBtn->setToolTip(GetOBWord(TimeLineWords::RENAME));
+    m_pEventWnd->UpdateLanguage();
     for (int i = 0; i < m_labels.size(); ++i)
         m_labels[i]->setText(QStringLiteral("  ") + GetOBWord(m_labelWords.at(i)) + QStringLiteral(" :"));
 }

@@ -17,6 +17,10 @@ class CDravikIniFile;
 class CHMSMsTimeEdit;
 class COBTrigger;
 class COBTabsWnd;
+class CTimeEventDlg;
+class CTimeEventWnd;
+class CTriggerSummary;
+class CUndoPoint;
 class CShow;
 class CTimeLineCtrl;
 class CTimeLineHeader;
@@ -59,7 +63,7 @@ public:
     void OnPaste() override {}
     void DelBlocks() override {}
     void DelMarkers() override;
-    void DelEvent() override {}
+    void DelEvent() override;
     void OnTimeCode(int ms) override;
     void StartMTCOut() override;
 
@@ -77,6 +81,17 @@ public:
     int GetEndTime() const { return m_iEndTime; }
     // The time-code timer's period in ms, 0 while it does not run.
     int MTCInterval() const;
+
+    // Undo over the tab shown (at most MAX_UNDO states) and the event list's rows.
+    enum { MAX_UNDO = 20 };
+    void DoUndo();
+    void UpdateRecords(const CUndoPoint* point);
+    void ReleaseUndo();
+    void ClearRecords();
+    int UndoIndex() const { return m_iUndoIndex; }
+    int UndoCount() const { return m_undoList.size(); }
+    CTimeEventWnd* eventWnd() const { return m_pEventWnd; }
+    CTimeEventDlg* eventDlg() const { return m_pEventDlg; }
 
     void UpdateShow();
     void GetCurTabZoom();
@@ -130,12 +145,13 @@ public:
     CHMSMsTimeEdit *m_pStartEdit = nullptr, *m_pStopEdit = nullptr, *m_pBlockLenEdit = nullptr;
     CHMSMsTimeEdit* m_pMarkerTimeEdit = nullptr;
     QComboBox* m_pMarkerList = nullptr;
-    QWidget* m_pTriggerSummary = nullptr;
+    CTriggerSummary* m_pTriggerSummary = nullptr;
     QList<QLabel*> m_labels;
     QList<int> m_labelWords;            // word number of each label, 0 for a Qt text
     QSplitter* m_pSplitter = nullptr;
     QSplitter* m_pToolSplitter = nullptr;
-    QWidget* m_pEventWnd = nullptr;     // the docked event list's place
+    CTimeEventWnd* m_pEventWnd = nullptr;       // docked
+    CTimeEventDlg* m_pEventDlg = nullptr;       // floating, made on first use
     QScrollArea* m_pRulerArea = nullptr;
     QScrollArea* m_pLinesArea = nullptr;
 
@@ -150,27 +166,37 @@ public slots:
     void SetPause(bool pause);
     void PrevPage() {}
     void NextPage() {}
-    void Undo() {}
-    void Redo() {}
-    void AddUndoPoint() {}
+    void Undo();
+    void Redo();
+    void AddUndoPoint();
     void AddEvent(int nType, CTimeBlock* pBlock);
     void OnTimeLineMoveLock() {}
-    void OnTimeEvents() {}
+    void OnTimeEvents();
+    void OnTimeEventsLock();
+    void OnTimeEventsTime(int nTime);
+    void OnCloseTimeEventsDlg();
+    void OnRemoveEvent(int nType, CTimeBlock* pBlock);
     void OnTimeLineOptions();
-    void RemoveBlock() {}
+    void RemoveBlock();
     void ColorBlock() {}
     void AddMarker() {}
     void GoMarker();
-    void RemoveMarker() {}
+    void RemoveMarker();
     void PrevMarker();
     void NextMarker();
     void OnTimeLineLockMarkerOpt() {}
     void OnTimeLineMoveMarkerOpt() {}
-    void TriggerMarker() {}
-    void PauseMarker() {}
-    void RenameMarker() {}
-    void OnMarkerAdded() {}
-    void OnMarkerOrder() {}
+    void TriggerMarker();
+    void PauseMarker();
+    void RenameMarker();
+    void OnComboMarkerChanged(int nIndex);
+    void OnMarkerTimeChanged(int nTime);
+    void OnBlockStartChanged(int nTime);
+    void OnBlockStopChanged(int nTime);
+    void OnBlockLenChanged(int nTime);
+    void OnMarkerAdded() { UpdateMarkers(); }
+    void OnMarkerOrder() { UpdateMarkers(); }
+    void UpdateMarkers();
     void OnCurPosLock();
     void OnCurPosUnlock();
     void OnMTCTimer();
@@ -219,6 +245,16 @@ private:
     void ShowEventsPlaying(bool playing);
     void ShowEventsPaused(bool paused);
     void StepMarker(bool next);
+    void AddMarkerByKey();
+    // Stopped, or playing and paused: the tab may be edited.
+    bool IsEditable() const { return !m_bPlaying || m_bPaused; }
+    // A play option's action: toggled under the edition lock, else its check mark put back.
+    void ToggleOption(QAction* action, bool& option);
+    void BlockFieldChanged(int nType);
+    CTimeEventWnd* ShownEvents() const;
+    void ConnectEvents(CTimeEventWnd* events);
+    void ShowDockedEvents();
+    void RefreshEvents();
 
     CShow& m_show;
     std::unique_ptr<ITimeLineHost> m_host;
@@ -235,8 +271,8 @@ private:
     bool m_bGoMarker = false;           // Go(CTimeMarker*) is selecting its marker
     bool m_bBusy = false;               // the window sets its own widgets
     QTimer* m_pMTCTimer = nullptr;
+    QList<CUndoPoint*> m_undoList;
     int m_iUndoIndex = -1;
-    int m_nUndoPoints = 0;
     int m_shownTab = 0;                 // the show's tab whose markers the ruler holds
     QString m_importFolder = QStringLiteral("Projects");
 };

@@ -116,23 +116,6 @@ void CTimeLineWnd::EnableEditing(bool enable)
     m_pTimeLine->setEnabled(enable);
 }
 
-void CTimeLineWnd::UpdateUndoButtons()
-{
-    m_pUndoBtn->setEnabled(m_iUndoIndex > 0 && m_iUndoIndex < m_nUndoPoints);
-    m_pRedoBtn->setEnabled(m_iUndoIndex < m_nUndoPoints - 1);
-}
-
-// The event list joins later; until then it has no state to show.
-void CTimeLineWnd::ShowEventsPlaying(bool playing)
-{
-    Q_UNUSED(playing);
-}
-
-void CTimeLineWnd::ShowEventsPaused(bool paused)
-{
-    Q_UNUSED(paused);
-}
-
 void CTimeLineWnd::Play()
 {
     if (m_bPlaying || !MainWndHost().EnableAction(EA_TIMELINE_PLAY))
@@ -169,10 +152,10 @@ void CTimeLineWnd::Stop()
     m_pImportBtn->setEnabled(true);
     m_pRecordBtn->setEnabled(!m_bEditMode);
     m_pPauseBtn->setEnabled(false);
+    m_bPlaying = false;
     UpdateUndoButtons();
     m_pLengthEdit->setEnabled(true);
     m_pCurTimeEdit->setEnabled(true);
-    m_bPlaying = false;
     EnableBlock(m_pTimeLine->curBlock != nullptr);
     EnableMarker(m_pTimeScale->GetCurMarker() != nullptr);
     UpdatePlayStopIcon();

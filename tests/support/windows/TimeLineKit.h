@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 #include "links/MidiOutManager.h"
@@ -17,13 +18,17 @@
 #include "show/Show.h"
 #include "show/TimeLine.h"
 #include "show/TimeMarker.h"
+#include "support/FakeShowLinks.h"
+#include "support/SceneKit.h"
 #include "support/ScenePagesKit.h"
 #include "support/ShowKit.h"
 #include "support/windows/HostKit.h"
 #include "support/windows/SkinKit.h"
 #include "timeline/TimeLineCtrl.h"
 #include "timeline/TimeLineHost.h"
+#include "timeline/TimeLineWnd.h"
 #include "timeline/TimeScaleCtrl.h"
+#include "widgets/HMSMsTimeEdit.h"
 #include "widgets/OBBoxHook.h"
 
 // The time line's host as a test drives it: the page grid's scene and page as set, the
@@ -86,6 +91,7 @@ public:
         feedback.append(Name(trigger) + (on ? QStringLiteral(" on") : QStringLiteral(" off")));
     }
     CMidiOutManager* GetMidiOut() override { return midiOut; }
+    bool EditTrigger(COBTrigger& trigger, QWidget*) override { return editTrigger && editTrigger(trigger); }
     QString Name(const COBTrigger& trigger) const { return names.value(&trigger, QStringLiteral("?")); }
 
     QList<eEnableAction> asked;
@@ -95,6 +101,7 @@ public:
     QStringList feedback;
     QMap<const COBTrigger*, QString> names;
     CMidiOutManager* midiOut = nullptr;
+    std::function<bool(COBTrigger&)> editTrigger;
 
 private:
     IMainWndHost* m_pOld;
@@ -187,5 +194,93 @@ protected:
     std::unique_ptr<CTimeScaleCtrl> ruler;
     std::unique_ptr<CTimeLineCtrl> editor;
 };
+
+// One tab: a block of scene 0 from 2000 to 6000 on a scene line, an empty second line, and
+// the markers a test adds. Scenes loop for ever, so a block alone decides when they stop.
+class TimeLineWndTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UseTestSkin();
+        AddScenePages(show, {3});
+        page = show.pages.last();
+        for (int i = 0; i < 3; ++i) {
+            scenes[i] = page->scenes.at(i);
+            CSceneKit::AddStep(*scenes[i], {});
+            scenes[i]->loops = 0;
+            scenes[i]->UpdateLen();
+        }
+        CDravikIniFile& ini = settings.ini;
+        main.names = {{&ini.m_trigTimeLinePlay, "play"}, {&ini.m_trigTimeLineStop, "stop"},
+                      {&ini.m_trigTimeLineGo, "go"}, {&ini.m_trigTimeLinePrevious, "previous"},
+                      {&ini.m_trigTimeLineNext, "next"}};
+        show.timeShow.tabs.clear();
+        CTimeLinesData tab;
+        tab.length = 10000;
+        tab.lines = {CTimeLineData(), CTimeLineData()};
+        tab.lines[0].blocks = {Block(2000, 4000, 0)};
+        show.timeShow.tabs.append(tab);
+        Open();
+    }
+    void TearDown() override { wnd.reset(); }
+
+    CTimeBlockData Block(int start, int length, int scene) const
+    {
+        CTimeBlockData block;
+        block.start = start;
+        block.length = length;
+        block.stop = length > 0 ? start + length : -1;
+        block.page = page;
+        block.scene = scenes[scene];
+        return block;
+    }
+    // The window (again) on the show's tabs.
+    void Open()
+    {
+        wnd.reset();
+        auto recording = std::make_unique<CRecordingTimeLineHost>(show);
+        host = recording.get();
+        wnd = std::make_unique<CTimeLineWnd>(show, std::move(recording));
+        wnd->resize(1400, 500);
+        wnd->show();
+        wnd->UpdateShow();
+    }
+    CTimeMarker* AddMarker(int time, bool pause)
+    {
+        CTimeMarker* marker = wnd->ruler()->AddMarker(time);
+        marker->pause = pause;
+        return marker;
+    }
+    void Tick(int ticks = 1)
+    {
+        for (int i = 0; i < ticks; ++i)
+            wnd->OnTimer(25, false);
+    }
+    // Playing from `time` (the cursor goes there first).
+    void PlayFrom(int time)
+    {
+        wnd->ruler()->SetCurTime(time, false);
+        wnd->Play();
+        ASSERT_TRUE(wnd->IsPlaying());
+    }
+    // Started and not stopping (a stopped scene leaves the page with the next show tick).
+    bool Playing(int scene) const
+    {
+        return page->HasPlayingScene(scenes[scene]) && !page->stopScenes.contains(scenes[scene]);
+    }
+    int CurTimeField() const { return wnd->m_pCurTimeEdit->time(); }
+
+    CScopedDravikIni settings;
+    CTestShow testShow;
+    CShow& show = testShow.show;
+    CFakeShowLinks fake{show};
+    CTransportHost main;
+    CPage* page = nullptr;
+    CScene* scenes[3] = {};
+    CRecordingTimeLineHost* host = nullptr;
+    std::unique_ptr<CTimeLineWnd> wnd;
+};
+
 
 #endif
