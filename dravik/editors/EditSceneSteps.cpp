@@ -14,6 +14,7 @@
 
 #include "editors/EditSceneSkin.h"
 #include "editors/EffectsList.h"
+#include "editors/MasksWnd.h"
 #include "effects/Effect.h"
 #include "frame/OBTranslate.h"
 #include "pages/PagesHost.h"
@@ -73,6 +74,8 @@ void CEditSceneWnd::SetScene(CPage* page, CScene* scene, bool bPlaying)
     m_pPage = page;
     m_pScene = scene;
     m_bPlaying = bPlaying;
+    pMasksPane->SetPagesHost(PagesHost());
+    pMasksPane->SetScene(scene);
     UpdateLanguage();
     UpdateScene(true);
     UpdateSelection();

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "editors/MasksWnd.h"
 #include "playback/Scene.h"
 #include "show/Show.h"
 
@@ -109,6 +110,7 @@ void CEditSceneWnd::ReplaceScene(const CScene* source)
     KeepIdentity(*old, *replacement);
     m_show.UpdateEditScene(old, replacement);
     m_pScene = replacement;
+    pMasksPane->SetScene(replacement);
     delete old;
 }
 

@@ -13,6 +13,7 @@
 
 #include "editors/EditSceneSkin.h"
 #include "editors/EffectsList.h"
+#include "editors/MasksWnd.h"
 #include "frame/IniFile.h"
 #include "frame/OBTranslate.h"
 #include "options/DravikIniFile.h"
@@ -52,8 +53,10 @@ CEditSceneWnd::CEditSceneWnd(CShow& show, QWidget* parent) : CEditSceneWndBase(p
     stepsLayout->addWidget(pSplitter, 1);
 
     // The masks view takes the steps' place when the pages window's masks tab is chosen.
-    pMasksPane = new QWidget(this);
+    pMasksPane = new CMasksWnd(show, this);
     pMasksPane->hide();
+    connect(pMasksPane, &CMasksWnd::okPressed, this, &CEditSceneWnd::OnOk);
+    connect(pMasksPane, &CMasksWnd::cancelPressed, this, &CEditSceneWnd::OnCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -277,11 +280,15 @@ void CEditSceneWnd::SetDisplayMode(bool bSteps)
         OnSelStepChanged();
         if (m_show.links.mainWnd)
             m_show.links.mainWnd->UpdateActivChannels();
+    } else {
+        pMasksPane->SetPagesHost(PagesHost());
+        pMasksPane->OnSelChanged();
     }
 }
 
 void CEditSceneWnd::UpdateLanguage()
 {
+    pMasksPane->UpdateLanguage();
     const QList<QPair<QToolButton*, QString>> tips = {
         {pAddBtn, GetOBWord(WORD_ADD) + QStringLiteral(" (CTRL + 'M')")},
         {pRemoveBtn, GetOBWord(WORD_REMOVE) + QStringLiteral(" ('Delete')")},

@@ -8,6 +8,7 @@
 #include "show/ShowWindows.h"
 
 class CEffectsList;
+class CMasksWnd;
 class CPage;
 class CScene;
 class CShow;
@@ -99,7 +100,7 @@ public:
     QWidget* pOkBtn = nullptr;
     QWidget* pCancelBtn = nullptr;
     QWidget* pStepsPane = nullptr;
-    QWidget* pMasksPane = nullptr;
+    CMasksWnd* pMasksPane = nullptr;
 
 public slots:
     void AddStep();
@@ -153,6 +154,11 @@ private:
     void StartPlaying(bool bStart);
     void StopPlaying(bool bStop);
     void RemoveSteps(bool bDelete);
+    // The row Paste and a recording insert after: the current one, else the last.
+    int InsertRow() const;
+    // The clipboard's marks become the scene's active channels.
+    void CopyMarks();
+    void UpdateActivChannels();
     // Add and Paste refuse a scene played by a video effect.
     bool RefuseVideo();
     void Ok(bool bClose);

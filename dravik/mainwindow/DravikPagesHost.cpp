@@ -127,3 +127,8 @@ bool CDravikPagesHost::IsDmxInAvailable() const
 {
     return m_wnd.bDmxInAvailable;
 }
+
+bool CDravikPagesHost::IsFadersWndHidden() const
+{
+    return !m_wnd.pDmxChannelsWnd || !m_wnd.pDmxChannelsWnd->isVisible();
+}

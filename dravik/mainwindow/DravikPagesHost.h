@@ -29,6 +29,7 @@ public:
     void EnableEditDmx() override;
     void EnableLevelWnds(bool bEnable) override;
     bool IsDmxInAvailable() const override;
+    bool IsFadersWndHidden() const override;
     void SetLiveSpeed(CScene* scene, int value) override;
     void SetLiveDimmer(CScene* scene, int value) override;
     void SetLivePhasing(CScene* scene, int value) override;

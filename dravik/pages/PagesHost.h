@@ -44,6 +44,9 @@ public:
     // The presets and faders windows take input or not (off while an editor plays its
     // scene, whose levels they would otherwise change under it).
     virtual void EnableLevelWnds(bool bEnable) = 0;
+    // The faders window is hidden: a new step then takes the selected fixtures rather
+    // than the fixtures being edited.
+    virtual bool IsFadersWndHidden() const = 0;
     // Some DMX input can be recorded (Art-Net input, or an interface port set as input).
     virtual bool IsDmxInAvailable() const = 0;
 

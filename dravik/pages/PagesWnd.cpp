@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "editors/ScenesListDlg.h"
 #include "frame/OBTranslate.h"
 #include "pages/LiveOptWnd.h"
 #include "pages/LiveOptions.h"
@@ -103,6 +104,7 @@ void CPagesWnd::ShowDefaultWnd()
         connect(pPageWnd, &CPageWnd::editTrigger, this, &CPagesWnd::OnEditTrigger);
         connect(pPageWnd, &CPageWnd::addTriggerEnabled, this, &CPagesWnd::addTriggerEnabled);
         CLiveOptWnd::InstallOn(*pPageWnd, m_show, [this]() { return m_host.get(); });
+        pPageWnd->releaseListDlg = &CScenesListDlg::Run;
     }
     PutInScrollArea(pPageWnd);
     iEditMode = EDIT_GRID;

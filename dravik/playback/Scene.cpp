@@ -439,28 +439,8 @@ void CScene::RemoveFixtures(QList<CFixture*>& fixtures)
 {
     if (!pShow)
         return;
-    for (CStep* step : qAsConst(steps)) {
-        for (int i = step->fixtLevels.size() - 1; i >= 0; --i) {
-            const CFixture* fixture = step->Slot(i).fixture;
-            if (!fixtures.contains(const_cast<CFixture*>(fixture)))
-                continue;
-            // The removed record's levels, read before raw-channel records move its bytes.
-            const QByteArray removed = step->fixtLevels.at(i)->levels;
-            const int nbChannels = step->Slot(i).nbChannels;
-            step->RemoveRecord(i);
-            int at = i;
-            for (int c = 0; c < nbChannels; ++c) {
-                const int address = fixture->address + c;
-                if (fixture->universe < 0 || fixture->universe >= pShow->GetNbUniverses() || address < 0 ||
-                    address >= kChannels)
-                    continue;
-                CFixture* raw = pShow->GetVirtualFixture(fixture->universe, address);
-                if (!raw)
-                    continue;
-                step->AddRecord(raw, at++)->PutLevel(0, c < removed.size() ? static_cast<unsigned char>(removed.at(c)) : 0);
-            }
-        }
-    }
+    for (CStep* step : qAsConst(steps))
+        step->RemoveFixtures(fixtures);
     for (CEffect* effect : qAsConst(effects))
         for (CFixture* fixture : fixtures)
             effect->RemoveFixture(fixture);

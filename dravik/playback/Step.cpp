@@ -506,3 +506,29 @@ void CStep::SetPanTiltDmxLevel(CScene* stepScene, CFixture* fixture, int beam, u
     else
         AddFixtureLevels(fixture, stepScene, true);
 }
+
+void CStep::RemoveFixtures(const QList<CFixture*>& fixtures)
+{
+    if (!pShow)
+        return;
+    for (int i = fixtLevels.size() - 1; i >= 0; --i) {
+        const CFixture* fixture = Slot(i).fixture;
+        if (!fixtures.contains(const_cast<CFixture*>(fixture)))
+            continue;
+        // The removed record's levels, read before raw-channel records move its bytes.
+        const QByteArray removed = fixtLevels.at(i)->levels;
+        const int nbChannels = Slot(i).nbChannels;
+        RemoveRecord(i);
+        int at = i;
+        for (int c = 0; c < nbChannels; ++c) {
+            const int address = fixture->address + c;
+            if (fixture->universe < 0 || fixture->universe >= pShow->GetNbUniverses() || address < 0 ||
+                address >= CUniverseTable<unsigned char>::CHANNELS)
+                continue;
+            CFixture* raw = pShow->GetVirtualFixture(fixture->universe, address);
+            if (!raw)
+                continue;
+            AddRecord(raw, at++)->PutLevel(0, c < removed.size() ? static_cast<unsigned char>(removed.at(c)) : 0);
+        }
+    }
+}

@@ -162,6 +162,9 @@ public:
     // only when one of its channels is edited. When a channel became active every step of
     // the scene gets a record of the fixture.
     void AddFixtureLevels(CFixture* fixture, CScene* scene, bool selectionOnly);
+    // The fixtures leave the patch: each record of one becomes, in its place, one raw-channel
+    // record per channel that has a raw slot; the others are dropped.
+    void RemoveFixtures(const QList<CFixture*>& fixtures);
     // Re-reads the current group's (selected) fixtures from the edit layer.
     void ReadDmxLevels(CScene* scene, bool selectionOnly);
     void ReadFixtureDmxLevels(CScene* scene, CFixture* fixture);

@@ -64,3 +64,12 @@ void CShow::ResetCopyChannels()
 {
     copyFlags.Fill(0);
 }
+
+void CShow::ReleaseCopySteps()
+{
+    qDeleteAll(copiedSteps);
+    copiedSteps.clear();
+    qDeleteAll(copiedEffects);
+    copiedEffects.clear();
+    ResetCopyChannels();
+}

@@ -110,11 +110,7 @@ void CShow::Release()
     selection.Clear();
 
     // 2. The scene editor's clipboard.
-    qDeleteAll(copiedSteps);
-    copiedSteps.clear();
-    qDeleteAll(copiedEffects);
-    copiedEffects.clear();
-    ResetCopyChannels();
+    ReleaseCopySteps();
 
     // 3. The recording and the effect being edited.
     delete recordedScene;

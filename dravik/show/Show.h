@@ -548,6 +548,9 @@ public:
     void UpdatePresetTriggers();
     // Clears the copy flags of every universe.
     void ResetCopyChannels();
+    // Empties the scene editor's clipboard: its steps and effects are deleted, its marks
+    // cleared.
+    void ReleaseCopySteps();
 
     // Live programmer: the layers and the edit target (programmer/ShowProgrammerLayers.cpp).
     // Universes and addresses are the caller's to keep inside the show, except where said.

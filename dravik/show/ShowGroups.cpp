@@ -7,6 +7,7 @@
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/Matrix.h"
 #include "frame/OBKeyMap.h"
+#include "playback/Step.h"
 #include "programmer/PanTiltPos.h"
 #include "show/Group.h"
 #include "show/Page.h"
@@ -201,6 +202,9 @@ void CShow::RemoveFixtures(QList<CFixture*>& fixtures, bool fromMatrix)
     // Effect scenes, their playing copies and the clipboard are not on a page but keep
     // fixtures too: a later save, copy or start would reach deleted ones.
     RemoveFixturesOffPages(fixtures);
+    // A paste would bring the deleted fixtures back.
+    for (CStep* step : qAsConst(copiedSteps))
+        step->RemoveFixtures(fixtures);
 
     for (CFixture* fixture : fixtures) {
         for (CPanTiltPos* memory : qAsConst(panTiltPos))

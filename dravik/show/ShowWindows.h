@@ -245,7 +245,8 @@ class IMasksWnd
 {
 public:
     virtual ~IMasksWnd() = default;
-    // Refreshes the current mask's channel column and marks the show modified.
+    // Refreshes the current mask's channel column and marks the levels changed (the edit
+    // that calls it has marked the show modified).
     virtual void UpdateCurMaskChannels() = 0;
 };
 

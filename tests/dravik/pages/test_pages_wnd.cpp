@@ -86,6 +86,7 @@ public:
         m_real->EnableLevelWnds(bEnable);
     }
     bool IsDmxInAvailable() const override { return m_real->IsDmxInAvailable(); }
+    bool IsFadersWndHidden() const override { return m_real->IsFadersWndHidden(); }
     void SetLivePause(CScene* s, bool b) override { log << QStringLiteral("Pause %1 %2").arg(s->name).arg(b); }
     void SetLiveBlackOut(CScene* s, bool b) override { log << QStringLiteral("BlackOut %1 %2").arg(s->name).arg(b); }
     void SetLiveBeamOn(CScene* s, bool b) override { log << QStringLiteral("BeamOn %1 %2").arg(s->name).arg(b); }

@@ -45,6 +45,7 @@ public:
     }
     void EnableLevelWnds(bool bEnable) override { log << QStringLiteral("LevelWnds %1").arg(bEnable); }
     bool IsDmxInAvailable() const override { return dmxIn; }
+    bool IsFadersWndHidden() const override { return fadersHidden; }
     void SetLivePause(CScene*, bool) override {}
     void SetLiveBlackOut(CScene*, bool) override {}
     void SetLiveBeamOn(CScene*, bool) override {}
@@ -55,6 +56,7 @@ public:
     QStringList log;
     bool editMode = false;
     bool dmxIn = false;
+    bool fadersHidden = true;
 };
 
 class EditSceneTest : public ::testing::Test

@@ -1,0 +1,57 @@
+#include "editors/TimeStepDlg.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "frame/OBTranslate.h"
+#include "playback/Step.h"
+#include "widgets/CustomButtonBox.h"
+#include "widgets/MSMsTimeEdit.h"
+
+namespace {
+
+enum { WORD_HOLD = 4, WORD_FADE = 5, WORD_TIME = 138 };
+enum { LABEL_WIDTH = 80 };
+
+}
+
+CTimeStepDlg::CTimeStepDlg(CStep* step, QWidget* parent) : QDialog(parent, Qt::Tool)
+{
+    setWindowTitle(GetOBWord(WORD_TIME));
+    setFixedSize(260, 100);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* grid = new QGridLayout;
+    pFadeEdit = new CMSMsTimeEdit(this);
+    pHoldEdit = new CMSMsTimeEdit(this);
+    const QList<QPair<int, CMSMsTimeEdit*>> rows = {{WORD_FADE, pFadeEdit}, {WORD_HOLD, pHoldEdit}};
+    for (int i = 0; i < rows.size(); ++i) {
+        auto* label = new QLabel(GetOBWord(rows.at(i).first) + QStringLiteral(" :"), this);
+        label->setFixedWidth(LABEL_WIDTH);
+        grid->addWidget(label, i, 0);
+        grid->addWidget(rows.at(i).second, i, 1);
+    }
+    if (step) {
+        pFadeEdit->setTime(step->fadeTime);
+        pHoldEdit->setTime(step->waitTime);
+    }
+    layout->addLayout(grid);
+    CCustomButtonBox* box = CreateDialogButtonBox(true, true, false);
+    pOkBtn = box->m_pOk;
+    pCancelBtn = box->m_pCancel;
+    connect(box->m_pOk, &QPushButton::pressed, this, &QDialog::accept);
+    connect(box->m_pCancel, &QPushButton::pressed, this, &QDialog::reject);
+    layout->addWidget(box);
+}
+
+int CTimeStepDlg::FadeTime() const
+{
+    return pFadeEdit->time();
+}
+
+int CTimeStepDlg::HoldTime() const
+{
+    return pHoldEdit->time();
+}
