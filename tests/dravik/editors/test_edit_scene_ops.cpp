@@ -220,8 +220,9 @@ TEST_F(EditSceneOpsTest, TimeDialogRetimesTheSelection)
     SetOBBoxHook([&](QDialog* box, const COBBoxInfo&) {
         auto* dlg = qobject_cast<CTimeStepDlg*>(box);
         ASSERT_TRUE(dlg);
-        if (++opened == 2)
+        if (++opened == 2) {
             EXPECT_EQ(dlg->geometry(), moved);
+        }
         EXPECT_EQ(dlg->windowTitle(), "Time");
         dlg->pFadeEdit->setTime(0);
         dlg->pHoldEdit->setTime(0);
