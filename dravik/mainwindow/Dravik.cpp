@@ -29,7 +29,7 @@
 #include "mainwindow/standins/FadingStandIn.h"
 #include "mainwindow/standins/LiveCommandsStandIn.h"
 #include "pages/PagesWnd.h"
-#include "mainwindow/standins/PresetsStandIn.h"
+#include "presets/PresetsWnd.h"
 #include "timeline/TimeLineWnd.h"
 #include "playback/SceneRecorder.h"
 #include "show/Page.h"

@@ -18,7 +18,7 @@
 #include "mainwindow/standins/FadingStandIn.h"
 #include "mainwindow/standins/LiveCommandsStandIn.h"
 #include "pages/PagesWnd.h"
-#include "mainwindow/standins/PresetsStandIn.h"
+#include "presets/PresetsWnd.h"
 #include "timeline/TimeLineWnd.h"
 
 namespace {
@@ -104,8 +104,10 @@ void Dravik::UpdateLanguage()
         pPagesWnd->UpdateLanguage();
     if (pFixturesWnd)
         pFixturesWnd->UpdateLanguage();
-    for (CStandInWnd* wnd : {static_cast<CStandInWnd*>(pPresetsWnd), static_cast<CStandInWnd*>(pDmxChannelsWnd),
-                             static_cast<CStandInWnd*>(pLiveCommandsWnd), static_cast<CStandInWnd*>(pFadingWnd)})
+    if (pPresetsWnd)
+        pPresetsWnd->UpdateLanguage();
+    for (CStandInWnd* wnd : {static_cast<CStandInWnd*>(pDmxChannelsWnd), static_cast<CStandInWnd*>(pLiveCommandsWnd),
+                             static_cast<CStandInWnd*>(pFadingWnd)})
         if (wnd)
             wnd->UpdateLanguage();
     if (pTimeLineWnd)

@@ -23,7 +23,7 @@
 #include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
 #include "mainwindow/standins/LiveCommandsStandIn.h"
-#include "mainwindow/standins/PresetsStandIn.h"
+#include "presets/PresetsWnd.h"
 #include "timeline/TimeLineWnd.h"
 #include "widgets/OBTabsWnd.h"
 #include "pages/PagesWnd.h"
@@ -91,7 +91,7 @@ void Dravik::CreateWindows()
     connect(pToolsWnd->pTabsWnd, &CVTabsWnd::tabChanged, this, &Dravik::OnTabChanged);
     connect(pToolsWnd->pTabsWnd, &CVTabsWnd::tabDetached, this, &Dravik::OnTabDetached);
 
-    pPresetsWnd = new CPresetsStandIn(show, this);
+    pPresetsWnd = new CPresetsWnd(show, this);
     pDmxChannelsWnd = new CCursorsStandIn(show, this);
     pLiveCommandsWnd = new CLiveCommandsStandIn(*this, this);
     pFadingWnd = new CFadingStandIn(show, this);
@@ -359,7 +359,9 @@ void Dravik::ShowToolWnd(int iTab, bool bSelect, bool bDocked)
         connect(host, &QDialog::accepted, this, &Dravik::OnTabAttached);
         connect(host, &QDialog::rejected, this, &Dravik::OnTabAttached);
     }
-    // SEAM(presets, cursors, live commands, fading): the shown tool refreshes here.
+    if (iTab == 0 && pPresetsWnd)
+        pPresetsWnd->UpdateSelection();
+    // SEAM(cursors, live commands, fading): the shown tool refreshes here.
     // Only while the time line is the docked tool shown.
     pToolsWnd->pAddTimeLineBtn->setVisible(iCurToolWnd == 4 && pToolsWnd->pScrollArea->widget() == pTimeLineWnd);
     QApplication::restoreOverrideCursor();

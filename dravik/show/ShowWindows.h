@@ -10,6 +10,7 @@
 #include "frame/WindowLink.h"
 
 class CPage;
+class COBColor;
 class IEffectColorPicker;
 class CScene;
 class CTimeMarker;
@@ -213,6 +214,10 @@ public:
     // The window's own colour picker for the effect editors while the window shows it
     // (a colour effect is edited with no colour channels selected); null otherwise.
     virtual IEffectColorPicker* GetEffectColorPicker() = 0;
+    // A colour effect is edited while the selection has no colour control: the window
+    // shows its own picker and hands it to the editor; released when the editing ends.
+    virtual void DisplayEffectColorPicker() = 0;
+    virtual void ReleaseEffectColorPicker() = 0;
 };
 
 // The faders page of the faders window.
@@ -248,6 +253,9 @@ public:
     virtual ~IEffectsWnd() = default;
     // Switches the edit flags for the kind of the edited effect and refreshes the levels.
     virtual void UpdateEditChannels(bool update) = 0;
+    // Hands the open effect editor (when one is open) the colour control it picks colours
+    // with, showing `color` on it.
+    virtual void SetEditorColorPicker(IEffectColorPicker* picker, const COBColor& color) = 0;
 };
 
 // The main window's own on-demand windows. They exist only while open, so they are not

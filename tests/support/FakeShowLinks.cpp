@@ -143,6 +143,8 @@ void CFakeSelPresetsWnd::SetTriggerValue(int bank, obChannelType type, int index
 }
 void CFakeSelPresetsWnd::UpdateDmxLevelsFromCursors() { log.Add("SelPresetsWnd.UpdateDmxLevelsFromCursors"); }
 void CFakePresetsWnd::Release() { log.Add("PresetsWnd.Release"); }
+void CFakePresetsWnd::DisplayEffectColorPicker() { log.Add("PresetsWnd.DisplayEffectColorPicker"); }
+void CFakePresetsWnd::ReleaseEffectColorPicker() { log.Add("PresetsWnd.ReleaseEffectColorPicker"); }
 void CFakeDmxChannelsWnd::UpdateShow() { log.Add("DmxChannelsWnd.UpdateShow"); }
 void CFakeDmxChannelsWnd::UpdateDmxLevelsFromPresets() { log.Add("DmxChannelsWnd.UpdateDmxLevelsFromPresets"); }
 void CFakeDmxChannelsWnd::SetFaderValue(int fader, int value) { log.Add("DmxChannelsWnd.SetFaderValue", {ShowArg(fader), ShowArg(value)}); }
@@ -150,6 +152,11 @@ void CFakeDmxChannelsWnd::SetFaderValue(int fader, int value) { log.Add("DmxChan
 // Editors.
 void CFakeMasksWnd::UpdateCurMaskChannels() { log.Add("MasksWnd.UpdateCurMaskChannels"); }
 void CFakeEffectsWnd::UpdateEditChannels(bool update) { log.Add("EffectsWnd.UpdateEditChannels", {ShowArg(update)}); }
+void CFakeEffectsWnd::SetEditorColorPicker(IEffectColorPicker* colorPicker, const COBColor&)
+{
+    log.Add("EffectsWnd.SetEditorColorPicker");
+    picker = colorPicker;
+}
 
 CFakeShowLinks::CFakeShowLinks(CShow& target) : show(target)
 {

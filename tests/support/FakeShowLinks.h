@@ -270,6 +270,8 @@ public:
     bool IsVisible() const override { return visible; }
     ISelPresetsWnd* GetSelPresetsWnd() override { return selPresetsWnd; }
     IEffectColorPicker* GetEffectColorPicker() override { return effectColorPicker; }
+    void DisplayEffectColorPicker() override;
+    void ReleaseEffectColorPicker() override;
 
     CShowCallLog& log;
     bool visible = true;
@@ -309,8 +311,10 @@ class CFakeEffectsWnd : public IEffectsWnd
 public:
     explicit CFakeEffectsWnd(CShowCallLog& callLog) : log(callLog) {}
     void UpdateEditChannels(bool update) override;
+    void SetEditorColorPicker(IEffectColorPicker* picker, const COBColor& color) override;
 
     CShowCallLog& log;
+    IEffectColorPicker* picker = nullptr;  // the last one handed to the editor
 };
 
 // The main window's on-demand windows (not links: a test hands them to the main window).
