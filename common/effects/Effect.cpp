@@ -6,6 +6,7 @@
 #include "fixtures/EffectsFile.h"
 #include "fixtures/Matrix.h"
 #include "fixtures/OBTypes.h"
+#include "frame/OBOem.h"
 #include "effects/PresetEffect.h"
 
 const COBColor defaultClrArray[NB_DEFAULT_COLORS] = {
@@ -150,21 +151,28 @@ void CEffect::CheckPath(QString& path)
         path.remove(0, pos);
 }
 
+// Orbena's effects are plain parameter records: the scene that holds an effect and the time
+// the effects window plays it belong to Dravik's effect scenes.
 void CEffect::ReadEffect(CEffectsFile& file)
 {
-    file.GetParam(QStringLiteral("OBESId"), defaultId);
+    const bool orbena = GetSoftwareType() == SOFT_ORBENA;
+    if (!orbena)
+        file.GetParam(QStringLiteral("OBESId"), defaultId);
     file.GetParam(QStringLiteral("OBELen"), length);
     file.GetParam(QStringLiteral("OBEPhi"), phase);
-    file.GetParam(QStringLiteral("OBELoopLen"), loopLength);
+    if (!orbena)
+        file.GetParam(QStringLiteral("OBELoopLen"), loopLength);
 }
 
 void CEffect::WriteEffect(CEffectsFile& file)
 {
-    if (defaultId >= 0)
+    const bool orbena = GetSoftwareType() == SOFT_ORBENA;
+    if (defaultId >= 0 && !orbena)
         file.AddParam(QStringLiteral("OBESId"), defaultId);
     file.AddParam(QStringLiteral("OBELen"), length);
     file.AddParam(QStringLiteral("OBEPhi"), phase);
-    file.AddParam(QStringLiteral("OBELoopLen"), loopLength);
+    if (!orbena)
+        file.AddParam(QStringLiteral("OBELoopLen"), loopLength);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -259,12 +267,17 @@ void CMatrixColorEffect::WriteEffect(CEffectsFile& file)
 
 bool IsEffectType(int type)
 {
+    // Orbena has no preset and no video effect.
+    if (GetSoftwareType() == SOFT_ORBENA && (type == EFFECT_PRESET || type == EFFECT_MATRIX_VIDEO))
+        return false;
     return (type >= EFFECT_GRADIENT && type <= EFFECT_PRESET)
            || (type >= EFFECT_MATRIX_ANIM && type <= EFFECT_MATRIX_VIDEO);
 }
 
 CEffect* CreateEffect(int type)
 {
+    if (!IsEffectType(type))
+        return nullptr;
     switch (type) {
     case EFFECT_GRADIENT: return new CGradientEffect();
     case EFFECT_TRICHRO: return new CTrichroEffect();

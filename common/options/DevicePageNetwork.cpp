@@ -18,6 +18,7 @@
 #include "devices/OBDevice.h"
 #include "frame/IniFile.h"
 #include "frame/OBTranslate.h"
+#include "widgets/OBHelpers.h"
 #include "widgets/OBMessageBox.h"
 
 // The network group of the device page: how a Wi-Fi interface joins a network (its own
@@ -98,8 +99,13 @@ void CDevicePage::BuildNetworkGroup()
     m_pIp = CentredEdit(m_pNetworkGroup);
     m_pMask = CentredEdit(m_pNetworkGroup);
     m_pGateway = CentredEdit(m_pNetworkGroup);
-    for (QLineEdit* edit : {m_pIp, m_pMask, m_pGateway})
+    for (QLineEdit* edit : {m_pIp, m_pMask, m_pGateway}) {
         edit->setValidator(validator);
+        FitLineEditTo(edit, QStringLiteral("255.255.255.255"));
+    }
+    // A WEP key is ten characters: all of them stay in sight.
+    for (QLineEdit* edit : {m_pRouterPwd, m_pNetworkPwd})
+        FitLineEditTo(edit, QString(10, QLatin1Char('0')));
     m_pNetworkApply = new QPushButton(GetOBWord(WORD_APPLY), m_pNetworkGroup);
     m_pNetworkApply->setMinimumWidth(160);
     m_pNetworkApply->setFixedHeight(50);

@@ -18,6 +18,7 @@
 #include "links/MidiInManager.h"
 #include "links/MidiOutManager.h"
 #include "widgets/MidiHelpDlg.h"
+#include "widgets/OBHelpers.h"
 #include "widgets/OBMessageBox.h"
 #include "widgets/OBSlider.h"
 #include "widgets/SkinManager.h"
@@ -215,6 +216,7 @@ QGroupBox* CMidiPage::BuildBpm()
         field->setFixedWidth(80);
         field->setAlignment(Qt::AlignCenter);
         field->setInputMask(QStringLiteral("000 \\bpm"));
+        FitLineEditTo(field, QStringLiteral("000 bpm"));
     }
     m_pFaderMin->setText(QStringLiteral("%1 bpm").arg(m_ini.m_iBpmLow));
     m_pFaderMax->setText(QStringLiteral("%1 bpm").arg(m_ini.m_iBpmHigh));

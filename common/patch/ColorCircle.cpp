@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "frame/OBColor.h"
-#include "patch/ColorPicker.h"
+#include "patch/ColorPickerOwner.h"
 #include "patch/PresetDragData.h"
 #include "widgets/SkinManager.h"
 
@@ -25,7 +25,7 @@ CColorCircle::CColorCircle(bool bDrag, bool bWhiteDisplay, QWidget* pParent)
       m_bUpdate(false),
       m_rgb{255, 255, 255},
       m_hsv{0, 0, 255},
-      m_pPicker(qobject_cast<CColorPicker*>(pParent))
+      m_pPicker(dynamic_cast<IColorPickerOwner*>(pParent))
 {
     m_layout.margin = pSkinManager ? pSkinManager->m_iWheelMargin : 5;
     dragRunner = [](QDrag* drag) { return drag->exec(Qt::MoveAction); };

@@ -12,7 +12,7 @@
 #include "widgets/ColorWheelLayout.h"
 
 class COBColor;
-class CColorPicker;
+class IColorPickerOwner;
 class QDrag;
 
 // The colour wheel of a picker: a hue and saturation disc, a brightness bar beside it and
@@ -23,7 +23,8 @@ class CColorCircle : public QWidget
     Q_OBJECT
 public:
     // `bDrag`: pressing the swatch drags the colour out. `bWhiteDisplay`: the swatch shows
-    // the colour blended with its white level. The parent is the reporting picker.
+    // the colour blended with its white level. The parent is the reporting picker
+    // (an IColorPickerOwner).
     CColorCircle(bool bDrag, bool bWhiteDisplay, QWidget* pParent);
 
     QColor GetColor() const;
@@ -78,7 +79,7 @@ private:
     CColorWheelLayout m_layout;
     RGBColor m_rgb;
     HSVColor m_hsv;
-    CColorPicker* m_pPicker;
+    IColorPickerOwner* m_pPicker;
 };
 
 #endif

@@ -5,23 +5,12 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "frame/IniFile.h"
 #include "frame/OBColor.h"
 #include "patch/ColorCircle.h"
 #include "patch/ColorPresetBar.h"
 #include "widgets/OBSlider.h"
 #include "widgets/PaintedFace.h"
 #include "widgets/SliderCtrl.h"
-
-namespace {
-
-const COBColor kFixedColors[16] = {
-    {255, 0, 0, 0},   {255, 0, 255, 0}, {0, 0, 255, 0},   {0, 255, 255, 0},     {0, 255, 0, 0},    {255, 255, 0, 0},
-    {255, 255, 255, 0}, {192, 192, 192, 0}, {128, 0, 0, 0}, {128, 0, 128, 0},  {0, 0, 128, 0},    {0, 128, 128, 0},
-    {0, 128, 0, 0},   {128, 128, 0, 0}, {160, 160, 164, 0}, {128, 128, 128, 0},
-};
-
-} // namespace
 
 CColorPicker::CColorPicker(bool bDrag, bool bWhite, QWidget* pParent)
     : QWidget(pParent), m_bWhite(bWhite), m_pCircle(nullptr), m_pWSlider(nullptr)
@@ -37,10 +26,9 @@ CColorPicker::CColorPicker(bool bDrag, bool bWhite, QWidget* pParent)
         connect(m_pWSlider, &CSliderCtrl::valueChanged, this, &CColorPicker::OnWValueChanged);
     }
 
-    m_pFixedBar = new CColorPresetBar(16, false, bDrag, m_bWhite, this);
-    for (int i = 0; i < 16; i++)
-        m_pFixedBar->SetColor(i, kFixedColors[i]);
-    m_pSavedBar = new CColorPresetBar(16, true, bDrag, m_bWhite, this);
+    m_pFixedBar = new CColorPresetBar(16, false, bDrag, m_bWhite, this, this);
+    m_pFixedBar->SetFixedColors();
+    m_pSavedBar = new CColorPresetBar(16, true, bDrag, m_bWhite, this, this);
     UpdateColorPresets();
 
     m_pCircle = new CColorCircle(bDrag, m_bWhite, this);
@@ -123,11 +111,7 @@ void CColorPicker::SetColorValue(unsigned char r, unsigned char g, unsigned char
 
 void CColorPicker::UpdateColorPresets()
 {
-    if (!pIniFile)
-        return;
-    const int n = qMin(m_pSavedBar->GetCount(), static_cast<int>(CIniFile::NB_CLR_PRESETS));
-    for (int i = 0; i < n; i++)
-        m_pSavedBar->SetColor(i, pIniFile->m_clrPresets[i]);
+    m_pSavedBar->LoadSavedColors();
 }
 
 void CColorPicker::OnRValueChanged(int value)

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include "patch/ColorPickerOwner.h"
+
 class CColorCircle;
 class CColorPresetBar;
 class CSliderCtrl;
@@ -11,7 +13,7 @@ class CSliderCtrl;
 // component, sixteen fixed colours and the sixteen saved colours that every picker of the
 // program shares through the settings. Whatever the user changes, the whole colour is
 // emitted once in `colorChanged`.
-class CColorPicker : public QWidget
+class CColorPicker : public QWidget, public IColorPickerOwner
 {
     Q_OBJECT
 public:
@@ -21,17 +23,17 @@ public:
 
     // Shows the colour in the three colour sliders without their slots feeding it back to
     // the wheel; emits `colorChanged` unless `bNoSignal`.
-    void SetColorValue(unsigned char r, unsigned char g, unsigned char b, bool bNoSignal);
+    void SetColorValue(unsigned char r, unsigned char g, unsigned char b, bool bNoSignal) override;
     // Copies the settings' saved colours into the saved bar.
     void UpdateColorPresets();
 
-    bool HasWhite() const { return m_pWSlider != nullptr; }
+    bool HasWhite() const override { return m_pWSlider != nullptr; }
     // The white slider's value, 0 without one.
-    int GetWValue() const;
+    int GetWValue() const override;
     // Moves the white slider without a signal (nothing without one); the wheel follows.
-    void SetWValue(int w);
+    void SetWValue(int w) override;
 
-    CColorCircle* GetWheel() const { return m_pCircle; }
+    CColorCircle* GetWheel() const override { return m_pCircle; }
     CSliderCtrl* GetSlider(int i) const;  // 0 red, 1 green, 2 blue, 3 white (may be null)
     CColorPresetBar* GetFixedBar() const { return m_pFixedBar; }
     CColorPresetBar* GetSavedBar() const { return m_pSavedBar; }

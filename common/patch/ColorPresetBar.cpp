@@ -9,7 +9,7 @@
 #include "frame/OBColorConv.h"
 #include "frame/OBTranslate.h"
 #include "patch/ColorCircle.h"
-#include "patch/ColorPicker.h"
+#include "patch/ColorPickerOwner.h"
 #include "patch/PresetDragData.h"
 #include "widgets/PaintedFace.h"
 #include "widgets/SkinManager.h"
@@ -18,6 +18,12 @@ namespace {
 
 constexpr int kPerRow = 8;
 constexpr int kSaveIcon = 3;  // of the 16-pixel sheet
+
+const COBColor kFixedColors[16] = {
+    {255, 0, 0, 0},   {255, 0, 255, 0}, {0, 0, 255, 0},   {0, 255, 255, 0},     {0, 255, 0, 0},    {255, 255, 0, 0},
+    {255, 255, 255, 0}, {192, 192, 192, 0}, {128, 0, 0, 0}, {128, 0, 128, 0},  {0, 0, 128, 0},    {0, 128, 128, 0},
+    {0, 128, 0, 0},   {128, 128, 0, 0}, {160, 160, 164, 0}, {128, 128, 128, 0},
+};
 
 QColor Shown(const COBColor& c, bool bWhiteDisplay)
 {
@@ -29,8 +35,9 @@ QColor Shown(const COBColor& c, bool bWhiteDisplay)
 
 } // namespace
 
-CColorPresetBar::CColorPresetBar(int nCount, bool bEditable, bool bDrag, bool bWhiteDisplay, CColorPicker* pPicker)
-    : QWidget(pPicker),
+CColorPresetBar::CColorPresetBar(int nCount, bool bEditable, bool bDrag, bool bWhiteDisplay, IColorPickerOwner* pPicker,
+                                 QWidget* pParent)
+    : QWidget(pParent),
       m_iCurrent(-1),
       m_iCount(qMax(0, nCount)),
       m_bEditable(bEditable),
@@ -54,6 +61,21 @@ void CColorPresetBar::SetColor(int i, const COBColor& color)
         return;
     m_colors[i] = color;
     update();
+}
+
+void CColorPresetBar::SetFixedColors()
+{
+    for (int i = 0; i < 16; i++)
+        SetColor(i, kFixedColors[i]);
+}
+
+void CColorPresetBar::LoadSavedColors()
+{
+    if (!pIniFile)
+        return;
+    const int n = qMin(m_iCount, static_cast<int>(CIniFile::NB_CLR_PRESETS));
+    for (int i = 0; i < n; i++)
+        SetColor(i, pIniFile->m_clrPresets[i]);
 }
 
 void CColorPresetBar::UpdateRects()

@@ -9,22 +9,27 @@
 
 #include "frame/OBColor.h"
 
-class CColorPicker;
+class IColorPickerOwner;
 class QDrag;
 class QMenu;
 
 // A bar of colour swatches in rows of eight. A press applies a swatch to the picker's
-// wheel; on the bar of saved colours a right press offers to save the wheel's colour there.
+// wheel (its white to the white slider, silently); on the bar of saved colours a right press offers to save the wheel's colour there.
 class CColorPresetBar : public QWidget
 {
     Q_OBJECT
 public:
-    CColorPresetBar(int nCount, bool bEditable, bool bDrag, bool bWhiteDisplay, CColorPicker* pPicker);
+    CColorPresetBar(int nCount, bool bEditable, bool bDrag, bool bWhiteDisplay, IColorPickerOwner* pPicker,
+                    QWidget* pParent);
 
     int GetCount() const { return m_iCount; }
     int GetCurrent() const { return m_iCurrent; }
     const COBColor& GetColor(int i) const { return m_colors.at(i); }
     void SetColor(int i, const COBColor& color);
+    // The sixteen colours every picker offers, or the settings' saved colours (the ones
+    // every picker of the program shares).
+    void SetFixedColors();
+    void LoadSavedColors();
     QRect GetSwatchRect(int i) const { return m_rects.value(i); }
 
     void UpdateRects();
@@ -51,7 +56,7 @@ private:
     bool m_bWhiteDisplay;
     QList<QRect> m_rects;
     QList<COBColor> m_colors;
-    CColorPicker* m_pPicker;
+    IColorPickerOwner* m_pPicker;
 };
 
 #endif

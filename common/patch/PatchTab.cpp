@@ -10,7 +10,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QListWidget>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 #include "fixtures/DrawFixture.h"
 #include "fixtures/DrawMatrix.h"
@@ -20,6 +26,7 @@
 #include "frame/ShowPatchQuery.h"
 #include "patch/DipSwitchCtrl.h"
 #include "patch/PatchWnd.h"
+#include "patch/ProfilesList.h"
 #include "patch/PatchSkin.h"
 #include "widgets/OBBoxHook.h"
 
@@ -67,22 +74,90 @@ CPatchTab::CPatchTab(QWidget* parent)
     m_pActImport = action(136, 6);
     m_pActUpdate = action(86, 2);
     m_pActEdit = action(67, 118);
+    connect(m_pActCopy, &QAction::triggered, this, &CPatchTab::Copy);
+    connect(m_pActPaste, &QAction::triggered, this, &CPatchTab::Paste);
     connect(m_pActRemove, &QAction::triggered, this, &CPatchTab::Remove);
     connect(m_pActEdit, &QAction::triggered, this, &CPatchTab::EditMatrix);
 
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(m_pRadioCurrent, 0, 0, 1, 2);
-    layout->addWidget(m_pNameEdit, 1, 1);
-    layout->addWidget(m_pRadioList, 2, 0, 1, 2);
-    layout->addWidget(m_pUniverseCombo, 5, 1);
-    layout->addWidget(m_p1stChanCombo, 6, 1);
-    layout->addWidget(m_pOffsetSpin, 7, 1);
-    layout->addWidget(m_pNbFixtSpin, 8, 1);
-    layout->addWidget(m_pMatrixBut, 9, 0);
-    layout->addWidget(m_pPatchBut, 9, 1);
-    layout->addWidget(m_pDipSwitch, 0, 2);
-    layout->addWidget(m_pTabWidget, 1, 2, 9, 1);
+    m_pManufacturerCombo = new QComboBox(this);
+    m_pProfilesList = new CProfilesList(this);
+    m_pProfilesList->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_pImportBut = new QPushButton(QStringLiteral("..."), this);
+    m_pImportBut->setFixedWidth(30);
+    for (QPushButton* button : {m_pMatrixBut, m_pPatchBut})
+        button->setFixedSize(120, 50);
+    m_pMatrixBut->setIcon(PatchSkinIcon32(118));
+    m_pPatchBut->setIcon(PatchSkinIcon32(117));
+    for (QWidget* field : std::initializer_list<QWidget*>{m_pNameEdit, m_pManufacturerCombo, m_pUniverseCombo,
+                                                          m_p1stChanCombo, m_pOffsetSpin, m_pNbFixtSpin})
+        field->setFixedWidth(120);
 
+    auto* left = new QGridLayout;
+    left->setContentsMargins(10, 10, 10, 10);
+    left->setSpacing(10);
+    left->addWidget(m_pRadioCurrent, 0, 0, 1, 2);
+    auto label = [this, left](int row) {
+        auto* l = new QLabel(this);
+        l->setFixedWidth(120);
+        left->addWidget(l, row, 0);
+        m_lstLabels.append(l);
+    };
+    label(1);
+    left->addWidget(m_pNameEdit, 1, 1);
+    auto* listRow = new QHBoxLayout;
+    listRow->addWidget(m_pRadioList);
+    listRow->addStretch();
+    listRow->addWidget(m_pImportBut);
+    left->addLayout(listRow, 2, 0, 1, 2);
+    label(3);
+    left->addWidget(m_pManufacturerCombo, 3, 1);
+    left->addWidget(m_pProfilesList, 4, 0, 1, 2);
+    label(5);
+    left->addWidget(m_pUniverseCombo, 5, 1);
+    label(6);
+    left->addWidget(m_p1stChanCombo, 6, 1);
+    label(7);
+    left->addWidget(m_pOffsetSpin, 7, 1);
+    label(8);
+    left->addWidget(m_pNbFixtSpin, 8, 1);
+    left->addWidget(m_pMatrixBut, 9, 0);
+    left->addWidget(m_pPatchBut, 9, 1);
+
+    auto* toolBar = new QToolBar(this);
+    toolBar->setIconSize(QSize(24, 24));
+    toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolBar->addActions({m_pActCopy, m_pActPaste, m_pActRename, m_pActRemove});
+    toolBar->addSeparator();
+    toolBar->addActions({m_pActImport, m_pActUpdate});
+    toolBar->addSeparator();
+    toolBar->addAction(m_pActEdit);
+    auto* spacer = new QWidget(toolBar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    spacer->setFixedHeight(24);
+    toolBar->addWidget(spacer);
+    toolBar->addWidget(m_pDipSwitch);
+    auto* right = new QVBoxLayout;
+    right->setContentsMargins(0, 0, 10, 6);
+    right->setSpacing(0);
+    right->addWidget(toolBar);
+    right->addWidget(m_pTabWidget);
+    for (int u = 0; u < m_pTabWidget->count(); ++u)
+        m_pTabWidget->setTabIcon(u, QIcon(PatchSkinIcon16(61)));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+
+    connect(m_pRadioCurrent, &QRadioButton::pressed, this, &CPatchTab::OnRadioCurrent);
+    connect(m_pRadioList, &QRadioButton::pressed, this, &CPatchTab::OnRadioList);
+    connect(m_pManufacturerCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CPatchTab::OnManufacturerChanged);
+    connect(m_pProfilesList, &QListWidget::itemSelectionChanged, this, &CPatchTab::OnSelProfileChanged);
+    connect(m_pProfilesList, &QListWidget::itemDoubleClicked, this, &CPatchTab::OnSelProfileDblClicked);
+    InitManufacturers();
+    UpdateLanguage();
+    UpdateToolBar();
     connect(m_pNameEdit, &QLineEdit::textEdited, this, &CPatchTab::OnNameEdited);
     connect(m_pUniverseCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CPatchTab::OnUniverseChanged);
@@ -353,4 +428,171 @@ void CPatchTab::OnPatch()
     m_pNbFixtSpin->setValue(m_pNbFixtSpin->minimum());
     UpdateGrids();
     QApplication::restoreOverrideCursor();
+}
+
+void CPatchTab::UpdateLanguage()
+{
+    m_pRadioCurrent->setText(GetOBWord(103));
+    m_pRadioList->setText(GetOBWord(104));
+    const int words[] = {1, 97, 69, 73, 282, 74};
+    for (int i = 0; i < m_lstLabels.size(); ++i)
+        m_lstLabels.at(i)->setText(GetOBWord(words[i]) + QStringLiteral(" :"));
+    m_pMatrixBut->setText(GetOBWord(76));
+    m_pPatchBut->setText(GetOBWord(62));
+    m_pImportBut->setToolTip(GetOBWord(136));
+    const int actionWords[] = {54, 55, 77, 43, 136, 86, 67};
+    const QList<QAction*> actions = {m_pActCopy, m_pActPaste, m_pActRename, m_pActRemove,
+                                     m_pActImport, m_pActUpdate, m_pActEdit};
+    for (int i = 0; i < actions.size(); ++i)
+        actions.at(i)->setText(GetOBWord(actionWords[i]));
+}
+
+void CPatchTab::InitManufacturers()
+{
+    // ".." stays in the list: it stands for the library root.
+    QStringList folders = QDir(QStringLiteral("Profiles"))
+                              .entryList(QDir::Dirs | QDir::NoDot, QDir::Name | QDir::IgnoreCase);
+    bBusy = true;
+    m_pManufacturerCombo->clear();
+    m_pManufacturerCombo->addItems(folders);
+    bBusy = false;
+    m_sCurFolder.clear();
+    OnManufacturerChanged(0);
+}
+
+int CPatchTab::ManufacturerIndex() const
+{
+    return m_pManufacturerCombo->currentIndex();
+}
+
+void CPatchTab::OnManufacturerChanged(int index)
+{
+    if (bBusy)
+        return;
+    bBusy = true;
+    const QString entry = m_pManufacturerCombo->itemText(index);
+    if (m_sCurFolder.isEmpty() || entry == QLatin1String("..") || entry.isEmpty()) {
+        m_sCurFolder = tr("Profiles");
+        m_pManufacturerCombo->setCurrentIndex(0);
+    } else {
+        m_sCurFolder = tr("Profiles/") + entry;
+    }
+    m_pProfilesList->clear();
+    if (m_sCurFolder != tr("Profiles"))
+        m_pProfilesList->AddFolder(QStringLiteral(".."));
+    const QString extension = GetProfilesExtension();
+    const QStringList files = QDir(m_sCurFolder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString& file : files) {
+        const QString suffix = QLatin1Char('.') + QFileInfo(file).suffix();
+        if (suffix != extension && suffix != QLatin1String(".txt"))
+            continue;
+        QString name = file;
+        name.remove(suffix);
+        m_pProfilesList->AddProfile(name, m_sCurFolder + QLatin1Char('/') + file);
+    }
+    bBusy = false;
+}
+
+void CPatchTab::OnSelProfileChanged()
+{
+    for (CPatchWnd* grid : m_lstPatchWnds)
+        grid->ReleaseDragFixture();
+    QListWidgetItem* item = m_pProfilesList->currentItem();
+    if (item) {
+        // A ".txt" path is imported from the text form; an unreadable file gives a profile
+        // without channels, which the placement refuses.
+        SetListProfile(new CFixtureProfile(item->data(CProfilesList::ROLE_PATH).toString()));
+    } else {
+        bNewListProfile = true;
+        nSource = SOURCE_LIST;
+        m_pRadioList->setChecked(true);
+        pProfile = nullptr;
+    }
+    UpdateCtrls(false);
+}
+
+void CPatchTab::OnSelProfileDblClicked(QListWidgetItem* item)
+{
+    if (item && item->text() == QLatin1String(".."))
+        m_pManufacturerCombo->setCurrentIndex(0);
+    else
+        OnPatch();
+}
+
+void CPatchTab::OnRadioCurrent()
+{
+    nSource = SOURCE_EDITED;
+    pProfile = pEditProfile;
+    UpdateCtrls(false);
+}
+
+void CPatchTab::OnRadioList()
+{
+    if (pListProfile) {
+        nSource = SOURCE_LIST;
+        pProfile = pListPatchProfile ? pListPatchProfile : pListProfile;
+        UpdateCtrls(false);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, GetOBWord(71), GetOBWord(170), QMessageBox::Ok, this);
+    RunOBBox(box, {OB_BOX_INFORMATION, box.windowTitle(), box.text()});
+    nSource = SOURCE_EDITED;
+    m_pRadioCurrent->setChecked(true);
+}
+
+void CPatchTab::UpdateProfile()
+{
+    pProfile = pEditProfile;
+    m_pNameEdit->setText(pEditProfile ? pEditProfile->GetName() : QString());
+    nSource = SOURCE_EDITED;
+    m_pRadioCurrent->setChecked(true);
+    UpdateCtrls(false);
+}
+
+void CPatchTab::ResetPatch()
+{
+    bEditProfilePatched = false;
+    if (nSource == SOURCE_LIST) {
+        nSource = SOURCE_EDITED;
+        m_pRadioCurrent->setChecked(true);
+    }
+}
+
+void CPatchTab::UpdateFromEditProfile()
+{
+    if (nSource == SOURCE_EDITED)
+        pProfile = pEditProfile;
+    else
+        pProfile = pListPatchProfile ? pListPatchProfile : pListProfile;
+    UpdateCtrls(false);
+}
+
+void CPatchTab::Copy()
+{
+    lstClipboard = lstSelection;
+    UpdateToolBar();
+}
+
+void CPatchTab::Paste()
+{
+    if (nCurUniverse < 0 || nCurUniverse >= lstUniverses.size())
+        return;
+    QList<CDrawFixture*>& universe = lstUniverses[nCurUniverse];
+    int next = 0;
+    for (const CDrawFixture* record : universe)
+        next = std::max(next, record->nEndAddress + 1);
+    // Back to back after the last record; a copy that no longer fits is skipped, a smaller
+    // one after it may still fit. Matrix cells are pasted only with their matrix.
+    for (const CDrawFixture* source : QList<CDrawFixture*>(lstClipboard)) {
+        const int n = source->GetNbChannels();
+        if (source->nMatrixId >= 0 || n <= 0 || next > UNIV_CHANNELS - n)
+            continue;
+        auto* copy = new CDrawFixture(*source, next, nCurUniverse);
+        const int dot = source->strName.lastIndexOf(QLatin1Char('.'));
+        SetFixtName(copy, dot < 0 ? source->strName : source->strName.left(dot));
+        universe.append(copy);
+        next += n;
+    }
+    UpdateGrids();
+    Update1stChan(false);
 }

@@ -18,6 +18,9 @@ class CDipSwitchCtrl;
 class CPatchWnd;
 class QAction;
 class QComboBox;
+class CProfilesList;
+class QLabel;
+class QListWidgetItem;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -103,6 +106,18 @@ public:
     void SetPatchProfile(CFixtureProfile* profile) { pProfile = profile; }
     void SetListProfile(CFixtureProfile* loaded);
 
+    // The edited profile becomes the patch profile, its name the name field's.
+    void UpdateProfile();
+    // Fixtures placed from the edited profile are forgotten; the source goes back to it.
+    void ResetPatch();
+    // The Patch tab shown again: the patch profile follows the source.
+    void UpdateFromEditProfile();
+    void UpdateLanguage();
+    int ManufacturerIndex() const;
+    QString CurrentFolder() const { return m_sCurFolder; }
+    CProfilesList* ProfilesList() const { return m_pProfilesList; }
+    QComboBox* ManufacturerCombo() const { return m_pManufacturerCombo; }
+
     QLineEdit* NameEdit() const { return m_pNameEdit; }
     QComboBox* UniverseCombo() const { return m_pUniverseCombo; }
     QComboBox* FirstChannelCombo() const { return m_p1stChanCombo; }
@@ -146,6 +161,8 @@ public:
     bool bEditProfilePatched = false;
 
 public slots:
+    void Copy();
+    void Paste();
     void OnPatch();
     void OnMatrix();
     void EditMatrix();
@@ -155,6 +172,11 @@ public slots:
     void On1stChanChanged(int index);
     void OnOffsetChanged(int value);
     void OnNbFixtChanged(int value);
+    void OnManufacturerChanged(int index);
+    void OnSelProfileChanged();
+    void OnSelProfileDblClicked(QListWidgetItem* item);
+    void OnRadioCurrent();
+    void OnRadioList();
 
 protected:
     // Repaints the grids of every universe.
@@ -165,6 +187,8 @@ protected:
     std::unique_ptr<IMatrixEditor> OpenMatrixEditor(const SMatrixEditorParams& params);
     void EditSelectionAsMatrix(CDrawFixture* last);
     void EditExistingMatrix(CDrawMatrix* matrix);
+    // The library's manufacturer folders, then the root's profiles.
+    void InitManufacturers();
 
     QLineEdit* m_pNameEdit = nullptr;
     QRadioButton* m_pRadioCurrent = nullptr;
@@ -176,6 +200,11 @@ protected:
     QPushButton* m_pPatchBut = nullptr;
     QPushButton* m_pMatrixBut = nullptr;
     QTabWidget* m_pTabWidget = nullptr;
+    QComboBox* m_pManufacturerCombo = nullptr;
+    CProfilesList* m_pProfilesList = nullptr;
+    QPushButton* m_pImportBut = nullptr;
+    QList<QLabel*> m_lstLabels;
+    QString m_sCurFolder;
     QList<CPatchWnd*> m_lstPatchWnds;
     CDipSwitchCtrl* m_pDipSwitch = nullptr;
     QAction* m_pActCopy = nullptr;

@@ -174,9 +174,15 @@ void CDrvSlider::PaintTitle(QPainter& p, bool skin2)
     const int n = m_strTitle.size();
     int top = skin2 ? (m_bShowRange ? 48 : 38) : (m_bShowRange ? 44 : 34);
     int limit = skin2 ? (m_bShowRange ? h1 - 32 : h1 - 24) : (m_bShowRange ? h1 - 30 : h1 - 22);
-    // A high knob would cover the title: it moves to the bottom while there is room.
-    if (m_iValue > (m_iMin + m_iMax) / 2 && top + 8 * n < limit)
-        top = limit - 8 * n;
+    // A high knob would cover the title: it moves to the bottom while there is room. So
+    // does a title the knob sits on at the top, where the bottom is clear of it.
+    const int knobTop = m_iCurPos - (skin2 ? 23 : 10);
+    const int knobBottom = knobTop + (pSkinManager ? pSkinManager->m_listSliders.value(9).height() : 0);
+    const auto clearOfKnob = [&](int from) { return from + 8 * n <= knobTop || from >= knobBottom; };
+    const int bottom = limit - 8 * n;
+    if (top + 8 * n < limit &&
+        (m_iValue > (m_iMin + m_iMax) / 2 || (!clearOfKnob(top) && clearOfKnob(bottom))))
+        top = bottom;
     const int x0 = skin2 ? 20 : 16;
     const int x1 = skin2 ? 33 : 29;
     p.setFont(QFont("Arial", 8, QFont::Bold));
@@ -213,8 +219,6 @@ void CDrvSlider::paintEvent(QPaintEvent*)
         p.drawText(maxBox, Qt::AlignCenter, QString::number(m_iMax));
         p.drawText(minBox, Qt::AlignCenter, QString::number(m_iMin));
     }
-    if (!m_strTitle.isEmpty())
-        PaintTitle(p, skin2);
     if (m_bUpPressed)
         p.drawPixmap(0, 0, pics.at(!skin2 && m_bShowRange ? 7 : 3));
     if (m_bDownPressed)
@@ -223,4 +227,8 @@ void CDrvSlider::paintEvent(QPaintEvent*)
     const int gap = skin2 ? (m_bShowRange ? 32 : 23) : (m_bShowRange ? 25 : 17);
     p.drawPixmap(QRect(0, m_iCurPos, 20, h1 - m_iCurPos - gap), pics.at(fill));
     p.drawPixmap(0, m_iCurPos - (skin2 ? 23 : 10), pics.at(9));
+    // Last, so that where the fader is too short for the title to clear the knob, the
+    // letters still read over it.
+    if (!m_strTitle.isEmpty())
+        PaintTitle(p, skin2);
 }

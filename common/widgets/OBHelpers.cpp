@@ -1,10 +1,15 @@
 #include "widgets/OBHelpers.h"
 
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QRect>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 const QString g_strArea[5] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
                               QStringLiteral("E")};
@@ -49,4 +54,38 @@ void DisplayPicture(QPainter* pPainter, const QRect& rect, const QPixmap& pixmap
         pPainter->drawPixmap(rect.left() + (W - w) / 2, rect.top() + (H - h) / 2, pixmap);
         break;
     }
+}
+
+namespace {
+void AtLeast(QWidget* widget, int width)
+{
+    if (widget->minimumWidth() < width)
+        widget->setMinimumWidth(width);
+    if (widget->maximumWidth() < width)
+        widget->setMaximumWidth(width);
+}
+} // namespace
+
+void FitLineEditTo(QLineEdit* edit, const QString& widest)
+{
+    QString shown = widest;
+    if (edit->echoMode() == QLineEdit::Password || edit->echoMode() == QLineEdit::PasswordEchoOnEdit)
+        shown.fill(QChar(edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, edit)));
+    const int frame = edit->hasFrame() ? 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+    const QMargins margins = edit->textMargins();
+    // 4: the line edit's own margin on each side of its text; 2: room for the cursor.
+    AtLeast(edit, QFontMetrics(edit->font()).horizontalAdvance(shown) + frame + 4 + 2 + margins.left() +
+                      margins.right());
+}
+
+void FitComboBoxTo(QComboBox* combo, const QString& widest)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    const QFontMetrics metrics(combo->font());
+    // An editable box draws its text in a line edit: its margins and cursor come on top.
+    const QSize text(metrics.horizontalAdvance(widest) + (combo->isEditable() ? 6 : 0), metrics.height());
+    AtLeast(combo, combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width());
 }

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QComboBox;
+class QLineEdit;
 class QPainter;
 class QPixmap;
 class QRect;
@@ -21,5 +23,12 @@ bool IsValidRect(const QRect& rect);
 // centred in the free direction. Center (any other mode): unscaled and centred, overhanging
 // a smaller rectangle equally on both sides.
 void DisplayPicture(QPainter* pPainter, const QRect& rect, const QPixmap& pixmap, eDisplayMode mode);
+
+// Give the field at least the width its widest expected text needs in the field's own font
+// (a password field's text as its echo shows it), so that no layout squeezes an address
+// or a password out of sight at a large desktop font. A fixed width that is too narrow
+// grows to it; a wide enough one stays.
+void FitLineEditTo(QLineEdit* edit, const QString& widest);
+void FitComboBoxTo(QComboBox* combo, const QString& widest);
 
 #endif

@@ -43,7 +43,9 @@ CWizardWarningWnd::CWizardWarningWnd(QWidget* parent)
     // At least the 120 pixels of the layout: a wider font must not cut the text.
     m_pNetworkLabel->setMinimumWidth(120);
     m_pNetwork = new QComboBox(this);
-    m_pNetwork->setFixedWidth(160);
+    // 160 pixels, wider where an interface's name and address need it.
+    m_pNetwork->setMinimumWidth(160);
+    m_pNetwork->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     auto* network = new QHBoxLayout;
     network->setSpacing(10);

@@ -289,17 +289,9 @@ int CFixturesWnd::CurrentSlot() const
     return index > 0 && CurGroup()->commonPos ? 0 : std::max(index, 0);
 }
 
-// Patching, removal, fixture ids, fixture options and the group triggers come with the
-// patch application and the triggers; until then these requests change nothing.
-void CFixturesWnd::AddFixtures() {}
-void CFixturesWnd::OnPatchOk() {}
-void CFixturesWnd::OnPatchCancel() {}
-void CFixturesWnd::AssignIDs() {}
-void CFixturesWnd::OnAssignIDsOk() {}
-void CFixturesWnd::OnAssignIDsCancel() {}
-void CFixturesWnd::DelFixtures() {}
+// Fixture options and the group triggers come with their dialogs and the triggers; until
+// then these requests change nothing.
 void CFixturesWnd::FixtOptions() {}
-void CFixturesWnd::SetIndexMode(bool) {}
 void CFixturesWnd::SelectSubGroup(int) {}
 void CFixturesWnd::Trigger(eTriggerType, int, const QString&, int, eMidiCmdType, int, int, int, const QString&,
                            unsigned char, unsigned char, unsigned char, bool, bool)

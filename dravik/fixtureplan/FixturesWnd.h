@@ -13,6 +13,8 @@ class CAssignIdsDlg;
 class CCustomToolBar;
 class CEffect;
 class CFixture;
+class CMatrix;
+class CPatchTab;
 class CFixtureItem;
 class CFixturesPosDlg;
 class CFixturesView;
@@ -88,6 +90,8 @@ public:
     CFixturesPosDlg* m_pPosDlg = nullptr;
     CAssignIdsDlg* m_pAssignIdsDlg = nullptr;
     QWidget* m_pPatchDlg = nullptr;
+    // The patch dialog's Patch tab: the working patch OK applies.
+    CPatchTab* m_pPatchTab = nullptr;
     CSubGroupWnd* m_pSubGroupWnd = nullptr;
     CSubGroupDlg* m_pSubGroupDlg = nullptr;
     CCustomToolBar* m_pToolBar = nullptr;
@@ -178,6 +182,17 @@ private:
     // The draw type of the last selected fixture (its matrix's with `bMatrix`), -1 without.
     int CurrentDrawType(bool bMatrix) const;
     void SetModified();
+    // Removal (FixturesWndRemove.cpp): the two halves of DelFixtures, the refusal's warning,
+    // and dropping one fixture's or matrix's plan item.
+    void RemoveFixturesFromGroup();
+    bool RemoveFixturesFromShow();
+    void ShowPlayingWarning();
+    void DropFixtureItem(CFixture* fixture);
+    void DropMatrixItem(CMatrix* matrix);
+    // The levels the ID dialog lit are cleared and its place kept for the run.
+    void CloseAssignIdsDlg();
+    // The patch dialog's place is kept, the dialog goes and the slot is free again.
+    void ClosePatchDlg();
     CGroup* CurGroup() const;
     int CurGroupIndex() const;
 

@@ -40,7 +40,7 @@ class CPagesWnd;
 class CFixturesWnd;
 class CPresetsWnd;
 class CCursorsStandIn;
-class CLiveCommandsStandIn;
+class CLiveCommandsWnd;
 class CFadingStandIn;
 class CTimeLineWnd;
 class COptionsDlg;
@@ -155,6 +155,10 @@ public:
     CMidiInManager* GetMidiIn() override { return &midiIn; }
     CMidiOutManager* GetMidiOut() override { return &midiOut; }
     CBeatDetector* GetBeatDetector() override { return &beatDetector; }
+    // The time line's play button and time-code output, for the MIDI options page.
+    void UpdatePlayStopIcon() override;
+    void StopMTCOut() override;
+    void StartMTCOut() override;
     QList<QAudioDeviceInfo> GetAudioDevices(QAudio::Mode mode) const override;
     QAudioDeviceInfo GetAudioDevice(QAudio::Mode mode) const override;
     void SetAudioInputDevice(const QAudioDeviceInfo& device) override;
@@ -231,6 +235,8 @@ public:
     bool IsToolWndShown(int index) const;
     // The commands the bindings and keys run (their own issues fill them; DravikCommands.cpp).
     virtual void ReleaseScenes();
+    // The release of the scenes without the learn step (the time line's stop).
+    void ReleaseScenesNow();
     virtual void ReleaseEffects();
     virtual void ReleaseLive();
     virtual void ReleaseCommands();
@@ -340,7 +346,7 @@ public:
     CFixturesWnd* pFixturesWnd = nullptr;
     CPresetsWnd* pPresetsWnd = nullptr;
     CCursorsStandIn* pDmxChannelsWnd = nullptr;
-    CLiveCommandsStandIn* pLiveCommandsWnd = nullptr;
+    CLiveCommandsWnd* pLiveCommandsWnd = nullptr;
     CFadingStandIn* pFadingWnd = nullptr;
     CTimeLineWnd* pTimeLineWnd = nullptr;
     // The on-demand windows of later issues, null while closed.

@@ -16,6 +16,9 @@
 #include "widgets/OBBoxHook.h"
 #include "widgets/OBHelpers.h"
 #include "widgets/OBMessageBox.h"
+#include "show/TimeMarker.h"
+#include "timeline/TimeLineWnd.h"
+#include "timeline/TimeScaleCtrl.h"
 
 namespace {
 
@@ -239,8 +242,9 @@ void Dravik::OnShortCuts()
         sources.host = this;
         if (skinManager.m_listColors.size() > 6)
             sources.titleColor = skinManager.m_listColors.at(6);
-        // SEAM(time line): the markers of the time line shown join the list once the
-        // time-line window gives them (with their descriptions and triggers).
+        if (pTimeLineWnd)
+            for (CTimeMarker* marker : pTimeLineWnd->ruler()->GetMarkers())
+                sources.markers.append({marker->GetDescription(), &marker->trigger});
         CShortCutsDlg dlg(this, sources);
         RunDialog(dlg);
     }

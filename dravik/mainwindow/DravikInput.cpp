@@ -10,6 +10,7 @@
 #include "mainwindow/Dravik.h"
 #include "mainwindow/DravikKeys.h"
 #include "show/Page.h"
+#include "timeline/TimeLineWnd.h"
 #include "triggers/TriggerDlg.h"
 #include "widgets/OBMessageBox.h"
 
@@ -26,6 +27,23 @@ void Dravik::InitMidi()
     connect(&midiIn, &CMidiInManager::pitchWheel, this, &Dravik::OnPitchWheel);
     connect(&midiIn, &CMidiInManager::midiTimeCode, this, &Dravik::OnMidiTimeCode);
     midiOut.SetMTCFrameRate(iniFile.m_iMtcRate);
+    StartMTCOut();
+}
+
+void Dravik::UpdatePlayStopIcon()
+{
+    if (pTimeLineWnd)
+        pTimeLineWnd->UpdatePlayStopIcon();
+}
+
+void Dravik::StopMTCOut()
+{
+    if (pTimeLineWnd)
+        pTimeLineWnd->StopMTCOut();
+}
+
+void Dravik::StartMTCOut()
+{
     if (inputTargets.timeLine)
         inputTargets.timeLine->StartMTCOut();
 }

@@ -9,6 +9,7 @@
 #include "fixtureplan/FixturesWnd.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
+#include "live/LiveCommandsWnd.h"
 #include "mainwindow/Dravik.h"
 #include "mainwindow/DravikManuals.h"
 #include "mainwindow/ToolWnd.h"
@@ -16,7 +17,6 @@
 #include "widgets/VTabsWnd.h"
 #include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
-#include "mainwindow/standins/LiveCommandsStandIn.h"
 #include "pages/PagesWnd.h"
 #include "presets/PresetsWnd.h"
 #include "timeline/TimeLineWnd.h"
@@ -106,10 +106,12 @@ void Dravik::UpdateLanguage()
         pFixturesWnd->UpdateLanguage();
     if (pPresetsWnd)
         pPresetsWnd->UpdateLanguage();
-    for (CStandInWnd* wnd : {static_cast<CStandInWnd*>(pDmxChannelsWnd), static_cast<CStandInWnd*>(pLiveCommandsWnd),
+    for (CStandInWnd* wnd : {static_cast<CStandInWnd*>(pDmxChannelsWnd),
                              static_cast<CStandInWnd*>(pFadingWnd)})
         if (wnd)
             wnd->UpdateLanguage();
+    if (pLiveCommandsWnd)
+        pLiveCommandsWnd->UpdateLanguage();
     if (pTimeLineWnd)
         pTimeLineWnd->UpdateLanguage();
     if (pDmxLevelsDlg)

@@ -14,7 +14,9 @@
 #include "fixtureplan/FixturesView.h"
 #include "fixtureplan/FixturesWnd.h"
 #include "frame/OBTranslate.h"
+#include "live/LiveCommandsWnd.h"
 #include "mainwindow/Dravik.h"
+#include "mainwindow/DravikLiveCommandsHost.h"
 #include "mainwindow/DravikPagesHost.h"
 #include "mainwindow/DravikTimeLineHost.h"
 #include "mainwindow/OBSplitBar.h"
@@ -22,7 +24,6 @@
 #include "mainwindow/ToolsWnd.h"
 #include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
-#include "mainwindow/standins/LiveCommandsStandIn.h"
 #include "presets/PresetsWnd.h"
 #include "timeline/TimeLineWnd.h"
 #include "widgets/OBTabsWnd.h"
@@ -93,7 +94,8 @@ void Dravik::CreateWindows()
 
     pPresetsWnd = new CPresetsWnd(show, this);
     pDmxChannelsWnd = new CCursorsStandIn(show, this);
-    pLiveCommandsWnd = new CLiveCommandsStandIn(*this, this);
+    pLiveCommandsWnd = new CLiveCommandsWnd(show, std::make_unique<CDravikLiveCommandsHost>(*this), this);
+    inputTargets.trigger[SInputTargets::LIVE_COMMANDS] = pLiveCommandsWnd;
     pFadingWnd = new CFadingStandIn(show, this);
     pTimeLineWnd = new CTimeLineWnd(show, std::make_unique<CDravikTimeLineHost>(*this), this);
     inputTargets.timeLine = pTimeLineWnd;
@@ -361,7 +363,9 @@ void Dravik::ShowToolWnd(int iTab, bool bSelect, bool bDocked)
     }
     if (iTab == 0 && pPresetsWnd)
         pPresetsWnd->UpdateSelection();
-    // SEAM(cursors, live commands, fading): the shown tool refreshes here.
+    // SEAM(cursors, fading): the shown tool refreshes here.
+    if (iTab == 2 && pLiveCommandsWnd->isVisible())
+        pLiveCommandsWnd->update();
     // Only while the time line is the docked tool shown.
     pToolsWnd->pAddTimeLineBtn->setVisible(iCurToolWnd == 4 && pToolsWnd->pScrollArea->widget() == pTimeLineWnd);
     QApplication::restoreOverrideCursor();

@@ -6,8 +6,8 @@
 
 #include "frame/OBTranslate.h"
 #include "links/SpServer.h"
+#include "live/LiveCommandsWnd.h"
 #include "mainwindow/Dravik.h"
-#include "mainwindow/standins/LiveCommandsStandIn.h"
 #include "pages/PagesWnd.h"
 #include "playback/Scene.h"
 #include "show/Group.h"

@@ -26,6 +26,11 @@ void Dravik::ReleaseScenes()
 {
     if (SetTrigger(iniFile.m_trigReleaseScenes))
         return;
+    ReleaseScenesNow();
+}
+
+void Dravik::ReleaseScenesNow()
+{
     show.ReleasePlayingScenes();
     Disable(actReleaseScenes);
     UpdateReleaseAll();

@@ -10,7 +10,6 @@
 #include "mainwindow/Dravik.h"
 #include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
-#include "mainwindow/standins/LiveCommandsStandIn.h"
 #include "presets/PresetsWnd.h"
 
 // ---- What the pages window calls ----

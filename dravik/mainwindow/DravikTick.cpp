@@ -11,6 +11,7 @@
 #include "mainwindow/Dravik.h"
 #include "presets/PresetsWnd.h"
 #include "pages/PagesWnd.h"
+#include "timeline/TimeLineWnd.h"
 #include "widgets/BeatFrequencyCtrl.h"
 
 namespace {
@@ -60,8 +61,10 @@ void Dravik::OnTimer()
                 }
             }
         }
-        // SEAM(time line): unless MIDI time code drives it (iniFile.m_bMtcIn), the time
-        // line advances by `elapsed` here.
+        // The time line starts and stops its scenes before the show plays this tick; time
+        // code, when it drives the time line, moves it instead.
+        if (pTimeLineWnd && !iniFile.m_bMtcIn)
+            pTimeLineWnd->OnTimer(elapsed, false);
         show.OnTimer(elapsed);
         if (pPagesWnd)
             pPagesWnd->OnTimer(elapsed);

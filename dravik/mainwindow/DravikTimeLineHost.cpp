@@ -24,3 +24,24 @@ bool CDravikTimeLineHost::ImportTimeLine(const QString& path, bool append)
     m_wnd.ImportTimeLine(path, append);
     return true;
 }
+
+void CDravikTimeLineHost::SetRecording(bool on)
+{
+    m_wnd.bTimeLineRecord = on;
+}
+
+bool CDravikTimeLineHost::IsRecording() const
+{
+    return m_wnd.bTimeLineRecord;
+}
+
+void CDravikTimeLineHost::ReleaseScenes()
+{
+    m_wnd.ReleaseScenesNow();
+}
+
+void CDravikTimeLineHost::UpdateOnOffTriggers()
+{
+    if (m_wnd.pPagesWnd && m_wnd.pPagesWnd->pPageWnd)
+        m_wnd.pPagesWnd->pPageWnd->UpdateOnOffTriggers(nullptr);
+}

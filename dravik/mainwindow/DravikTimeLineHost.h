@@ -5,8 +5,9 @@
 
 class Dravik;
 
-// The main window as the time line sees it: the page grid's scene, the edit mode and the
-// time-line import.
+// The main window as the time line sees it: the page grid's scene, the edit mode, the
+// time-line import, the recording flag, the release of the scenes and the page grid's
+// trigger buttons.
 class CDravikTimeLineHost : public ITimeLineHost
 {
 public:
@@ -16,6 +17,10 @@ public:
     CPage* GetCurPage() const override;
     bool IsEditMode() const override;
     bool ImportTimeLine(const QString& path, bool append) override;
+    void SetRecording(bool on) override;
+    bool IsRecording() const override;
+    void ReleaseScenes() override;
+    void UpdateOnOffTriggers() override;
 
 private:
     Dravik& m_wnd;

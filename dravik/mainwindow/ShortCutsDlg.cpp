@@ -13,7 +13,7 @@
 #include "options/DravikIniFile.h"
 #include "playback/EffectScene.h"
 #include "playback/Scene.h"
-#include "programmer/ChannelTrigger.h"
+#include "frame/ChannelTrigger.h"
 #include "show/CustomChannel.h"
 #include "show/FadingButton.h"
 #include "show/Group.h"

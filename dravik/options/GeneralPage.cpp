@@ -20,6 +20,7 @@
 #include "frame/OBTranslate.h"
 #include "options/DravikIniFile.h"
 #include "show/Show.h"
+#include "widgets/OBHelpers.h"
 #include "widgets/OBMessageBox.h"
 
 namespace {
@@ -130,6 +131,10 @@ CGeneralPage::CGeneralPage(CDravikIniFile& ini, QWidget* parent)
     m_pFontFamily = new QFontComboBox(m_pGroups[2]);
     m_pFontFamily->setFixedWidth(140);
     m_pFontFamily->setCurrentFont(appFont);
+    // The family shown stays whole: the box widens for a long name.
+    FitComboBoxTo(m_pFontFamily, m_pFontFamily->currentText());
+    connect(m_pFontFamily, &QFontComboBox::currentTextChanged, this,
+            [this](const QString& family) { FitComboBoxTo(m_pFontFamily, family); });
     m_pFontSize = new QSpinBox(m_pGroups[2]);
     m_pFontSize->setRange(6, 20);
     m_pFontSize->setFixedWidth(60);

@@ -91,7 +91,6 @@ COptionsDlg::COptionsDlg(int nPage, CDravikIniFile& ini, QWidget* parent, const 
     : QDialog(parent, Qt::Tool)
 {
     setWindowTitle(GetOBWord(WORD_OPTIONS));
-    setFixedSize(700, 700);
 
     m_pList = new COptionsList(this);
     m_pStack = new QStackedWidget(this);
@@ -118,6 +117,9 @@ COptionsDlg::COptionsDlg(int nPage, CDravikIniFile& ini, QWidget* parent, const 
     layout->setSpacing(6);
     layout->addLayout(row);
     layout->addWidget(buttons);
+    // 700 x 700, or more where a page needs more at the desktop's font: nothing is cut.
+    const QSize needed = layout->totalMinimumSize();
+    setFixedSize(qMax(700, needed.width()), qMax(700, needed.height()));
 
     if (nPage < 0 || nPage >= NB_PAGES)
         nPage = PAGE_GENERAL;

@@ -1,6 +1,6 @@
 #include "show/Show.h"
 
-#include "programmer/ChannelTrigger.h"
+#include "frame/ChannelTrigger.h"
 #include "programmer/PanTiltPos.h"
 
 void CShow::ReleasePanTiltPos()

@@ -2,7 +2,7 @@
 
 #include "fixtures/Fixture.h"
 #include "fixtures/OBChannel.h"
-#include "programmer/ChannelTrigger.h"
+#include "frame/ChannelTrigger.h"
 
 #include <algorithm>
 

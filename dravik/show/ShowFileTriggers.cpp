@@ -1,12 +1,12 @@
 #include "show/Show.h"
 
+#include "fixtures/ChannelTriggersSection.h"
 #include "fixtures/TriggersFile.h"
-#include "programmer/ChannelTrigger.h"
+#include "frame/ChannelTrigger.h"
 #include "show/ShowFileText.h"
 
 namespace {
 const QString kPresetTrigger = QStringLiteral("PrTrig");
-const QString kChannelTrigger = QStringLiteral("ChTrig");
 // A preset-trigger list holds one entry per preset control of a channel type, and a fixture
 // has at most one universe of channels: a larger index in a file is damage, and honouring it
 // would allocate without bound.
@@ -67,14 +67,7 @@ bool CShow::WritePresetsTriggers(CTriggersFile& file)
 
 bool CShow::WriteChannelsTriggers(CTriggersFile& file)
 {
-    if (channelTriggers.isEmpty())
-        return false;
-    file.InsertChannelsTriggers();
-    for (const CChannelTrigger* record : qAsConst(channelTriggers)) {
-        file.InsertChannelTrigger(record->universe, record->address);
-        record->trigger.WriteTrigger(file);
-    }
-    return true;
+    return ChannelTriggersSection::Write(file, channelTriggers);
 }
 
 bool CShow::ReadPresetsTriggers(CTriggersFile& file)
@@ -105,13 +98,7 @@ bool CShow::ReadChannelsTriggers(CTriggersFile& file)
     if (!file.SeekChannelsTriggers())
         return false;
     ReleaseChannelsTriggers();
-    ShowFile::ForEachChild(file, file.GetCurrent(), kChannelTrigger, [&](const QDomElement&) {
-        int universe = 0;
-        int address = 0;
-        if (!file.GetParam(QStringLiteral("ChUniv"), universe) || !file.GetParam(QStringLiteral("ChAddr"), address))
-            return;
-        AddChannelTrigger(address, universe)->trigger.ReadTrigger(file);
-    });
+    ChannelTriggersSection::Read(file, [this](int address, int universe) { return AddChannelTrigger(address, universe); });
     UpdateChannelTriggers();
     if (links.dmxChannelsWnd) {
         // The faders window reads the show while it rebuilds; edits it would trigger meanwhile

@@ -1,5 +1,6 @@
 #include "timeline/TimeLineCtrl.h"
 
+#include <QCursor>
 #include <QMessageBox>
 
 #include "frame/IniFile.h"
@@ -386,4 +387,53 @@ void CTimeLineCtrl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     UpdateRects();
+}
+
+bool CTimeLineCtrl::AddMarker()
+{
+    const QPoint pointer = mapFromGlobal(QCursor::pos());
+    if (!rect().contains(pointer))
+        return false;
+    // The ruler shares the editor's abscissae.
+    ruler->AddMarker(QPoint(pointer.x(), 0));
+    update();
+    emit markerAdded();
+    SetModified();
+    return true;
+}
+
+void CTimeLineCtrl::AddMarker(int t)
+{
+    ruler->AddMarker(t);
+    update();
+    emit markerAdded();
+    SetModified();
+}
+
+void CTimeLineCtrl::RemoveBlock(CTimeBlock* block)
+{
+    CTimeLine* line = LineOf(block);
+    if (!line)
+        return;
+    const bool selected = SelectedIndex(block) >= 0 || curBlock == block;
+    line->blocks.removeOne(block);
+    if (selected) {
+        ResetSelection();
+        emit selChanged(false);
+    }
+    delete block;
+    UpdateLineBlocks(line, true);
+    emit undoPoint();
+    SetModified();
+}
+
+void CTimeLineCtrl::RemoveBlockEnd(CTimeBlock* block)
+{
+    CTimeLine* line = LineOf(block);
+    if (!line)
+        return;
+    block->length = -1;
+    UpdateLineBlocks(line, true);
+    emit undoPoint();
+    SetModified();
 }

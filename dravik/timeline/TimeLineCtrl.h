@@ -53,6 +53,13 @@ public:
     void OnPlayTime(int t, bool bNoPause);
     // Recording: scene starts and stops made by hand become blocks at the cursor.
     void Record(bool on);
+    // Markers added from here: at the mouse pointer when it lies over the editor (false
+    // otherwise), or at a time.
+    bool AddMarker();
+    void AddMarker(int t);
+    // The event list's removals: a block, or a block's end (it gets its natural length).
+    void RemoveBlock(CTimeBlock* block);
+    void RemoveBlockEnd(CTimeBlock* block);
 
     void Release();
     // Takes a tab's lines (owned from now on) and lays them out.

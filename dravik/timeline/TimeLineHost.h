@@ -20,6 +20,15 @@ public:
     virtual CPage* GetCurPage() const = 0;
     // DMX edit mode: a scene is being edited.
     virtual bool IsEditMode() const { return false; }
+    // The main window's recording flag: while set, every scene started or stopped by hand
+    // becomes a block.
+    virtual void SetRecording(bool on) {}
+    virtual bool IsRecording() const { return false; }
+    // Stops every playing scene as the release command does, without offering its binding
+    // for learning: playback stops from the tick and at shutdown, where no dialog may open.
+    virtual void ReleaseScenes() {}
+    // The page grid shows which trigger buttons are on again.
+    virtual void UpdateOnOffTriggers() {}
     // Reads a project's time lines into the show (`append`: after the tabs' ends); false
     // when the file cannot be read.
     virtual bool ImportTimeLine(const QString& path, bool append) { return false; }

@@ -2,6 +2,7 @@
 #define TIMELINESKIN_H
 
 #include <QColor>
+#include <QIcon>
 #include <QPixmap>
 
 #include "widgets/SkinManager.h"
@@ -24,6 +25,20 @@ enum eColor {
     BLOCK_FRAME = 16, WAVE = 41, MEDIA_BLOCK = 24, VIDEO_BLOCK = 25, SELECTED_BLOCK = 34,
     HEADER_BACKGROUND = 28, MUSIC_ROW = 29, VIDEO_ROW = 30, DROP_ROW = 31, SCENE_ROW = 32, SCENE_ROW_ALT = 33
 };
+
+// Cells of the 24-pixel icon sheet.
+enum eIcon24 {
+    I_ADD_MARKER = 30, I_REMOVE = 31, I_UNDO = 32, I_REDO = 33, I_PREVIOUS = 34, I_NEXT = 35, I_OPEN = 36,
+    I_IMPORT = 37, I_UNLOCKED = 38, I_LOCKED = 39, I_PLAY = 40, I_STOP = 41, I_PAUSE = 42, I_RECORD = 43,
+    I_KEEP_PLAYING = 44, I_TRIGGERS = 45, I_GO = 46, I_PAUSE_MARKER = 47, I_MOVE_MARKER = 48, I_LOCK_MARKER = 49,
+    I_LOOP = 50, I_OPTIONS = 51, I_COLOR = 52, I_EVENTS = 53, I_PLAY_FROM = 54, I_PLAY_LEN = 55, I_RENAME = 56,
+    I_PLAY_MTC = 59
+};
+
+inline QIcon Icon24(int index)
+{
+    return pSkinManager ? QIcon(pSkinManager->m_listIcons24.value(index)) : QIcon();
+}
 
 inline QColor Color(int index, const QColor& fallback = Qt::gray)
 {

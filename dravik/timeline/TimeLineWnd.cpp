@@ -16,12 +16,16 @@
 #include "frame/OBTranslate.h"
 #include "show/Show.h"
 #include "show/TimeMarker.h"
+#include "timeline/TimeEventWnd.h"
 #include "timeline/TimeLineCtrl.h"
 #include "timeline/TimeLineHeader.h"
 #include "timeline/TimeLineHost.h"
+#include "timeline/TimeLineSkin.h"
 #include "timeline/TimeLineWords.h"
 #include "timeline/TimeScaleCtrl.h"
 #include "timeline/TimeScaleHeader.h"
+#include "timeline/TriggerSummary.h"
+#include "timeline/UndoPoint.h"
 #include "widgets/CustomToolBar.h"
 #include "widgets/HMSMsTimeEdit.h"
 #include "widgets/OBTabsWnd.h"
@@ -29,21 +33,7 @@
 #include "widgets/SkinManager.h"
 #include "widgets/TBButtonStyle.h"
 
-namespace {
-// Cells of the skin's 24-pixel icon sheet.
-enum {
-    I_ADD_MARKER = 30, I_REMOVE = 31, I_UNDO = 32, I_REDO = 33, I_PREVIOUS = 34, I_NEXT = 35, I_OPEN = 36,
-    I_IMPORT = 37, I_UNLOCKED = 38, I_LOCKED = 39, I_PLAY = 40, I_STOP = 41, I_PAUSE = 42, I_RECORD = 43,
-    I_KEEP_PLAYING = 44, I_TRIGGERS = 45, I_GO = 46, I_PAUSE_MARKER = 47, I_MOVE_MARKER = 48, I_LOCK_MARKER = 49,
-    I_LOOP = 50, I_OPTIONS = 51, I_COLOR = 52, I_EVENTS = 53, I_PLAY_FROM = 54, I_PLAY_LEN = 55, I_RENAME = 56,
-    I_PLAY_MTC = 59
-};
-
-QIcon Icon24(int i)
-{
-    return pSkinManager ? QIcon(pSkinManager->m_listIcons24.value(i)) : QIcon();
-}
-}
+using TimeLineSkin::Icon24;
 
 CTimeLineWnd::CTimeLineWnd(CShow& show, std::unique_ptr<ITimeLineHost> host, QWidget* parent)
     : QWidget(parent), m_show(show), m_host(std::move(host))
@@ -86,9 +76,15 @@ CTimeLineWnd::CTimeLineWnd(CShow& show, std::unique_ptr<ITimeLineHost> host, QWi
     connect(m_pTimeLine, &CTimeLineCtrl::markerAdded, this, &CTimeLineWnd::OnMarkerAdded);
     connect(m_pTimeLine, &CTimeLineCtrl::headerChanged, this, &CTimeLineWnd::OnHeaderChanged);
 
-    // The docked event list's place; the list itself joins it later.
-    m_pEventWnd = new QWidget(this);
+    m_pTimeLine->pauseAtMarker = [this] { PausePlayingMarker(); };
+    m_pTimeLine->addLineAtEnd = [this](int index) {
+        m_pTimeLine->AddLine(index);
+        m_pLineHeader->UpdateRects();
+    };
+
+    m_pEventWnd = new CTimeEventWnd(false, this);
     m_pEventWnd->hide();
+    ConnectEvents(m_pEventWnd);
 
     BuildToolBars();
 
@@ -147,6 +143,7 @@ CTimeLineWnd::CTimeLineWnd(CShow& show, std::unique_ptr<ITimeLineHost> host, QWi
 
 CTimeLineWnd::~CTimeLineWnd()
 {
+    ReleaseUndo();
     m_link.Remove();
 }
 
@@ -190,19 +187,19 @@ void CTimeLineWnd::BuildToolBars()
     };
 
     m_pPlayBar = new CCustomToolBar(false, 70);
-    m_pPlayStopBtn = AddButton(m_pPlayBar, 0, 0, I_PLAY, false);
-    m_pOpenBtn = AddButton(m_pPlayBar, 1, 0, I_OPEN, false);
-    m_pRecordBtn = AddButton(m_pPlayBar, 0, 1, I_RECORD, false);
-    m_pImportBtn = AddButton(m_pPlayBar, 1, 1, I_IMPORT, false);
-    m_pPauseBtn = AddButton(m_pPlayBar, 0, 2, I_PAUSE, true);
+    m_pPlayStopBtn = AddButton(m_pPlayBar, 0, 0, TimeLineSkin::I_PLAY, false);
+    m_pOpenBtn = AddButton(m_pPlayBar, 1, 0, TimeLineSkin::I_OPEN, false);
+    m_pRecordBtn = AddButton(m_pPlayBar, 0, 1, TimeLineSkin::I_RECORD, false);
+    m_pImportBtn = AddButton(m_pPlayBar, 1, 1, TimeLineSkin::I_IMPORT, false);
+    m_pPauseBtn = AddButton(m_pPlayBar, 0, 2, TimeLineSkin::I_PAUSE, true);
     m_pPauseBtn->setEnabled(false);
-    m_pPrevPageBtn = AddButton(m_pPlayBar, 1, 2, I_PREVIOUS, false);
-    m_pUndoBtn = AddButton(m_pPlayBar, 0, 3, I_UNDO, false);
-    m_pNextPageBtn = AddButton(m_pPlayBar, 1, 3, I_NEXT, false);
-    m_pRedoBtn = AddButton(m_pPlayBar, 0, 4, I_REDO, false);
-    m_pLockBtn = AddButton(m_pPlayBar, 1, 4, I_UNLOCKED, true);
-    m_pEventsBtn = AddButton(m_pPlayBar, 0, 5, I_EVENTS, true);
-    m_pOptionsBtn = AddButton(m_pPlayBar, 1, 5, I_OPTIONS, false);
+    m_pPrevPageBtn = AddButton(m_pPlayBar, 1, 2, TimeLineSkin::I_PREVIOUS, false);
+    m_pUndoBtn = AddButton(m_pPlayBar, 0, 3, TimeLineSkin::I_UNDO, false);
+    m_pNextPageBtn = AddButton(m_pPlayBar, 1, 3, TimeLineSkin::I_NEXT, false);
+    m_pRedoBtn = AddButton(m_pPlayBar, 0, 4, TimeLineSkin::I_REDO, false);
+    m_pLockBtn = AddButton(m_pPlayBar, 1, 4, TimeLineSkin::I_UNLOCKED, true);
+    m_pEventsBtn = AddButton(m_pPlayBar, 0, 5, TimeLineSkin::I_EVENTS, true);
+    m_pOptionsBtn = AddButton(m_pPlayBar, 1, 5, TimeLineSkin::I_OPTIONS, false);
     m_pUndoBtn->setEnabled(false);
     m_pRedoBtn->setEnabled(false);
     QWidget* playPanel = newPanel();
@@ -213,10 +210,10 @@ void CTimeLineWnd::BuildToolBars()
     m_pPlayBar->AddWidget(playPanel, 0, 6, 2, 1);
 
     m_pOptionsMenu = new QMenu(this);
-    m_pLoopAct = m_pOptionsMenu->addAction(Icon24(I_LOOP), QString());
-    m_pPlayLenAct = m_pOptionsMenu->addAction(Icon24(I_PLAY_LEN), QString());
-    m_pPlayFromAct = m_pOptionsMenu->addAction(Icon24(I_PLAY_FROM), QString());
-    m_pKeepPlayingAct = m_pOptionsMenu->addAction(Icon24(I_KEEP_PLAYING), QString());
+    m_pLoopAct = m_pOptionsMenu->addAction(Icon24(TimeLineSkin::I_LOOP), QString());
+    m_pPlayLenAct = m_pOptionsMenu->addAction(Icon24(TimeLineSkin::I_PLAY_LEN), QString());
+    m_pPlayFromAct = m_pOptionsMenu->addAction(Icon24(TimeLineSkin::I_PLAY_FROM), QString());
+    m_pKeepPlayingAct = m_pOptionsMenu->addAction(Icon24(TimeLineSkin::I_KEEP_PLAYING), QString());
     for (QAction* action : {m_pLoopAct, m_pPlayLenAct, m_pPlayFromAct, m_pKeepPlayingAct})
         action->setCheckable(true);
     connect(m_pLoopAct, &QAction::toggled, this, [this](bool on) { m_bLoop = on; });
@@ -226,8 +223,8 @@ void CTimeLineWnd::BuildToolBars()
     UpdateOptionsMenu();
 
     m_pBlockBar = new CCustomToolBar(false, 70);
-    m_pRemoveBlockBtn = AddButton(m_pBlockBar, 0, 0, I_REMOVE, false);
-    m_pColorBlockBtn = AddButton(m_pBlockBar, 1, 0, I_COLOR, false);
+    m_pRemoveBlockBtn = AddButton(m_pBlockBar, 0, 0, TimeLineSkin::I_REMOVE, false);
+    m_pColorBlockBtn = AddButton(m_pBlockBar, 1, 0, TimeLineSkin::I_COLOR, false);
     QWidget* blockPanel = newPanel();
     m_pStartEdit = new CHMSMsTimeEdit;
     m_pStopEdit = new CHMSMsTimeEdit;
@@ -238,22 +235,21 @@ void CTimeLineWnd::BuildToolBars()
     m_pBlockBar->AddWidget(blockPanel, 0, 1, 2, 1);
 
     m_pMarkerBar = new CCustomToolBar(false, 70);
-    m_pAddMarkerBtn = AddButton(m_pMarkerBar, 0, 0, I_ADD_MARKER, false);
-    m_pGoMarkerBtn = AddButton(m_pMarkerBar, 1, 0, I_GO, false);
-    m_pRemoveMarkerBtn = AddButton(m_pMarkerBar, 0, 1, I_REMOVE, false);
-    m_pPrevMarkerBtn = AddButton(m_pMarkerBar, 1, 1, I_PREVIOUS, false);
-    m_pLockMarkerBtn = AddButton(m_pMarkerBar, 0, 2, I_LOCK_MARKER, true);
-    m_pNextMarkerBtn = AddButton(m_pMarkerBar, 1, 2, I_NEXT, false);
-    m_pMoveMarkerBtn = AddButton(m_pMarkerBar, 0, 3, I_MOVE_MARKER, true);
-    m_pTriggerMarkerBtn = AddButton(m_pMarkerBar, 1, 3, I_TRIGGERS, false);
-    m_pPauseMarkerBtn = AddButton(m_pMarkerBar, 0, 4, I_PAUSE_MARKER, true);
-    m_pRenameMarkerBtn = AddButton(m_pMarkerBar, 1, 4, I_RENAME, false);
+    m_pAddMarkerBtn = AddButton(m_pMarkerBar, 0, 0, TimeLineSkin::I_ADD_MARKER, false);
+    m_pGoMarkerBtn = AddButton(m_pMarkerBar, 1, 0, TimeLineSkin::I_GO, false);
+    m_pRemoveMarkerBtn = AddButton(m_pMarkerBar, 0, 1, TimeLineSkin::I_REMOVE, false);
+    m_pPrevMarkerBtn = AddButton(m_pMarkerBar, 1, 1, TimeLineSkin::I_PREVIOUS, false);
+    m_pLockMarkerBtn = AddButton(m_pMarkerBar, 0, 2, TimeLineSkin::I_LOCK_MARKER, true);
+    m_pNextMarkerBtn = AddButton(m_pMarkerBar, 1, 2, TimeLineSkin::I_NEXT, false);
+    m_pMoveMarkerBtn = AddButton(m_pMarkerBar, 0, 3, TimeLineSkin::I_MOVE_MARKER, true);
+    m_pTriggerMarkerBtn = AddButton(m_pMarkerBar, 1, 3, TimeLineSkin::I_TRIGGERS, false);
+    m_pPauseMarkerBtn = AddButton(m_pMarkerBar, 0, 4, TimeLineSkin::I_PAUSE_MARKER, true);
+    m_pRenameMarkerBtn = AddButton(m_pMarkerBar, 1, 4, TimeLineSkin::I_RENAME, false);
     QWidget* markerPanel = newPanel();
     m_pMarkerList = new QComboBox;
     m_pMarkerList->setFixedHeight(18);
     m_pMarkerTimeEdit = new CHMSMsTimeEdit;
-    m_pTriggerSummary = new QWidget;
-    m_pTriggerSummary->setMinimumHeight(18);
+    m_pTriggerSummary = new CTriggerSummary;
     AddPanelRow(markerPanel, 0, AddLabel(markerPanel, TimeLineWords::MARKER), m_pMarkerList);
     AddPanelRow(markerPanel, 1, AddLabel(markerPanel, TimeLineWords::TIME), m_pMarkerTimeEdit);
     AddPanelRow(markerPanel, 2, AddLabel(markerPanel, TimeLineWords::TRIGGERS), m_pTriggerSummary);
@@ -346,6 +342,7 @@ void CTimeLineWnd::UpdateLanguage()
     m_pTriggerMarkerBtn->setToolTip(GetOBWord(TimeLineWords::TRIGGERS));
     m_pPauseMarkerBtn->setToolTip(GetOBWord(TimeLineWords::PAUSE));
     m_pRenameMarkerBtn->setToolTip(GetOBWord(TimeLineWords::RENAME));
+    m_pEventWnd->UpdateLanguage();
     for (int i = 0; i < m_labels.size(); ++i)
         m_labels[i]->setText(QStringLiteral("  ") + GetOBWord(m_labelWords.at(i)) + QStringLiteral(" :"));
 }

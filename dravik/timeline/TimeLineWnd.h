@@ -13,8 +13,14 @@
 #include "show/TimeBlock.h"
 
 class CCustomToolBar;
+class CDravikIniFile;
 class CHMSMsTimeEdit;
+class COBTrigger;
 class COBTabsWnd;
+class CTimeEventDlg;
+class CTimeEventWnd;
+class CTriggerSummary;
+class CUndoPoint;
 class CShow;
 class CTimeLineCtrl;
 class CTimeLineHeader;
@@ -26,6 +32,7 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class QSplitter;
+class QTimer;
 class QToolButton;
 
 // The time-line window: a tab bar of time lines, the transport, block and marker tool bars,
@@ -56,14 +63,35 @@ public:
     void OnPaste() override {}
     void DelBlocks() override {}
     void DelMarkers() override;
-    void DelEvent() override {}
+    void DelEvent() override;
     void OnTimeCode(int ms) override;
-    void StartMTCOut() override {}
+    void StartMTCOut() override;
 
     // ITriggerTarget.
     void Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
                  int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232, unsigned char ucButton,
                  unsigned char ucRemote, unsigned char ucContact, bool bContact, bool bRelease) override;
+
+    // The tick: the elapsed ms of the main window's clock (`bMtc` false) or a received time
+    // code position (`bMtc` true).
+    void OnTimer(int ms, bool bMtc);
+    void StopMTCOut();
+    void UpdatePlayStopIcon();
+    int GetPlayTime() const { return m_iPlayTime; }
+    int GetEndTime() const { return m_iEndTime; }
+    // The time-code timer's period in ms, 0 while it does not run.
+    int MTCInterval() const;
+
+    // Undo over the tab shown (at most MAX_UNDO states) and the event list's rows.
+    enum { MAX_UNDO = 20 };
+    void DoUndo();
+    void UpdateRecords(const CUndoPoint* point);
+    void ReleaseUndo();
+    void ClearRecords();
+    int UndoIndex() const { return m_iUndoIndex; }
+    int UndoCount() const { return m_undoList.size(); }
+    CTimeEventWnd* eventWnd() const { return m_pEventWnd; }
+    CTimeEventDlg* eventDlg() const { return m_pEventDlg; }
 
     void UpdateShow();
     void GetCurTabZoom();
@@ -86,9 +114,10 @@ public:
     CTimeScaleHeader* scaleHeader() const { return m_pScaleHeader; }
     COBTabsWnd* tabs() const { return m_pTabsWnd; }
 
-    // Transport state (the transport drives it).
-    bool m_bPlaying = false;
+    // Transport state.
+    bool m_bPlaying = false;            // also while paused
     bool m_bPaused = false;
+    int m_iPlayIcon = 40;               // the play/stop button's cell of the 24-pixel sheet
 
     // Play options of the tab shown.
     bool m_bPlayLen = false;
@@ -116,47 +145,56 @@ public:
     CHMSMsTimeEdit *m_pStartEdit = nullptr, *m_pStopEdit = nullptr, *m_pBlockLenEdit = nullptr;
     CHMSMsTimeEdit* m_pMarkerTimeEdit = nullptr;
     QComboBox* m_pMarkerList = nullptr;
-    QWidget* m_pTriggerSummary = nullptr;
+    CTriggerSummary* m_pTriggerSummary = nullptr;
     QList<QLabel*> m_labels;
     QList<int> m_labelWords;            // word number of each label, 0 for a Qt text
     QSplitter* m_pSplitter = nullptr;
     QSplitter* m_pToolSplitter = nullptr;
-    QWidget* m_pEventWnd = nullptr;     // the docked event list's place
+    CTimeEventWnd* m_pEventWnd = nullptr;       // docked
+    CTimeEventDlg* m_pEventDlg = nullptr;       // floating, made on first use
     QScrollArea* m_pRulerArea = nullptr;
     QScrollArea* m_pLinesArea = nullptr;
 
 public slots:
     // Transport, undo, event list, triggers and editing commands.
-    void Play() {}
-    void PlayStop() {}
-    void Record() {}
-    void Pause() {}
-    void PausePlaying() {}
+    void Play();
+    void PlayStop();
+    void Record();
+    void Pause();
+    void PausePlaying();
+    void PausePlayingMarker();
+    void SetPause(bool pause);
     void PrevPage() {}
     void NextPage() {}
-    void Undo() {}
-    void Redo() {}
-    void AddUndoPoint() {}
+    void Undo();
+    void Redo();
+    void AddUndoPoint();
     void AddEvent(int nType, CTimeBlock* pBlock);
     void OnTimeLineMoveLock() {}
-    void OnTimeEvents() {}
+    void OnTimeEvents();
+    void OnTimeEventsLock();
+    void OnTimeEventsTime(int nTime);
+    void OnCloseTimeEventsDlg();
+    void OnRemoveEvent(int nType, CTimeBlock* pBlock);
     void OnTimeLineOptions();
     void RemoveBlock() {}
     void ColorBlock() {}
     void AddMarker() {}
-    void GoMarker() {}
+    void GoMarker();
     void RemoveMarker() {}
-    void PrevMarker() {}
-    void NextMarker() {}
+    void PrevMarker();
+    void NextMarker();
     void OnTimeLineLockMarkerOpt() {}
     void OnTimeLineMoveMarkerOpt() {}
-    void TriggerMarker() {}
+    void TriggerMarker();
     void PauseMarker() {}
     void RenameMarker() {}
-    void OnMarkerAdded() {}
-    void OnMarkerOrder() {}
-    void OnCurPosLock() {}
-    void OnCurPosUnlock() {}
+    void OnMarkerAdded() { UpdateMarkers(); }
+    void OnMarkerOrder() { UpdateMarkers(); }
+    void UpdateMarkers();
+    void OnCurPosLock();
+    void OnCurPosUnlock();
+    void OnMTCTimer();
     void OnMusicSoundChanged() {}
     void OnMusicWaveChanged() {}
     void OnVideoSoundChanged() {}
@@ -188,6 +226,25 @@ private:
     void AddPanelRow(QWidget* panel, int row, QLabel* label, QWidget* field);
     void UpdateOptionsMenu();
     void SetModified();
+    // Transport helpers: the settings (null in a program without them), one of the five
+    // time-line triggers, the enabling of the widgets as playback starts, stops or pauses.
+    static CDravikIniFile* Settings();
+    static COBTrigger& PlayTrigger();
+    static COBTrigger& StopTrigger();
+    static COBTrigger& GoTrigger();
+    static COBTrigger& PrevTrigger();
+    static COBTrigger& NextTrigger();
+    static bool MtcIn();
+    void EnableEditing(bool enable);
+    void UpdateUndoButtons();
+    void ShowEventsPlaying(bool playing);
+    void ShowEventsPaused(bool paused);
+    void StepMarker(bool next);
+    void AddMarkerByKey();
+    CTimeEventWnd* ShownEvents() const;
+    void ConnectEvents(CTimeEventWnd* events);
+    void ShowDockedEvents();
+    void RefreshEvents();
 
     CShow& m_show;
     std::unique_ptr<ITimeLineHost> m_host;
@@ -198,6 +255,14 @@ private:
     CTimeScaleHeader* m_pScaleHeader = nullptr;
     CTimeLineHeader* m_pLineHeader = nullptr;
     bool m_bEditMode = false;
+    int m_iPlayTime = 0;
+    int m_iEndTime = 0;
+    bool m_bPausedBeforeDrag = false;
+    bool m_bGoMarker = false;           // Go(CTimeMarker*) is selecting its marker
+    bool m_bBusy = false;               // the window sets its own widgets
+    QTimer* m_pMTCTimer = nullptr;
+    QList<CUndoPoint*> m_undoList;
+    int m_iUndoIndex = -1;
     int m_shownTab = 0;                 // the show's tab whose markers the ruler holds
     QString m_importFolder = QStringLiteral("Projects");
 };

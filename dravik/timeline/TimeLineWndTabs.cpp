@@ -57,6 +57,8 @@ void CTimeLineWnd::SetCurTab(int tab, bool flag)
         m_show.UpdateMarker(nullptr, m_shownTab, i);
     timeShow.curTab = tab;
     m_shownTab = tab;
+    // The event rows point at the blocks about to go.
+    ReleaseUndo();
 
     m_pTimeScale->Release();
     m_pTimeLine->Release();
@@ -87,10 +89,7 @@ void CTimeLineWnd::SetCurTab(int tab, bool flag)
     m_pLineHeader->UpdateRects();
     EnableBlock(false);
     EnableMarker(false);
-    m_pMarkerList->clear();
-    for (const CTimeMarker* marker : markers)
-        m_pMarkerList->addItem(marker->GetDescription());
-    m_pMarkerList->setCurrentIndex(-1);
+    UpdateMarkers();
     m_pLengthEdit->setTime(m_pTimeScale->GetTimeMax());
     m_pCurTimeEdit->setRange(0, m_pTimeScale->GetTimeMax());
     m_pMarkerTimeEdit->setRange(0, m_pTimeScale->GetTimeMax());

@@ -1,6 +1,7 @@
 #include "timeline/TimeLineWnd.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 #include "frame/MainWndHost.h"
@@ -8,30 +9,20 @@
 #include "show/Show.h"
 #include "show/TimeLineRules.h"
 #include "show/TimeMarker.h"
+#include "timeline/TimeEventDlg.h"
+#include "timeline/TimeEventTable.h"
+#include "timeline/TimeEventWnd.h"
 #include "timeline/TimeLineCtrl.h"
 #include "timeline/TimeLineHeader.h"
 #include "timeline/TimeScaleCtrl.h"
 #include "timeline/TimeScaleHeader.h"
+#include "timeline/TriggerSummary.h"
 #include "widgets/CustomToolBar.h"
 #include "widgets/HMSMsTimeEdit.h"
 
 QList<CTimeMarker*> CTimeLineWnd::GetMarkers() const
 {
     return m_pTimeScale->GetMarkers();
-}
-
-void CTimeLineWnd::Go(int time)
-{
-    Q_UNUSED(time);
-}
-
-void CTimeLineWnd::Go(CTimeMarker* marker)
-{
-    Q_UNUSED(marker);
-}
-
-void CTimeLineWnd::Stop()
-{
 }
 
 void CTimeLineWnd::CheckMoveLock(bool unlock)
@@ -50,32 +41,6 @@ void CTimeLineWnd::DelMarkers()
 {
     if (MainWndHost().EnableAction(EA_TIMELINE_EDIT))
         m_pTimeScale->RemoveSelected();
-}
-
-void CTimeLineWnd::OnTimeCode(int ms)
-{
-    Q_UNUSED(ms);
-}
-
-void CTimeLineWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
-                           int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232,
-                           unsigned char ucButton, unsigned char ucRemote, unsigned char ucContact, bool bContact,
-                           bool bRelease)
-{
-    Q_UNUSED(eType);
-    Q_UNUSED(nKey);
-    Q_UNUSED(strKey);
-    Q_UNUSED(iUniverse);
-    Q_UNUSED(eMidiCmd);
-    Q_UNUSED(nMidiChannel);
-    Q_UNUSED(nMidiNumber);
-    Q_UNUSED(nMidiValue);
-    Q_UNUSED(strRS232);
-    Q_UNUSED(ucButton);
-    Q_UNUSED(ucRemote);
-    Q_UNUSED(ucContact);
-    Q_UNUSED(bContact);
-    Q_UNUSED(bRelease);
 }
 
 bool CTimeLineWnd::Contains(CScene* scene) const
@@ -98,12 +63,9 @@ void CTimeLineWnd::UpdateSceneName(CScene* scene)
 void CTimeLineWnd::RefreshBlocks()
 {
     m_pTimeLine->UpdateBackground();
-}
-
-void CTimeLineWnd::AddEvent(int nType, CTimeBlock* pBlock)
-{
-    Q_UNUSED(nType);
-    Q_UNUSED(pBlock);
+    m_pEventWnd->table()->Refresh(false);
+    if (m_pEventDlg)
+        m_pEventDlg->events()->table()->Refresh(false);
 }
 
 void CTimeLineWnd::EnableBlock(bool enable)
@@ -144,10 +106,12 @@ void CTimeLineWnd::EnableMarker(bool enable)
     if (current) {
         m_pMarkerList->setCurrentIndex(m_pTimeScale->GetMarkers().indexOf(marker));
         m_pMarkerTimeEdit->setTime(marker->time);
+        m_pTriggerSummary->Update(&marker->trigger);
         m_pPauseMarkerBtn->setChecked(marker->pause);
     } else {
         m_pMarkerList->setCurrentIndex(-1);
         m_pMarkerTimeEdit->setTime(0);
+        m_pTriggerSummary->Update(nullptr);
         m_pPauseMarkerBtn->setChecked(false);
     }
 }
@@ -173,22 +137,6 @@ void CTimeLineWnd::OnZoomChanged(int value)
 void CTimeLineWnd::OnTimeChanged()
 {
     m_pScaleHeader->SetZoom(100 - m_pTimeScale->GetZoomPercent());
-}
-
-void CTimeLineWnd::OnSelMarkerChanged(bool bSelected, bool bMouse)
-{
-    Q_UNUSED(bMouse);
-    if (bSelected)
-        m_pTimeLine->ResetSelection();
-    EnableBlock(false);
-    EnableMarker(bSelected);
-    m_pTimeLine->UpdateBackground();
-}
-
-void CTimeLineWnd::OnCurPosChanged()
-{
-    m_pCurTimeEdit->setTime(m_pTimeScale->GetCurTime());
-    m_pTimeLine->OnCurPosChanged(m_pTimeScale->GetCurTime());
 }
 
 void CTimeLineWnd::OnMarkerChanged(bool bUpdateTime)
@@ -231,9 +179,27 @@ void CTimeLineWnd::OnRemoveLine(int iLine)
 {
     if (!MainWndHost().EnableAction(EA_TIMELINE_EDIT))
         return;
+    // The rows of the line's blocks go before the blocks do.
+    if (m_pTimeLine->lines.size() > 1 && iLine >= 0 && iLine < m_pTimeLine->lines.size())
+        for (CTimeBlock* block : qAsConst(m_pTimeLine->lines.at(iLine)->blocks))
+            ShownEvents()->table()->RemoveBlock(block);
     if (m_pTimeLine->RemoveLine(iLine)) {
         m_pLineHeader->UpdateRects();
         EnableBlock(false);
         AddUndoPoint();
     }
+}
+
+void CTimeLineWnd::UpdateMarkers()
+{
+    m_bBusy = true;
+    {
+        const QSignalBlocker block(m_pMarkerList);
+        m_pMarkerList->clear();
+        const QList<CTimeMarker*>& markers = m_pTimeScale->GetMarkers();
+        for (const CTimeMarker* marker : markers)
+            m_pMarkerList->addItem(marker->GetDescription());
+        m_pMarkerList->setCurrentIndex(markers.indexOf(m_pTimeScale->GetCurMarker()));
+    }
+    m_bBusy = false;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ChannelTrigger.h"
+#include "frame/ChannelTrigger.h"
 #include "engine/GroupShortCut.h"
 #include "engine/PlayScene.h"
 #include "engine/Scene.h"

@@ -16,6 +16,9 @@
 #include "frame/ShowQuery.h"
 #include "frame/UniverseTable.h"
 
+class CChannelTrigger;
+class COBTrigger;
+class CTriggersFile;
 class CColorEffect;
 class CDmxUniverseBuffer;
 class CFixture;
@@ -33,7 +36,6 @@ namespace orbena {
 class CPlayScene;
 class CScene;
 class CStep;
-struct CChannelTrigger;
 struct CGroupShortCut;
 
 // Orbena's show: the areas of scenes, the programs, the playing instances, the patch and the
@@ -166,8 +168,26 @@ public:
     void ImportPatch();
     void ImportScenes();
 
-    // Channel triggers.
+    // Channel triggers. A new record binds nothing yet; the caller edits its trigger and
+    // then calls UpdateChannelTriggers.
+    CChannelTrigger* AddChannelTrigger(int address, int universe);
+    COBTrigger* GetChannelTrigger(int address, int universe);
+    void RemoveChannelTrigger(int address, int universe);
+    void RemoveMidiChannelTrigger(int address, int universe);
+    void RemoveDmxChannelTrigger(int address, int universe);
+    void UpdateChannelTriggers();
     void ReleaseChannelsTriggers();
+    bool WriteChannelsTriggers(CTriggersFile& file);
+    bool ReadChannelsTriggers(CTriggersFile& file);
+    // The triggers file. Both answer false with `message` saying why; a file that cannot be
+    // read leaves the triggers as they were.
+    bool SaveTriggers(const QString& path, QString& message);
+    bool OpenTriggers(const QString& path, QString& message);
+
+    // Group shortcuts: a named selection bound to a function key.
+    void SetGroupShortCut(CGroupShortCut* group, const QString& name);
+    void AddGroupShortCut(const QString& name);
+    void RemoveGroupShortCut(const QString& name);
 
     // Output composition, once per tick after the playback.
     void WriteDmxLevels();

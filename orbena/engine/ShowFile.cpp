@@ -52,6 +52,11 @@ bool CShow::Open(const QString& path, QString& message)
     UpdateShow(true);
     if (links.mainWnd)
         links.mainWnd->UpdateShow();
+    // The project opened; a triggers file it names that has moved is said, not fatal.
+    QString triggers;
+    if (!mainWndFlags.triggersFile.isEmpty() && !OpenTriggers(mainWndFlags.triggersFile, triggers))
+        message += (message.isEmpty() ? QString() : QStringLiteral("\n"))
+                   + QStringLiteral("Triggers file not opened: %1").arg(triggers);
     return true;
 }
 

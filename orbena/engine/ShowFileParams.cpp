@@ -9,7 +9,6 @@
 #include "fixtures/Fixture.h"
 #include "fixtures/OrbenaFile.h"
 #include "fixtures/OrbenaRecords.h"
-#include "frame/OBKeyMap.h"
 #include "frame/OBVersion.h"
 #include "links/ArtNetManager.h"
 
@@ -152,9 +151,7 @@ void CShow::ReadGroups(COrbenaFile& file)
         if (!file.GetParam(QStringLiteral("OBShortCut"), name) || !file.GetParam(QStringLiteral("OBBeams"), beams))
             continue;
         auto* group = new CGroupShortCut;
-        group->key = GetKeyCode(name);
-        if (group->key >= 0)
-            group->name = name;
+        SetGroupShortCut(group, name);
         for (const QString& entry : beams.split(QLatin1Char('|'))) {
             const QStringList parts = entry.split(QLatin1Char(';'));
             if (parts.size() < 2)

@@ -1,9 +1,13 @@
 #include "engine/Step.h"
 
+#include <algorithm>
+
 #include "engine/FixtureLevels.h"
 #include "engine/Scene.h"
 #include "engine/Show.h"
 #include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "frame/IniFile.h"
 #include "fixtures/Matrix.h"
 
 namespace orbena {
@@ -87,9 +91,29 @@ void CStep::WriteSaDmxLevels(unsigned char** out) const
     WriteDmxLevels(out, liveOptions(), false);
 }
 
-void CStep::RecordDmxLevels(CScene*, int)
+void CStep::RecordDmxLevels(CScene* scene, int universe)
 {
-    // Recording from the DMX input arrives with the channel triggers.
+    if (!pShow || !pShow->HasSlot(universe, 0))
+        return;
+    // The settings' recorded range of the universe, its last channel included.
+    int first = 0;
+    int last = 511;
+    if (pIniFile && universe < CIniFile::NB_RECORD_UNIVERSES) {
+        first = std::clamp(pIniFile->m_iRecordFirst[universe], 0, 511);
+        last = std::clamp(pIniFile->m_iRecordLast[universe], -1, 511);
+    }
+    for (int c = first; c <= last;) {
+        if (CFixture* fixture = pShow->GetFixtureFromAddr(universe, c)) {
+            fixtLevels.append(new CFixtureLevels(fixture, scene, true, true));
+            c += std::max(1, fixture->profile ? fixture->profile->GetNbChannels() : 1);
+            continue;
+        }
+        // A raw channel at 0 is not worth a record.
+        if (pShow->inDmxLevels[universe][c] != 0)
+            if (CFixture* raw = pShow->GetVirtualFixture(universe, c))
+                fixtLevels.append(new CFixtureLevels(raw, scene, true, true));
+        ++c;
+    }
 }
 
 } // namespace orbena

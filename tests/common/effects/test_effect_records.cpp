@@ -3,6 +3,7 @@
 #include <QBuffer>
 
 #include "support/EffectKit.h"
+#include "support/ProfileKit.h"
 
 namespace {
 
@@ -355,4 +356,49 @@ TEST(EffectRecords, ParametersFromAFileAreKeptInRange)
         EXPECT_FLOAT_EQ(curve->params[i].ratio, ratios[i]) << i;
         EXPECT_EQ(curve->params[i].phi, phis[i]) << i;
     }
+}
+
+// Orbena's effects are plain records: no scene id, no loop length, and only the eight types
+// it has (the default-effects file skips the rest).
+TEST(EffectRecords, OrbenaRecordsAndTypes)
+{
+    std::unique_ptr<CEffect> sample = MakeSampleEffect(EFFECT_GRADIENT);
+    const QString dravikText = RecordText(sample.get());
+    ASSERT_TRUE(dravikText.contains("OBESId=101") && dravikText.contains("OBELoopLen=3000"));
+    const QString xml = Xml(EFFECT_GRADIENT, "OBESId='7' OBELoopLen='900' OBELen='250'");
+    {
+        ScopedSoftwareType orbena(SOFT_ORBENA);
+        const QString text = RecordText(sample.get());
+        EXPECT_FALSE(text.contains("OBESId"));
+        EXPECT_FALSE(text.contains("OBELoopLen"));
+        std::unique_ptr<CEffect> read = ReadRecordXml(xml);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->length, 250);
+        EXPECT_EQ(read->defaultId, -1);
+        EXPECT_EQ(read->loopLength, 0);
+
+        QList<int> made;
+        for (int type = 0; type <= 15; ++type) {
+            std::unique_ptr<CEffect> effect(CreateEffect(type));
+            if (effect)
+                made << type;
+        }
+        EXPECT_EQ(made, (QList<int>{1, 2, 3, 4, 10, 11, 12, 13}));
+        EXPECT_FALSE(ReadRecordXml(Xml(EFFECT_PRESET, "")));
+        EXPECT_FALSE(ReadRecordXml(Xml(EFFECT_MATRIX_VIDEO, "")));
+        // Write, read and write again give the same record for every type Orbena has.
+        for (int type : made) {
+            SCOPED_TRACE(type);
+            std::unique_ptr<CEffect> own = MakeSampleEffect(type);
+            EffectDoc doc(own.get());
+            std::unique_ptr<CEffect> back = doc.Read();
+            ASSERT_TRUE(back);
+            EXPECT_EQ(RecordText(back.get()), doc.Text());
+        }
+    }
+    // Read as Dravik, the same record keeps both.
+    std::unique_ptr<CEffect> dravik = ReadRecordXml(xml);
+    ASSERT_TRUE(dravik);
+    EXPECT_EQ(dravik->defaultId, 7);
+    EXPECT_EQ(dravik->loopLength, 900);
 }

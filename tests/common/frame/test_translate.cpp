@@ -26,13 +26,13 @@ TEST_F(TranslateTest, EnglishWordsByNumber)
     };
     for (const auto& r : rows)
         EXPECT_EQ(COBTranslate::GetOBWord(r.n), QString::fromUtf8(r.text)) << r.n;
-    EXPECT_EQ(COBTranslate::GetNbWords(), 937);
+    EXPECT_EQ(COBTranslate::GetNbWords(), 1107);
 }
 
 TEST_F(TranslateTest, OutOfRangeGivesEmpty)
 {
     EXPECT_EQ(COBTranslate::GetOBWord(-1), "");
-    EXPECT_EQ(COBTranslate::GetOBWord(937), "");
+    EXPECT_EQ(COBTranslate::GetOBWord(COBTranslate::GetNbWords()), "");
     EXPECT_EQ(COBTranslate::GetOBHelp(-3), "");
     EXPECT_EQ(COBTranslate::GetOBHelp(100000), "");
     EXPECT_EQ(COBTranslate::GetOBTitle(15), "");

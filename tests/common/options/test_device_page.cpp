@@ -17,6 +17,7 @@
 #include "options/DevicePage.h"
 #include "support/NetBench.h"
 #include "support/UsbBench.h"
+#include "support/windows/CutTextKit.h"
 #include "support/windows/PageScopeKit.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/FirmwareVersionDlg.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -487,4 +489,42 @@ TEST_F(DevicePageNetworkTest, EthernetSendsItsAddressAndRefusesABadOne)
     EXPECT_EQ(Writes(0xA0), 1);
     EXPECT_EQ(iniFile.m_strIp, "192.168.1.60");
     EXPECT_EQ(page.m_pList->count(), 0);
+}
+
+// Inside the options dialog (700 x 700, the page list beside it) no address, password or
+// label of a Wi-Fi interface's page is cut, at the desktop's font and at a larger one.
+TEST_F(DevicePageNetworkTest, NothingIsCutAtTheDefaultOrALargerFont)
+{
+    iniFile.m_iWifiMode = 2;
+    iniFile.m_ucSecurity = 1;
+    iniFile.m_bDhcp = false;
+    iniFile.m_strSsid = "Venue";
+    iniFile.m_strSsidPassword = "ABCDEF0123";
+    iniFile.m_strApPassword = "ABCDEF0123";
+    iniFile.m_bApPassword = true;
+    Open(false);
+    // A branding that sells Wi-Fi interfaces: the page shows its network group.
+    const bool wifi = _OEM_WIFI_DEVICE_;
+    _OEM_WIFI_DEVICE_ = true;
+    for (const qreal factor : {1.0, 1.25}) {
+        SCOPED_TRACE(factor);
+        CScaledAppFont font(factor);
+        QWidget host;
+        auto* layout = new QVBoxLayout(&host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* page = new CDevicePage;
+        layout->addWidget(page);
+        // The options dialog's page area, or the page's own minimum where the dialog grows.
+        host.resize(qMax(596, host.minimumSizeHint().width()), 650);
+        host.show();
+        for (QLineEdit* edit : {page->m_pIp, page->m_pMask, page->m_pGateway})
+            edit->setText("255.255.255.255");
+        page->m_pRouterPwd->setText("ABCDEF0123");
+        page->m_pNetworkPwd->setText("ABCDEF0123");
+        ASSERT_TRUE(page->m_pIp->isVisible());
+        EXPECT_EQ(CutTexts(page).join(QLatin1Char('\n')).toStdString(), "");
+        if (qEnvironmentVariableIsSet("OB_GRAB"))
+            host.grab().save(QStringLiteral("/tmp/device_page_%1.png").arg(factor));
+    }
+    _OEM_WIFI_DEVICE_ = wifi;
 }

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <memory>
 
@@ -516,4 +518,36 @@ TEST_F(WorkingPatchTest, RefillingControlsRunsOneParamsUpdate)
     tab->UniverseCombo()->setCurrentIndex(1);
     EXPECT_EQ(tab->ParamsUpdateCount(), before + 2);
     EXPECT_EQ(tab->nCurUniverse, 1);
+}
+
+TEST_F(WorkingPatchTest, PasteGoesBackToBackAfterTheLastRecord)
+{
+    Make(2);
+    CFixtureProfile* ten = AddTestProfile(show->show, 10);
+    CFixtureProfile* two = AddTestProfile(show->show, 2);
+    CDrawFixture* big = Place(ten, 0, 0, 4);
+    big->strName = "Wash.A.4";
+    CDrawFixture* small = Place(two, 0, 20, 5);
+    small->strName = "Par";
+    CDrawFixture* cell = Place(two, 0, 30, 6, 1);
+    tab->Select(big, false, false, true);
+    tab->Select(small, true, false, true);
+    tab->Select(cell, true, false, true);
+    tab->ActionCopy()->trigger();
+    EXPECT_TRUE(tab->ActionPaste()->isEnabled());
+
+    // Universe 1 ends at 99: copies from 100 on, new ids, the base before the last ".".
+    tab->UniverseTabs()->setCurrentIndex(1);
+    Place(two, 1, 98);
+    tab->ActionPaste()->trigger();
+    ASSERT_EQ(Starts(1), QList<int>({98, 100, 110}));
+    const CDrawFixture* first = tab->lstUniverses[1].at(1);
+    EXPECT_EQ(first->strName, QStringLiteral("Wash.A.%1").arg(first->nId));
+    EXPECT_TRUE(first->bNew);
+    EXPECT_EQ(tab->lstUniverses[1].at(2)->strName, QStringLiteral("Par.%1").arg(tab->lstUniverses[1].at(2)->nId));
+
+    // Near the end the 10-channel copy no longer fits, the 2-channel one still does.
+    tab->lstUniverses[1].last()->SetAddress(503, 1);
+    tab->ActionPaste()->trigger();
+    EXPECT_EQ(Starts(1), QList<int>({98, 100, 503, 505}));
 }

@@ -1,3 +1,4 @@
+#include "support/windows/CutTextKit.h"
 #include "support/windows/WizardKit.h"
 
 #include "wizard/WizardButton.h"
@@ -75,6 +76,7 @@ TEST_F(WizardTest, HiddenWizardSearchesUsbAndShowsTheWarningWhenNoPeerAnswers)
     EXPECT_TRUE(w.WarningPage()->NoNetworkText()->isVisible());
     EXPECT_TRUE(w.WarningPage()->NetworkCombo()->isVisible());
     EXPECT_EQ(w.WarningPage()->NetworkCombo()->currentText(), "Localhost : 127.0.0.1");
+    EXPECT_EQ(CutTexts(w.WarningPage()).join(QLatin1Char('\n')).toStdString(), "") << "the interface stays whole";
     EXPECT_EQ(okSpy->count(), 0);
     EXPECT_EQ(host.errors, QStringList{"1:0"});
     EXPECT_TRUE(host.splash.isEmpty()) << "nothing opened, no line";

@@ -16,7 +16,7 @@
 #include "mainwindow/ToolsWnd.h"
 #include "mainwindow/standins/FadingStandIn.h"
 #include "fixtureplan/FixturesWnd.h"
-#include "mainwindow/standins/LiveCommandsStandIn.h"
+#include "live/LiveCommandsWnd.h"
 #include "pages/PagesWnd.h"
 #include "presets/PresetsWnd.h"
 #include "timeline/TimeLineWnd.h"

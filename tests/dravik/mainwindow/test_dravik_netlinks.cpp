@@ -17,7 +17,7 @@
 #include "links/3DManager.h"
 #include "links/SpServer.h"
 #include "mainwindow/NetAddresses.h"
-#include "mainwindow/standins/LiveCommandsStandIn.h"
+#include "live/LiveCommandsWnd.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"
 #include "show/Page.h"

@@ -11,7 +11,14 @@
 
 #include "devices/DmxThread.h"
 #include "frame/OBClock.h"
+#include "playback/Scene.h"
+#include "show/Page.h"
 #include "support/DmxThreadKit.h"
+#include "support/SceneKit.h"
+#include "support/ShowKit.h"
+#include "timeline/TimeLineCtrl.h"
+#include "timeline/TimeLineWnd.h"
+#include "timeline/TimeScaleCtrl.h"
 #include "support/windows/DravikKit.h"
 
 namespace {
@@ -325,4 +332,86 @@ TEST_F(DravikTickTest, DirectOutputSendsTheSceneLayerAsItStands)
     w.bDirectOutput = false;
     Tick(25);
     EXPECT_EQ(1u, triggers.size());
+}
+
+// The time line on the main road: the tick moves it before the show plays, so a block's
+// scene reaches the composed universe on the tick that enters the block.
+TEST_F(DravikTickTest, TimeLinePlaysThroughTheTick)
+{
+    Dravik& w = *window;
+    CShow& show = w.show;
+    CFixture* dimmer = AddTestFixture(show, AddTestProfile(show, 1), 0, 0);
+    show.UpdateFixtureChannels();
+    show.UpdateShow(true, false);       // universe 0 in use, as the patch window leaves it
+    if (show.pages.isEmpty())
+        show.AddPage(QStringLiteral("P1"));
+    CPage* page = show.pages.first();
+    CScene* scene = page->AddScene(QStringLiteral("S"), false);
+    // Set as the editor sets it: the channel becomes one the scene plays.
+    CSceneKit::AddStep(*scene, {{dimmer, {0}}})->fixtLevels.first()->SetLevel(0, 200);
+    scene->loops = 0;
+    scene->UpdateLen();
+    CScene* other = page->AddScene(QStringLiteral("T"), false);
+    CSceneKit::AddStep(*other, {});
+    other->loops = 0;
+    other->UpdateLen();
+
+    CTimeLinesData tab;
+    tab.length = 60000;
+    tab.lines = {CTimeLineData()};
+    CTimeBlockData block;
+    block.start = 0;
+    block.length = 1000;
+    block.stop = 1000;
+    block.page = page;
+    block.scene = scene;
+    tab.lines[0].blocks = {block};
+    show.timeShow.tabs = {tab};
+    show.timeShow.curTab = 0;
+    CTimeLineWnd* timeLine = w.pTimeLineWnd;
+    timeLine->UpdateShow();
+
+    w.OnTimer();
+    timeLine->Play();
+    Tick(25);
+    EXPECT_TRUE(page->HasPlayingScene(scene));
+    EXPECT_EQ(show.outputLevels[0][0], 200);
+    for (int i = 0; i < 39; ++i)
+        Tick(25);
+    EXPECT_EQ(timeLine->GetPlayTime(), 1000);
+    EXPECT_FALSE(page->HasPlayingScene(scene) && !page->stopScenes.contains(scene));
+
+    // A scene started by hand while recording becomes a block at the cursor.
+    timeLine->Stop();
+    timeLine->ruler()->SetCurTime(5000, false);
+    timeLine->Record();
+    ASSERT_TRUE(w.bTimeLineRecord);
+    page->ShortCut(other, true, false, false);
+    Tick(25);
+    // The first line is free after its block: the recording goes there.
+    const QList<CTimeBlock*> blocks = timeLine->editor()->lines[0]->blocks;
+    ASSERT_EQ(blocks.size(), 2);
+    EXPECT_EQ(blocks[1]->start, 5000);
+    EXPECT_EQ(static_cast<CSceneTimeBlock*>(blocks[1])->scene, other);
+    timeLine->Record();
+    EXPECT_FALSE(w.bTimeLineRecord);
+
+    // Time code drives it: the tick no longer does.
+    w.iniFile.m_bMtcIn = true;
+    timeLine->Play();
+    const int start = timeLine->GetPlayTime();
+    Tick(25);
+    EXPECT_EQ(timeLine->GetPlayTime(), start);
+    w.OnMidiTimeCode(0, 0, 12, 340);
+    EXPECT_EQ(timeLine->GetPlayTime(), 12340);
+    EXPECT_EQ(timeLine->m_iPlayIcon, 41);
+    timeLine->Stop();
+    EXPECT_EQ(timeLine->m_iPlayIcon, 59);
+
+    // The MIDI page changes the frame rate: the time-code timer restarts at its period.
+    w.StopMTCOut();
+    EXPECT_EQ(timeLine->MTCInterval(), 0);
+    w.iniFile.m_iMtcRate = 2;
+    w.StartMTCOut();
+    EXPECT_EQ(timeLine->MTCInterval(), 33);
 }

@@ -15,7 +15,7 @@
 #include "mainwindow/ShortCutsDlg.h"
 #include "options/DravikIniFile.h"
 #include "playback/EffectScene.h"
-#include "programmer/ChannelTrigger.h"
+#include "frame/ChannelTrigger.h"
 #include "show/CustomChannel.h"
 #include "show/FadingButton.h"
 #include "show/Group.h"

@@ -12,6 +12,7 @@
 #include "options/OptionPage.h"
 #include "options/OptionsDlg.h"
 #include "options/OptionsList.h"
+#include "support/windows/CutTextKit.h"
 #include "support/windows/OptionsKit.h"
 #include "widgets/CustomButtonBox.h"
 
@@ -206,3 +207,38 @@ TEST_F(OptionsDialog, BpmButtonGoesToTheAudioPage)
 }
 
 #include "test_options_dialog.moc"
+
+// 700 x 700 unless a page needs more: then the dialog grows rather than squeezing it.
+TEST_F(OptionsDialog, GrowsToItsWidestPage)
+{
+    dlg.reset(new COptionsDlg(0, ini, nullptr, [this](int i, CDravikIniFile&) -> COptionPage* {
+        auto* page = new CRecordingPage(i, log);
+        if (i == COptionsDlg::PAGE_NETWORK)
+            page->setMinimumWidth(900);
+        return page;
+    }));
+    EXPECT_GE(dlg->width(), 900 + dlg->GetList()->width());
+    EXPECT_EQ(dlg->height(), 700);
+    EXPECT_EQ(dlg->minimumSize(), dlg->maximumSize());
+}
+
+// Every page of the real dialog, at the desktop's font and at a larger one: no label,
+// field, box or button shows its text cut.
+TEST_F(OptionsDialog, NoPageCutsATextAtTheDefaultOrALargerFont)
+{
+    for (const qreal factor : {1.0, 1.25}) {
+        SCOPED_TRACE(factor);
+        CScaledAppFont font(factor);
+        COptionsDlg real(0, ini, nullptr, [](int, CDravikIniFile&) -> COptionPage* { return nullptr; });
+        real.show();
+        for (int i = 0; i < COptionsDlg::NB_PAGES; ++i) {
+            SCOPED_TRACE(i);
+            real.GetList()->setCurrentRow(i);
+            QWidget* page = real.GetPage(i);
+            ASSERT_TRUE(page->isVisible());
+            EXPECT_EQ(CutTexts(page).join(QLatin1Char('\n')).toStdString(), "");
+            if (qEnvironmentVariableIsSet("OB_GRAB"))
+                real.grab().save(QStringLiteral("/tmp/options_%1_%2.png").arg(i).arg(factor));
+        }
+    }
+}

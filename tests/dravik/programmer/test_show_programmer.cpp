@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ShowKit.h"
-#include "programmer/ChannelTrigger.h"
+#include "frame/ChannelTrigger.h"
 #include "programmer/PanTiltPos.h"
 
 TEST(ShowTriggers, ChannelTriggerRecordsAndTheirFlags)

@@ -3,7 +3,7 @@
 #include "support/FakeShowLinks.h"
 #include "support/ProgrammerKit.h"
 #include "support/SceneKit.h"
-#include "programmer/ChannelTrigger.h"
+#include "frame/ChannelTrigger.h"
 
 namespace {
 // A show with its fake windows; the faders page shows universe 0, channels 0 to 63.

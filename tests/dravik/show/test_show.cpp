@@ -12,7 +12,7 @@
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"
-#include "programmer/ChannelTrigger.h"
+#include "frame/ChannelTrigger.h"
 #include "programmer/PanTiltPos.h"
 #include "show/CustomChannel.h"
 #include "show/FadingButton.h"

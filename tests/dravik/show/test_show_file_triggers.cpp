@@ -8,7 +8,7 @@
 #include "support/ShowKit.h"
 #include "support/TestUtil.h"
 #include "fixtures/TriggersFile.h"
-#include "programmer/ChannelTrigger.h"
+#include "frame/ChannelTrigger.h"
 
 namespace {
 

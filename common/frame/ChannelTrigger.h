@@ -3,7 +3,8 @@
 
 #include "frame/OBTrigger.h"
 
-// The key, MIDI or DMX-input binding of one DMX channel (a fader of the faders window).
+// The key, MIDI or DMX-input binding of one DMX channel (a fader of the channel faders), in
+// both programs.
 class CChannelTrigger
 {
 public:

@@ -1,0 +1,42 @@
+#ifndef ADDFIXTURESDLG_H
+#define ADDFIXTURESDLG_H
+
+#include <QDialog>
+
+class CFixtureProfile;
+class CPatchTab;
+class CProfileTabStandIn;
+class QTabWidget;
+
+// The patch dialog of the fixture plan: the Patch tab with its working patch and the
+// Profile tab, closed with OK or Cancel. It never changes the show's patch itself: the
+// fixture plan applies the working patch when it is accepted.
+class CAddFixturesDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    // The number is the main window's remembered tab; the dialog opens on the Patch tab.
+    CAddFixturesDlg(int, QWidget* parent = nullptr);
+
+    CPatchTab* PatchTab() const { return m_pPatchTab; }
+    CProfileTabStandIn* ProfileTab() const { return m_pProfileTab; }
+    QTabWidget* Tabs() const { return m_pTabs; }
+    // The profile becomes the edited one, registered with the show.
+    void UpdateProfile(CFixtureProfile* profile);
+    void UpdateLanguage();
+
+public slots:
+    void OnTabChanged(int index);
+    void done(int r) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QTabWidget* m_pTabs;
+    CPatchTab* m_pPatchTab;
+    CProfileTabStandIn* m_pProfileTab;
+};
+
+#endif

@@ -1,0 +1,53 @@
+#ifndef LIVECMDWND_H
+#define LIVECMDWND_H
+
+#include <QPixmap>
+#include <QWidget>
+
+class CToolBarDragDrop;
+class QToolBar;
+
+// One panel of the live commands window: a title bar with the panel's icon, a handle that
+// drags the panel to another place and a button that minimises it into the strip. The
+// type names the panel in drags and in the strip: -1 colour, -2 speed, -3 dimmer, -4 live
+// buttons, -5 release buttons, 0 and up the custom channel of that index.
+class CLiveCmdWnd : public QWidget
+{
+    Q_OBJECT
+public:
+    CLiveCmdWnd(int nType, const QString& title, const QPixmap& icon, QWidget* parent);
+
+    int GetType() const { return m_nType; }
+    void SetType(int nType);
+    QString GetTitle() const;
+    void SetTitle(const QString& title);
+    QPixmap GetIcon() const { return m_icon; }
+    bool IsHighlighted() const { return m_bHighlighted; }
+    void SetHighlighted(bool bHighlighted);
+    CToolBarDragDrop* DragHandle() const { return m_pDragHandle; }
+    QToolBar* TitleBar() const { return m_pTitleBar; }
+
+    // Panel type numbers of the five fixed panels.
+    enum { TYPE_COLOR = -1, TYPE_SPEED = -2, TYPE_DIMMER = -3, TYPE_LIVE_BUTTONS = -4, TYPE_RELEASE = -5 };
+
+signals:
+    void minimize(int nType);
+
+public slots:
+    // The arrangement of the live commands is behind the user lock.
+    void OnMinimize();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QToolBar* CreateToolBar(const QString& title, const QPixmap& icon);
+
+    int m_nType;
+    bool m_bHighlighted = false;
+    QPixmap m_icon;
+    QToolBar* m_pTitleBar;
+    CToolBarDragDrop* m_pDragHandle = nullptr;
+};
+
+#endif

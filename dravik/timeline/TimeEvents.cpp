@@ -1,0 +1,4 @@
+#include "timeline/TimeEvents.h"
+
+QList<int> timeEventTypeList;
+QList<CTimeBlock*> timeEventBlockList;

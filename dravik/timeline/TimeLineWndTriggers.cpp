@@ -1,0 +1,151 @@
+// The time line's answer to keys, MIDI, serial text, DMX input and stand-alone buttons: the
+// five transport triggers of the settings, then the first marker whose trigger matches.
+
+#include "timeline/TimeLineWnd.h"
+
+#include "frame/MainWndHost.h"
+#include "frame/OBTrigger.h"
+#include "show/Show.h"
+#include "show/TimeMarker.h"
+#include "timeline/TimeLineCtrl.h"
+#include "timeline/TimeLineHost.h"
+#include "timeline/TimeScaleCtrl.h"
+#include "timeline/TriggerSummary.h"
+#include "widgets/HMSMsTimeEdit.h"
+
+namespace {
+
+// One input event as the time line reads it.
+struct SInput
+{
+    eTriggerType type;
+    int key;
+    const QString& keyName;
+    int universe;
+    eMidiCmdType midiCmd;
+    int midiChannel;
+    int midiNumber;
+    int midiValue;
+    const QString& text;
+    unsigned char button;
+    unsigned char remote;
+    unsigned char contact;
+};
+
+bool SameMidi(const CMidiTrigger& midi, const SInput& in)
+{
+    return midi.eType == in.midiCmd && midi.ucChannel == in.midiChannel && midi.ucValue == in.midiNumber;
+}
+
+bool SameStandAlone(const COBTrigger& trigger, const SInput& in)
+{
+    return (trigger.ucSaButton && trigger.ucSaButton == in.button)
+        || (trigger.ucSaRemote && trigger.ucSaRemote == in.remote)
+        || (trigger.ucSaContact && trigger.ucSaContact == in.contact);
+}
+
+// How an input matches a trigger, and the state it carries. `strict` takes the second state
+// rule (the transport commands other than play/pause: exact bounds).
+enum eMatch { MATCH_NO, MATCH_ON, MATCH_OFF };
+
+eMatch Match(COBTrigger& trigger, const SInput& in, bool strict, CShow& show)
+{
+    bool on = true;
+    switch (in.type) {
+    case TRIGGER_KEY_PRESS:
+        return trigger.IsShortCut(in.key, in.keyName) ? MATCH_ON : MATCH_NO;
+    case TRIGGER_MIDI:
+        if (!SameMidi(trigger.midiTrigger, in))
+            return MATCH_NO;
+        if (!(strict ? GetMidiTriggerState2(&trigger.midiTrigger, in.midiValue, on)
+                     : GetMidiTriggerState(&trigger.midiTrigger, in.midiValue, on)))
+            return MATCH_NO;
+        return on ? MATCH_ON : MATCH_OFF;
+    case TRIGGER_RS232:
+        return !trigger.strRS232Trigger.isEmpty() && trigger.strRS232Trigger == in.text ? MATCH_ON : MATCH_NO;
+    case TRIGGER_DMX:
+        // The input arrays hold only the universes the show has.
+        if (in.universe < 0 || in.universe >= show.dmxInLevels.Count())
+            return MATCH_NO;
+        if (!(strict ? GetDmxTriggerState2(&trigger.dmxTrigger, in.universe, show.dmxInLevels.Data(), on)
+                     : GetDmxTriggerState(&trigger.dmxTrigger, in.universe, show.dmxInLevels.Data(), on)))
+            return MATCH_NO;
+        return on ? MATCH_ON : MATCH_OFF;
+    case TRIGGER_SA:
+        return SameStandAlone(trigger, in) ? MATCH_ON : MATCH_NO;
+    default:
+        return MATCH_NO;
+    }
+}
+
+} // namespace
+
+void CTimeLineWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
+                           int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232,
+                           unsigned char ucButton, unsigned char ucRemote, unsigned char ucContact, bool bContact,
+                           bool bRelease)
+{
+    Q_UNUSED(bContact);
+    if (eType == TRIGGER_KEY_RELEASE || (eType == TRIGGER_SA && bRelease))
+        return;
+    if (eType == TRIGGER_KEY_PRESS && nKey == Qt::Key_Return) {
+        AddMarkerByKey();
+        return;
+    }
+    const SInput in{eType, nKey, strKey, iUniverse, eMidiCmd, nMidiChannel, nMidiNumber, nMidiValue, strRS232,
+                    ucButton, ucRemote, ucContact};
+
+    const eMatch play = Match(PlayTrigger(), in, false, m_show);
+    if (play != MATCH_NO) {
+        // A controller or a DMX level holds playback while on and pauses it while off;
+        // every other input toggles.
+        const bool level = eType == TRIGGER_DMX || (eType == TRIGGER_MIDI && eMidiCmd == MIDI_CMD_CONTROL);
+        if (!level) {
+            if (play == MATCH_ON)
+                m_bPlaying ? PausePlaying() : Play();
+        } else if (!m_bPlaying) {
+            if (play == MATCH_ON)
+                Play();
+        } else if ((play == MATCH_ON) == m_bPaused) {
+            PausePlaying();
+        }
+    }
+    if (Match(StopTrigger(), in, true, m_show) == MATCH_ON)
+        Stop();
+    if (Match(GoTrigger(), in, true, m_show) == MATCH_ON)
+        GoMarker();
+    if (Match(PrevTrigger(), in, true, m_show) == MATCH_ON)
+        PrevMarker();
+    if (Match(NextTrigger(), in, true, m_show) == MATCH_ON)
+        NextMarker();
+
+    const QList<CTimeMarker*> markers = m_pTimeScale->GetMarkers();
+    for (int i = 0; i < markers.size(); ++i) {
+        if (Match(markers.at(i)->trigger, in, false, m_show) == MATCH_ON) {
+            m_pTimeScale->SetSelMarker(i);
+            break;
+        }
+    }
+}
+
+void CTimeLineWnd::AddMarkerByKey()
+{
+    if (m_host->IsEditMode() || !MainWndHost().EnableAction(EA_TIMELINE_EDIT))
+        return;
+    if (m_bPlaying && !m_bPaused) {
+        m_pTimeLine->AddMarker(m_iPlayTime / 40 * 40);
+        return;
+    }
+    m_pTimeLine->AddMarker();
+}
+
+void CTimeLineWnd::TriggerMarker()
+{
+    CTimeMarker* marker = m_pTimeScale->GetCurMarker();
+    if (!marker || !MainWndHost().EnableAction(EA_TIMELINE_EDIT))
+        return;
+    if (MainWndHost().EditTrigger(marker->trigger, this)) {
+        m_pTriggerSummary->Update(&marker->trigger);
+        SetModified();
+    }
+}

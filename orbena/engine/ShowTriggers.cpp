@@ -1,0 +1,177 @@
+// Channel triggers, their triggers file, and the group shortcuts.
+
+#include "engine/Show.h"
+
+#include "engine/GroupShortCut.h"
+#include "fixtures/ChannelTriggersSection.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/TriggersFile.h"
+#include "frame/ChannelTrigger.h"
+#include "frame/OBKeyMap.h"
+
+namespace orbena {
+
+CChannelTrigger* CShow::AddChannelTrigger(int address, int universe)
+{
+    auto* record = new CChannelTrigger(address, universe);
+    channelTriggers.append(record);
+    return record;
+}
+
+COBTrigger* CShow::GetChannelTrigger(int address, int universe)
+{
+    for (CChannelTrigger* record : qAsConst(channelTriggers))
+        if (record->address == address && record->universe == universe)
+            return &record->trigger;
+    return nullptr;
+}
+
+void CShow::RemoveChannelTrigger(int address, int universe)
+{
+    for (int i = 0; i < channelTriggers.size(); ++i) {
+        if (channelTriggers.at(i)->address == address && channelTriggers.at(i)->universe == universe) {
+            delete channelTriggers.takeAt(i);
+            return;
+        }
+    }
+}
+
+// Orbena's record goes as a whole, key included, once neither input part is left.
+void CShow::RemoveMidiChannelTrigger(int address, int universe)
+{
+    for (int i = 0; i < channelTriggers.size(); ++i) {
+        CChannelTrigger* record = channelTriggers.at(i);
+        if (record->address != address || record->universe != universe)
+            continue;
+        if (record->trigger.dmxTrigger.IsBound())
+            record->trigger.midiTrigger = CMidiTrigger();
+        else
+            delete channelTriggers.takeAt(i);
+        return;
+    }
+}
+
+void CShow::RemoveDmxChannelTrigger(int address, int universe)
+{
+    for (int i = 0; i < channelTriggers.size(); ++i) {
+        CChannelTrigger* record = channelTriggers.at(i);
+        if (record->address != address || record->universe != universe)
+            continue;
+        if (record->trigger.midiTrigger.IsBound())
+            record->trigger.dmxTrigger = CDmxTrigger();
+        else
+            delete channelTriggers.takeAt(i);
+        return;
+    }
+}
+
+void CShow::UpdateChannelTriggers()
+{
+    hasMidiChannelTriggers = false;
+    hasDmxChannelTriggers = false;
+    for (const CChannelTrigger* record : qAsConst(channelTriggers)) {
+        hasMidiChannelTriggers = hasMidiChannelTriggers || record->trigger.midiTrigger.IsBound();
+        hasDmxChannelTriggers = hasDmxChannelTriggers || record->trigger.dmxTrigger.IsBound();
+        if (hasMidiChannelTriggers && hasDmxChannelTriggers)
+            break;
+    }
+}
+
+bool CShow::WriteChannelsTriggers(CTriggersFile& file)
+{
+    return ChannelTriggersSection::Write(file, channelTriggers);
+}
+
+bool CShow::ReadChannelsTriggers(CTriggersFile& file)
+{
+    return ChannelTriggersSection::Read(file, [this](int address, int universe) {
+        return AddChannelTrigger(address, universe);
+    });
+}
+
+bool CShow::SaveTriggers(const QString& path, QString& message)
+{
+    message.clear();
+    CTriggersFile file;
+    file.Init();
+    WriteChannelsTriggers(file);
+    if (file.Write(path, true, &message))
+        return true;
+    if (message.isEmpty())
+        message = QStringLiteral("Cannot write %1.").arg(path);
+    return false;
+}
+
+bool CShow::OpenTriggers(const QString& path, QString& message)
+{
+    // The whole document is read before the triggers change: a missing, damaged or foreign
+    // file must not cost the operator the triggers already set up.
+    CTriggersFile file;
+    if (!file.Read(path, message))
+        return false;
+    file.InitNodes();
+    if (!file.SeekChannelsTriggers() && !file.SeekPresetsTriggers()) {
+        message = QStringLiteral("Bad file format.");
+        return false;
+    }
+    message.clear();
+    ReleaseChannelsTriggers();
+    // A file of preset triggers only (Dravik's) has no channel trigger for Orbena.
+    if (!ReadChannelsTriggers(file))
+        return true;
+    UpdateChannelTriggers();
+    if (links.dmxChannelsWnd) {
+        // The faders read the show while they rebuild: edits they would trigger meanwhile
+        // must not run.
+        const bool wasLocked = locked;
+        locked = true;
+        links.dmxChannelsWnd->UpdateShow();
+        locked = wasLocked;
+    }
+    return true;
+}
+
+void CShow::SetGroupShortCut(CGroupShortCut* group, const QString& name)
+{
+    group->key = GetKeyCode(name);
+    group->name = group->key >= 0 ? name : QString();
+}
+
+void CShow::AddGroupShortCut(const QString& name)
+{
+    if (selFixtures.isEmpty() || GetKeyCode(name) < 0)
+        return;
+    CGroupShortCut* group = nullptr;
+    for (CGroupShortCut* g : qAsConst(groupShortCuts))
+        if (g->name == name) {
+            group = g;
+            break;
+        }
+    if (group) {
+        group->fixtures.clear();
+        group->beams.clear();
+    } else {
+        group = new CGroupShortCut;
+        SetGroupShortCut(group, name);
+        int at = 0;
+        while (at < groupShortCuts.size() && groupShortCuts.at(at)->name <= name)
+            ++at;
+        groupShortCuts.insert(at, group);
+    }
+    for (CFixture* fixture : qAsConst(selFixtures)) {
+        group->fixtures.append(fixture);
+        group->beams.append(fixture->selectedBeam);
+    }
+}
+
+void CShow::RemoveGroupShortCut(const QString& name)
+{
+    for (int i = 0; i < groupShortCuts.size(); ++i) {
+        if (groupShortCuts.at(i)->name == name) {
+            delete groupShortCuts.takeAt(i);
+            return;
+        }
+    }
+}
+
+} // namespace orbena

@@ -1,0 +1,191 @@
+// The add-fixtures dialog and its Patch tab's library: folders, the list source and the
+// registered profile copies, the dialog's keys and tabs. A temporary working folder holds
+// the "Profiles" library.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "fixtures/DrawFixture.h"
+#include "patch/AddFixturesDlg.h"
+#include "patch/PatchTab.h"
+#include "patch/ProfileTabStandIn.h"
+#include "patch/ProfilesList.h"
+#include "support/ShowKit.h"
+#include "support/ShowPatchKit.h"
+#include "support/windows/SkinKit.h"
+#include "widgets/OBBoxHook.h"
+
+namespace {
+
+class AddFixturesDlgTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UseTestSkin();
+        COBTranslate::SetLanguage(0);
+        ASSERT_TRUE(folder.isValid());
+        oldDir = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        QDir().mkpath("Profiles/Maker");
+        QDir().mkpath("Profiles/other");
+        Profile(3).SaveAs(folder.path() + "/Profiles/Maker/b.vp1");
+        Profile(2).SaveAs(folder.path() + "/Profiles/Root.vp1");
+        for (const char* name : {"Profiles/Maker/A.txt", "Profiles/Maker/c.png"}) {
+            QFile f(QString::fromLatin1(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("Name=A\\n");
+        }
+        SetOBBoxHook([this](QDialog* box, const COBBoxInfo& info) {
+            boxes << info.text;
+            box->reject();
+        });
+    }
+    void TearDown() override
+    {
+        SetOBBoxHook(nullptr);
+        dlg.reset();
+        QDir::setCurrent(oldDir);
+    }
+    static CFixtureProfile& Profile(int channels)
+    {
+        static std::map<int, std::unique_ptr<CFixtureProfile>> made;
+        auto& p = made[channels];
+        if (!p) {
+            p = std::make_unique<CFixtureProfile>();
+            for (int i = 0; i < channels; ++i)
+                AddTestChannel(p->modes[0], CHANNEL_DIMMER);
+            p->Update();
+        }
+        return *p;
+    }
+    QStringList Entries() const
+    {
+        QStringList names;
+        for (int i = 0; i < dlg->PatchTab()->ProfilesList()->count(); ++i)
+            names << dlg->PatchTab()->ProfilesList()->item(i)->text();
+        return names;
+    }
+    void Make() { dlg = std::make_unique<CAddFixturesDlg>(0); }
+
+    QTemporaryDir folder;
+    QString oldDir;
+    CTestShow show{2};
+    CPublishedPatchShow published{show.show};
+    std::unique_ptr<CAddFixturesDlg> dlg;
+    QStringList boxes;
+};
+
+}  // namespace
+
+TEST_F(AddFixturesDlgTest, LibraryFolders)
+{
+    Make();
+    QComboBox* makers = dlg->PatchTab()->ManufacturerCombo();
+    ASSERT_EQ(makers->count(), 3);
+    EXPECT_EQ(makers->itemText(0), "..");
+    EXPECT_EQ(makers->itemText(1), "Maker");
+    EXPECT_EQ(makers->itemText(2), "other");
+    EXPECT_EQ(Entries(), QStringList({"Root"}));
+    makers->setCurrentIndex(1);
+    EXPECT_EQ(dlg->PatchTab()->CurrentFolder(), "Profiles/Maker");
+    EXPECT_EQ(Entries(), QStringList({"..", "A", "b"}));
+    EXPECT_EQ(dlg->PatchTab()->ProfilesList()->item(2)->data(CProfilesList::ROLE_PATH).toString(),
+              "Profiles/Maker/b.vp1");
+    // ".." goes back to the root.
+    makers->setCurrentIndex(0);
+    EXPECT_EQ(Entries(), QStringList({"Root"}));
+}
+
+TEST_F(AddFixturesDlgTest, ListSourceRegistersOneCopy)
+{
+    Make();
+    CPatchTab* tab = dlg->PatchTab();
+    // Nothing loaded: the list source is refused.
+    tab->OnRadioList();
+    EXPECT_EQ(boxes, QStringList({"You must select a profile"}));
+    EXPECT_EQ(tab->nSource, CPatchTab::SOURCE_EDITED);
+
+    tab->ManufacturerCombo()->setCurrentIndex(1);
+    tab->ProfilesList()->setCurrentRow(2);
+    ASSERT_NE(tab->pListProfile, nullptr);
+    EXPECT_EQ(tab->pListProfile->GetNbChannels(), 3);
+    EXPECT_EQ(tab->nSource, CPatchTab::SOURCE_LIST);
+    EXPECT_TRUE(tab->PatchButton()->isEnabled());
+    const int before = show.show.profiles.size();
+    tab->NbFixtSpin()->setValue(2);
+    QTest::mouseClick(tab->PatchButton(), Qt::LeftButton);
+    tab->NbFixtSpin()->setValue(1);
+    tab->OnPatch();
+    ASSERT_EQ(tab->lstUniverses[0].size(), 3);
+    CFixtureProfile* copy = tab->lstUniverses[0].first()->pProfile;
+    EXPECT_NE(copy, tab->pListProfile);
+    for (const CDrawFixture* r : tab->lstUniverses[0])
+        EXPECT_EQ(r->pProfile, copy);
+    EXPECT_EQ(tab->lstUniverses[0].first()->strName, "b.1");
+    EXPECT_EQ(show.show.profiles.size(), before + 1);
+    EXPECT_EQ(show.show.newProfiles, QList<CFixtureProfile*>({copy}));
+
+    // Away and back: the registered copy again.
+    tab->OnRadioCurrent();
+    tab->OnRadioList();
+    EXPECT_EQ(tab->pProfile, copy);
+}
+
+TEST_F(AddFixturesDlgTest, KeysTabsAndProfiles)
+{
+    Make();
+    EXPECT_EQ(dlg->windowTitle(), "Add profile(s)");
+    EXPECT_EQ(dlg->minimumSize(), QSize(1040, 630));
+    EXPECT_EQ(dlg->Tabs()->tabText(0), "Patch");
+    EXPECT_EQ(dlg->Tabs()->tabText(1), "Profile");
+
+    dlg->PatchTab()->NameEdit()->setText("Front wash");
+    dlg->Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(dlg->ProfileTab()->NameEdit()->text(), "Front wash");
+    dlg->ProfileTab()->NameEdit()->setText("Back");
+    dlg->Tabs()->setCurrentIndex(0);
+    EXPECT_EQ(dlg->PatchTab()->NameEdit()->text(), "Back");
+
+    auto* profile = new CFixtureProfile(Profile(2));
+    profile->path = "Spot.vp1";
+    dlg->UpdateProfile(profile);
+    EXPECT_EQ(pEditProfile, profile);
+    EXPECT_TRUE(show.show.profiles.contains(profile));
+    EXPECT_TRUE(show.show.newProfiles.contains(profile));
+    EXPECT_EQ(dlg->PatchTab()->NameEdit()->text(), "Spot");
+    EXPECT_EQ(dlg->PatchTab()->pProfile, profile);
+
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        int result;
+    };
+    for (const Case& c : {Case{Qt::Key_Return, Qt::NoModifier, QDialog::Accepted},
+                          Case{Qt::Key_Escape, Qt::NoModifier, QDialog::Rejected},
+                          Case{Qt::Key_Enter, Qt::KeypadModifier, -1}, Case{Qt::Key_Down, Qt::NoModifier, -1}}) {
+        dlg->show();
+        dlg->setResult(-1);
+        QTest::keyClick(dlg.get(), Qt::Key(c.key), c.mods);
+        EXPECT_EQ(dlg->result(), c.result) << c.key;
+    }
+    // The close button counts as Cancel.
+    int rejected = 0;
+    QObject::connect(dlg.get(), &QDialog::rejected, [&rejected]() { ++rejected; });
+    dlg->show();
+    dlg->close();
+    EXPECT_EQ(rejected, 1);
+    pEditProfile = nullptr;
+}

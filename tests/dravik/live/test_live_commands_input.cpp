@@ -1,0 +1,172 @@
+// The live commands' bindings: keys, MIDI, serial text, DMX input and stand-alone buttons
+// driving blackout, full white, pause, next and the masters, each as its kind's rules say.
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "live/LiveButtonsWnd.h"
+#include "live/LiveCommandsWnd.h"
+#include "live/SpeedWnd.h"
+#include "support/windows/LiveCommandsKit.h"
+#include "widgets/VWideSlider.h"
+
+namespace {
+
+class LiveCommandsInputTest : public LiveCommandsWindowTest
+{
+protected:
+    void Key(int key, bool release = false)
+    {
+        wnd->Trigger(release ? TRIGGER_KEY_RELEASE : TRIGGER_KEY_PRESS, key, QString(), -1, MIDI_CMD_NONE, -1, -1, -1,
+                     QString(), 0, 0, 0, false, false);
+    }
+    void Midi(eMidiCmdType kind, int channel, int number, int value)
+    {
+        wnd->Trigger(TRIGGER_MIDI, -1, QString(), -1, kind, channel, number, value, QString(), 0, 0, 0, false, false);
+    }
+    void Serial(const QString& text)
+    {
+        wnd->Trigger(TRIGGER_RS232, -1, QString(), -1, MIDI_CMD_NONE, -1, -1, -1, text, 0, 0, 0, false, false);
+    }
+    void Dmx(int universe, int address, unsigned char level)
+    {
+        show.dmxInLevels.Data()[universe][address] = level;
+        wnd->Trigger(TRIGGER_DMX, -1, QString(), universe, MIDI_CMD_NONE, -1, -1, -1, QString(), 0, 0, 0, false, false);
+    }
+    void StandAlone(unsigned char button, bool held, bool release)
+    {
+        wnd->Trigger(TRIGGER_SA, -1, QString(), -1, MIDI_CMD_NONE, -1, -1, -1, QString(), button, 0, 0, held, release);
+    }
+    static void BindKey(COBTrigger& t, int key, bool autoRelease = false)
+    {
+        t.nKey = key;
+        t.strShortCut = QStringLiteral("K");
+        t.bAutoRelease = autoRelease;
+    }
+    static void BindMidi(COBTrigger& t, eMidiCmdType kind, int number)
+    {
+        t.midiTrigger.eType = kind;
+        t.midiTrigger.ucChannel = 1;
+        t.midiTrigger.ucValue = static_cast<unsigned char>(number);
+    }
+    CDravikIniFile& ini = host.ini;
+};
+
+TEST_F(LiveCommandsInputTest, Keys)
+{
+    BindKey(ini.m_trigCmdBlackout, Qt::Key_B, true);
+    Key(Qt::Key_B);
+    EXPECT_TRUE(show.blackout);
+    EXPECT_TRUE(Shows48(LiveButton(CLiveButtonsWnd::BLACKOUT), CLiveButtonsWnd::PIC_BLACKOUT_ON));
+    Key(Qt::Key_B, true);
+    EXPECT_FALSE(show.blackout);
+
+    // Without auto-release each press toggles and releases do nothing; one key may drive two.
+    BindKey(ini.m_trigCmdBlackout, Qt::Key_P);
+    BindKey(ini.m_trigCmdPause, Qt::Key_P);
+    Key(Qt::Key_P);
+    Key(Qt::Key_P, true);
+    EXPECT_TRUE(show.blackout);
+    EXPECT_TRUE(show.pause);
+    Key(Qt::Key_P);
+    EXPECT_FALSE(show.blackout || show.pause);
+
+    BindKey(ini.m_trigCmdSpeed, Qt::Key_S);
+    ini.m_trigCmdSpeed.nSliderValue = 100;
+    Key(Qt::Key_S);
+    EXPECT_EQ(show.speed, 100);
+    Key(Qt::Key_S);
+    EXPECT_EQ(show.speed, 0);
+    // A key bound to nothing does nothing.
+    host.Take();
+    Key(Qt::Key_X);
+    EXPECT_TRUE(host.Take().isEmpty());
+}
+
+TEST_F(LiveCommandsInputTest, MidiNotesAndControllers)
+{
+    BindMidi(ini.m_trigCmdPause, MIDI_CMD_NOTE, 40);
+    const struct {
+        bool controllerAutoRelease;
+        QList<int> values;
+        QList<bool> pause;
+    } notes[] = {{false, {1, 0, 1, 0}, {true, true, false, false}}, {true, {1, 0}, {true, false}}};
+    for (const auto& n : notes) {
+        ini.m_trigCmdPause.midiTrigger.bNoteAutoRelease = n.controllerAutoRelease;
+        for (int i = 0; i < n.values.size(); i++) {
+            Midi(MIDI_CMD_NOTE, 1, 40, n.values[i]);
+            EXPECT_EQ(show.pause, n.pause[i]) << n.controllerAutoRelease << " " << i;
+        }
+        wnd->SetPause(false);
+    }
+    // Another channel or number is another binding.
+    Midi(MIDI_CMD_NOTE, 2, 40, 1);
+    Midi(MIDI_CMD_NOTE, 1, 41, 1);
+    EXPECT_FALSE(show.pause);
+
+    BindMidi(ini.m_trigCmdBlackout, MIDI_CMD_CONTROL, 7);
+    ini.m_trigCmdBlackout.midiTrigger.ucMin = 64;
+    ini.m_trigCmdBlackout.midiTrigger.ucMax = 127;
+    host.Take();
+    const struct {
+        int value;
+        bool blackout;
+        bool feedback;
+    } controls[] = {{64, true, true}, {127, true, false}, {63, false, true}, {0, false, false}};
+    for (const auto& c : controls) {
+        Midi(MIDI_CMD_CONTROL, 1, 7, c.value);
+        EXPECT_EQ(show.blackout, c.blackout) << c.value;
+        EXPECT_EQ(host.Take().contains(QStringLiteral("out blackout %1").arg(c.blackout)), c.feedback) << c.value;
+    }
+
+    AddScene("A", true);
+    AddScene("B", false);
+    BindMidi(ini.m_trigCmdNext, MIDI_CMD_NOTE, 50);
+    Midi(MIDI_CMD_NOTE, 1, 50, 0);
+    EXPECT_EQ(PlayingNames(), QStringList({"A"}));
+    Midi(MIDI_CMD_NOTE, 1, 50, 1);
+    page->Stop();
+    EXPECT_EQ(PlayingNames(), QStringList({"B"}));
+
+    BindMidi(ini.m_trigCmdSpeed, MIDI_CMD_CONTROL, 9);
+    Midi(MIDI_CMD_CONTROL, 1, 9, 127);
+    EXPECT_EQ(show.speed, 100);
+    EXPECT_EQ(wnd->GetSpeedWnd()->GetSlider()->GetValue(), 100);
+}
+
+TEST_F(LiveCommandsInputTest, SerialDmxAndStandAlone)
+{
+    ini.m_trigCmdBlackout.strRS232Trigger = QStringLiteral("BO");
+    ini.m_trigCmdBlackout.bAutoRelease = true;
+    Serial("BO");
+    EXPECT_TRUE(show.blackout);
+    Serial("BO");
+    EXPECT_FALSE(show.blackout);
+    Serial(QString());
+    EXPECT_FALSE(show.blackout);
+
+    ini.m_trigCmdPause.dmxTrigger.nMode = 1;
+    ini.m_trigCmdPause.dmxTrigger.nUniverse = 0;
+    ini.m_trigCmdPause.dmxTrigger.nDmxChannel = 5;
+    ini.m_trigCmdPause.dmxTrigger.ucLevel = 128;
+    Dmx(0, 5, 200);
+    EXPECT_TRUE(show.pause);
+    Dmx(0, 5, 10);
+    EXPECT_FALSE(show.pause);
+
+    ini.m_trigCmdFullWhite.ucSaButton = 3;
+    ini.m_trigCmdFullWhite.bAutoRelease = true;
+    StandAlone(3, true, false);
+    EXPECT_TRUE(show.beamOn);
+    StandAlone(3, false, true);
+    EXPECT_FALSE(show.beamOn);
+    ini.m_trigCmdFullWhite.bAutoRelease = false;
+    StandAlone(3, true, false);
+    StandAlone(3, false, true);
+    EXPECT_TRUE(show.beamOn);
+    StandAlone(4, true, false);
+    EXPECT_TRUE(show.beamOn);
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+// The live commands window in a started main window: the "Commands" tool, the release
+// buttons running the main window's release commands with its actions following, the
+// phone's command message, and the arrangement a project keeps when saved at once.
+
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+
+#include "live/LiveButtonsWnd.h"
+#include "live/LiveCommandsWnd.h"
+#include "live/ReleaseButtonsWnd.h"
+#include "live/SpeedWnd.h"
+#include "mainwindow/ToolsWnd.h"
+#include "show/Page.h"
+#include "support/ShowKit.h"
+#include "support/windows/DravikKit.h"
+#include "widgets/OBScrollArea.h"
+#include "widgets/VWideSlider.h"
+
+namespace {
+
+class LiveCommandsMainTest : public DravikWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        DravikWindowTest::SetUp();
+        w = &StartedDriven();
+    }
+    Dravik* w = nullptr;
+};
+
+TEST_F(LiveCommandsMainTest, IsTheCommandsTool)
+{
+    EXPECT_EQ(w->ToolWindow(2), w->pLiveCommandsWnd);
+    EXPECT_EQ(w->show.links.liveCommandsWnd, w->pLiveCommandsWnd);
+    w->ShowToolWnd(2, true, true);
+    EXPECT_EQ(w->pToolsWnd->pScrollArea->widget(), w->pLiveCommandsWnd);
+    EXPECT_TRUE(w->pLiveCommandsWnd->isVisible());
+}
+
+TEST_F(LiveCommandsMainTest, ReleaseButtonsRunTheMainWindowsCommands)
+{
+    CLiveCommandsWnd* live = w->pLiveCommandsWnd;
+    live->SetSpeed(80);
+    live->SetBlackOut(true);
+    EXPECT_TRUE(w->actReleaseCommands->isEnabled());
+    EXPECT_TRUE(w->actReleaseAll->isEnabled());
+
+    QTest::mouseClick(live->GetReleaseButtonsWnd()->GetButton(CReleaseButtonsWnd::COMMANDS), Qt::LeftButton);
+    EXPECT_EQ(w->show.speed, 50);
+    EXPECT_FALSE(w->show.blackout);
+    // Through the window: its controls went back with the show.
+    EXPECT_EQ(live->GetSpeedWnd()->GetSlider()->GetValue(), 50);
+    EXPECT_FALSE(w->actReleaseCommands->isEnabled());
+    EXPECT_FALSE(w->actReleaseAll->isEnabled());
+
+    live->SetPause(true);
+    QTest::mouseClick(live->GetReleaseButtonsWnd()->GetButton(CReleaseButtonsWnd::ALL), Qt::LeftButton);
+    EXPECT_FALSE(w->show.pause);
+    EXPECT_FALSE(w->actReleaseAll->isEnabled());
+}
+
+TEST_F(LiveCommandsMainTest, AKeyOnTheMainWindowReachesTheBindings)
+{
+    w->iniFile.m_trigCmdBlackout.nKey = Qt::Key_F7;
+    w->iniFile.m_trigCmdBlackout.strShortCut = QStringLiteral("F7");
+    QTest::keyClick(w, Qt::Key_F7);
+    EXPECT_TRUE(w->show.blackout);
+    QTest::keyClick(w, Qt::Key_F7);
+    EXPECT_FALSE(w->show.blackout);
+}
+
+TEST_F(LiveCommandsMainTest, AProjectSavedAtOnceKeepsItsArrangement)
+{
+    w->show.liveCommandsLayout = QStringLiteral("1|0|2|-1|3");
+    const QString file = Path("kept.xk3");
+    QString message;
+    ASSERT_TRUE(w->show.Save(file, message)) << message.toStdString();
+    CTestShow other;
+    ASSERT_TRUE(other.show.Open(file, message)) << message.toStdString();
+    EXPECT_EQ(other.show.liveCommandsLayout, "1|0|2|-1|3");
+}
+
+} // namespace

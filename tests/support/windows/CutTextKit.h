@@ -1,0 +1,90 @@
+#ifndef CUTTEXTKIT_H
+#define CUTTEXTKIT_H
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTextDocument>
+
+// The shown texts of a window that do not fit their widget: one line per cut widget, with
+// its class, its text, the width the text needs and the width it has. Word-wrapped labels
+// and rich texts are skipped: they flow instead of being cut.
+inline QStringList CutTexts(const QWidget* root)
+{
+    QStringList cut;
+    auto report = [&cut](const QWidget* w, const QString& text, int needed, int has) {
+        if (needed > has)
+            cut << QStringLiteral("%1 '%2': needs %3, has %4")
+                       .arg(QString::fromLatin1(w->metaObject()->className()), text)
+                       .arg(needed)
+                       .arg(has);
+    };
+    for (const QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(root) || w->width() <= 0)
+            continue;
+        const QFontMetrics fm(w->font());
+        if (auto* label = qobject_cast<const QLabel*>(w)) {
+            const QString text = label->text();
+            if (text.isEmpty() || label->wordWrap() || Qt::mightBeRichText(text))
+                continue;
+            report(w, text, fm.horizontalAdvance(QString(text).remove(QLatin1Char('&'))),
+                   label->contentsRect().width() - 2 * label->margin() - label->indent());
+        } else if (auto* edit = qobject_cast<const QLineEdit*>(w)) {
+            const QString text = edit->displayText().isEmpty() ? edit->placeholderText() : edit->displayText();
+            if (text.isEmpty())
+                continue;
+            // The frame and the line edit's own text margins, as the style draws them.
+            const int frame = edit->hasFrame() ? 2 * w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w) : 0;
+            const QMargins margins = edit->textMargins();
+            report(w, edit->text(), fm.horizontalAdvance(text) + frame + 4 + margins.left() + margins.right(),
+                   edit->width());
+        } else if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            if (button->text().isEmpty())
+                continue;
+            report(w, button->text(), button->sizeHint().width(), button->width());
+        } else if (auto* combo = qobject_cast<const QComboBox*>(w)) {
+            if (combo->currentText().isEmpty())
+                continue;
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            option.frame = combo->hasFrame();
+            option.currentText = combo->currentText();
+            option.currentIcon = combo->itemIcon(combo->currentIndex());
+            option.iconSize = combo->iconSize();
+            const QRect field =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            const int icon = option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4;
+            report(w, combo->currentText(), fm.horizontalAdvance(combo->currentText()) + icon, field.width());
+        }
+    }
+    return cut;
+}
+
+// The application's font scaled for the life of the object, as a desktop set to a larger
+// text size gives it to every window built meanwhile.
+class CScaledAppFont
+{
+public:
+    explicit CScaledAppFont(qreal factor) : m_old(QApplication::font())
+    {
+        QFont font = m_old;
+        font.setPointSizeF(m_old.pointSizeF() * factor);
+        QApplication::setFont(font);
+    }
+    ~CScaledAppFont() { QApplication::setFont(m_old); }
+    CScaledAppFont(const CScaledAppFont&) = delete;
+    CScaledAppFont& operator=(const CScaledAppFont&) = delete;
+
+private:
+    QFont m_old;
+};
+
+#endif

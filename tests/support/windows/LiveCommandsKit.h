@@ -1,0 +1,193 @@
+#ifndef LIVECOMMANDSKIT_H
+#define LIVECOMMANDSKIT_H
+
+// The live commands window on a real show without a main window: a recording main-window
+// host (feedback, binding learn and dialog, the user lock, the modified flag) and a
+// recording live-commands host (settings, edit and effects mode, phones, release commands).
+
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "frame/MainWndHost.h"
+#include "frame/OBTrigger.h"
+#include "live/LiveCommandsHost.h"
+#include "live/LiveButtonsWnd.h"
+#include "live/LiveCommandsWnd.h"
+#include "options/DravikIniFile.h"
+#include "pages/PageSkin.h"
+#include "playback/PlayScene.h"
+#include "show/Page.h"
+#include "support/ProgrammerKit.h"
+#include "support/SceneKit.h"
+#include "support/windows/SkinKit.h"
+
+class CLiveRecordingHost : public IMainWndHost, public ILiveCommandsHost
+{
+public:
+    CLiveRecordingHost() : m_old(pMainWndHost)
+    {
+        pMainWndHost = this;
+        const std::pair<COBTrigger*, const char*> names[] = {
+            {&ini.m_trigCmdBlackout, "blackout"}, {&ini.m_trigCmdFullWhite, "white"}, {&ini.m_trigCmdNext, "next"},
+            {&ini.m_trigCmdPause, "pause"}, {&ini.m_trigCmdDimmer, "dimmer"}, {&ini.m_trigCmdSpeed, "speed"},
+            {&ini.m_trigReleaseScenes, "release scenes"}, {&ini.m_trigReleaseEffects, "release effects"},
+            {&ini.m_trigReleaseLive, "release live"}, {&ini.m_trigReleaseCommands, "release commands"},
+            {&ini.m_trigReleaseAll, "release all"}};
+        for (const auto& n : names)
+            m_names[n.first] = n.second;
+    }
+    ~CLiveRecordingHost() override { pMainWndHost = m_old; }
+    CLiveRecordingHost(const CLiveRecordingHost&) = delete;
+    CLiveRecordingHost& operator=(const CLiveRecordingHost&) = delete;
+
+    QString Name(const COBTrigger& trigger) const
+    {
+        const auto it = m_names.find(&trigger);
+        return it == m_names.end() ? QStringLiteral("?") : QString::fromLatin1(it->second);
+    }
+
+    // ---- IMainWndHost ----
+    bool SetTrigger(COBTrigger& trigger) override
+    {
+        if (!learn)
+            return false;
+        log << "learn " + Name(trigger);
+        return true;
+    }
+    bool EditTrigger(COBTrigger& trigger, QWidget*) override
+    {
+        log << "edit " + Name(trigger);
+        if (acceptEdit)
+            acceptEdit(trigger);
+        return static_cast<bool>(acceptEdit);
+    }
+    bool EnableAction(eEnableAction eAction) override
+    {
+        log << QStringLiteral("lock %1").arg(eAction);
+        return allow;
+    }
+    void SetModified() override { ++modified; }
+    void TriggerOut(COBTrigger& trigger, bool on) override { log << QStringLiteral("out %1 %2").arg(Name(trigger)).arg(on); }
+    void TriggerOut(COBTrigger& trigger, int value, int low, int high) override
+    {
+        log << QStringLiteral("out %1 %2 %3..%4").arg(Name(trigger)).arg(value).arg(low).arg(high);
+    }
+
+    // ---- ILiveCommandsHost ----
+    CDravikIniFile& Settings() override { return ini; }
+    bool IsEditMode() const override { return editMode; }
+    bool IsEffectMode() const override { return effectMode; }
+    void TriggerOutLiveCommands() override { log << "phone commands"; }
+    void TriggerOutLiveColor() override { log << "phone colour"; }
+    void ReleaseScenes() override { log << "release scenes"; }
+    void ReleaseEffects() override { log << "release effects"; }
+    void ReleaseLive() override { log << "release live"; }
+    void ReleaseCommands() override { log << "release commands"; }
+    void ReleaseAll() override { log << "release all"; }
+    const CSpServer* SmartPhoneServer() const override { return phone; }
+
+    // Takes what was recorded.
+    QStringList Take()
+    {
+        QStringList taken = log;
+        log.clear();
+        return taken;
+    }
+
+    CDravikIniFile ini;
+    QStringList log;
+    bool learn = false;
+    bool allow = true;
+    bool editMode = false;
+    bool effectMode = false;
+    int modified = 0;
+    // Set: the binding dialog is accepted after this edit; empty: it is cancelled.
+    std::function<void(COBTrigger&)> acceptEdit;
+    const CSpServer* phone = nullptr;
+
+private:
+    IMainWndHost* m_old;
+    std::map<const COBTrigger*, const char*> m_names;
+};
+
+// Hands the window a host that forwards to the test's recording one.
+class CLiveHostForward : public ILiveCommandsHost
+{
+public:
+    explicit CLiveHostForward(ILiveCommandsHost& to) : m_to(to) {}
+    CDravikIniFile& Settings() override { return m_to.Settings(); }
+    bool IsEditMode() const override { return m_to.IsEditMode(); }
+    bool IsEffectMode() const override { return m_to.IsEffectMode(); }
+    void TriggerOutLiveCommands() override { m_to.TriggerOutLiveCommands(); }
+    void TriggerOutLiveColor() override { m_to.TriggerOutLiveColor(); }
+    void ReleaseScenes() override { m_to.ReleaseScenes(); }
+    void ReleaseEffects() override { m_to.ReleaseEffects(); }
+    void ReleaseLive() override { m_to.ReleaseLive(); }
+    void ReleaseCommands() override { m_to.ReleaseCommands(); }
+    void ReleaseAll() override { m_to.ReleaseAll(); }
+    const CSpServer* SmartPhoneServer() const override { return m_to.SmartPhoneServer(); }
+
+private:
+    ILiveCommandsHost& m_to;
+};
+
+// Whether a button shows the skin's 48-pixel picture `entry`.
+inline bool Shows48(const QPushButton* button, int entry)
+{
+    const QPixmap expected = PageSkin::At(pSkinManager->m_listIcons48, entry);
+    return button->icon().pixmap(expected.size()).toImage() == expected.toImage();
+}
+
+// The window shown on a show with one current page "P", its hosts recording.
+class LiveCommandsWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UseTestSkin(1);
+        page = show.AddPage(QStringLiteral("P"));
+        show.curPage = page;
+        wnd = std::make_unique<CLiveCommandsWnd>(show, std::make_unique<CLiveHostForward>(host), nullptr);
+        wnd->resize(1100, 420);
+        wnd->show();
+        host.Take();
+    }
+    void TearDown() override { wnd.reset(); }
+
+    QPushButton* LiveButton(int i) const { return wnd->GetLiveButtonsWnd()->GetButton(i); }
+    void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // A scene of the page with one step, so that it can play.
+    CScene* AddScene(const QString& name, bool playing)
+    {
+        CScene* scene = AddPageScene(page, {}, false);
+        scene->name = name;
+        CSceneKit::AddStep(*scene, {});
+        scene->UpdateLen();
+        if (playing) {
+            EXPECT_TRUE(page->StartPlaying(scene, -1, -1, false, false, true));
+        }
+        return scene;
+    }
+    QStringList PlayingNames() const
+    {
+        QStringList names;
+        for (const CPlayScene* play : page->playingScenes)
+            names << (play->scene ? play->scene->name : QString());
+        return names;
+    }
+
+    CTestShow testShow;
+    CShow& show = testShow.show;
+    CPage* page = nullptr;
+    CLiveRecordingHost host;
+    std::unique_ptr<CLiveCommandsWnd> wnd;
+};
+
+#endif
