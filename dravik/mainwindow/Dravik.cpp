@@ -8,6 +8,8 @@
 #include <QTimer>
 
 #include "devices/DmxThread.h"
+#include "devices/SaModel.h"
+#include "devices/SaShow.h"
 #include "fixtureplan/FixturesWnd.h"
 #include "fixtures/FixtureLevelSink.h"
 #include "links/3DManager.h"
@@ -104,6 +106,7 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
     pMainWndHost = this;
     pShow = &show;
     pShowQuery = &show;
+    pSaShow = &show;
     // One main window per program: its show's patch query lives as long as it does.
     s_patchQuery = std::make_unique<CShowPatchQuery>(show);
     pShowPatchQuery = s_patchQuery.get();
@@ -188,6 +191,11 @@ Dravik::~Dravik()
         pShow = nullptr;
     if (pShowQuery == &show)
         pShowQuery = nullptr;
+    if (pSaShow == &show) {
+        // The stand-alone lists point into this show.
+        ResetSaSceneLists();
+        pSaShow = nullptr;
+    }
     if (s_patchQuery && pShowPatchQuery == s_patchQuery.get())
         pShowPatchQuery = nullptr;
     s_patchQuery.reset();

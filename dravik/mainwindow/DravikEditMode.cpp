@@ -123,7 +123,9 @@ void Dravik::CloseDmxLevelsWnd()
 
 void Dravik::CloseStandAloneWnd()
 {
-    // SEAM(stand-alone window): its stand-alone mode is switched back here once it exists.
+    // The interfaces never stay in stand-alone mode behind a closed window.
+    if (pStandAloneDlg && pStandAloneDlg->SaMode())
+        pStandAloneDlg->SwitchSaMode();
     show.mainWndFlags.standAloneWnd = false;
     if (actStandAlone)
         actStandAlone->setChecked(false);

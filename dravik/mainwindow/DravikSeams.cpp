@@ -17,6 +17,4 @@
 // ---- Commands the actions reach (project, trigger file, print, release, windows,
 // links) ----
 
-void Dravik::StandAlone() {}
-
 // ---- Updates and manuals ----

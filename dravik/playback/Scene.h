@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTime>
 
+#include "devices/SaShow.h"
 #include "frame/OBColor.h"
 #include "frame/OBTrigger.h"
 #include "show/FlagTable.h"
@@ -25,7 +26,7 @@ class CStep;
 //
 // A display row of the scene editor is one plain step or one effect run (consecutive steps
 // bound to the same effect).
-class CScene
+class CScene : public ISaScene
 {
 public:
     enum eJumpMode { JUMP_STOP = 0, JUMP_PAUSE = 1, JUMP_NEXT = 2, JUMP_SCENE = 3 };
@@ -38,7 +39,7 @@ public:
     // triggers only with `copySettings` (else their defaults); the effects and steps with
     // `copySteps`. Grid position, stand-alone data and the release list are not copied.
     CScene(const CScene& source, bool copySettings, bool copySteps);
-    virtual ~CScene();
+    ~CScene() override;
     CScene(const CScene&) = delete;
     CScene& operator=(const CScene&) = delete;
 
@@ -55,7 +56,22 @@ public:
     virtual void UpdateActivChannels(QList<int>& oldUniverses, QList<int>& oldAddresses, QList<int>& newUniverses,
                                      QList<int>& newAddresses, QList<int>& counts);
 
-    QString GetName() const { return name; }
+    QString GetName() const override { return name; }
+
+    // ISaScene (playback/SceneSaSeam.cpp).
+    bool GetSaMemory() const override { return saMemory; }
+    void SetSaMemory(bool memory) override { saMemory = memory; }
+    int GetSaIndex() const override { return saIndex; }
+    void SetSaIndex(int index) override { saIndex = index; }
+    int GetSaArea() const override { return saArea; }
+    CSATrigger& GetSaTrigger() override { return saTrigger; }
+    int GetNbSteps() const override { return steps.size(); }
+    int GetSaFadeIn() const override { return fadeInTime; }
+    int GetSaLoops() const override { return loops; }
+    int GetSaEndMode() const override { return jumpMode; }
+    ISaScene* GetSaJumpScene() const override;
+    int InitSaSteps() override;
+    bool ReadSaStep(int k, unsigned char** universes, int& fade, int& wait) override;
 
     // Times from the editors, to milliseconds.
     void SetFadeInTime(const QTime& time) { fadeInTime = ToMs(time); }
@@ -160,10 +176,10 @@ public:
     int GetCurTime() const;
     void UpdateStepTime();
     // The whole length (passes without the fade-in) as text.
-    QString GetStrLen() const;
+    QString GetStrLen() const override;
     // The whole length with the fade-in; invalid from 24 hours on.
-    QTime GetSaLen() const;
-    QString GetStrFadeSA() const;
+    QTime GetSaLen() const override;
+    QString GetStrFadeSA() const override;
     // Step `index` becomes current, `time` ms into it when that lies inside the step, else at
     // the start of its wait; an index outside the steps gives the first step.
     void InitCurStep(int index, int time);
@@ -186,7 +202,7 @@ public:
     bool IsBeatModePlaying() const;
 
     // Stand-alone export: the steps as the interface plays them, effect runs unrolled.
-    bool HasSaTrigger() const;
+    bool HasSaTrigger() const override;
     bool HasLiveTrigger() const;
     // Counts the exported steps (saCount) and rewinds the cursor.
     void InitStandAlone();

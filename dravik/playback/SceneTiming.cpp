@@ -381,15 +381,7 @@ bool CScene::IsBeatModePlaying() const
 
 // Stand-alone export.
 
-bool CScene::HasSaTrigger() const
-{
-    if (!saMemory || steps.isEmpty() || !saTrigger.bStart || saTrigger.usStartLSValue || saTrigger.usStopLSValue)
-        return false;
-    if (!saTrigger.bStop)
-        return true;
-    return saTrigger.dateStop > saTrigger.dateStart
-           || (saTrigger.dateStop == saTrigger.dateStart && saTrigger.timeStop > saTrigger.timeStart);
-}
+bool CScene::HasSaTrigger() const { return IsSaTimeTriggered(saMemory, !steps.isEmpty(), saTrigger); }
 
 bool CScene::HasLiveTrigger() const
 {

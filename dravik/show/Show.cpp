@@ -174,6 +174,8 @@ void CShow::Release()
         slot = SStartScene();
     std::fill(std::begin(saAreaBounds), std::end(saAreaBounds), -1);
     saAreas.clear();
+    saMultiZoneWarning = true;
+    saConvertedTriggers = false;
 
     // 11. Pan/tilt memories, channel and preset triggers, custom channels.
     ReleasePanTiltPos();

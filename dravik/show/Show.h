@@ -15,6 +15,7 @@
 #include "effects/EffectGenerator.h"
 #include "frame/OBTrigger.h"
 #include "frame/ShowQuery.h"
+#include "devices/SaShow.h"
 #include "fixtures/OBTypes.h"
 #include "programmer/Selection.h"
 #include "programmer/ShowLevelSink.h"
@@ -81,7 +82,7 @@ class CTriggersFile;
 //
 // The shared windows, which cannot know this class, ask it through IShowQuery
 // (show/ShowQueries.cpp).
-class CShow : public IShowQuery
+class CShow : public IShowQuery, public ISaShow
 {
 public:
     enum { NB_START_SCENES = 5, NB_SA_AREAS = 5, NB_PRESET_TRIGGER_BANKS = 2 };
@@ -104,6 +105,24 @@ public:
     int GetMaskCount() const override;
     QList<QPair<int, int>> GetMaskAddresses(int index) const override;
     int GetPatchedChannelType(int universe, int address) const override;
+
+    // ISaShow (show/ShowSaSeam.cpp): the stand-alone area lists are the first pages.
+    bool GetSaAreaMode() const override { return saMultiAreas; }
+    int GetSaAreaListCount() const override { return saAreas.size(); }
+    int GetSaAreaSize(int area) const override;
+    ISaScene* GetSaAreaScene(int area, int index) const override;
+    int GetSaAreaEnd(int area) const override;
+    void SetSaAreaEnd(int area, int end) override;
+    ISaScene* GetSaStartScene(int area) const override;
+    void SetSaStartScene(int area, ISaScene* scene) override;
+    unsigned char* GetSaDimmerMarks(int universe) override;
+    bool GetSaMultiZoneWarning() const override { return saMultiZoneWarning; }
+    void SetSaMultiZoneWarning(bool on) override { saMultiZoneWarning = on; }
+    bool GetSaConvertedTriggers() const override { return saConvertedTriggers; }
+    void SetSaConvertedTriggers(bool on) override { saConvertedTriggers = on; }
+    int GetSaNbUniverses() const override { return nbUniverses; }
+    QList<CFixture*> GetSaFixtures() const override { return saFixtures; }
+    bool GetSaInvertPanTilt() const override { return inverting; }
     CShow(const CShow&) = delete;
     CShow& operator=(const CShow&) = delete;
 
@@ -215,8 +234,8 @@ public:
     // The stand-alone window borrows the live colour to preview a device colour: on saves
     // the show's live colour and turns it on; off gives the show back what was saved (the
     // playing scenes keep theirs).
-    void SetSaColorMode(bool on);
-    void SetSaColor(const COBColor& color);
+    void SetSaColorMode(bool on) override;
+    void SetSaColor(const COBColor& color) override;
     // Also the time line's playback volume.
     void SetVolume(int value);
     // Whether a scene of the show (effect scenes first, then every page's scenes, playing
@@ -232,7 +251,7 @@ public:
     void WriteDmxLevels();
     // 255 - level on the pan and tilt channels (and their fine bytes) of the inverting
     // fixtures.
-    void WriteInvPanTilt(unsigned char** universes);
+    void WriteInvPanTilt(unsigned char** universes) override;
     // The layer level editing targets: mask values in mask mode, else the edit values
     // while a scene is edited, else the live values.
     unsigned char** GetCurrentDmxArray();
@@ -411,7 +430,7 @@ public:
     // New fixtures take over the raw-channel levels at their addresses.
     void PatchFixturesOnFreeSpaces(QList<CFixture*>& fixtures);
     bool IsAddrFree(int universe, int address) const;
-    int GetMaxChannel(int universe) const;
+    int GetMaxChannel(int universe) const override;
     int GetMaxUniverseUsed() const;
     // The smallest id from 1 that no fixture (matrix) has.
     int GetFreeFixtId() const;
@@ -442,9 +461,9 @@ public:
 
     // Stand-alone data (show/ShowRegistries.cpp).
     // The stand-alone fixtures and the scene list of each area from the pages.
-    void UpdateStandAloneData();
+    void UpdateStandAloneData() override;
     // Boundaries of the areas in use, spread evenly when one is unset; the last is 1023.
-    void InitSaAreas();
+    void InitSaAreas() override;
     // Marks the stand-alone fixtures' dimmer channels (1), or their colour channels (2) when
     // they have none.
     void InitSaDimmerChannels();
@@ -460,7 +479,7 @@ public:
     bool Open(const QString& path, QString& message);
     // Compressed while every fixture lies in universes 0 to 15. False with `message` when
     // the file could not be written; the previous file is then left as it was.
-    bool Save(const QString& path, QString& message);
+    bool Save(const QString& path, QString& message) override;
     // Appends the sections in file order to an initialised document.
     void WriteShow(CDravikFile& file);
     // Reads the sections the mode asks for: open (false, false), patch import (true, false),
@@ -835,6 +854,8 @@ public:
     bool dmxMerge = false;              // an interface merges DMX input into its output
     bool saMultiAreas = false;
     int saAreaCount = 1;
+    bool saMultiZoneWarning = true;     // the areas dialog shows its multi-zone warning
+    bool saConvertedTriggers = false;   // stand-alone triggers were read in the older form
     int saAreaBounds[NB_SA_AREAS];      // upper bound of each area on 0..1023, -1 unset
     SStartScene startScenes[NB_START_SCENES];
     bool drawEffectsPicture = false;    // picture behind the effects tab

@@ -114,6 +114,8 @@ void CShow::ReadOrbenaScenes(COrbenaFile& file, bool programs, bool import)
             // are not read into it.
             bool olderForm = false;
             scene->saTrigger.ReadTrigger(file, olderForm, !version.isEmpty());
+            if (olderForm)
+                saConvertedTriggers = true;
             file.SetCurrent(element);
         } else {
             ForEachChild(file, element.firstChildElement(QStringLiteral("OBActivUniverses")),

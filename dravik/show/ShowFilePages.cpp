@@ -265,8 +265,12 @@ void CShow::ReadScenes(CDravikFile& file, CPage* page, bool import)
                 *value = qBound(0, *value, 100);
         }
         scene->trigger.ReadTrigger(file);
+        // Projects from before "ShowVersion" hold the older record; an import is read in the
+        // form of the show it joins.
         bool olderForm = false;
-        scene->saTrigger.ReadTrigger(file, olderForm, true);
+        scene->saTrigger.ReadTrigger(file, olderForm, import || !version.isEmpty());
+        if (olderForm)
+            saConvertedTriggers = true;
         file.GetParam(QStringLiteral("OBPlayInCurPage"), scene->playInCurPage);
 
         const QDomElement liveTriggers = element.firstChildElement(QStringLiteral("OBLiveTiggers"));

@@ -310,14 +310,6 @@ public:
     virtual void UpdateLanguage() {}
 };
 
-// The stand-alone programming dialog.
-class IStandAloneWnd
-{
-public:
-    virtual ~IStandAloneWnd() = default;
-    virtual void Close() = 0;
-};
-
 // Everything outside the show that the engine calls. Each pointer is null until its
 // window exists; test it before a call. The helpers answer what a missing window means.
 struct SShowLinks

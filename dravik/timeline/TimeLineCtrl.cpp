@@ -437,3 +437,23 @@ void CTimeLineCtrl::RemoveBlockEnd(CTimeBlock* block)
     emit undoPoint();
     SetModified();
 }
+
+void CTimeLineCtrl::RemoveSelected()
+{
+    if (!curBlock)
+        return;
+    for (int i = m_selected.size() - 1; i >= 0; --i) {
+        CTimeBlock* block = m_selected.at(i).block;
+        CTimeLine* line = LineOf(block);
+        if (!line)
+            continue;
+        emit eventPoint(-1, block);
+        line->blocks.removeOne(block);
+        delete block;
+        UpdateLineBlocks(line, true);
+    }
+    ResetSelection();
+    emit selChanged(false);
+    emit undoPoint();
+    SetModified();
+}

@@ -60,6 +60,8 @@ public:
     // The event list's removals: a block, or a block's end (it gets its natural length).
     void RemoveBlock(CTimeBlock* block);
     void RemoveBlockEnd(CTimeBlock* block);
+    // Deletes the selected blocks (the event list drops their rows first).
+    void RemoveSelected();
 
     void Release();
     // Takes a tab's lines (owned from now on) and lays them out.

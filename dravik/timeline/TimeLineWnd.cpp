@@ -216,10 +216,11 @@ void CTimeLineWnd::BuildToolBars()
     m_pKeepPlayingAct = m_pOptionsMenu->addAction(Icon24(TimeLineSkin::I_KEEP_PLAYING), QString());
     for (QAction* action : {m_pLoopAct, m_pPlayLenAct, m_pPlayFromAct, m_pKeepPlayingAct})
         action->setCheckable(true);
-    connect(m_pLoopAct, &QAction::toggled, this, [this](bool on) { m_bLoop = on; });
-    connect(m_pPlayLenAct, &QAction::toggled, this, [this](bool on) { m_bPlayLen = on; });
-    connect(m_pPlayFromAct, &QAction::toggled, this, [this](bool on) { m_bPlayFrom = on; });
-    connect(m_pKeepPlayingAct, &QAction::toggled, this, [this](bool on) { m_bKeepPlaying = on; });
+    connect(m_pLoopAct, &QAction::triggered, this, [this] { ToggleOption(m_pLoopAct, m_bLoop); });
+    connect(m_pPlayLenAct, &QAction::triggered, this, [this] { ToggleOption(m_pPlayLenAct, m_bPlayLen); });
+    connect(m_pPlayFromAct, &QAction::triggered, this, [this] { ToggleOption(m_pPlayFromAct, m_bPlayFrom); });
+    connect(m_pKeepPlayingAct, &QAction::triggered, this,
+            [this] { ToggleOption(m_pKeepPlayingAct, m_bKeepPlaying); });
     UpdateOptionsMenu();
 
     m_pBlockBar = new CCustomToolBar(false, 70);
@@ -279,6 +280,12 @@ void CTimeLineWnd::BuildToolBars()
     connect(m_pTriggerMarkerBtn, &QToolButton::clicked, this, &CTimeLineWnd::TriggerMarker);
     connect(m_pPauseMarkerBtn, &QToolButton::clicked, this, &CTimeLineWnd::PauseMarker);
     connect(m_pRenameMarkerBtn, &QToolButton::clicked, this, &CTimeLineWnd::RenameMarker);
+    connect(m_pMarkerList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CTimeLineWnd::OnComboMarkerChanged);
+    connect(m_pMarkerTimeEdit, &CHMSMsTimeEdit::timeChanged, this, &CTimeLineWnd::OnMarkerTimeChanged);
+    connect(m_pStartEdit, &CHMSMsTimeEdit::timeChanged, this, &CTimeLineWnd::OnBlockStartChanged);
+    connect(m_pStopEdit, &CHMSMsTimeEdit::timeChanged, this, &CTimeLineWnd::OnBlockStopChanged);
+    connect(m_pBlockLenEdit, &CHMSMsTimeEdit::timeChanged, this, &CTimeLineWnd::OnBlockLenChanged);
 
     m_pLengthEdit->setRange(0, CTimeScaleCtrl::MAX_LENGTH);
     m_pCurTimeEdit->setRange(0, m_pTimeScale->GetTimeMax());

@@ -177,18 +177,23 @@ public slots:
     void OnCloseTimeEventsDlg();
     void OnRemoveEvent(int nType, CTimeBlock* pBlock);
     void OnTimeLineOptions();
-    void RemoveBlock() {}
+    void RemoveBlock();
     void ColorBlock() {}
     void AddMarker() {}
     void GoMarker();
-    void RemoveMarker() {}
+    void RemoveMarker();
     void PrevMarker();
     void NextMarker();
     void OnTimeLineLockMarkerOpt() {}
     void OnTimeLineMoveMarkerOpt() {}
     void TriggerMarker();
-    void PauseMarker() {}
-    void RenameMarker() {}
+    void PauseMarker();
+    void RenameMarker();
+    void OnComboMarkerChanged(int nIndex);
+    void OnMarkerTimeChanged(int nTime);
+    void OnBlockStartChanged(int nTime);
+    void OnBlockStopChanged(int nTime);
+    void OnBlockLenChanged(int nTime);
     void OnMarkerAdded() { UpdateMarkers(); }
     void OnMarkerOrder() { UpdateMarkers(); }
     void UpdateMarkers();
@@ -241,6 +246,11 @@ private:
     void ShowEventsPaused(bool paused);
     void StepMarker(bool next);
     void AddMarkerByKey();
+    // Stopped, or playing and paused: the tab may be edited.
+    bool IsEditable() const { return !m_bPlaying || m_bPaused; }
+    // A play option's action: toggled under the edition lock, else its check mark put back.
+    void ToggleOption(QAction* action, bool& option);
+    void BlockFieldChanged(int nType);
     CTimeEventWnd* ShownEvents() const;
     void ConnectEvents(CTimeEventWnd* events);
     void ShowDockedEvents();

@@ -103,6 +103,7 @@ void CTimeLineWnd::EnableMarker(bool enable)
     m_pPauseMarkerBtn->setEnabled(current);
     m_pTriggerMarkerBtn->setEnabled(current);
     m_pRenameMarkerBtn->setEnabled(current);
+    const QSignalBlocker block(m_pMarkerList);
     if (current) {
         m_pMarkerList->setCurrentIndex(m_pTimeScale->GetMarkers().indexOf(marker));
         m_pMarkerTimeEdit->setTime(marker->time);

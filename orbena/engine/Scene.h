@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTime>
 
+#include "devices/SaShow.h"
 #include "engine/LiveOptions.h"
 #include "frame/OBTrigger.h"
 #include "frame/UniverseTable.h"
@@ -24,20 +25,37 @@ enum eLiveButtonSize { LIVE_BUTTON_LARGE = 0, LIVE_BUTTON_SMALL = 1, LIVE_BUTTON
 
 // A named list of steps that plays in one area, or, with `program` set, a program: it
 // belongs to no area and outputs only its activ channels, beside the scenes of every area.
-class CScene
+class CScene : public ISaScene
 {
 public:
     CScene(const QString& name, int area, bool program);
     // A copy under a new name: steps, times and options; no triggers, position or
     // playback state.
     CScene(const CScene& src, const QString& name);
-    ~CScene();
+    ~CScene() override;
     CScene(const CScene&) = delete;
     CScene& operator=(const CScene&) = delete;
 
     // Deletes the steps and frees the channel maps.
     void Release();
-    QString GetName() const { return name; }
+    QString GetName() const override { return name; }
+
+    // ISaScene (engine/SceneSaSeam.cpp): the steps go to the interface one for one.
+    bool GetSaMemory() const override { return memory; }
+    void SetSaMemory(bool on) override { memory = on; }
+    int GetSaIndex() const override { return saIndex; }
+    void SetSaIndex(int i) override { saIndex = i; }
+    int GetSaArea() const override { return area; }
+    CSATrigger& GetSaTrigger() override { return saTrigger; }
+    int GetNbSteps() const override { return steps.size(); }
+    int GetSaFadeIn() const override { return fade; }
+    int GetSaLoops() const override { return loops; }
+    int GetSaEndMode() const override { return jumpMode; }
+    ISaScene* GetSaJumpScene() const override;
+    QTime GetSaLen() const override { return GetLoopsLen(); }
+    bool HasSaTrigger() const override;
+    int InitSaSteps() override { return steps.size(); }
+    bool ReadSaStep(int k, unsigned char** universes, int& fade, int& wait) override;
 
     // Lengths of the first pass and of the later ones, from the step times.
     void UpdateLen();
@@ -47,10 +65,10 @@ public:
     // All passes together, in ms.
     int GetTotalLen() const;
     QTime GetLoopsLen() const;
-    QString GetStrLen() const;
+    QString GetStrLen() const override;
     QString GetStrFade() const;
     QString GetStrFadeLive() const;
-    QString GetStrFadeSA() const { return GetStrFadeLive(); }
+    QString GetStrFadeSA() const override { return GetStrFadeLive(); }
     QString GetStrLoop() const;
     QString GetStrJump() const;
     // Start of step i in the first pass.

@@ -61,6 +61,8 @@ void CShow::DeleteContent()
     selFixtures.clear();
     selMatrices.clear();
     curScene = nullptr;
+    saMultiZoneWarning = true;
+    saConvertedTriggers = false;
     for (int a = 0; a < MAX_AREAS; ++a) {
         saAreaEnds[a] = -1;
         defaultStartIndexes[a] = -1;

@@ -13,6 +13,7 @@
 #include "engine/ShowHooks.h"
 #include "engine/ShowHost.h"
 #include "engine/ShowWindows.h"
+#include "devices/SaShow.h"
 #include "frame/ShowQuery.h"
 #include "frame/UniverseTable.h"
 
@@ -41,7 +42,7 @@ struct CGroupShortCut;
 // Orbena's show: the areas of scenes, the programs, the playing instances, the patch and the
 // per-universe level layers the 25 ms tick composes. One lives as long as the main window,
 // reached through `orbena::pShow`.
-class CShow : public IShowQuery
+class CShow : public IShowQuery, public ISaShow
 {
 public:
     CShow();
@@ -51,6 +52,26 @@ public:
 
     // IShowQuery.
     int GetPatchedChannelType(int universe, int address) const override;
+
+    // ISaShow (engine/ShowSaSeam.cpp): the stand-alone areas are the show's own areas.
+    bool GetSaAreaMode() const override { return saAreasOn; }
+    int GetSaAreaListCount() const override;
+    int GetSaAreaSize(int area) const override;
+    ISaScene* GetSaAreaScene(int area, int index) const override;
+    int GetSaAreaEnd(int area) const override;
+    void SetSaAreaEnd(int area, int end) override;
+    ISaScene* GetSaStartScene(int area) const override;
+    void SetSaStartScene(int area, ISaScene* scene) override;
+    unsigned char* GetSaDimmerMarks(int universe) override;
+    bool GetSaMultiZoneWarning() const override { return saMultiZoneWarning; }
+    void SetSaMultiZoneWarning(bool on) override { saMultiZoneWarning = on; }
+    bool GetSaConvertedTriggers() const override { return saConvertedTriggers; }
+    void SetSaConvertedTriggers(bool on) override { saConvertedTriggers = on; }
+    int GetSaNbUniverses() const override { return nbUniverses; }
+    QList<CFixture*> GetSaFixtures() const override { return fixtArray; }
+    bool GetSaInvertPanTilt() const override { return hasInvPanTilt; }
+    // The areas are the show's own: only their scenes are stamped with their area.
+    void UpdateStandAloneData() override;
 
     // Empties the show, ending playback first; nothing while the arrays do not exist.
     void Release();
@@ -102,7 +123,7 @@ public:
     void ResetDmxLevels(bool all);
     CFixture* GetVirtualFixture(int universe, int address);
     void UpdateFixtureChannels();
-    void InitSaAreas();
+    void InitSaAreas() override;
     void InitSaDimmerChannels();
     // Whether (universe, channel) is a slot of the layers.
     bool HasSlot(int universe, int channel) const
@@ -125,7 +146,7 @@ public:
     CFixture* GetFixtureFromAddr(int universe, int address) const;
     CFixture* GetFixtureFromID(int id) const;
     CMatrix* GetMatrixFromID(int id) const;
-    int GetMaxChannel(int universe) const;
+    int GetMaxChannel(int universe) const override;
     int GetNbUniversesUsed() const;
     int GetMaxUniverseUsed() const;
     void UpdateAddresses(QList<int>& oldU, QList<int>& oldA, QList<int>& newU, QList<int>& newA,
@@ -138,7 +159,7 @@ public:
 
     // The project file. Save and Open answer false with `message` saying why; Open's message
     // may also hold notes on a project it did open (fixtures left out).
-    bool Save(const QString& path, QString& message);
+    bool Save(const QString& path, QString& message) override;
     void WriteShow(COrbenaFile& file);
     bool Open(const QString& path, QString& message);
     bool ReadShow(COrbenaFile& file, bool importPatch, bool importScenes, QString& message);
@@ -201,12 +222,12 @@ public:
     void WriteEmptyStepFadingDmxLevels(CScene* scene, float f, bool program, unsigned char** mem);
     void WriteBlackOut();
     void WriteBeamOn();
-    void WriteInvPanTilt(unsigned char** levels);
+    void WriteInvPanTilt(unsigned char** levels) override;
     void WriteBeamColor(CColorEffect* effect, CFixture* fixture, int beam, unsigned char r, unsigned char g,
                         unsigned char b, unsigned char w);
     void UpdateDimmer();
-    void SetSaColorMode(bool on);
-    void SetSaColor(const COBColor& color);
+    void SetSaColorMode(bool on) override;
+    void SetSaColor(const COBColor& color) override;
     // The live speed applied to a duration in ms.
     static int ScaleTime(int ms, int speed);
     int Scaled(int ms) const { return ScaleTime(ms, liveOpts.speed); }
@@ -250,6 +271,7 @@ public:
     liveOptions liveOpts;
     bool saAreasOn = false;
     bool saMultiZoneWarning = true;
+    bool saConvertedTriggers = false;   // stand-alone triggers were read in the older form
     int nbSaAreas = 1;
     int nbUniverses = 4;
     int nbSaButtons = 10;

@@ -3,6 +3,7 @@
 
 #include "devices/DeviceHost.h"
 #include "devices/DeviceManager.h"
+#include "support/SimInterfaceCodec.h"
 #include "devices/DmxRecordSink.h"
 #include "devices/DmxThread.h"
 #include "frame/OBClock.h"
@@ -10,6 +11,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -116,6 +118,20 @@ public:
         frames.clear();
     }
 
+    // The payload an interface answers a command and sub-command with (empty when unset).
+    void SetAnswer(COBDevice* device, unsigned char command, unsigned char sub, const QByteArray& payload)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        answers[{device, command << 8 | sub}] = payload;
+    }
+
+    // The interface gives no reply to this command and sub-command: the transfer fails.
+    void Refuse(COBDevice* device, unsigned char command, unsigned char sub)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        refused.insert({device, command << 8 | sub});
+    }
+
     QByteArray triggerBytes = QByteArray("\x05\x06\x07", 3);
     // Runs on every frame, on the sending thread, before it is answered.
     std::function<void(const Frame&)> onFrame;
@@ -128,6 +144,7 @@ private:
         Frame f{device, tx[DeviceFrame::Port] - 1, tx[DeviceFrame::Direction], tx[DeviceFrame::Command],
                 QByteArray(reinterpret_cast<const char*>(tx + DeviceFrame::Payload), m.GetTxPayloadLength())};
         QByteArray answer;
+        bool refuse = false;
         {
             std::lock_guard<std::mutex> lock(mutex);
             frames.push_back(f);
@@ -135,10 +152,16 @@ private:
                 answer = input.value({device, f.port});
             else if (f.command == 0x12)
                 answer = triggerBytes;
+            else if (const int sub = CSimInterfaceCodec::SubIndex(f.command)) {
+                refuse = refused.contains({device, f.command << 8 | tx[sub]});
+                answer = answers.value({device, f.command << 8 | tx[sub]});
+            }
         }
         ++sent;
         if (onFrame)
             onFrame(f);
+        if (refuse)
+            return TRANSFER_NO_REPLY;
         if (!reply)
             return TRANSFER_DONE;
         QByteArray frame(DeviceFrame::Payload, '\0');
@@ -154,6 +177,8 @@ private:
     mutable std::mutex mutex;
     std::vector<Frame> frames;
     QMap<QPair<COBDevice*, int>, QByteArray> input;
+    QMap<QPair<COBDevice*, int>, QByteArray> answers;
+    QSet<QPair<COBDevice*, int>> refused;
 };
 
 // The main window's side of the hand-over, as a log.

@@ -18,6 +18,7 @@
 
 #include <initializer_list>
 
+#include "devices/SaShow.h"
 #include "show/ShowHost.h"
 #include "show/ShowWindows.h"
 
@@ -364,6 +365,13 @@ class CFakeStandAloneWnd : public CRecordingWnd<IStandAloneWnd>
 public:
     explicit CFakeStandAloneWnd(CShowCallLog& callLog) : CRecordingWnd(callLog, "StandAloneWnd") {}
     void Close() override { Add("Close"); }
+    bool SaMode() const override { return saMode; }
+    void SwitchSaMode() override
+    {
+        saMode = !saMode;
+        Add("SwitchSaMode");
+    }
+    bool saMode = false;
 };
 
 // Every fake, installed on a show for the object's lifetime (the show's links are cleared

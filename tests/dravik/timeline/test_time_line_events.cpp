@@ -12,6 +12,7 @@
 #include "timeline/TimeEventTable.h"
 #include "timeline/TimeEventWnd.h"
 #include "timeline/TimeEvents.h"
+#include "timeline/TimeLineCtrl.h"
 #include "timeline/TimeLineWnd.h"
 #include "timeline/TriggerSummary.h"
 #include "widgets/HMSMsTimeEdit.h"
@@ -421,6 +422,53 @@ TEST_F(TimeLineEvents, Look)
     wnd->OnTimeEventsLock();
     wnd->eventDlg()->resize(450, 220);
     wnd->eventDlg()->grab().save("/tmp/timeline_events_floating.png");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TimeLineEvents, ToolBarCommandsAskTheEditionLock)
+{
+    // A play option refused puts its check mark back; allowed, it toggles.
+    main.refused = {EA_TIMELINE_EDIT};
+    wnd->m_pLoopAct->trigger();
+    EXPECT_TRUE(wnd->m_bLoop);
+    EXPECT_TRUE(wnd->m_pLoopAct->isChecked());
+    main.refused.clear();
+    wnd->m_pLoopAct->trigger();
+    EXPECT_FALSE(wnd->m_bLoop);
+    EXPECT_FALSE(wnd->m_pLoopAct->isChecked());
+
+    // Markers: the pause toggle and the time field.
+    CTimeMarker* marker = wnd->ruler()->AddMarker(4000);
+    wnd->ruler()->SetSelMarker(0);
+    main.refused = {EA_TIMELINE_EDIT};
+    QTest::mouseClick(wnd->m_pPauseMarkerBtn, Qt::LeftButton);
+    EXPECT_FALSE(marker->pause);
+    EXPECT_FALSE(wnd->m_pPauseMarkerBtn->isChecked());
+    main.refused.clear();
+    QTest::mouseClick(wnd->m_pPauseMarkerBtn, Qt::LeftButton);
+    EXPECT_TRUE(marker->pause);
+    const int undo = wnd->UndoCount();
+    emit wnd->m_pMarkerTimeEdit->timeChanged(5000);
+    EXPECT_EQ(marker->time, 5000);
+    EXPECT_EQ(wnd->UndoCount(), undo + 1);
+    QTest::mouseClick(wnd->m_pRemoveMarkerBtn, Qt::LeftButton);
+    EXPECT_TRUE(wnd->ruler()->GetMarkers().isEmpty());
+    EXPECT_EQ(wnd->m_pMarkerList->count(), 0);
+
+    // Blocks: the end field sets the length; Remove deletes the selected block.
+    CTimeLineCtrl* editor = wnd->editor();
+    CTimeBlock* block = editor->lines[0]->blocks.first();
+    QTest::mouseClick(editor, Qt::LeftButton, {},
+                      QPoint(wnd->ruler()->GetTimeAbscisse(3000), editor->lines[0]->rect.center().y()));
+    ASSERT_EQ(editor->curBlock, block);
+    emit wnd->m_pStopEdit->timeChanged(5000);
+    EXPECT_EQ(block->length, 3000);
+    EXPECT_EQ(wnd->m_pBlockLenEdit->time(), 3000);
+    QTest::mouseClick(wnd->m_pRemoveBlockBtn, Qt::LeftButton);
+    EXPECT_TRUE(editor->lines[0]->blocks.isEmpty());
 }
 
 } // namespace

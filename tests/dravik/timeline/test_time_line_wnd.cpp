@@ -102,8 +102,8 @@ TEST_F(TimeLineWnd, TabsKeepTheirEditsViewAndOptions)
     wnd->ruler()->SetZoom(30);
     const int zoomPos = wnd->ruler()->GetZoomPos();
     const int zoomSize = wnd->ruler()->GetZoomSize();
-    wnd->m_pLoopAct->setChecked(false);
-    wnd->m_pKeepPlayingAct->setChecked(true);
+    wnd->m_pLoopAct->trigger();         // as a click on the menu entry
+    wnd->m_pKeepPlayingAct->trigger();
     ShowTab(1);
     EXPECT_EQ(wnd->editor()->lines.at(0)->name, "Scenes 2");
     EXPECT_TRUE(wnd->m_bLoop);

@@ -1,0 +1,265 @@
+#include "standalone/SaDeviceClockTab.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "devices/DeviceManager.h"
+#include "devices/SaModel.h"
+#include "devices/SaSkin.h"
+#include "frame/OBClock.h"
+#include "frame/OBTranslate.h"
+#include "standalone/SaPictures.h"
+#include "standalone/StandAloneWnd.h"
+#include "standalone/SummerDatesDlg.h"
+#include "widgets/CalendarDlg.h"
+#include "widgets/HMTimeEdit.h"
+#include "widgets/OBMessageBox.h"
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("MM.dd.yyyy");
+
+QPushButton* FlatButton(const QIcon& icon, QWidget* parent)
+{
+    auto* button = new QPushButton(icon, QString(), parent);
+    button->setFlat(true);
+    button->setFixedSize(32, 32);
+    button->setIconSize(QSize(32, 32));
+    return button;
+}
+
+QPushButton* WideButton(QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setFixedSize(280, 32);
+    return button;
+}
+
+} // namespace
+
+CSaDeviceClockTab::CSaDeviceClockTab(CStandAloneWnd* wnd, QWidget* parent) : QWidget(parent), m_wnd(wnd)
+{
+    readButton = FlatButton(SaIcon(SA_ICON32_REFRESH), this);
+    m_timeLabel = new QLabel(this);
+    m_timeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    timeEdit = new CHMTimeEdit(this);
+    timeEdit->setFixedWidth(200);
+    applyButton = WideButton(this);
+    calendarButton = FlatButton(SaIcon(SA_ICON32_CALENDAR), this);
+    dateButton = new QPushButton(QStringLiteral("..."), this);
+    dateButton->setFixedHeight(32);
+    currentButton = WideButton(this);
+    QPushButton* summerPicture = FlatButton(SaIcon(SA_ICON32_SUMMER_TIME), this);
+    summerBox = new QCheckBox(this);
+    summerDatesButton = WideButton(this);
+
+    auto* grid = new QGridLayout;
+    grid->setSpacing(6);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(readButton, 0, 0);
+    grid->addWidget(m_timeLabel, 0, 1);
+    grid->addWidget(timeEdit, 0, 2);
+    grid->addWidget(applyButton, 0, 3);
+    grid->addWidget(calendarButton, 1, 0);
+    grid->addWidget(dateButton, 1, 1, 1, 2);
+    grid->addWidget(currentButton, 1, 3);
+    grid->addWidget(summerPicture, 2, 0);
+    grid->addWidget(summerBox, 2, 1, 1, 2);
+    grid->addWidget(summerDatesButton, 2, 3);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addLayout(grid);
+    row->addStretch();
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 4, 4, 4);
+    outer->addStretch();
+    outer->addLayout(row);
+    outer->addStretch();
+
+    connect(readButton, &QPushButton::pressed, this, &CSaDeviceClockTab::ReadDateTime);
+    connect(timeEdit, &CHMTimeEdit::timeChanged, this, &CSaDeviceClockTab::OnTimeDeviceChanged);
+    connect(applyButton, &QPushButton::pressed, this, &CSaDeviceClockTab::ApplyDateTime);
+    connect(calendarButton, &QPushButton::pressed, this, &CSaDeviceClockTab::OnDeviceDate);
+    connect(dateButton, &QPushButton::pressed, this, &CSaDeviceClockTab::OnDeviceDate);
+    connect(currentButton, &QPushButton::pressed, this, &CSaDeviceClockTab::ApplyCurrentDateTime);
+    connect(summerBox, &QCheckBox::stateChanged, this, &CSaDeviceClockTab::OnCheckSummerTime);
+    connect(summerDatesButton, &QPushButton::pressed, this, &CSaDeviceClockTab::SetSummerDates);
+    UpdateLanguage();
+}
+
+void CSaDeviceClockTab::UpdateLanguage()
+{
+    m_timeLabel->setText(GetOBWord(138) + QStringLiteral(" :"));
+    readButton->setToolTip(GetOBWord(86));
+    applyButton->setText(GetOBWord(257));
+    currentButton->setText(GetOBWord(281));
+    summerBox->setText(GetOBWord(210));
+    summerDatesButton->setText(GetOBWord(107));
+}
+
+bool CSaDeviceClockTab::HasSummerTable(const COBDevice* device)
+{
+    if (!device)
+        return false;
+    const int kind = device->nModel;
+    if ((kind >= 11 && kind <= 14) || kind == 16)
+        return true;
+    return kind == 15 && CDeviceManager::IsFirmwareHigherOrEqual(device, 2, 1, 0, 4);
+}
+
+bool CSaDeviceClockTab::ReadSaClock(COBDevice* device, bool withTable)
+{
+    if (!CDeviceManager::IsFullSaDevice(device) || !pDeviceManager)
+        return false;
+    SSaWorkArea& sa = pDeviceManager->sa;
+    if (withTable && HasSummerTable(device)) {
+        if (!pDeviceManager->ReadStandAloneDates(device))
+            return false;
+        device->saConfig.ucOptions[6] = sa.summerTime ? 1 : 0;
+    }
+    if (!pDeviceManager->ReadStandAloneClock(device))
+        return false;
+    CDeviceManager::GetSaDate(sa.clockDate, device->saConfig.dClock);
+    QTime time;
+    CDeviceManager::GetSaTime(sa.clockTime, time);
+    device->saConfig.tClock = QTime(time.hour(), time.minute(), 0);
+    return true;
+}
+
+bool CSaDeviceClockTab::WriteSaClock(COBDevice* device, bool withTable)
+{
+    if (!CDeviceManager::IsFullSaDevice(device) || !pDeviceManager || !device->saConfig.dClock.isValid()
+        || device->saConfig.dClock.year() < 2010)
+        return false;
+    SSaWorkArea& sa = pDeviceManager->sa;
+    if (withTable && HasSummerTable(device)) {
+        sa.summerTime = device->saConfig.ucOptions[6] != 0;
+        if (!pDeviceManager->WriteStandAloneDates(device))
+            return false;
+    }
+    const CSaConfig& config = device->saConfig;
+    CDeviceManager::SetSaDate(sa.clockDate, config.dClock);
+    CDeviceManager::SetSaTime(sa.clockTime, config.tClock);
+    CDeviceManager::SetSaDayOfWeek(sa.clockDays, config.dClock.dayOfWeek());
+    return pDeviceManager->WriteStandAloneClock(device);
+}
+
+void CSaDeviceClockTab::SetDeviceDate(const QDate& date) { dateButton->setText(date.toString(kDateFormat)); }
+
+void CSaDeviceClockTab::EnableDeviceControls(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{timeEdit, applyButton, dateButton, currentButton})
+        w->setEnabled(on);
+}
+
+void CSaDeviceClockTab::UpdateCurrentDevice(bool withTable)
+{
+    COBDevice* device = g_pCurDevice;
+    if (!device) {
+        timeEdit->setTime(QTime(0, 0));
+        summerBox->setChecked(g_defaultSaConfig.ucOptions[6] != 0);
+        summerBox->setEnabled(true);
+        EnableDeviceControls(false);
+        return;
+    }
+    if (!CDeviceManager::IsFullSaDevice(device)) {
+        timeEdit->setTime(QTime(0, 0));
+        summerBox->setChecked(false);
+        summerBox->setEnabled(false);
+        EnableDeviceControls(false);
+        return;
+    }
+    ReadSaClock(device, withTable);
+    timeEdit->setTime(device->saConfig.tClock);
+    SetDeviceDate(device->saConfig.dClock);
+    summerBox->setChecked(device->saConfig.ucOptions[6] != 0);
+    summerBox->setEnabled(true);
+    EnableDeviceControls(true);
+}
+
+void CSaDeviceClockTab::ReadDateTime()
+{
+    const bool locked = g_bLocked;
+    g_bLocked = true;
+    DisableDmx(g_pCurDevice);
+    UpdateCurrentDevice(true);
+    RestoreDmx(g_pCurDevice);
+    g_bLocked = locked;
+}
+
+void CSaDeviceClockTab::OnTimeDeviceChanged(const QTime& time)
+{
+    if (g_bLocked || !CDeviceManager::IsFullSaDevice(g_pCurDevice))
+        return;
+    g_pCurDevice->saConfig.tClock = time;
+}
+
+void CSaDeviceClockTab::OnDeviceDate()
+{
+    if (!CDeviceManager::IsFullSaDevice(g_pCurDevice))
+        return;
+    CCalendarDlg dlg(g_pCurDevice->saConfig.dClock, this);
+    dlg.setWindowModality(Qt::ApplicationModal);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    g_pCurDevice->saConfig.dClock = dlg.ChosenDate();
+    SetDeviceDate(g_pCurDevice->saConfig.dClock);
+}
+
+void CSaDeviceClockTab::WriteWithWarning()
+{
+    COBDevice* device = g_pCurDevice;
+    DisableDmx(device);
+    const bool ok = WriteSaClock(device, true);
+    RestoreDmx(device);
+    // A write the interface did not take is said, so the user does not trust its clock.
+    if (!ok)
+        OBWarning(this, GetOBWord(71), GetOBWord(277));
+}
+
+void CSaDeviceClockTab::ApplyDateTime()
+{
+    if (CDeviceManager::IsFullSaDevice(g_pCurDevice))
+        WriteWithWarning();
+}
+
+void CSaDeviceClockTab::ApplyCurrentDateTime()
+{
+    if (!CDeviceManager::IsFullSaDevice(g_pCurDevice))
+        return;
+    const QDateTime now = OBClock().CurrentDateTime();
+    CSaConfig& config = g_pCurDevice->saConfig;
+    config.tClock = QTime(now.time().hour(), now.time().minute(), 0);
+    config.dClock = now.date();
+    WriteWithWarning();
+    const bool locked = g_bLocked;
+    g_bLocked = true;
+    timeEdit->setTime(config.tClock);
+    SetDeviceDate(config.dClock);
+    g_bLocked = locked;
+}
+
+void CSaDeviceClockTab::OnCheckSummerTime(int state)
+{
+    CSaConfig* config = GetFullSaConfig();
+    if (!config)
+        return;
+    config->ucOptions[6] = state == Qt::Checked ? 1 : 0;
+    if (m_wnd)
+        m_wnd->EnableSaConfig(true);
+}
+
+void CSaDeviceClockTab::SetSummerDates()
+{
+    if (!GetFullSaConfig() || !pDeviceManager)
+        return;
+    CSummerDatesDlg dlg(pDeviceManager, this);
+    dlg.setWindowModality(Qt::ApplicationModal);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    dlg.CopyTo(pDeviceManager->sa);
+    if (m_wnd)
+        m_wnd->EnableSaConfig(true);
+}

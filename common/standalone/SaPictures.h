@@ -1,0 +1,19 @@
+#ifndef SAPICTURES_H
+#define SAPICTURES_H
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+
+#include "devices/SaSkin.h"
+
+// The skin's picture or colour for a stand-alone role; empty (or grey) while no skin is
+// loaded, so the windows build in tests without one.
+QPixmap SaPixmap(eSaSkinRole role);
+QIcon SaIcon(eSaSkinRole role);
+QColor SaColor(eSaSkinRole role);
+// A 16- or 32-pixel picture of the skin by Dravik's number where no role names it (the
+// window's own action icons).
+QIcon SaSkinIcon(int size, int index);
+
+#endif

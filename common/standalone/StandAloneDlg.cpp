@@ -1,0 +1,67 @@
+#include "standalone/StandAloneDlg.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "devices/SaModel.h"
+#include "standalone/ScrollSaWnd.h"
+#include "standalone/StandAloneWnd.h"
+
+namespace {
+
+std::function<QSize()>& ScreenAreaQuery()
+{
+    static std::function<QSize()> query;
+    return query;
+}
+
+QSize AvailableScreenArea()
+{
+    if (ScreenAreaQuery())
+        return ScreenAreaQuery()();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableSize() : QSize();
+}
+
+} // namespace
+
+CStandAloneDlg::CStandAloneDlg(CDeviceManager* manager, QWidget* parent)
+    : QDialog(parent, Qt::Tool)
+{
+    m_scroll = new CScrollSaWnd(manager, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_scroll);
+
+    const QSize area = AvailableScreenArea();
+    const QSize size = g_bFullSaDisplay ? QSize(1250, 910) : QSize(926, 570);
+    if (area.width() > size.width() && area.height() > size.height())
+        resize(size);
+}
+
+CStandAloneWnd* CStandAloneDlg::Wnd() const { return m_scroll->Wnd(); }
+
+bool CStandAloneDlg::SaMode() const { return CScrollSaWnd::SaMode(); }
+
+void CStandAloneDlg::SwitchSaMode() { Wnd()->SwitchSaMode(); }
+
+void CStandAloneDlg::SetScreenAreaQuery(std::function<QSize()> query) { ScreenAreaQuery() = std::move(query); }
+
+void CStandAloneDlg::keyPressEvent(QKeyEvent* event)
+{
+    // The window holds no shortcuts of its own, and a key reaching the main window behind it
+    // would start scenes.
+    if (event->key() == Qt::Key_Escape)
+        close();
+    event->accept();
+}
+
+void CStandAloneDlg::closeEvent(QCloseEvent* event)
+{
+    emit closed();
+    event->accept();
+}

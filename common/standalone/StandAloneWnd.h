@@ -1,0 +1,141 @@
+#ifndef STANDALONEWND_H
+#define STANDALONEWND_H
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class CDeviceManager;
+class COBDevice;
+class COBItemDelegate;
+class CSaButtonsStandIn;
+class CSaDeviceClockTab;
+class CSaDeviceList;
+class CSaPaneStandIn;
+class CSaTableWnd;
+class CTitleWnd;
+class ISaScene;
+class QAction;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableWidgetItem;
+class QToolBar;
+
+// Where the user prepares the connected interfaces to play without a computer: the
+// interfaces, the show's scenes split into those for interface memory and the others, the
+// panes that edit triggers and configuration, and the stand-alone mode switch. Works on the
+// shared stand-alone model (devices/SaModel.h) and reaches the show through `pSaShow`.
+class CStandAloneWnd : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CStandAloneWnd(CDeviceManager* manager, QWidget* parent = nullptr);
+    ~CStandAloneWnd() override;
+
+    // Every opening: the interfaces and tables read again, stand-alone mode off.
+    void Init();
+    void FillDeviceList();
+    void UpdateCurrentDevice(bool pauseDmx);
+    void UpdateCurrentScene();
+    void UpdateCurSceneRepeatMode();
+    void UpdateMemoryButtons();
+    void Refresh();
+    void UpdateTimeline();
+    void UpdateLanguage();
+    // Function bytes of the interface naming a contact that a scene uses are cleared.
+    void CheckSaContacts(COBDevice* device);
+    // The "Update SA Config" button: on only for the kinds that take a configuration write
+    // alone, with the interfaces holding the show as last written.
+    void EnableSaConfig(bool enable);
+    // The table fill; the partition only until the scene tables exist.
+    void FillTables(bool check, bool keepSelection, bool selectFirst);
+    // The share of the interface's memory the show uses.
+    int MemoryPercent() const;
+
+    static ISaScene* GetCurScene();
+
+    // Read by the tests and the main window.
+    QPushButton* ModeButton() const { return m_saModeButton; }
+    QPushButton* ConfigButton() const { return m_updateConfigButton; }
+    CSaDeviceList* DeviceList() const { return m_deviceList; }
+    CSaButtonsStandIn* ButtonPages() const { return m_buttons; }
+    QTabWidget* Tabs() const { return m_tabs; }
+    bool MemoryInSync() const { return m_memoryInSync; }
+
+    // The panes in their layout order; stand-ins until their windows exist.
+    CSaPaneStandIn* configTab = nullptr;
+    CSaDeviceClockTab* clockTab = nullptr;
+    CSaPaneStandIn* optionsTab = nullptr;
+    CSaPaneStandIn* msTab = nullptr;
+    CSaPaneStandIn* contactsTab = nullptr;
+    CSaPaneStandIn* areasTab = nullptr;   // only with the show's area mode at construction
+    CSaPaneStandIn* triggersPane = nullptr;
+    CSaPaneStandIn* timeTriggersPane = nullptr;
+    CSaPaneStandIn* calendar = nullptr;
+    QPushButton* saveMemoryButton = nullptr;
+    QPushButton* sdCardButton = nullptr;
+    QPushButton* resetButton = nullptr;
+    QProgressBar* memoryBar = nullptr;
+    QToolBar* toolBar = nullptr;
+
+public slots:
+    void DisableSaConfig();
+    void UpdateConfigDeviceConfig();
+    void UpdateOptionsDeviceConfig();
+    void UpdateMemorySize();
+    void OnDeviceChanged();
+    void OnSelSceneChanged();
+    void OnSelMemoryChanged();
+    void OnSelMemoryClicked(QTableWidgetItem* item);
+    void OnClearMemory();
+    void OnSceneUp();
+    void OnSceneDown();
+    void OnAllScenesDown();
+    void OnPatchAllButtons();
+    void OnPatchAllRemotes();
+    void OnPatchAllContacts();
+    void CopyTimeTrigger();
+    void PasteTimeTrigger();
+    void WriteSaParams();
+    void WriteSaMemory();
+    void WriteSaFile();
+    void ResetSaMemory();
+    void SwitchSaMode();
+
+private:
+    void CreateActions();
+    void CreateToolBar();
+    void BuildFullLayout(QWidget* left);
+    void BuildReducedLayout(QWidget* left);
+    // The configuration of the interface as it reads it: the decoded fields, or the reset
+    // record of an erased or limited interface.
+    void ReadDeviceConfig(COBDevice* device);
+    void SetButtonPagesView(const COBDevice* device, int area);
+    void UpdateModeButtonText(bool withDelay);
+    void SetTableTitles(CSaTableWnd* table);
+    // Every pane re-reads the current interface or scene.
+    void UpdatePanes();
+
+    int m_dragMode = 0;               // 1 from the other scenes, 2 from the memory table
+    std::vector<std::vector<unsigned char>> m_stepBuffers;
+    QList<unsigned char*> m_stepBufferPointers;
+    int m_slaveCounter = -1;
+    int m_maxMemScenes = 65535;
+    bool m_memoryInSync = true;
+    QList<COBItemDelegate*> m_delegates;
+    CTitleWnd* m_titles[3] = {};
+    CSaDeviceList* m_deviceList = nullptr;
+    CSaTableWnd* m_sceneTable = nullptr;
+    CSaTableWnd* m_memoryTable = nullptr;
+    QList<QAction*> m_actions;        // clear, up, down, drop all, buttons, remotes, contacts
+    QTabWidget* m_tabs = nullptr;
+    CSaButtonsStandIn* m_buttons = nullptr;
+    QPushButton* m_updateConfigButton = nullptr;
+    QPushButton* m_saModeButton = nullptr;
+};
+
+#endif

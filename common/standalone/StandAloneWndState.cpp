@@ -1,0 +1,147 @@
+// The current scene, the memory actions, the configuration button and stand-alone mode.
+
+#include "standalone/StandAloneWnd.h"
+
+#include <QAction>
+
+#include <algorithm>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "devices/DeviceManager.h"
+#include "devices/DmxThread.h"
+#include "devices/SaModel.h"
+#include "devices/SaShow.h"
+#include "frame/MainWndHost.h"
+#include "frame/OBTrigger.h"
+#include "standalone/SaTableWnd.h"
+#include "standalone/standins/SaButtonsStandIn.h"
+#include "standalone/standins/SaPaneStandIn.h"
+
+namespace {
+
+enum { ACT_CLEAR, ACT_UP, ACT_DOWN };
+
+} // namespace
+
+void CStandAloneWnd::UpdateCurrentScene()
+{
+    const bool locked = g_bLocked;
+    g_bLocked = true;
+    triggersPane->Update();
+    timeTriggersPane->Update();
+    UpdateMemoryButtons();
+    if (g_pCurScene)
+        m_buttons->SetArea(g_pCurScene->GetSaArea());
+    g_bLocked = locked;
+}
+
+void CStandAloneWnd::UpdateCurSceneRepeatMode()
+{
+    if (!g_pCurScene)
+        return;
+    CSATrigger& trigger = g_pCurScene->GetSaTrigger();
+    trigger.bRepeat = std::any_of(std::begin(trigger.bMonths), std::end(trigger.bMonths), [](bool m) { return m; });
+    if (!trigger.bRepeat)
+        UpdateCurrentScene();
+    Refresh();
+}
+
+void CStandAloneWnd::UpdateMemoryButtons()
+{
+    m_actions[ACT_CLEAR]->setEnabled(m_memoryTable->rowCount() > 0);
+    const bool inMemory = GetSaMemSceneIndex(g_pCurScene) > 0;
+    m_actions[ACT_UP]->setEnabled(g_pCurScene && inMemory);
+    m_actions[ACT_DOWN]->setEnabled(g_pCurScene && !inMemory);
+}
+
+void CStandAloneWnd::Refresh()
+{
+    if (!g_bLimitedSaDevices)
+        calendar->update();
+    MainWndHost().SetModified();
+}
+
+void CStandAloneWnd::UpdateTimeline() { calendar->Update(); }
+
+void CStandAloneWnd::UpdateConfigDeviceConfig()
+{
+    if (g_bLocked)
+        return;
+    g_bLocked = true;
+    configTab->Update();
+    g_bLocked = false;
+}
+
+void CStandAloneWnd::UpdateOptionsDeviceConfig()
+{
+    if (g_bLocked)
+        return;
+    g_bLocked = true;
+    optionsTab->Update();
+    g_bLocked = false;
+}
+
+void CStandAloneWnd::EnableSaConfig(bool enable)
+{
+    // Only these kinds take a configuration without the whole show being written again.
+    static const int kinds[] = {11, 12, 13, 15, 16};
+    const bool kind = g_pCurDevice && std::find(std::begin(kinds), std::end(kinds), g_pCurDevice->nModel) != std::end(kinds);
+    m_updateConfigButton->setEnabled(enable && kind && m_memoryInSync);
+}
+
+void CStandAloneWnd::DisableSaConfig()
+{
+    m_memoryInSync = false;
+    m_updateConfigButton->setEnabled(false);
+}
+
+void CStandAloneWnd::FillTables(bool, bool, bool)
+{
+    // SEAM(scene tables): the tables show the lists once they exist.
+    PartitionSaScenes();
+}
+
+int CStandAloneWnd::MemoryPercent() const { return 0; }
+
+void CStandAloneWnd::UpdateMemorySize()
+{
+    // SEAM(writing the show): the gauge follows the show's memory use once it is measured.
+    memoryBar->setValue(MemoryPercent());
+}
+
+void CStandAloneWnd::SwitchSaMode()
+{
+    g_bSaMode = !g_bSaMode;
+    CDmxThread* thread = MainWndHost().GetDmxThread();
+    if (g_bSaMode) {
+        // No command goes to the interfaces: without DMX they start their own programs.
+        if (thread)
+            thread->DisableDmx(nullptr);
+        UpdateModeButtonText(true);
+    } else {
+        if (pDeviceManager)
+            pDeviceManager->UpdateDevicesConfig(false);
+        if (thread)
+            thread->RestoreDmx(nullptr);
+        UpdateModeButtonText(false);
+    }
+}
+
+// SEAM(scene tables, scene triggers, writing the show): the handlers of the later panes.
+void CStandAloneWnd::OnSelSceneChanged() {}
+void CStandAloneWnd::OnSelMemoryChanged() {}
+void CStandAloneWnd::OnSelMemoryClicked(QTableWidgetItem*) {}
+void CStandAloneWnd::OnClearMemory() {}
+void CStandAloneWnd::OnSceneUp() {}
+void CStandAloneWnd::OnSceneDown() {}
+void CStandAloneWnd::OnAllScenesDown() {}
+void CStandAloneWnd::OnPatchAllButtons() {}
+void CStandAloneWnd::OnPatchAllRemotes() {}
+void CStandAloneWnd::OnPatchAllContacts() {}
+void CStandAloneWnd::CopyTimeTrigger() {}
+void CStandAloneWnd::PasteTimeTrigger() {}
+void CStandAloneWnd::WriteSaParams() {}
+void CStandAloneWnd::WriteSaMemory() {}
+void CStandAloneWnd::WriteSaFile() {}
+void CStandAloneWnd::ResetSaMemory() {}

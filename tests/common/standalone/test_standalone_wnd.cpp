@@ -1,0 +1,412 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+#include "devices/SaModel.h"
+#include "frame/MainWndHost.h"
+#include "frame/OBOem.h"
+#include "frame/OBTranslate.h"
+#include "standalone/SaDeviceClockTab.h"
+#include "standalone/SaDeviceList.h"
+#include "standalone/StandAloneDlg.h"
+#include "standalone/StandAloneWnd.h"
+#include "standalone/standins/SaButtonsStandIn.h"
+#include "standalone/standins/SaPaneStandIn.h"
+#include "support/DmxThreadKit.h"
+#include "support/FakeSaShow.h"
+#include "support/windows/PlaceholderScan.h"
+#include "support/windows/SkinKit.h"
+#include "widgets/OBBoxHook.h"
+
+namespace {
+
+constexpr unsigned char SaCommand = 0x50;
+constexpr unsigned char ReadConfig = 0x21;
+constexpr unsigned char PortCommand = 0x30;
+
+// The main window as the stand-alone window reaches it: the output thread, the modified
+// flag.
+class CSaHost : public IMainWndHost
+{
+public:
+    CDmxThread* GetDmxThread() override { return thread; }
+    void SetModified() override { ++modified; }
+    CDmxThread* thread = nullptr;
+    int modified = 0;
+};
+
+// The window on fake interfaces behind a real output thread, a fake show and a recording
+// box hook. The model's globals are put back after each test.
+class StandAloneWndTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        COBTranslate::SetLanguage(0);
+        UseTestSkin(1);
+        host.thread = &bench.thread;
+        pMainWndHost = &host;
+        pDeviceManager = &bench.manager;
+        SetOBBoxHook([this](QDialog* box, const COBBoxInfo& info) {
+            boxes << info.title + "|" + info.text;
+            box->close();
+        });
+        CStandAloneDlg::SetScreenAreaQuery([] { return QSize(1920, 1080); });
+    }
+    void TearDown() override
+    {
+        dlg.reset();
+        CStandAloneDlg::SetScreenAreaQuery(nullptr);
+        SetOBBoxHook(nullptr);
+        pMainWndHost = nullptr;
+        pDeviceManager = nullptr;
+        _OEM_TYPE_ = m_oemType;
+        g_bSaMode = false;
+        g_bLocked = true;
+        g_pCurDevice = nullptr;
+        g_iCurDevice = -1;
+        g_bFullSaDisplay = true;
+        g_defaultSaConfig = CSaConfig();
+    }
+
+    // Every interface out of the list (the fakes are listed only there).
+    void RemoveDevices()
+    {
+        dlg.reset();
+        g_pCurDevice = nullptr;
+        const QList<COBDevice*> old = bench.manager.GetDevices();
+        bench.manager.RemoveAllDevices();
+        qDeleteAll(old);
+    }
+    // A listed interface of `kind`, open unless said; full from kind 9 on.
+    COBDevice* Add(int kind, bool open = true)
+    {
+        COBDevice* d = bench.fakes.Add(DEVICE_ETHERNET, 2, 0);
+        d->nModel = kind;
+        d->nSaVersion = 1;
+        d->bFullSa = kind >= 9;
+        d->strProductRef = QStringLiteral("Box %1").arg(kind);
+        if (!open)
+            d->nFailures = -1;
+        return d;
+    }
+    // What the interface answers to the configuration read: format 1's five bytes with the
+    // flags byte, then the summer table of a full interface.
+    void AnswerConfig(COBDevice* d, quint8 flags, bool erased = false)
+    {
+        QByteArray payload(5, '\0');
+        payload[3] = char(erased ? 255 : flags);
+        if (erased)
+            payload[4] = char(255);
+        if (d->bFullSa)
+            payload += QByteArray(64, '\0');
+        bench.fakes.SetAnswer(d, SaCommand, ReadConfig, payload);
+    }
+
+    CStandAloneWnd& Open()
+    {
+        dlg = std::make_unique<CStandAloneDlg>(&bench.manager);
+        CStandAloneWnd& wnd = *dlg->Wnd();
+        wnd.Init();
+        dlg->show();
+        return wnd;
+    }
+    QStringList Items() const
+    {
+        QStringList items;
+        CSaDeviceList* list = dlg->Wnd()->DeviceList();
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+        return items;
+    }
+
+    CDmxThreadBench bench;
+    CSaHost host;
+    CFakeSaShow show;
+    std::unique_ptr<CStandAloneDlg> dlg;
+    QStringList boxes;
+
+private:
+    unsigned char m_oemType = _OEM_TYPE_;
+};
+
+} // namespace
+
+TEST_F(StandAloneWndTest, WithoutInterfacesTheDefaultConfigurationIsEdited)
+{
+    CStandAloneWnd& wnd = Open();
+    EXPECT_EQ(wnd.DeviceList()->count(), 0);
+    EXPECT_FALSE(wnd.ModeButton()->isEnabled());
+    EXPECT_EQ(wnd.ModeButton()->text(), "Stand alone mode : OFF");
+    EXPECT_FALSE(g_bLocked);
+    ASSERT_EQ(GetSaConfig(), &g_defaultSaConfig);
+    EXPECT_EQ(g_defaultSaConfig.nLayout, 3);
+    EXPECT_EQ(g_defaultSaConfig.nChannelIndex, 15);
+    EXPECT_EQ(g_defaultSaConfig.iUniverseA, 0);
+    EXPECT_EQ(g_defaultSaConfig.iUniverseB, 1);
+    // Without an interface the pages show every button of every area.
+    EXPECT_TRUE(wnd.ButtonPages()->IsPaged());
+    EXPECT_TRUE(wnd.ButtonPages()->HasAreas());
+}
+
+TEST_F(StandAloneWndTest, ClosedInterfacesAreListedGreyed)
+{
+    COBDevice* silent = Add(13, false);
+    silent->bNotResponding = true;
+    Add(5, false);
+    CStandAloneWnd& wnd = Open();
+    EXPECT_EQ(Items(), QStringList({"Device #1 : Not responding", "Device #2 : Disconnected"}));
+    EXPECT_EQ(wnd.DeviceList()->item(0)->background().color(), QColor(220, 220, 220));
+    EXPECT_FALSE(g_bDevices);
+    EXPECT_FALSE(wnd.ModeButton()->isEnabled());
+    EXPECT_EQ(GetSaConfig(), &g_defaultSaConfig);
+}
+
+TEST_F(StandAloneWndTest, OneMasterAmongTheFullInterfaces)
+{
+    struct Case
+    {
+        int slaves[3];
+        int expected[3];
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 1, 1}},  // every later one that says master becomes slave
+        {{1, 1, 1}, {0, 1, 1}},  // none says master: the first full one is chosen
+        {{1, 0, 1}, {1, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        RemoveDevices();
+        QList<COBDevice*> devices;
+        for (int i = 0; i < 3; ++i) {
+            devices << Add(13);
+            devices.last()->saConfig.nSlave = c.slaves[i];
+        }
+        Open();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(devices[i]->saConfig.nSlave, c.expected[i]) << c.slaves[0] << c.slaves[1] << c.slaves[2] << i;
+    }
+}
+
+TEST_F(StandAloneWndTest, ConfigurationAsReadFromTheInterface)
+{
+    // The erased one last: every full interface's read brings its summer table along.
+    COBDevice* mode3 = Add(13);
+    COBDevice* duplicating = Add(13);
+    COBDevice* limited = Add(5);
+    COBDevice* decoded = Add(13);
+    COBDevice* erased = Add(13);
+    duplicating->bDuplicateOutput = true;
+    for (COBDevice* d : {erased, mode3, duplicating, limited, decoded}) {
+        d->saConfig.nIoMode = 1;
+        d->saConfig.nSlave = 1;
+        d->saConfig.iUniverseB = 2;
+        std::fill(std::begin(d->saConfig.ucOptions), std::end(d->saConfig.ucOptions), 1);
+    }
+    AnswerConfig(erased, 0, true);
+    AnswerConfig(mode3, 0xC0);
+    AnswerConfig(duplicating, 0x40);
+    AnswerConfig(limited, 0x40);
+    AnswerConfig(decoded, 0x40 | 0x20 | 0x04 | 0x08);
+    bench.manager.sa.summerStart[0] = QDate();
+    Open();
+
+    // Erased: the reset record, the interface's own two options kept, the default summer.
+    EXPECT_EQ(erased->saConfig.nIoMode, 0);
+    // Reset to master, then made a slave: the first interface is already master.
+    EXPECT_EQ(mode3->saConfig.nSlave, 0);
+    EXPECT_EQ(erased->saConfig.nSlave, 1);
+    EXPECT_EQ(erased->saConfig.iUniverseB, -1);
+    EXPECT_EQ(erased->saConfig.nChannelsB, 0);
+    EXPECT_EQ(QList<int>(std::begin(erased->saConfig.ucOptions), std::end(erased->saConfig.ucOptions)),
+              QList<int>({1, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(bench.manager.sa.summerStart[0], QDate(2010, 3, 28));
+    EXPECT_EQ(mode3->saConfig.nIoMode, 0);
+    EXPECT_EQ(duplicating->saConfig.nIoMode, 0);
+    EXPECT_EQ(QList<int>(std::begin(limited->saConfig.ucOptions), std::end(limited->saConfig.ucOptions)),
+              QList<int>({0, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(limited->saConfig.nIoMode, 0);
+    EXPECT_EQ(decoded->saConfig.nIoMode, 1);
+    EXPECT_EQ(decoded->saConfig.ucOptions[2], 1); // merge
+    EXPECT_EQ(decoded->saConfig.ucOptions[3], 1); // flag bit 2
+    EXPECT_EQ(decoded->saConfig.ucOptions[6], 1); // summer time
+}
+
+TEST_F(StandAloneWndTest, AContactUsedByAScenePutsItsFunctionOff)
+{
+    COBDevice* d = Add(13);
+    d->bContactType = true;
+    show.Add(0, "S")->trigger.nContact = 1;
+    CStandAloneWnd& wnd = Open();
+    // The interface's contact bytes were read (none answered: all 0); set them as read.
+    d->saConfig.ucContacts[0] = 2;
+    d->saConfig.ucContacts[1] = 3;
+    wnd.CheckSaContacts(d);
+    EXPECT_EQ(d->saConfig.ucContacts[0], 0);
+    EXPECT_EQ(d->saConfig.ucContacts[1], 3);
+}
+
+TEST_F(StandAloneWndTest, ModeButtonPausesAndGivesBackTheOutput)
+{
+    COBDevice* d = Add(13);
+    CStandAloneWnd& wnd = Open();
+    ASSERT_TRUE(wnd.ModeButton()->isEnabled());
+    EXPECT_FALSE(bench.thread.IsPaused());
+
+    QTest::mouseClick(wnd.ModeButton(), Qt::LeftButton);
+    EXPECT_TRUE(g_bSaMode);
+    EXPECT_TRUE(dlg->SaMode());
+    EXPECT_EQ(wnd.ModeButton()->text(), "Stand alone mode : ON (5s)");
+    EXPECT_TRUE(bench.thread.IsPaused());
+    // The window's own pauses leave the output off while the mode is on.
+    RestoreDmx(nullptr);
+    EXPECT_TRUE(bench.thread.IsPaused());
+    wnd.UpdateLanguage();
+    EXPECT_EQ(wnd.ModeButton()->text(), "Stand alone mode : ON");
+
+    const int portFrames = bench.fakes.Count(d, -1, PortCommand);
+    QTest::mouseClick(wnd.ModeButton(), Qt::LeftButton);
+    EXPECT_FALSE(g_bSaMode);
+    EXPECT_EQ(wnd.ModeButton()->text(), "Stand alone mode : OFF");
+    EXPECT_FALSE(bench.thread.IsPaused());
+    EXPECT_GT(bench.fakes.Count(d, -1, PortCommand), portFrames);
+}
+
+TEST_F(StandAloneWndTest, InitPausesAroundTheReadsAndStartsOver)
+{
+    COBDevice* d = Add(13);
+    AnswerConfig(d, 0);
+    bool pausedDuringRead = false;
+    bench.fakes.onFrame = [&](const CFakeInterfaces::Frame& f) {
+        if (f.command == SaCommand)
+            pausedDuringRead = bench.thread.IsPaused();
+    };
+    CFakeSaScene scene("S");
+    g_pCurScene = &scene;
+    g_bSaMode = true;
+    show.convertedTriggers = true;
+    Open();
+    bench.fakes.onFrame = nullptr;
+    EXPECT_TRUE(pausedDuringRead);
+    EXPECT_FALSE(bench.thread.IsPaused());
+    EXPECT_FALSE(g_bSaMode);
+    EXPECT_EQ(g_pCurScene, nullptr);
+    EXPECT_EQ(g_pCurDevice, d);
+    EXPECT_EQ(boxes, QStringList({"Warning|Please update your Time triggers.\nFormat changed from older releases."}));
+    EXPECT_FALSE(show.convertedTriggers);
+    EXPECT_TRUE(show.calls.contains("InitSaAreas"));
+    dlg->Wnd()->Init();
+    EXPECT_EQ(boxes.size(), 1);
+}
+
+TEST_F(StandAloneWndTest, ButtonPagesViewByInterfaceKind)
+{
+    struct Case
+    {
+        int kind;
+        const char* ref;
+        bool areasOnDevice;
+        bool shown, paged, areas;
+    };
+    const Case cases[] = {
+        {11, "", true, true, true, false},
+        {12, "", true, true, true, true},
+        {13, "", false, true, true, false},
+        {14, "", true, true, true, true},
+        {9, "", false, true, false, false},
+        {9, "OBSA TRIG", false, false, false, false},
+        {9, "Brev 1024", false, false, false, false},
+        {10, "", false, false, false, false},
+        {5, "", false, false, false, false},
+    };
+    show.Add(0, "A");
+    show.Add(1, "B");
+    for (const Case& c : cases) {
+        RemoveDevices();
+        COBDevice* d = Add(c.kind);
+        d->strProductRef = QString::fromLatin1(c.ref);
+        d->bAreas = c.areasOnDevice;
+        CStandAloneWnd& wnd = Open();
+        CSaButtonsStandIn* pages = wnd.ButtonPages();
+        EXPECT_EQ(pages->isVisible(), c.shown) << c.kind << c.ref;
+        if (c.shown) {
+            EXPECT_EQ(pages->IsPaged(), c.paged) << c.kind;
+            EXPECT_EQ(pages->HasAreas(), c.areas) << c.kind;
+        }
+    }
+}
+
+TEST_F(StandAloneWndTest, UpdateSaConfigOnlyForTheKindsThatTakeIt)
+{
+    for (int kind : {9, 10, 11, 12, 13, 14, 15, 16}) {
+        RemoveDevices();
+        Add(kind);
+        CStandAloneWnd& wnd = Open();
+        EXPECT_FALSE(wnd.ConfigButton()->isEnabled()) << kind;
+        wnd.EnableSaConfig(true);
+        const bool takesIt = kind != 9 && kind != 10 && kind != 14;
+        EXPECT_EQ(wnd.ConfigButton()->isEnabled(), takesIt) << kind;
+        wnd.DisableSaConfig();
+        EXPECT_FALSE(wnd.MemoryInSync());
+        wnd.EnableSaConfig(true);
+        EXPECT_FALSE(wnd.ConfigButton()->isEnabled()) << kind;
+    }
+}
+
+TEST_F(StandAloneWndTest, EscapeClosesAndOtherKeysDoNothing)
+{
+    Open();
+    QSignalSpy closed(dlg.get(), &CStandAloneDlg::closed);
+    QTest::keyClick(dlg.get(), Qt::Key_A);
+    QTest::keyClick(dlg.get(), Qt::Key_Return);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(closed.count(), 0);
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(StandAloneWndTest, FullLayoutAndItsPicture)
+{
+    Add(13, false);
+    Add(13);
+    CStandAloneWnd& wnd = Open();
+    EXPECT_EQ(dlg->size(), QSize(1250, 910));
+    ASSERT_NE(wnd.Tabs(), nullptr);
+    QStringList tabs;
+    for (int i = 0; i < wnd.Tabs()->count(); ++i)
+        tabs << wnd.Tabs()->tabText(i);
+    EXPECT_EQ(tabs, QStringList({"In / Out Config", "Clock", "Options", "Master / Slave", "Triggers", "Zones"}));
+    QTest::mouseClick(wnd.ModeButton(), Qt::LeftButton);
+    dlg->grab().save(QStringLiteral("/tmp/standalone_window_full.png"));
+    CPlaceholderScan scan;
+    scan.Widget(dlg.get(), QStringLiteral("stand-alone window"));
+    EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
+}
+
+TEST_F(StandAloneWndTest, ReducedLayoutForTheBrandingWithoutFullStandAlone)
+{
+    _OEM_TYPE_ = 20;
+    Add(5);
+    CStandAloneWnd& wnd = Open();
+    EXPECT_FALSE(g_bFullSaDisplay);
+    EXPECT_EQ(wnd.Tabs(), nullptr);
+    EXPECT_EQ(dlg->size(), QSize(926, 570));
+    for (QWidget* hidden : std::initializer_list<QWidget*>{wnd.clockTab, wnd.msTab, wnd.contactsTab, wnd.ButtonPages(),
+                                                           wnd.timeTriggersPane, wnd.sdCardButton, wnd.calendar})
+        EXPECT_FALSE(hidden->isVisible());
+    for (QWidget* shown : std::initializer_list<QWidget*>{wnd.configTab, wnd.optionsTab, wnd.triggersPane})
+        EXPECT_TRUE(shown->isVisible());
+    dlg->grab().save(QStringLiteral("/tmp/standalone_window_reduced.png"));
+
+    // A screen too small for it: the natural size.
+    CStandAloneDlg::SetScreenAreaQuery([] { return QSize(926, 570); });
+    CStandAloneDlg small(&bench.manager);
+    EXPECT_NE(small.size(), QSize(926, 570));
+}
