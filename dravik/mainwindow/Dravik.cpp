@@ -31,7 +31,7 @@
 #include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
 #include "pages/PagesWnd.h"
-#include "mainwindow/standins/PresetsStandIn.h"
+#include "presets/PresetsWnd.h"
 #include "timeline/TimeLineWnd.h"
 #include "playback/SceneRecorder.h"
 #include "show/Page.h"

@@ -38,7 +38,7 @@ class CDmxThread;
 class COBSplashScreen;
 class CPagesWnd;
 class CFixturesWnd;
-class CPresetsStandIn;
+class CPresetsWnd;
 class CCursorsStandIn;
 class CLiveCommandsWnd;
 class CFadingStandIn;
@@ -344,7 +344,7 @@ public:
     CPagesWnd* pPagesWnd = nullptr;
     // Stand-ins of the windows of later issues (standins/); each issue replaces its own.
     CFixturesWnd* pFixturesWnd = nullptr;
-    CPresetsStandIn* pPresetsWnd = nullptr;
+    CPresetsWnd* pPresetsWnd = nullptr;
     CCursorsStandIn* pDmxChannelsWnd = nullptr;
     CLiveCommandsWnd* pLiveCommandsWnd = nullptr;
     CFadingStandIn* pFadingWnd = nullptr;

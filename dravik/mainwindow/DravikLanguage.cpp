@@ -18,7 +18,7 @@
 #include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
 #include "pages/PagesWnd.h"
-#include "mainwindow/standins/PresetsStandIn.h"
+#include "presets/PresetsWnd.h"
 #include "timeline/TimeLineWnd.h"
 
 namespace {
@@ -104,7 +104,9 @@ void Dravik::UpdateLanguage()
         pPagesWnd->UpdateLanguage();
     if (pFixturesWnd)
         pFixturesWnd->UpdateLanguage();
-    for (CStandInWnd* wnd : {static_cast<CStandInWnd*>(pPresetsWnd), static_cast<CStandInWnd*>(pDmxChannelsWnd),
+    if (pPresetsWnd)
+        pPresetsWnd->UpdateLanguage();
+    for (CStandInWnd* wnd : {static_cast<CStandInWnd*>(pDmxChannelsWnd),
                              static_cast<CStandInWnd*>(pFadingWnd)})
         if (wnd)
             wnd->UpdateLanguage();

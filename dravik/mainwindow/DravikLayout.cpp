@@ -24,7 +24,7 @@
 #include "mainwindow/ToolsWnd.h"
 #include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
-#include "mainwindow/standins/PresetsStandIn.h"
+#include "presets/PresetsWnd.h"
 #include "timeline/TimeLineWnd.h"
 #include "widgets/OBTabsWnd.h"
 #include "pages/PagesWnd.h"
@@ -92,7 +92,7 @@ void Dravik::CreateWindows()
     connect(pToolsWnd->pTabsWnd, &CVTabsWnd::tabChanged, this, &Dravik::OnTabChanged);
     connect(pToolsWnd->pTabsWnd, &CVTabsWnd::tabDetached, this, &Dravik::OnTabDetached);
 
-    pPresetsWnd = new CPresetsStandIn(show, this);
+    pPresetsWnd = new CPresetsWnd(show, this);
     pDmxChannelsWnd = new CCursorsStandIn(show, this);
     pLiveCommandsWnd = new CLiveCommandsWnd(show, std::make_unique<CDravikLiveCommandsHost>(*this), this);
     inputTargets.trigger[SInputTargets::LIVE_COMMANDS] = pLiveCommandsWnd;
@@ -361,7 +361,9 @@ void Dravik::ShowToolWnd(int iTab, bool bSelect, bool bDocked)
         connect(host, &QDialog::accepted, this, &Dravik::OnTabAttached);
         connect(host, &QDialog::rejected, this, &Dravik::OnTabAttached);
     }
-    // SEAM(presets, cursors, fading): the shown tool refreshes here.
+    if (iTab == 0 && pPresetsWnd)
+        pPresetsWnd->UpdateSelection();
+    // SEAM(cursors, fading): the shown tool refreshes here.
     if (iTab == 2 && pLiveCommandsWnd->isVisible())
         pLiveCommandsWnd->update();
     // Only while the time line is the docked tool shown.

@@ -3,7 +3,7 @@
 #include "mainwindow/Dravik.h"
 #include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
-#include "mainwindow/standins/PresetsStandIn.h"
+#include "presets/PresetsWnd.h"
 #include "pages/EffectsOptionsDlg.h"
 #include "pages/PageOptionsDlg.h"
 #include "timeline/TimeLineWnd.h"

@@ -10,7 +10,7 @@
 #include "mainwindow/Dravik.h"
 #include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
-#include "mainwindow/standins/PresetsStandIn.h"
+#include "presets/PresetsWnd.h"
 
 // ---- What the pages window calls ----
 

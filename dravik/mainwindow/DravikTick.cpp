@@ -9,6 +9,7 @@
 #include "fixtureplan/FixturesWnd.h"
 #include "frame/OBClock.h"
 #include "mainwindow/Dravik.h"
+#include "presets/PresetsWnd.h"
 #include "pages/PagesWnd.h"
 #include "timeline/TimeLineWnd.h"
 #include "widgets/BeatFrequencyCtrl.h"
@@ -236,7 +237,8 @@ void Dravik::UpdateSelection()
 {
     // A new selection starts a new undo row, whatever the next edit's kind.
     ResetUndoType();
-    // SEAM(presets): the presets window follows the selection here.
+    if (pPresetsWnd)
+        pPresetsWnd->UpdateSelection();
     if (pPagesWnd)
         pPagesWnd->UpdateSelection();
 }

@@ -90,6 +90,7 @@ public:
     CMenuBar* GetTopBar() const { return m_pTopBar; }
     QToolBar* GetBottomBar() const { return m_pBottomBar; }
     int GetHoveredSaved() const { return m_iHoveredSaved; }
+    CToolBarDragDrop* GetHandle() const { return m_pHandle; }
     // The saved colour's icon: lightened by its white on a control with white.
     QColor SavedIconColor(const COBColor& color) const;
 

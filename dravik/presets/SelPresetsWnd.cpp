@@ -1,10 +1,184 @@
+// The presets panel's frame: its columns, its refresh for a selection and the engine's calls;
+// the building of its controls is in SelPresetsBuild.cpp, their routing into the show in
+// SelPresetsRouting.cpp.
 #include "presets/SelPresetsWnd.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "frame/MainWndHost.h"
+#include "presets/ChannelPresetCtrl.h"
+#include "presets/ColorPresetCtrl.h"
+#include "presets/MiniPresetList.h"
+#include "presets/PanTiltPresetCtrl.h"
+#include "show/Group.h"
+#include "show/Show.h"
 
 CSelPresetsWnd::CSelPresetsWnd(QWidget* pParent) : QWidget(pParent)
 {
+    m_pStrip = new CMiniPresetList(this);
+    m_pStripArea = new QScrollArea(this);
+    m_pStripArea->setWidgetResizable(true);
+    m_pStripArea->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_pStripArea->setFixedWidth(102);
+    m_pStripArea->setWidget(m_pStrip);
+    m_pStripArea->hide();
+    m_pMainLayout = new QHBoxLayout(this);
+    m_pMainLayout->setContentsMargins(0, 0, 0, 0);
+    m_pMainLayout->setSpacing(0);
+    m_pMainLayout->addStretch();
+    m_pMainLayout->addWidget(m_pStripArea);
+    setAcceptDrops(true);
 }
+
+CSelPresetsWnd::~CSelPresetsWnd() = default;
 
 CPresetCtrl* CSelPresetsWnd::GetNeighbour(CPresetCtrl*)
 {
     return nullptr;
+}
+
+void CSelPresetsWnd::AddPreset(CPresetCtrl* pCtrl)
+{
+    // One column per control, in building order, before the stretch and the strip.
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(pCtrl);
+    m_pMainLayout->insertLayout(m_listColumns.size(), column);
+    m_listColumns.append(column);
+}
+
+QList<CPresetCtrl*> CSelPresetsWnd::PlacedCtrls() const
+{
+    QList<CPresetCtrl*> list;
+    for (QVBoxLayout* column : m_listColumns)
+        for (int i = 0; i < column->count(); i++)
+            if (auto* ctrl = qobject_cast<CPresetCtrl*>(column->itemAt(i)->widget()))
+                list.append(ctrl);
+    return list;
+}
+
+void CSelPresetsWnd::SaveWidgetPositions()
+{
+    MainWndHost().SetModified();
+}
+
+void CSelPresetsWnd::MergeChannels(obChannelType eType, bool bMerge)
+{
+    emit mergeChannels(eType, bMerge);
+}
+
+void CSelPresetsWnd::UpdateSelection()
+{
+    UpdateTriggers();
+    UpdateDmxLevelsFromCursors();
+    if (!m_listColorCtrls.isEmpty()) {
+        if (pShow && pShow->links.effectsWnd && pShow->links.PagesMode() == IPagesWnd::MODE_EFFECT_EDIT)
+            pShow->links.effectsWnd->SetEffectColorPicker(m_listColorCtrls.first()->GetPickerFace(), COBColor(), true);
+        for (CColorPresetCtrl* ctrl : qAsConst(m_listColorCtrls))
+            ctrl->UpdatePaintToolSelection();
+    }
+    for (CPanTiltPresetCtrl* ctrl : m_listPanTiltCtrls + m_listMasterPanTiltCtrls)
+        ctrl->UpdateOffsetWnd();
+}
+
+void CSelPresetsWnd::HideOffsetWnds()
+{
+    for (CPanTiltPresetCtrl* ctrl : m_listPanTiltCtrls + m_listMasterPanTiltCtrls)
+        ctrl->HideOffsetWnd();
+}
+
+void CSelPresetsWnd::UpdateTriggers()
+{
+    if (!pShow || !pShow->curGroup || pShow->curGroup->selectedFixtures.isEmpty())
+        return;
+    const CFixtureProfile* profile = pShow->curGroup->selectedFixtures.first()->profile;
+    if (!profile)
+        return;
+    if (profile->HasMasterColors())
+        for (CColorPresetCtrl* ctrl : qAsConst(m_listMasterColorCtrls))
+            ctrl->UpdateDisplayCommonAct();
+    if (profile->HasColorBeams())
+        for (CColorPresetCtrl* ctrl : qAsConst(m_listColorCtrls)) {
+            ctrl->UpdateTriggers();
+            ctrl->UpdateDisplayCommonAct();
+        }
+    for (CPanTiltPresetCtrl* ctrl : qAsConst(m_listMasterPanTiltCtrls))
+        ctrl->UpdateDisplayCommonAct();
+    for (CPanTiltPresetCtrl* ctrl : qAsConst(m_listPanTiltCtrls)) {
+        ctrl->UpdateTriggers();
+        ctrl->UpdateDisplayCommonAct();
+    }
+    for (CChannelPresetCtrl* ctrl : qAsConst(m_listChannelCtrls)) {
+        ctrl->UpdateTrigger();
+        ctrl->UpdateDisplayCommonAct();
+    }
+}
+
+void CSelPresetsWnd::UpdateLanguage()
+{
+    for (CColorPresetCtrl* ctrl : m_listMasterColorCtrls + m_listColorCtrls)
+        ctrl->UpdateLanguage();
+    for (CPanTiltPresetCtrl* ctrl : m_listMasterPanTiltCtrls + m_listPanTiltCtrls)
+        ctrl->UpdateLanguage();
+    for (CChannelPresetCtrl* ctrl : qAsConst(m_listChannelCtrls))
+        ctrl->UpdateLanguage();
+}
+
+void CSelPresetsWnd::ResetPaintTool()
+{
+    for (CColorPresetCtrl* ctrl : qAsConst(m_listColorCtrls))
+        ctrl->ResetPaintTool();
+}
+
+IEffectColorPicker* CSelPresetsWnd::GetFirstColorPicker()
+{
+    return m_listColorCtrls.isEmpty() ? nullptr : m_listColorCtrls.first()->GetPickerFace();
+}
+
+// The levels, modes and trigger values of the controls follow the show with the panel's
+// level issue; until then the controls show what they were last given.
+int CSelPresetsWnd::GetTriggerValue(int, obChannelType, int)
+{
+    return 0;
+}
+
+void CSelPresetsWnd::SetTriggerValue(int, obChannelType, int, unsigned char)
+{
+}
+
+void CSelPresetsWnd::UpdateDmxLevelsFromCursors()
+{
+}
+
+void CSelPresetsWnd::SetChannelEffectMode(obChannelType)
+{
+}
+
+void CSelPresetsWnd::RestoreEffectMode()
+{
+}
+
+void CSelPresetsWnd::SetDimmerEffectMode()
+{
+}
+
+void CSelPresetsWnd::SetTrichroEffectMode()
+{
+}
+
+void CSelPresetsWnd::SetColorDimmerEffectMode()
+{
+}
+
+void CSelPresetsWnd::SetChannelIndexEffectMode(int)
+{
+}
+
+void CSelPresetsWnd::SetPanTiltEffectMode()
+{
 }

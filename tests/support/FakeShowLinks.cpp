@@ -156,9 +156,10 @@ void CFakeDmxChannelsWnd::SetFaderValue(int fader, int value) { log.Add("DmxChan
 // Editors.
 void CFakeMasksWnd::UpdateCurMaskChannels() { log.Add("MasksWnd.UpdateCurMaskChannels"); }
 void CFakeEffectsWnd::UpdateEditChannels(bool update) { log.Add("EffectsWnd.UpdateEditChannels", {ShowArg(update)}); }
-void CFakeEffectsWnd::SetEffectColorPicker(IEffectColorPicker* picker, const COBColor&, bool force)
+void CFakeEffectsWnd::SetEffectColorPicker(IEffectColorPicker* colorPicker, const COBColor&, bool force)
 {
-    log.Add("EffectsWnd.SetEffectColorPicker", {ShowArg(static_cast<const void*>(picker)), ShowArg(force)});
+    log.Add("EffectsWnd.SetEffectColorPicker", {ShowArg(static_cast<const void*>(colorPicker)), ShowArg(force)});
+    picker = colorPicker;
 }
 
 CFakeShowLinks::CFakeShowLinks(CShow& target) : show(target)

@@ -316,6 +316,7 @@ public:
     void SetEffectColorPicker(IEffectColorPicker* picker, const COBColor& color, bool force) override;
 
     CShowCallLog& log;
+    IEffectColorPicker* picker = nullptr;  // the last one handed to the editor
 };
 
 // The main window's on-demand windows (not links: a test hands them to the main window).

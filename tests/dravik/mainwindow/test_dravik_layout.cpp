@@ -18,7 +18,7 @@
 #include "fixtureplan/FixturesWnd.h"
 #include "live/LiveCommandsWnd.h"
 #include "pages/PagesWnd.h"
-#include "mainwindow/standins/PresetsStandIn.h"
+#include "presets/PresetsWnd.h"
 #include "timeline/TimeLineWnd.h"
 #include "support/windows/DravikKit.h"
 #include "widgets/OBScrollArea.h"

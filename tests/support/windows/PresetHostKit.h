@@ -29,12 +29,14 @@ public:
         return accept;
     }
     void SetTriggersModified() override { modified = true; }
+    void SetModified() override { docModified = true; }
 
     QList<int> echoes;
     QList<const COBTrigger*> echoed;  // the record of each echo
     QList<COBTrigger*> edited;
     bool accept = true;
-    bool modified = false;
+    bool modified = false;     // the triggers
+    bool docModified = false;  // the show
 };
 
 #endif

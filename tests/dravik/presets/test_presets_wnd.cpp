@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "fixtures/OBChannel.h"
+#include "presets/ChannelPresetCtrl.h"
+#include "presets/ColorPresetCtrl.h"
+#include "presets/PanTiltPresetCtrl.h"
+#include "presets/PresetsWnd.h"
+#include "presets/SelPresetsWnd.h"
+#include "support/FakeShowLinks.h"
+#include "support/PanTiltKit.h"
+#include "support/windows/PaintKit.h"
+#include "support/windows/PresetHostKit.h"
+#include "support/windows/SkinKit.h"
+#include "widgets/DrvSlider.h"
+
+namespace {
+
+class PresetsWnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UseTestSkin(1);
+        links.show.links.effectsWnd = &effects;
+        wnd.resize(1200, 400);
+        wnd.show();
+    }
+    void TearDown() override { links.show.links.effectsWnd = nullptr; }
+    CShow& show() { return kit.show(); }
+
+    // RGB, a dimmer and a gobo wheel with two gobos on one beam.
+    CFixture* OneBeam(const QString& name = "one")
+    {
+        return kit.Add(name, 1, [](COBMode* m) {
+            AddTestChannel(m, CHANNEL_RED);
+            AddTestChannel(m, CHANNEL_GREEN);
+            AddTestChannel(m, CHANNEL_BLUE);
+            AddTestPreset(AddTestChannel(m, CHANNEL_DIMMER), PRESET_DIMMER, 0, 255);
+            COBChannel* gobo = AddTestChannel(m, CHANNEL_GOBO_WHEEL);
+            AddTestPreset(gobo, PRESET_GOBO, 0, 127);
+            AddTestPreset(gobo, PRESET_GOBO, 128, 255);
+        });
+    }
+    // Four beams of RGB with a dimmer each, and a master dimmer.
+    CFixture* FourBeams()
+    {
+        return kit.Add("four", 4, [](COBMode* m) {
+            for (int b = 0; b < 4; b++) {
+                AddTestChannel(m, CHANNEL_RED, {b});
+                AddTestChannel(m, CHANNEL_GREEN, {b});
+                AddTestChannel(m, CHANNEL_BLUE, {b});
+                AddTestPreset(AddTestChannel(m, CHANNEL_DIMMER, {b}), PRESET_DIMMER, 0, 255);
+            }
+            AddTestChannel(m, CHANNEL_DIMMER, {0, 1, 2, 3});
+        });
+    }
+    void Select(std::initializer_list<CFixture*> fixtures)
+    {
+        kit.Select(fixtures);
+        show().UpdateFixturesSelection();
+        wnd.UpdateSelection();
+    }
+    static void SetCommon(CFixture* f, obChannelType type, bool common)
+    {
+        for (COBChannel* c : f->profile->GetCurrentMode()->channels)
+            if (c->type == type)
+                c->common = common;
+        f->profile->InitChannels();
+    }
+    CSelPresetsWnd* Panel() const { return wnd.GetCurrentPanel(); }
+
+    CPanTiltKit kit;
+    CFakeShowLinks links{kit.show()};
+    CFakeEffectsWnd effects{links.log};
+    CPresetHost host;
+    CPresetsWnd wnd{kit.show(), nullptr};
+};
+
+} // namespace
+
+TEST_F(PresetsWnd, PanelsAreKeptPerProfileList)
+{
+    CFixture* a = OneBeam("a");
+    CFixture* b = OneBeam("b");
+    Select({a});
+    CSelPresetsWnd* first = Panel();
+    ASSERT_NE(nullptr, first);
+    first->ColorCtrls().first()->GetSlider(0)->SetValue(99, false);
+    Select({b});
+    EXPECT_NE(first, Panel());
+    EXPECT_TRUE(first->isHidden());
+    Select({a});
+    EXPECT_EQ(first, Panel());
+    EXPECT_EQ(99, first->ColorCtrls().first()->GetSlider(0)->GetValue()) << "its controls kept";
+
+    Select({a, b});
+    CSelPresetsWnd* ab = Panel();
+    Select({b, a});
+    EXPECT_NE(ab, Panel()) << "another order, another panel";
+    EXPECT_EQ(4, wnd.GetNbPanels());
+
+    Select({});
+    EXPECT_EQ(nullptr, Panel());
+    EXPECT_EQ(4, wnd.GetNbPanels());
+
+    // The engine reaches the window and the current panel through its links.
+    EXPECT_EQ(static_cast<IPresetsWnd*>(&wnd), show().links.presetsWnd);
+    Select({a});
+    EXPECT_EQ(static_cast<ISelPresetsWnd*>(first), show().links.SelPresetsWnd());
+    wnd.Release();
+    EXPECT_EQ(0, wnd.GetNbPanels());
+    EXPECT_EQ(nullptr, show().links.SelPresetsWnd());
+}
+
+TEST_F(PresetsWnd, BuildingByProfiles)
+{
+    // One beam: colour, then one single control per remaining channel.
+    CFixture* one = OneBeam();
+    Select({one});
+    EXPECT_EQ(1, Panel()->ColorCtrls().size());
+    ASSERT_EQ(2, Panel()->ChannelCtrls().size());
+    EXPECT_EQ(CHANNEL_DIMMER, Panel()->ChannelCtrls()[0]->GetChannelType());
+    EXPECT_FALSE(Panel()->ChannelCtrls()[0]->IsCommon());
+
+    // Four beams: merged colour and dimmers, or one colour control per beam.
+    CFixture* four = FourBeams();
+    Select({four});
+    ASSERT_EQ(1, Panel()->ColorCtrls().size());
+    EXPECT_TRUE(Panel()->IsColorMerged());
+    ASSERT_EQ(2, Panel()->ChannelCtrls().size()) << "the beam dimmers merged, the master dimmer apart";
+    EXPECT_TRUE(Panel()->ChannelCtrls()[0]->IsCommon());
+    wnd.Release();
+    SetCommon(four, CHANNEL_RED, false);
+    Select({four});
+    ASSERT_EQ(4, Panel()->ColorCtrls().size());
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(-2000 + i, Panel()->ColorCtrls()[i]->GetId());
+    EXPECT_FALSE(Panel()->IsColorMerged());
+
+    // The dimmers of one beam kept apart: single controls after the common one.
+    wnd.Release();
+    SetCommon(four, CHANNEL_DIMMER, false);
+    Select({four});
+    const QList<CChannelPresetCtrl*>& ctrls = Panel()->ChannelCtrls();
+    ASSERT_EQ(5, ctrls.size());
+    for (CChannelPresetCtrl* c : ctrls)
+        EXPECT_FALSE(c->IsCommon());
+
+    // Two profiles: what both have is shared, a gobo on one only is left out.
+    CFixture* dimmerOnly = kit.Add("dim", 1, [](COBMode* m) {
+        AddTestChannel(m, CHANNEL_RED);
+        AddTestChannel(m, CHANNEL_GREEN);
+        AddTestChannel(m, CHANNEL_BLUE);
+        AddTestPreset(AddTestChannel(m, CHANNEL_DIMMER), PRESET_DIMMER, 0, 255);
+        AddTestChannel(m, CHANNEL_SHUTTER);
+    });
+    CFixture* withShutter = kit.Add("dim2", 1, [](COBMode* m) {
+        AddTestPreset(AddTestChannel(m, CHANNEL_DIMMER), PRESET_DIMMER, 0, 255);
+        AddTestChannel(m, CHANNEL_SHUTTER);
+        AddTestChannel(m, CHANNEL_GOBO_WHEEL);
+    });
+    Select({dimmerOnly, withShutter});
+    EXPECT_TRUE(Panel()->ColorCtrls().isEmpty()) << "colour on only one profile";
+    ASSERT_EQ(2, Panel()->ChannelCtrls().size());
+    QList<obChannelType> types;
+    for (CChannelPresetCtrl* c : Panel()->ChannelCtrls()) {
+        types << c->GetChannelType();
+        EXPECT_TRUE(c->IsCommon());
+    }
+    EXPECT_FALSE(types.contains(CHANNEL_GOBO_WHEEL));
+    EXPECT_TRUE(types.contains(CHANNEL_DIMMER));
+}
+
+TEST_F(PresetsWnd, RoutingIntoTheShow)
+{
+    // A pan/tilt control's position lands on the head.
+    CFixture* head = kit.Head(true);
+    Select({head});
+    ASSERT_EQ(1, Panel()->PanTiltCtrls().size());
+    CPanTiltPresetCtrl* pt = Panel()->PanTiltCtrls().first();
+    QTest::mousePress(pt->GetPad(), Qt::RightButton, {}, QPoint(100, 50));
+    QTest::mouseRelease(pt->GetPad(), Qt::RightButton, {}, QPoint(100, 50));
+    EXPECT_EQ((QList<int>{99, 255, 206, 0}), kit.Live(head, 4));
+}
+
+TEST_F(PresetsWnd, MergeBuildsAFreshPanel)
+{
+    CFixture* four = FourBeams();
+    Select({four});
+    CSelPresetsWnd* old = Panel();
+    old->MergeChannels(CHANNEL_RED, false);
+    EXPECT_NE(old, Panel());
+    EXPECT_EQ(4, Panel()->ColorCtrls().size());
+    for (COBChannel* c : four->profile->GetCurrentMode()->channels)
+        EXPECT_TRUE(c->type != CHANNEL_RED || !c->common);
+    EXPECT_TRUE(host.docModified);
+    EXPECT_EQ(2, wnd.GetNbPanels()) << "the old panel waits for the next merge";
+    Panel()->MergeChannels(CHANNEL_RED, true);
+    EXPECT_EQ(1, Panel()->ColorCtrls().size());
+    EXPECT_EQ(2, wnd.GetNbPanels());
+}
+
+TEST_F(PresetsWnd, EffectColourPicker)
+{
+    wnd.DisplayEffectColorPicker();
+    ASSERT_NE(nullptr, wnd.GetEffectPicker());
+    EXPECT_TRUE(wnd.GetEffectPicker()->isVisible());
+    EXPECT_TRUE(wnd.GetFiller()->isVisible()) << "no selection: the filler beside it";
+    EXPECT_EQ(wnd.GetEffectPicker()->GetPickerFace(), effects.picker);
+    EXPECT_EQ(effects.picker, wnd.GetEffectColorPicker());
+    wnd.ReleaseEffectColorPicker();
+    EXPECT_FALSE(wnd.GetEffectPicker()->isVisible());
+    EXPECT_FALSE(wnd.GetFiller()->isVisible());
+    EXPECT_EQ(nullptr, wnd.GetEffectColorPicker());
+
+    CFixture* head = kit.Head(false);
+    Select({head});
+    effects.picker = nullptr;
+    wnd.DisplayEffectColorPicker();
+    EXPECT_TRUE(wnd.GetEffectPicker()->isVisible());
+    EXPECT_FALSE(wnd.GetFiller()->isVisible());
+    EXPECT_EQ(wnd.GetEffectPicker()->GetPickerFace(), effects.picker);
+    wnd.ReleaseEffectColorPicker();
+
+    CFixture* one = OneBeam();
+    Select({one});
+    effects.picker = nullptr;
+    wnd.DisplayEffectColorPicker();
+    EXPECT_FALSE(wnd.IsEffectPickerShown()) << "the panel's own colour control serves";
+    EXPECT_EQ(Panel()->ColorCtrls().first()->GetPickerFace(), Panel()->GetFirstColorPicker());
+
+    CColorPresetCtrl* picker = wnd.GetEffectPicker();
+    wnd.Release();
+    EXPECT_EQ(picker, wnd.GetEffectPicker()) << "the picker stays";
+}
+
+TEST_F(PresetsWnd, Look)
+{
+    CFixture* one = OneBeam();
+    CFixture* four = FourBeams();
+    CFixture* head = kit.Add("moving", 1, [](COBMode* m) {
+        AddTestChannel(m, CHANNEL_PAN, {}, true);
+        AddTestChannel(m, CHANNEL_TILT, {}, true);
+        COBChannel* gobo = AddTestChannel(m, CHANNEL_GOBO_WHEEL);
+        AddTestPreset(gobo, PRESET_GOBO, 0, 127);
+        AddTestPreset(gobo, PRESET_GOBO, 128, 255);
+    });
+    const struct {
+        const char* name;
+        CFixture* f;
+    } looks[] = {{"one", one}, {"four_merged", four}, {"moving", head}};
+    for (const auto& look : looks) {
+        Select({look.f});
+        QCoreApplication::processEvents();
+        Grabbed(&wnd).save(QStringLiteral("/tmp/presets_panel_%1.png").arg(look.name));
+    }
+    Select({four});
+    Panel()->MergeChannels(CHANNEL_RED, false);
+    QCoreApplication::processEvents();
+    Grabbed(&wnd).save("/tmp/presets_panel_four_split.png");
+}
