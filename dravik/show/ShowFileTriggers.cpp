@@ -15,16 +15,11 @@ const int kPresetTriggerSlots = 512;
 
 bool CShow::SaveTriggers(const QString& path, QString& message)
 {
-    message.clear();
     CTriggersFile file;
     file.Init();
     WritePresetsTriggers(file);
     WriteChannelsTriggers(file);
-    if (file.Write(path, true, &message))
-        return true;
-    if (message.isEmpty())
-        message = QStringLiteral("Cannot write %1.").arg(path);
-    return false;
+    return file.Save(path, message);
 }
 
 bool CShow::OpenTriggers(const QString& path, QString& message)

@@ -91,15 +91,10 @@ bool CShow::ReadChannelsTriggers(CTriggersFile& file)
 
 bool CShow::SaveTriggers(const QString& path, QString& message)
 {
-    message.clear();
     CTriggersFile file;
     file.Init();
     WriteChannelsTriggers(file);
-    if (file.Write(path, true, &message))
-        return true;
-    if (message.isEmpty())
-        message = QStringLiteral("Cannot write %1.").arg(path);
-    return false;
+    return file.Save(path, message);
 }
 
 bool CShow::OpenTriggers(const QString& path, QString& message)
