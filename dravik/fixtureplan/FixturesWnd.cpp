@@ -289,9 +289,7 @@ int CFixturesWnd::CurrentSlot() const
     return index > 0 && CurGroup()->commonPos ? 0 : std::max(index, 0);
 }
 
-// Fixture options and the group triggers come with their dialogs and the triggers; until
-// then these requests change nothing.
-void CFixturesWnd::FixtOptions() {}
+// The group triggers come with the triggers; until then these requests change nothing.
 void CFixturesWnd::SelectSubGroup(int) {}
 void CFixturesWnd::Trigger(eTriggerType, int, const QString&, int, eMidiCmdType, int, int, int, const QString&,
                            unsigned char, unsigned char, unsigned char, bool, bool)
