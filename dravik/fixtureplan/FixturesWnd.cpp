@@ -289,9 +289,3 @@ int CFixturesWnd::CurrentSlot() const
     return index > 0 && CurGroup()->commonPos ? 0 : std::max(index, 0);
 }
 
-// The group triggers come with the triggers; until then these requests change nothing.
-void CFixturesWnd::SelectSubGroup(int) {}
-void CFixturesWnd::Trigger(eTriggerType, int, const QString&, int, eMidiCmdType, int, int, int, const QString&,
-                           unsigned char, unsigned char, unsigned char, bool, bool)
-{
-}
