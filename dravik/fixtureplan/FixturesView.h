@@ -8,11 +8,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 #include "fixtures/OBTypes.h"
 #include "frame/OB16BitColor.h"
 #include "frame/WindowLink.h"
+#include "presets/PresetMenus.h"
 #include "show/ShowWindows.h"
 #include "widgets/FixturesPlanView.h"
 #include "widgets/OBHelpers.h"
@@ -26,6 +28,17 @@ class CMatrix;
 class CMatrixItem;
 class CSelectedBeam;
 class CShow;
+class QAction;
+
+// The fixtures window's actions that the plan's context menu offers; null ones are left out.
+struct SPlanMenuActions
+{
+    QAction* remove = nullptr;
+    QAction* assignIds = nullptr;
+    QAction* drawType = nullptr;
+    QAction* drawFull = nullptr;
+    QAction* options = nullptr;
+};
 
 // The 2D plan of the shown fixture group: its fixture and matrix items over a cached
 // background, the plan's size, crop, zoom and resize handles, and every click, band and
@@ -164,6 +177,8 @@ public:
     COB16BitColor m_PaintColor;
     QList<CFixtureItem*> m_FixtureItems;
     QList<CMatrixItem*> m_MatrixItems;
+    SPlanMenuActions m_MenuActions;
+    MenuRunner menuRunner = ExecMenuRunner();
 
 signals:
     void selChanged();
@@ -193,6 +208,9 @@ private:
     void PressItems(QMouseEvent* event, const QPoint& pt);
     void ForgetToolTip();
     void Announce();
+    // Places the selected items one after the other, in the order `order` and `reverse`
+    // choose: `place` gives position i's top-left corner from the item's rectangle.
+    void Arrange(int order, bool reverse, const std::function<QPoint(int, const QRect&)>& place);
 
     CShow& m_show;
     std::weak_ptr<char> m_ShowLife;  // the show's fixtures may be gone when the view goes

@@ -195,6 +195,7 @@ void CFixturesWnd::CreateToolBar()
         m_pSubGroupsBut->setIcon(QIcon(pSkinManager->m_listPictures.value(29)));  // "Misc/SubGroups.png"
     connect(m_pSubGroupsBut, &QToolButton::released, this, &CFixturesWnd::OnSubGroups);
     m_pToolBar->AddWidget(m_pSubGroupsBut, 11, 0, 1, 2);
+    m_pView->m_MenuActions = {m_pRemoveAct, m_pAssignIdsAct, m_pDrawTypeAct, m_pDrawFullAct, m_pFixtOptionsAct};
     UpdateLanguage();
     EnableButtons(false);
 }
