@@ -113,6 +113,7 @@ CFixturesWnd::CFixturesWnd(CShow& show, QWidget* parent) : QWidget(parent), m_sh
     connect(m_pView, &CFixturesView::selChanged, this, &CFixturesWnd::OnSelChanged);
     connect(m_pView, &CFixturesView::addToNewGroup, this, &CFixturesWnd::OnAddToNewGroup);
     connect(m_pView, &CFixturesView::addToGroup, this, &CFixturesWnd::OnAddToGroup);
+    connect(m_pView, &CFixturesView::drawLive, this, [this] { m_bDrawLive = true; });
     m_pScrollArea = new CFixtViewScrollArea;
     m_pScrollArea->setWidget(m_pView);
     m_pScrollArea->setWidgetResizable(true);
