@@ -7,7 +7,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -337,13 +336,7 @@ void CEditSceneWnd::OnReleaseModeChanged(int nIndex)
 
 void CEditSceneWnd::OnColor()
 {
-    QColorDialog box(pColorLabel->m_clr, this);
-    box.setWindowTitle(QString());
-    if (RunOBBox(box, {OB_BOX_DIALOG, QString(), QString()}) != QDialog::Accepted)
-        return;
-    const QColor color = box.selectedColor();
-    if (color.isValid())
-        pColorLabel->SetColor(color);
+    pColorLabel->ChooseColor(this);
 }
 
 void CEditSceneWnd::OnDefaultColor()
