@@ -68,7 +68,7 @@ CStandAloneWnd::CStandAloneWnd(CDeviceManager* manager, QWidget* parent) : QWidg
     const int universes = pSaShow ? pSaShow->GetSaNbUniverses() : 0;
     m_stepBuffers.assign(size_t(std::max(0, universes)), std::vector<unsigned char>(512, 0));
     for (std::vector<unsigned char>& buffer : m_stepBuffers)
-        m_stepBufferPointers.append(buffer.data());
+        m_stepBufferPointers.push_back(buffer.data());
 
     // 5-7. Titles, actions, the list and the tables.
     for (int i = 0; i < 3; ++i) {

@@ -53,8 +53,48 @@ public:
     void EnableSaConfig(bool enable);
     // The table fill; the partition only until the scene tables exist.
     void FillTables(bool check, bool keepSelection, bool selectFirst);
-    // The share of the interface's memory the show uses.
+    // The share of the interface's memory the show uses, as the gauge shows it.
     int MemoryPercent() const;
+
+    // ---- Writing the show (StandAloneWndWrite.cpp) ----
+    // Firmware and channel checks of every open interface, with the warning of the first
+    // that fails.
+    bool EnableSaWriting();
+    // The whole transfer: configuration, and with `memory` the scenes, into every open
+    // interface in list order. An interface that cannot take the show is skipped with a
+    // message; a failed command ends the write.
+    void WriteSaShow(bool memory);
+    bool WriteSaConfigs(COBDevice* device, bool memory);
+    bool WriteSaScenes(COBDevice* device, int deviceIndex, int universe1, int channels1, int universe2,
+                       int channels2);
+    bool WriteSaScene(COBDevice* device, ISaScene* scene, int area, int sceneNumber, int universe1, int channels1,
+                      int universe2, int channels2, const QString& message);
+    // The window, the main window and the change handlers are off while writing; the
+    // output to the interfaces paused when asked.
+    void StartWriting(const QString& message, bool pauseDmx);
+    void StopWriting(bool restoreDmx);
+    // Closes stand-alone mode, says so for 2 s and leaves the writing state; always false.
+    bool ErrorWriting(COBDevice* device);
+    // The universes a write uses: universe 1 and its channels clipped to the interface,
+    // universe 2 only when the interface plays two. A universe the show lacks is -1 with
+    // 0 channels.
+    static void SaUniverses(const COBDevice* device, int& universe1, int& channels1, int& universe2,
+                            int& channels2);
+    // A scene name as progress shows it: 10 characters, then "...".
+    static QString SaDisplayName(const QString& name);
+
+    // ---- Memory (StandAloneWndMemory.cpp) ----
+    void ReadSaMemory(COBDevice* device);
+    void UpdateDeviceMemoryUsed(COBDevice* device);
+    // Reads the interface's size, computes the show's use and compares.
+    bool CheckAvailableMemory(COBDevice* device);
+    // The warning for the first open interface that takes fewer steps than `scene` has.
+    bool NbStepsMaxMsg(ISaScene* scene);
+    // The scene's bindings into the device manager's staged scene, as far as `device`
+    // takes them (null: no interface, as for the SD-card file).
+    static void SetSaTriggers(ISaScene* scene, const COBDevice* device);
+    // Button, remote, contact and DMX-in channel gone, the start flag cleared.
+    static void ResetSceneTriggers(ISaScene* scene);
 
     static ISaScene* GetCurScene();
 
@@ -117,12 +157,15 @@ private:
     void SetButtonPagesView(const COBDevice* device, int area);
     void UpdateModeButtonText(bool withDelay);
     void SetTableTitles(CSaTableWnd* table);
+    void ShowWriteMessage(const QString& text);
+    // The message, then the 2 s wait on the program's clock.
+    void ShowWriteFailure(const QString& text);
     // Every pane re-reads the current interface or scene.
     void UpdatePanes();
 
     int m_dragMode = 0;               // 1 from the other scenes, 2 from the memory table
     std::vector<std::vector<unsigned char>> m_stepBuffers;
-    QList<unsigned char*> m_stepBufferPointers;
+    std::vector<unsigned char*> m_stepBufferPointers;
     int m_slaveCounter = -1;
     int m_maxMemScenes = 65535;
     bool m_memoryInSync = true;

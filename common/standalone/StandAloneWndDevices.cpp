@@ -225,6 +225,7 @@ void CStandAloneWnd::UpdateCurrentDevice(bool pauseDmx)
         if (pauseDmx)
             DisableDmx(g_pCurDevice);
         SetButtonPagesView(g_pCurDevice, area);
+        ReadSaMemory(g_pCurDevice);
         UpdateMemorySize();
     }
     UpdatePanes();

@@ -102,14 +102,6 @@ void CStandAloneWnd::FillTables(bool, bool, bool)
     PartitionSaScenes();
 }
 
-int CStandAloneWnd::MemoryPercent() const { return 0; }
-
-void CStandAloneWnd::UpdateMemorySize()
-{
-    // SEAM(writing the show): the gauge follows the show's memory use once it is measured.
-    memoryBar->setValue(MemoryPercent());
-}
-
 void CStandAloneWnd::SwitchSaMode()
 {
     g_bSaMode = !g_bSaMode;
@@ -128,11 +120,10 @@ void CStandAloneWnd::SwitchSaMode()
     }
 }
 
-// SEAM(scene tables, scene triggers, writing the show): the handlers of the later panes.
+// SEAM(scene tables, scene triggers, SD-card file): the handlers of the later panes.
 void CStandAloneWnd::OnSelSceneChanged() {}
 void CStandAloneWnd::OnSelMemoryChanged() {}
 void CStandAloneWnd::OnSelMemoryClicked(QTableWidgetItem*) {}
-void CStandAloneWnd::OnClearMemory() {}
 void CStandAloneWnd::OnSceneUp() {}
 void CStandAloneWnd::OnSceneDown() {}
 void CStandAloneWnd::OnAllScenesDown() {}
@@ -141,7 +132,4 @@ void CStandAloneWnd::OnPatchAllRemotes() {}
 void CStandAloneWnd::OnPatchAllContacts() {}
 void CStandAloneWnd::CopyTimeTrigger() {}
 void CStandAloneWnd::PasteTimeTrigger() {}
-void CStandAloneWnd::WriteSaParams() {}
-void CStandAloneWnd::WriteSaMemory() {}
 void CStandAloneWnd::WriteSaFile() {}
-void CStandAloneWnd::ResetSaMemory() {}
