@@ -21,7 +21,9 @@
 #include "standalone/SaDeviceClockTab.h"
 #include "standalone/SaDeviceList.h"
 #include "standalone/SaPictures.h"
+#include "standalone/SaSceneDelegate.h"
 #include "standalone/SaTableWnd.h"
+#include "standalone/SaTriggersWnd.h"
 #include "standalone/standins/SaButtonsStandIn.h"
 #include "standalone/standins/SaPaneStandIn.h"
 #include "widgets/OBItemDelegate.h"
@@ -81,6 +83,15 @@ CStandAloneWnd::CStandAloneWnd(CDeviceManager* manager, QWidget* parent) : QWidg
     m_deviceList->setItemDelegate(m_delegates.first());
     m_sceneTable = new CSaTableWnd(false, this);
     m_memoryTable = new CSaTableWnd(true, this);
+    for (CSaTableWnd* table : {m_sceneTable, m_memoryTable}) {
+        auto* color = new CSaSceneDelegate(table->memoryTable, CSaSceneDelegate::CELL_COLOR, this);
+        table->setItemDelegateForColumn(0, color);
+        table->setItemDelegateForColumn(1, color);
+        if (table->columnCount() > 4)
+            table->setItemDelegateForColumn(4, color);
+        table->setItemDelegateForColumn(2, new CSaSceneDelegate(table->memoryTable, CSaSceneDelegate::CELL_PROPERTIES, this));
+        table->setItemDelegateForColumn(3, new CSaSceneDelegate(table->memoryTable, CSaSceneDelegate::CELL_TRIGGERS, this));
+    }
     for (QWidget* w : std::initializer_list<QWidget*>{m_deviceList, m_sceneTable, m_memoryTable, toolBar})
         w->setFixedWidth(LeftWidth);
     SetTableTitles(m_sceneTable);
@@ -105,7 +116,7 @@ CStandAloneWnd::CStandAloneWnd(CDeviceManager* manager, QWidget* parent) : QWidg
         areasTab = new CSaPaneStandIn(663, this);
     m_buttons = new CSaButtonsStandIn(this);
     calendar = new CSaPaneStandIn(347, this);
-    triggersPane = new CSaPaneStandIn(209, this);
+    triggersPane = new CSaTriggersWnd(this, this);
     timeTriggersPane = new CSaPaneStandIn(256, this);
     memoryBar = new QProgressBar(this);
     memoryBar->setRange(0, 100);
@@ -270,7 +281,8 @@ void CStandAloneWnd::UpdateLanguage()
             m_tabs->setTabText(i, GetOBWord(words[i]));
     }
     clockTab->UpdateLanguage();
-    for (CSaPaneStandIn* pane : {configTab, optionsTab, msTab, contactsTab, areasTab, triggersPane,
+    triggersPane->UpdateLanguage();
+    for (CSaPaneStandIn* pane : {configTab, optionsTab, msTab, contactsTab, areasTab,
                                  timeTriggersPane, calendar, static_cast<CSaPaneStandIn*>(m_buttons)})
         if (pane)
             pane->UpdateLanguage();

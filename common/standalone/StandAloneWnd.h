@@ -2,6 +2,8 @@
 #define STANDALONEWND_H
 
 #include <QList>
+#include <QMenu>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -15,6 +17,7 @@ class CSaDeviceClockTab;
 class CSaDeviceList;
 class CSaPaneStandIn;
 class CSaTableWnd;
+class CSaTriggersWnd;
 class CTitleWnd;
 class ISaScene;
 class QAction;
@@ -51,8 +54,35 @@ public:
     // The "Update SA Config" button: on only for the kinds that take a configuration write
     // alone, with the interfaces holding the show as last written.
     void EnableSaConfig(bool enable);
-    // The table fill; the partition only until the scene tables exist.
-    void FillTables(bool check, bool keepSelection, bool selectFirst);
+    // ---- Scene tables (StandAloneWndTables.cpp) ----
+    enum eDragMode { DRAG_NONE = 0, DRAG_SCENES = 1, DRAG_MEMORY = 2 };
+    int DragMode() const { return m_dragMode; }
+    void SetDragMode(int mode) { m_dragMode = mode; }
+    // Both tables from the partition: the current scene selected again (or the first row),
+    // the memory buttons enabled by what is in memory, the scene limit checked when asked.
+    void FillTables(bool inMemory, bool checkLimits, bool selectFirst);
+    void SetSceneItem(int row, ISaScene* scene, CSaTableWnd* table);
+    // The current scene into (true) or out of memory.
+    void SetCurSceneMemory(bool memory);
+    // The drop of a reorder: the current scene at `row` (the end when -1), every other
+    // memory scene numbered around it.
+    void MoveCurSceneInMemory(int row);
+    void EnsureCurSceneMemory();
+    // Every scene with steps into memory, with buttons, remote keys or contacts given in
+    // order within each area.
+    void SetAllScenesMemory(bool buttons, bool remotes, bool contacts);
+    void SetCurSceneButton(int button, int area);
+    void ResetSceneButton(ISaScene* scene);
+
+    // ---- Bindings (StandAloneWndTriggers.cpp) ----
+    // Repaints the scene's trigger cell in the table that shows it.
+    void UpdateScenesTriggers(ISaScene* scene);
+    // Each takes the binding off every scene of the area that has it.
+    void ResetSaButton(int button, int area);
+    void ResetSaRemote(unsigned char remote, int area);
+    void ResetSaDmxIn(unsigned char channel, unsigned char level, int area);
+    // A negative area: every area (the contact went to an interface function).
+    void ResetSaContact(int contact, int area);
     // The share of the interface's memory the show uses, as the gauge shows it.
     int MemoryPercent() const;
 
@@ -103,6 +133,9 @@ public:
     QPushButton* ConfigButton() const { return m_updateConfigButton; }
     CSaDeviceList* DeviceList() const { return m_deviceList; }
     CSaButtonsStandIn* ButtonPages() const { return m_buttons; }
+    CSaTableWnd* SceneTable() const { return m_sceneTable; }
+    CSaTableWnd* MemoryTable() const { return m_memoryTable; }
+    QMenu* ContextMenu() const { return m_contextMenu; }
     QTabWidget* Tabs() const { return m_tabs; }
     bool MemoryInSync() const { return m_memoryInSync; }
 
@@ -113,7 +146,7 @@ public:
     CSaPaneStandIn* msTab = nullptr;
     CSaPaneStandIn* contactsTab = nullptr;
     CSaPaneStandIn* areasTab = nullptr;   // only with the show's area mode at construction
-    CSaPaneStandIn* triggersPane = nullptr;
+    CSaTriggersWnd* triggersPane = nullptr;
     CSaPaneStandIn* timeTriggersPane = nullptr;
     CSaPaneStandIn* calendar = nullptr;
     QPushButton* saveMemoryButton = nullptr;
@@ -174,6 +207,7 @@ private:
     CSaDeviceList* m_deviceList = nullptr;
     CSaTableWnd* m_sceneTable = nullptr;
     CSaTableWnd* m_memoryTable = nullptr;
+    QPointer<QMenu> m_contextMenu;
     QList<QAction*> m_actions;        // clear, up, down, drop all, buttons, remotes, contacts
     QTabWidget* m_tabs = nullptr;
     CSaButtonsStandIn* m_buttons = nullptr;

@@ -15,6 +15,7 @@
 #include "frame/OBTranslate.h"
 #include "standalone/SaDeviceClockTab.h"
 #include "standalone/SaDeviceList.h"
+#include "standalone/SaTriggersWnd.h"
 #include "standalone/standins/SaButtonsStandIn.h"
 #include "standalone/standins/SaPaneStandIn.h"
 #include "widgets/OBMessageBox.h"
@@ -257,6 +258,7 @@ void CStandAloneWnd::SetButtonPagesView(const COBDevice* device, int area)
 void CStandAloneWnd::UpdatePanes()
 {
     clockTab->UpdateCurrentDevice(false);
-    for (CSaPaneStandIn* pane : {configTab, optionsTab, msTab, contactsTab, triggersPane, timeTriggersPane})
+    triggersPane->UpdateCurrentDevice();
+    for (CSaPaneStandIn* pane : {configTab, optionsTab, msTab, contactsTab, timeTriggersPane})
         pane->Update();
 }

@@ -15,6 +15,7 @@
 #include "frame/MainWndHost.h"
 #include "frame/OBTrigger.h"
 #include "standalone/SaTableWnd.h"
+#include "standalone/SaTriggersWnd.h"
 #include "standalone/standins/SaButtonsStandIn.h"
 #include "standalone/standins/SaPaneStandIn.h"
 
@@ -28,7 +29,7 @@ void CStandAloneWnd::UpdateCurrentScene()
 {
     const bool locked = g_bLocked;
     g_bLocked = true;
-    triggersPane->Update();
+    triggersPane->UpdateCurrentScene();
     timeTriggersPane->Update();
     UpdateMemoryButtons();
     if (g_pCurScene)
@@ -96,12 +97,6 @@ void CStandAloneWnd::DisableSaConfig()
     m_updateConfigButton->setEnabled(false);
 }
 
-void CStandAloneWnd::FillTables(bool, bool, bool)
-{
-    // SEAM(scene tables): the tables show the lists once they exist.
-    PartitionSaScenes();
-}
-
 void CStandAloneWnd::SwitchSaMode()
 {
     g_bSaMode = !g_bSaMode;
@@ -120,16 +115,5 @@ void CStandAloneWnd::SwitchSaMode()
     }
 }
 
-// SEAM(scene tables, scene triggers, SD-card file): the handlers of the later panes.
-void CStandAloneWnd::OnSelSceneChanged() {}
-void CStandAloneWnd::OnSelMemoryChanged() {}
-void CStandAloneWnd::OnSelMemoryClicked(QTableWidgetItem*) {}
-void CStandAloneWnd::OnSceneUp() {}
-void CStandAloneWnd::OnSceneDown() {}
-void CStandAloneWnd::OnAllScenesDown() {}
-void CStandAloneWnd::OnPatchAllButtons() {}
-void CStandAloneWnd::OnPatchAllRemotes() {}
-void CStandAloneWnd::OnPatchAllContacts() {}
-void CStandAloneWnd::CopyTimeTrigger() {}
-void CStandAloneWnd::PasteTimeTrigger() {}
+// SEAM(SD-card file): the file writer.
 void CStandAloneWnd::WriteSaFile() {}

@@ -16,6 +16,7 @@
 #include "standalone/SaDeviceClockTab.h"
 #include "standalone/SaDeviceList.h"
 #include "standalone/StandAloneDlg.h"
+#include "standalone/SaTriggersWnd.h"
 #include "standalone/StandAloneWnd.h"
 #include "standalone/standins/SaButtonsStandIn.h"
 #include "standalone/standins/SaPaneStandIn.h"
@@ -401,7 +402,7 @@ TEST_F(StandAloneWndTest, ReducedLayoutForTheBrandingWithoutFullStandAlone)
     for (QWidget* hidden : std::initializer_list<QWidget*>{wnd.clockTab, wnd.msTab, wnd.contactsTab, wnd.ButtonPages(),
                                                            wnd.timeTriggersPane, wnd.sdCardButton, wnd.calendar})
         EXPECT_FALSE(hidden->isVisible());
-    for (QWidget* shown : std::initializer_list<QWidget*>{wnd.configTab, wnd.optionsTab, wnd.triggersPane})
+    for (QWidget* shown : std::initializer_list<QWidget*>{wnd.configTab, wnd.optionsTab, static_cast<QWidget*>(wnd.triggersPane)})
         EXPECT_TRUE(shown->isVisible());
     dlg->grab().save(QStringLiteral("/tmp/standalone_window_reduced.png"));
 
