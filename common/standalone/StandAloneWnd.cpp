@@ -24,6 +24,7 @@
 #include "standalone/SaSceneDelegate.h"
 #include "standalone/SaTableWnd.h"
 #include "standalone/SaTriggersWnd.h"
+#include "standalone/TimeTriggersWnd.h"
 #include "standalone/standins/SaButtonsStandIn.h"
 #include "standalone/standins/SaPaneStandIn.h"
 #include "widgets/OBItemDelegate.h"
@@ -117,7 +118,7 @@ CStandAloneWnd::CStandAloneWnd(CDeviceManager* manager, QWidget* parent) : QWidg
     m_buttons = new CSaButtonsStandIn(this);
     calendar = new CSaPaneStandIn(347, this);
     triggersPane = new CSaTriggersWnd(this, this);
-    timeTriggersPane = new CSaPaneStandIn(256, this);
+    timeTriggersPane = new CTimeTriggersWnd(this, this);
     memoryBar = new QProgressBar(this);
     memoryBar->setRange(0, 100);
     memoryBar->setValue(0);
@@ -282,8 +283,8 @@ void CStandAloneWnd::UpdateLanguage()
     }
     clockTab->UpdateLanguage();
     triggersPane->UpdateLanguage();
-    for (CSaPaneStandIn* pane : {configTab, optionsTab, msTab, contactsTab, areasTab,
-                                 timeTriggersPane, calendar, static_cast<CSaPaneStandIn*>(m_buttons)})
+    timeTriggersPane->UpdateLanguage();
+    for (CSaPaneStandIn* pane : {configTab, optionsTab, msTab, contactsTab, areasTab, calendar, static_cast<CSaPaneStandIn*>(m_buttons)})
         if (pane)
             pane->UpdateLanguage();
     m_updateConfigButton->setText(GetOBWord(630));

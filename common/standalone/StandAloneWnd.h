@@ -18,6 +18,7 @@ class CSaDeviceList;
 class CSaPaneStandIn;
 class CSaTableWnd;
 class CSaTriggersWnd;
+class CTimeTriggersWnd;
 class CTitleWnd;
 class ISaScene;
 class QAction;
@@ -147,7 +148,7 @@ public:
     CSaPaneStandIn* contactsTab = nullptr;
     CSaPaneStandIn* areasTab = nullptr;   // only with the show's area mode at construction
     CSaTriggersWnd* triggersPane = nullptr;
-    CSaPaneStandIn* timeTriggersPane = nullptr;
+    CTimeTriggersWnd* timeTriggersPane = nullptr;
     CSaPaneStandIn* calendar = nullptr;
     QPushButton* saveMemoryButton = nullptr;
     QPushButton* sdCardButton = nullptr;

@@ -16,6 +16,7 @@
 #include "standalone/SaDeviceClockTab.h"
 #include "standalone/SaDeviceList.h"
 #include "standalone/SaTriggersWnd.h"
+#include "standalone/TimeTriggersWnd.h"
 #include "standalone/standins/SaButtonsStandIn.h"
 #include "standalone/standins/SaPaneStandIn.h"
 #include "widgets/OBMessageBox.h"
@@ -259,6 +260,7 @@ void CStandAloneWnd::UpdatePanes()
 {
     clockTab->UpdateCurrentDevice(false);
     triggersPane->UpdateCurrentDevice();
-    for (CSaPaneStandIn* pane : {configTab, optionsTab, msTab, contactsTab, timeTriggersPane})
+    timeTriggersPane->UpdateCurrentDevice();
+    for (CSaPaneStandIn* pane : {configTab, optionsTab, msTab, contactsTab})
         pane->Update();
 }

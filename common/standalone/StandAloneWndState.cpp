@@ -16,6 +16,7 @@
 #include "frame/OBTrigger.h"
 #include "standalone/SaTableWnd.h"
 #include "standalone/SaTriggersWnd.h"
+#include "standalone/TimeTriggersWnd.h"
 #include "standalone/standins/SaButtonsStandIn.h"
 #include "standalone/standins/SaPaneStandIn.h"
 
@@ -30,7 +31,7 @@ void CStandAloneWnd::UpdateCurrentScene()
     const bool locked = g_bLocked;
     g_bLocked = true;
     triggersPane->UpdateCurrentScene();
-    timeTriggersPane->Update();
+    timeTriggersPane->UpdateCurrentScene();
     UpdateMemoryButtons();
     if (g_pCurScene)
         m_buttons->SetArea(g_pCurScene->GetSaArea());
