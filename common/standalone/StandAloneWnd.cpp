@@ -23,6 +23,7 @@
 #include "standalone/SaPictures.h"
 #include "standalone/SaSceneDelegate.h"
 #include "standalone/SaTableWnd.h"
+#include "standalone/SaTimeLine.h"
 #include "standalone/SaTriggersWnd.h"
 #include "standalone/TimeTriggersWnd.h"
 #include "standalone/standins/SaButtonsStandIn.h"
@@ -116,7 +117,7 @@ CStandAloneWnd::CStandAloneWnd(CDeviceManager* manager, QWidget* parent) : QWidg
     if (pSaShow && pSaShow->GetSaAreaMode())
         areasTab = new CSaPaneStandIn(663, this);
     m_buttons = new CSaButtonsStandIn(this);
-    calendar = new CSaPaneStandIn(347, this);
+    calendar = new CSaTimeLine(pSaShow && pSaShow->GetSaAreaMode() ? std::max(GetSaNbAreas(), 1) : 1, this);
     triggersPane = new CSaTriggersWnd(this, this);
     timeTriggersPane = new CTimeTriggersWnd(this, this);
     memoryBar = new QProgressBar(this);
@@ -284,7 +285,8 @@ void CStandAloneWnd::UpdateLanguage()
     clockTab->UpdateLanguage();
     triggersPane->UpdateLanguage();
     timeTriggersPane->UpdateLanguage();
-    for (CSaPaneStandIn* pane : {configTab, optionsTab, msTab, contactsTab, areasTab, calendar, static_cast<CSaPaneStandIn*>(m_buttons)})
+    calendar->UpdateLanguage();
+    for (CSaPaneStandIn* pane : {configTab, optionsTab, msTab, contactsTab, areasTab, static_cast<CSaPaneStandIn*>(m_buttons)})
         if (pane)
             pane->UpdateLanguage();
     m_updateConfigButton->setText(GetOBWord(630));

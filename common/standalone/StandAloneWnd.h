@@ -17,6 +17,7 @@ class CSaDeviceClockTab;
 class CSaDeviceList;
 class CSaPaneStandIn;
 class CSaTableWnd;
+class CSaTimeLine;
 class CSaTriggersWnd;
 class CTimeTriggersWnd;
 class CTitleWnd;
@@ -149,7 +150,7 @@ public:
     CSaPaneStandIn* areasTab = nullptr;   // only with the show's area mode at construction
     CSaTriggersWnd* triggersPane = nullptr;
     CTimeTriggersWnd* timeTriggersPane = nullptr;
-    CSaPaneStandIn* calendar = nullptr;
+    CSaTimeLine* calendar = nullptr;
     QPushButton* saveMemoryButton = nullptr;
     QPushButton* sdCardButton = nullptr;
     QPushButton* resetButton = nullptr;

@@ -68,6 +68,7 @@ void CStandAloneWnd::Init()
     m_buttons->Update();
     FillDeviceList();
     FillTables(false, false, true);
+    UpdateTimeline();
     optionsTab->Update();
     if (areasTab)
         areasTab->Update();

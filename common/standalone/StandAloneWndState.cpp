@@ -15,6 +15,7 @@
 #include "frame/MainWndHost.h"
 #include "frame/OBTrigger.h"
 #include "standalone/SaTableWnd.h"
+#include "standalone/SaTimeLine.h"
 #include "standalone/SaTriggersWnd.h"
 #include "standalone/TimeTriggersWnd.h"
 #include "standalone/standins/SaButtonsStandIn.h"
@@ -60,11 +61,14 @@ void CStandAloneWnd::UpdateMemoryButtons()
 void CStandAloneWnd::Refresh()
 {
     if (!g_bLimitedSaDevices)
-        calendar->update();
+        calendar->UpdateTimeLines();
     MainWndHost().SetModified();
 }
 
-void CStandAloneWnd::UpdateTimeline() { calendar->Update(); }
+void CStandAloneWnd::UpdateTimeline()
+{
+    calendar->Update(pSaShow && pSaShow->GetSaAreaMode() ? std::max(GetSaNbAreas(), 1) : 1);
+}
 
 void CStandAloneWnd::UpdateConfigDeviceConfig()
 {

@@ -17,6 +17,7 @@
 #include "standalone/SaDeviceList.h"
 #include "standalone/StandAloneDlg.h"
 #include "standalone/SaTriggersWnd.h"
+#include "standalone/SaTimeLine.h"
 #include "standalone/TimeTriggersWnd.h"
 #include "standalone/StandAloneWnd.h"
 #include "standalone/standins/SaButtonsStandIn.h"
@@ -401,7 +402,7 @@ TEST_F(StandAloneWndTest, ReducedLayoutForTheBrandingWithoutFullStandAlone)
     EXPECT_EQ(wnd.Tabs(), nullptr);
     EXPECT_EQ(dlg->size(), QSize(926, 570));
     for (QWidget* hidden : std::initializer_list<QWidget*>{wnd.clockTab, wnd.msTab, wnd.contactsTab, wnd.ButtonPages(),
-                                                           static_cast<QWidget*>(wnd.timeTriggersPane), wnd.sdCardButton, wnd.calendar})
+                                                           static_cast<QWidget*>(wnd.timeTriggersPane), wnd.sdCardButton, static_cast<QWidget*>(wnd.calendar)})
         EXPECT_FALSE(hidden->isVisible());
     for (QWidget* shown : std::initializer_list<QWidget*>{wnd.configTab, wnd.optionsTab, static_cast<QWidget*>(wnd.triggersPane)})
         EXPECT_TRUE(shown->isVisible());
