@@ -16,7 +16,9 @@ class CSaButtonsStandIn;
 class CSaDeviceClockTab;
 class CSaDeviceList;
 class CSaPaneStandIn;
+class CSaConfig;
 class CSaTableWnd;
+class QIODevice;
 class CSaTimeLine;
 class CSaTriggersWnd;
 class CTimeTriggersWnd;
@@ -114,6 +116,15 @@ public:
                             int& channels2);
     // A scene name as progress shows it: 10 characters, then "...".
     static QString SaDisplayName(const QString& name);
+
+    // ---- SD-card file (StandAloneWndSdCard.cpp) ----
+    // The first pass: offsets, names, the areas' scene ranges and the trigger tables.
+    void StageSaFileTables(int channels1, int channels2);
+    // The header and every scene with its steps; false when a write failed.
+    bool WriteSaFileContent(QIODevice& file, const CSaConfig& config, int version, int universe1, int channels1,
+                            int universe2, int channels2);
+    void WriteSaScene(QIODevice& file, const CSaConfig* config, ISaScene* scene, int area, int sceneNumber,
+                      int universe1, int channels1, int universe2, int channels2, const QString& message);
 
     // ---- Memory (StandAloneWndMemory.cpp) ----
     void ReadSaMemory(COBDevice* device);

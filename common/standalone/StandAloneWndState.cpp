@@ -120,5 +120,3 @@ void CStandAloneWnd::SwitchSaMode()
     }
 }
 
-// SEAM(SD-card file): the file writer.
-void CStandAloneWnd::WriteSaFile() {}
