@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <functional>
 
 #include "devices/SaModel.h"
 #include "devices/SaShow.h"
@@ -164,50 +165,55 @@ void CSaTimeLineCtrl::GetHourSceneTriggers(ISaScene* scene, int index, const QDa
     AddSceneTrigger(scene, index, b, e, bars);
 }
 
+bool CSaTimeLineCtrl::InDateRange(const QDate& start, const QDate& last, const SRange& range,
+                                  QList<CSceneTriggerData>& bars) const
+{
+    if (start > range.d1)
+        return false;
+    if (last < range.d0) {
+        AddPlaceholder(bars);
+        return false;
+    }
+    return true;
+}
+
+void CSaTimeLineCtrl::EndAtStopOrRelease(const CSATrigger& t, const QDate& start, int& e,
+                                         const std::function<int(const QDate&, const QTime&)>& value)
+{
+    if (!t.bRepeat && t.bStop) {
+        Earlier(e, value(t.dateStop, t.timeStop));
+    } else if (t.bRepeat && t.bReleaseTime) {
+        // A release not after the start is the next day's.
+        const QDate release = t.timeStop > t.timeStart ? start : start.addDays(1);
+        Earlier(e, value(release, t.timeStop));
+    }
+}
+
 void CSaTimeLineCtrl::GetWeekSceneTriggers(ISaScene* scene, int index, const QDate& start, const QDate& last,
                                            qint64 length, const SRange& range, QList<CSceneTriggerData>& bars) const
 {
+    if (!InDateRange(start, last, range, bars))
+        return;
     const CSATrigger& t = scene->GetSaTrigger();
-    if (start > range.d1)
-        return;
-    if (last < range.d0) {
-        AddPlaceholder(bars);
-        return;
-    }
     const int b = m_scale->MonthValue(start, t.timeStart);
     int e = length >= 0 ? int(b + length / 1000) : -1;
-    if (!t.bRepeat && t.bStop) {
-        Earlier(e, m_scale->MonthValue(t.dateStop, t.timeStop));
-    } else if (t.bRepeat && t.bReleaseTime) {
-        const QDate release = t.timeStop > t.timeStart ? start : start.addDays(1);
-        Earlier(e, m_scale->MonthValue(release, t.timeStop));
-    }
+    EndAtStopOrRelease(t, start, e, [this](const QDate& d, const QTime& time) { return m_scale->MonthValue(d, time); });
     AddSceneTrigger(scene, index, b, e, bars);
 }
 
 void CSaTimeLineCtrl::GetMonthSceneTriggers(ISaScene* scene, int index, const QDate& start, const QDate& last,
                                             qint64 length, const SRange& range, QList<CSceneTriggerData>& bars) const
 {
+    if (!InDateRange(start, last, range, bars))
+        return;
     const CSATrigger& t = scene->GetSaTrigger();
-    if (start > range.d1)
-        return;
-    if (last < range.d0) {
-        AddPlaceholder(bars);
-        return;
-    }
     const float factor = 31.0f / float(last.daysInMonth());
     const int year = range.d0.year();
     const int b = start.year() == year ? CSaTimeScaleCtrl::YearValue(start, t.timeStart) : range.t0;
     int e = length >= 0 ? b + int(float(length / 3600000.0) * factor) : -1;
-    auto value = [&](const QDate& date, const QTime& time) {
+    EndAtStopOrRelease(t, start, e, [&](const QDate& date, const QTime& time) {
         return date.year() == year ? CSaTimeScaleCtrl::YearValue(date, time) : range.t1;
-    };
-    if (!t.bRepeat && t.bStop) {
-        Earlier(e, value(t.dateStop, t.timeStop));
-    } else if (t.bRepeat && t.bReleaseTime) {
-        const QDate release = t.timeStop > t.timeStart ? start : start.addDays(1);
-        Earlier(e, value(release, t.timeStop));
-    }
+    });
     AddSceneTrigger(scene, index, b, e, bars);
 }
 

@@ -2,9 +2,13 @@
 #define SATIMELINECTRL_H
 
 #include <QDate>
+#include <QTime>
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
+class CSATrigger;
 class CSaTimeScaleCtrl;
 class CSceneTriggerData;
 class ISaScene;
@@ -48,6 +52,12 @@ private:
                               const SRange& range, QList<CSceneTriggerData>& bars) const;
     void GetMonthSceneTriggers(ISaScene* scene, int index, const QDate& start, const QDate& last, qint64 length,
                                const SRange& range, QList<CSceneTriggerData>& bars) const;
+    // Month and year views: false for an occurrence after the view, and before it with a
+    // placeholder.
+    bool InDateRange(const QDate& start, const QDate& last, const SRange& range, QList<CSceneTriggerData>& bars) const;
+    // The end moves to the stop (single trigger) or the release (schedule) when earlier.
+    static void EndAtStopOrRelease(const CSATrigger& t, const QDate& start, int& e,
+                                   const std::function<int(const QDate&, const QTime&)>& value);
     // A bar from time b to time e (e not positive: to the track's right end).
     void AddSceneTrigger(ISaScene* scene, int index, int b, int e, QList<CSceneTriggerData>& bars) const;
     void AddPlaceholder(QList<CSceneTriggerData>& bars) const;

@@ -114,6 +114,9 @@ public:
     // 0 channels.
     static void SaUniverses(const COBDevice* device, int& universe1, int& channels1, int& universe2,
                             int& channels2);
+    // Step k of the scene into the cleared step buffers and its times into the staged
+    // step; `first` and `second` tell which universes the buffers hold.
+    void PrepareSaStep(ISaScene* scene, int k, int universe1, int universe2, bool& first, bool& second);
     // A scene name as progress shows it: 10 characters, then "...".
     static QString SaDisplayName(const QString& name);
 

@@ -279,25 +279,13 @@ void CStandAloneWnd::WriteSaScene(QIODevice& file, const CSaConfig*, ISaScene* s
     SetSaTriggers(scene, nullptr);
     m.WriteStandAloneScene(file);
 
-    const int nbBuffers = int(m_stepBuffers.size());
-    const bool first = universe1 >= 0 && universe1 < nbBuffers;
-    const bool second = universe2 >= 0 && universe2 < nbBuffers;
     unsigned char** buffers = m_stepBufferPointers.data();
     for (int k = 0; k < steps; ++k) {
         ShowWriteMessage(message + QLatin1Char('\n') + tr("- Step #%1").arg(k + 1));
-        if (first)
-            std::fill(m_stepBuffers[size_t(universe1)].begin(), m_stepBuffers[size_t(universe1)].end(), 0);
-        if (second)
-            std::fill(m_stepBuffers[size_t(universe2)].begin(), m_stepBuffers[size_t(universe2)].end(), 0);
-        int fade = 0;
-        int wait = 0;
-        if (nbBuffers > 0)
-            scene->ReadSaStep(k, buffers, fade, wait);
-        if (nbBuffers > 0 && pSaShow && pSaShow->GetSaInvertPanTilt())
-            pSaShow->WriteInvPanTilt(buffers);
-        sa.stepTime1 = SSaWorkArea::TimeUnits(fade);
-        sa.stepTime2 = SSaWorkArea::TimeUnits(wait);
+        bool first = false;
+        bool second = false;
+        PrepareSaStep(scene, k, universe1, universe2, first, second);
         m.WriteStandAloneStep(file, first ? universe1 : -1, channels1, second ? universe2 : -1, channels2,
-                              nbBuffers > 0 ? buffers : nullptr);
+                              m_stepBuffers.empty() ? nullptr : buffers);
     }
 }

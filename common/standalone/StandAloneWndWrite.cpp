@@ -333,30 +333,39 @@ bool CStandAloneWnd::WriteSaScene(COBDevice* device, ISaScene* scene, int area, 
     if (steps < 1)
         return true;
 
-    // Buffers only for universes the show has: the step source writes by show universe.
-    const int nbBuffers = int(m_stepBuffers.size());
-    const bool first = universe1 >= 0 && universe1 < nbBuffers;
-    const bool second = universe2 >= 0 && universe2 < nbBuffers;
     unsigned char** buffers = m_stepBufferPointers.data();
     for (int k = 0; k < steps; ++k) {
         ShowWriteMessage(message + QLatin1Char('\n') + tr("- Step #%1").arg(k + 1));
-        if (first)
-            std::fill(m_stepBuffers[size_t(universe1)].begin(), m_stepBuffers[size_t(universe1)].end(), 0);
-        if (second)
-            std::fill(m_stepBuffers[size_t(universe2)].begin(), m_stepBuffers[size_t(universe2)].end(), 0);
-        int fade = 0;
-        int wait = 0;
-        if (nbBuffers > 0)
-            scene->ReadSaStep(k, buffers, fade, wait);
-        if (nbBuffers > 0 && pSaShow && pSaShow->GetSaInvertPanTilt())
-            pSaShow->WriteInvPanTilt(buffers);
+        bool first = false;
+        bool second = false;
+        PrepareSaStep(scene, k, universe1, universe2, first, second);
         sa.stepNumber = quint16(k);
-        sa.stepTime1 = SSaWorkArea::TimeUnits(fade);
-        sa.stepTime2 = SSaWorkArea::TimeUnits(wait);
         if (first && channels1 > 0 && !m.WriteStandAloneStep(device, 0, channels1, buffers[universe1]))
             return false;
         if (second && channels2 > 0 && !m.WriteStandAloneStep(device, 1, channels2, buffers[universe2]))
             return false;
     }
     return true;
+}
+
+void CStandAloneWnd::PrepareSaStep(ISaScene* scene, int k, int universe1, int universe2, bool& first, bool& second)
+{
+    // Buffers only for universes the show has: the step source writes by show universe.
+    const int nbBuffers = int(m_stepBuffers.size());
+    first = universe1 >= 0 && universe1 < nbBuffers;
+    second = universe2 >= 0 && universe2 < nbBuffers;
+    if (first)
+        std::fill(m_stepBuffers[size_t(universe1)].begin(), m_stepBuffers[size_t(universe1)].end(), 0);
+    if (second)
+        std::fill(m_stepBuffers[size_t(universe2)].begin(), m_stepBuffers[size_t(universe2)].end(), 0);
+    int fade = 0;
+    int wait = 0;
+    unsigned char** buffers = m_stepBufferPointers.data();
+    if (nbBuffers > 0)
+        scene->ReadSaStep(k, buffers, fade, wait);
+    if (nbBuffers > 0 && pSaShow && pSaShow->GetSaInvertPanTilt())
+        pSaShow->WriteInvPanTilt(buffers);
+    SSaWorkArea& sa = pDeviceManager->sa;
+    sa.stepTime1 = SSaWorkArea::TimeUnits(fade);
+    sa.stepTime2 = SSaWorkArea::TimeUnits(wait);
 }

@@ -274,3 +274,38 @@ TEST_F(SaSdCardTest, OrbenaBackupAndEveryStep)
     ResetSaSceneLists();
     pSaShow = &show;
 }
+
+TEST_F(SaSdCardTest, OnlyTheSlotOrderDependsOnTheRandomSource)
+{
+    CFakeSaScene* scene = show.Add(0, "A", 2);
+    scene->steps = 2;
+    auto fileWith = [this](std::function<quint32()> random) {
+        bench.manager.SetSaRandom(std::move(random));
+        OpenDefault().WriteSaFile();
+        dlg.reset();
+        QFile file(ShowFile());
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    };
+    const QByteArray a = fileWith([] { return 12345u; });
+    quint32 state = 1;
+    const QByteArray b = fileWith([&state] {
+        state = state * 1103515245u + 12345u;
+        return state >> 1;
+    });
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_EQ(a.size(), Header + 32 + 68 + 32 + 2 * 68);
+    EXPECT_NE(a.left(64), b.left(64));
+    EXPECT_EQ(a.mid(64, Header - 64), b.mid(64, Header - 64));
+    const int steps = Header + 32 + 68 + 32;
+    EXPECT_EQ(a.mid(Header, 32), b.mid(Header, 32));
+    EXPECT_EQ(a.mid(steps - 32, 32), b.mid(steps - 32, 32));
+    for (int k = 0; k < 2; ++k) {
+        QByteArray sa = a.mid(steps + 68 * k, 68);
+        QByteArray sb = b.mid(steps + 68 * k, 68);
+        EXPECT_EQ(sa.left(4), sb.left(4)) << k;
+        std::sort(sa.begin(), sa.end());
+        std::sort(sb.begin(), sb.end());
+        EXPECT_EQ(sa, sb) << k;
+    }
+}
