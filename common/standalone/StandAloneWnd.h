@@ -114,6 +114,9 @@ public:
     // 0 channels.
     static void SaUniverses(const COBDevice* device, int& universe1, int& channels1, int& universe2,
                             int& channels2);
+    // The scene record and its bindings into the staged scene: steps, fade, loops, end
+    // (hold as a pause when the record format has one), months, week days, name, area.
+    static void StageSaScene(ISaScene* scene, int area, int steps, bool pause, const COBDevice* device);
     // Step k of the scene into the cleared step buffers and its times into the staged
     // step; `first` and `second` tell which universes the buffers hold.
     void PrepareSaStep(ISaScene* scene, int k, int universe1, int universe2, bool& first, bool& second);

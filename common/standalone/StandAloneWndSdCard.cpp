@@ -250,33 +250,8 @@ void CStandAloneWnd::WriteSaScene(QIODevice& file, const CSaConfig*, ISaScene* s
     m.InitSceneData();
     const int steps = std::min(scene->InitSaSteps(), MaxFileSteps);
     sa.fileSceneNumber = quint16(sceneNumber);
-    sa.nbSteps = quint16(std::max(steps, 0));
-    sa.loops = quint8(scene->GetSaLoops() & 0xFF);
-    sa.fadeTime = SSaWorkArea::TimeUnits(scene->GetSaFadeIn());
-    sa.jumpTarget = 0;
-    sa.endAction = 0;
-    switch (scene->GetSaEndMode()) {
-    case ISaScene::SA_END_NEXT:
-        sa.endAction = 1;
-        break;
-    case ISaScene::SA_END_JUMP:
-        sa.jumpTarget = quint8(GetSaMemSceneIndex(scene->GetSaJumpScene()) & 0xFF);
-        break;
-    case ISaScene::SA_END_HOLD:
-        // The file has one format: every card reader knows the pause.
-        sa.endAction = 2;
-        break;
-    default:
-        break;
-    }
-    const CSATrigger& trigger = scene->GetSaTrigger();
-    if (trigger.bRepeat) {
-        CDeviceManager::SetSaMonth(sa.sceneMonths, trigger.bMonths);
-        CDeviceManager::SetSaDayOfWeek(sa.sceneDays, trigger.bDaysOfWeek);
-    }
-    sa.name = scene->GetName();
-    sa.area = quint8(std::clamp(area, 0, 255));
-    SetSaTriggers(scene, nullptr);
+    // The file has one format: every card reader knows the pause.
+    StageSaScene(scene, area, steps, true, nullptr);
     m.WriteStandAloneScene(file);
 
     unsigned char** buffers = m_stepBufferPointers.data();

@@ -30,27 +30,6 @@ constexpr int NameLength = 10;
 
 bool IsShowUniverse(int universe) { return pSaShow && universe >= 0 && universe < pSaShow->GetSaNbUniverses(); }
 
-// Jump target and jump mode of a scene's end.
-void StageEndMode(SSaWorkArea& sa, const COBDevice* device, ISaScene* scene)
-{
-    sa.jumpTarget = 0;
-    sa.endAction = 0;
-    switch (scene->GetSaEndMode()) {
-    case ISaScene::SA_END_HOLD:
-        // The oldest record formats know no pause and would read 2 as something else.
-        sa.endAction = device->nSaVersion == 1 || device->nSaVersion == 3 ? 0 : 2;
-        break;
-    case ISaScene::SA_END_NEXT:
-        sa.endAction = 1;
-        break;
-    case ISaScene::SA_END_JUMP:
-        sa.jumpTarget = quint8(GetSaMemSceneIndex(scene->GetSaJumpScene()) & 0xFF);
-        break;
-    default:
-        break;
-    }
-}
-
 } // namespace
 
 QString CStandAloneWnd::SaDisplayName(const QString& name)
@@ -298,19 +277,9 @@ bool CStandAloneWnd::WriteSaScene(COBDevice* device, ISaScene* scene, int area, 
 
     const int steps = std::min(scene->InitSaSteps(), GetSaLimits(device).steps);
     sa.sceneNumber = quint8(sceneNumber & 0xFF);
-    sa.nbSteps = quint16(std::max(steps, 0));
-    sa.fadeTime = SSaWorkArea::TimeUnits(scene->GetSaFadeIn());
-    sa.loops = quint8(scene->GetSaLoops() & 0xFF);
-    StageEndMode(sa, device, scene);
-
+    // The oldest record formats know no pause and would read 2 as something else.
+    StageSaScene(scene, area, steps, device->nSaVersion != 1 && device->nSaVersion != 3, device);
     const CSATrigger& trigger = scene->GetSaTrigger();
-    if (trigger.bRepeat) {
-        CDeviceManager::SetSaMonth(sa.sceneMonths, trigger.bMonths);
-        CDeviceManager::SetSaDayOfWeek(sa.sceneDays, trigger.bDaysOfWeek);
-    }
-    sa.name = scene->GetName();
-    sa.area = quint8(std::clamp(area, 0, 255));
-    SetSaTriggers(scene, device);
     if (!m.WriteStandAloneScene(device))
         return false;
 
@@ -368,4 +337,35 @@ void CStandAloneWnd::PrepareSaStep(ISaScene* scene, int k, int universe1, int un
     SSaWorkArea& sa = pDeviceManager->sa;
     sa.stepTime1 = SSaWorkArea::TimeUnits(fade);
     sa.stepTime2 = SSaWorkArea::TimeUnits(wait);
+}
+
+void CStandAloneWnd::StageSaScene(ISaScene* scene, int area, int steps, bool pause, const COBDevice* device)
+{
+    SSaWorkArea& sa = pDeviceManager->sa;
+    sa.nbSteps = quint16(std::max(steps, 0));
+    sa.fadeTime = SSaWorkArea::TimeUnits(scene->GetSaFadeIn());
+    sa.loops = quint8(scene->GetSaLoops() & 0xFF);
+    sa.jumpTarget = 0;
+    sa.endAction = 0;
+    switch (scene->GetSaEndMode()) {
+    case ISaScene::SA_END_HOLD:
+        sa.endAction = pause ? 2 : 0;
+        break;
+    case ISaScene::SA_END_NEXT:
+        sa.endAction = 1;
+        break;
+    case ISaScene::SA_END_JUMP:
+        sa.jumpTarget = quint8(GetSaMemSceneIndex(scene->GetSaJumpScene()) & 0xFF);
+        break;
+    default:
+        break;
+    }
+    const CSATrigger& trigger = scene->GetSaTrigger();
+    if (trigger.bRepeat) {
+        CDeviceManager::SetSaMonth(sa.sceneMonths, trigger.bMonths);
+        CDeviceManager::SetSaDayOfWeek(sa.sceneDays, trigger.bDaysOfWeek);
+    }
+    sa.name = scene->GetName();
+    sa.area = quint8(std::clamp(area, 0, 255));
+    SetSaTriggers(scene, device);
 }
