@@ -66,6 +66,8 @@ CSaTimeLine::CSaTimeLine(int areas, QWidget* parent) : QWidget(parent)
     yearSpin->setFixedWidth(68);
     dateLabel = new QLabel(m_dateGroup);
     dateLabel->setAlignment(Qt::AlignCenter);
+    // A long month name takes a second line rather than losing its ends.
+    dateLabel->setWordWrap(true);
 
     auto* spins = new QHBoxLayout;
     spins->setSpacing(0);
