@@ -3,13 +3,19 @@
 #include <QMap>
 
 #include "effecteditors/EffectWnd.h"
+#include "effecteditors/TrichroEffectWnd.h"
+#include "effects/Effect.h"
 
 namespace {
 
 // Each editor adds its type here as it comes.
 QMap<int, EffectWndMaker> BuiltInMakers()
 {
-    return {};
+    QMap<int, EffectWndMaker> makers;
+    makers.insert(EFFECT_TRICHRO, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+        return new CTrichroEffectWnd(dynamic_cast<CTrichroEffect*>(effect), generator, parent);
+    });
+    return makers;
 }
 
 QMap<int, EffectWndMaker>& Makers()
