@@ -3,6 +3,7 @@
 #include <QMap>
 
 #include "effecteditors/EffectWnd.h"
+#include "effecteditors/GradientEffectWnd.h"
 #include "effecteditors/TrichroEffectWnd.h"
 #include "effects/Effect.h"
 
@@ -12,6 +13,9 @@ namespace {
 QMap<int, EffectWndMaker> BuiltInMakers()
 {
     QMap<int, EffectWndMaker> makers;
+    makers.insert(EFFECT_GRADIENT, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+        return new CGradientEffectWnd(dynamic_cast<CGradientEffect*>(effect), generator, parent);
+    });
     makers.insert(EFFECT_TRICHRO, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
         return new CTrichroEffectWnd(dynamic_cast<CTrichroEffect*>(effect), generator, parent);
     });
