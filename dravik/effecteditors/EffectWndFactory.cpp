@@ -4,6 +4,7 @@
 
 #include "effecteditors/EffectWnd.h"
 #include "effecteditors/GradientEffectWnd.h"
+#include "effecteditors/TextEffectWnd.h"
 #include "effecteditors/TrichroEffectWnd.h"
 #include "effects/Effect.h"
 
@@ -19,12 +20,18 @@ QMap<int, EffectWndMaker> BuiltInMakers()
     makers.insert(EFFECT_TRICHRO, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
         return new CTrichroEffectWnd(dynamic_cast<CTrichroEffect*>(effect), generator, parent);
     });
+    makers.insert(EFFECT_MATRIX_TEXT, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+        return new CTextEffectWnd(dynamic_cast<CMatrixTextEffect*>(effect), generator, parent);
+    });
     return makers;
 }
 
 QMap<int, EffectWndMaker>& Makers()
 {
     static QMap<int, EffectWndMaker> makers = BuiltInMakers();
+    makers.insert(EFFECT_MATRIX_TEXT, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+        return new CTextEffectWnd(dynamic_cast<CMatrixTextEffect*>(effect), generator, parent);
+    });
     return makers;
 }
 
