@@ -4,6 +4,7 @@
 
 #include "effecteditors/EffectWnd.h"
 #include "effecteditors/GradientEffectWnd.h"
+#include "effecteditors/PresetEffectWnd.h"
 #include "effecteditors/TextEffectWnd.h"
 #include "effecteditors/TrichroEffectWnd.h"
 #include "effects/Effect.h"
@@ -23,6 +24,9 @@ QMap<int, EffectWndMaker> BuiltInMakers()
     makers.insert(EFFECT_MATRIX_TEXT, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
         return new CTextEffectWnd(dynamic_cast<CMatrixTextEffect*>(effect), generator, parent);
     });
+    makers.insert(EFFECT_PRESET, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+        return new CPresetEffectWnd(dynamic_cast<CPresetEffect*>(effect), generator, parent);
+    });
     return makers;
 }
 
@@ -31,6 +35,9 @@ QMap<int, EffectWndMaker>& Makers()
     static QMap<int, EffectWndMaker> makers = BuiltInMakers();
     makers.insert(EFFECT_MATRIX_TEXT, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
         return new CTextEffectWnd(dynamic_cast<CMatrixTextEffect*>(effect), generator, parent);
+    });
+    makers.insert(EFFECT_PRESET, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+        return new CPresetEffectWnd(dynamic_cast<CPresetEffect*>(effect), generator, parent);
     });
     return makers;
 }
