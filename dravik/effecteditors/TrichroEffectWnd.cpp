@@ -1,10 +1,8 @@
 #include "effecteditors/TrichroEffectWnd.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -49,122 +47,41 @@ const STypeCtrls kTypeCtrls[kTypeCount] = {
     {true, false, false, false, true, true, -1},     // Left - Right
 };
 
+QStringList TypeItems()
+{
+    QStringList items;
+    for (int word : kTypeWords)
+        items << GetOBWord(word);
+    return items;
+}
+
 } // namespace
 
 CTrichroEffectWnd::CTrichroEffectWnd(CTrichroEffect* given, CEffectGenerator* gen, QWidget* parent)
-    : CEffectWnd(gen, parent)
+    : CColorChaseWnd(gen, parent)
 {
     effect = static_cast<CTrichroEffect*>(CopyEditedEffect(EFFECT_TRICHRO, given));
     if (!effect)
         effect = new CTrichroEffect(kDefaultStepTime);
     generator->SetEffect(effect);
+    colorEffect = effect;
+    chase = effect;
+    stepTime = &effect->fade;
 
-    scrollArea = new QScrollArea(this);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setAlignment(Qt::AlignCenter);
-    CreateEffectSlider(false);
-
-    if (effect->colors.size() < NB_DEFAULT_COLORS)
-        effect->SetDefaultColors();
-
-    colorChooser = new CColorChooser(colorPicker && colorPicker->HasWhite(), NB_DEFAULT_COLORS, effect->number, this);
-    for (int i = 0; i < NB_DEFAULT_COLORS; ++i)
-        colorChooser->m_listSwatchColors[i] = effect->colors.at(i);
-    connect(colorChooser, &CColorChooser::selChanged, this, &CTrichroEffectWnd::OnSelColorChanged);
-
-    BuildControls();
-    BuildLayout();
+    BuildChase(TypeItems(), effect->trichroType, false);
+    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CTrichroEffectWnd::OnComboChanged);
+    connect(direction, &CEffectDirection::dirChanged, this, &CTrichroEffectWnd::OnDirectionChanged);
+    paramCheck->m_bState = effect->continuous;
+    connect(paramCheck, &CEffectCheckBox::checked, this, &CTrichroEffectWnd::OnCheckParam);
 
     SetDefaultConfig();
     OnComboChanged(effect->trichroType);
     EndEffectConstruction(effect);
 }
 
-void CTrichroEffectWnd::BuildControls()
+bool CTrichroEffectWnd::StepsExceeded() const
 {
-    combo = new QComboBox(this);
-    for (int word : kTypeWords)
-        combo->addItem(GetOBWord(word));
-    combo->setCurrentIndex(effect->trichroType);
-    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CTrichroEffectWnd::OnComboChanged);
-
-    warning = new QLabel(GetOBWord(658), this);
-    warning->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
-    warning->setAlignment(Qt::AlignCenter);
-    warning->hide();
-
-    direction = new CEffectDirection(false, effect->sens ? DIR_LEFT : DIR_RIGHT, GetOBWord(114), this);
-    connect(direction, &CEffectDirection::dirChanged, this, &CTrichroEffectWnd::OnDirectionChanged);
-
-    auto slider = [this](int word, int icon, int min, int max, int value, void (CTrichroEffectWnd::*slot)(int)) {
-        auto* tile = new CEffectSlider(GetOBWord(word), icon, this);
-        tile->SetRange(min, max);
-        tile->SetValue(value, false);
-        connect(tile, &CEffectSlider::valueChanged, this, slot);
-        connect(tile, &CEffectSlider::sliderPressed, this, &CEffectWnd::OnEffectSliderChanged);
-        return tile;
-    };
-    numSlider = slider(568, 45, 2, 20, effect->number, &CTrichroEffectWnd::OnNumValueChanged);
-    sizeSlider = slider(549, 47, 1, 1, effect->size, &CTrichroEffectWnd::OnSizeValueChanged);
-    fadeSlider = slider(32, 136, 0, 1, effect->fadeSize, &CTrichroEffectWnd::OnFadeValueChanged);
-    stepSlider = slider(30, 68, 1, 10, effect->step, &CTrichroEffectWnd::OnStepCoeffValueChanged);
-    speedSlider = slider(111, 48, 1, 20, StepTimeSpeed(21, effect->fade), &CTrichroEffectWnd::OnSpeedValueChanged);
-    intensitySlider = slider(285, 46, 1, 100, effect->intensity, &CTrichroEffectWnd::OnIntensityChanged);
-
-    auto check = [this](const QString& title, int icon, bool state, void (CTrichroEffectWnd::*slot)(bool)) {
-        auto* tile = new CEffectCheckBox(title, icon, this);
-        tile->m_bState = state;
-        connect(tile, &CEffectCheckBox::checked, this, slot);
-        return tile;
-    };
-    loopCheck = check(GetOBWord(222), 120, effect->comeBack, &CTrichroEffectWnd::OnCheckComeBack);
-    paramCheck = check(QStringLiteral("Param"), 69, effect->continuous, &CTrichroEffectWnd::OnCheckParam);
-    colorCheck = check(GetOBWord(32), 136, effect->hasFade, &CTrichroEffectWnd::OnCheckColorFade);
-    timeCheck = check(GetOBWord(138), 137, effect->fadeTime, &CTrichroEffectWnd::OnCheckTimeFade);
-
-    controls = {numSlider, sizeSlider, fadeSlider, stepSlider, speedSlider, intensitySlider,
-                loopCheck, paramCheck, colorCheck, timeCheck, direction};
-    for (QWidget* control : controls)
-        control->hide();
-}
-
-void CTrichroEffectWnd::BuildLayout()
-{
-    upperRow = new QHBoxLayout;
-    upperRow->setSpacing(10);
-    upperRow->addStretch();
-    lowerRow = new QHBoxLayout;
-    lowerRow->setSpacing(10);
-    lowerRow->addStretch();
-
-    auto* chooserRow = new QHBoxLayout;
-    chooserRow->addStretch();
-    chooserRow->addWidget(colorChooser);
-    chooserRow->addStretch();
-
-    auto* params = new QVBoxLayout;
-    params->setContentsMargins(10, 10, 10, 10);
-    params->setSpacing(10);
-    params->addWidget(combo);
-    params->addWidget(warning);
-    params->addStretch();
-    params->addLayout(chooserRow);
-    params->addStretch();
-    params->addLayout(upperRow);
-    params->addLayout(lowerRow);
-    paramsBox = new CCustomGroupBox(GetOBWord(112), this);
-    paramsBox->SetLayout(params, false);
-
-    auto* previewLayout = new QVBoxLayout;
-    previewLayout->setContentsMargins(10, 10, 10, 10);
-    previewLayout->addWidget(scrollArea);
-    previewBox = new CCustomGroupBox(GetOBWord(216), this);
-    previewBox->SetLayout(previewLayout, false);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(paramsBox);
-    layout->addWidget(cursorBox);
-    layout->addWidget(previewBox, 1);
+    return generator->trichroGenerator.stepsExceeded;
 }
 
 // ---- Controls per chase type ----
@@ -173,12 +90,7 @@ void CTrichroEffectWnd::UpdateCtrls(bool bSize, bool bFade, bool bFadeSlider, bo
                                     bool bLoop, int nColors)
 {
     busy = true;
-    ResetEffectSlider();
-    for (QWidget* control : controls) {
-        upperRow->removeWidget(control);
-        lowerRow->removeWidget(control);
-        control->hide();
-    }
+    ClearRows();
     int n = 0;
     if (nColors < 0) {
         numSlider->SetValue(effect->number, false);
@@ -194,7 +106,7 @@ void CTrichroEffectWnd::UpdateCtrls(bool bSize, bool bFade, bool bFadeSlider, bo
     if (bFade) {
         if (bFadeSlider) {
             if (effect->trichroType == TRICHRO_WAVE) {
-                ResetWaveFade();
+                ResetFadeToSize();
             } else {
                 effect->fadeSize = 5;
                 fadeSlider->SetRange(1, 10);
@@ -232,19 +144,6 @@ void CTrichroEffectWnd::UpdateCtrls(bool bSize, bool bFade, bool bFadeSlider, bo
     busy = false;
 }
 
-void CTrichroEffectWnd::AddSlider(QWidget* control, int& n)
-{
-    PlaceEffectControl(lowerRow, upperRow, control, n);
-}
-
-void CTrichroEffectWnd::ResetWaveFade()
-{
-    const int fade = std::max(effect->size / 2, 1);
-    effect->fadeSize = fade;
-    fadeSlider->SetRange(0, fade);
-    fadeSlider->SetValue(fade, false);
-}
-
 void CTrichroEffectWnd::UpdateParamTitle()
 {
     if (effect->trichroType == TRICHRO_WAVE)
@@ -264,6 +163,21 @@ void CTrichroEffectWnd::OnComboChanged(int index)
     const STypeCtrls& t = kTypeCtrls[index];
     UpdateCtrls(t.size, t.fade, t.fadeSlider, t.step, t.direction, t.loop, t.colors);
     UpdateEffect(true);
+}
+
+void CTrichroEffectWnd::OnCheckParam(bool bState)
+{
+    effect->continuous = bState;
+    UpdateEffect(false);
+}
+
+void CTrichroEffectWnd::OnDirectionChanged(eDirection eDir)
+{
+    if (eDir == DIR_LEFT)
+        effect->sens = true;
+    else if (eDir == DIR_RIGHT)
+        effect->sens = false;
+    UpdateEffect(false);
 }
 
 // ---- Previews and selection ----
@@ -314,35 +228,9 @@ void CTrichroEffectWnd::UpdateSelection(CMatrix* matrix)
     busy = true;
     sizeSlider->SetRange(1, std::max(generator->cellCount, 1));
     busy = false;
-    warning->setVisible(generator->trichroGenerator.stepsExceeded);
+    warning->setVisible(StepsExceeded());
     preview->StartPlaying(false);
     emit effectLenChanged(effect->length);
-}
-
-void CTrichroEffectWnd::SetCurStep(int step, int time)
-{
-    preview->SetCurStep(step, time);
-}
-
-int CTrichroEffectWnd::GetCurStep()
-{
-    return preview->GetCurStep();
-}
-
-int CTrichroEffectWnd::GetCurStepTime()
-{
-    return preview->GetCurStepTime();
-}
-
-int CTrichroEffectWnd::OnTimer(int elapsed)
-{
-    return TickEffectPreview(preview, elapsed);
-}
-
-void CTrichroEffectWnd::UpdateEffect(bool reset)
-{
-    RecomputeEffect(this, preview, reset);
-    warning->setVisible(generator->trichroGenerator.stepsExceeded);
 }
 
 // ---- Language ----
@@ -351,16 +239,9 @@ void CTrichroEffectWnd::UpdateLanguage()
 {
     paramsBox->SetTitle(GetOBWord(112));
     previewBox->SetTitle(GetOBWord(216));
-    direction->m_strCaption = GetOBWord(114);
-    const QList<QPair<CEffectControl*, int>> titles = {
-        {numSlider, 568}, {sizeSlider, 549}, {fadeSlider, 32}, {stepSlider, 30}, {speedSlider, 111},
-        {intensitySlider, 285}, {loopCheck, 222}, {colorCheck, 32}, {timeCheck, 138}};
-    for (const auto& title : titles) {
-        title.first->m_strCaption = GetOBWord(title.second);
-        title.first->update();
-    }
+    Retitle({{direction, 114}, {numSlider, 568}, {sizeSlider, 549}, {fadeSlider, 32}, {stepSlider, 30},
+             {speedSlider, 111}, {intensitySlider, 285}, {loopCheck, 222}, {colorCheck, 32}, {timeCheck, 138}});
     UpdateParamTitle();
-    direction->update();
     busy = true;
     for (int i = 0; i < kTypeCount; ++i)
         combo->setItemText(i, GetOBWord(kTypeWords[i]));
