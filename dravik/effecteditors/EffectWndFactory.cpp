@@ -4,6 +4,7 @@
 
 #include "effecteditors/EffectWnd.h"
 #include "effecteditors/GradientEffectWnd.h"
+#include "effecteditors/MatrixEffectWnd.h"
 #include "effecteditors/PresetEffectWnd.h"
 #include "effecteditors/TextEffectWnd.h"
 #include "effecteditors/TrichroEffectWnd.h"
@@ -27,6 +28,9 @@ QMap<int, EffectWndMaker> BuiltInMakers()
     makers.insert(EFFECT_PRESET, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
         return new CPresetEffectWnd(dynamic_cast<CPresetEffect*>(effect), generator, parent);
     });
+    makers.insert(EFFECT_MATRIX_ANIM, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+        return new CMatrixEffectWnd(dynamic_cast<CMatrixAnimEffect*>(effect), generator, parent);
+    });
     return makers;
 }
 
@@ -38,6 +42,9 @@ QMap<int, EffectWndMaker>& Makers()
     });
     makers.insert(EFFECT_PRESET, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
         return new CPresetEffectWnd(dynamic_cast<CPresetEffect*>(effect), generator, parent);
+    });
+    makers.insert(EFFECT_MATRIX_ANIM, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+        return new CMatrixEffectWnd(dynamic_cast<CMatrixAnimEffect*>(effect), generator, parent);
     });
     return makers;
 }
