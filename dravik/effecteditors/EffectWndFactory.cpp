@@ -3,6 +3,7 @@
 #include <QMap>
 
 #include "effecteditors/EffectWnd.h"
+#include "effecteditors/GifEffectWnd.h"
 #include "effecteditors/GradientEffectWnd.h"
 #include "effecteditors/MatrixEffectWnd.h"
 #include "effecteditors/PresetEffectWnd.h"
@@ -31,6 +32,9 @@ QMap<int, EffectWndMaker> BuiltInMakers()
     makers.insert(EFFECT_MATRIX_ANIM, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
         return new CMatrixEffectWnd(dynamic_cast<CMatrixAnimEffect*>(effect), generator, parent);
     });
+    makers.insert(EFFECT_MATRIX_GIF, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+        return new CGifEffectWnd(dynamic_cast<CMatrixGifEffect*>(effect), generator, parent);
+    });
     return makers;
 }
 
@@ -45,6 +49,9 @@ QMap<int, EffectWndMaker>& Makers()
     });
     makers.insert(EFFECT_MATRIX_ANIM, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
         return new CMatrixEffectWnd(dynamic_cast<CMatrixAnimEffect*>(effect), generator, parent);
+    });
+    makers.insert(EFFECT_MATRIX_GIF, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+        return new CGifEffectWnd(dynamic_cast<CMatrixGifEffect*>(effect), generator, parent);
     });
     return makers;
 }
