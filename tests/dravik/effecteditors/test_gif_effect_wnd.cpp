@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
@@ -174,4 +175,27 @@ TEST_F(GifEffectWndTest, LooksAsDrawn)
     const QImage thumb = Page(0)->viewers.at(6)->grab().toImage();
     EXPECT_EQ(thumb.pixelColor(1, 40), QColor(255, 0, 0));
     EXPECT_EQ(k.Look(&w, QStringLiteral("gif")).join(QLatin1Char(10)).toStdString(), "");
+}
+
+// The program's own folders (the build copies them beside the program): an animation in
+// each category.
+TEST_F(GifEffectWndTest, ShippedFoldersHoldAnimations)
+{
+    // The sources' copy: the program folder's copy is made only when the program links.
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../../resources");
+    if (!QDir(program + QStringLiteral("/System/Effects")).exists())
+        GTEST_SKIP() << "no resources beside the build";
+    QDir::setCurrent(program);
+    CGifEffectWnd& w = Open();
+    for (int i = 0; i < w.pages.size(); ++i) {
+        ASSERT_FALSE(Page(i)->files.isEmpty()) << i;
+        EXPECT_TRUE(Page(i)->viewers.first()->movie->isValid()) << i;
+        EXPECT_GT(Page(i)->viewers.first()->movie->frameCount(), 1) << i;
+    }
+    w.show();
+    for (int i = 0; i < w.pages.size(); ++i) {
+        w.tabs->setCurrentIndex(i);
+        QTest::mouseClick(Page(i)->viewers.first(), Qt::LeftButton);
+        EXPECT_EQ(k.Look(&w, QStringLiteral("gif shipped %1").arg(i)).join(QLatin1Char(10)).toStdString(), "");
+    }
 }
