@@ -17,15 +17,6 @@
 #include "widgets/EffectDirection.h"
 #include "widgets/EffectSlider.h"
 
-CEffectSlider* CColorChaseWnd::MakeSlider(int word, int icon, int min, int max, int value)
-{
-    auto* tile = new CEffectSlider(GetOBWord(word), icon, this);
-    tile->SetRange(min, max);
-    tile->SetValue(value, false);
-    connect(tile, &CEffectSlider::sliderPressed, this, &CEffectWnd::OnEffectSliderChanged);
-    return tile;
-}
-
 CEffectCheckBox* CColorChaseWnd::MakeCheck(const QString& title, int icon, bool state)
 {
     auto* tile = new CEffectCheckBox(title, icon, this);
@@ -58,17 +49,17 @@ void CColorChaseWnd::BuildChase(const QStringList& items, int current, bool four
 
     direction = new CEffectDirection(fourWayDirection, chase->sens ? DIR_LEFT : DIR_RIGHT, GetOBWord(114), this);
 
-    numSlider = MakeSlider(568, 45, 2, 20, chase->number);
+    numSlider = MakeEffectSlider(this, 568, 45, 2, 20, chase->number);
     connect(numSlider, &CEffectSlider::valueChanged, this, &CColorChaseWnd::OnNumValueChanged);
-    sizeSlider = MakeSlider(549, 47, 1, 1, chase->size);
+    sizeSlider = MakeEffectSlider(this, 549, 47, 1, 1, chase->size);
     connect(sizeSlider, &CEffectSlider::valueChanged, this, &CColorChaseWnd::OnSizeValueChanged);
-    fadeSlider = MakeSlider(32, 136, 0, 1, chase->fadeSize);
+    fadeSlider = MakeEffectSlider(this, 32, 136, 0, 1, chase->fadeSize);
     connect(fadeSlider, &CEffectSlider::valueChanged, this, &CColorChaseWnd::OnFadeValueChanged);
-    stepSlider = MakeSlider(30, 68, 1, 10, chase->step);
+    stepSlider = MakeEffectSlider(this, 30, 68, 1, 10, chase->step);
     connect(stepSlider, &CEffectSlider::valueChanged, this, &CColorChaseWnd::OnStepCoeffValueChanged);
-    speedSlider = MakeSlider(111, 48, 1, 20, StepTimeSpeed(21, *stepTime));
+    speedSlider = MakeEffectSlider(this, 111, 48, 1, 20, StepTimeSpeed(21, *stepTime));
     connect(speedSlider, &CEffectSlider::valueChanged, this, &CColorChaseWnd::OnSpeedValueChanged);
-    intensitySlider = MakeSlider(285, 46, 1, 100, colorEffect->intensity);
+    intensitySlider = MakeEffectSlider(this, 285, 46, 1, 100, colorEffect->intensity);
     connect(intensitySlider, &CEffectSlider::valueChanged, this, &CColorChaseWnd::OnIntensityChanged);
 
     loopCheck = MakeCheck(GetOBWord(222), 120, chase->comeBack);
@@ -125,14 +116,6 @@ void CColorChaseWnd::BuildLayout()
     layout->addWidget(paramsBox);
     layout->addWidget(cursorBox);
     layout->addWidget(previewBox, 1);
-}
-
-void CColorChaseWnd::Retitle(const QList<QPair<CEffectControl*, int>>& titles)
-{
-    for (const auto& title : titles) {
-        title.first->m_strCaption = GetOBWord(title.second);
-        title.first->update();
-    }
 }
 
 void CColorChaseWnd::ClearRows()

@@ -90,8 +90,6 @@ protected:
     // The combo's items, then the colours, tiles and layout (the pane's own tiles, made
     // before, are in `controls` already in their place).
     void BuildChase(const QStringList& items, int current, bool fourWayDirection);
-    // The tiles' captions anew, after a language change; `titles` pairs each with its word.
-    static void Retitle(const QList<QPair<CEffectControl*, int>>& titles);
     // Takes every tile out of the rows and hides it; the cursor fader lets go.
     void ClearRows();
     // The Fade tile follows the size: range 0 to half the size (at least 1), showing that.
@@ -100,7 +98,6 @@ protected:
     virtual bool FadeFollowsSize() const = 0;
     // The generator's too-many-steps flag for this kind of effect.
     virtual bool StepsExceeded() const = 0;
-    CEffectSlider* MakeSlider(int word, int icon, int min, int max, int value);
     CEffectCheckBox* MakeCheck(const QString& title, int icon, bool state);
 
 private:

@@ -7,8 +7,10 @@
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
 #include "frame/IniFile.h"
+#include "frame/OBTranslate.h"
 #include "options/DravikIniFile.h"
 #include "widgets/ColorChooser.h"
+#include "widgets/EffectSlider.h"
 
 CEffect* CopyEditedEffect(eEffect type, CEffect* given)
 {
@@ -126,6 +128,24 @@ void PlaceEffectControl(QBoxLayout* lower, QBoxLayout* upper, QWidget* control, 
     QBoxLayout* row = inLower ? lower : upper;
     row->insertWidget(qMax(0, row->count() - 1), control);
     control->show();
+}
+
+CEffectSlider* MakeEffectSlider(CEffectWnd* wnd, int word, int icon, int min, int max, int value)
+{
+    auto* tile = new CEffectSlider(GetOBWord(word), icon, wnd);
+    if (min <= max)
+        tile->SetRange(min, max);
+    tile->SetValue(value, false);
+    QObject::connect(tile, &CEffectSlider::sliderPressed, wnd, &CEffectWnd::OnEffectSliderChanged);
+    return tile;
+}
+
+void RetitleEffectControls(const QList<QPair<CEffectControl*, int>>& titles)
+{
+    for (const auto& title : titles) {
+        title.first->m_strCaption = GetOBWord(title.second);
+        title.first->update();
+    }
 }
 
 int TickEffectPreview(CTrichroEffectManager* manager, int elapsed)

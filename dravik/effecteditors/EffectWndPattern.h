@@ -2,11 +2,14 @@
 #define EFFECTWNDPATTERN_H
 
 #include <QList>
+#include <QPair>
 
 #include "effects/EffectType.h"
 #include "frame/OBColor.h"
 
 class CColorChooser;
+class CEffectControl;
+class CEffectSlider;
 class QBoxLayout;
 class QWidget;
 class CEffect;
@@ -68,6 +71,13 @@ QList<int> SelectedSwatches(const CColorChooser* chooser);
 // lower row, 5 to 8 into the upper one, and from 9 on the odd ones lower and the even ones
 // upper. The tile is shown.
 void PlaceEffectControl(QBoxLayout* lower, QBoxLayout* upper, QWidget* control, int& n);
+
+// A parameter tile of `wnd`: its word, picture and range (min above max keeps the tile's
+// own range), showing `value` without a signal; a press on it borrows the editor's cursor
+// fader. The caller connects its valueChanged.
+CEffectSlider* MakeEffectSlider(CEffectWnd* wnd, int word, int icon, int min, int max, int value);
+// The tiles' captions anew from their words, after a language change.
+void RetitleEffectControls(const QList<QPair<CEffectControl*, int>>& titles);
 
 // The editor's tick: the preview plays `elapsed` ms with the edit-output flag. Returns -1,
 // the editors' answer for "no time to show".

@@ -49,11 +49,8 @@ CGifEffectWnd::CGifEffectWnd(CMatrixGifEffect* given, CEffectGenerator* gen, QWi
     }
 
     auto slider = [this](int word, int icon, int min, int max, int value, void (CGifEffectWnd::*slot)(int)) {
-        auto* tile = new CEffectSlider(GetOBWord(word), icon, this);
-        tile->SetRange(min, max);
-        tile->SetValue(value, false);
+        CEffectSlider* tile = MakeEffectSlider(this, word, icon, min, max, value);
         connect(tile, &CEffectSlider::valueChanged, this, slot);
-        connect(tile, &CEffectSlider::sliderPressed, this, &CEffectWnd::OnEffectSliderChanged);
         return tile;
     };
     speedSlider = slider(111, 48, 1, 10, StepTimeSpeed(kSpeedK, effect->fade), &CGifEffectWnd::OnSpeedValueChanged);
@@ -145,9 +142,5 @@ void CGifEffectWnd::UpdateLanguage()
     paramsBox->SetTitle(GetOBWord(112));
     for (int i = 0; i < pages.size(); ++i)
         tabs->setTabText(i, GetOBWord(kCategories[i].word));
-    const QList<QPair<CEffectSlider*, int>> titles = {{speedSlider, 111}, {intensitySlider, 285}, {saturationSlider, 286}};
-    for (const auto& title : titles) {
-        title.first->m_strCaption = GetOBWord(title.second);
-        title.first->update();
-    }
+    RetitleEffectControls({{speedSlider, 111}, {intensitySlider, 285}, {saturationSlider, 286}});
 }

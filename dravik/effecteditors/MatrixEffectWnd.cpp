@@ -124,7 +124,7 @@ CMatrixEffectWnd::CMatrixEffectWnd(CMatrixAnimEffect* given, CEffectGenerator* g
                                          : std::max(generator->rows, generator->cols));
     sizeSlider->SetRange(1, cells);
     sizeSlider->SetValue(effect->size, false);
-    spaceSlider = MakeSlider(574, 47, 1, cells, effect->space);
+    spaceSlider = MakeEffectSlider(this, 574, 47, 1, cells, effect->space);
     spaceSlider->hide();
     controls.insert(2, spaceSlider);
     connect(spaceSlider, &CEffectSlider::valueChanged, this, &CMatrixEffectWnd::OnSpaceValueChanged);
@@ -273,7 +273,7 @@ void CMatrixEffectWnd::UpdateLanguage()
 {
     paramsBox->SetTitle(GetOBWord(112));
     previewBox->SetTitle(GetOBWord(216));
-    Retitle({{direction, 114}, {numSlider, 568}, {sizeSlider, 549}, {spaceSlider, 574}, {fadeSlider, 32},
+    RetitleEffectControls({{direction, 114}, {numSlider, 568}, {sizeSlider, 549}, {spaceSlider, 574}, {fadeSlider, 32},
              {stepSlider, 30}, {speedSlider, 111}, {intensitySlider, 285}, {loopCheck, 222}, {colorCheck, 32},
              {timeCheck, 138}});
     busy = true;

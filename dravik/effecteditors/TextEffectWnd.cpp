@@ -65,12 +65,8 @@ CTextEffectWnd::CTextEffectWnd(CMatrixTextEffect* given, CEffectGenerator* gen, 
     connect(direction, &CDirectionCtrl::dirChanged, this, &CTextEffectWnd::OnDirectionChanged);
 
     auto slider = [this](int word, int icon, int min, int max, int value, void (CTextEffectWnd::*slot)(int)) {
-        auto* tile = new CEffectSlider(GetOBWord(word), icon, this);
-        if (min <= max)
-            tile->SetRange(min, max);
-        tile->SetValue(value, false);
+        CEffectSlider* tile = MakeEffectSlider(this, word, icon, min, max, value);
         connect(tile, &CEffectSlider::valueChanged, this, slot);
-        connect(tile, &CEffectSlider::sliderPressed, this, &CEffectWnd::OnEffectSliderChanged);
         return tile;
     };
     speedSlider = slider(111, 48, 1, 10, StepTimeSpeed(kSpeedK, effect->fade), &CTextEffectWnd::OnSpeedValueChanged);
@@ -293,10 +289,5 @@ void CTextEffectWnd::UpdateLanguage()
     previewBox->SetTitle(GetOBWord(216));
     textBox->SetTitle(GetOBWord(242));
     paramsBox->SetTitle(GetOBWord(112));
-    const QList<QPair<CEffectSlider*, int>> titles = {
-        {speedSlider, 111}, {intensitySlider, 285}, {hOffsetSlider, 283}, {vOffsetSlider, 284}};
-    for (const auto& title : titles) {
-        title.first->m_strCaption = GetOBWord(title.second);
-        title.first->update();
-    }
+    RetitleEffectControls({{speedSlider, 111}, {intensitySlider, 285}, {hOffsetSlider, 283}, {vOffsetSlider, 284}});
 }

@@ -239,7 +239,7 @@ void CTrichroEffectWnd::UpdateLanguage()
 {
     paramsBox->SetTitle(GetOBWord(112));
     previewBox->SetTitle(GetOBWord(216));
-    Retitle({{direction, 114}, {numSlider, 568}, {sizeSlider, 549}, {fadeSlider, 32}, {stepSlider, 30},
+    RetitleEffectControls({{direction, 114}, {numSlider, 568}, {sizeSlider, 549}, {fadeSlider, 32}, {stepSlider, 30},
              {speedSlider, 111}, {intensitySlider, 285}, {loopCheck, 222}, {colorCheck, 32}, {timeCheck, 138}});
     UpdateParamTitle();
     busy = true;
