@@ -146,23 +146,3 @@ void CColorChaseWnd::UpdateEffect(bool reset)
     RecomputeEffect(this, preview, reset);
     warning->setVisible(StepsExceeded());
 }
-
-void CColorChaseWnd::SetCurStep(int step, int time)
-{
-    preview->SetCurStep(step, time);
-}
-
-int CColorChaseWnd::GetCurStep()
-{
-    return preview->GetCurStep();
-}
-
-int CColorChaseWnd::GetCurStepTime()
-{
-    return preview->GetCurStepTime();
-}
-
-int CColorChaseWnd::OnTimer(int elapsed)
-{
-    return TickEffectPreview(preview, elapsed);
-}

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "effecteditors/EffectWnd.h"
+#include "effecteditors/PreviewedEffectWnd.h"
 #include "effects/Effect.h"
 
 class CCustomGroupBox;
@@ -25,17 +25,12 @@ class QScrollArea;
 // same in both live here.
 //
 // Sources: ColorChaseWnd.cpp (building, placing tiles, tick), ColorChaseWndSlots.cpp.
-class CColorChaseWnd : public CEffectWnd
+class CColorChaseWnd : public CPreviewedEffectWnd
 {
     Q_OBJECT
 
 public:
-    using CEffectWnd::CEffectWnd;
-
-    void SetCurStep(int step, int time) override;
-    int GetCurStep() override;
-    int GetCurStepTime() override;
-    int OnTimer(int elapsed) override;
+    using CPreviewedEffectWnd::CPreviewedEffectWnd;
 
     // Recomputes the frames; with `reset` the preview starts again from step 0.
     void UpdateEffect(bool reset);
@@ -46,6 +41,7 @@ public:
     CColorEffect* colorEffect = nullptr;
     CColorChase* chase = nullptr;
     int* stepTime = nullptr;
+    // The fixture or matrix preview, also the base's player.
     CTrichroPreviewWnd* preview = nullptr;
     QScrollArea* scrollArea;
     CCustomGroupBox* paramsBox;

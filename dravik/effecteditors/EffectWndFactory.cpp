@@ -13,46 +13,31 @@
 
 namespace {
 
+// The maker of an editor window whose constructor takes its effect class.
+template <typename Wnd, typename Effect>
+EffectWndMaker MakerOf()
+{
+    return [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+        return new Wnd(dynamic_cast<Effect*>(effect), generator, parent);
+    };
+}
+
 // Each editor adds its type here as it comes.
 QMap<int, EffectWndMaker> BuiltInMakers()
 {
-    QMap<int, EffectWndMaker> makers;
-    makers.insert(EFFECT_GRADIENT, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
-        return new CGradientEffectWnd(dynamic_cast<CGradientEffect*>(effect), generator, parent);
-    });
-    makers.insert(EFFECT_TRICHRO, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
-        return new CTrichroEffectWnd(dynamic_cast<CTrichroEffect*>(effect), generator, parent);
-    });
-    makers.insert(EFFECT_MATRIX_TEXT, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
-        return new CTextEffectWnd(dynamic_cast<CMatrixTextEffect*>(effect), generator, parent);
-    });
-    makers.insert(EFFECT_PRESET, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
-        return new CPresetEffectWnd(dynamic_cast<CPresetEffect*>(effect), generator, parent);
-    });
-    makers.insert(EFFECT_MATRIX_ANIM, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
-        return new CMatrixEffectWnd(dynamic_cast<CMatrixAnimEffect*>(effect), generator, parent);
-    });
-    makers.insert(EFFECT_MATRIX_GIF, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
-        return new CGifEffectWnd(dynamic_cast<CMatrixGifEffect*>(effect), generator, parent);
-    });
-    return makers;
+    return {
+        {EFFECT_GRADIENT, MakerOf<CGradientEffectWnd, CGradientEffect>()},
+        {EFFECT_TRICHRO, MakerOf<CTrichroEffectWnd, CTrichroEffect>()},
+        {EFFECT_PRESET, MakerOf<CPresetEffectWnd, CPresetEffect>()},
+        {EFFECT_MATRIX_ANIM, MakerOf<CMatrixEffectWnd, CMatrixAnimEffect>()},
+        {EFFECT_MATRIX_GIF, MakerOf<CGifEffectWnd, CMatrixGifEffect>()},
+        {EFFECT_MATRIX_TEXT, MakerOf<CTextEffectWnd, CMatrixTextEffect>()},
+    };
 }
 
 QMap<int, EffectWndMaker>& Makers()
 {
     static QMap<int, EffectWndMaker> makers = BuiltInMakers();
-    makers.insert(EFFECT_MATRIX_TEXT, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
-        return new CTextEffectWnd(dynamic_cast<CMatrixTextEffect*>(effect), generator, parent);
-    });
-    makers.insert(EFFECT_PRESET, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
-        return new CPresetEffectWnd(dynamic_cast<CPresetEffect*>(effect), generator, parent);
-    });
-    makers.insert(EFFECT_MATRIX_ANIM, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
-        return new CMatrixEffectWnd(dynamic_cast<CMatrixAnimEffect*>(effect), generator, parent);
-    });
-    makers.insert(EFFECT_MATRIX_GIF, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
-        return new CGifEffectWnd(dynamic_cast<CMatrixGifEffect*>(effect), generator, parent);
-    });
     return makers;
 }
 

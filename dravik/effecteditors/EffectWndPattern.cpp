@@ -121,6 +121,16 @@ QList<int> SelectedSwatches(const CColorChooser* chooser)
     return selected;
 }
 
+QList<int> ColorSelectedSwatches(CColorChooser* chooser, const COBColor& color)
+{
+    const QList<int> selected = SelectedSwatches(chooser);
+    for (int i : selected)
+        chooser->m_listSwatchColors[i] = color;
+    if (chooser)
+        chooser->update();
+    return selected;
+}
+
 void PlaceEffectControl(QBoxLayout* lower, QBoxLayout* upper, QWidget* control, int& n)
 {
     ++n;

@@ -65,6 +65,8 @@ bool TakePickerColor(const CEffectWnd* wnd, bool lock, unsigned char r, unsigned
 // selection order; each of them and the effect's colour of the same index take a picked
 // colour.
 QList<int> SelectedSwatches(const CColorChooser* chooser);
+// Gives those swatches the colour and repaints the row; their indexes.
+QList<int> ColorSelectedSwatches(CColorChooser* chooser, const COBColor& color);
 
 // Puts the editor's next parameter tile into its two rows, each ending in a stretch: `n`
 // counts the tiles placed so far (the caller starts it at 0); tiles 1 to 4 go into the

@@ -31,12 +31,13 @@ const SCategory kCategories[] = {{229, "System/Effects/Particles"}, {230, "Syste
 } // namespace
 
 CGifEffectWnd::CGifEffectWnd(CMatrixGifEffect* given, CEffectGenerator* gen, QWidget* parent)
-    : CEffectWnd(gen, parent), player(gen)
+    : CPreviewedEffectWnd(gen, parent), player(gen)
 {
     // The settings keep no default animated picture.
     effect = given ? new CMatrixGifEffect(given) : new CMatrixGifEffect(kDefaultStepTime);
     generator->SetEffect(effect);
     player.stepTime = effect->fade;
+    manager = &player;
     CreateEffectSlider(true);
 
     tabs = new QTabWidget(this);
@@ -98,19 +99,9 @@ void CGifEffectWnd::UpdateSelection(CMatrix* matrix)
 {
     if (!matrix)
         return;
-    player.StopPlaying();
-    effect->SetMatrix(matrix);
-    if (pShow)
-        pShow->UpdateSelectedEffectFixtures(effect);
-    generator->SetEffect(effect);
-    generator->ComputeEffect();
+    BindMatrix(effect, matrix);
     player.StartPlaying(false);
     emit effectLenChanged(effect->length);
-}
-
-int CGifEffectWnd::OnTimer(int elapsed)
-{
-    return TickEffectPreview(&player, elapsed);
 }
 
 void CGifEffectWnd::OnSpeedValueChanged(int value)

@@ -3,7 +3,7 @@
 
 #include <QList>
 
-#include "effecteditors/EffectWnd.h"
+#include "effecteditors/PreviewedEffectWnd.h"
 #include "effecteditors/MatrixEffectManager.h"
 #include "effects/Effect.h"
 
@@ -15,7 +15,7 @@ class QTabWidget;
 // The pane of an animated picture on a matrix: a thumbnail chosen from five category
 // folders, with speed, intensity and saturation. It has no preview widget: a player plays
 // the frames into the edit layer.
-class CGifEffectWnd : public CEffectWnd
+class CGifEffectWnd : public CPreviewedEffectWnd
 {
     Q_OBJECT
 
@@ -25,10 +25,6 @@ public:
 
     void UpdateLanguage() override;
     void UpdateSelection(CMatrix* matrix) override;
-    void SetCurStep(int step, int time) override { player.SetCurStep(step, time); }
-    int GetCurStep() override { return player.GetCurStep(); }
-    int GetCurStepTime() override { return player.GetCurStepTime(); }
-    int OnTimer(int elapsed) override;
 
     CMatrixGifEffect* effect;   // the copy, owned by the generator
     CMatrixEffectManager player;

@@ -115,6 +115,7 @@ CMatrixEffectWnd::CMatrixEffectWnd(CMatrixAnimEffect* given, CEffectGenerator* g
     matrixPreview->stepTime = effect->fade;
     matrixPreview->fade = effect->fadeTime;
     preview = matrixPreview;
+    manager = matrixPreview;
     scrollArea->setWidget(matrixPreview);
 
     // The generator knows the matrix's grid only once it has computed on it: the ranges
@@ -257,12 +258,7 @@ void CMatrixEffectWnd::UpdateSelection(CMatrix* matrix)
 {
     if (!matrix)
         return;
-    preview->StopPlaying();
-    effect->SetMatrix(matrix);
-    if (pShow)
-        pShow->UpdateSelectedEffectFixtures(effect);
-    generator->SetEffect(effect);
-    generator->ComputeEffect();
+    BindMatrix(effect, matrix);
     warning->setVisible(StepsExceeded());
     preview->UpdateBackground();
     preview->StartPlaying(false);

@@ -29,7 +29,7 @@ constexpr int kSpeedK = 11;
 } // namespace
 
 CTextEffectWnd::CTextEffectWnd(CMatrixTextEffect* given, CEffectGenerator* gen, QWidget* parent)
-    : CEffectWnd(gen, parent)
+    : CPreviewedEffectWnd(gen, parent)
 {
     effect = static_cast<CMatrixTextEffect*>(CopyEditedEffect(EFFECT_MATRIX_TEXT, given));
     if (!effect)
@@ -40,6 +40,7 @@ CTextEffectWnd::CTextEffectWnd(CMatrixTextEffect* given, CEffectGenerator* gen, 
     preview = new CMatrixPreviewWnd(generator, nullptr);
     preview->stepTime = effect->fade;
     preview->fade = false;
+    manager = preview;
     scrollArea = new QScrollArea(this);
     scrollArea->setWidgetResizable(true);
     scrollArea->setAlignment(Qt::AlignCenter);
@@ -159,12 +160,7 @@ void CTextEffectWnd::UpdateSelection(CMatrix* matrix)
 {
     if (!matrix)
         return;
-    preview->StopPlaying();
-    effect->SetMatrix(matrix);
-    if (pShow)
-        pShow->UpdateSelectedEffectFixtures(effect);
-    generator->SetEffect(effect);
-    generator->ComputeEffect();
+    BindMatrix(effect, matrix);
     preview->UpdateBackground();
     lock = true;
     hOffsetSlider->SetRange(-effect->cols, effect->cols);
@@ -174,26 +170,6 @@ void CTextEffectWnd::UpdateSelection(CMatrix* matrix)
     lock = false;
     preview->StartPlaying(false);
     emit effectLenChanged(effect->length);
-}
-
-void CTextEffectWnd::SetCurStep(int step, int time)
-{
-    preview->SetCurStep(step, time);
-}
-
-int CTextEffectWnd::GetCurStep()
-{
-    return preview->GetCurStep();
-}
-
-int CTextEffectWnd::GetCurStepTime()
-{
-    return preview->GetCurStepTime();
-}
-
-int CTextEffectWnd::OnTimer(int elapsed)
-{
-    return TickEffectPreview(preview, elapsed);
 }
 
 // ---- Slots ----
@@ -273,14 +249,8 @@ void CTextEffectWnd::OnColorChanged(unsigned char ucR, unsigned char, unsigned c
     COBColor color;
     if (!TakePickerColor(this, lock, ucR, ucG, ucB, ucW, color))
         return;
-    for (int i : SelectedSwatches(colorChooser)) {
-        colorChooser->m_listSwatchColors[i] = color;
-        if (i == 0)
-            effect->textColor = color;
-        else
-            effect->backColor = color;
-    }
-    colorChooser->update();
+    for (int i : ColorSelectedSwatches(colorChooser, color))
+        (i == 0 ? effect->textColor : effect->backColor) = color;
     UpdateEffect(false);
 }
 

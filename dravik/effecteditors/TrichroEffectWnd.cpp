@@ -185,6 +185,7 @@ void CTrichroEffectWnd::OnDirectionChanged(eDirection eDir)
 void CTrichroEffectWnd::SetDefaultConfig()
 {
     preview = new CTrichroPreviewWnd(generator, false, nullptr);
+    manager = preview;
     preview->stepTime = effect->fade;
     preview->fade = effect->fadeTime;
     scrollArea->setWidget(preview);
@@ -195,6 +196,7 @@ void CTrichroEffectWnd::SetDefaultConfig()
 void CTrichroEffectWnd::SetMatrixConfig()
 {
     preview = new CMatrixPreviewWnd(generator, nullptr);
+    manager = preview;
     preview->stepTime = effect->fade;
     scrollArea->setWidget(preview);
 }
