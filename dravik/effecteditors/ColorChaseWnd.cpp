@@ -128,6 +128,60 @@ void CColorChaseWnd::ClearRows()
     }
 }
 
+void CColorChaseWnd::PlaceTiles(const STileSet& set)
+{
+    busy = true;
+    ClearRows();
+    int n = 0;
+    if (set.colors < 1) {
+        numSlider->SetValue(chase->number, false);
+        AddSlider(numSlider, n);
+    } else {
+        chase->number = set.colors;
+        colorChooser->SetVisibleColors(set.colors);
+    }
+    if (set.size) {
+        sizeSlider->SetValue(chase->size, false);
+        AddSlider(sizeSlider, n);
+    }
+    if (set.space && spaceSlider) {
+        spaceSlider->SetValue(Space(), false);
+        AddSlider(spaceSlider, n);
+    }
+    if (set.fade && set.fadeSlider) {
+        PrepareFadeSlider();
+        AddSlider(fadeSlider, n);
+    } else if (set.fade) {
+        colorCheck->m_bState = chase->hasFade;
+        colorCheck->update();
+        AddSlider(colorCheck, n);
+    }
+    if (set.step) {
+        stepSlider->SetValue(chase->step, false);
+        AddSlider(stepSlider, n);
+    }
+    AddSlider(speedSlider, n);
+    AddSlider(intensitySlider, n);
+    if (set.loop) {
+        loopCheck->m_bState = chase->comeBack;
+        loopCheck->update();
+        AddSlider(loopCheck, n);
+    }
+    if (set.param) {
+        PrepareParam();
+        paramCheck->update();
+        AddSlider(paramCheck, n);
+    }
+    timeCheck->m_bState = colorEffect->fadeTime;
+    timeCheck->update();
+    AddSlider(timeCheck, n);
+    if (set.direction) {
+        PrepareDirection();
+        AddSlider(direction, n);
+    }
+    busy = false;
+}
+
 void CColorChaseWnd::AddSlider(QWidget* control, int& n)
 {
     PlaceEffectControl(lowerRow, upperRow, control, n);

@@ -51,6 +51,7 @@ public:
     CEffectDirection* direction;
     CEffectSlider* numSlider;
     CEffectSlider* sizeSlider;
+    CEffectSlider* spaceSlider = nullptr;   // the panes whose patterns have a space
     CEffectSlider* fadeSlider;
     CEffectSlider* stepSlider;
     CEffectSlider* speedSlider;
@@ -83,6 +84,28 @@ public slots:
                         unsigned char ucB, unsigned char ucMB, unsigned char ucW, unsigned char ucMW) override;
 
 protected:
+    // The tiles a pattern shows besides Number, Speed, Intensity and Time.
+    struct STileSet {
+        bool size = false;
+        bool space = false;
+        bool fade = false;
+        bool fadeSlider = false;   // the Fade tile, else the Color check box
+        bool step = false;
+        bool loop = false;
+        bool param = false;
+        bool direction = false;
+        int colors = 0;            // a fixed number of colours, 0 for the Number tile
+    };
+    // Rebuilds both rows with the tiles of `set`, in the panes' order, showing the effect's
+    // values without signals; the pane sets up its Fade slider, Param tile and direction
+    // first (PrepareFadeSlider, PrepareParam, PrepareDirection).
+    void PlaceTiles(const STileSet& set);
+    virtual void PrepareFadeSlider() = 0;
+    virtual void PrepareParam() = 0;
+    virtual void PrepareDirection() {}
+    // The effect's space, for the panes that have it.
+    virtual int Space() const { return 0; }
+
     // The combo's items, then the colours, tiles and layout (the pane's own tiles, made
     // before, are in `controls` already in their place).
     void BuildChase(const QStringList& items, int current, bool fourWayDirection);

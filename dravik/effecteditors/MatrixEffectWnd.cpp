@@ -161,65 +161,42 @@ void CMatrixEffectWnd::OnComboChanged(int index)
 void CMatrixEffectWnd::UpdateCtrls(bool bSize, bool bSpace, bool bFade, bool bFadeSlider, bool bStep,
                                    bool bDirection, bool bFourWay, bool bLoop, int nColors)
 {
-    busy = true;
-    ClearRows();
-    int n = 0;
-    if (nColors < 1) {
-        numSlider->SetValue(effect->number, false);
-        AddSlider(numSlider, n);
-    } else {
-        effect->number = nColors;
-        colorChooser->SetVisibleColors(nColors);
-    }
-    if (bSize) {
-        sizeSlider->SetValue(effect->size, false);
-        AddSlider(sizeSlider, n);
-    }
-    if (bSpace) {
-        spaceSlider->SetValue(effect->space, false);
-        AddSlider(spaceSlider, n);
-    }
-    if (bFade) {
-        if (bFadeSlider) {
-            fadeSlider->SetRange(0, std::max(1, effect->size / 2));
-            fadeSlider->SetValue(effect->fadeSize, false);
-            AddSlider(fadeSlider, n);
-        } else {
-            colorCheck->m_bState = effect->hasFade;
-            colorCheck->update();
-            AddSlider(colorCheck, n);
-        }
-    }
-    if (bStep) {
-        stepSlider->SetValue(effect->step, false);
-        AddSlider(stepSlider, n);
-    }
-    AddSlider(speedSlider, n);
-    AddSlider(intensitySlider, n);
-    if (bLoop) {
-        loopCheck->m_bState = effect->comeBack;
-        loopCheck->update();
-        AddSlider(loopCheck, n);
-    }
     const int type = effect->matrixType;
-    if (type == MATRIX_CHECKERBOARD || type == MATRIX_TUBES || type == MATRIX_BUTTERFLY) {
-        paramCheck->m_strCaption = GetOBWord(type == MATRIX_CHECKERBOARD ? 126 : type == MATRIX_TUBES ? 284 : 577);
-        paramCheck->m_bState = type == MATRIX_CHECKERBOARD ? effect->hasFade : effect->vertical;
-        paramCheck->update();
-        AddSlider(paramCheck, n);
-    }
-    timeCheck->m_bState = effect->fadeTime;
-    timeCheck->update();
-    AddSlider(timeCheck, n);
-    if (bDirection) {
-        direction->m_bFourWay = bFourWay;
-        if (!bFourWay)
-            direction->m_eDirection = effect->sens ? DIR_LEFT : DIR_RIGHT;
-        direction->UpdateRects();
-        direction->update();
-        AddSlider(direction, n);
-    }
-    busy = false;
+    STileSet set;
+    set.size = bSize;
+    set.space = bSpace;
+    set.fade = bFade;
+    set.fadeSlider = bFadeSlider;
+    set.step = bStep;
+    set.direction = bDirection;
+    set.loop = bLoop;
+    set.param = type == MATRIX_CHECKERBOARD || type == MATRIX_TUBES || type == MATRIX_BUTTERFLY;
+    set.colors = nColors;
+    m_fourWay = bFourWay;
+    PlaceTiles(set);
+}
+
+void CMatrixEffectWnd::PrepareFadeSlider()
+{
+    fadeSlider->SetRange(0, std::max(1, effect->size / 2));
+    fadeSlider->SetValue(effect->fadeSize, false);
+}
+
+void CMatrixEffectWnd::PrepareParam()
+{
+    const int type = effect->matrixType;
+    paramCheck->m_strCaption = GetOBWord(type == MATRIX_CHECKERBOARD ? 126 : type == MATRIX_TUBES ? 284 : 577);
+    paramCheck->m_bState = type == MATRIX_CHECKERBOARD ? effect->hasFade : effect->vertical;
+}
+
+void CMatrixEffectWnd::PrepareDirection()
+{
+    // Four ways keep the arrow shown; left and right only show the reverse flag's.
+    direction->m_bFourWay = m_fourWay;
+    if (!m_fourWay)
+        direction->m_eDirection = effect->sens ? DIR_LEFT : DIR_RIGHT;
+    direction->UpdateRects();
+    direction->update();
 }
 
 void CMatrixEffectWnd::OnSpaceValueChanged(int value)

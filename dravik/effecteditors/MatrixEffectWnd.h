@@ -26,7 +26,6 @@ public:
 
     CMatrixAnimEffect* effect;   // the copy, owned by the generator
     CMatrixPreviewWnd* matrixPreview;
-    CEffectSlider* spaceSlider;
 
 public slots:
     void OnComboChanged(int index);
@@ -37,6 +36,13 @@ public slots:
 protected:
     bool FadeFollowsSize() const override { return effect->EnableFadeSize(); }
     bool StepsExceeded() const override;
+    void PrepareFadeSlider() override;
+    void PrepareParam() override;
+    void PrepareDirection() override;
+    int Space() const override { return effect->space; }
+
+private:
+    bool m_fourWay = false;   // the direction of the pattern being placed
 };
 
 #endif
