@@ -26,9 +26,7 @@ CEffectCheckBox* CColorChaseWnd::MakeCheck(const QString& title, int icon, bool 
 
 void CColorChaseWnd::BuildChase(const QStringList& items, int current, bool fourWayDirection)
 {
-    scrollArea = new QScrollArea(this);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setAlignment(Qt::AlignCenter);
+    scrollArea = MakePreviewScroll(this);
     CreateEffectSlider(false);
 
     if (chase->colors.size() < NB_DEFAULT_COLORS)
@@ -86,10 +84,7 @@ void CColorChaseWnd::BuildLayout()
     lowerRow->setSpacing(10);
     lowerRow->addStretch();
 
-    auto* chooserRow = new QHBoxLayout;
-    chooserRow->addStretch();
-    chooserRow->addWidget(colorChooser);
-    chooserRow->addStretch();
+    QHBoxLayout* chooserRow = CentredRow(colorChooser);
 
     auto* params = new QVBoxLayout;
     params->setContentsMargins(10, 10, 10, 10);
@@ -104,11 +99,7 @@ void CColorChaseWnd::BuildLayout()
     paramsBox = new CCustomGroupBox(GetOBWord(112), this);
     paramsBox->SetLayout(params, false);
 
-    auto* previewLayout = new QVBoxLayout;
-    previewLayout->setContentsMargins(10, 10, 10, 10);
-    previewLayout->addWidget(scrollArea);
-    previewBox = new CCustomGroupBox(GetOBWord(216), this);
-    previewBox->SetLayout(previewLayout, false);
+    previewBox = MakePreviewBox(this, scrollArea);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 #include "effecteditors/EffectWndPattern.h"
 
 #include <QBoxLayout>
+#include <QScrollArea>
 
 #include "effecteditors/EffectWnd.h"
 #include "effecteditors/TrichroEffectManager.h"
@@ -10,6 +11,7 @@
 #include "frame/OBTranslate.h"
 #include "options/DravikIniFile.h"
 #include "widgets/ColorChooser.h"
+#include "widgets/CustomGroupBox.h"
 #include "widgets/EffectSlider.h"
 
 CEffect* CopyEditedEffect(eEffect type, CEffect* given)
@@ -156,6 +158,33 @@ void RetitleEffectControls(const QList<QPair<CEffectControl*, int>>& titles)
         title.first->m_strCaption = GetOBWord(title.second);
         title.first->update();
     }
+}
+
+QHBoxLayout* CentredRow(QWidget* widget)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(widget);
+    row->addStretch();
+    return row;
+}
+
+QScrollArea* MakePreviewScroll(QWidget* owner)
+{
+    auto* scroll = new QScrollArea(owner);
+    scroll->setWidgetResizable(true);
+    scroll->setAlignment(Qt::AlignCenter);
+    return scroll;
+}
+
+CCustomGroupBox* MakePreviewBox(QWidget* owner, QScrollArea* scroll)
+{
+    auto* layout = new QVBoxLayout;
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->addWidget(scroll);
+    auto* box = new CCustomGroupBox(GetOBWord(216), owner);
+    box->SetLayout(layout, false);
+    return box;
 }
 
 int TickEffectPreview(CTrichroEffectManager* manager, int elapsed)

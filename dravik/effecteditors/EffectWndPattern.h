@@ -10,7 +10,10 @@
 class CColorChooser;
 class CEffectControl;
 class CEffectSlider;
+class CCustomGroupBox;
 class QBoxLayout;
+class QHBoxLayout;
+class QScrollArea;
 class QWidget;
 class CEffect;
 class CEffectWnd;
@@ -80,6 +83,12 @@ void PlaceEffectControl(QBoxLayout* lower, QBoxLayout* upper, QWidget* control, 
 CEffectSlider* MakeEffectSlider(CEffectWnd* wnd, int word, int icon, int min, int max, int value);
 // The tiles' captions anew from their words, after a language change.
 void RetitleEffectControls(const QList<QPair<CEffectControl*, int>>& titles);
+
+// The widget centred between two stretches, in a row of its own.
+QHBoxLayout* CentredRow(QWidget* widget);
+// The preview's scroll area (its widget resized, centred) and the "Preview" group around it.
+QScrollArea* MakePreviewScroll(QWidget* owner);
+CCustomGroupBox* MakePreviewBox(QWidget* owner, QScrollArea* scroll);
 
 // The editor's tick: the preview plays `elapsed` ms with the edit-output flag. Returns -1,
 // the editors' answer for "no time to show".

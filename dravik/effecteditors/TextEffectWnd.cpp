@@ -41,9 +41,7 @@ CTextEffectWnd::CTextEffectWnd(CMatrixTextEffect* given, CEffectGenerator* gen, 
     preview->stepTime = effect->fade;
     preview->fade = false;
     manager = preview;
-    scrollArea = new QScrollArea(this);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setAlignment(Qt::AlignCenter);
+    scrollArea = MakePreviewScroll(this);
     scrollArea->setWidget(preview);
     CreateEffectSlider(false);
 
@@ -94,10 +92,7 @@ void CTextEffectWnd::BuildLayout()
     textBox->SetLayout(text, true);
     textBox->setFixedHeight(80);
 
-    auto* chooserRow = new QHBoxLayout;
-    chooserRow->addStretch();
-    chooserRow->addWidget(colorChooser);
-    chooserRow->addStretch();
+    QHBoxLayout* chooserRow = CentredRow(colorChooser);
     auto* grid = new QGridLayout;
     grid->setContentsMargins(10, 0, 10, 10);
     grid->setSpacing(10);
@@ -118,11 +113,7 @@ void CTextEffectWnd::BuildLayout()
     column->addWidget(textBox);
     column->addWidget(paramsBox, 1);
 
-    auto* previewLayout = new QVBoxLayout;
-    previewLayout->setContentsMargins(10, 10, 10, 10);
-    previewLayout->addWidget(scrollArea);
-    previewBox = new CCustomGroupBox(GetOBWord(216), this);
-    previewBox->SetLayout(previewLayout, false);
+    previewBox = MakePreviewBox(this, scrollArea);
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(column);
