@@ -1184,7 +1184,7 @@ CHANNELS = {
     "Smoke": "SM", "Red": None, "Green": None, "Blue": None, "Cyan": None, "Magenta": None,
     "Yellow": None, "WhiteAmber": None, "ColorDimmer": "CD", "Macro": "MA", "Control": "CT",
     "Hue": "HUE", "Saturation": "SAT", "Value": "VAL", "Reset": "RST",
-    "Micro": "MIC", "XY": "XY", "RGB": "RGB", "RGBW": "RGW", "CMY": "CMY", "HSV": "HSV",
+    "XY": "XY", "RGB": "RGB", "RGBW": "RGW", "CMY": "CMY", "HSV": "HSV",
 }
 CHANNEL_COLORS = {
     "Red": (230, 30, 30), "Green": (30, 200, 60), "Blue": (40, 70, 235), "Cyan": (0, 220, 230),
@@ -1204,6 +1204,14 @@ def channel_icons(folder, theme):
             p.disc(0.5, 0.5, 0.48, theme.face_dark)
             p.text(sign, theme.ink, 0.5, 0.5, 2 if len(sign) == 1 else 1)
         cv.save(os.path.join(folder, name + ".png"))
+    # Drawn over the picture of a 16-bit pair's fine channel: a badge at the lower right,
+    # so the channel's own picture stays readable under it.
+    cv = Canvas(CHANNEL_SIZE, CHANNEL_SIZE)
+    p = Pen(cv, 0, 0, CHANNEL_SIZE, CHANNEL_SIZE, theme)
+    p.disc(0.74, 0.74, 0.27, theme.line)
+    p.disc(0.74, 0.74, 0.23, theme.accent)
+    p.text("U", (255, 255, 255), 0.74, 0.76, 1)
+    cv.save(os.path.join(folder, "Micro.png"))
     # Overlays drawn over a preset's picture: rotation signs, index and shake.
     for name in ("CW", "CCW", "Rotary", "Index", "Shake"):
         cv = Canvas(CHANNEL_SIZE, CHANNEL_SIZE)
