@@ -16,6 +16,7 @@
 #include "support/windows/PlaceholderScan.h"
 #include "support/windows/ProfileChannelsKit.h"
 #include "support/windows/SkinKit.h"
+#include "widgets/OBBoxHook.h"
 #include "widgets/SkinManager.h"
 
 namespace {
@@ -50,6 +51,7 @@ protected:
     {
         strip.reset();
         ChannelDialogs() = SChannelDialogs();
+        SetOBBoxHook(nullptr);
         pEditProfile = nullptr;
         SetOBClock(nullptr);
     }
@@ -229,7 +231,10 @@ TEST_F(ChannelStrip, PressesOnAYoungCardAreIgnored)
     strip->UpdateProfile();
     SettleStrip(*strip);
     int edits = 0;
-    ChannelDialogs().editChannel = [&edits](COBChannel*, QWidget*) -> COBChannel* { edits++; return nullptr; };
+    SetOBBoxHook([&edits](QDialog* box, const COBBoxInfo&) {
+        edits++;
+        box->reject();
+    });
     clock.AdvanceMs(CProfileChannelCtrl::PRESS_GUARD_MS - 1);
     QTest::mousePress(Card(0)->DeleteButton(), Qt::LeftButton);
     QTest::mousePress(Card(0)->EditButton(), Qt::LeftButton);
@@ -315,7 +320,7 @@ TEST_F(ChannelStrip, DeletedWheelLeavesNoTargetsAndEditedWheelKeepsThem)
     ASSERT_EQ(rot->target, Mode()->channels.at(0));
 
     // The edited copy of the wheel takes its place and the rotation follows it.
-    ChannelDialogs().editChannel = [](COBChannel* c, QWidget*) { return new COBChannel(*c); };
+    SetOBBoxHook([](QDialog* box, const COBBoxInfo&) { box->accept(); });
     QTest::mousePress(Card(0)->EditButton(), Qt::LeftButton);
     EXPECT_EQ(rot->target, Mode()->channels.at(0));
     EXPECT_EQ(Card(0)->Channel(), Mode()->channels.at(0));
