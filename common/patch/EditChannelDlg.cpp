@@ -207,33 +207,36 @@ void CEditChannelDlg::OnSelPresetCtrlChanged()
     UpdateToolbar();
 }
 
-void CEditChannelDlg::Add()
+bool CEditChannelDlg::ReadCurrentItem(SCatalogueChoice& choice) const
 {
     if (!m_pCurrentList || !m_pCurrentList->currentItem())
-        return;
-    QPixmap picture;
-    obPresetType type = PRESET_UNDEF;
-    QString name, path;
-    int effect = 0, c[4] = {0, 0, 0, 0};
-    if (!m_pCurrentList->GetCurrentParams(picture, type, name, path, effect, c[0], c[1], c[2], c[3]))
+        return false;
+    int* c = choice.colors;
+    return m_pCurrentList->GetCurrentParams(choice.picture, choice.type, choice.name, choice.path, choice.effect,
+                                            c[0], c[1], c[2], c[3]);
+}
+
+void CEditChannelDlg::Add()
+{
+    SCatalogueChoice item;
+    if (!ReadCurrentItem(item))
         return;
     const QList<int>& selection = m_pPresets->Selection();
     const int position = selection.isEmpty() ? -1 : selection.last() + 1;
-    m_pPresets->InsertDropPreset(position, type, name, path, effect, c[0], c[1], c[2], c[3], picture);
+    const int* c = item.colors;
+    m_pPresets->InsertDropPreset(position, item.type, item.name, item.path, item.effect, c[0], c[1], c[2], c[3],
+                                 item.picture);
 }
 
 void CEditChannelDlg::Update()
 {
-    if (!m_pCurrentList || !m_pCurrentList->currentItem() || m_pPresets->Selection().isEmpty())
+    SCatalogueChoice item;
+    if (m_pPresets->Selection().isEmpty() || !ReadCurrentItem(item))
         return;
-    QPixmap picture;
-    obPresetType type = PRESET_UNDEF;
-    QString name, path;
-    int effect = 0, c[4] = {0, 0, 0, 0};
-    if (!m_pCurrentList->GetCurrentParams(picture, type, name, path, effect, c[0], c[1], c[2], c[3]))
-        return;
+    const int* c = item.colors;
     for (int i : m_pPresets->Selection())
-        m_pPresets->UpdateCurrentPreset(i, type, name, path, effect, c[0], c[1], c[2], c[3], picture);
+        m_pPresets->UpdateCurrentPreset(i, item.type, item.name, item.path, item.effect, c[0], c[1], c[2], c[3],
+                                        item.picture);
 }
 
 void CEditChannelDlg::Remove()

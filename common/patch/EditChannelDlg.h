@@ -3,6 +3,8 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPixmap>
+#include <QString>
 
 #include "patch/ProfilePresetsWnd.h"
 
@@ -66,6 +68,16 @@ public slots:
     void OnScrollBarRangeChanged(int min, int max);
 
 private:
+    // The values of the current catalogue item.
+    struct SCatalogueChoice {
+        QPixmap picture;
+        obPresetType type = PRESET_UNDEF;
+        QString name;
+        QString path;
+        int effect = 0;
+        int colors[4] = {0, 0, 0, 0};
+    };
+    bool ReadCurrentItem(SCatalogueChoice& choice) const;
     void CreateActions();
     void CreateToolBar();
     void PasteFrom(bool reverse);

@@ -26,23 +26,6 @@
 
 namespace {
 
-struct SRange {
-    int start, end;
-    bool operator==(const SRange& o) const { return start == o.start && end == o.end; }
-};
-std::ostream& operator<<(std::ostream& os, const SRange& r)
-{
-    return os << r.start << ".." << r.end;
-}
-
-QList<SRange> Ranges(const COBChannel* c)
-{
-    QList<SRange> r;
-    for (const COBPreset* p : c->presets)
-        r << SRange{p->dmxStart, p->dmxEnd};
-    return r;
-}
-
 void Press(QListWidget* list, int row)
 {
     QTest::mousePress(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
