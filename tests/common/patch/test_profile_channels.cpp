@@ -266,6 +266,24 @@ TEST_F(ChannelStrip, DeleteThatForksTheProfileRebuildsSafely)
     EXPECT_EQ(profile.GetNbChannels(), 2);
 }
 
+TEST_F(ChannelStrip, RebuildWhileANameIsBeingEditedLeavesTheOldChannel)
+{
+    AddTestChannel(Mode(), CHANNEL_ZOOM);
+    Show();
+    strip->activateWindow();
+    QLineEdit* name = Card(0)->NameEdit();
+    name->setFocus();
+    QTest::keyClicks(name, "Beam");
+    ASSERT_TRUE(name->hasFocus());
+    // The tab shows another profile (a fork keeps the first one as it was): the focused
+    // field loses its focus as its card goes, and must not rename the channel it showed.
+    std::unique_ptr<COBChannel> shown(Mode()->channels.takeFirst());
+    AddTestChannel(Mode(), CHANNEL_FOCUS);
+    Show();
+    EXPECT_EQ(shown->name, GetChannelName(CHANNEL_ZOOM));
+    EXPECT_EQ(Mode()->channels.at(0)->name, GetChannelName(CHANNEL_FOCUS));
+}
+
 TEST_F(ChannelStrip, CtrlDragCopiesPlainCardsAndMovesPairs)
 {
     AddTestChannel(Mode(), CHANNEL_ZOOM);
