@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -269,8 +270,9 @@ TEST_F(ChannelStrip, DeleteThatForksTheProfileRebuildsSafely)
 TEST_F(ChannelStrip, RebuildWhileANameIsBeingEditedLeavesTheOldChannel)
 {
     AddTestChannel(Mode(), CHANNEL_ZOOM);
+    AddTestChannel(Mode(), CHANNEL_IRIS);
     Show();
-    strip->activateWindow();
+    QApplication::setActiveWindow(strip.get());
     QLineEdit* name = Card(0)->NameEdit();
     name->setFocus();
     QTest::keyClicks(name, "Beam");
@@ -278,6 +280,7 @@ TEST_F(ChannelStrip, RebuildWhileANameIsBeingEditedLeavesTheOldChannel)
     // The tab shows another profile (a fork keeps the first one as it was): the focused
     // field loses its focus as its card goes, and must not rename the channel it showed.
     std::unique_ptr<COBChannel> shown(Mode()->channels.takeFirst());
+    std::unique_ptr<COBChannel> next(Mode()->channels.takeFirst());
     AddTestChannel(Mode(), CHANNEL_FOCUS);
     Show();
     EXPECT_EQ(shown->name, GetChannelName(CHANNEL_ZOOM));
