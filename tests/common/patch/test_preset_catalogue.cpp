@@ -98,6 +98,9 @@ protected:
         UseTestSkin(1);
         COBTranslate::SetLanguage(0);
         oldDir = QDir::currentPath();
+        // Channel editors of other tests may have filled the run's folder caches.
+        CGoboTab::ForgetFolders();
+        CLaserTab::ForgetFolders();
     }
     void TearDown() override
     {
