@@ -38,6 +38,10 @@ CAddFixturesDlg::CAddFixturesDlg(int, QWidget* parent)
     pEditProfile = nullptr;
     setMinimumSize(1040, 630);
     m_pPatchTab->SetProfileTab(m_pProfileTab);
+    m_pPatchTab->SetProfileImportHandler([this](CFixtureProfile* copy) {
+        UpdateProfile(copy);
+        m_pTabs->setCurrentIndex(1);
+    });
     m_pTabs->addTab(Scrolled(m_pPatchTab), QString());
     m_pTabs->addTab(Scrolled(m_pProfileTab), QString());
     connect(m_pTabs, &QTabWidget::currentChanged, this, &CAddFixturesDlg::OnTabChanged);
