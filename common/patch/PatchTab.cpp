@@ -25,6 +25,7 @@
 #include "frame/OBTranslate.h"
 #include "frame/ShowPatchQuery.h"
 #include "patch/DipSwitchCtrl.h"
+#include "patch/MatrixDlg.h"
 #include "patch/PatchWnd.h"
 #include "patch/ProfilesList.h"
 #include "patch/PatchSkin.h"
@@ -36,6 +37,7 @@ CFixtureProfile* pEditProfile = nullptr;
 CPatchTab::CPatchTab(QWidget* parent)
     : QWidget(parent)
     , nNbUniverses(pShowPatchQuery ? std::max(pShowPatchQuery->GetNbUniverses(), 0) : 0)
+    , m_matrixEditorFactory(CMatrixDlg::Factory())
 {
     for (int u = 0; u < nNbUniverses; ++u)
         lstUniverses.append(QList<CDrawFixture*>());
