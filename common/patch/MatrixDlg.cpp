@@ -32,7 +32,7 @@ namespace {
 
 enum {
     ICON_ADD_REMOVE_MODE = 0, ICON_NEW = 1, ICON_ADD = 10, ICON_REMOVE = 11, ICON_PLAY = 13, ICON_STOP = 14,
-    ICON_NEXT = 17, ICON_APPLY = 20, ICON_ZOOM = 114, ICON_SELECT = 116, ICON_EDIT = 119, ICON_IDS = 130,
+    ICON_NEXT = 18, ICON_APPLY = 20, ICON_ZOOM = 114, ICON_SELECT = 116, ICON_EDIT = 119, ICON_IDS = 130,
     ICON_PATH = 132
 };
 enum { LEGEND_ENTRIES = 20, LEGEND_COLUMNS = 4, FIELD_WIDTH = 80, LABEL_WIDTH = 100 };
@@ -208,14 +208,14 @@ QWidget* CMatrixDlg::CreateSettings()
     auto* grid = new QGridLayout;
     grid->setContentsMargins(10, 0, 10, 0);
     m_pNameLabel = new QLabel;
-    m_pNameLabel->setFixedWidth(LABEL_WIDTH);
+    m_pNameLabel->setMinimumWidth(LABEL_WIDTH);
     m_pNameEdit = new QLineEdit(QStringLiteral("Matrix"));
     m_pNameEdit->setAlignment(Qt::AlignCenter);
     m_pNameEdit->setMaximumWidth(200);
     grid->addWidget(m_pNameLabel, 0, 0);
     grid->addWidget(m_pNameEdit, 0, 1, 1, 5);
     m_pDimLabel = new QLabel;
-    m_pDimLabel->setFixedWidth(LABEL_WIDTH);
+    m_pDimLabel->setMinimumWidth(LABEL_WIDTH);
     m_pColumnsSpin = new QSpinBox;
     m_pRowsSpin = new QSpinBox;
     m_pApplyBut = new QPushButton;
