@@ -114,6 +114,8 @@ CMatrixDlg::CMatrixDlg(COBProfile* profile, int startUniverse, int firstAddress,
     connect(m_pStartUnivCheck, &QCheckBox::stateChanged, this, &CMatrixDlg::OnCheckStartUniverse);
     UpdateLanguage();
     UpdateAddRemove(true);
+    // At least 600 pixels, and never narrower than the words and controls need.
+    setMinimumWidth(std::max(600, layout->minimumSize().width()));
 }
 
 CMatrixDlg::~CMatrixDlg()
@@ -312,6 +314,9 @@ void CMatrixDlg::UpdateLanguage()
     setWindowTitle(GetOBWord(76));
     m_pNameLabel->setText(Label(1));
     m_pDimLabel->setText(Label(105));
+    // 100 pixels, or what the words need in a longer language.
+    for (QLabel* label : {m_pNameLabel, m_pDimLabel})
+        label->setMinimumWidth(std::max(int(LABEL_WIDTH), label->sizeHint().width()));
     m_p1stAddrLabel->setText(Label(468));
     m_pNbFixtLabel->setText(Label(470));
     m_pLastLabel->setText(Label(469));
