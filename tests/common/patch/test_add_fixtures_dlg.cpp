@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -22,7 +23,7 @@
 #include "patch/AddFixturesDlg.h"
 #include "patch/DipSwitchCtrl.h"
 #include "patch/PatchTab.h"
-#include "patch/ProfileTabStandIn.h"
+#include "patch/ProfileTab.h"
 #include "patch/ProfilesList.h"
 #include "support/ShowKit.h"
 #include "support/ReadOnlyFolder.h"
@@ -180,6 +181,13 @@ TEST_F(AddFixturesDlgTest, KeysTabsAndProfiles)
         Qt::KeyboardModifiers mods;
         int result;
     };
+    // The profile made the edited one counts as unsaved: the save question is answered Discard.
+    int questions = 0;
+    SetOBBoxHook([&questions](QDialog* box, const COBBoxInfo& info) {
+        if (info.kind == OB_BOX_QUESTION)
+            ++questions;
+        box->done(QMessageBox::Discard);
+    });
     for (const Case& c : {Case{Qt::Key_Return, Qt::NoModifier, QDialog::Accepted},
                           Case{Qt::Key_Escape, Qt::NoModifier, QDialog::Rejected},
                           Case{Qt::Key_Enter, Qt::KeypadModifier, -1}, Case{Qt::Key_Down, Qt::NoModifier, -1}}) {
@@ -194,6 +202,7 @@ TEST_F(AddFixturesDlgTest, KeysTabsAndProfiles)
     dlg->show();
     dlg->close();
     EXPECT_EQ(rejected, 1);
+    EXPECT_EQ(questions, 3);
     pEditProfile = nullptr;
 }
 
