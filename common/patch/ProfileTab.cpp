@@ -63,6 +63,7 @@ CProfileTab::CProfileTab(QWidget* parent) : QWidget(parent)
     BuildLayout();
     UpdateLanguage();
     UpdateChannelsBar();
+    m_p2DTab->ResetProfile();
     OnFixtTabChanged(0);
     // Nothing is edited yet: the start-up choices above are no unsaved change.
     m_bModified = false;
@@ -85,9 +86,11 @@ void CProfileTab::CreateActions()
                            {FILE_OPEN, 1, QKeySequence::Open, &CProfileTab::Open},
                            {FILE_IMPORT, 2, QKeySequence(), &CProfileTab::Import},
                            {FILE_SAVE, 3, QKeySequence::Save, nullptr},
-                           {FILE_UPDATE, 9, QKeySequence(), &CProfileTab::UpdateProfiles}};
+                           {FILE_UPDATE, -1, QKeySequence(), &CProfileTab::UpdateProfiles}};
     for (const SFile& f : files) {
-        auto* a = new QAction(QIcon(PatchSkinIcon16(f.icon)), QString(), this);
+        // Cell 9 of the small sheet is the scene editor's paste here: Update takes the patch
+        // tab's update picture.
+        auto* a = new QAction(QIcon(f.icon >= 0 ? PatchSkinIcon16(f.icon) : PatchSkinIcon32(2)), QString(), this);
         a->setShortcut(f.key);
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         if (f.id == FILE_SAVE)
@@ -98,11 +101,14 @@ void CProfileTab::CreateActions()
         addAction(a);
     }
     m_pFileActions[FILE_UPDATE]->setEnabled(false);
-    const int channelIcons[5] = {10, 11, 2, 4, 5};
+    // The small sheet's cells 10 and 11 are zoom pictures here: the channel bar takes the
+    // plus and remove pictures of the small sheet and the patch tab's update, copy and paste.
+    const QPixmap channelIcons[5] = {PatchSkinIcon16(4), PatchSkinIcon16(5), PatchSkinIcon32(2), PatchSkinIcon32(4),
+                                     PatchSkinIcon32(5)};
     void (CProfileTab::*channelSlots[5])() = {&CProfileTab::Add, &CProfileTab::Remove, &CProfileTab::Update,
                                               &CProfileTab::Copy, &CProfileTab::Paste};
     for (int i = 0; i < 5; ++i) {
-        m_pChannelActions[i] = new QAction(QIcon(PatchSkinIcon16(channelIcons[i])), QString(), this);
+        m_pChannelActions[i] = new QAction(QIcon(channelIcons[i]), QString(), this);
         connect(m_pChannelActions[i], &QAction::triggered, this, channelSlots[i]);
     }
     const QString folder = pSkinManager ? pSkinManager->m_strChannelsPath : QString();

@@ -122,6 +122,7 @@ private:
     bool m_bUpdating = false;
     bool m_bModified = false;
     bool m_bScrollToEnd = false;
+    bool m_bAdding = false;     // Add inserts into the profile as it is: no fork
     COBChannel* m_pCopyBuffer = nullptr;    // owned
     QString m_sOpenDir = QStringLiteral("Profiles");
     QString m_sImportDir = QStringLiteral("Profiles");

@@ -68,10 +68,12 @@ void CProfileTab::Add()
     obChannelType type;
     if (!m_pPalette->GetCurrentParams(picture, type))
         return;
+    m_bAdding = true;
     for (int i = 0; i < m_pCountBox->value(); ++i) {
         const bool existing = m_nCurChannel >= 0 && m_nCurChannel < m_pStrip->CardCount();
         m_pStrip->InsertDropChannels(existing ? m_nCurChannel + 1 : -1, type, picture);
     }
+    m_bAdding = false;
     UpdateNbBeams();
     UpdateNbChannels();
 }

@@ -173,7 +173,7 @@ bool CProfileTab::MaybeSave()
 
 bool CProfileTab::CheckProfile()
 {
-    if (!pEditProfile || !m_pPatchTab || !m_pPatchTab->bEditProfilePatched)
+    if (!pEditProfile || !m_pPatchTab || !m_pPatchTab->bEditProfilePatched || m_bAdding)
         return false;
     UpdateProfileParams();
     auto* fork = new CFixtureProfile(*pEditProfile);
