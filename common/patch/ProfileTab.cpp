@@ -21,9 +21,11 @@
 #include "fixtures/OBChannel.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
+#include "patch/ChannelDialogs.h"
 #include "patch/ChannelsList.h"
 #include "patch/PatchSkin.h"
 #include "patch/ProfileChannelsWnd.h"
+#include "patch/TargetDlg.h"
 #include "patch/ThreeDTab.h"
 #include "patch/TwoDTab.h"
 #include "widgets/OBListItemDelegate.h"
@@ -59,6 +61,9 @@ CProfileTab::CProfileTab(QWidget* parent) : QWidget(parent)
 {
     // A new tab edits nothing: the pointer may still name a profile of an earlier dialog.
     pEditProfile = nullptr;
+    // The channel cards' target button runs the target dialog (tests may put their own).
+    if (!ChannelDialogs().editTarget)
+        ChannelDialogs().editTarget = &CTargetDlg::EditTarget;
     CreateActions();
     BuildLayout();
     UpdateLanguage();

@@ -116,6 +116,10 @@ private:
     // Makes `profile` the edited one, handed to the show with the patch tab's patched
     // state reset.
     void RegisterProfile(CFixtureProfile* profile);
+    // The copy buffer outlives channel deletions, New and Open: its links to channels that
+    // are no longer in the edited mode are cleared as soon as that happens, before the
+    // freed channel's memory can be taken by another.
+    void ValidateCopyBuffer();
 
     int m_nPaletteRow = -1;
     int m_nCurChannel = -1;

@@ -122,24 +122,32 @@ void CProfileTab::Copy()
     m_pChannelActions[4]->setEnabled(true);
 }
 
+void CProfileTab::ValidateCopyBuffer()
+{
+    if (!m_pCopyBuffer)
+        return;
+    const COBMode* mode = pEditProfile ? pEditProfile->GetCurrentMode() : nullptr;
+    auto inMode = [mode](COBChannel* c) { return mode && c && mode->channels.contains(c); };
+    if (!inMode(m_pCopyBuffer->target)) {
+        m_pCopyBuffer->target = nullptr;
+        m_pCopyBuffer->targetIndex = -1;
+    }
+    for (COBPreset* preset : m_pCopyBuffer->presets) {
+        if (!inMode(preset->target)) {
+            preset->target = nullptr;
+            preset->targetIndex = -1;
+        }
+    }
+}
+
 void CProfileTab::Paste()
 {
     COBMode* mode = pEditProfile ? pEditProfile->GetCurrentMode() : nullptr;
     if (!mode || !m_pCopyBuffer)
         return;
+    // A pasted channel keeps a link only while its channel is one of the edited mode's.
+    ValidateCopyBuffer();
     auto* copy = new COBChannel(*m_pCopyBuffer);
-    // The buffer outlives deletions, New and Open: a link is kept only while its channel is
-    // still one of the edited mode's.
-    if (!mode->channels.contains(copy->target)) {
-        copy->target = nullptr;
-        copy->targetIndex = -1;
-    }
-    for (COBPreset* preset : copy->presets) {
-        if (!mode->channels.contains(preset->target)) {
-            preset->target = nullptr;
-            preset->targetIndex = -1;
-        }
-    }
     const QString folder = pSkinManager ? pSkinManager->m_strChannelsPath : QString();
     auto* card = new CProfileChannelCtrl(copy, QPixmap(GetChannelIconPath(copy->type, folder)), m_pStrip);
     const bool existing = m_nCurChannel >= 0 && m_nCurChannel < m_pStrip->CardCount();
@@ -150,6 +158,7 @@ void CProfileTab::Paste()
 
 void CProfileTab::UpdateNbChannels()
 {
+    ValidateCopyBuffer();
     if (COBMode* mode = pEditProfile ? pEditProfile->GetCurrentMode() : nullptr) {
         const int n = pEditProfile->GetNbChannels();
         m_pNbChannelsEdit->setText(QStringLiteral("%1").arg(n));

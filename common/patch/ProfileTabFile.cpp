@@ -216,6 +216,7 @@ void CProfileTab::UpdateProfile(bool full)
         m_p3DTab->UpdateProfile();
     }
     m_nCurChannel = -1;
+    ValidateCopyBuffer();
     UpdateChannelsBar();
     m_pStrip->UpdateProfile();
     m_pFileActions[FILE_UPDATE]->setEnabled(true);
@@ -238,6 +239,7 @@ void CProfileTab::ResetProfile()
     m_p2DTab->ResetProfile();
     m_p3DTab->ResetProfile();
     m_nCurChannel = -1;
+    ValidateCopyBuffer();
     UpdateChannelsBar();
     m_pStrip->ResetProfile();
     m_bModified = false;

@@ -28,6 +28,7 @@
 #include "patch/AddFixturesDlg.h"
 #include "patch/AssignBeamDlg.h"
 #include "patch/AssignBeamWnd.h"
+#include "patch/ChannelDialogs.h"
 #include "patch/ChannelsList.h"
 #include "patch/OBFileDialogs.h"
 #include "patch/PatchTab.h"
@@ -268,6 +269,15 @@ TEST_F(ProfileTabTest, CancelledAssignmentRestoresEveryList)
 TEST_F(ProfileTabTest, RemoveCopyAndPaste)
 {
     COBMode* mode = Edit({CHANNEL_GOBO_WHEEL, CHANNEL_GOBO_ROT, CHANNEL_DIMMER});
+    // The cards' target button reaches the target dialog, on this profile's channels.
+    ASSERT_TRUE(ChannelDialogs().editTarget);
+    answer = [](QDialog* box, const COBBoxInfo&) {
+        box->findChild<QComboBox*>()->setCurrentIndex(1);
+        box->accept();
+    };
+    EXPECT_TRUE(ChannelDialogs().editTarget(mode->channels[1], tab));
+    EXPECT_EQ(mode->channels[1]->target, mode->channels[0]);
+    answer = nullptr;
     tab->Remove();
     EXPECT_EQ(mode->channels.size(), 3);
 
