@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QImage>
 #include <QRadioButton>
@@ -14,12 +16,19 @@
 #include <memory>
 
 #include "fixtures/FixtureProfile.h"
+#include "fixtures/OBChannel.h"
+#include "fixtures/OBMode.h"
+#include "fixtures/OBPreset.h"
 #include "patch/ColorViewer.h"
+#include "patch/GoboParamsWnd.h"
+#include "patch/ProfilePresetCtrl.h"
+#include "patch/ThreeDParamsWnd.h"
 #include "patch/PatchTab.h"
 #include "patch/ThreeDBrowser.h"
 #include "patch/ThreeDTab.h"
 #include "patch/ThreeDViewer.h"
 #include "patch/TimeEdit.h"
+#include "support/ProfileKit.h"
 #include "support/windows/PlaceholderScan.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/OBSlider.h"
@@ -227,5 +236,149 @@ TEST_F(ThreeDTabTest, LooksAsDrawn)
     C3DBrowser browser("System/3D/LED");
     browser.show();
     scan.Widget(&browser, "3D browser");
+    EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
+}
+
+namespace {
+
+// A preset row as the channel editor's 3D display shows it.
+struct SPresetRow {
+    SPresetRow(obPresetType type, int min, int max)
+    {
+        channel.type = CHANNEL_GOBO_WHEEL;
+        preset = AddTestPreset(&channel, type, 0, 100);
+        preset->paramMin = min;
+        preset->paramMax = max;
+        row = std::make_unique<CProfilePresetCtrl>(preset, &channel, QPixmap(), true, nullptr);
+    }
+    COBChannel channel;
+    COBPreset* preset;
+    std::unique_ptr<CProfilePresetCtrl> row;
+};
+
+}  // namespace
+
+TEST_F(ThreeDTabTest, PresetParameterLists)
+{
+    struct Case {
+        obPresetType type;
+        int min, max;
+        QString shownMin, shownMax;
+        QString choose;     // entry chosen as maximum
+        int stored;
+    };
+    for (const Case& c : {Case{PRESET_STROBE, 0, 250, "0 Hz", "25 Hz", "12 Hz", 120},
+                          Case{PRESET_GOBO_INDEX, 0, 720, "0 d", "720 d", "90 d", 90},
+                          Case{PRESET_ZOOM, 0, 75, "0 d", "75 d", "30 d", 30},
+                          Case{PRESET_DIMMER, 50, 52, "50 %", "50 %", "95 %", 95},
+                          Case{PRESET_GOBO_ROT, 0, 25, "0 Hz", "2.5 Hz", "0.1 Hz", 1}}) {
+        SPresetRow r(c.type, c.min, c.max);
+        C3DParamsWnd* panel = r.row->ParamsPanel();
+        ASSERT_NE(panel, nullptr) << c.type;
+        EXPECT_EQ(panel->MinCombo()->currentText(), c.shownMin) << c.type;
+        EXPECT_EQ(panel->MaxCombo()->currentText(), c.shownMax) << c.type;
+        EXPECT_EQ(r.preset->paramMax, c.max) << "a refill writes nothing";
+        panel->MaxCombo()->setCurrentText(c.choose);
+        EXPECT_EQ(r.preset->paramMax, c.stored) << c.type;
+        EXPECT_EQ(r.preset->paramMin, c.min);
+    }
+    // Beyond the list: no entry, the value untouched.
+    SPresetRow far(PRESET_GOBO_ROT, 0, 400);
+    EXPECT_EQ(far.row->ParamsPanel()->MaxCombo()->currentIndex(), -1);
+    EXPECT_EQ(far.preset->paramMax, 400);
+    EXPECT_EQ(far.row->GoboPanel(), nullptr);
+}
+
+TEST_F(ThreeDTabTest, SpeedPresetTimes)
+{
+    SPresetRow r(PRESET_SPEED, 1000, 65000);
+    C3DParamsWnd* panel = r.row->ParamsPanel();
+    EXPECT_EQ(panel->MinLabel()->text(), "Time :");
+    EXPECT_EQ(panel->MaxLabel()->text(), "Time :");
+    EXPECT_EQ(panel->MinTime()->time(), QTime(0, 0, 1, 0));
+    EXPECT_EQ(panel->MaxTime()->time(), QTime(0, 1, 5, 0).addSecs(-60));
+    EXPECT_TRUE(panel->TargetShown());
+    // The maximum edited by the user to 2 s 500: stored; the minimum stays as it was.
+    panel->MaxTime()->SecondsBox()->setValue(2);
+    panel->MaxTime()->MillisecondsBox()->setValue(500);
+    EXPECT_EQ(r.preset->paramMax, 2500);
+    EXPECT_EQ(r.preset->paramMin, 1000);
+    SPresetRow untouched(PRESET_SPEED, 1000, 65000);
+    EXPECT_EQ(untouched.preset->paramMax, 65000);
+}
+
+TEST_F(ThreeDTabTest, GoboPanel)
+{
+    SPresetRow r(PRESET_GOBO, 0, 0);
+    CGoboParamsWnd* panel = r.row->GoboPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(r.row->ParamsPanel(), nullptr);
+    EXPECT_TRUE(panel->Shake()->isEnabled());
+    EXPECT_FALSE(panel->MinCombo()->isEnabled());
+
+    QTest::mouseClick(panel->Rotary(), Qt::LeftButton);
+    EXPECT_EQ(r.preset->function, 1);
+    EXPECT_TRUE(panel->CW()->isChecked());
+    EXPECT_EQ(panel->MaxCombo()->count(), 51);
+    EXPECT_EQ(panel->MaxCombo()->itemText(50), "5 Hz");
+    EXPECT_EQ(panel->MinLabel()->text(), "Freq :");
+    QTest::mouseClick(panel->CCW(), Qt::LeftButton);
+    EXPECT_FALSE(panel->CW()->isChecked());
+    EXPECT_EQ(r.preset->rotationEffect, 1);
+    panel->MaxCombo()->setCurrentIndex(30);
+    EXPECT_EQ(r.preset->paramMax, 30);
+
+    QTest::mouseClick(panel->Index(), Qt::LeftButton);
+    EXPECT_EQ(r.preset->function, 2);
+    EXPECT_FALSE(panel->Rotary()->isChecked());
+    EXPECT_EQ(panel->MaxCombo()->currentText(), "30 d");     // the stored 30 is not converted
+    panel->MaxCombo()->setCurrentText("90 d");
+    EXPECT_EQ(r.preset->paramMax, 90);
+
+    QTest::mouseClick(panel->Index(), Qt::LeftButton);
+    EXPECT_EQ(r.preset->function, 0);
+    EXPECT_EQ(panel->MaxCombo()->count(), 0);
+    EXPECT_FALSE(panel->MaxCombo()->isEnabled());
+    EXPECT_FALSE(panel->CW()->isEnabled());
+    EXPECT_FALSE(panel->CCW()->isEnabled());
+
+    SPresetRow prism(PRESET_PRISM, 0, 0);
+    EXPECT_FALSE(prism.row->GoboPanel()->Shake()->isEnabled());
+}
+
+TEST_F(ThreeDTabTest, PresetTargets)
+{
+    {
+        SPresetRow alone(PRESET_COLOR_WHEEL_ROT, 0, 10);
+        EXPECT_EQ(alone.row->ParamsPanel()->TargetCombo()->count(), 1);
+    }
+    COBMode* mode = profile.modes[0];
+    for (obChannelType t : {CHANNEL_PAN, CHANNEL_TILT, CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE, CHANNEL_DIMMER,
+                            CHANNEL_SATURATION, CHANNEL_SPEED})
+        AddTestChannel(mode, t);
+    mode->channels[5]->name = "Dim";
+    SPresetRow r(PRESET_COLOR_WHEEL_ROT, 0, 10);
+    QComboBox* targets = r.row->ParamsPanel()->TargetCombo();
+    QStringList texts;
+    for (int i = 0; i < targets->count(); ++i)
+        texts << targets->itemText(i);
+    EXPECT_EQ(texts, QStringList({"", "Pan / Tilt", "RGB", "Dim", mode->channels[6]->name, mode->channels[7]->name}));
+    targets->setCurrentIndex(2);
+    EXPECT_EQ(r.preset->targetIndex, 2);
+    EXPECT_EQ(r.preset->target, mode->channels[2]);
+}
+
+// The gobo panel of a Gobo preset and the 3D panel of a Strobe preset. OB_PICTURES_DIR keeps them.
+TEST_F(ThreeDTabTest, PresetPanelsLook)
+{
+    SPresetRow gobo(PRESET_GOBO, 10, 40);
+    gobo.preset->function = 1;
+    gobo.row->GoboPanel()->UpdateParams(gobo.preset);
+    SPresetRow strobe(PRESET_STROBE, 0, 250);
+    CPlaceholderScan scan;
+    gobo.row->GoboPanel()->show();
+    strobe.row->ParamsPanel()->show();
+    scan.Widget(gobo.row->GoboPanel(), "gobo panel");
+    scan.Widget(strobe.row->ParamsPanel(), "3D panel strobe");
     EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
 }
