@@ -37,27 +37,6 @@ int FrequencyEntries(int type)
     }
 }
 
-// Channels another channel never targets: the second halves of colour and pan/tilt
-// groups (offered through their first channel), fine bytes and speeds.
-bool Offered(const COBChannel* c)
-{
-    if (c->lsb)
-        return false;
-    switch (c->type) {
-    case CHANNEL_TILT:
-    case CHANNEL_SPEED:
-    case CHANNEL_GREEN:
-    case CHANNEL_BLUE:
-    case CHANNEL_MAGENTA:
-    case CHANNEL_YELLOW:
-    case CHANNEL_SATURATION:
-    case CHANNEL_VALUE:
-        return false;
-    default:
-        return true;
-    }
-}
-
 QString TargetText(const COBChannel* c)
 {
     switch (c->type) {
@@ -74,16 +53,44 @@ QString TargetText(const COBChannel* c)
     }
 }
 
-QTime ShownTime(int ms)
+bool Offered(const COBChannel* c, bool forChannel)
 {
-    return QTime(0, 0, (ms % 60000) / 1000, ms % 1000);
+    if (c->lsb)
+        return false;
+    switch (c->type) {
+    case CHANNEL_TILT:
+    case CHANNEL_GREEN:
+    case CHANNEL_BLUE:
+    case CHANNEL_MAGENTA:
+    case CHANNEL_YELLOW:
+        return false;
+    case CHANNEL_SPEED:
+    case CHANNEL_SATURATION:
+    case CHANNEL_VALUE:
+        return !forChannel;
+    default:
+        return true;
+    }
 }
 
 }  // namespace
 
-int GetTime(const QTime& time)
+void FillTargetEntries(QComboBox* combo, QList<int>& indexes, bool forChannel)
 {
-    return time.minute() * 60000 + time.second() * 1000 + time.msec();
+    combo->clear();
+    indexes.clear();
+    combo->addItem(QString());
+    indexes.append(-1);
+    const COBMode* mode = pEditProfile ? pEditProfile->GetCurrentMode() : nullptr;
+    if (!mode)
+        return;
+    for (int i = 0; i < mode->channels.size(); ++i) {
+        const COBChannel* c = mode->channels.at(i);
+        if (!Offered(c, forChannel))
+            continue;
+        combo->addItem(TargetText(c));
+        indexes.append(i);
+    }
 }
 
 CTargetDlg::CTargetDlg(COBChannel* channel, QWidget* parent)
@@ -130,20 +137,7 @@ CTargetDlg::CTargetDlg(COBChannel* channel, QWidget* parent)
 
 void CTargetDlg::UpdateParams(COBChannel* channel)
 {
-    m_pTargetCombo->clear();
-    m_lstIndexes.clear();
-    m_pTargetCombo->addItem(QString());
-    m_lstIndexes.append(-1);
-    const COBMode* mode = pEditProfile ? pEditProfile->GetCurrentMode() : nullptr;
-    if (mode) {
-        for (int i = 0; i < mode->channels.size(); ++i) {
-            const COBChannel* c = mode->channels.at(i);
-            if (!Offered(c))
-                continue;
-            m_pTargetCombo->addItem(TargetText(c));
-            m_lstIndexes.append(i);
-        }
-    }
+    FillTargetEntries(m_pTargetCombo, m_lstIndexes, true);
     const int current = channel->target ? m_lstIndexes.indexOf(channel->target->index) : -1;
     m_pTargetCombo->setCurrentIndex(std::max(current, 0));
 
@@ -152,10 +146,10 @@ void CTargetDlg::UpdateParams(COBChannel* channel)
         m_pMaxLabel->setText(tr("Speed Max :"));
         m_nStoredMin = channel->paramMin;
         m_nStoredMax = channel->paramMax;
-        m_shownMin = ShownTime(channel->paramMin);
-        m_shownMax = ShownTime(channel->paramMax);
-        m_pMinTime->setTime(m_shownMin);
-        m_pMaxTime->setTime(m_shownMax);
+        m_pMinTime->setTime(TimeOfMs(channel->paramMin));
+        m_pMaxTime->setTime(TimeOfMs(channel->paramMax));
+        m_shownMin = m_pMinTime->time();
+        m_shownMax = m_pMaxTime->time();
         return;
     }
     QStringList entries;

@@ -10,8 +10,10 @@ class COBChannel;
 class QComboBox;
 class QLabel;
 
-// Minutes, seconds and milliseconds of a time in milliseconds; hours are not counted.
-int GetTime(const QTime& time);
+// The channels of the edited profile's current mode another channel or a preset can work
+// on, one entry each after an empty first one (index -1): no fine bytes, no second halves
+// of colour and pan/tilt groups, and with `forChannel` no speeds, saturations or values.
+void FillTargetEntries(QComboBox* combo, QList<int>& indexes, bool forChannel);
 
 // The target of a rotation, index, shake or speed channel (the channel of the same mode it
 // works on) and the frequency, angle or time range it spans.

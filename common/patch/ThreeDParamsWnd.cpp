@@ -12,6 +12,7 @@
 #include "fixtures/OBPreset.h"
 #include "patch/PatchTab.h"
 #include "patch/PresetValueLists.h"
+#include "patch/TargetDlg.h"
 #include "patch/TimeEdit.h"
 
 namespace {
@@ -33,16 +34,6 @@ bool WithoutTarget(int type)
 bool IsSpeed(int type)
 {
     return type == PRESET_SPEED || type == PRESET_SPEED_TRACKING;
-}
-
-QTime ShownTime(int ms)
-{
-    return QTime(0, ms / 60000 % 60, ms % 60000 / 1000, ms % 1000);
-}
-
-int Milliseconds(const QTime& t)
-{
-    return t.minute() * 60000 + t.second() * 1000 + t.msec();
 }
 
 QLabel* RightLabel(const QString& text)
@@ -70,28 +61,7 @@ C3DParamsWnd::C3DParamsWnd(COBPreset* preset, QWidget* parent)
     m_pSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pMinTime->setFixedHeight(16);
     m_pMaxTime->setFixedHeight(16);
-    m_pTargetCombo->addItem(QString());
-    m_lstIndexes.append(-1);
-    const COBMode* mode = pEditProfile ? pEditProfile->GetCurrentMode() : nullptr;
-    if (mode) {
-        for (int i = 0; i < mode->channels.size(); ++i) {
-            const COBChannel* c = mode->channels.at(i);
-            if (c->lsb)
-                continue;
-            QString text;
-            switch (c->type) {
-            case CHANNEL_TILT: case CHANNEL_GREEN: case CHANNEL_BLUE: case CHANNEL_MAGENTA: case CHANNEL_YELLOW:
-                continue;
-            case CHANNEL_PAN: text = QStringLiteral("Pan / Tilt"); break;
-            case CHANNEL_RED: text = QStringLiteral("RGB"); break;
-            case CHANNEL_CYAN: text = QStringLiteral("CMY"); break;
-            case CHANNEL_HUE: text = QStringLiteral("HSV"); break;
-            default: text = c->name; break;
-            }
-            m_pTargetCombo->addItem(text);
-            m_lstIndexes.append(i);
-        }
-    }
+    FillTargetEntries(m_pTargetCombo, m_lstIndexes, false);
     m_pGrid->setContentsMargins(0, 0, 0, 0);
     m_pGrid->setSpacing(2);
     auto cell = [](QWidget* a, QWidget* b) {
@@ -164,8 +134,8 @@ void C3DParamsWnd::UpdateSpeedMinMax(COBPreset* p)
     m_pMaxTime->show();
     m_pMinLabel->setText(QStringLiteral("Time :"));
     m_pMaxLabel->setText(QStringLiteral("Time :"));
-    m_pMinTime->setTime(ShownTime(p->paramMin));
-    m_pMaxTime->setTime(ShownTime(p->paramMax));
+    m_pMinTime->setTime(TimeOfMs(p->paramMin));
+    m_pMaxTime->setTime(TimeOfMs(p->paramMax));
 }
 
 void C3DParamsWnd::On3DTargetChanged(COBPreset* p, int entry) const
@@ -192,10 +162,10 @@ void C3DParamsWnd::On3DParamMaxChanged(COBPreset* p, int entry)
 
 void C3DParamsWnd::On3DSpeedMinChanged(COBPreset* p, const QTime& time)
 {
-    p->paramMin = Milliseconds(time);
+    p->paramMin = GetTime(time);
 }
 
 void C3DParamsWnd::On3DSpeedMaxChanged(COBPreset* p, const QTime& time)
 {
-    p->paramMax = Milliseconds(time);
+    p->paramMax = GetTime(time);
 }

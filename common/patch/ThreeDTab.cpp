@@ -25,16 +25,6 @@ namespace {
 
 enum { ICON_ROTATION_A = 151, ICON_ROTATION_B = 150 };
 
-QTime ShownTime(int ms)
-{
-    return QTime(0, ms / 60000 % 60, ms % 60000 / 1000, ms % 1000);
-}
-
-int Milliseconds(const QTime& t)
-{
-    return t.minute() * 60000 + t.second() * 1000 + t.msec();
-}
-
 QLabel* PictureLabel(int icon)
 {
     auto* label = new QLabel;
@@ -212,8 +202,8 @@ void C3DTab::GetParams()
     p->ampliPan = m_pPanSpin->value();
     p->ampliTilt = m_pTiltSpin->value();
     const QTime pan = m_pPanTime->time(), tilt = m_pTiltTime->time();
-    p->timePan = pan == m_shownPan ? m_nStoredPan : Milliseconds(pan);
-    p->timeTilt = tilt == m_shownTilt ? m_nStoredTilt : Milliseconds(tilt);
+    p->timePan = pan == m_shownPan ? m_nStoredPan : GetTime(pan);
+    p->timeTilt = tilt == m_shownTilt ? m_nStoredTilt : GetTime(tilt);
     p->object3D = m_pViewer->GetPicture();
 }
 
@@ -238,8 +228,8 @@ void C3DTab::UpdateProfile()
     m_pSizeClass[p->dim == 0 ? 0 : p->dim == 1 ? 1 : 2]->setChecked(true);
     m_nStoredPan = p->timePan;
     m_nStoredTilt = p->timeTilt;
-    m_pPanTime->setTime(ShownTime(p->timePan));
-    m_pTiltTime->setTime(ShownTime(p->timeTilt));
+    m_pPanTime->setTime(TimeOfMs(p->timePan));
+    m_pTiltTime->setTime(TimeOfMs(p->timeTilt));
     m_shownPan = m_pPanTime->time();
     m_shownTilt = m_pTiltTime->time();
     SetConfig(p->fixtType, false, p->object3D);
