@@ -10,11 +10,7 @@ enum { WORD_HALF_COLOR_AUTO = 102 };
 CHalfColorAutoList::CHalfColorAutoList(QWidget* parent)
     : CPresetsList(48, parent)
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, PatchSkinColor(4, Qt::white));
-    setPalette(pal);
-    setFrameShape(QFrame::NoFrame);
-    setFixedSize(80, 80);
+    SetSwatchLook();
     const QPixmap picture = PatchSkinPixmap(pSkinManager ? &pSkinManager->m_listIcons48 : nullptr, 13);
     QIcon icon(picture);
     AddPreset(PRESET_HALF_COLOR, icon, picture, QStringLiteral("Half color"), QString());

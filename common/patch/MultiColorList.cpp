@@ -15,11 +15,7 @@ enum { WORD_HALF_COLOR = 101 };
 CMultiColorList::CMultiColorList(QWidget* parent)
     : CPresetsList(48, parent)
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, PatchSkinColor(4, Qt::white));
-    setPalette(pal);
-    setFrameShape(QFrame::NoFrame);
-    setFixedSize(80, 80);
+    SetSwatchLook();
     QListWidgetItem* item = NewItem(this, PRESET_HALF_COLOR, QStringLiteral("Half color"), QString(), m_nColors);
     for (int i = 0; i < 4; i++)
         item->setData(ROLE_COLOR1 + i, static_cast<int>(m_colors[i].rgba()));

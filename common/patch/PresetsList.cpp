@@ -3,6 +3,7 @@
 #include <QDrag>
 #include <QMimeData>
 
+#include "patch/PatchSkin.h"
 #include "patch/PresetDragData.h"
 #include "widgets/OBListItemDelegate.h"
 
@@ -19,6 +20,15 @@ CPresetsList::CPresetsList(int iconSize, QWidget* parent)
     setMovement(QListView::Static);
     setItemDelegate(new COBListItemDelegate(this));
     dragRunner = [](QDrag* drag) { return drag->exec(Qt::MoveAction); };
+}
+
+void CPresetsList::SetSwatchLook()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, PatchSkinColor(4, Qt::white));
+    setPalette(pal);
+    setFrameShape(QFrame::NoFrame);
+    setFixedSize(80, 80);
 }
 
 QListWidgetItem* CPresetsList::NewItem(QListWidget* list, obPresetType type, const QString& name,

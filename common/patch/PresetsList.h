@@ -37,6 +37,8 @@ public:
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
+    // The look of the Colors tab's one-item lists: skin colour 4 behind, no frame, 80 x 80.
+    void SetSwatchLook();
     static QListWidgetItem* NewItem(QListWidget* list, obPresetType type, const QString& name, const QString& path,
                                     int effect);
 };

@@ -10,12 +10,16 @@
 #include "fixtures/OBChannel.h"
 #include "frame/OBClock.h"
 #include "patch/ChannelDialogs.h"
+#include "patch/ColorDimmerDlg.h"
+#include "patch/EditChannelDlg.h"
+#include "patch/GradientColorCtrl.h"
 #include "patch/PatchSkin.h"
 #include "patch/ProfileChannelFooterCtrl.h"
 #include "patch/ProfileChannelIconCtrl.h"
 #include "patch/ProfileChannelIndexCtrl.h"
 #include "patch/ProfileChannelsTab.h"
 #include "patch/ProfileChannelsWnd.h"
+#include "widgets/OBBoxHook.h"
 
 namespace {
 
@@ -161,24 +165,31 @@ void CProfileChannelCtrl::OnChannelEdit()
 {
     if (TooYoung())
         return;
-    const SChannelDialogs& dialogs = ChannelDialogs();
     if (m_pChannel->IsColorDimmerChannel()) {
-        QColor low = m_pChannel->colorMin;
-        QColor high = m_pChannel->colorMax;
-        if (dialogs.editColorDimmer && dialogs.editColorDimmer(low, high, this)) {
-            m_pChannel->colorMin = low;
-            m_pChannel->colorMax = high;
+        CColorDimmerDlg dlg(m_pChannel->colorMin, m_pChannel->colorMax, this);
+        dlg.setWindowModality(Qt::ApplicationModal);
+        if (RunOBBox(dlg, {OB_BOX_DIALOG, dlg.windowTitle(), QString()}) == QDialog::Accepted) {
+            m_pChannel->colorMin = dlg.Bar()->Low();
+            m_pChannel->colorMax = dlg.Bar()->High();
         }
         return;
     }
     CProfileChannelsWnd* strip = Strip();
     if (strip && strip->Tab())
         strip->Tab()->Get3DParams();
-    if (!dialogs.editChannel)
+    COBChannel* edited = nullptr;
+    bool accepted = false;
+    {
+        CEditChannelDlg dlg(m_pChannel, this);
+        dlg.setWindowModality(Qt::ApplicationModal);
+        accepted = RunOBBox(dlg, {OB_BOX_DIALOG, dlg.windowTitle(), QString()}) == QDialog::Accepted;
+        edited = dlg.EditedChannel();
+    }
+    // The refused copy goes once the dialog whose rows show it has gone.
+    if (!accepted) {
+        delete edited;
         return;
-    COBChannel* edited = dialogs.editChannel(m_pChannel, this);
-    if (!edited)
-        return;
+    }
     COBChannel* old = m_pChannel;
     if (strip)
         strip->UpdateChannel(old, edited);

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "fixtures/OBMode.h"
+#include "patch/DropBand.h"
 #include "patch/PatchSkin.h"
 #include "patch/ProfileChannelCtrl.h"
 #include "patch/ProfileChannelsTab.h"
@@ -155,32 +156,17 @@ void CProfileChannelsWnd::InsertExistingChannel(int index)
 
 void CProfileChannelsWnd::ClearDropIndicator()
 {
-    if (!m_rcDrop.isNull()) {
-        update(m_rcDrop);
-        m_rcDrop = QRect();
-    }
+    ClearDropBand(this, m_rcDrop);
 }
 
 void CProfileChannelsWnd::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasFormat(QString::fromLatin1(kChannelMimeFormat)))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    AcceptDragFormat(event, kChannelMimeFormat);
 }
 
 void CProfileChannelsWnd::dragMoveEvent(QDragMoveEvent* event)
 {
-    const QRect old = m_rcDrop;
-    if (event->mimeData()->hasFormat(QString::fromLatin1(kChannelMimeFormat))) {
-        m_rcDrop = TargetSquare(event->pos());
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    } else {
-        m_rcDrop = QRect();
-        event->ignore();
-    }
-    update(old.united(m_rcDrop));
+    MoveDropBand(this, event, kChannelMimeFormat, m_rcDrop, [this](const QPoint& pos) { return TargetSquare(pos); });
 }
 
 void CProfileChannelsWnd::dragLeaveEvent(QDragLeaveEvent*)

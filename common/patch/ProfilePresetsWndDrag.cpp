@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "fixtures/OBChannel.h"
+#include "patch/DropBand.h"
 #include "patch/PatchSkin.h"
 #include "patch/PresetDragData.h"
 #include "patch/ProfilePresetCtrl.h"
@@ -127,36 +128,22 @@ void CProfilePresetsWnd::StartDragging(int index, bool copy)
 
 void CProfilePresetsWnd::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasFormat(QString::fromLatin1(kPresetMimeFormat)))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    AcceptDragFormat(event, kPresetMimeFormat);
 }
 
 void CProfilePresetsWnd::dragMoveEvent(QDragMoveEvent* event)
 {
-    const QRect old = m_rcDrop;
-    if (event->mimeData()->hasFormat(QString::fromLatin1(kPresetMimeFormat))) {
-        m_rcDrop = TargetSquare(event->pos());
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    } else {
-        m_rcDrop = QRect();
-        event->ignore();
-    }
-    update(old.united(m_rcDrop));
+    MoveDropBand(this, event, kPresetMimeFormat, m_rcDrop, [this](const QPoint& pos) { return TargetSquare(pos); });
 }
 
 void CProfilePresetsWnd::dragLeaveEvent(QDragLeaveEvent*)
 {
-    update(m_rcDrop);
-    m_rcDrop = QRect();
+    ClearDropBand(this, m_rcDrop);
 }
 
 void CProfilePresetsWnd::dropEvent(QDropEvent* event)
 {
-    update(m_rcDrop);
-    m_rcDrop = QRect();
+    ClearDropBand(this, m_rcDrop);
     const QString format = QString::fromLatin1(kPresetMimeFormat);
     if (!event->mimeData()->hasFormat(format)) {
         event->ignore();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "support/windows/PlaceholderScan.h"
 #include "support/windows/ProfileChannelsKit.h"
 #include "support/windows/SkinKit.h"
+#include "widgets/OBBoxHook.h"
 #include "widgets/SkinManager.h"
 
 namespace {
@@ -50,6 +52,7 @@ protected:
     {
         strip.reset();
         ChannelDialogs() = SChannelDialogs();
+        SetOBBoxHook(nullptr);
         pEditProfile = nullptr;
         SetOBClock(nullptr);
     }
@@ -229,7 +232,10 @@ TEST_F(ChannelStrip, PressesOnAYoungCardAreIgnored)
     strip->UpdateProfile();
     SettleStrip(*strip);
     int edits = 0;
-    ChannelDialogs().editChannel = [&edits](COBChannel*, QWidget*) -> COBChannel* { edits++; return nullptr; };
+    SetOBBoxHook([&edits](QDialog* box, const COBBoxInfo&) {
+        edits++;
+        box->reject();
+    });
     clock.AdvanceMs(CProfileChannelCtrl::PRESS_GUARD_MS - 1);
     QTest::mousePress(Card(0)->DeleteButton(), Qt::LeftButton);
     QTest::mousePress(Card(0)->EditButton(), Qt::LeftButton);
@@ -259,6 +265,26 @@ TEST_F(ChannelStrip, DeleteThatForksTheProfileRebuildsSafely)
     Settle();
     EXPECT_EQ(tab.forked->GetNbChannels(), 1);
     EXPECT_EQ(profile.GetNbChannels(), 2);
+}
+
+TEST_F(ChannelStrip, RebuildWhileANameIsBeingEditedLeavesTheOldChannel)
+{
+    AddTestChannel(Mode(), CHANNEL_ZOOM);
+    AddTestChannel(Mode(), CHANNEL_IRIS);
+    Show();
+    QApplication::setActiveWindow(strip.get());
+    QLineEdit* name = Card(0)->NameEdit();
+    name->setFocus();
+    QTest::keyClicks(name, "Beam");
+    ASSERT_TRUE(name->hasFocus());
+    // The tab shows another profile (a fork keeps the first one as it was): the focused
+    // field loses its focus as its card goes, and must not rename the channel it showed.
+    std::unique_ptr<COBChannel> shown(Mode()->channels.takeFirst());
+    std::unique_ptr<COBChannel> next(Mode()->channels.takeFirst());
+    AddTestChannel(Mode(), CHANNEL_FOCUS);
+    Show();
+    EXPECT_EQ(shown->name, GetChannelName(CHANNEL_ZOOM));
+    EXPECT_EQ(Mode()->channels.at(0)->name, GetChannelName(CHANNEL_FOCUS));
 }
 
 TEST_F(ChannelStrip, CtrlDragCopiesPlainCardsAndMovesPairs)
@@ -315,7 +341,7 @@ TEST_F(ChannelStrip, DeletedWheelLeavesNoTargetsAndEditedWheelKeepsThem)
     ASSERT_EQ(rot->target, Mode()->channels.at(0));
 
     // The edited copy of the wheel takes its place and the rotation follows it.
-    ChannelDialogs().editChannel = [](COBChannel* c, QWidget*) { return new COBChannel(*c); };
+    SetOBBoxHook([](QDialog* box, const COBBoxInfo&) { box->accept(); });
     QTest::mousePress(Card(0)->EditButton(), Qt::LeftButton);
     EXPECT_EQ(rot->target, Mode()->channels.at(0));
     EXPECT_EQ(Card(0)->Channel(), Mode()->channels.at(0));

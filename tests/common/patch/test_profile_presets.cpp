@@ -27,15 +27,6 @@
 
 namespace {
 
-struct SRange {
-    int start, end;
-    bool operator==(const SRange& o) const { return start == o.start && end == o.end; }
-};
-std::ostream& operator<<(std::ostream& os, const SRange& r)
-{
-    return os << r.start << ".." << r.end;
-}
-
 class COwner : public QWidget, public IProfilePresetsOwner
 {
 public:
@@ -81,13 +72,7 @@ protected:
         clock.AdvanceMs(CProfilePresetCtrl::PRESS_GUARD_MS);
     }
     COBPreset* Preset(obPresetType type, int start, int end) { return AddTestPreset(channel.get(), type, start, end); }
-    QList<SRange> Ranges() const
-    {
-        QList<SRange> r;
-        for (const COBPreset* p : channel->presets)
-            r << SRange{p->dmxStart, p->dmxEnd};
-        return r;
-    }
+    QList<SRange> Ranges() const { return ::Ranges(channel.get()); }
     void SetLastWidth(int w)
     {
         COBPreset sized;

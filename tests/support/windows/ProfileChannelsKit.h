@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 
 #include <memory>
+#include <ostream>
 
 #include "fixtures/FixtureProfile.h"
 #include "patch/PatchTab.h"
@@ -20,6 +21,25 @@
 #include "patch/ProfileChannelsTab.h"
 #include "patch/ProfileChannelsWnd.h"
 #include "support/ProfileKit.h"
+
+// A preset's DMX range, for comparing a channel's presets with a list of ranges.
+struct SRange {
+    int start, end;
+    bool operator==(const SRange& o) const { return start == o.start && end == o.end; }
+    bool operator!=(const SRange& o) const { return !(*this == o); }
+};
+inline std::ostream& operator<<(std::ostream& os, const SRange& r)
+{
+    return os << r.start << ".." << r.end;
+}
+
+inline QList<SRange> Ranges(const COBChannel* channel)
+{
+    QList<SRange> r;
+    for (const COBPreset* p : channel->presets)
+        r << SRange{p->dmxStart, p->dmxEnd};
+    return r;
+}
 
 class CFakeChannelsTab : public IProfileChannelsTab
 {
