@@ -98,6 +98,9 @@ protected:
         UseTestSkin(1);
         COBTranslate::SetLanguage(0);
         oldDir = QDir::currentPath();
+        // Other suites of the run (the channel editor's) fill the run-wide folder caches.
+        CGoboTab::ForgetFolders();
+        CLaserTab::ForgetFolders();
     }
     void TearDown() override
     {
