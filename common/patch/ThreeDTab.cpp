@@ -23,7 +23,8 @@
 
 namespace {
 
-enum { ICON_ROTATION_A = 151, ICON_ROTATION_B = 150 };
+// Cell 150 of the small sheet is the stand-alone window's power-cut picture here.
+enum { ICON_ROTATION_A = 151, ICON_ROTATION_B = 153 };
 
 QLabel* PictureLabel(int icon)
 {
