@@ -13,7 +13,7 @@ struct SChannelDialogs {
     std::function<bool(COBChannel* channel, QWidget* parent)> editTarget;
 };
 
-// SEAM(channel target dialog): the target dialog installs itself here.
+// The profile editor tab installs the target dialog here; tests may put their own.
 SChannelDialogs& ChannelDialogs();
 
 #endif

@@ -1,6 +1,7 @@
 #include "patch/ProfilePresetCtrl.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLineEdit>
@@ -12,7 +13,10 @@
 #include "frame/OBClock.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
+#include "patch/GoboParamsWnd.h"
 #include "patch/PatchSkin.h"
+#include "patch/ThreeDParamsWnd.h"
+#include "patch/TimeEdit.h"
 #include "patch/ProfilePresetsWnd.h"
 
 namespace {
@@ -169,8 +173,68 @@ void CProfilePresetCtrl::SetDefaultPreset(bool on)
 
 void CProfilePresetCtrl::Display3D(bool on)
 {
-    // SEAM(3D tab): the gobo and 3D parameter panels show here by the preset's type.
     m_bDisplay3D = on;
+    const int t = m_pPreset->type;
+    const bool gobo = t == PRESET_GOBO || t == PRESET_PRISM;
+    static const QList<int> withParams = {3, 4, 6, 8, 9, 10, 11, 12, 14, 15, 21, 22, 24, 26, 28, 29, 32, 33,
+                                          36, 37, 39, 40, 45, 46, 47, 48, 49, 50, 51, 55, 56};
+    const bool params = on && !gobo && withParams.contains(t);
+    if (params && !m_p3DParams) {
+        m_p3DParams = new C3DParamsWnd(m_pPreset, this);
+        // Every write waits while the row itself refills: a refill never changes the preset.
+        auto guarded = [this](auto write) {
+            return [this, write](auto value) {
+                if (!m_bBusy)
+                    write(m_pPreset, value);
+            };
+        };
+        connect(m_p3DParams->TargetCombo(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                guarded([this](COBPreset* p, int i) { m_p3DParams->On3DTargetChanged(p, i); }));
+        connect(m_p3DParams->MinCombo(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                guarded(&C3DParamsWnd::On3DParamMinChanged));
+        connect(m_p3DParams->MaxCombo(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                guarded(&C3DParamsWnd::On3DParamMaxChanged));
+        connect(m_p3DParams->MinTime(), &CTimeEdit::timeChanged, this, guarded(&C3DParamsWnd::On3DSpeedMinChanged));
+        connect(m_p3DParams->MaxTime(), &CTimeEdit::timeChanged, this, guarded(&C3DParamsWnd::On3DSpeedMaxChanged));
+        m_pLayout->addWidget(m_p3DParams);
+    }
+    if (on && gobo && !m_pGoboParams) {
+        m_pGoboParams = new CGoboParamsWnd(m_pPreset, this);
+        auto boxes = [this](QCheckBox* box, void (CGoboParamsWnd::*op)(COBPreset*, int)) {
+            connect(box, &QCheckBox::stateChanged, this, [this, op](int state) {
+                if (m_bBusy)
+                    return;
+                m_bBusy = true;
+                (m_pGoboParams->*op)(m_pPreset, state);
+                m_bBusy = false;
+                update();
+            });
+        };
+        boxes(m_pGoboParams->Rotary(), &CGoboParamsWnd::OnGoboRotaryChanged);
+        boxes(m_pGoboParams->Index(), &CGoboParamsWnd::OnGoboIndexChanged);
+        boxes(m_pGoboParams->Shake(), &CGoboParamsWnd::OnGoboShakeChanged);
+        boxes(m_pGoboParams->CW(), &CGoboParamsWnd::OnCheckGoboCW);
+        boxes(m_pGoboParams->CCW(), &CGoboParamsWnd::OnCheckGoboCCW);
+        connect(m_pGoboParams->MinCombo(), QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int i) {
+            if (!m_bBusy)
+                CGoboParamsWnd::OnGoboParamMinChanged(m_pPreset, i);
+        });
+        connect(m_pGoboParams->MaxCombo(), QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int i) {
+            if (!m_bBusy)
+                CGoboParamsWnd::OnGoboParamMaxChanged(m_pPreset, i);
+        });
+        m_pLayout->addWidget(m_pGoboParams);
+    }
+    if (m_p3DParams) {
+        m_p3DParams->setVisible(params);
+        if (params) {
+            m_bBusy = true;
+            m_p3DParams->UpdateParams(m_pPreset);
+            m_bBusy = false;
+        }
+    }
+    if (m_pGoboParams)
+        m_pGoboParams->setVisible(on && gobo);
 }
 
 void CProfilePresetCtrl::OnPresetDelete()

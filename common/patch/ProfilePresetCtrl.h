@@ -6,6 +6,8 @@
 
 class COBChannel;
 class COBPreset;
+class C3DParamsWnd;
+class CGoboParamsWnd;
 class CProfilePresetsWnd;
 class QCheckBox;
 class QHBoxLayout;
@@ -42,6 +44,9 @@ public:
     QLineEdit* EndEdit() const { return m_pEnd; }
     QCheckBox* DefaultBox() const { return m_pDefaultBox; }
     QToolButton* DeleteButton() const { return m_pDelete; }
+    // The 3D display's panels, null until first needed.
+    C3DParamsWnd* ParamsPanel() const { return m_p3DParams; }
+    CGoboParamsWnd* GoboPanel() const { return m_pGoboParams; }
     // Cuts the row from its controls before it goes (a focused field would finish editing).
     void Detach();
 
@@ -73,6 +78,8 @@ private:
     QCheckBox* m_pDefaultBox;
     QToolButton* m_pDelete;
     QHBoxLayout* m_pLayout;
+    C3DParamsWnd* m_p3DParams = nullptr;
+    CGoboParamsWnd* m_pGoboParams = nullptr;
     bool m_bBusy = false;
     bool m_bDisplay3D = false;
 };

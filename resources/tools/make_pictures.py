@@ -1584,6 +1584,92 @@ def effect_files(root):
     undefined_preset(os.path.join(root, "Presets", "Undef.png"))
     preset_pictures(root)
     sample_gobos(root)
+    three_d_objects(os.path.join(root, "3D"))
+
+
+# The 3D objects of the profile editor: per fixture type a few bodies, each a strip of 15
+# frames of 128 x 128 turning once about the vertical axis.
+THREE_D = {
+    "LED": [("par", 1), ("cube", 1), ("column", 1), ("dot", 1), ("bar", 12), ("bar", 2), ("bar", 4),
+            ("dot", 1), ("dot", 1), ("tube", 1), ("tiltbar", 10)],
+    "TRAD": [("can", 1)],
+    "SCAN": [("scan", 1)],
+    "MH": [("head", 1), ("head", 2), ("head", 3), ("wash", 1), ("spot", 1), ("beam", 1), ("head", 9)],
+    "LASER": [("laser", 1)],
+    "OTHER": [("disc", 1), ("cube", 1), ("column", 1), ("cube", 2), ("blinder", 2), ("blinder", 4),
+              ("strobe", 1), ("fan", 1), ("panel", 1), ("ring", 1)],
+}
+
+
+def three_d_frame(p, kind, cells, turn, hue):
+    """One frame of a body: `turn` from 0 to 1 is the angle about the vertical axis."""
+    a = 2 * math.pi * turn
+    face = abs(math.cos(a))               # how much of the front is seen
+    side = 0.5 + 0.5 * math.cos(a)        # light on the front
+    body = tuple(int(70 + 60 * side) for _ in range(3))
+    dark = (40, 40, 48)
+    lens = tuple(int(v * 255) for v in colorsys.hsv_to_rgb(hue, 0.7, 0.35 + 0.65 * side))
+    half = 0.06 + 0.3 * face
+    if kind in ("head", "wash", "spot", "beam"):
+        p.rect(0.3, 0.78, 0.7, 0.9, dark)                           # base
+        p.rect(0.5 - half - 0.06, 0.35, 0.5 - half, 0.8, body)       # yoke
+        p.rect(0.5 + half, 0.35, 0.5 + half + 0.06, 0.8, body)
+        r = {"wash": 0.24, "spot": 0.18, "beam": 0.14}.get(kind, 0.2)
+        p.disc(0.5, 0.45, r, body)
+        for k in range(cells):
+            u = 0.5 + (k % 3 - 1) * 0.09 * face if cells > 1 else 0.5
+            v = 0.45 + (k // 3 - (cells - 1) // 6) * 0.09 if cells > 3 else 0.45
+            p.disc(u, v, max(0.03, r * 0.6 * face / (1.5 if cells > 1 else 1)), lens)
+    elif kind in ("bar", "tiltbar", "tube", "panel", "blinder"):
+        h = {"tube": 0.7, "panel": 0.6, "blinder": 0.35}.get(kind, 0.16)
+        w = 0.4 + 0.05 * min(cells, 6) if kind != "tube" else 0.06
+        w *= (0.25 + 0.75 * face) if kind != "tube" else 1
+        p.rect(0.5 - w, 0.5 - h / 2, 0.5 + w, 0.5 + h / 2, body)
+        if kind == "tiltbar":
+            p.rect(0.46, 0.5 + h / 2, 0.54, 0.85, dark)
+        n = max(cells, 1)
+        for k in range(n):
+            u = 0.5 - w + (k + 0.5) * 2 * w / n
+            p.disc(u, 0.5, min(w / n * 0.8, h * 0.4), lens)
+    elif kind == "scan":
+        p.rect(0.5 - half, 0.3, 0.5 + half, 0.6, body)
+        p.poly([(0.5 - half, 0.6), (0.5 + half, 0.6), (0.5 + half * 0.6, 0.78), (0.5 - half * 0.6, 0.78)], lens)
+        p.rect(0.35, 0.78, 0.65, 0.86, dark)
+    elif kind == "laser":
+        p.rect(0.5 - half, 0.4, 0.5 + half, 0.65, dark)
+        p.line(0.5, 0.4, 0.5 + 0.4 * math.sin(a), 0.08, lens, 0.02)
+    elif kind == "can":
+        p.rect(0.5 - half, 0.3, 0.5 + half, 0.7, body)
+        p.rect(0.5 - half - 0.08, 0.26, 0.5 - half, 0.74, dark)
+        p.rect(0.5 + half, 0.26, 0.5 + half + 0.08, 0.74, dark)
+        p.disc(0.5, 0.5, 0.12 * face + 0.02, lens)
+    elif kind in ("disc", "ring", "strobe", "fan"):
+        p.disc(0.5, 0.5, 0.08 + 0.3 * face, body)
+        p.disc(0.5, 0.5, 0.05 + 0.2 * face, lens, inner=0.5 if kind == "ring" else 0.0)
+        if kind == "fan":
+            for k in range(3):
+                b = a + k * 2 * math.pi / 3
+                p.line(0.5, 0.5, 0.5 + 0.3 * face * math.cos(b), 0.5 + 0.3 * math.sin(b), dark, 0.03)
+    else:   # par, cube, column, dot
+        h = {"column": 0.7, "dot": 0.2, "cube": 0.4}.get(kind, 0.36)
+        w = {"dot": 0.1}.get(kind, half)
+        p.rect(0.5 - w, 0.5 - h / 2, 0.5 + w, 0.5 + h / 2, body)
+        for k in range(cells):
+            p.disc(0.5 + (k - (cells - 1) / 2) * 0.12 * face, 0.5, max(0.02, w * 0.7), lens)
+
+
+def three_d_objects(root):
+    """Every 3D object the profile editor offers, under System/3D/<type>/<TYPE><n>.png."""
+    theme = THEMES[1]
+    for folder, bodies in THREE_D.items():
+        for i, (kind, cells) in enumerate(bodies):
+            cv = Canvas(128 * 15, 128)
+            hue = (i * 0.13 + len(folder) * 0.07) % 1.0
+            for f in range(15):
+                p = Pen(cv, 128 * f, 0, 128, 128, theme)
+                p.fill((18, 18, 24))
+                three_d_frame(p, kind, cells, f / 15, hue)
+            cv.save(os.path.join(root, folder, "%s%d.png" % (folder, i + 1)))
 
 
 # The preset catalogue's pictures (System/Presets), one sign per preset kind on a disc whose
