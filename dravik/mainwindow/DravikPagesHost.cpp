@@ -2,7 +2,7 @@
 
 #include "mainwindow/Dravik.h"
 #include "mainwindow/standins/CursorsStandIn.h"
-#include "mainwindow/standins/FadingStandIn.h"
+#include "live/FadingWnd.h"
 #include "presets/PresetsWnd.h"
 #include "pages/EffectsOptionsDlg.h"
 #include "pages/PageOptionsDlg.h"

@@ -90,7 +90,7 @@ public:
     int PendingStartStop() const { return m_firings.size(); }
 
     // Drawing.
-    void UpdateBackground();
+    void UpdateBackground() override;
     void DrawButton(QPainter* painter, const QRect& rect, int piece, int size) const;
     void DrawScene(QPainter* painter, int i, bool bPlaying);
     void DrawEffect(QPainter* painter, int i, bool bPlaying);

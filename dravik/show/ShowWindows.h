@@ -55,6 +55,8 @@ public:
     virtual void Update() = 0;
     // Marks the selected button again after a scene started; `redraw` repaints.
     virtual void UpdateSelection(bool redraw) = 0;
+    // Repaints the buttons with their play and fade states.
+    virtual void UpdateBackground() {}
 };
 
 // A window that shows scenes by pointer. The show tells it when a scene is replaced by
