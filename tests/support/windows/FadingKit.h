@@ -1,0 +1,139 @@
+#ifndef FADINGKIT_H
+#define FADINGKIT_H
+
+// The crossfade window on a real show without a main window: a recording main-window host
+// (binding learn, feedback, the modified flag) holding the settings' bindings, and scenes
+// that can play on a page, driven by the show's own tick.
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "frame/MainWndHost.h"
+#include "frame/OBTrigger.h"
+#include "live/FadingSceneList.h"
+#include "live/FadingWnd.h"
+#include "options/DravikIniFile.h"
+#include "playback/Scene.h"
+#include "playback/Step.h"
+#include "show/Page.h"
+#include "support/SceneKit.h"
+#include "support/ShowKit.h"
+#include "support/windows/SkinKit.h"
+
+class CFadingRecordingHost : public IMainWndHost
+{
+public:
+    CFadingRecordingHost() : m_old(pMainWndHost)
+    {
+        pMainWndHost = this;
+        m_names[&ini.m_trigFadePlay] = "play";
+        m_names[&ini.m_trigFadeStop] = "stop";
+        m_names[&ini.m_trigFadeCursor] = "cursor";
+    }
+    ~CFadingRecordingHost() override { pMainWndHost = m_old; }
+    CFadingRecordingHost(const CFadingRecordingHost&) = delete;
+    CFadingRecordingHost& operator=(const CFadingRecordingHost&) = delete;
+
+    QString Name(const COBTrigger& trigger) const
+    {
+        const auto it = m_names.find(&trigger);
+        return it == m_names.end() ? QStringLiteral("?") : QString::fromLatin1(it->second);
+    }
+    bool SetTrigger(COBTrigger& trigger) override
+    {
+        if (!learn)
+            return false;
+        log << "learn " + Name(trigger);
+        return true;
+    }
+    void SetModified() override { ++modified; }
+    void TriggerOut(COBTrigger& trigger, bool on) override { log << QStringLiteral("out %1 %2").arg(Name(trigger)).arg(on); }
+    void TriggerOut(COBTrigger& trigger, int value, int low, int high) override
+    {
+        log << QStringLiteral("out %1 %2 %3..%4").arg(Name(trigger)).arg(value).arg(low).arg(high);
+    }
+    QStringList Take()
+    {
+        QStringList taken = log;
+        log.clear();
+        return taken;
+    }
+
+    CDravikIniFile ini;
+    QStringList log;
+    bool learn = false;
+    int modified = 0;
+
+private:
+    IMainWndHost* m_old;
+    std::map<const COBTrigger*, const char*> m_names;
+};
+
+// The window shown on a show with one current page "P".
+class FadingWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UseTestSkin(1);
+        page = show.AddPage(QStringLiteral("P"));
+        show.curPage = page;
+        wnd = std::make_unique<CFadingWnd>(show, host.ini, nullptr);
+        wnd->resize(1500, 420);
+        wnd->show();
+        host.Take();
+    }
+    void TearDown() override { wnd.reset(); }
+
+    // A scene of the page with one long step, so that it can play.
+    CScene* AddScene(const QString& name, bool playing, CPage* on = nullptr)
+    {
+        CPage* target = on ? on : page;
+        CScene* scene = target->AddScene(name, false);
+        CStep* step = CSceneKit::AddStep(*scene, {});
+        step->waitTime = 600000;
+        scene->UpdateLen();
+        if (playing) {
+            EXPECT_TRUE(target->StartPlaying(scene, -1, -1, false, false, true));
+        }
+        return scene;
+    }
+    // Listed and checked on one side with its delay and fade time; the lists rebuilt.
+    static void ListOut(CScene* scene, int delay, int fade, bool checked = true)
+    {
+        scene->fadeOutList = true;
+        scene->checkOutList = checked;
+        scene->delayOutTime = delay;
+        scene->customFadeOutTime = fade;
+    }
+    static void ListIn(CScene* scene, int delay, int fade, bool checked = true)
+    {
+        scene->fadeInList = true;
+        scene->checkInList = checked;
+        scene->delayInTime = delay;
+        scene->customFadeInTime = fade;
+    }
+    void Rebuild()
+    {
+        wnd->OutList()->UpdateShow(true);
+        wnd->InList()->UpdateShow(true);
+    }
+    void Tick(int count = 1)
+    {
+        for (int i = 0; i < count; ++i)
+            show.OnTimer(25);
+    }
+    bool Plays(const CScene* scene) const { return page->HasPlayingScene(scene); }
+
+    CTestShow testShow;
+    CShow& show = testShow.show;
+    CPage* page = nullptr;
+    CFadingRecordingHost host;
+    std::unique_ptr<CFadingWnd> wnd;
+};
+
+#endif
