@@ -38,10 +38,16 @@ CFadingSceneList::CFadingSceneList(CShow& show, bool bIn, QWidget* parent)
     setAlternatingRowColors(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setDragDropMode(QAbstractItemView::DragDrop);
-    horizontalHeader()->setMinimumSectionSize(21);
-    horizontalHeader()->setDefaultSectionSize(120);
-    horizontalHeader()->setStretchLastSection(true);
-    setColumnWidth(COL_CHECK, 21);
+    QHeaderView* header = horizontalHeader();
+    header->setMinimumSectionSize(21);
+    header->setDefaultSectionSize(120);
+    // The name column a little narrower and the type column's own width small before it
+    // stretches (the header never shrinks a stretched section below it): the five columns
+    // then fit the fixed width without a scroll bar, the times and types uncut.
+    header->resizeSection(COL_CHECK, 21);
+    header->resizeSection(COL_NAME, 112);
+    header->resizeSection(COL_TYPE, 60);
+    header->setStretchLastSection(true);
     setFixedWidth(460);
     setItemDelegateForColumn(COL_DELAY, m_delayDelegate);
     setItemDelegateForColumn(COL_FADE, m_fadeDelegate);

@@ -18,6 +18,7 @@
 #include "show/Page.h"
 #include "show/Show.h"
 #include "widgets/HWideSlider.h"
+#include "widgets/PaintedFace.h"
 #include "widgets/SkinManager.h"
 #include "widgets/TBButtonStyle.h"
 #include "widgets/TimeWidget.h"
@@ -138,6 +139,8 @@ QToolBar* CFadingWnd::CreateListBar(int side)
     m_listLabels[side] = new QLabel(bar);
     m_listLabels[side]->setAlignment(Qt::AlignCenter);
     m_listLabels[side]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // In the skin's text colour of the bars, as the time display.
+    m_listLabels[side]->setStyleSheet(QStringLiteral("color: %1;").arg(KitColor(8).name()));
     bar->addWidget(m_listLabels[side]);
     return bar;
 }
