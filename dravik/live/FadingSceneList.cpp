@@ -1,6 +1,9 @@
 #include "live/FadingSceneList.h"
 
 #include <QCheckBox>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QHeaderView>
 
 #include <utility>
@@ -17,6 +20,9 @@
 
 namespace {
 const int kRowHeight = 20;
+// A scene button of a page grid, and a row moved inside one list.
+const char* const kSceneButton = "ob-scenebut";
+const char* const kListRow = "ob-fadingrow";
 const int kPlayingColor = 26;
 
 int SceneCount(const CShow& show)
@@ -233,4 +239,83 @@ void CFadingSceneList::OnCheckFade(int state)
     m_side.Checked(scene) = checked;
     emit sceneChecked(row, checked);
     MainWndHost().SetModified();
+}
+
+void CFadingSceneList::startDrag(Qt::DropActions)
+{
+    const int row = currentRow();
+    if (!SceneAt(row))
+        return;
+    m_dragRow = row;
+    auto* mime = new QMimeData;
+    mime->setData(QLatin1String(kListRow), QByteArray::number(row));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->exec(Qt::MoveAction);
+    m_dragRow = -1;
+}
+
+bool CFadingSceneList::Accepts(const QMimeData* data) const
+{
+    return m_dragRow >= 0 || (data && data->hasFormat(QLatin1String(kSceneButton)));
+}
+
+void CFadingSceneList::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (Accepts(event->mimeData()))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void CFadingSceneList::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (Accepts(event->mimeData()))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void CFadingSceneList::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    event->accept();
+}
+
+void CFadingSceneList::dropEvent(QDropEvent* event)
+{
+    if (event->mimeData()->hasFormat(QLatin1String(kSceneButton))) {
+        // The scene the pages window's grid holds as current, on the page it shows.
+        IPageWnd* grid = m_show.links.pageWnd;
+        DropScene(m_show.curPage, grid ? grid->GetCurScene() : nullptr);
+        event->accept();
+    } else if (m_dragRow >= 0 && MoveEntry(m_dragRow, rowAt(event->pos().y()))) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+    m_dragRow = -1;
+}
+
+bool CFadingSceneList::MoveEntry(int from, int target)
+{
+    CScene* scene = SceneAt(from);
+    CPage* page = PageAt(from);
+    if (!scene || target == from)
+        return false;
+    m_pages.removeAt(from);
+    m_scenes.removeAt(from);
+    removeRow(from);
+    const int drag = m_dragRow;
+    m_dragRow = std::max(0, from);
+    AddScene(page, scene, target);
+    m_dragRow = drag;
+    for (int i = 0; i < m_scenes.size(); ++i) {
+        if (m_scenes.at(i))
+            m_side.Row(m_scenes.at(i)) = i;
+        if (QCheckBox* box = CheckBoxAt(i))
+            box->setProperty("checkfade", i);
+    }
+    MainWndHost().SetModified();
+    return true;
 }

@@ -53,13 +53,25 @@ public:
     CTimeBoxDelegate* FadeDelegate() const { return m_fadeDelegate; }
     CComboFadeDelegate* TypeDelegate() const { return m_typeDelegate; }
 
+    // An internal move: the entry at `from` goes to `target` (counted after its removal,
+    // -1 last) and every row is renumbered. False when nothing moved.
+    bool MoveEntry(int from, int target);
+
 public slots:
     void OnCheckFade(int state);
 
 signals:
     void sceneChecked(int iScene, bool bChecked);
 
+protected:
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
+    bool Accepts(const QMimeData* data) const;
     void SetNameCell(int row);
     QColor NameColor(int row) const;
 

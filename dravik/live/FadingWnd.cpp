@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "frame/OBTranslate.h"
+#include "live/FadingButtonsWnd.h"
 #include "live/FadingSceneList.h"
 #include "options/DravikIniFile.h"
 #include "playback/Scene.h"
@@ -76,9 +77,8 @@ CFadingWnd::CFadingWnd(CShow& show, CDravikIniFile& ini, QWidget* parent) : QWid
     m_time->m_font = QFont(QStringLiteral("Arial"), 24);
     m_time->setMinimumSize(160, 32);
     m_time->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    // The fading buttons' Add and the lists' Invert follow with the list editing.
-    m_add = NewButton(nullptr);
-    m_invert = NewButton(nullptr);
+    m_add = NewButton(&CFadingWnd::AddFadingButton);
+    m_invert = NewButton(&CFadingWnd::Invert);
     m_playBar->addWidget(m_playStop);
     m_playBar->addWidget(m_pause);
     m_playBar->addWidget(m_end);
@@ -91,8 +91,11 @@ CFadingWnd::CFadingWnd(CShow& show, CDravikIniFile& ini, QWidget* parent) : QWid
     m_invert->setIcon(Icon(Sheet24(), ICON24_INVERT));
     SetPlayIcon();
 
-    m_buttonsArea = new QWidget(this);
-    m_buttonsArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_buttonsWnd = new CFadingButtonsWnd(m_show, this);
+    m_buttonsWnd->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    connect(m_buttonsWnd, &CFadingButtonsWnd::buttonSelected, this, &CFadingWnd::OnFadingButtonSel);
+    ConnectList(0);
+    ConnectList(1);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -109,7 +112,7 @@ CFadingWnd::CFadingWnd(CShow& show, CDravikIniFile& ini, QWidget* parent) : QWid
     columns[0]->addWidget(m_lists[0]);
     columns[1]->addWidget(m_slider);
     columns[1]->addWidget(m_playBar);
-    columns[1]->addWidget(m_buttonsArea, 1);
+    columns[1]->addWidget(m_buttonsWnd, 1);
     columns[2]->addWidget(m_listBars[1]);
     columns[2]->addWidget(m_lists[1]);
     row->addLayout(columns[0]);
@@ -191,6 +194,7 @@ void CFadingWnd::UpdateShow()
         selected.clear();
     m_lists[0]->UpdateShow(false);
     m_lists[1]->UpdateShow(false);
+    m_buttonsWnd->UpdateShow();
 }
 
 void CFadingWnd::SetEditMode(bool edit)
@@ -240,6 +244,7 @@ void CFadingWnd::RemoveScene(CScene* scene)
         list->RemoveScene(scene);
     for (QList<CScene*>& selected : m_selected)
         selected.removeAll(scene);
+    m_buttonsWnd->RemoveScene(scene);
 }
 
 void CFadingWnd::ForgetScene(CScene* scene)
@@ -274,6 +279,7 @@ void CFadingWnd::UpdateScene(CScene* old, CScene* replacement)
     for (CScene** held : {&m_display, &m_longestOut, &m_longestIn})
         if (*held == old)
             *held = replacement;
+    m_buttonsWnd->UpdateScene(old, replacement);
 }
 
 void CFadingWnd::UpdateScenePage(CScene* scene, CPage* page)
@@ -284,6 +290,7 @@ void CFadingWnd::UpdateScenePage(CScene* scene, CPage* page)
         for (int i = 0; i < lists.first->size(); ++i)
             if (lists.first->at(i) == scene)
                 (*lists.second)[i] = page;
+    m_buttonsWnd->UpdateScenePage(scene, page);
 }
 
 void CFadingWnd::OnSceneOutChecked(int iScene, bool bChecked)
@@ -300,18 +307,17 @@ void CFadingWnd::OnSceneChecked(int side, int iScene, bool bChecked)
 {
     // A scene is checked on one side only.
     CScene* scene = m_lists[side]->SceneAt(iScene);
-    if (!bChecked || !scene)
-        return;
     CFadingSceneList* other = m_lists[1 - side];
-    if (!other->Side().Checked(scene))
-        return;
-    other->Side().Checked(scene) = false;
-    for (int row = 0; row < other->EntryCount(); ++row)
-        if (other->SceneAt(row) == scene)
-            if (QCheckBox* box = other->CheckBoxAt(row)) {
-                const QSignalBlocker quiet(box);
-                box->setChecked(false);
-            }
+    if (bChecked && scene && other->Side().Checked(scene)) {
+        other->Side().Checked(scene) = false;
+        for (int row = 0; row < other->EntryCount(); ++row)
+            if (other->SceneAt(row) == scene)
+                if (QCheckBox* box = other->CheckBoxAt(row)) {
+                    const QSignalBlocker quiet(box);
+                    box->setChecked(false);
+                }
+    }
+    m_buttonsWnd->UpdateSelected();
 }
 
 void CFadingWnd::UpdateButtons()

@@ -10,6 +10,7 @@
 #include "show/ShowWindows.h"
 
 class CDravikIniFile;
+class CFadingButtonsWnd;
 class CFadingSceneList;
 class CHWideSlider;
 class COBTrigger;
@@ -29,7 +30,7 @@ class QToolButton;
 // playback carries the fades out tick by tick; the window follows the display scene (the
 // one taking longest) on the crossfader and the time display, and the crossfader, Pause,
 // End and Stop steer the scenes' own counts.
-class CFadingWnd : public QWidget, public IFadingWnd, public ITriggerTarget
+class CFadingWnd : public QWidget, public IFadingWnd, public ITriggerTarget, public IFadingInput
 {
     Q_OBJECT
 public:
@@ -50,6 +51,10 @@ public:
     void Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
                  int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232, unsigned char ucButton,
                  unsigned char ucRemote, unsigned char ucContact, bool bContact, bool bRelease) override;
+
+    // The Remove actions (also the Delete key's, by the list that was last selected).
+    void DelOut() override;
+    void DelIn() override;
 
     // After New, Open or an import.
     void UpdateShow();
@@ -83,7 +88,12 @@ public:
     QToolButton* EndButton() const { return m_end; }
     QToolButton* AddButton() const { return m_add; }
     QToolButton* InvertButton() const { return m_invert; }
-    QWidget* ButtonsArea() const { return m_buttonsArea; }
+    CFadingButtonsWnd* ButtonsWnd() const { return m_buttonsWnd; }
+    QAction* CheckAction(int side) const { return m_actCheck[side]; }
+    QAction* RemoveAction(int side) const { return m_actRemove[side]; }
+    QAction* TimeAction(int side) const { return m_actTime[side]; }
+    QAction* ImportAction(int side) const { return m_actImport[side]; }
+    const QList<CScene*>& SelectedScenes(int side) const { return m_selected[side]; }
     CScene* DisplayScene() const { return m_display; }
     const QList<CScene*>& FadeOutScenes() const { return m_outScenes; }
     const QList<CScene*>& FadeInScenes() const { return m_inScenes; }
@@ -96,6 +106,24 @@ public slots:
     void OnSliderReleased();
     void OnSceneOutChecked(int iScene, bool bChecked);
     void OnSceneInChecked(int iScene, bool bChecked);
+    void AddFadingButton();
+    // A fading button clicked: its selection recalled (and played) or cleared.
+    void OnFadingButtonSel(int iBut, bool bPlay);
+    void CheckOut();
+    void CheckIn();
+    void TimeOut();
+    void TimeIn();
+    void ImportScenesOut();
+    void ImportScenesIn();
+    void Invert();
+    void OnTimeDelayOutChanged(const QTime& time);
+    void OnTimeFadeOutChanged(const QTime& time);
+    void OnTimeDelayInChanged(const QTime& time);
+    void OnTimeFadeInChanged(const QTime& time);
+    void OnComboFadeOutChanged(int index);
+    void OnComboFadeInChanged(int index);
+    void OnSelOutChanged();
+    void OnSelInChanged();
 
 private:
     QToolBar* CreateListBar(int side);
@@ -110,6 +138,19 @@ private:
     void OnSceneChecked(int side, int iScene, bool bChecked);
     // Either list holds the scene: it is rebuilt.
     void RebuildHolding(const CScene* scene);
+    // The list actions of one side.
+    void ConnectList(int side);
+    void CheckSide(int side);
+    void DelSide(int side);
+    void TimeSide(int side);
+    void ImportSide(int side);
+    void OnSelChanged(int side);
+    // The current row's scene gets an edited value.
+    CScene* CurrentScene(int side) const;
+    // The fading buttons' part of an input event.
+    void TriggerButtons(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
+                        int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232,
+                        unsigned char ucButton, unsigned char ucRemote, unsigned char ucContact, bool bRelease);
 
     CShow& m_show;
     CDravikIniFile& m_ini;
@@ -140,7 +181,7 @@ private:
     CTimeWidget* m_time;
     QToolButton* m_add;
     QToolButton* m_invert;
-    QWidget* m_buttonsArea;
+    CFadingButtonsWnd* m_buttonsWnd;
     CWindowLink<IFadingWnd> m_link;
 };
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "frame/OBTrigger.h"
+#include "live/FadingButtonsWnd.h"
 #include "live/TriggerMatch.h"
+#include "show/FadingButton.h"
 #include "options/DravikIniFile.h"
 #include "show/Show.h"
 #include "widgets/HWideSlider.h"
@@ -109,5 +111,58 @@ void CFadingWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, in
         if (TriggerMatch::StandAlone(stop, ucButton, ucRemote, ucContact))
             Stop();
         break;
+    }
+    TriggerButtons(eType, nKey, strKey, iUniverse, eMidiCmd, nMidiChannel, nMidiNumber, nMidiValue, strRS232,
+                   ucButton, ucRemote, ucContact, bRelease);
+}
+
+void CFadingWnd::TriggerButtons(eTriggerType eType, int nKey, const QString& strKey, int iUniverse,
+                                eMidiCmdType eMidiCmd, int nMidiChannel, int nMidiNumber, int nMidiValue,
+                                const QString& strRS232, unsigned char ucButton, unsigned char ucRemote,
+                                unsigned char ucContact, bool bRelease)
+{
+    // A recall changes the selection, so each button is judged as the list stands then.
+    const QList<CFadingButton*> buttons = m_show.fadingButtons;
+    const auto selected = [this](const CFadingButton* button) { return m_buttonsWnd->IsSelected(button); };
+    unsigned char** levels = m_show.dmxInLevels.Data();
+    for (int i = 0; i < buttons.size(); ++i) {
+        COBTrigger& t = buttons.at(i)->trigger;
+        bool on = false;
+        switch (eType) {
+        case TRIGGER_KEY_PRESS:
+            if (t.IsShortCut(nKey, strKey)) {
+                OnFadingButtonSel(i, false);
+                return;
+            }
+            break;
+        case TRIGGER_MIDI:
+            if (TriggerMatch::Midi(t, eMidiCmd, nMidiChannel, nMidiNumber) &&
+                GetMidiTriggerState(&t.midiTrigger, nMidiValue, on) && on) {
+                if (!selected(buttons.at(i)))
+                    OnFadingButtonSel(i, false);
+                return;
+            }
+            break;
+        case TRIGGER_RS232:
+            // Every unselected match in turn: the last one's selection stands.
+            if (TriggerMatch::Serial(t, strRS232) && !selected(buttons.at(i)))
+                OnFadingButtonSel(i, false);
+            break;
+        case TRIGGER_DMX:
+            if (GetDmxTriggerState(&t.dmxTrigger, iUniverse, levels, on) && on) {
+                if (!selected(buttons.at(i)))
+                    OnFadingButtonSel(i, false);
+                return;
+            }
+            break;
+        case TRIGGER_SA:
+            if (!bRelease && TriggerMatch::StandAlone(t, ucButton, ucRemote, ucContact)) {
+                OnFadingButtonSel(i, false);
+                return;
+            }
+            break;
+        default:
+            return;
+        }
     }
 }

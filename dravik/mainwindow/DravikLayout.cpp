@@ -98,6 +98,7 @@ void Dravik::CreateWindows()
     inputTargets.trigger[SInputTargets::LIVE_COMMANDS] = pLiveCommandsWnd;
     pFadingWnd = new CFadingWnd(show, iniFile, this);
     inputTargets.trigger[SInputTargets::FADING] = pFadingWnd;
+    inputTargets.fading = pFadingWnd;
     pTimeLineWnd = new CTimeLineWnd(show, std::make_unique<CDravikTimeLineHost>(*this), this);
     inputTargets.timeLine = pTimeLineWnd;
     inputTargets.trigger[SInputTargets::TIME_LINE] = pTimeLineWnd;

@@ -62,7 +62,8 @@ public:
     void UpdateRects();
     void UpdateSelection(bool bRedraw) override;
     int GetNbButPerRow() const;
-    CScene* GetCurScene() const;
+    CScene* GetCurScene() const override;
+    bool IsEffectMode() const override { return bEffectMode; }
     CTriggerButton* GetCurTrigger() const;
     // -1 free, -2 half covering a button, else the index of the button covered exactly
     // (`bScene` then tells its kind). The dragged button (`iDragged` of kind `bScene`) never counts.

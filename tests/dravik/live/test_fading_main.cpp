@@ -6,6 +6,7 @@
 
 #include "live/FadingSceneList.h"
 #include "live/FadingWnd.h"
+#include "mainwindow/DravikKeys.h"
 #include "mainwindow/ToolsWnd.h"
 #include "pages/PageWnd.h"
 #include "pages/PagesWnd.h"
@@ -76,6 +77,26 @@ TEST_F(FadingMainTest, AKeyBoundToPlayStartsTheCrossfade)
     EXPECT_TRUE(w->pFadingWnd->IsFading());
     QTest::keyClick(w, Qt::Key_F8);
     EXPECT_TRUE(w->pFadingWnd->IsPaused());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FadingMainTest, TheDeleteKeyRemovesFromTheListLastSelected)
+{
+    CScene* scene = AddScene(QStringLiteral("Blue"));
+    scene->fadeInList = scene->checkInList = true;
+    scene->fadeInId = 0;
+    w->pFadingWnd->UpdateShow();
+    w->ShowToolWnd(3, true, true);
+    CFadingSceneList* in = w->pFadingWnd->InList();
+    ASSERT_EQ(in->EntryCount(), 1);
+    in->selectRow(0);
+    ASSERT_EQ(lastSelectedArea, 4);
+    QTest::keyClick(w, Qt::Key_Delete);
+    EXPECT_EQ(in->EntryCount(), 0);
+    EXPECT_FALSE(scene->fadeInList);
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 // (binding learn, feedback, the modified flag) holding the settings' bindings, and scenes
 // that can play on a page, driven by the show's own tick.
 
+#include <QCheckBox>
 #include <QStringList>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
