@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 
 #include "frame/MainWndHost.h"
@@ -25,55 +24,20 @@
 #include "show/Page.h"
 #include "support/SceneKit.h"
 #include "support/ShowKit.h"
+#include "support/windows/RecordingTriggerHost.h"
 #include "support/windows/SkinKit.h"
 
-class CFadingRecordingHost : public IMainWndHost
+class CFadingRecordingHost : public CRecordingTriggerHost
 {
 public:
-    CFadingRecordingHost() : m_old(pMainWndHost)
+    CFadingRecordingHost()
     {
-        pMainWndHost = this;
-        m_names[&ini.m_trigFadePlay] = "play";
-        m_names[&ini.m_trigFadeStop] = "stop";
-        m_names[&ini.m_trigFadeCursor] = "cursor";
-    }
-    ~CFadingRecordingHost() override { pMainWndHost = m_old; }
-    CFadingRecordingHost(const CFadingRecordingHost&) = delete;
-    CFadingRecordingHost& operator=(const CFadingRecordingHost&) = delete;
-
-    QString Name(const COBTrigger& trigger) const
-    {
-        const auto it = m_names.find(&trigger);
-        return it == m_names.end() ? QStringLiteral("?") : QString::fromLatin1(it->second);
-    }
-    bool SetTrigger(COBTrigger& trigger) override
-    {
-        if (!learn)
-            return false;
-        log << "learn " + Name(trigger);
-        return true;
-    }
-    void SetModified() override { ++modified; }
-    void TriggerOut(COBTrigger& trigger, bool on) override { log << QStringLiteral("out %1 %2").arg(Name(trigger)).arg(on); }
-    void TriggerOut(COBTrigger& trigger, int value, int low, int high) override
-    {
-        log << QStringLiteral("out %1 %2 %3..%4").arg(Name(trigger)).arg(value).arg(low).arg(high);
-    }
-    QStringList Take()
-    {
-        QStringList taken = log;
-        log.clear();
-        return taken;
+        NameTrigger(ini.m_trigFadePlay, "play");
+        NameTrigger(ini.m_trigFadeStop, "stop");
+        NameTrigger(ini.m_trigFadeCursor, "cursor");
     }
 
     CDravikIniFile ini;
-    QStringList log;
-    bool learn = false;
-    int modified = 0;
-
-private:
-    IMainWndHost* m_old;
-    std::map<const COBTrigger*, const char*> m_names;
 };
 
 // The window shown on a show with one current page "P".
