@@ -25,7 +25,7 @@ namespace {
 const char* const kMime = "ob-fadingbut";
 // The skin's faces of the fading buttons, its play picture and the menu's pictures.
 enum { FACE_BUTTON = 6, FACE_SELECTED = 7, FACE_EMPTY = 8, FACE_DROP = 9 };
-enum { ICON32_PLAY = 0 };
+enum { ICON32_PLAY = 7 };
 enum { ICON16_SAVE = 3, ICON16_REMOVE = 5, ICON16_EDIT = 12, ICON16_TRIGGER = 31 };
 const int kBackground = 3;
 

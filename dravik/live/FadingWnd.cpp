@@ -26,8 +26,8 @@
 
 namespace {
 // Pictures of the skins' 16- and 24-pixel sheets.
-enum { ICON16_IMPORT = 2, ICON16_REMOVE = 5, ICON16_TIME = 6, ICON16_CHECK = 57 };
-enum { ICON24_ADD = 19, ICON24_PLAY = 40, ICON24_STOP = 41, ICON24_PAUSE = 42, ICON24_END = 66, ICON24_INVERT = 67 };
+enum { ICON16_IMPORT = 2, ICON16_REMOVE = 5, ICON16_TIME = 6, ICON16_CHECK = 59 };
+enum { ICON24_ADD = 19, ICON24_PLAY = 40, ICON24_STOP = 41, ICON24_PAUSE = 42, ICON24_END = 8, ICON24_INVERT = 9 };
 
 QIcon Icon(const QList<QPixmap>* sheet, int i)
 {
