@@ -28,7 +28,7 @@
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"
 #include "mainwindow/WizardAdapter.h"
-#include "mainwindow/standins/CursorsStandIn.h"
+#include "presets/CursorsWnd.h"
 #include "mainwindow/standins/FadingStandIn.h"
 #include "pages/PagesWnd.h"
 #include "presets/PresetsWnd.h"

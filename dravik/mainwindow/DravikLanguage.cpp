@@ -15,7 +15,7 @@
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"
 #include "widgets/VTabsWnd.h"
-#include "mainwindow/standins/CursorsStandIn.h"
+#include "presets/CursorsWnd.h"
 #include "mainwindow/standins/FadingStandIn.h"
 #include "pages/PagesWnd.h"
 #include "presets/PresetsWnd.h"
@@ -106,8 +106,9 @@ void Dravik::UpdateLanguage()
         pFixturesWnd->UpdateLanguage();
     if (pPresetsWnd)
         pPresetsWnd->UpdateLanguage();
-    for (CStandInWnd* wnd : {static_cast<CStandInWnd*>(pDmxChannelsWnd),
-                             static_cast<CStandInWnd*>(pFadingWnd)})
+    if (pDmxChannelsWnd)
+        pDmxChannelsWnd->UpdateLanguage();
+    for (CStandInWnd* wnd : {static_cast<CStandInWnd*>(pFadingWnd)})
         if (wnd)
             wnd->UpdateLanguage();
     if (pLiveCommandsWnd)

@@ -1,7 +1,7 @@
 #include "mainwindow/DravikPagesHost.h"
 
 #include "mainwindow/Dravik.h"
-#include "mainwindow/standins/CursorsStandIn.h"
+#include "presets/CursorsWnd.h"
 #include "mainwindow/standins/FadingStandIn.h"
 #include "presets/PresetsWnd.h"
 #include "pages/EffectsOptionsDlg.h"
