@@ -55,10 +55,22 @@ CDmxChannelsWnd::CDmxChannelsWnd(CShow& show, IFadersHost* host, int universe, Q
     m_link.Install(show.links.lifetime, show.links.dmxChannelsWnd, static_cast<IDmxChannelsWnd*>(this));
 }
 
+// The faders sit in boxes of 32: a widget's repaint request walks its siblings, so 512
+// faders side by side would make every level refresh of a full page quadratic.
 CDmxSliderCtrl* CDmxChannelsWnd::NewFader(int address)
 {
-    auto* fader = new CDmxSliderCtrl(m_show, m_pHost, this, m_iUniverse, static_cast<short>(address), this);
-    m_pFadersLayout->addWidget(fader);
+    const int box = m_nCreated / kBoxSize;
+    if (box >= m_boxes.size()) {
+        auto* widget = new QWidget(this);
+        auto* layout = new QHBoxLayout(widget);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(1);
+        m_pFadersLayout->addWidget(widget);
+        m_boxes.append(widget);
+    }
+    QWidget* parent = m_boxes.at(box);
+    auto* fader = new CDmxSliderCtrl(m_show, m_pHost, this, m_iUniverse, static_cast<short>(address), parent);
+    parent->layout()->addWidget(fader);
     ++m_nCreated;
     return fader;
 }

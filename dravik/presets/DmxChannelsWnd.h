@@ -2,6 +2,7 @@
 #define DMXCHANNELSWND_H
 
 #include <QColor>
+#include <QList>
 #include <QWidget>
 
 #include <array>
@@ -24,6 +25,7 @@ class CDmxChannelsWnd : public QWidget, public IDmxChannelsWnd
 
 public:
     enum { MAX_FADERS = 512 };
+    static constexpr int kBoxSize = 32;
 
     CDmxChannelsWnd(CShow& show, IFadersHost* host, int universe, QWidget* parent);
 
@@ -67,6 +69,7 @@ private:
     IFadersHost* m_pHost;
     QHBoxLayout* m_pFadersLayout;
     std::array<CDmxSliderCtrl*, MAX_FADERS> m_faders{};
+    QList<QWidget*> m_boxes;   // the faders' parents, 32 faders each
     int m_nCreated = 0;    // faders made so far; those past the page are hidden
     int m_iUniverse;
     int m_iFirstChannel = 0;

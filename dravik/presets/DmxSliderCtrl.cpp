@@ -31,6 +31,10 @@ CDmxSliderCtrl::CDmxSliderCtrl(CShow& show, IFadersHost* host, CDmxChannelsWnd* 
     m_pLabel = new QLabel(this);
     m_pLabel->setAlignment(Qt::AlignCenter);
     m_pLabel->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+    // Six characters of a channel name within the fader's 54 pixels.
+    QFont small = m_pLabel->font();
+    small.setPointSize(qMin(small.pointSize() > 0 ? small.pointSize() : 8, 8));
+    m_pLabel->setFont(small);
 
     m_pSpinBox = new QSpinBox(this);
     m_pSpinBox->setFrame(false);
