@@ -25,6 +25,8 @@ CCursorsWnd::CCursorsWnd(CShow& show, std::unique_ptr<IFadersHost> host, QWidget
     connect(m_pSelUniverseCtrl, &CSelUniverseCtrl::buttonPressed, this, &CCursorsWnd::OnUniverseButtonPressed);
     connect(m_pSelUniverseCtrl, &CSelUniverseCtrl::universeChanged, this, &CCursorsWnd::OnUniverseChanged);
     connect(m_pGetNbChannelsCtrl, &CGetNbChannelsCtrl::pageChanged, this, &CCursorsWnd::OnChannelsPageChanged);
+    connect(m_pScrollArea->horizontalScrollBar(), &QScrollBar::valueChanged, m_pDmxChannelsWnd,
+            &CDmxChannelsWnd::SyncView);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -40,6 +42,12 @@ CCursorsWnd::CCursorsWnd(CShow& show, std::unique_ptr<IFadersHost> host, QWidget
 }
 
 CCursorsWnd::~CCursorsWnd() = default;
+
+void CCursorsWnd::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_pDmxChannelsWnd->SyncView();
+}
 
 void CCursorsWnd::UpdateLanguage()
 {

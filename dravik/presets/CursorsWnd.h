@@ -38,6 +38,9 @@ public slots:
     void OnUniverseChanged(int nIndex);
     void OnChannelsPageChanged(int iFirstChan, int nChan);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     std::unique_ptr<IFadersHost> m_host;
     COBScrollArea* m_pScrollArea;

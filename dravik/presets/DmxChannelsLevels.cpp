@@ -14,6 +14,7 @@ void CDmxChannelsWnd::UpdateDmxLevels()
 {
     if (m_iUniverse < 0 || m_iUniverse >= m_show.liveLevels.Count())
         return;
+    RefreshView();
     const int u = m_iUniverse;
     const bool masks = m_show.links.IsMaskMode();
     const bool edit = m_show.editScene != nullptr;
@@ -39,6 +40,7 @@ void CDmxChannelsWnd::UpdateDmxLevelsFromPresets()
 {
     if (m_iUniverse < 0 || m_iUniverse >= m_show.liveLevels.Count())
         return;
+    RefreshView();
     const int u = m_iUniverse;
     const bool masks = m_show.links.IsMaskMode();
     const CScene* scene = m_show.editScene;

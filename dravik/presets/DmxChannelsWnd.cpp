@@ -85,6 +85,36 @@ CDmxSliderCtrl* CDmxChannelsWnd::GetFader(int address) const
     return FaderAt(address - m_iFirstChannel);
 }
 
+bool CDmxChannelsWnd::InView(const CDmxSliderCtrl* fader) const
+{
+    if (!m_bViewShown)
+        return true;
+    const QWidget* box = fader->parentWidget();
+    return m_viewRect.intersects(fader->geometry().translated(box ? box->pos() : QPoint()));
+}
+
+void CDmxChannelsWnd::RefreshView()
+{
+    m_bViewShown = isVisible();
+    m_viewRect = m_bViewShown ? visibleRegion().boundingRect() : QRect();
+    for (int i = 0; i < m_nFaders; ++i) {
+        CDmxSliderCtrl* fader = m_faders[static_cast<size_t>(i)];
+        if (fader->IsStale() && InView(fader))
+            fader->SyncWidgets();
+    }
+}
+
+void CDmxChannelsWnd::SyncView()
+{
+    RefreshView();
+}
+
+void CDmxChannelsWnd::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    RefreshView();
+}
+
 void CDmxChannelsWnd::SetChannelsPage(int first, int count)
 {
     count = qBound(0, count, static_cast<int>(MAX_FADERS));
@@ -132,6 +162,7 @@ void CDmxChannelsWnd::UpdateShow()
         m_pairs[1][1] = FaderSkinColor(60);
         m_bColorsRead = true;
     }
+    RefreshView();
     for (int i = 0; i < m_nFaders; ++i)
         m_faders[static_cast<size_t>(i)]->Reset();
 

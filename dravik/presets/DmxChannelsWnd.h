@@ -2,6 +2,7 @@
 #define DMXCHANNELSWND_H
 
 #include <QColor>
+#include <QRect>
 #include <QList>
 #include <QWidget>
 
@@ -42,6 +43,11 @@ public:
     CDmxSliderCtrl* GetFader(int address) const;
     // The fader at position `index` of the page, null past the page.
     CDmxSliderCtrl* FaderAt(int index) const;
+    // Whether a fader lies in the part of the page in view (any, while the page is not
+    // shown), as the view was at the last refresh.
+    bool InView(const CDmxSliderCtrl* fader) const;
+    // After a scroll or resize: the faders come into view show their values.
+    void SyncView();
 
     // IDmxChannelsWnd
     void UpdateShow() override;
@@ -59,8 +65,13 @@ public:
     void SetChannelIndexEffectMode(int index) override;
     void SetPanTiltEffectMode() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     CDmxSliderCtrl* NewFader(int address);
+    // Takes the part of the page in view, and shows the faders there that missed values.
+    void RefreshView();
     bool OnPage(int address, int end) const { return address >= m_iFirstChannel && address < end; }
     // Mode 4 on the faders `match` picks.
     template <typename Match> void SetEffectMode(Match match);
@@ -75,6 +86,8 @@ private:
     int m_iFirstChannel = 0;
     int m_nFaders = 0;
     bool m_bColorsRead = false;
+    bool m_bViewShown = false;  // the page is shown: faders out of m_viewRect wait
+    QRect m_viewRect;
     QColor m_pairs[2][2];  // the fixture colour pairs (light, dark)
     CWindowLink<IDmxChannelsWnd> m_link;
 };

@@ -81,7 +81,7 @@ CDmxSliderCtrl::CDmxSliderCtrl(CShow& show, IFadersHost* host, CDmxChannelsWnd* 
 
 int CDmxSliderCtrl::GetValue() const
 {
-    return m_pSpinBox->value();
+    return m_iValue;
 }
 
 int CDmxSliderCtrl::GetMode() const
@@ -136,8 +136,6 @@ void CDmxSliderCtrl::Echo(int value)
 
 void CDmxSliderCtrl::UpdateValue(int value)
 {
-    if (m_bUpdating)
-        return;
     WriteLevel(value);
     const int mode = m_show.GetEditChanMode();
     SetChanMode(mode, false);
@@ -148,16 +146,45 @@ void CDmxSliderCtrl::UpdateValue(int value)
 
 void CDmxSliderCtrl::OnSpinBoxValueChanged(int value)
 {
+    m_iValue = value;
+    m_bStale = false;
     m_pSlider->SetValue(value, false);
-    m_pPresetCtrl->m_ucValue = static_cast<unsigned char>(m_pSpinBox->value());
+    m_pPresetCtrl->m_ucValue = static_cast<unsigned char>(value);
     m_pPresetCtrl->update();
     UpdateValue(value);
+}
+
+// A value the show hands in: shown at once, or, while the fader is scrolled out of the
+// page's view, when it comes back (setting the widgets of hundreds of faders on every
+// refresh would cost the tick more than it has).
+void CDmxSliderCtrl::ShowValue(int value)
+{
+    m_iValue = value;
+    if (m_pPage && !m_pPage->InView(this)) {
+        m_bStale = true;
+        return;
+    }
+    SyncWidgets();
+}
+
+void CDmxSliderCtrl::SyncWidgets()
+{
+    m_bStale = false;
+    if (m_pSpinBox->value() != m_iValue) {
+        const QSignalBlocker blocker(m_pSpinBox);
+        m_pSpinBox->setValue(m_iValue);
+    }
+    m_pSlider->SetValue(m_iValue, false);
+    m_pPresetCtrl->m_ucValue = static_cast<unsigned char>(m_iValue);
+    m_pPresetCtrl->update();
 }
 
 // The user's moves reach the show only through the spin box's change, so one move is one
 // write and one echo; a value the box shows already is applied once as it stands.
 void CDmxSliderCtrl::OnSliderValueChanged(int value)
 {
+    if (m_bStale)
+        SyncWidgets();
     if (m_pSpinBox->value() != value)
         m_pSpinBox->setValue(value);
     else
@@ -178,22 +205,20 @@ void CDmxSliderCtrl::OnFullLevel()
 
 void CDmxSliderCtrl::SetValue(int value, bool display)
 {
-    if (m_bHeld || m_pSpinBox->value() == value)
+    if (m_bHeld || m_iValue == value)
         return;
-    m_bUpdating = display;
-    m_pSpinBox->setValue(value);
-    m_bUpdating = false;
-    if (display)
+    if (display) {
+        ShowValue(value);
         Echo(value);
+    } else {
+        OnSliderValueChanged(value);
+    }
 }
 
 void CDmxSliderCtrl::UpdateFromPresets(int value, int mode)
 {
-    if (m_pSpinBox->value() != value) {
-        m_bUpdating = true;
-        m_pSpinBox->setValue(value);
-        m_bUpdating = false;
-    }
+    if (m_iValue != value)
+        ShowValue(value);
     if (mode != m_pModeCtrl->m_nMode && m_pModeCtrl->m_nMode != CPresetModeCtrl::MODE_EFFECT) {
         m_pModeCtrl->m_nMode = mode;
         m_pModeCtrl->update();
@@ -234,9 +259,7 @@ void CDmxSliderCtrl::OnModeChanged(bool bActiv)
 {
     if (!bActiv) {
         // Shown at 0 without a write: the release below takes the channel out instead.
-        m_bUpdating = true;
-        m_pSpinBox->setValue(0);
-        m_bUpdating = false;
+        ShowValue(0);
         m_show.ResetChannelMode(m_iUniverse, m_sAddress);
         if (m_pPartner) {
             m_show.ResetChannelMode(m_pPartner->m_iUniverse, m_pPartner->m_sAddress);
@@ -246,11 +269,11 @@ void CDmxSliderCtrl::OnModeChanged(bool bActiv)
         m_show.UpdateFixtViewLevels();
         m_show.UpdatePresetsDmxLevels();
     } else {
-        WriteLevel(m_pSpinBox->value());
+        WriteLevel(m_iValue);
         if (m_pPartner)
             m_pPartner->SetChanMode(m_show.GetEditChanMode(), false);
     }
-    Echo(m_pSpinBox->value());
+    Echo(m_iValue);
 }
 
 void CDmxSliderCtrl::Reset()

@@ -44,6 +44,9 @@ public:
     // Back to no fixture, no channel, no trigger, default colours, mode 1 and value 0.
     void Reset();
     void SetUniverse(int universe);
+    // Brings the widgets to the value shown while the fader was out of view.
+    void SyncWidgets();
+    bool IsStale() const { return m_bStale; }
     void SetAddress(int address);
 
     void ApplyMidiInTriggers(COBTrigger* trigger, QList<int>& list, bool midiIn, bool midiOut, bool dmxIn,
@@ -90,6 +93,7 @@ protected:
 private:
     // The one road of a value into the show: written, modes refreshed, echoed.
     void UpdateValue(int value);
+    void ShowValue(int value);
     // The fader's channel into the show at `value` (with the partner's fine value).
     void WriteLevel(int value);
     void Echo(int value);
@@ -103,8 +107,9 @@ private:
     CDmxChannelsWnd* m_pPage;
     short m_sAddress;
     int m_iUniverse;
-    bool m_bUpdating = false;
     bool m_bHeld = false;
+    int m_iValue = 0;        // the value shown (the widgets follow unless m_bStale)
+    bool m_bStale = false;   // out of view: the widgets still show an older value
     COBTrigger* m_pTrigger = nullptr;
 };
 

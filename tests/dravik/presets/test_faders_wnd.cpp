@@ -363,3 +363,30 @@ TEST_F(FadersWnd, UniverseAndOptionsFromTheSideBar)
     EXPECT_EQ(1, dialogsHost->options);
     EXPECT_EQ(0, wnd.GetScrollPos() < 0);
 }
+
+TEST_F(FadersWnd, FadersOutOfViewShowTheirValuesWhenScrolledTo)
+{
+    CCursorsWnd wnd(show(), std::make_unique<CScriptedFadersHost>(), nullptr);
+    wnd.resize(700, 460);
+    wnd.show();
+    QCoreApplication::processEvents();
+    CDmxChannelsWnd* page = wnd.Page();
+    show().UpdateCursorChannelLevel(0, 1, 21);
+    show().UpdateCursorChannelLevel(0, 60, 160);
+    page->UpdateDmxLevels();
+    CDmxSliderCtrl* near = page->GetFader(1);
+    CDmxSliderCtrl* far = page->GetFader(60);
+    EXPECT_EQ(21, near->m_pSpinBox->value());
+    EXPECT_EQ(21, near->m_pSlider->GetValue());
+    EXPECT_EQ(160, far->GetValue());
+    EXPECT_TRUE(far->IsStale());
+    wnd.SetScrollPos(1000000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(160, far->m_pSpinBox->value());
+    EXPECT_EQ(160, far->m_pSlider->GetValue());
+    // A move made there writes from the value shown.
+    links.log.Clear();
+    far->m_pSlider->SetValue(170, true);
+    EXPECT_EQ(170, show().liveLevels[0][60]);
+    EXPECT_EQ(1, links.log.Count("SelPresetsWnd.UpdateDmxLevelsFromCursors"));
+}
