@@ -16,6 +16,7 @@
 #include "show/Group.h"
 #include "support/ShowKit.h"
 #include "support/windows/DravikKit.h"
+#include "support/windows/PlaceholderScan.h"
 
 namespace {
 
@@ -38,6 +39,12 @@ TEST_F(DravikFadersTest, FadersAreToolOne)
     EXPECT_EQ(1, w.iCurToolWnd);
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(QStringLiteral("Dimmer"), page->FaderAt(2)->m_pLabel->text());
+    w.resize(1400, 900);
+    w.QWidget::show();
+    QCoreApplication::processEvents();
+    CPlaceholderScan scan;
+    scan.Widget(&w, QStringLiteral("dravik-faders"));
+    EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
 
     // The levels reach the shown faders with the main window's refresh.
     w.show.UpdateCursorChannelLevel(0, 5, 66);
