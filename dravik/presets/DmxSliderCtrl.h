@@ -5,6 +5,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class CDmxPresetCtrl;
 class CDmxSlider;
 class CDmxChannelsWnd;
@@ -101,6 +103,16 @@ private:
     // The fader of `address` on the page shown, null when off the page.
     CDmxSliderCtrl* PageFader(int address) const;
     void ApplyTriggerLists(COBTrigger* trigger, SChannelTriggerLists& lists);
+    // The MIDI and DMX marks a fader on the page gets.
+    struct SMarks
+    {
+        bool midi;
+        bool dmx;
+    };
+    // Over the listed channels but this one: a part copied onto the k-th (`copy`), or
+    // removed (`remove`, which answers what is left of the record).
+    void ApplyToList(QList<int>& list, bool set, const std::function<COBTrigger*(int)>& remove,
+                     const std::function<void(COBTrigger&, int)>& copy, SMarks removed, SMarks copied);
 
     CShow& m_show;
     IFadersHost* m_pHost;

@@ -82,75 +82,69 @@ void CDmxSliderCtrl::ApplyTriggerLists(COBTrigger* trigger, SChannelTriggerLists
     MainWndHost().SetTriggersModified();
 }
 
-void CDmxSliderCtrl::ApplyMidiInTriggers(COBTrigger* trigger, QList<int>& list, bool midiIn, bool midiOut, bool dmxIn,
-                                         bool followValues, bool followChannels)
+void CDmxSliderCtrl::ApplyToList(QList<int>& list, bool set, const std::function<COBTrigger*(int)>& remove,
+                                 const std::function<void(COBTrigger&, int)>& copy, SMarks removed, SMarks copied)
 {
     list.removeAll(m_sAddress);
     for (int k = 0; k < list.size(); ++k) {
         const int address = list.at(k);
         CDmxSliderCtrl* fader = PageFader(address);
-        if (!midiIn) {
-            COBTrigger* left = m_show.RemoveMidiInChannelTrigger(address, m_iUniverse);
+        if (!set) {
+            COBTrigger* left = remove(address);
             if (fader)
-                fader->SetTriggerMode(left, midiOut, dmxIn);
+                fader->SetTriggerMode(left, removed.midi, removed.dmx);
             continue;
         }
-        COBTrigger* copy = TakeTrigger(m_show, address, m_iUniverse);
-        CopyMidi(trigger->midiTrigger, copy->midiTrigger, k, followValues, followChannels);
-        copy->bMidiFeedBack = trigger->bMidiFeedBack;
+        COBTrigger* trigger = TakeTrigger(m_show, address, m_iUniverse);
+        copy(*trigger, k);
         if (fader)
-            fader->SetTriggerMode(copy, true, dmxIn);
+            fader->SetTriggerMode(trigger, copied.midi, copied.dmx);
     }
+}
+
+void CDmxSliderCtrl::ApplyMidiInTriggers(COBTrigger* trigger, QList<int>& list, bool midiIn, bool midiOut, bool dmxIn,
+                                         bool followValues, bool followChannels)
+{
+    ApplyToList(
+        list, midiIn, [this](int address) { return m_show.RemoveMidiInChannelTrigger(address, m_iUniverse); },
+        [&](COBTrigger& copy, int k) {
+            CopyMidi(trigger->midiTrigger, copy.midiTrigger, k, followValues, followChannels);
+            copy.bMidiFeedBack = trigger->bMidiFeedBack;
+        },
+        {midiOut, dmxIn}, {true, dmxIn});
 }
 
 void CDmxSliderCtrl::ApplyMidiOutTriggers(COBTrigger* trigger, QList<int>& list, bool midiIn, bool midiOut,
                                           bool dmxIn, bool followValues, bool followChannels)
 {
-    list.removeAll(m_sAddress);
-    for (int k = 0; k < list.size(); ++k) {
-        const int address = list.at(k);
-        CDmxSliderCtrl* fader = PageFader(address);
-        if (!midiOut) {
-            COBTrigger* left = m_show.RemoveMidiOutChannelTrigger(address, m_iUniverse);
-            if (fader)
-                fader->SetTriggerMode(left, midiIn, dmxIn);
-            continue;
-        }
-        COBTrigger* copy = TakeTrigger(m_show, address, m_iUniverse);
-        CopyMidi(trigger->midiOutTrigger, copy->midiOutTrigger, k, followValues, followChannels);
-        if (fader)
-            fader->SetTriggerMode(copy, true, dmxIn);
-    }
+    ApplyToList(
+        list, midiOut, [this](int address) { return m_show.RemoveMidiOutChannelTrigger(address, m_iUniverse); },
+        [&](COBTrigger& copy, int k) {
+            CopyMidi(trigger->midiOutTrigger, copy.midiOutTrigger, k, followValues, followChannels);
+        },
+        {midiIn, dmxIn}, {true, dmxIn});
 }
 
 void CDmxSliderCtrl::ApplyDmxTriggers(COBTrigger* trigger, QList<int>& list, bool midiIn, bool midiOut, bool dmxIn,
                                       bool followChannels)
 {
-    list.removeAll(m_sAddress);
-    for (int k = 0; k < list.size(); ++k) {
-        const int address = list.at(k);
-        CDmxSliderCtrl* fader = PageFader(address);
-        if (!dmxIn) {
-            COBTrigger* left = m_show.RemoveDmxChannelTrigger(address, m_iUniverse);
-            if (fader)
-                fader->SetTriggerMode(left, midiIn || midiOut, false);
-            continue;
-        }
-        COBTrigger* copy = TakeTrigger(m_show, address, m_iUniverse);
-        const CDmxTrigger& source = trigger->dmxTrigger;
-        CDmxTrigger& dmx = copy->dmxTrigger;
-        dmx.nUniverse = source.nUniverse;
-        dmx.nDmxChannel = source.nDmxChannel;
-        dmx.ucLevel = source.ucLevel;
-        dmx.ucMin = source.ucMin;
-        dmx.ucMax = source.ucMax;
-        dmx.nMode = source.nMode;
-        dmx.strText = source.strText;
-        if (followChannels && source.nDmxChannel + k < 511) {
-            dmx.nDmxChannel = source.nDmxChannel + k + 1;
-            dmx.UpdateText();
-        }
-        if (fader)
-            fader->SetTriggerMode(copy, midiIn || midiOut, true);
-    }
+    const bool midi = midiIn || midiOut;
+    ApplyToList(
+        list, dmxIn, [this](int address) { return m_show.RemoveDmxChannelTrigger(address, m_iUniverse); },
+        [&](COBTrigger& copy, int k) {
+            const CDmxTrigger& source = trigger->dmxTrigger;
+            CDmxTrigger& dmx = copy.dmxTrigger;
+            dmx.nUniverse = source.nUniverse;
+            dmx.nDmxChannel = source.nDmxChannel;
+            dmx.ucLevel = source.ucLevel;
+            dmx.ucMin = source.ucMin;
+            dmx.ucMax = source.ucMax;
+            dmx.nMode = source.nMode;
+            dmx.strText = source.strText;
+            if (followChannels && source.nDmxChannel + k < 511) {
+                dmx.nDmxChannel = source.nDmxChannel + k + 1;
+                dmx.UpdateText();
+            }
+        },
+        {midi, false}, {midi, true});
 }
