@@ -9,6 +9,7 @@
 
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
+#include "fixtures/OBChannel.h"
 #include "frame/MainWndHost.h"
 #include "presets/ChannelPresetCtrl.h"
 #include "presets/ColorPresetCtrl.h"
@@ -16,6 +17,7 @@
 #include "presets/PanTiltPresetCtrl.h"
 #include "show/Group.h"
 #include "show/Show.h"
+#include "widgets/PresetModeCtrl.h"
 
 CSelPresetsWnd::CSelPresetsWnd(QWidget* pParent) : QWidget(pParent)
 {
@@ -155,30 +157,74 @@ void CSelPresetsWnd::UpdateDmxLevelsFromCursors()
 {
 }
 
-void CSelPresetsWnd::SetChannelEffectMode(obChannelType)
+// ---- The edited effect's channels: its controls show "Fx" and are disabled ----
+
+void CSelPresetsWnd::SetChannelEffectMode(obChannelType type)
 {
+    const bool color = (type >= CHANNEL_RED && type <= CHANNEL_WHITE) || (type >= CHANNEL_HUE && type <= CHANNEL_VALUE);
+    if (color) {
+        for (const QList<CColorPresetCtrl*>* list : {&m_listColorCtrls, &m_listMasterColorCtrls})
+            for (CColorPresetCtrl* ctrl : *list)
+                ctrl->SetChannelEffectMode(type);
+    } else if (type == CHANNEL_PAN || type == CHANNEL_TILT) {
+        for (const QList<CPanTiltPresetCtrl*>* list : {&m_listPanTiltCtrls, &m_listMasterPanTiltCtrls})
+            for (CPanTiltPresetCtrl* ctrl : *list)
+                ctrl->SetChannelEffectMode(type);
+    } else {
+        for (CChannelPresetCtrl* ctrl : qAsConst(m_listChannelCtrls))
+            if (ctrl->GetChannel() && ctrl->GetChannel()->type == type)
+                ctrl->SetChanMode(CPresetModeCtrl::MODE_EFFECT, false);
+    }
 }
 
 void CSelPresetsWnd::RestoreEffectMode()
 {
+    const int off = CPresetModeCtrl::MODE_OFF;
+    for (const QList<CColorPresetCtrl*>* list : {&m_listColorCtrls, &m_listMasterColorCtrls})
+        for (CColorPresetCtrl* ctrl : *list)
+            ctrl->SetChanMode(off, off, off, off, true);
+    for (const QList<CPanTiltPresetCtrl*>* list : {&m_listPanTiltCtrls, &m_listMasterPanTiltCtrls})
+        for (CPanTiltPresetCtrl* ctrl : *list)
+            ctrl->SetChanMode(off, off, true);
+    for (CChannelPresetCtrl* ctrl : qAsConst(m_listChannelCtrls))
+        ctrl->SetChanMode(off, true);
 }
 
 void CSelPresetsWnd::SetDimmerEffectMode()
 {
+    for (CChannelPresetCtrl* ctrl : qAsConst(m_listChannelCtrls))
+        if (ctrl->GetChannel() && ctrl->GetChannel()->type == CHANNEL_DIMMER)
+            ctrl->SetChanMode(CPresetModeCtrl::MODE_EFFECT, false);
 }
 
 void CSelPresetsWnd::SetTrichroEffectMode()
 {
+    const int fx = CPresetModeCtrl::MODE_EFFECT;
+    for (const QList<CColorPresetCtrl*>* list : {&m_listColorCtrls, &m_listMasterColorCtrls})
+        for (CColorPresetCtrl* ctrl : *list)
+            ctrl->SetChanMode(fx, fx, fx, fx, false);
 }
 
 void CSelPresetsWnd::SetColorDimmerEffectMode()
 {
+    for (CChannelPresetCtrl* ctrl : qAsConst(m_listChannelCtrls))
+        if (ctrl->GetChannel() && ctrl->GetChannel()->type == CHANNEL_COLOR_DIMMER)
+            ctrl->SetChanMode(CPresetModeCtrl::MODE_EFFECT, false);
 }
 
-void CSelPresetsWnd::SetChannelIndexEffectMode(int)
+void CSelPresetsWnd::SetChannelIndexEffectMode(int index)
 {
+    for (CChannelPresetCtrl* ctrl : qAsConst(m_listChannelCtrls)) {
+        const CFixtureProfile* profile = ctrl->GetProfile();
+        if (ctrl->GetChannel() && profile && profile->otherChannels.indexOf(ctrl->GetChannel()) == index)
+            ctrl->SetChanMode(CPresetModeCtrl::MODE_EFFECT, false);
+    }
 }
 
 void CSelPresetsWnd::SetPanTiltEffectMode()
 {
+    const int fx = CPresetModeCtrl::MODE_EFFECT;
+    for (const QList<CPanTiltPresetCtrl*>* list : {&m_listPanTiltCtrls, &m_listMasterPanTiltCtrls})
+        for (CPanTiltPresetCtrl* ctrl : *list)
+            ctrl->SetChanMode(fx, fx, false);
 }

@@ -15,6 +15,7 @@
 #include "support/windows/PresetHostKit.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/DrvSlider.h"
+#include "widgets/PresetModeCtrl.h"
 
 namespace {
 
@@ -261,4 +262,39 @@ TEST_F(PresetsWnd, Look)
     Panel()->MergeChannels(CHANNEL_RED, false);
     QCoreApplication::processEvents();
     Grabbed(&wnd).save("/tmp/presets_panel_four_split.png");
+}
+
+TEST_F(PresetsWnd, EffectModesMarkTheControlsAndRestoreFreesThem)
+{
+    Select({OneBeam()});
+    CSelPresetsWnd* panel = Panel();
+    ASSERT_EQ(2, panel->ChannelCtrls().size());
+    CChannelPresetCtrl* dimmer = panel->ChannelCtrls()[0];
+    CChannelPresetCtrl* gobo = panel->ChannelCtrls()[1];
+    CColorPresetCtrl* color = panel->ColorCtrls().first();
+    const auto mode = [](CChannelPresetCtrl* ctrl) { return ctrl->GetModeButton()->m_nMode; };
+    const int fx = CPresetModeCtrl::MODE_EFFECT;
+
+    panel->SetDimmerEffectMode();
+    EXPECT_EQ(fx, mode(dimmer));
+    EXPECT_NE(fx, mode(gobo));
+    panel->SetChannelEffectMode(CHANNEL_GOBO_WHEEL);
+    EXPECT_EQ(fx, mode(gobo));
+    panel->SetTrichroEffectMode();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(fx, color->GetModeButton(i)->m_nMode) << i;
+
+    panel->RestoreEffectMode();
+    for (CChannelPresetCtrl* ctrl : {dimmer, gobo}) {
+        EXPECT_EQ(CPresetModeCtrl::MODE_OFF, mode(ctrl));
+        EXPECT_FALSE(ctrl->IsDisabledByEffect());
+    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(CPresetModeCtrl::MODE_OFF, color->GetModeButton(i)->m_nMode) << i;
+
+    // By position among the profile's remaining channels: the gobo is the second.
+    panel->SetChannelIndexEffectMode(1);
+    EXPECT_EQ(fx, mode(gobo));
+    EXPECT_NE(fx, mode(dimmer));
+    panel->RestoreEffectMode();
 }
