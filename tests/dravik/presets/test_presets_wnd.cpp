@@ -298,3 +298,26 @@ TEST_F(PresetsWnd, EffectModesMarkTheControlsAndRestoreFreesThem)
     EXPECT_NE(fx, mode(dimmer));
     panel->RestoreEffectMode();
 }
+
+TEST_F(PresetsWnd, TriggerValuesReachTheAddressedControl)
+{
+    Select({OneBeam()});
+    CSelPresetsWnd* panel = Panel();
+    panel->SetTriggerValue(0, CHANNEL_DIMMER, 0, 200);
+    EXPECT_EQ(200, panel->ChannelCtrls()[0]->GetMsbDmxLevel());
+    EXPECT_EQ(200, panel->GetTriggerValue(0, CHANNEL_DIMMER, 0));
+    panel->SetTriggerValue(0, CHANNEL_GREEN, 0, 90);
+    EXPECT_EQ(90, panel->GetTriggerValue(0, CHANNEL_GREEN, 0));
+    // No control at that place, and the types without a control of their own.
+    const struct {
+        obChannelType type;
+        int index;
+    } dropped[] = {{CHANNEL_GREEN, 1}, {CHANNEL_UNDEF, 0}, {CHANNEL_CYAN, 0}, {CHANNEL_HUE, 0},
+                   {CHANNEL_PAN, 0}, {CHANNEL_DIMMER, 1}};
+    for (const auto& c : dropped) {
+        panel->SetTriggerValue(0, c.type, c.index, 77);
+        EXPECT_EQ(0, panel->GetTriggerValue(0, c.type, c.index)) << c.type << " " << c.index;
+    }
+    EXPECT_EQ(200, panel->ChannelCtrls()[0]->GetMsbDmxLevel());
+    EXPECT_EQ(90, panel->GetTriggerValue(0, CHANNEL_GREEN, 0));
+}
