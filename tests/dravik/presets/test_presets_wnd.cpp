@@ -321,3 +321,18 @@ TEST_F(PresetsWnd, TriggerValuesReachTheAddressedControl)
     EXPECT_EQ(200, panel->ChannelCtrls()[0]->GetMsbDmxLevel());
     EXPECT_EQ(90, panel->GetTriggerValue(0, CHANNEL_GREEN, 0));
 }
+
+TEST_F(PresetsWnd, PanTriggerKeepsTheOtherByte)
+{
+    Select({kit.Head(true)});
+    CSelPresetsWnd* panel = Panel();
+    ASSERT_EQ(1, panel->PanTiltCtrls().size());
+    panel->SetTriggerValue(1, CHANNEL_PAN, 0, 33);
+    panel->SetTriggerValue(0, CHANNEL_PAN, 0, 120);
+    EXPECT_EQ(120, panel->GetTriggerValue(0, CHANNEL_PAN, 0));
+    EXPECT_EQ(33, panel->GetTriggerValue(1, CHANNEL_PAN, 0));
+    panel->SetTriggerValue(1, CHANNEL_PAN, 0, 44);
+    EXPECT_EQ(120, panel->GetTriggerValue(0, CHANNEL_PAN, 0));
+    EXPECT_EQ(44, panel->GetTriggerValue(1, CHANNEL_PAN, 0));
+    EXPECT_EQ(0, panel->GetTriggerValue(0, CHANNEL_TILT, 0));
+}
