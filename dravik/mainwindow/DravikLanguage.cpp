@@ -15,8 +15,8 @@
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"
 #include "widgets/VTabsWnd.h"
-#include "mainwindow/standins/CursorsStandIn.h"
 #include "live/FadingWnd.h"
+#include "presets/CursorsWnd.h"
 #include "pages/PagesWnd.h"
 #include "presets/PresetsWnd.h"
 #include "timeline/TimeLineWnd.h"
@@ -106,9 +106,8 @@ void Dravik::UpdateLanguage()
         pFixturesWnd->UpdateLanguage();
     if (pPresetsWnd)
         pPresetsWnd->UpdateLanguage();
-    for (CStandInWnd* wnd : {static_cast<CStandInWnd*>(pDmxChannelsWnd)})
-        if (wnd)
-            wnd->UpdateLanguage();
+    if (pDmxChannelsWnd)
+        pDmxChannelsWnd->UpdateLanguage();
     if (pFadingWnd)
         pFadingWnd->UpdateLanguage();
     if (pLiveCommandsWnd)

@@ -22,8 +22,10 @@
 #include "mainwindow/OBSplitBar.h"
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"
-#include "mainwindow/standins/CursorsStandIn.h"
 #include "live/FadingWnd.h"
+#include "mainwindow/DravikFadersHost.h"
+#include "presets/CursorsWnd.h"
+#include "presets/DmxChannelsWnd.h"
 #include "presets/PresetsWnd.h"
 #include "timeline/TimeLineWnd.h"
 #include "widgets/OBTabsWnd.h"
@@ -93,7 +95,7 @@ void Dravik::CreateWindows()
     connect(pToolsWnd->pTabsWnd, &CVTabsWnd::tabDetached, this, &Dravik::OnTabDetached);
 
     pPresetsWnd = new CPresetsWnd(show, this);
-    pDmxChannelsWnd = new CCursorsStandIn(show, this);
+    pDmxChannelsWnd = new CCursorsWnd(show, std::make_unique<CDravikFadersHost>(*this), this);
     pLiveCommandsWnd = new CLiveCommandsWnd(show, std::make_unique<CDravikLiveCommandsHost>(*this), this);
     inputTargets.trigger[SInputTargets::LIVE_COMMANDS] = pLiveCommandsWnd;
     pFadingWnd = new CFadingWnd(show, iniFile, this);
@@ -365,7 +367,8 @@ void Dravik::ShowToolWnd(int iTab, bool bSelect, bool bDocked)
     }
     if (iTab == 0 && pPresetsWnd)
         pPresetsWnd->UpdateSelection();
-    // SEAM(cursors): the shown tool refreshes here.
+    if (iTab == 1 && pDmxChannelsWnd)
+        pDmxChannelsWnd->Page()->UpdateChannels();
     if (iTab == 3)
         pFadingWnd->UpdateLanguage();
     if (iTab == 2 && pLiveCommandsWnd->isVisible())

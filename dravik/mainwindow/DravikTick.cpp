@@ -9,6 +9,8 @@
 #include "fixtureplan/FixturesWnd.h"
 #include "frame/OBClock.h"
 #include "mainwindow/Dravik.h"
+#include "presets/CursorsWnd.h"
+#include "presets/DmxChannelsWnd.h"
 #include "presets/PresetsWnd.h"
 #include "live/FadingWnd.h"
 #include "pages/PagesWnd.h"
@@ -218,13 +220,16 @@ void Dravik::Trigger(const STriggerInput& input)
 void Dravik::UpdateDmxLevels()
 {
     show.UpdateFixtViewLevels();
-    // SEAM(presets, cursors): the selection panel (tool 0) and the DMX faders (tool 1)
-    // show the levels here when shown.
+    if (pDmxChannelsWnd && pDmxChannelsWnd->isVisible())
+        pDmxChannelsWnd->Page()->UpdateDmxLevels();
+    // SEAM(presets): the selection panel (tool 0) shows the levels here when shown.
 }
 
 void Dravik::UpdateActivChannels()
 {
-    // SEAM(presets, cursors, live commands): the channel modes refresh here when shown.
+    if (pDmxChannelsWnd && pDmxChannelsWnd->isVisible())
+        pDmxChannelsWnd->Page()->UpdateActivChannels();
+    // SEAM(presets, live commands): the channel modes refresh here when shown.
     show.mainWndFlags.levelsChanged = true;
 }
 

@@ -1340,9 +1340,18 @@ def common(root):
     def cursor(c):
         return lambda p: (p.disc(0.5, 0.5, 0.48, c, 0.3), p.rect(0.46, 0, 0.54, 1, c), p.rect(0, 0.46, 1, 0.54, c))
 
+    # The DMX levels monitor's legend, top to bottom in its rows: active, mask, live, MIDI,
+    # DMX input (the caption strips' colours) and a disabled live value (the cell's cross).
     def caption(p):
-        for i, c in enumerate(((230, 120, 70), (65, 90, 235), (40, 170, 70), (200, 200, 60), grey)):
-            p.rect(0.1, 0.04 + i * 0.19, 0.9, 0.19 + i * 0.19, c)
+        n = 6
+        for i, c in enumerate(((80, 255, 120), (255, 255, 0), (238, 136, 136), (100, 160, 255), (255, 165, 74))):
+            p.rect(0.1, (i + 0.2) / n, 0.9, (i + 0.8) / n, c)
+            p.frame(0.1, (i + 0.2) / n, 0.9, (i + 0.8) / n, (60, 60, 60))
+        top, bottom = 5.2 / n, 5.8 / n
+        p.rect(0.1, top, 0.9, bottom, (255, 255, 255))
+        p.frame(0.1, top, 0.9, bottom, (60, 60, 60))
+        p.line(0.2, top + 0.02, 0.8, bottom - 0.02, (255, 60, 60), 2)
+        p.line(0.8, top + 0.02, 0.2, bottom - 0.02, (255, 60, 60), 2)
 
     def dragtab(p):
         p.poly([(0.1, 1.0), (0.2, 0.2), (0.8, 0.2), (0.9, 1.0)], (230, 120, 70))
