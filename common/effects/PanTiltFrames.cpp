@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include "effects/Effect.h"
+#include "frame/OBOem.h"
 
 using namespace FrameBytes;
 
@@ -28,6 +29,11 @@ void CEffectGenerator::ComputePanTiltEffect()
     if (!panTilt || panTilt->pointCount < 1)
         return;
     AllocateEffectMemory(panTilt->pointCount);
+    if (GetSoftwareType() == SOFT_ORBENA) {
+        FillPanTiltShapeBuffers(panTilt);
+        FillTargetPanTiltBuffers(panTilt->phase, panTilt->finePanTilt);
+        return;
+    }
     FillPanTiltShape(panTilt);
     FillPanTiltBuffers(panTilt->phase, panTilt->offsetX, panTilt->offsetY, panTilt->offsetRef);
 }

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include "effects/Effect.h"
+#include "frame/OBOem.h"
 
 void CEffectGenerator::ComputeTrichroEffect(CTrichroEffect* chase)
 {
@@ -27,11 +28,15 @@ void CEffectGenerator::ComputeMatrixAnimEffect(CMatrixAnimEffect* anim)
 
 void CEffectGenerator::FillFromSteps(const CPatternGenerator& generator, int n, int fade)
 {
+    // Orbena's effects keep the length their editor gave them.
+    const bool keepLength = GetSoftwareType() == SOFT_ORBENA;
     if (n < 1) {
-        effect->length = 0;
+        if (!keepLength)
+            effect->length = 0;
         return;
     }
-    effect->length = fade * n;
+    if (!keepLength)
+        effect->length = fade * n;
     AllocateEffectMemory(n);
     const RawColorTables tables = GetRawColorTables();
     // Record i takes cell i: the chase's cells are the beam entries, the grid's cell
@@ -51,13 +56,14 @@ void CEffectGenerator::FillFromSteps(const CPatternGenerator& generator, int n, 
                 unsigned char* red = tables.red[i];
                 unsigned char* green = tables.green[i];
                 unsigned char* blue = tables.blue[i];
-                unsigned char* white = tables.white[i];
+                unsigned char* whites = tables.white[i];
                 for (int s = s0; s < s1; s++) {
                     const COBColor& color = generator.Step(s)[i];
                     red[s] = color.r;
                     green[s] = color.g;
                     blue[s] = color.b;
-                    white[s] = color.w;
+                    if (white)
+                        whites[s] = color.w;
                 }
             }
         }

@@ -39,6 +39,17 @@ inline CGradientEffect* MakeGradient(int cells, int length = 1000)
     return gradient;
 }
 
+// Orbena's generator: `count` targets chosen by the effects window (no fixture objects,
+// beam index k % 2).
+inline void SetTargets(CEffectGenerator& gen, int count)
+{
+    gen.targetCount = count;
+    gen.targetFixtures = QVector<CFixture*>(count, nullptr);
+    gen.targetBeams.clear();
+    for (int k = 0; k < count; k++)
+        gen.targetBeams.append(k % 2);
+}
+
 inline QList<int> Bytes(const QByteArray& table)
 {
     QList<int> values;
