@@ -9,6 +9,7 @@
 //     show.StartEffectPlaying();
 //     EXPECT_EQ(fake.log.Names(), QStringList{"FixturesWnd.StartPlaying"});
 
+#include <functional>
 #include <memory>
 
 #include "engine/Show.h"
@@ -27,7 +28,12 @@ public:
     void UpdateCurStep() override { Add("UpdateCurStep"); }
     void UpdateShow() override { Add("UpdateShow"); }
     void UpdateDmxLevels() override { Add("UpdateDmxLevels"); }
-    void UpdateSelection() override { Add("UpdateSelection"); }
+    void UpdateSelection() override
+    {
+        Add("UpdateSelection");
+        if (onUpdateSelection)
+            onUpdateSelection();
+    }
     void UpdateActivChannels() override { Add("UpdateActivChannels"); }
     void ShowSplashScreen(const QString& text) override { Add("ShowSplashScreen", {text}); }
     void RestoreSplashScreen() override { Add("RestoreSplashScreen"); }
@@ -37,6 +43,8 @@ public:
     void WarningUniverseNumber() override { Add("WarningUniverseNumber"); }
 
     CArtNetManager* artNetManager = nullptr;
+    // What the main window does when it forwards a selection change (a re-entrant edit).
+    std::function<void()> onUpdateSelection;
 };
 
 class CFakeScenesWnd : public CRecordingWnd<IScenesWnd>
