@@ -200,6 +200,14 @@ public:
     void RemoveDmxChannelTrigger(int address, int universe);
     void UpdateChannelTriggers();
     void ReleaseChannelsTriggers();
+    // Input events: a key toggles its channels between their trigger value and 0; a MIDI
+    // message or a changed DMX input level sets them as its trigger says.
+    void KeyPressEvent(int key, const QString& text);
+    void MidiEvent(int type, int channel, int number, int value);
+    void CheckDmxTriggers(int universe);
+    // A trigger's level: the channels window's fader when it shows the channel and the live
+    // board is hidden, else the fixture channel or the raw channel.
+    void SetChannelTriggerValue(int universe, int address, int level);
     bool WriteChannelsTriggers(CTriggersFile& file);
     bool ReadChannelsTriggers(CTriggersFile& file);
     // The triggers file. Both answer false with `message` saying why; a file that cannot be

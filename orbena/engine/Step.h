@@ -45,6 +45,8 @@ public:
     void WriteSaDmxLevels(unsigned char** out) const;
     // Adds records from the DMX input of one universe.
     void RecordDmxLevels(CScene* scene, int universe);
+    // The same from a sample of that input (512 levels), as the recording took it.
+    void RecordDmxLevels(CScene* scene, int universe, const unsigned char* input);
 
     // The recording setters of the level edits (StepLevels.cpp), after the show wrote the
     // scene layer. Each goes through the show's selected fixtures (SetChannelDmxLevel through

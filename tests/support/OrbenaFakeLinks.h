@@ -41,6 +41,8 @@ public:
     void CreateArtNetManager() override { Add("CreateArtNetManager"); }
     void Send3DPatch() override { Add("Send3DPatch"); }
     void WarningUniverseNumber() override { Add("WarningUniverseNumber"); }
+    void ShowRecordingTime(int ms) override { Add("ShowRecordingTime", {ms}); }
+    void RecordingStopped() override { Add("RecordingStopped"); }
 
     CArtNetManager* artNetManager = nullptr;
     // What the main window does when it forwards a selection change (a re-entrant edit).
@@ -52,6 +54,7 @@ class CFakeScenesWnd : public CRecordingWnd<IScenesWnd>
 public:
     using CRecordingWnd::CRecordingWnd;
     void UpdateCurScene() override { Add("UpdateCurScene"); }
+    void ShowRecordingTime(int ms) override { Add("ShowRecordingTime", {ms}); }
 };
 
 class CFakeProgramsWnd : public CRecordingWnd<IProgramsWnd>
@@ -81,6 +84,18 @@ class CFakeDmxChannelsWnd : public CRecordingWnd<IDmxChannelsWnd>
 public:
     using CRecordingWnd::CRecordingWnd;
     void UpdateShow() override { Add("UpdateShow"); }
+    bool SetFaderValue(int universe, int address, unsigned char level) override
+    {
+        if (universe != shownUniverse || address < shownFirst || address >= shownFirst + shownCount)
+            return false;
+        Add("SetFaderValue", {universe, address, int(level)});
+        return true;
+    }
+
+    // The faders on screen: none until a test sets them.
+    int shownUniverse = -1;
+    int shownFirst = 0;
+    int shownCount = 0;
 };
 
 class CFakeOrbenaFixturesWnd : public CRecordingWnd<IFixturesWnd>
