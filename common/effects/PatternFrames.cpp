@@ -47,6 +47,9 @@ void CEffectGenerator::FillFromSteps(const CPatternGenerator& generator, int n, 
     // The step table runs cell after cell, the records step after step: tiles of a few
     // records by a few dozen steps keep both the reads and the writes on few cache lines.
     const int band = 16;
+    // A local copy: the byte writes below could alias the member, which would keep the
+    // compiler from taking the test out of the loop.
+    const bool withWhite = white;
     const int span = 64;
     for (int first = 0; first < count; first += band) {
         const int last = qMin(first + band, count);
@@ -62,7 +65,7 @@ void CEffectGenerator::FillFromSteps(const CPatternGenerator& generator, int n, 
                     red[s] = color.r;
                     green[s] = color.g;
                     blue[s] = color.b;
-                    if (white)
+                    if (withWhite)
                         whites[s] = color.w;
                 }
             }
