@@ -205,6 +205,9 @@ public:
     CMatrixGenerator matrixGenerator;
 
 private:
+    // The figure's masters from the effect's start and direction; the fine masters only
+    // `withFine`.
+    void FillPanTiltMasters(CPanTiltEffect* panTilt, bool withFine);
     // The raw red, green, blue and white tables of every record, for writing.
     struct RawColorTables {
         QVector<unsigned char*> red, green, blue, white;

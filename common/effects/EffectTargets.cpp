@@ -58,30 +58,9 @@ void CEffectGenerator::Release()
 
 void CEffectGenerator::FillPanTiltShapeBuffers(CPanTiltEffect* panTilt)
 {
-    const int n = stepCount;
-    if (n < 1 || panTilt->pointCount < 1)
-        return;
-    // The start is read round the figure: one from a file may lie past its end or below 0.
-    const qint64 start = Wrap(panTilt->start, n);
-    const qint64 back = static_cast<qint64>(n) - start - 1;
-    const bool withFine = panTilt->finePanTilt;
-    const QVector<int>& shapePan = panTilt->shapePan;
-    const QVector<int>& shapeTilt = panTilt->shapeTilt;
-    unsigned char* p = Bytes(pan);
-    unsigned char* pf = Bytes(panFine);
-    unsigned char* t = Bytes(tilt);
-    unsigned char* tf = Bytes(tiltFine);
-    for (int s = 0; s < n; s++) {
-        const int i = panTilt->sens ? n - 1 - Wrap(back + s, n) : Wrap(start + s, n);
-        const int x = qBound(0, shapePan.value(i), 65535);
-        const int y = qBound(0, shapeTilt.value(i), 65535);
-        p[s] = static_cast<unsigned char>(x >> 8);
-        t[s] = static_cast<unsigned char>(y >> 8);
-        if (withFine) {
-            pf[s] = static_cast<unsigned char>(x & 255);
-            tf[s] = static_cast<unsigned char>(y & 255);
-        }
-    }
+    // The start is read round the figure, whatever a file held; no points, no figure.
+    if (panTilt->pointCount >= 1)
+        FillPanTiltMasters(panTilt, panTilt->finePanTilt);
 }
 
 void CEffectGenerator::FillTargetPanTiltBuffers(int phase, bool withFine)
