@@ -5,6 +5,8 @@
 
 #include <QtGlobal>
 
+#include <type_traits>
+
 #include "effects/Effect.h"
 #include "frame/OBOem.h"
 
@@ -47,29 +49,34 @@ void CEffectGenerator::FillFromSteps(const CPatternGenerator& generator, int n, 
     // The step table runs cell after cell, the records step after step: tiles of a few
     // records by a few dozen steps keep both the reads and the writes on few cache lines.
     const int band = 16;
-    // A local copy: the byte writes below could alias the member, which would keep the
-    // compiler from taking the test out of the loop.
-    const bool withWhite = white;
     const int span = 64;
-    for (int first = 0; first < count; first += band) {
-        const int last = qMin(first + band, count);
-        for (int s0 = 0; s0 < n; s0 += span) {
-            const int s1 = qMin(s0 + span, n);
-            for (int i = first; i < last; i++) {
-                unsigned char* red = tables.red[i];
-                unsigned char* green = tables.green[i];
-                unsigned char* blue = tables.blue[i];
-                unsigned char* whites = tables.white[i];
-                for (int s = s0; s < s1; s++) {
-                    const COBColor& color = generator.Step(s)[i];
-                    red[s] = color.r;
-                    green[s] = color.g;
-                    blue[s] = color.b;
-                    if (withWhite)
-                        whites[s] = color.w;
+    // One loop per case, so that the copy of every step stays the plain loop it was.
+    const auto fill = [&](auto withWhite) {
+        for (int first = 0; first < count; first += band) {
+            const int last = qMin(first + band, count);
+            for (int s0 = 0; s0 < n; s0 += span) {
+                const int s1 = qMin(s0 + span, n);
+                for (int i = first; i < last; i++) {
+                    unsigned char* red = tables.red[i];
+                    unsigned char* green = tables.green[i];
+                    unsigned char* blue = tables.blue[i];
+                    unsigned char* whites = tables.white[i];
+                    for (int s = s0; s < s1; s++) {
+                        const COBColor& color = generator.Step(s)[i];
+                        red[s] = color.r;
+                        green[s] = color.g;
+                        blue[s] = color.b;
+                        if (withWhite)
+                            whites[s] = color.w;
+                    }
                 }
             }
         }
-    }
+    };
+    // Orbena's targets without a white channel get no white.
+    if (white)
+        fill(std::true_type());
+    else
+        fill(std::false_type());
     UpdateEffectIntensity();
 }
