@@ -7,8 +7,17 @@
 #include "pages/PageEditors.h"
 #include "show/ShowWindows.h"
 
+class CColorLabel;
 class CEffectsList;
+class CMSMsTimeEdit;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 class CMasksWnd;
+class CRecordDmxDlg;
 class CPage;
 class CScene;
 class CShow;
@@ -33,7 +42,7 @@ class QWidget;
 // table, selection, tool bar, effect strip, in-place times), EditScenePlay.cpp (playing,
 // DMX on/off, closing, previous/next, keys), EditSceneUndo.cpp (the undo table),
 // EditSceneOps.cpp (the step operations).
-class CEditSceneWnd : public CEditSceneWndBase
+class CEditSceneWnd : public CEditSceneWndBase, public IEditSceneWnd
 {
     Q_OBJECT
 
@@ -58,6 +67,8 @@ public:
     void UpdateCurStep(CScene* scene) override;
     void KeyPressEvent(int nKey) override;
     void AddUndoPoint(int nType, const QString& strText) override;
+    // IEditSceneWnd: the recording ended; the open record dialog returns to idle.
+    void StopRecording() override;
     void ResetUndoType() override { m_iLastUndo = UNDO_NONE; }
 
     CScene* Scene() const { return m_pScene; }
@@ -97,6 +108,26 @@ public:
     CEffectsList* pEffectsList = nullptr;
     QList<QListWidgetItem*> effectItems;
     QWidget* pOptionsPane = nullptr;
+    // The option form (EditSceneOptions.cpp).
+    QList<QLabel*> optionLabels;
+    QLineEdit* pNameEdit = nullptr;
+    CColorLabel* pColorLabel = nullptr;
+    QToolButton* pDefaultColorBtn = nullptr;
+    QLineEdit* pPasswordEdit = nullptr;
+    CMSMsTimeEdit* pFadeInEdit = nullptr;
+    CMSMsTimeEdit* pFadeOutEdit = nullptr;
+    QComboBox* pLoopCombo = nullptr;
+    QComboBox* pJumpCombo = nullptr;
+    QRadioButton* pHtpRadio = nullptr;
+    QRadioButton* pLtpRadio = nullptr;
+    QToolButton* pPriorityHelpBtn = nullptr;
+    QComboBox* pReleaseCombo = nullptr;
+    QToolButton* pReleaseHelpBtn = nullptr;
+    QComboBox* pBeatCombo = nullptr;
+    QToolButton* pBeatHelpBtn = nullptr;
+    QPushButton* pMediaBtn = nullptr;
+    QPushButton* pTriggersBtn = nullptr;
+    QCheckBox* pCurrentTabCheck = nullptr;
     QWidget* pOkBtn = nullptr;
     QWidget* pCancelBtn = nullptr;
     QWidget* pStepsPane = nullptr;
@@ -129,6 +160,15 @@ public slots:
     void OnCelStepChanged(int iRow, int iColumn);
     void OnCelStepDoubleClicked(int iRow, int iColumn);
     void OnSelUndoChanged();
+    void OnLoopsChanged(int nIndex);
+    void OnReleaseModeChanged(int nIndex);
+    void OnColor();
+    void OnDefaultColor();
+    void OnTriggers();
+    void OnMedias();
+    void OnPriorityInfo();
+    void OnReleaseModeInfo();
+    void OnBeatModeInfo();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -146,8 +186,17 @@ private:
     void UpdateScene(bool bNew);
     // Writes the option form into the scene.
     void Apply();
-    // The form shows values other than the scene's.
+    // The form shows values other than the scene's, or what acts at once changed since
+    // the scene was opened.
     bool FormDiffers() const;
+    void BuildOptions(QGridLayout* form);
+    void UpdateOptions();
+    void UpdateOptionsLanguage();
+    void UpdateJumpList();
+    // The jump mode and scene the jump combo shows.
+    void JumpFromForm(int& mode, CScene*& scene) const;
+    // Cancel without keeping: the options back from the scene as it was opened.
+    void RestoreOptions(const CScene& from);
     void SetStepItem(int iRow, int& iTotal, int iTime);
     void SelectStep(int iRow);
     void UpdateToolBar();
@@ -184,6 +233,10 @@ private:
     bool m_bPlaying = false;
     int m_iCurUndo = -1;
     QList<CScene*> m_listUndo;
+
+public:
+    // The record dialog while it runs (Record), null otherwise.
+    CRecordDmxDlg* m_pRecordDlg = nullptr;
 };
 
 #endif

@@ -28,7 +28,7 @@ enum { WORD_LOOPS = 2, WORD_NEXT = 3, WORD_STATIC = 126, WORD_DYNAMIC = 127, WOR
 
 CScene::CScene(const QString& sceneName) : name(sceneName)
 {
-    displayColor = GetShowSkinColor(SKIN_NEW_SCENE, QColor(Qt::darkGray));
+    displayColor = DefaultColor();
     InitTriggers();
     AllocateArrays();
 }
@@ -520,6 +520,19 @@ void CScene::UpdateActivChannels(QList<int>& oldUniverses, QList<int>& oldAddres
                             wasActive(oldUniverses.value(i, -1), oldAddresses.value(i) + j));
 }
 
+void CScene::CopyActivChannels(const CFlagTable& flags)
+{
+    const int universes = std::min(activChannels.Count(), flags.Count());
+    for (int u = 0; u < universes; ++u) {
+        if (!flags.Any(u))
+            continue;
+        const unsigned char* row = flags[u];
+        for (int a = 0; a < kChannels; ++a)
+            if (row[a])
+                activChannels.Set(u, a);
+    }
+}
+
 void CScene::CopyActivChannels(unsigned char** flags)
 {
     if (!flags)
@@ -641,4 +654,9 @@ void CScene::UpdateButtonPic()
     noCustomPic = defaultButPic
                   || !LoadButtonPictures(butPicFile, GetShowSkinColor(SKIN_DIMMED_PICTURE, QColor(Qt::black)),
                                          butPixmap, butPixmapDimmed);
+}
+
+QColor CScene::DefaultColor()
+{
+    return GetShowSkinColor(SKIN_NEW_SCENE, QColor(Qt::darkGray));
 }

@@ -34,6 +34,8 @@ public:
 
     // Every default; the per-universe flags sized to the show's universes and cleared.
     explicit CScene(const QString& sceneName);
+    // The colour of a new scene's button: the show skin's, else dark grey.
+    static QColor DefaultColor();
     // Name, lengths, timing, loops, jump, priority, release mode, beat mode and the
     // button's look always; the delays, custom fades, fade lists, live options and their
     // triggers only with `copySettings` (else their defaults); the effects and steps with
@@ -145,6 +147,7 @@ public:
     void SetActivChannel(int universe, int address, bool active);
     // Sets every flag set in `flags` (one 512-entry row per universe of the show).
     void CopyActivChannels(unsigned char** flags);
+    void CopyActivChannels(const CFlagTable& flags);
     // Active when a mask holds the channel or a step has a non-zero level on it.
     void CheckActivChannel(int universe, int address);
     void ResetChannelMode(CFixture* fixture, int channel);
