@@ -52,6 +52,31 @@ template <typename Visit> void ForPanTiltComponent(const CFixture* fixture, int 
     }
 }
 
+// The edit of one component's channel (and its fine channel) of every group of the
+// selection: `forComponent(fixture, visit)` visits them per fixture.
+template <typename ForComponent>
+SLevelEdit ComponentEdit(CShow* show, unsigned char level, unsigned char fine, ForComponent forComponent)
+{
+    SLevelEdit edit;
+    edit.toLayer = [=] {
+        for (CFixture* fixture : show->selFixtures)
+            forComponent(fixture, [&](COBChannel* channel, COBChannel* fineChannel) {
+                fixture->SetShowChannelLevel(channel, level);
+                if (fineChannel)
+                    fixture->SetShowChannelLevel(fineChannel, fine);
+            });
+    };
+    edit.toStep = [=](CStep* step) {
+        for (CFixture* fixture : show->selFixtures)
+            forComponent(fixture, [&](COBChannel* channel, COBChannel* fineChannel) {
+                step->SetChannelDmxLevel(show->curScene, fixture, channel, level);
+                if (fineChannel)
+                    step->SetChannelDmxLevel(show->curScene, fixture, fineChannel, fine);
+            });
+    };
+    return edit;
+}
+
 // A level scaled into a dimmer's range preset; the whole range leaves it as it is.
 unsigned char ScaleToDimmerRange(unsigned char level, const COBPreset* range)
 {
@@ -89,23 +114,9 @@ void CShow::UpdateColorChannelLevels(int component, unsigned char level, unsigne
 {
     if (effectColor && !master)
         return;
-    SLevelEdit edit;
-    edit.toLayer = [&] {
-        for (CFixture* fixture : selFixtures)
-            ForColorComponent(fixture, component, master, [&](COBChannel* channel, COBChannel* fineChannel) {
-                fixture->SetShowChannelLevel(channel, level);
-                if (fineChannel)
-                    fixture->SetShowChannelLevel(fineChannel, fine);
-            });
-    };
-    edit.toStep = [&](CStep* step) {
-        for (CFixture* fixture : selFixtures)
-            ForColorComponent(fixture, component, master, [&](COBChannel* channel, COBChannel* fineChannel) {
-                step->SetChannelDmxLevel(curScene, fixture, channel, level);
-                if (fineChannel)
-                    step->SetChannelDmxLevel(curScene, fixture, fineChannel, fine);
-            });
-    };
+    SLevelEdit edit = ComponentEdit(this, level, fine, [&](CFixture* fixture, const auto& visit) {
+        ForColorComponent(fixture, component, master, visit);
+    });
     RouteLevelEdit(edit);
 }
 
@@ -128,24 +139,10 @@ void CShow::UpdatePanTiltChannelLevels(int component, unsigned char level, unsig
 {
     if (effectPanTilt && !master)
         return;
-    SLevelEdit edit;
+    SLevelEdit edit = ComponentEdit(this, level, fine, [&](CFixture* fixture, const auto& visit) {
+        ForPanTiltComponent(fixture, component, master, visit);
+    });
     edit.refresh = false;
-    edit.toLayer = [&] {
-        for (CFixture* fixture : selFixtures)
-            ForPanTiltComponent(fixture, component, master, [&](COBChannel* channel, COBChannel* fineChannel) {
-                fixture->SetShowChannelLevel(channel, level);
-                if (fineChannel)
-                    fixture->SetShowChannelLevel(fineChannel, fine);
-            });
-    };
-    edit.toStep = [&](CStep* step) {
-        for (CFixture* fixture : selFixtures)
-            ForPanTiltComponent(fixture, component, master, [&](COBChannel* channel, COBChannel* fineChannel) {
-                step->SetChannelDmxLevel(curScene, fixture, channel, level);
-                if (fineChannel)
-                    step->SetChannelDmxLevel(curScene, fixture, fineChannel, fine);
-            });
-    };
     RouteLevelEdit(edit);
 }
 

@@ -50,6 +50,17 @@ inline void SetTargets(CEffectGenerator& gen, int count)
         gen.targetBeams.append(k % 2);
 }
 
+// Every colour record's raw tables hold `raw` at every step.
+inline void FillRawColor(CEffectGenerator& gen, const COBColor& raw)
+{
+    for (CColorEffectFixture* f : gen.colorFixtures) {
+        f->rawRed.fill(static_cast<char>(raw.r));
+        f->rawGreen.fill(static_cast<char>(raw.g));
+        f->rawBlue.fill(static_cast<char>(raw.b));
+        f->rawWhite.fill(static_cast<char>(raw.w));
+    }
+}
+
 inline QList<int> Bytes(const QByteArray& table)
 {
     QList<int> values;

@@ -23,13 +23,9 @@ struct SOrbenaGenerator
         effect->saturation = saturation;
         ASSERT_TRUE(gen.SetEffect(effect, 1, white));
         gen.AllocateEffectMemory(steps);
-        for (CColorEffectFixture* f : gen.colorFixtures) {
-            f->rawRed.fill(static_cast<char>(raw.r));
-            f->rawGreen.fill(static_cast<char>(raw.g));
-            f->rawBlue.fill(static_cast<char>(raw.b));
-            f->rawWhite.fill(static_cast<char>(raw.w));
-            f->outWhite.fill(static_cast<char>(7));
-        }
+        FillRawColor(gen, raw);
+        for (CColorEffectFixture* f : gen.colorFixtures)
+            f->outWhite.fill(static_cast<char>(7));   // shows whether the white was written
     }
     COBColor Out(int target, int step = 0) const
     {
