@@ -3,13 +3,19 @@
 #include <QMap>
 
 #include "effecteditors/EffectWnd.h"
+#include "effecteditors/PanTiltEffectWnd.h"
+#include "effects/Effect.h"
 
 namespace {
 
 // Each editor adds its type here as it comes.
 QMap<int, EffectWndMaker> BuiltInMakers()
 {
-    return {};
+    QMap<int, EffectWndMaker> makers;
+    makers[EFFECT_PANTILT] = [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+        return new CPanTiltEffectWnd(dynamic_cast<CPanTiltEffect*>(effect), generator, parent);
+    };
+    return makers;
 }
 
 QMap<int, EffectWndMaker>& Makers()

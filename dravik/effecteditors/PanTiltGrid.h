@@ -59,6 +59,7 @@ public:
     void RemoveCtrlPoint(int index);
     // Precision 1 .. 10 of a point's drag: 10 moves it a tenth of the mouse travel.
     void SetPrecision(int precision);
+    float PrecisionFactor() const { return m_fPrecision; }
     int GetCurCtrl() const { return m_iCurCtrl; }
     int GetStartCtrl() const { return m_iStartCtrl; }
 
