@@ -2,8 +2,10 @@
 
 #include <QMap>
 
+#include "effecteditors/CurveEffectWnd.h"
 #include "effecteditors/EffectWnd.h"
 #include "effecteditors/PanTiltEffectWnd.h"
+#include "effects/CurveEffect.h"
 #include "effects/Effect.h"
 
 namespace {
@@ -15,12 +17,18 @@ QMap<int, EffectWndMaker> BuiltInMakers()
     makers[EFFECT_PANTILT] = [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
         return new CPanTiltEffectWnd(dynamic_cast<CPanTiltEffect*>(effect), generator, parent);
     };
+    makers[EFFECT_CURVE] = [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+        return new CCurveEffectWnd(dynamic_cast<CCurveEffect*>(effect), generator, parent);
+    };
     return makers;
 }
 
 QMap<int, EffectWndMaker>& Makers()
 {
     static QMap<int, EffectWndMaker> makers = BuiltInMakers();
+    makers[EFFECT_CURVE] = [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+        return new CCurveEffectWnd(dynamic_cast<CCurveEffect*>(effect), generator, parent);
+    };
     return makers;
 }
 
