@@ -4,7 +4,11 @@
 
 #include "effecteditors/CurveEffectWnd.h"
 #include "effecteditors/EffectWnd.h"
+#include "effecteditors/GradientEffectWnd.h"
 #include "effecteditors/PanTiltEffectWnd.h"
+#include "effecteditors/PresetEffectWnd.h"
+#include "effecteditors/TextEffectWnd.h"
+#include "effecteditors/TrichroEffectWnd.h"
 #include "effects/CurveEffect.h"
 #include "effects/Effect.h"
 
@@ -14,21 +18,30 @@ namespace {
 QMap<int, EffectWndMaker> BuiltInMakers()
 {
     QMap<int, EffectWndMaker> makers;
-    makers[EFFECT_PANTILT] = [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+    makers.insert(EFFECT_GRADIENT, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+        return new CGradientEffectWnd(dynamic_cast<CGradientEffect*>(effect), generator, parent);
+    });
+    makers.insert(EFFECT_TRICHRO, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+        return new CTrichroEffectWnd(dynamic_cast<CTrichroEffect*>(effect), generator, parent);
+    });
+    makers.insert(EFFECT_MATRIX_TEXT, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+        return new CTextEffectWnd(dynamic_cast<CMatrixTextEffect*>(effect), generator, parent);
+    });
+    makers.insert(EFFECT_PRESET, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+        return new CPresetEffectWnd(dynamic_cast<CPresetEffect*>(effect), generator, parent);
+    });
+    makers.insert(EFFECT_PANTILT, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
         return new CPanTiltEffectWnd(dynamic_cast<CPanTiltEffect*>(effect), generator, parent);
-    };
-    makers[EFFECT_CURVE] = [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+    });
+    makers.insert(EFFECT_CURVE, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
         return new CCurveEffectWnd(dynamic_cast<CCurveEffect*>(effect), generator, parent);
-    };
+    });
     return makers;
 }
 
 QMap<int, EffectWndMaker>& Makers()
 {
     static QMap<int, EffectWndMaker> makers = BuiltInMakers();
-    makers[EFFECT_CURVE] = [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
-        return new CCurveEffectWnd(dynamic_cast<CCurveEffect*>(effect), generator, parent);
-    };
     return makers;
 }
 

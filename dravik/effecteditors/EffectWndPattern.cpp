@@ -1,5 +1,7 @@
 #include "effecteditors/EffectWndPattern.h"
 
+#include <QBoxLayout>
+
 #include "effecteditors/EffectWnd.h"
 #include "effecteditors/TrichroEffectManager.h"
 #include "effects/Effect.h"
@@ -115,6 +117,15 @@ QList<int> SelectedSwatches(const CColorChooser* chooser)
         if (i >= 0 && i < shown && !selected.contains(i))
             selected.append(i);
     return selected;
+}
+
+void PlaceEffectControl(QBoxLayout* lower, QBoxLayout* upper, QWidget* control, int& n)
+{
+    ++n;
+    const bool inLower = n <= 4 || (n > 8 && n % 2 == 1);
+    QBoxLayout* row = inLower ? lower : upper;
+    row->insertWidget(qMax(0, row->count() - 1), control);
+    control->show();
 }
 
 int TickEffectPreview(CTrichroEffectManager* manager, int elapsed)

@@ -7,6 +7,8 @@
 #include "frame/OBColor.h"
 
 class CColorChooser;
+class QBoxLayout;
+class QWidget;
 class CEffect;
 class CEffectWnd;
 class CTrichroEffectManager;
@@ -60,6 +62,12 @@ bool TakePickerColor(const CEffectWnd* wnd, bool lock, unsigned char r, unsigned
 // selection order; each of them and the effect's colour of the same index take a picked
 // colour.
 QList<int> SelectedSwatches(const CColorChooser* chooser);
+
+// Puts the editor's next parameter tile into its two rows, each ending in a stretch: `n`
+// counts the tiles placed so far (the caller starts it at 0); tiles 1 to 4 go into the
+// lower row, 5 to 8 into the upper one, and from 9 on the odd ones lower and the even ones
+// upper. The tile is shown.
+void PlaceEffectControl(QBoxLayout* lower, QBoxLayout* upper, QWidget* control, int& n);
 
 // The editor's tick: the preview plays `elapsed` ms with the edit-output flag. Returns -1,
 // the editors' answer for "no time to show".
