@@ -16,6 +16,7 @@
 #include "fixtures/Matrix.h"
 #include "support/PanTiltKit.h"
 #include "support/windows/PaintKit.h"
+#include "support/windows/PlaceholderScan.h"
 #include "support/windows/SkinKit.h"
 #include "support/windows/TimeLineKit.h"
 #include "widgets/EffectSlider.h"
@@ -352,22 +353,26 @@ TEST_F(CurveEffectWndTest, TheFactoryMakesThePane)
     EXPECT_NE(dynamic_cast<IPresetsChanModeWnd*>(made.get()), nullptr);
 }
 
-// OB_PICTURES_DIR keeps the grab to be looked at.
+// Every skin draws every picture the pane shows; OB_PICTURES_DIR keeps the grabs.
 TEST_F(CurveEffectWndTest, Look)
 {
     Select({Rgb3()});
-    Open();
-    ClickCell(0, 0);
-    Box(1)->setChecked(true);
-    Box(2)->setChecked(true);
-    ClickCell(1, 2);
-    wnd->resize(900, 460);
-    wnd->show();
-    for (int t = 0; t < 30; t++)
-        wnd->OnTimer(25);
-    const QImage image = Grabbed(wnd.get());
-    EXPECT_FALSE(image.isNull());
-    const QString dir = qEnvironmentVariable("OB_PICTURES_DIR");
-    if (!dir.isEmpty())
-        image.save(QDir(dir).filePath("curve editor.png"));
+    for (int skin = 1; skin <= 4; skin++) {
+        UseTestSkin(skin);
+        Open();
+        if (skin == 1) {
+            ClickCell(0, 0);
+            Box(1)->setChecked(true);
+            Box(2)->setChecked(true);
+        }
+        ClickCell(1, 2);
+        wnd->resize(900, 460);
+        wnd->show();
+        for (int t = 0; t < 30; t++)
+            wnd->OnTimer(25);
+        CPlaceholderScan scan;
+        scan.Widget(wnd.get(), QStringLiteral("curve editor"));
+        EXPECT_TRUE(scan.found.isEmpty()) << skin << scan.found.join('\n').toStdString();
+    }
+    UseTestSkin(1);
 }

@@ -17,6 +17,7 @@
 #include "effects/EffectGenerator.h"
 #include "support/PanTiltKit.h"
 #include "support/windows/PaintKit.h"
+#include "support/windows/PlaceholderScan.h"
 #include "support/windows/SkinKit.h"
 #include "support/windows/SliderKit.h"
 #include "support/windows/TimeLineKit.h"
@@ -372,27 +373,27 @@ TEST_F(PanTiltEffectWndTest, ANewEffectOpensStoppedAndTheFactoryMakesThePane)
     EXPECT_EQ(pane->panTiltWnd->grid->GetMode(), CPanTiltGrid::MODE_MOVE);
 }
 
-// OB_PICTURES_DIR keeps the grabs to be looked at.
+// Every skin draws every picture the pane and the dialog show; OB_PICTURES_DIR keeps the
+// grabs.
 TEST_F(PanTiltEffectWndTest, Look)
 {
-    const QString dir = qEnvironmentVariable("OB_PICTURES_DIR");
-    const auto keep = [&](QWidget* w, const QString& name) {
-        const QImage image = Grabbed(w);
-        EXPECT_FALSE(image.isNull());
-        if (!dir.isEmpty())
-            image.save(QDir(dir).filePath(name + ".png"));
-    };
     CFixture* a = kit.Head(true);
     Select({a});
-    Open();
-    wnd->effect->shapeType = PT_SHAPE_CIRCLE;
-    host()->InitShape();
-    wnd->resize(900, 420);
-    wnd->show();
-    keep(wnd.get(), "pan tilt editor 16-bit");
-    host()->Set16BitMode(false);
-    keep(wnd.get(), "pan tilt editor 8-bit");
-    CNbPTPointsDlg dlg("Circle", 4, nullptr);
-    dlg.show();
-    keep(&dlg, "pan tilt points dialog");
+    for (int skin = 1; skin <= 4; skin++) {
+        UseTestSkin(skin);
+        Open();
+        wnd->effect->shapeType = PT_SHAPE_CIRCLE;
+        host()->InitShape();
+        wnd->resize(900, 420);
+        wnd->show();
+        CPlaceholderScan scan;
+        scan.Widget(wnd.get(), QStringLiteral("pan tilt editor 16-bit"));
+        host()->Set16BitMode(false);
+        scan.Widget(wnd.get(), QStringLiteral("pan tilt editor 8-bit"));
+        CNbPTPointsDlg dlg("Circle", 4, nullptr);
+        dlg.show();
+        scan.Widget(&dlg, QStringLiteral("pan tilt points dialog"));
+        EXPECT_TRUE(scan.found.isEmpty()) << skin << scan.found.join('\n').toStdString();
+    }
+    UseTestSkin(1);
 }
