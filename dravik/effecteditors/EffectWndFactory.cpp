@@ -5,10 +5,12 @@
 #include "effecteditors/CurveEffectWnd.h"
 #include "effecteditors/EffectWnd.h"
 #include "effecteditors/GradientEffectWnd.h"
+#include "effecteditors/MediaEffectWnd.h"
 #include "effecteditors/PanTiltEffectWnd.h"
 #include "effecteditors/PresetEffectWnd.h"
 #include "effecteditors/TextEffectWnd.h"
 #include "effecteditors/TrichroEffectWnd.h"
+#include "effecteditors/VideoEffectWnd.h"
 #include "effects/CurveEffect.h"
 #include "effects/Effect.h"
 
@@ -35,6 +37,12 @@ QMap<int, EffectWndMaker> BuiltInMakers()
     });
     makers.insert(EFFECT_CURVE, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
         return new CCurveEffectWnd(dynamic_cast<CCurveEffect*>(effect), generator, parent);
+    });
+    makers.insert(EFFECT_MATRIX_MEDIA, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+        return new CMediaEffectWnd(dynamic_cast<CMatrixMediaEffect*>(effect), generator, parent);
+    });
+    makers.insert(EFFECT_MATRIX_VIDEO, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+        return new CVideoEffectWnd(dynamic_cast<CMatrixVideoEffect*>(effect), generator, parent);
     });
     return makers;
 }
