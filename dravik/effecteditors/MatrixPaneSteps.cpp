@@ -7,7 +7,9 @@
 #include "effecteditors/TrichroEffectManager.h"
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
+#include "frame/OBTranslate.h"
 #include "show/Show.h"
+#include "widgets/EffectSlider.h"
 
 namespace {
 
@@ -32,6 +34,15 @@ void BindMatrixEffect(CEffectWnd* wnd, CMatrixColorEffect* effect, CTrichroEffec
     wnd->generator->ComputeEffect();
     manager->StartPlaying(false);
     emit wnd->effectLenChanged(effect->length);
+}
+
+CEffectSlider* MakePaneSlider(CEffectWnd* wnd, int word, int icon, int min, int max, int value)
+{
+    auto* slider = new CEffectSlider(GetOBWord(word), icon, wnd);
+    slider->SetRange(min, max);
+    slider->SetValue(value, false);
+    QObject::connect(slider, &CEffectSlider::sliderPressed, wnd, &CEffectWnd::OnEffectSliderChanged);
+    return slider;
 }
 
 bool IsVideoFile(const QString& fileName)

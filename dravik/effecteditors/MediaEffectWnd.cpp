@@ -53,11 +53,8 @@ CMediaEffectWnd::CMediaEffectWnd(CMatrixMediaEffect* given, CEffectGenerator* ge
     CreateEffectSlider(false);
 
     const auto slider = [this](int word, int icon, int min, int max, int value, void (CMediaEffectWnd::*slot)(int)) {
-        auto* s = new CEffectSlider(GetOBWord(word), icon, this);
-        s->SetRange(min, max);
-        s->SetValue(value, false);
+        CEffectSlider* s = MakePaneSlider(this, word, icon, min, max, value);
         connect(s, &CEffectSlider::valueChanged, this, slot);
-        connect(s, &CEffectSlider::sliderPressed, this, &CEffectWnd::OnEffectSliderChanged);
         return s;
     };
     speedSlider = slider(111, 48, 1, 10, StepTimeSpeed(speedBase, effect->fade), &CMediaEffectWnd::OnSpeedValueChanged);
@@ -165,10 +162,7 @@ void CMediaEffectWnd::Open()
         GetOpenFileName(this, QCoreApplication::translate("CMediaEffectWnd", "Open media"), openFolder, filter);
     if (file.isEmpty())
         return;
-    effect->file = file;
-    effect->area = false;
-    effect->areaRect = QRect();
-    effect->displayRect = QRect();
+    TakeMediaFile(*effect, file);
     Update();
 }
 

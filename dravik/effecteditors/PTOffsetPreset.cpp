@@ -1,16 +1,13 @@
 #include "effecteditors/PTOffsetPreset.h"
 
 #include <QAction>
-#include <QFont>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 
 #include "effecteditors/PanTiltWnd.h"
 #include "frame/IniFile.h"
 #include "widgets/DrvSlider.h"
 #include "widgets/DrvSliderCtrl.h"
-#include "widgets/PaintedFace.h"
 
 CPTOffsetPreset::CPTOffsetPreset(CPanTiltWnd* host) : QWidget(host), m_pHost(host)
 {
@@ -40,20 +37,8 @@ void CPTOffsetPreset::resizeEvent(QResizeEvent*)
 
 void CPTOffsetPreset::paintEvent(QPaintEvent*)
 {
-    static const QFont font(QStringLiteral("Arial"), 7);
-    static const QPixmap picture(QStringLiteral(":/Dravik/Images/Common/Offset.png"));
     QPainter painter(this);
-    painter.setFont(font);
-    for (int i = 0; i < NB_PRESETS; i++) {
-        const QRect& r = m_rects[i];
-        painter.fillRect(r, KitColor(54));
-        painter.drawPixmap(r.topLeft(), picture);
-        painter.setPen(Qt::black);
-        const QRect text(r.topLeft(), r.bottomRight() - QPoint(2, 0));
-        painter.drawText(text, Qt::AlignRight | Qt::AlignTop, QString::number(m_dx[i]));
-        painter.drawText(text, Qt::AlignRight | Qt::AlignBottom, QString::number(m_dy[i]));
-        DrawKitFrame(painter, r.topLeft() - QPoint(1, 1), r.bottomRight(), KitColor(12));
-    }
+    PaintOffsetSquares(painter, m_rects, m_dx, m_dy, NB_PRESETS);
 }
 
 void CPTOffsetPreset::mousePressEvent(QMouseEvent* event)
@@ -78,10 +63,6 @@ void CPTOffsetPreset::OnSaveOffset()
     m_dx[i] = m_pHost->dX->m_pSlider->GetValue();
     m_dy[i] = m_pHost->dY->m_pSlider->GetValue();
     m_ref[i] = m_pHost->Ref->m_pSlider->GetValue();
-    if (pIniFile) {
-        pIniFile->m_iOffsetPan[i] = m_dx[i];
-        pIniFile->m_iOffsetTilt[i] = m_dy[i];
-        pIniFile->m_iOffsetRef[i] = m_ref[i];
-    }
+    StoreOffsetPreset(i, m_dx[i], m_dy[i], m_ref[i]);
     update();
 }

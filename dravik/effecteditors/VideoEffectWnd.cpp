@@ -24,11 +24,8 @@ CVideoEffectWnd::CVideoEffectWnd(CMatrixVideoEffect* given, CEffectGenerator* ge
     CreateEffectSlider(false);
 
     const auto slider = [this](int word, int icon, int min, int max, int value, void (CVideoEffectWnd::*slot)(int)) {
-        auto* s = new CEffectSlider(GetOBWord(word), icon, this);
-        s->SetRange(min, max);
-        s->SetValue(value, false);
+        CEffectSlider* s = MakePaneSlider(this, word, icon, min, max, value);
         connect(s, &CEffectSlider::valueChanged, this, slot);
-        connect(s, &CEffectSlider::sliderPressed, this, &CEffectWnd::OnEffectSliderChanged);
         return s;
     };
     intensitySlider = slider(285, 46, 1, 100, effect->intensity, &CVideoEffectWnd::OnIntensityChanged);
@@ -75,10 +72,7 @@ void CVideoEffectWnd::Open()
         GetOpenFileName(this, QCoreApplication::translate("CVideoEffectWnd", "Open video"), openFolder, filter);
     if (file.isEmpty())
         return;
-    effect->file = file;
-    effect->area = false;
-    effect->areaRect = QRect();
-    effect->displayRect = QRect();
+    TakeMediaFile(*effect, file);
     Update();
 }
 
