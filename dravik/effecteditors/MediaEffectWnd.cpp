@@ -166,10 +166,16 @@ void CMediaEffectWnd::Open()
     Update();
 }
 
+CAreaSelection* CMediaEffectWnd::CurrentArea() const
+{
+    if (gifViewer)
+        return gifViewer.data();
+    return pictureViewer.data();
+}
+
 void CMediaEffectWnd::TakeViewerArea()
 {
-    CAreaSelection* area = gifViewer ? static_cast<CAreaSelection*>(gifViewer.data())
-                                     : static_cast<CAreaSelection*>(pictureViewer.data());
+    CAreaSelection* area = CurrentArea();
     QWidget* viewer = gifViewer ? static_cast<QWidget*>(gifViewer.data()) : pictureViewer.data();
     if (!area || !viewer)
         return;
@@ -181,9 +187,7 @@ void CMediaEffectWnd::TakeViewerArea()
 void CMediaEffectWnd::Select()
 {
     if (effect->mediaType != MEDIA_VIDEO) {
-        CAreaSelection* area = gifViewer ? static_cast<CAreaSelection*>(gifViewer.data())
-                                         : static_cast<CAreaSelection*>(pictureViewer.data());
-        if (area)
+        if (CAreaSelection* area = CurrentArea())
             area->EnableArea(!area->m_bSelectArea);
         TakeViewerArea();
     }

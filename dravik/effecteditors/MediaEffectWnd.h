@@ -6,6 +6,7 @@
 #include "effecteditors/EffectWnd.h"
 #include "effecteditors/EffectWndFaces.h"
 
+class CAreaSelection;
 class CCustomGroupBox;
 class CEffectSlider;
 class CGifViewer;
@@ -71,6 +72,8 @@ protected:
 
 private:
     void ReleaseViewers();
+    // The viewer's area selection, null without a viewer.
+    CAreaSelection* CurrentArea() const;
     // The viewer's area flag, area and rectangle into the effect.
     void TakeViewerArea();
     bool m_bShown = false;
