@@ -13,12 +13,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "editors/EffectsWnd.h"
 #include "effecteditors/EffectWndFactory.h"
 #include "effecteditors/MatrixEffectManager.h"
 #include "effecteditors/MediaEffectWnd.h"
 #include "effecteditors/VideoEffectWnd.h"
 #include "effecteditors/VideoOptDlg.h"
 #include "effects/Effect.h"
+#include "frame/OBOem.h"
 #include "patch/OBFileDialogs.h"
 #include "playback/EffectScene.h"
 #include "support/windows/EffectEditorKit.h"
@@ -336,4 +338,28 @@ TEST_F(MediaEffectWndTest, Look)
     CVideoOptDlg dlg(nullptr);
     dlg.show();
     EXPECT_EQ(CEffectEditorKit::Look(&dlg, "recording options").join('\n').toStdString(), "");
+}
+
+// The effects window asks before Cancel drops edits, also when they were made before the
+// main window was minimised and restored.
+TEST_F(MediaEffectWndTest, CancelAsksAboutEditsMadeBeforeTheWindowWasHidden)
+{
+    if (k.show().pages.size() < 2)
+        k.show().AddPage(QStringLiteral("P1"));
+    CScene* scene = k.show().pages.at(1)->AddScene(QStringLiteral("Plain"), false);
+    CSceneKit::AddStep(*scene, {});
+    scene->curStep = scene->steps.first();
+    CEffectsWnd host(k.generator(), nullptr);
+    host.SetEffect(scene, EFFECT_MATRIX_MEDIA, false);
+    auto* pane = dynamic_cast<CMediaEffectWnd*>(host.effectWnd);
+    ASSERT_NE(pane, nullptr);
+    host.resize(900, 400);
+    host.show();
+    pane->intensitySlider->SetValue(30, true);
+    host.hide();
+    host.show();
+    boxes.clear();
+    QTest::mouseClick(host.cancelBtn, Qt::LeftButton);
+    EXPECT_EQ(boxes, QStringList{_OEM_APP_NAME_ + "|Do you want to save your changes?"});
+    k.generator()->Release(true);
 }
