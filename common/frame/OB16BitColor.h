@@ -13,6 +13,20 @@ struct COB16BitColor
     unsigned char bFine = 0;
     unsigned char w = 0;
     unsigned char wFine = 0;
+
+    // Whether this colour's red, green and blue each lie within 5 of `other`'s (the window
+    // clipped to 0..255) and the fine bytes and white are the same: the paint tools' "that
+    // cell already has this colour".
+    bool AlmostSame(const COB16BitColor& other) const
+    {
+        auto within = [](unsigned char v, unsigned char ref) {
+            const int low = ref > 5 ? ref - 5 : 0;
+            const int high = ref > 249 ? 255 : ref + 5;
+            return v >= low && v <= high;
+        };
+        return within(r, other.r) && within(g, other.g) && within(b, other.b) && rFine == other.rFine
+               && gFine == other.gFine && bFine == other.bFine && w == other.w && wFine == other.wFine;
+    }
 };
 
 #endif

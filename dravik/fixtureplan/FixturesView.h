@@ -8,11 +8,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 #include "fixtures/OBTypes.h"
 #include "frame/OB16BitColor.h"
 #include "frame/WindowLink.h"
+#include "presets/PresetMenus.h"
 #include "show/ShowWindows.h"
 #include "widgets/FixturesPlanView.h"
 #include "widgets/OBHelpers.h"
@@ -26,6 +28,17 @@ class CMatrix;
 class CMatrixItem;
 class CSelectedBeam;
 class CShow;
+class QAction;
+
+// The fixtures window's actions that the plan's context menu offers; null ones are left out.
+struct SPlanMenuActions
+{
+    QAction* remove = nullptr;
+    QAction* assignIds = nullptr;
+    QAction* drawType = nullptr;
+    QAction* drawFull = nullptr;
+    QAction* options = nullptr;
+};
 
 // The 2D plan of the shown fixture group: its fixture and matrix items over a cached
 // background, the plan's size, crop, zoom and resize handles, and every click, band and
@@ -105,6 +118,12 @@ public:
     void StartShape(const QPoint& pt);
     void Shape(const QPoint& pt);
     void EndShape(const QPoint& pt);
+    void FillNeighbours(CMatrix* pMatrix, int nFixture, int nBeam, const COB16BitColor& target);
+    void ApplyPaintToolPicture(const QString& file);
+    COB16BitColor GetPaintToolItemColor(CFixture* pFixture, int nBeam);
+    COB16BitColor GetPaintToolItemColor(CMatrix* pMatrix, int nFixture, int nBeam);
+    void SetPaintToolItemColor(CFixture* pFixture, int nBeam, const COB16BitColor& color);
+    void SetPaintToolItemColor(CMatrix* pMatrix, int nFixture, int nBeam, const COB16BitColor& color);
     void ShowFixturesMenu(const QPoint& pixel);
     void ShowDefaultMenu(const QPoint& pixel);
 
@@ -164,12 +183,16 @@ public:
     COB16BitColor m_PaintColor;
     QList<CFixtureItem*> m_FixtureItems;
     QList<CMatrixItem*> m_MatrixItems;
+    SPlanMenuActions m_MenuActions;
+    MenuRunner menuRunner = ExecMenuRunner();
 
 signals:
     void selChanged();
     void addToNewGroup();
     void addToGroup(int iGroup);
     void colorPicked();
+    // A paint tool switched an item to live colours: the window draws live from now on.
+    void drawLive();
 
 public slots:
     void ShowToolTip();
@@ -193,6 +216,21 @@ private:
     void PressItems(QMouseEvent* event, const QPoint& pt);
     void ForgetToolTip();
     void Announce();
+    // What a paint tool hit: a fixture's beam, or a matrix's fixture and beam.
+    struct SPaintHit {
+        CFixture* fixture = nullptr;
+        CMatrix* matrix = nullptr;
+        CMatrixItem* item = nullptr;
+        int index = -1;
+        int beam = -1;
+    };
+    // The first item in list order that takes part and is hit; fixtures only when asked.
+    bool PaintHit(const QPoint& pt, SPaintHit& hit, bool bFixtures) const;
+    // The presets panel switches the tool off after a miss.
+    void ResetPaintTool();
+    // Places the selected items one after the other, in the order `order` and `reverse`
+    // choose: `place` gives position i's top-left corner from the item's rectangle.
+    void Arrange(int order, bool reverse, const std::function<QPoint(int, const QRect&)>& place);
 
     CShow& m_show;
     std::weak_ptr<char> m_ShowLife;  // the show's fixtures may be gone when the view goes

@@ -113,6 +113,7 @@ CFixturesWnd::CFixturesWnd(CShow& show, QWidget* parent) : QWidget(parent), m_sh
     connect(m_pView, &CFixturesView::selChanged, this, &CFixturesWnd::OnSelChanged);
     connect(m_pView, &CFixturesView::addToNewGroup, this, &CFixturesWnd::OnAddToNewGroup);
     connect(m_pView, &CFixturesView::addToGroup, this, &CFixturesWnd::OnAddToGroup);
+    connect(m_pView, &CFixturesView::drawLive, this, [this] { m_bDrawLive = true; });
     m_pScrollArea = new CFixtViewScrollArea;
     m_pScrollArea->setWidget(m_pView);
     m_pScrollArea->setWidgetResizable(true);
@@ -195,6 +196,7 @@ void CFixturesWnd::CreateToolBar()
         m_pSubGroupsBut->setIcon(QIcon(pSkinManager->m_listPictures.value(29)));  // "Misc/SubGroups.png"
     connect(m_pSubGroupsBut, &QToolButton::released, this, &CFixturesWnd::OnSubGroups);
     m_pToolBar->AddWidget(m_pSubGroupsBut, 11, 0, 1, 2);
+    m_pView->m_MenuActions = {m_pRemoveAct, m_pAssignIdsAct, m_pDrawTypeAct, m_pDrawFullAct, m_pFixtOptionsAct};
     UpdateLanguage();
     EnableButtons(false);
 }
@@ -289,11 +291,3 @@ int CFixturesWnd::CurrentSlot() const
     return index > 0 && CurGroup()->commonPos ? 0 : std::max(index, 0);
 }
 
-// Fixture options and the group triggers come with their dialogs and the triggers; until
-// then these requests change nothing.
-void CFixturesWnd::FixtOptions() {}
-void CFixturesWnd::SelectSubGroup(int) {}
-void CFixturesWnd::Trigger(eTriggerType, int, const QString&, int, eMidiCmdType, int, int, int, const QString&,
-                           unsigned char, unsigned char, unsigned char, bool, bool)
-{
-}

@@ -23,6 +23,7 @@ class CGroup;
 class COBTabsWnd;
 class CShow;
 class CSubGroupDlg;
+class CSubGroupView;
 class CSubGroupWnd;
 class QAction;
 class QSplitter;
@@ -195,6 +196,8 @@ private:
     void ClosePatchDlg();
     CGroup* CurGroup() const;
     int CurGroupIndex() const;
+    // The sub-group panel's view the user sees: the floating one while it floats.
+    CSubGroupView* SubGroupViewInUse() const;
 
     CShow& m_show;
     CWindowLink<IFixturesWnd> m_WndLink;

@@ -1,8 +1,9 @@
-// Fixture IDs: the ordering dialog and the plan's index mode.
+// Fixture IDs and names: the ordering dialog, the plan's index mode and the fixture options.
 
 #include <QToolButton>
 
 #include "fixtures/Fixture.h"
+#include "fixtureplan/FixtureOptionsDlg.h"
 #include "fixtureplan/FixturesView.h"
 #include "fixtureplan/FixturesWnd.h"
 #include "options/DravikIniFile.h"
@@ -11,6 +12,7 @@
 #include "widgets/AssignIdsDlg.h"
 #include "widgets/AssignIdsWnd.h"
 #include "widgets/OBHelpers.h"
+#include "widgets/OBMessageBox.h"
 
 void CFixturesWnd::AssignIDs()
 {
@@ -93,4 +95,52 @@ void CFixturesWnd::SetIndexMode(bool bOn)
         m_pLockBut->setEnabled(true);
         m_bRestoreMoveLocked = false;
     }
+}
+
+void CFixturesWnd::FixtOptions()
+{
+    CGroup* group = CurGroup();
+    if (!group || group->selectedFixtures.isEmpty())
+        return;
+    const QList<CFixture*> selected = group->selectedFixtures;
+    CFixture* last = selected.last();
+    const bool single = selected.size() == 1;
+    LockOnTopWnds();
+    CFixtureOptionsDlg dlg(last, single, this);
+    if (IsValidRect(m_rcFixtOptions))
+        dlg.setGeometry(m_rcFixtOptions);
+    dlg.setWindowModality(Qt::ApplicationModal);
+    dlg.show();
+    dlg.activateWindow();
+    const int result = dlg.exec();
+    m_rcFixtOptions = dlg.geometry();
+    RestoreOnTopWnds();
+    if (result != QDialog::Accepted)
+        return;
+    if (single) {
+        // A taken ID is not refused: the two fixtures exchange their IDs.
+        const int id = dlg.GetId();
+        for (CFixture* other : m_show.globalGroup->fixtures) {
+            if (other != last && other->id == id) {
+                const QString base = other->GetDisplayName();
+                other->id = last->id;
+                other->SetName(base);
+                break;
+            }
+        }
+        last->id = id;
+    }
+    for (CFixture* fixture : selected) {
+        if (fixture->matrixId >= 0)
+            continue;
+        fixture->SetName(dlg.GetName());
+        fixture->nameColor = dlg.GetColorName();
+        fixture->showName = dlg.DisplayName();
+        fixture->defaultPicture = dlg.DefaultPicture();
+        if (!fixture->defaultPicture) {
+            fixture->picturePath = dlg.GetPicture();
+            fixture->UpdatePicture();
+        }
+    }
+    m_pView->update();
 }

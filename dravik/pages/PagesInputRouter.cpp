@@ -69,48 +69,14 @@ void CPagesInputRouter::Route()
 
 // ---- The event against one binding ----
 
-bool CPagesInputRouter::KeyMatches(const COBTrigger& t) const
-{
-    return t.IsShortCut(m_in.key, m_in.keyName);
-}
-
-bool CPagesInputRouter::MidiAddressed(const COBTrigger& t) const
-{
-    const CMidiTrigger& midi = t.midiTrigger;
-    return midi.eType >= MIDI_CMD_NOTE && midi.eType == m_in.midiCmd && midi.ucChannel == m_in.midiChannel
-           && midi.ucValue == m_in.midiNumber;
-}
-
-bool CPagesInputRouter::SerialMatches(const COBTrigger& t) const
-{
-    return !t.strRS232Trigger.isEmpty() && t.strRS232Trigger == m_in.serial;
-}
-
-bool CPagesInputRouter::SaMatches(const COBTrigger& t) const
-{
-    return (t.ucSaButton != 0 && t.ucSaButton == m_in.button) || (t.ucSaRemote != 0 && t.ucSaRemote == m_in.remote)
-           || (t.ucSaContact != 0 && t.ucSaContact == m_in.contact);
-}
-
 bool CPagesInputRouter::DmxState(COBTrigger& t, bool& on) const
 {
-    if (m_in.type != TRIGGER_DMX || m_in.universe < 0 || m_in.universe >= m_show.dmxInLevels.Count())
-        return false;
-    return GetDmxTriggerState(&t.dmxTrigger, m_in.universe, m_show.dmxInLevels.Data(), on);
+    return m_in.DmxState(t, m_show.dmxInLevels, on);
 }
 
 bool CPagesInputRouter::Fires(COBTrigger& t) const
 {
-    bool on = false;
-    switch (m_in.type) {
-    case TRIGGER_KEY_PRESS: return KeyMatches(t);
-    case TRIGGER_MIDI:
-        return MidiAddressed(t) && GetMidiTriggerState(&t.midiTrigger, m_in.midiValue, on) && on;
-    case TRIGGER_RS232: return SerialMatches(t);
-    case TRIGGER_DMX: return DmxState(t, on) && on;
-    case TRIGGER_SA: return !m_in.release && SaMatches(t);
-    default: return false;
-    }
+    return m_in.Fires(t, m_show.dmxInLevels);
 }
 
 CPagesInputRouter::ePlay CPagesInputRouter::PlayAction(COBTrigger& t) const
@@ -118,18 +84,18 @@ CPagesInputRouter::ePlay CPagesInputRouter::PlayAction(COBTrigger& t) const
     bool on = false;
     switch (m_in.type) {
     case TRIGGER_KEY_PRESS:
-        if (!KeyMatches(t))
+        if (!m_in.KeyMatches(t))
             return PLAY_NONE;
         return t.bAutoRelease ? PLAY_START : PLAY_PRESS;
-    case TRIGGER_KEY_RELEASE: return KeyMatches(t) && t.bAutoRelease ? PLAY_STOP : PLAY_NONE;
-    case TRIGGER_MIDI: return MidiAddressed(t) ? PLAY_MIDI : PLAY_NONE;
-    case TRIGGER_RS232: return SerialMatches(t) ? PLAY_TOGGLE : PLAY_NONE;
+    case TRIGGER_KEY_RELEASE: return m_in.KeyMatches(t) && t.bAutoRelease ? PLAY_STOP : PLAY_NONE;
+    case TRIGGER_MIDI: return m_in.MidiAddressed(t) ? PLAY_MIDI : PLAY_NONE;
+    case TRIGGER_RS232: return m_in.SerialMatches(t) ? PLAY_TOGGLE : PLAY_NONE;
     case TRIGGER_DMX:
         if (!DmxState(t, on))
             return PLAY_NONE;
         return on ? PLAY_START : PLAY_STOP;
     case TRIGGER_SA:
-        if (!SaMatches(t))
+        if (!m_in.SaMatches(t))
             return PLAY_NONE;
         if (m_in.release)
             return t.bAutoRelease ? PLAY_STOP : PLAY_NONE;
@@ -143,22 +109,22 @@ CPagesInputRouter::eSwitch CPagesInputRouter::SwitchAction(COBTrigger& t) const
 {
     bool on = false;
     switch (m_in.type) {
-    case TRIGGER_KEY_PRESS: return KeyMatches(t) ? SWITCH_TOGGLE : SWITCH_NONE;
-    case TRIGGER_KEY_RELEASE: return KeyMatches(t) && t.bAutoRelease ? SWITCH_TOGGLE : SWITCH_NONE;
+    case TRIGGER_KEY_PRESS: return m_in.KeyMatches(t) ? SWITCH_TOGGLE : SWITCH_NONE;
+    case TRIGGER_KEY_RELEASE: return m_in.KeyMatches(t) && t.bAutoRelease ? SWITCH_TOGGLE : SWITCH_NONE;
     case TRIGGER_MIDI:
-        if (!MidiAddressed(t) || !GetMidiTriggerState(&t.midiTrigger, m_in.midiValue, on))
+        if (!m_in.MidiAddressed(t) || !GetMidiTriggerState(&t.midiTrigger, m_in.midiValue, on))
             return SWITCH_NONE;
         if (m_in.midiCmd == MIDI_CMD_CONTROL)
             return on ? SWITCH_ON : SWITCH_OFF;
         // A note off gives back only what a held note switched.
         return on || t.bAutoRelease || t.midiTrigger.bNoteAutoRelease ? SWITCH_TOGGLE : SWITCH_NONE;
-    case TRIGGER_RS232: return SerialMatches(t) ? SWITCH_TOGGLE : SWITCH_NONE;
+    case TRIGGER_RS232: return m_in.SerialMatches(t) ? SWITCH_TOGGLE : SWITCH_NONE;
     case TRIGGER_DMX:
         if (!DmxState(t, on))
             return SWITCH_NONE;
         return on ? SWITCH_ON : SWITCH_OFF;
     case TRIGGER_SA:
-        if (!SaMatches(t) || (m_in.release && !t.bAutoRelease))
+        if (!m_in.SaMatches(t) || (m_in.release && !t.bAutoRelease))
             return SWITCH_NONE;
         return SWITCH_TOGGLE;
     }
@@ -169,12 +135,12 @@ bool CPagesInputRouter::LevelAction(COBTrigger& t, int current, int& value) cons
 {
     switch (m_in.type) {
     case TRIGGER_KEY_PRESS:
-        if (!KeyMatches(t))
+        if (!m_in.KeyMatches(t))
             return false;
         value = current == t.nSliderValue ? 0 : t.nSliderValue;
         return true;
     case TRIGGER_MIDI:
-        return MidiAddressed(t)
+        return m_in.MidiAddressed(t)
                && GetMidiTriggerPercent(&t.midiTrigger, m_in.midiValue, current, t.nSliderValue, value);
     case TRIGGER_DMX:
         return m_in.universe >= 0 && m_in.universe < m_show.dmxInLevels.Count()
@@ -301,12 +267,12 @@ void CPagesInputRouter::RouteTriggerButton(CPage* page, int index)
         button->mode == CTriggerButton::MODE_AUTO_RELEASE && page->litAutoReleaseButtons.contains(index);
     switch (m_in.type) {
     case TRIGGER_KEY_RELEASE:
-        if (heldOn && KeyMatches(t))
+        if (heldOn && m_in.KeyMatches(t))
             fire(false);
         break;
     case TRIGGER_MIDI: {
         bool on = false;
-        if (!MidiAddressed(t) || !GetMidiTriggerState(&t.midiTrigger, m_in.midiValue, on))
+        if (!m_in.MidiAddressed(t) || !GetMidiTriggerState(&t.midiTrigger, m_in.midiValue, on))
             break;
         if (t.midiTrigger.eType == MIDI_CMD_NOTE && heldOn)
             fire(on);

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "frame/OBTrigger.h"
+#include "frame/InputEvent.h"
 
 class CEffectScene;
 class CPage;
@@ -13,25 +13,7 @@ class CScene;
 class CShow;
 class ILiveOptWnd;
 
-// One input event as the main window fans it out: the values that do not belong to its
-// kind hold their empty values.
-struct SPagesInput
-{
-    eTriggerType type = TRIGGER_KEY_PRESS;
-    int key = -1;
-    QString keyName;
-    int universe = -1;
-    eMidiCmdType midiCmd = MIDI_CMD_NONE;
-    int midiChannel = -1;
-    int midiNumber = -1;
-    int midiValue = -1;     // 1 note on, 0 note off, a controller value, -1 program change
-    QString serial;
-    unsigned char button = 0;
-    unsigned char remote = 0;
-    unsigned char contact = 0;
-    bool contactEvent = false;
-    bool release = false;
-};
+using SPagesInput = SInputEvent;
 
 // Decides what one input event drives in the pages: the "Effects" tab, the page tabs, each
 // page's scenes and trigger buttons, the show's effect scenes, then the settings' live
@@ -50,11 +32,6 @@ public:
     enum ePlay { PLAY_NONE, PLAY_START, PLAY_STOP, PLAY_TOGGLE, PLAY_PRESS, PLAY_MIDI };
 
 private:
-    // The event against one binding.
-    bool KeyMatches(const COBTrigger& t) const;
-    bool MidiAddressed(const COBTrigger& t) const;
-    bool SerialMatches(const COBTrigger& t) const;
-    bool SaMatches(const COBTrigger& t) const;
     // A DMX state of the binding when it reports one (it consumes the change).
     bool DmxState(COBTrigger& t, bool& on) const;
     // Tabs and trigger buttons: the binding fires ("on") for this event.

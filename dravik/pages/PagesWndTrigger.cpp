@@ -21,21 +21,8 @@ void CPagesWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, int
                         unsigned char ucButton, unsigned char ucRemote, unsigned char ucContact, bool bContact,
                         bool bRelease)
 {
-    SPagesInput input;
-    input.type = eType;
-    input.key = nKey;
-    input.keyName = strKey;
-    input.universe = iUniverse;
-    input.midiCmd = eMidiCmd;
-    input.midiChannel = nMidiChannel;
-    input.midiNumber = nMidiNumber;
-    input.midiValue = nMidiValue;
-    input.serial = strRS232;
-    input.button = ucButton;
-    input.remote = ucRemote;
-    input.contact = ucContact;
-    input.contactEvent = bContact;
-    input.release = bRelease;
+    const SPagesInput input = SInputEvent::From(eType, nKey, strKey, iUniverse, eMidiCmd, nMidiChannel, nMidiNumber,
+                                                  nMidiValue, strRS232, ucButton, ucRemote, ucContact, bContact, bRelease);
     CPagesInputRouter(*this, m_show, input).Route();
 }
 

@@ -267,6 +267,8 @@ void CColorPresetCtrl::OnImport()
     if (file.isEmpty())
         return;
     last = dir;
+    if (pFixtView)
+        pFixtView->ApplyPaintToolPicture(file);
 }
 
 void CColorPresetCtrl::OnColorPicked()

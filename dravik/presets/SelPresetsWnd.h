@@ -35,7 +35,7 @@ public:
     void ConnectPresetCtrl(CPresetCtrl* pCtrl, CToolBarDragDrop* pHandle);
     void UpdateSelection();
     void UpdateLanguage();
-    void ResetPaintTool();
+    void ResetPaintTool() override;
     void HideOffsetWnds();
     // Keeps where the controls stand; the show is modified.
     void SaveWidgetPositions();

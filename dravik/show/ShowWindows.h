@@ -202,6 +202,8 @@ public:
     // The panel's first colour control, which an effect editor takes as its colour picker
     // when the presets window does not show its own; null when the panel has none.
     virtual IEffectColorPicker* GetFirstColorPicker() = 0;
+    // A paint tool of the plan found nothing: the colour control switches it off.
+    virtual void ResetPaintTool() = 0;
 };
 
 // The presets window.

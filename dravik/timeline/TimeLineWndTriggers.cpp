@@ -4,7 +4,7 @@
 #include "timeline/TimeLineWnd.h"
 
 #include "frame/MainWndHost.h"
-#include "frame/OBTrigger.h"
+#include "frame/InputEvent.h"
 #include "show/Show.h"
 #include "show/TimeMarker.h"
 #include "timeline/TimeLineCtrl.h"
@@ -15,64 +15,31 @@
 
 namespace {
 
-// One input event as the time line reads it.
-struct SInput
-{
-    eTriggerType type;
-    int key;
-    const QString& keyName;
-    int universe;
-    eMidiCmdType midiCmd;
-    int midiChannel;
-    int midiNumber;
-    int midiValue;
-    const QString& text;
-    unsigned char button;
-    unsigned char remote;
-    unsigned char contact;
-};
-
-bool SameMidi(const CMidiTrigger& midi, const SInput& in)
-{
-    return midi.eType == in.midiCmd && midi.ucChannel == in.midiChannel && midi.ucValue == in.midiNumber;
-}
-
-bool SameStandAlone(const COBTrigger& trigger, const SInput& in)
-{
-    return (trigger.ucSaButton && trigger.ucSaButton == in.button)
-        || (trigger.ucSaRemote && trigger.ucSaRemote == in.remote)
-        || (trigger.ucSaContact && trigger.ucSaContact == in.contact);
-}
-
 // How an input matches a trigger, and the state it carries. `strict` takes the second state
 // rule (the transport commands other than play/pause: exact bounds).
 enum eMatch { MATCH_NO, MATCH_ON, MATCH_OFF };
 
-eMatch Match(COBTrigger& trigger, const SInput& in, bool strict, CShow& show)
+eMatch Match(COBTrigger& trigger, const SInputEvent& in, bool strict, CShow& show)
 {
     bool on = true;
     switch (in.type) {
     case TRIGGER_KEY_PRESS:
-        return trigger.IsShortCut(in.key, in.keyName) ? MATCH_ON : MATCH_NO;
+        return in.KeyMatches(trigger) ? MATCH_ON : MATCH_NO;
     case TRIGGER_MIDI:
-        if (!SameMidi(trigger.midiTrigger, in))
+        if (!in.MidiAddressed(trigger))
             return MATCH_NO;
         if (!(strict ? GetMidiTriggerState2(&trigger.midiTrigger, in.midiValue, on)
                      : GetMidiTriggerState(&trigger.midiTrigger, in.midiValue, on)))
             return MATCH_NO;
         return on ? MATCH_ON : MATCH_OFF;
     case TRIGGER_RS232:
-        return !trigger.strRS232Trigger.isEmpty() && trigger.strRS232Trigger == in.text ? MATCH_ON : MATCH_NO;
+        return in.SerialMatches(trigger) ? MATCH_ON : MATCH_NO;
     case TRIGGER_DMX:
-        // The input arrays hold only the universes the show has.
-        if (in.universe < 0 || in.universe >= show.dmxInLevels.Count())
-            return MATCH_NO;
-        if (!(strict ? GetDmxTriggerState2(&trigger.dmxTrigger, in.universe, show.dmxInLevels.Data(), on)
-                     : GetDmxTriggerState(&trigger.dmxTrigger, in.universe, show.dmxInLevels.Data(), on)))
+        if (!in.DmxState(trigger, show.dmxInLevels, on, strict))
             return MATCH_NO;
         return on ? MATCH_ON : MATCH_OFF;
     case TRIGGER_SA:
-        return SameStandAlone(trigger, in) ? MATCH_ON : MATCH_NO;
+        return in.SaMatches(trigger) ? MATCH_ON : MATCH_NO;
     default:
         return MATCH_NO;
     }
@@ -85,15 +52,14 @@ void CTimeLineWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, 
                            unsigned char ucButton, unsigned char ucRemote, unsigned char ucContact, bool bContact,
                            bool bRelease)
 {
-    Q_UNUSED(bContact);
     if (eType == TRIGGER_KEY_RELEASE || (eType == TRIGGER_SA && bRelease))
         return;
     if (eType == TRIGGER_KEY_PRESS && nKey == Qt::Key_Return) {
         AddMarkerByKey();
         return;
     }
-    const SInput in{eType, nKey, strKey, iUniverse, eMidiCmd, nMidiChannel, nMidiNumber, nMidiValue, strRS232,
-                    ucButton, ucRemote, ucContact};
+    const SInputEvent in = SInputEvent::From(eType, nKey, strKey, iUniverse, eMidiCmd, nMidiChannel, nMidiNumber,
+                                                 nMidiValue, strRS232, ucButton, ucRemote, ucContact, bContact, bRelease);
 
     const eMatch play = Match(PlayTrigger(), in, false, m_show);
     if (play != MATCH_NO) {

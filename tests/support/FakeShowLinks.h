@@ -259,6 +259,7 @@ public:
     void UpdateDmxLevelsFromCursors() override;
 
     IEffectColorPicker* GetFirstColorPicker() override { return firstColorPicker; }
+    void ResetPaintTool() override { log.Add("SelPresetsWnd.ResetPaintTool"); }
 
     int triggerValue = 0;       // what GetTriggerValue answers
     IEffectColorPicker* firstColorPicker = nullptr;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "frame/OB16BitColor.h"
 #include "frame/OBColorConv.h"
 
 namespace {
@@ -210,4 +211,35 @@ TEST(ColorConv, WheelGeometry)
     EXPECT_EQ(c + QPoint(-37, 0), PtFromAngle(180, 127, 80, 5, c));  // 37.35 truncated toward the centre
     EXPECT_EQ(5, Distance(QPoint(0, 0), QPoint(3, 4)));
     EXPECT_EQ(1, Distance(QPoint(0, 0), QPoint(1, 1)));  // 1.41 truncated
+}
+
+TEST(ColorConv, AlmostSameColours)
+{
+    auto colour = [](int r, int rFine, int g, int b, int w = 0) {
+        COB16BitColor c;
+        c.r = static_cast<unsigned char>(r);
+        c.rFine = static_cast<unsigned char>(rFine);
+        c.g = static_cast<unsigned char>(g);
+        c.b = static_cast<unsigned char>(b);
+        c.w = static_cast<unsigned char>(w);
+        return c;
+    };
+    struct Case {
+        COB16BitColor self, other;
+        bool same;
+    };
+    const Case cases[] = {
+        {colour(100, 0, 100, 100), colour(104, 0, 96, 105), true},
+        {colour(100, 0, 100, 100), colour(106, 0, 100, 100), false},
+        {colour(100, 0, 100, 100), colour(100, 1, 100, 100), false},  // a fine byte differs
+        {colour(100, 0, 100, 100, 1), colour(100, 0, 100, 100), false},
+        {colour(8, 0, 0, 0), colour(3, 0, 0, 0), true},       // 3 takes 0..8
+        {colour(9, 0, 0, 0), colour(3, 0, 0, 0), false},
+        {colour(5, 0, 0, 0), colour(0, 0, 0, 0), true},       // 0 takes 0..5
+        {colour(247, 0, 0, 0), colour(252, 0, 0, 0), true},   // 252 takes 247..255
+        {colour(250, 0, 0, 0), colour(255, 0, 0, 0), true},   // 255 takes 250..255
+        {colour(249, 0, 0, 0), colour(255, 0, 0, 0), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.self.AlmostSame(c.other), c.same) << int(c.self.r) << " vs " << int(c.other.r);
 }

@@ -123,12 +123,14 @@ TEST_F(PatchGridTest, GeometryAndNumbers)
     EXPECT_EQ(grid->GetRectItem(33), QRect(30, 30, 30, 30));
     EXPECT_EQ(grid->GetIndexItem(QPoint(65, 35)), 34);
     const QImage big = PaintedPixels(grid.get());
-    EXPECT_TRUE(HasColour(big, grid->GetRectItem(0), QColor(60, 60, 60), 20));
+    // The number's ink: any grey well below the lines' (180); how dark a thin font's
+    // anti-aliased strokes get depends on the font the system puts in Arial's place.
+    EXPECT_TRUE(HasColour(big, grid->GetRectItem(0), QColor(60, 60, 60), 80));
 
     auto small = Grid(0, QSize(482, 300));
     EXPECT_EQ(small->GetCellSize().width(), 15);
     const QImage little = PaintedPixels(small.get());
-    EXPECT_FALSE(HasColour(little, small->GetRectItem(0).adjusted(1, 1, -1, -1), QColor(60, 60, 60), 20));
+    EXPECT_FALSE(HasColour(little, small->GetRectItem(0).adjusted(1, 1, -1, -1), QColor(60, 60, 60), 80));
 }
 
 TEST_F(PatchGridTest, RecordsAreDrawnAcrossRows)

@@ -310,13 +310,16 @@ TEST_F(GestureTest, ClicksAndDrags)
     EXPECT_EQ(Selection(), QList<Flags>({on, on, {false, false}, off, off, off, off}));
     ExpectAnnounced();
 
-    // A right click on a selected fixture keeps the selection and starts no drag.
+    // A right click on a selected fixture keeps the selection and starts no drag; the
+    // context menu announces the selection once more before it is built.
     spy->clear();
+    int menus = 0;
+    view->menuRunner = [&menus](QMenu*, const QPoint&) { ++menus; };
     QTest::mousePress(view.get(), Qt::RightButton, Qt::NoModifier, Pixel(QPoint(65, 25)));
     EXPECT_FALSE(view->m_bMoving);
     QTest::mouseRelease(view.get(), Qt::RightButton, Qt::NoModifier, Pixel(QPoint(65, 25)));
     EXPECT_EQ(Selection(), QList<Flags>({on, on, {false, false}, off, off, off, off}));
-    EXPECT_EQ(spy->count(), 1);
+    EXPECT_EQ(spy->count(), 2);
 
     Click(QPoint(300, 300), Qt::ControlModifier);
     EXPECT_EQ(Selection(), QList<Flags>({off, off, {false, false}, off, off, off, off}));

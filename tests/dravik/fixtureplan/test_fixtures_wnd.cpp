@@ -5,6 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QDir>
 #include <QSplitter>
 #include <QToolButton>
@@ -12,6 +18,7 @@
 #include "effects/Effect.h"
 #include "fixtureplan/FixturesView.h"
 #include "fixtureplan/FixturesWnd.h"
+#include "fixtureplan/GroupOptionsDlg.h"
 #include "fixtureplan/MatrixItem.h"
 #include "fixtureplan/SubGroupDlg.h"
 #include "fixtureplan/SubGroupWnd.h"
@@ -22,6 +29,7 @@
 #include "support/windows/PlanKit.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/FixturesPosDlg.h"
+#include "widgets/CustomButtonBox.h"
 #include "widgets/HTabsWnd.h"
 #include "widgets/OBTabsWnd.h"
 
@@ -174,6 +182,28 @@ TEST_F(FixturesWndTest, GroupOptionsAndLinkedPage)
     wnd->SetCurGroup(0);
     wnd->SetCurGroup(1);
     EXPECT_EQ(log.Count("PagesWnd.SetCurTab"), 1);
+
+    // OK names the tab and redraws the plan with the group's new grid and background.
+    wnd->SelectGroup(0);
+    wnd->SelectGroup(1);
+    kit.show.mainWndFlags.modified = false;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<CGroupOptionsDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        seen = true;
+        dlg->m_pName->setText(QStringLiteral("Stage"));
+        dlg->m_pGrid->setChecked(true);
+        dlg->m_Color = QColor(10, 20, 30);
+        QTest::mouseClick(dlg->findChild<CCustomButtonBox*>()->m_pOk, Qt::LeftButton);
+    });
+    wnd->OnTabDoubleClicked(1);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(kit.show.groups[1]->name, "Stage");
+    EXPECT_EQ(Tabs()->m_listNames.value(1), "Stage");
+    EXPECT_TRUE(View()->m_bGrid);
+    EXPECT_EQ(View()->m_BackColor, QColor(10, 20, 30));
+    EXPECT_TRUE(kit.show.mainWndFlags.modified);
 }
 
 TEST_F(FixturesWndTest, SelectionRoad)

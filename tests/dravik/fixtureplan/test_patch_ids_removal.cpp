@@ -1,20 +1,30 @@
 // The fixtures window's patch application, fixture IDs (the ordering dialog and the index
 // mode) and removal of the selection from a user group or from the show, offscreen on a
-// real show.
+// real show; the fixture options dialog.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QComboBox>
 #include <QDialog>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 #include "fixtures/DrawFixture.h"
 #include "fixtureplan/FixtureItem.h"
+#include "fixtureplan/FixtureOptionsDlg.h"
 #include "fixtureplan/FixturesView.h"
 #include "fixtureplan/FixturesWnd.h"
 #include "fixtureplan/MatrixItem.h"
@@ -24,10 +34,12 @@
 #include "support/FakeShowLinks.h"
 #include "support/ShowPatchKit.h"
 #include "support/windows/HostKit.h"
+#include "support/windows/PlaceholderScan.h"
 #include "support/windows/PlanKit.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/AssignIdsDlg.h"
 #include "widgets/AssignIdsWnd.h"
+#include "widgets/ColorLabel.h"
 #include "widgets/OBBoxHook.h"
 
 namespace {
@@ -425,4 +437,147 @@ TEST_F(FixtureIdsRemovalTest, PatchDialogEndToEnd)
     EXPECT_EQ(wnd->m_pPatchDlg, nullptr);
     EXPECT_EQ(log.Count("MainWnd.CreateEffects"), 1);
     pEditProfile = nullptr;
+}
+
+namespace {
+
+// Runs the fixtures window's modal options dialog: `edit` fills it while it is open, then
+// it is accepted (or rejected).
+void RunFixtureOptions(CFixturesWnd& wnd, const std::function<void(CFixtureOptionsDlg&)>& edit, bool accept = true)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<CFixtureOptionsDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        seen = true;
+        edit(*dlg);
+        if (accept)
+            QTest::keyClick(dlg->m_pName, Qt::Key_Return);
+        else
+            QTest::keyClick(dlg->m_pName, Qt::Key_Escape);
+    });
+    wnd.FixtOptions();
+    EXPECT_TRUE(seen);
+}
+
+}  // namespace
+
+TEST_F(FixtureIdsRemovalTest, FixtureOptionsRenameSelectedFixturesButNotMatrixCells)
+{
+    CFixture* cell = matrix->fixtures.first();
+    const QString cellName = cell->name;
+    Select({fixtures[1], cell, fixtures[2]});
+    kit.show.mainWndFlags.modified = false;
+    RunFixtureOptions(*wnd, [](CFixtureOptionsDlg& dlg) {
+        EXPECT_EQ(dlg.m_pId, nullptr);
+        EXPECT_EQ(dlg.GetId(), 1);
+        dlg.m_pName->setText(QStringLiteral("Par"));
+        dlg.m_pColor->SetColor(Qt::red);
+        dlg.m_pDisplayName->setChecked(true);
+    });
+    EXPECT_EQ(fixtures[1]->name, "Par.2");
+    EXPECT_EQ(fixtures[2]->name, "Par.3");
+    EXPECT_EQ(fixtures[2]->nameColor, QColor(Qt::red));
+    EXPECT_TRUE(fixtures[1]->showName);
+    EXPECT_EQ(fixtures[1]->id, 2);
+    EXPECT_EQ(cell->name, cellName);
+    EXPECT_FALSE(kit.show.mainWndFlags.modified);
+
+    // Cancel changes nothing.
+    RunFixtureOptions(*wnd, [](CFixtureOptionsDlg& dlg) { dlg.m_pName->setText(QStringLiteral("Other")); }, false);
+    EXPECT_EQ(fixtures[1]->name, "Par.2");
+}
+
+TEST_F(FixtureIdsRemovalTest, FixtureOptionsExchangeATakenId)
+{
+    fixtures[3]->name = QStringLiteral("Wash.4");
+    fixtures[2]->id = 9;
+    fixtures[2]->name = QStringLiteral("Spot.9");
+    Select({fixtures[3]});
+    RunFixtureOptions(*wnd, [](CFixtureOptionsDlg& dlg) {
+        ASSERT_NE(dlg.m_pId, nullptr);
+        EXPECT_EQ(dlg.m_pName->text(), "Wash");
+        dlg.m_pId->setValue(9);
+    });
+    EXPECT_EQ(fixtures[3]->id, 9);
+    EXPECT_EQ(fixtures[3]->name, "Wash.9");
+    EXPECT_EQ(fixtures[2]->id, 4);
+    EXPECT_EQ(fixtures[2]->name, "Spot.4");
+}
+
+TEST_F(FixtureIdsRemovalTest, FixtureOptionsLoadTheOwnPicture)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wide.png"));
+    QPixmap wide(200, 50);
+    wide.fill(Qt::blue);
+    ASSERT_TRUE(wide.save(path));
+    Select({fixtures[0]});
+    RunFixtureOptions(*wnd, [&](CFixtureOptionsDlg& dlg) {
+        dlg.m_pDefaultPicture->setChecked(false);
+        dlg.m_pPath->setText(path);
+    });
+    EXPECT_FALSE(fixtures[0]->defaultPicture);
+    EXPECT_EQ(fixtures[0]->picturePath, path);
+    EXPECT_EQ(fixtures[0]->picture.size(), QSize(200, 50));
+}
+
+TEST_F(FixtureIdsRemovalTest, FixtureOptionsDialog)
+{
+    fixtures[0]->name = QStringLiteral("Spot.A.2");
+    CFixtureOptionsDlg withId(fixtures[0], true, nullptr);
+    EXPECT_EQ(withId.m_pName->text(), "Spot.A");
+    EXPECT_EQ(withId.size(), QSize(260, 260));
+    EXPECT_EQ(withId.m_pId->maximum(), 999999);
+    fixtures[1]->name = QStringLiteral("Wash");
+    fixtures[1]->defaultPicture = true;
+    CFixtureOptionsDlg dlg(fixtures[1], false, nullptr);
+    EXPECT_EQ(dlg.m_pName->text(), "Wash");
+    EXPECT_EQ(dlg.size(), QSize(260, 230));
+    EXPECT_FALSE(dlg.m_pBrowse->isEnabled());
+    EXPECT_FALSE(dlg.m_pPath->isEnabled());
+
+    // Typing a path leaves the preview; the box reads the file, whatever its proportions.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wide.png"));
+    QPixmap wide(200, 50);
+    wide.fill(Qt::blue);
+    ASSERT_TRUE(wide.save(path));
+    const QImage before = dlg.m_pPreview->pixmap(Qt::ReturnByValue).toImage();
+    dlg.m_pDefaultPicture->setChecked(false);
+    EXPECT_TRUE(dlg.m_pBrowse->isEnabled());
+    dlg.m_pPath->setText(path);
+    EXPECT_EQ(dlg.m_pPreview->pixmap(Qt::ReturnByValue).toImage(), before);
+    dlg.m_pDefaultPicture->setChecked(true);
+    dlg.m_pDefaultPicture->setChecked(false);
+    const QPixmap shown = dlg.m_pPreview->pixmap(Qt::ReturnByValue);
+    EXPECT_EQ(shown.size(), QSize(64, 64));
+    EXPECT_EQ(shown.toImage().pixelColor(10, 60), QColor(Qt::blue));
+    dlg.m_pDefaultPicture->setChecked(true);
+    EXPECT_NE(dlg.m_pPreview->pixmap(Qt::ReturnByValue).toImage().pixelColor(10, 60), QColor(Qt::blue));
+
+    // Keypad Enter does nothing; Return accepts.
+    dlg.show();
+    QTest::keyClick(dlg.m_pName, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), 0);
+    QTest::keyClick(dlg.m_pName, Qt::Key_Return);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+TEST_F(FixtureIdsRemovalTest, FixtureOptionsLook)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wide.png"));
+    QPixmap wide(200, 50);
+    wide.fill(Qt::darkCyan);
+    ASSERT_TRUE(wide.save(path));
+    fixtures[0]->defaultPicture = false;
+    fixtures[0]->picturePath = path;
+    CPlaceholderScan scan;
+    for (bool showId : {true, false}) {
+        CFixtureOptionsDlg dlg(fixtures[0], showId, nullptr);
+        scan.Widget(&dlg, showId ? QStringLiteral("fixture options with id") : QStringLiteral("fixture options"));
+    }
+    EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
 }
