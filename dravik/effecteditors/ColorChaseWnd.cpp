@@ -17,15 +17,6 @@
 #include "widgets/EffectDirection.h"
 #include "widgets/EffectSlider.h"
 
-CEffectSlider* CColorChaseWnd::MakeSlider(int word, int icon, int min, int max, int value)
-{
-    auto* tile = new CEffectSlider(GetOBWord(word), icon, this);
-    tile->SetRange(min, max);
-    tile->SetValue(value, false);
-    connect(tile, &CEffectSlider::sliderPressed, this, &CEffectWnd::OnEffectSliderChanged);
-    return tile;
-}
-
 CEffectCheckBox* CColorChaseWnd::MakeCheck(const QString& title, int icon, bool state)
 {
     auto* tile = new CEffectCheckBox(title, icon, this);
@@ -35,9 +26,7 @@ CEffectCheckBox* CColorChaseWnd::MakeCheck(const QString& title, int icon, bool 
 
 void CColorChaseWnd::BuildChase(const QStringList& items, int current, bool fourWayDirection)
 {
-    scrollArea = new QScrollArea(this);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setAlignment(Qt::AlignCenter);
+    scrollArea = MakePreviewScroll(this);
     CreateEffectSlider(false);
 
     if (chase->colors.size() < NB_DEFAULT_COLORS)
@@ -58,17 +47,17 @@ void CColorChaseWnd::BuildChase(const QStringList& items, int current, bool four
 
     direction = new CEffectDirection(fourWayDirection, chase->sens ? DIR_LEFT : DIR_RIGHT, GetOBWord(114), this);
 
-    numSlider = MakeSlider(568, 45, 2, 20, chase->number);
+    numSlider = MakeEffectSlider(this, 568, 45, 2, 20, chase->number);
     connect(numSlider, &CEffectSlider::valueChanged, this, &CColorChaseWnd::OnNumValueChanged);
-    sizeSlider = MakeSlider(549, 47, 1, 1, chase->size);
+    sizeSlider = MakeEffectSlider(this, 549, 47, 1, 1, chase->size);
     connect(sizeSlider, &CEffectSlider::valueChanged, this, &CColorChaseWnd::OnSizeValueChanged);
-    fadeSlider = MakeSlider(32, 136, 0, 1, chase->fadeSize);
+    fadeSlider = MakeEffectSlider(this, 32, 136, 0, 1, chase->fadeSize);
     connect(fadeSlider, &CEffectSlider::valueChanged, this, &CColorChaseWnd::OnFadeValueChanged);
-    stepSlider = MakeSlider(30, 68, 1, 10, chase->step);
+    stepSlider = MakeEffectSlider(this, 30, 68, 1, 10, chase->step);
     connect(stepSlider, &CEffectSlider::valueChanged, this, &CColorChaseWnd::OnStepCoeffValueChanged);
-    speedSlider = MakeSlider(111, 48, 1, 20, StepTimeSpeed(21, *stepTime));
+    speedSlider = MakeEffectSlider(this, 111, 48, 1, 20, StepTimeSpeed(21, *stepTime));
     connect(speedSlider, &CEffectSlider::valueChanged, this, &CColorChaseWnd::OnSpeedValueChanged);
-    intensitySlider = MakeSlider(285, 46, 1, 100, colorEffect->intensity);
+    intensitySlider = MakeEffectSlider(this, 285, 46, 1, 100, colorEffect->intensity);
     connect(intensitySlider, &CEffectSlider::valueChanged, this, &CColorChaseWnd::OnIntensityChanged);
 
     loopCheck = MakeCheck(GetOBWord(222), 120, chase->comeBack);
@@ -95,10 +84,7 @@ void CColorChaseWnd::BuildLayout()
     lowerRow->setSpacing(10);
     lowerRow->addStretch();
 
-    auto* chooserRow = new QHBoxLayout;
-    chooserRow->addStretch();
-    chooserRow->addWidget(colorChooser);
-    chooserRow->addStretch();
+    QHBoxLayout* chooserRow = CentredRow(colorChooser);
 
     auto* params = new QVBoxLayout;
     params->setContentsMargins(10, 10, 10, 10);
@@ -113,11 +99,7 @@ void CColorChaseWnd::BuildLayout()
     paramsBox = new CCustomGroupBox(GetOBWord(112), this);
     paramsBox->SetLayout(params, false);
 
-    auto* previewLayout = new QVBoxLayout;
-    previewLayout->setContentsMargins(10, 10, 10, 10);
-    previewLayout->addWidget(scrollArea);
-    previewBox = new CCustomGroupBox(GetOBWord(216), this);
-    previewBox->SetLayout(previewLayout, false);
+    previewBox = MakePreviewBox(this, scrollArea);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -125,14 +107,6 @@ void CColorChaseWnd::BuildLayout()
     layout->addWidget(paramsBox);
     layout->addWidget(cursorBox);
     layout->addWidget(previewBox, 1);
-}
-
-void CColorChaseWnd::Retitle(const QList<QPair<CEffectControl*, int>>& titles)
-{
-    for (const auto& title : titles) {
-        title.first->m_strCaption = GetOBWord(title.second);
-        title.first->update();
-    }
 }
 
 void CColorChaseWnd::ClearRows()
@@ -143,6 +117,60 @@ void CColorChaseWnd::ClearRows()
         lowerRow->removeWidget(control);
         control->hide();
     }
+}
+
+void CColorChaseWnd::PlaceTiles(const STileSet& set)
+{
+    busy = true;
+    ClearRows();
+    int n = 0;
+    if (set.colors < 1) {
+        numSlider->SetValue(chase->number, false);
+        AddSlider(numSlider, n);
+    } else {
+        chase->number = set.colors;
+        colorChooser->SetVisibleColors(set.colors);
+    }
+    if (set.size) {
+        sizeSlider->SetValue(chase->size, false);
+        AddSlider(sizeSlider, n);
+    }
+    if (set.space && spaceSlider) {
+        spaceSlider->SetValue(Space(), false);
+        AddSlider(spaceSlider, n);
+    }
+    if (set.fade && set.fadeSlider) {
+        PrepareFadeSlider();
+        AddSlider(fadeSlider, n);
+    } else if (set.fade) {
+        colorCheck->m_bState = chase->hasFade;
+        colorCheck->update();
+        AddSlider(colorCheck, n);
+    }
+    if (set.step) {
+        stepSlider->SetValue(chase->step, false);
+        AddSlider(stepSlider, n);
+    }
+    AddSlider(speedSlider, n);
+    AddSlider(intensitySlider, n);
+    if (set.loop) {
+        loopCheck->m_bState = chase->comeBack;
+        loopCheck->update();
+        AddSlider(loopCheck, n);
+    }
+    if (set.param) {
+        PrepareParam();
+        paramCheck->update();
+        AddSlider(paramCheck, n);
+    }
+    timeCheck->m_bState = colorEffect->fadeTime;
+    timeCheck->update();
+    AddSlider(timeCheck, n);
+    if (set.direction) {
+        PrepareDirection();
+        AddSlider(direction, n);
+    }
+    busy = false;
 }
 
 void CColorChaseWnd::AddSlider(QWidget* control, int& n)
@@ -162,24 +190,4 @@ void CColorChaseWnd::UpdateEffect(bool reset)
 {
     RecomputeEffect(this, preview, reset);
     warning->setVisible(StepsExceeded());
-}
-
-void CColorChaseWnd::SetCurStep(int step, int time)
-{
-    preview->SetCurStep(step, time);
-}
-
-int CColorChaseWnd::GetCurStep()
-{
-    return preview->GetCurStep();
-}
-
-int CColorChaseWnd::GetCurStepTime()
-{
-    return preview->GetCurStepTime();
-}
-
-int CColorChaseWnd::OnTimer(int elapsed)
-{
-    return TickEffectPreview(preview, elapsed);
 }

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "effecteditors/EffectWnd.h"
+#include "effecteditors/PreviewedEffectWnd.h"
 #include "effects/Effect.h"
 
 class CCustomGroupBox;
@@ -25,17 +25,12 @@ class QScrollArea;
 // same in both live here.
 //
 // Sources: ColorChaseWnd.cpp (building, placing tiles, tick), ColorChaseWndSlots.cpp.
-class CColorChaseWnd : public CEffectWnd
+class CColorChaseWnd : public CPreviewedEffectWnd
 {
     Q_OBJECT
 
 public:
-    using CEffectWnd::CEffectWnd;
-
-    void SetCurStep(int step, int time) override;
-    int GetCurStep() override;
-    int GetCurStepTime() override;
-    int OnTimer(int elapsed) override;
+    using CPreviewedEffectWnd::CPreviewedEffectWnd;
 
     // Recomputes the frames; with `reset` the preview starts again from step 0.
     void UpdateEffect(bool reset);
@@ -46,6 +41,7 @@ public:
     CColorEffect* colorEffect = nullptr;
     CColorChase* chase = nullptr;
     int* stepTime = nullptr;
+    // The fixture or matrix preview, also the base's player.
     CTrichroPreviewWnd* preview = nullptr;
     QScrollArea* scrollArea;
     CCustomGroupBox* paramsBox;
@@ -55,6 +51,7 @@ public:
     CEffectDirection* direction;
     CEffectSlider* numSlider;
     CEffectSlider* sizeSlider;
+    CEffectSlider* spaceSlider = nullptr;   // the panes whose patterns have a space
     CEffectSlider* fadeSlider;
     CEffectSlider* stepSlider;
     CEffectSlider* speedSlider;
@@ -87,11 +84,31 @@ public slots:
                         unsigned char ucB, unsigned char ucMB, unsigned char ucW, unsigned char ucMW) override;
 
 protected:
+    // The tiles a pattern shows besides Number, Speed, Intensity and Time.
+    struct STileSet {
+        bool size = false;
+        bool space = false;
+        bool fade = false;
+        bool fadeSlider = false;   // the Fade tile, else the Color check box
+        bool step = false;
+        bool loop = false;
+        bool param = false;
+        bool direction = false;
+        int colors = 0;            // a fixed number of colours, 0 for the Number tile
+    };
+    // Rebuilds both rows with the tiles of `set`, in the panes' order, showing the effect's
+    // values without signals; the pane sets up its Fade slider, Param tile and direction
+    // first (PrepareFadeSlider, PrepareParam, PrepareDirection).
+    void PlaceTiles(const STileSet& set);
+    virtual void PrepareFadeSlider() = 0;
+    virtual void PrepareParam() = 0;
+    virtual void PrepareDirection() {}
+    // The effect's space, for the panes that have it.
+    virtual int Space() const { return 0; }
+
     // The combo's items, then the colours, tiles and layout (the pane's own tiles, made
     // before, are in `controls` already in their place).
     void BuildChase(const QStringList& items, int current, bool fourWayDirection);
-    // The tiles' captions anew, after a language change; `titles` pairs each with its word.
-    static void Retitle(const QList<QPair<CEffectControl*, int>>& titles);
     // Takes every tile out of the rows and hides it; the cursor fader lets go.
     void ClearRows();
     // The Fade tile follows the size: range 0 to half the size (at least 1), showing that.
@@ -100,7 +117,6 @@ protected:
     virtual bool FadeFollowsSize() const = 0;
     // The generator's too-many-steps flag for this kind of effect.
     virtual bool StepsExceeded() const = 0;
-    CEffectSlider* MakeSlider(int word, int icon, int min, int max, int value);
     CEffectCheckBox* MakeCheck(const QString& title, int icon, bool state);
 
 private:

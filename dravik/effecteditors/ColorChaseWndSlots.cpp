@@ -98,11 +98,8 @@ void CColorChaseWnd::OnColorChanged(unsigned char ucR, unsigned char, unsigned c
     COBColor color;
     if (!TakePickerColor(this, colorLock, ucR, ucG, ucB, ucW, color))
         return;
-    for (int i : SelectedSwatches(colorChooser)) {
-        colorChooser->m_listSwatchColors[i] = color;
+    for (int i : ColorSelectedSwatches(colorChooser, color))
         if (i < chase->colors.size())
             chase->colors[i] = color;
-    }
-    colorChooser->update();
     UpdateEffect(false);
 }

@@ -4,7 +4,9 @@
 
 #include "effecteditors/CurveEffectWnd.h"
 #include "effecteditors/EffectWnd.h"
+#include "effecteditors/GifEffectWnd.h"
 #include "effecteditors/GradientEffectWnd.h"
+#include "effecteditors/MatrixEffectWnd.h"
 #include "effecteditors/MediaEffectWnd.h"
 #include "effecteditors/PanTiltEffectWnd.h"
 #include "effecteditors/PresetEffectWnd.h"
@@ -16,35 +18,30 @@
 
 namespace {
 
+// The maker of an editor window whose constructor takes its effect class.
+template <typename Wnd, typename Effect>
+EffectWndMaker MakerOf()
+{
+    return [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+        return new Wnd(dynamic_cast<Effect*>(effect), generator, parent);
+    };
+}
+
 // Each editor adds its type here as it comes.
 QMap<int, EffectWndMaker> BuiltInMakers()
 {
-    QMap<int, EffectWndMaker> makers;
-    makers.insert(EFFECT_GRADIENT, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
-        return new CGradientEffectWnd(dynamic_cast<CGradientEffect*>(effect), generator, parent);
-    });
-    makers.insert(EFFECT_TRICHRO, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
-        return new CTrichroEffectWnd(dynamic_cast<CTrichroEffect*>(effect), generator, parent);
-    });
-    makers.insert(EFFECT_MATRIX_TEXT, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
-        return new CTextEffectWnd(dynamic_cast<CMatrixTextEffect*>(effect), generator, parent);
-    });
-    makers.insert(EFFECT_PRESET, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
-        return new CPresetEffectWnd(dynamic_cast<CPresetEffect*>(effect), generator, parent);
-    });
-    makers.insert(EFFECT_PANTILT, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
-        return new CPanTiltEffectWnd(dynamic_cast<CPanTiltEffect*>(effect), generator, parent);
-    });
-    makers.insert(EFFECT_CURVE, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
-        return new CCurveEffectWnd(dynamic_cast<CCurveEffect*>(effect), generator, parent);
-    });
-    makers.insert(EFFECT_MATRIX_MEDIA, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
-        return new CMediaEffectWnd(dynamic_cast<CMatrixMediaEffect*>(effect), generator, parent);
-    });
-    makers.insert(EFFECT_MATRIX_VIDEO, [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
-        return new CVideoEffectWnd(dynamic_cast<CMatrixVideoEffect*>(effect), generator, parent);
-    });
-    return makers;
+    return {
+        {EFFECT_GRADIENT, MakerOf<CGradientEffectWnd, CGradientEffect>()},
+        {EFFECT_TRICHRO, MakerOf<CTrichroEffectWnd, CTrichroEffect>()},
+        {EFFECT_CURVE, MakerOf<CCurveEffectWnd, CCurveEffect>()},
+        {EFFECT_PANTILT, MakerOf<CPanTiltEffectWnd, CPanTiltEffect>()},
+        {EFFECT_PRESET, MakerOf<CPresetEffectWnd, CPresetEffect>()},
+        {EFFECT_MATRIX_ANIM, MakerOf<CMatrixEffectWnd, CMatrixAnimEffect>()},
+        {EFFECT_MATRIX_GIF, MakerOf<CGifEffectWnd, CMatrixGifEffect>()},
+        {EFFECT_MATRIX_MEDIA, MakerOf<CMediaEffectWnd, CMatrixMediaEffect>()},
+        {EFFECT_MATRIX_TEXT, MakerOf<CTextEffectWnd, CMatrixTextEffect>()},
+        {EFFECT_MATRIX_VIDEO, MakerOf<CVideoEffectWnd, CMatrixVideoEffect>()},
+    };
 }
 
 QMap<int, EffectWndMaker>& Makers()

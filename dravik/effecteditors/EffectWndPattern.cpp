@@ -1,14 +1,18 @@
 #include "effecteditors/EffectWndPattern.h"
 
 #include <QBoxLayout>
+#include <QScrollArea>
 
 #include "effecteditors/EffectWnd.h"
 #include "effecteditors/TrichroEffectManager.h"
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
 #include "frame/IniFile.h"
+#include "frame/OBTranslate.h"
 #include "options/DravikIniFile.h"
 #include "widgets/ColorChooser.h"
+#include "widgets/CustomGroupBox.h"
+#include "widgets/EffectSlider.h"
 
 CEffect* CopyEditedEffect(eEffect type, CEffect* given)
 {
@@ -119,6 +123,16 @@ QList<int> SelectedSwatches(const CColorChooser* chooser)
     return selected;
 }
 
+QList<int> ColorSelectedSwatches(CColorChooser* chooser, const COBColor& color)
+{
+    const QList<int> selected = SelectedSwatches(chooser);
+    for (int i : selected)
+        chooser->m_listSwatchColors[i] = color;
+    if (chooser)
+        chooser->update();
+    return selected;
+}
+
 void PlaceEffectControl(QBoxLayout* lower, QBoxLayout* upper, QWidget* control, int& n)
 {
     ++n;
@@ -126,6 +140,51 @@ void PlaceEffectControl(QBoxLayout* lower, QBoxLayout* upper, QWidget* control, 
     QBoxLayout* row = inLower ? lower : upper;
     row->insertWidget(qMax(0, row->count() - 1), control);
     control->show();
+}
+
+CEffectSlider* MakeEffectSlider(CEffectWnd* wnd, int word, int icon, int min, int max, int value)
+{
+    auto* tile = new CEffectSlider(GetOBWord(word), icon, wnd);
+    if (min <= max)
+        tile->SetRange(min, max);
+    tile->SetValue(value, false);
+    QObject::connect(tile, &CEffectSlider::sliderPressed, wnd, &CEffectWnd::OnEffectSliderChanged);
+    return tile;
+}
+
+void RetitleEffectControls(const QList<QPair<CEffectControl*, int>>& titles)
+{
+    for (const auto& title : titles) {
+        title.first->m_strCaption = GetOBWord(title.second);
+        title.first->update();
+    }
+}
+
+QHBoxLayout* CentredRow(QWidget* widget)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(widget);
+    row->addStretch();
+    return row;
+}
+
+QScrollArea* MakePreviewScroll(QWidget* owner)
+{
+    auto* scroll = new QScrollArea(owner);
+    scroll->setWidgetResizable(true);
+    scroll->setAlignment(Qt::AlignCenter);
+    return scroll;
+}
+
+CCustomGroupBox* MakePreviewBox(QWidget* owner, QScrollArea* scroll)
+{
+    auto* layout = new QVBoxLayout;
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->addWidget(scroll);
+    auto* box = new CCustomGroupBox(GetOBWord(216), owner);
+    box->SetLayout(layout, false);
+    return box;
 }
 
 int TickEffectPreview(CTrichroEffectManager* manager, int elapsed)

@@ -2,12 +2,18 @@
 #define EFFECTWNDPATTERN_H
 
 #include <QList>
+#include <QPair>
 
 #include "effects/EffectType.h"
 #include "frame/OBColor.h"
 
 class CColorChooser;
+class CEffectControl;
+class CEffectSlider;
+class CCustomGroupBox;
 class QBoxLayout;
+class QHBoxLayout;
+class QScrollArea;
 class QWidget;
 class CEffect;
 class CEffectWnd;
@@ -62,12 +68,27 @@ bool TakePickerColor(const CEffectWnd* wnd, bool lock, unsigned char r, unsigned
 // selection order; each of them and the effect's colour of the same index take a picked
 // colour.
 QList<int> SelectedSwatches(const CColorChooser* chooser);
+// Gives those swatches the colour and repaints the row; their indexes.
+QList<int> ColorSelectedSwatches(CColorChooser* chooser, const COBColor& color);
 
 // Puts the editor's next parameter tile into its two rows, each ending in a stretch: `n`
 // counts the tiles placed so far (the caller starts it at 0); tiles 1 to 4 go into the
 // lower row, 5 to 8 into the upper one, and from 9 on the odd ones lower and the even ones
 // upper. The tile is shown.
 void PlaceEffectControl(QBoxLayout* lower, QBoxLayout* upper, QWidget* control, int& n);
+
+// A parameter tile of `wnd`: its word, picture and range (min above max keeps the tile's
+// own range), showing `value` without a signal; a press on it borrows the editor's cursor
+// fader. The caller connects its valueChanged.
+CEffectSlider* MakeEffectSlider(CEffectWnd* wnd, int word, int icon, int min, int max, int value);
+// The tiles' captions anew from their words, after a language change.
+void RetitleEffectControls(const QList<QPair<CEffectControl*, int>>& titles);
+
+// The widget centred between two stretches, in a row of its own.
+QHBoxLayout* CentredRow(QWidget* widget);
+// The preview's scroll area (its widget resized, centred) and the "Preview" group around it.
+QScrollArea* MakePreviewScroll(QWidget* owner);
+CCustomGroupBox* MakePreviewBox(QWidget* owner, QScrollArea* scroll);
 
 // The editor's tick: the preview plays `elapsed` ms with the edit-output flag. Returns -1,
 // the editors' answer for "no time to show".

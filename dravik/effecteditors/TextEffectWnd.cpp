@@ -29,7 +29,7 @@ constexpr int kSpeedK = 11;
 } // namespace
 
 CTextEffectWnd::CTextEffectWnd(CMatrixTextEffect* given, CEffectGenerator* gen, QWidget* parent)
-    : CEffectWnd(gen, parent)
+    : CPreviewedEffectWnd(gen, parent)
 {
     effect = static_cast<CMatrixTextEffect*>(CopyEditedEffect(EFFECT_MATRIX_TEXT, given));
     if (!effect)
@@ -40,9 +40,8 @@ CTextEffectWnd::CTextEffectWnd(CMatrixTextEffect* given, CEffectGenerator* gen, 
     preview = new CMatrixPreviewWnd(generator, nullptr);
     preview->stepTime = effect->fade;
     preview->fade = false;
-    scrollArea = new QScrollArea(this);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setAlignment(Qt::AlignCenter);
+    manager = preview;
+    scrollArea = MakePreviewScroll(this);
     scrollArea->setWidget(preview);
     CreateEffectSlider(false);
 
@@ -65,12 +64,8 @@ CTextEffectWnd::CTextEffectWnd(CMatrixTextEffect* given, CEffectGenerator* gen, 
     connect(direction, &CDirectionCtrl::dirChanged, this, &CTextEffectWnd::OnDirectionChanged);
 
     auto slider = [this](int word, int icon, int min, int max, int value, void (CTextEffectWnd::*slot)(int)) {
-        auto* tile = new CEffectSlider(GetOBWord(word), icon, this);
-        if (min <= max)
-            tile->SetRange(min, max);
-        tile->SetValue(value, false);
+        CEffectSlider* tile = MakeEffectSlider(this, word, icon, min, max, value);
         connect(tile, &CEffectSlider::valueChanged, this, slot);
-        connect(tile, &CEffectSlider::sliderPressed, this, &CEffectWnd::OnEffectSliderChanged);
         return tile;
     };
     speedSlider = slider(111, 48, 1, 10, StepTimeSpeed(kSpeedK, effect->fade), &CTextEffectWnd::OnSpeedValueChanged);
@@ -97,10 +92,7 @@ void CTextEffectWnd::BuildLayout()
     textBox->SetLayout(text, true);
     textBox->setFixedHeight(80);
 
-    auto* chooserRow = new QHBoxLayout;
-    chooserRow->addStretch();
-    chooserRow->addWidget(colorChooser);
-    chooserRow->addStretch();
+    QHBoxLayout* chooserRow = CentredRow(colorChooser);
     auto* grid = new QGridLayout;
     grid->setContentsMargins(10, 0, 10, 10);
     grid->setSpacing(10);
@@ -121,11 +113,7 @@ void CTextEffectWnd::BuildLayout()
     column->addWidget(textBox);
     column->addWidget(paramsBox, 1);
 
-    auto* previewLayout = new QVBoxLayout;
-    previewLayout->setContentsMargins(10, 10, 10, 10);
-    previewLayout->addWidget(scrollArea);
-    previewBox = new CCustomGroupBox(GetOBWord(216), this);
-    previewBox->SetLayout(previewLayout, false);
+    previewBox = MakePreviewBox(this, scrollArea);
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(column);
@@ -163,12 +151,7 @@ void CTextEffectWnd::UpdateSelection(CMatrix* matrix)
 {
     if (!matrix)
         return;
-    preview->StopPlaying();
-    effect->SetMatrix(matrix);
-    if (pShow)
-        pShow->UpdateSelectedEffectFixtures(effect);
-    generator->SetEffect(effect);
-    generator->ComputeEffect();
+    BindMatrix(effect, matrix);
     preview->UpdateBackground();
     lock = true;
     hOffsetSlider->SetRange(-effect->cols, effect->cols);
@@ -178,26 +161,6 @@ void CTextEffectWnd::UpdateSelection(CMatrix* matrix)
     lock = false;
     preview->StartPlaying(false);
     emit effectLenChanged(effect->length);
-}
-
-void CTextEffectWnd::SetCurStep(int step, int time)
-{
-    preview->SetCurStep(step, time);
-}
-
-int CTextEffectWnd::GetCurStep()
-{
-    return preview->GetCurStep();
-}
-
-int CTextEffectWnd::GetCurStepTime()
-{
-    return preview->GetCurStepTime();
-}
-
-int CTextEffectWnd::OnTimer(int elapsed)
-{
-    return TickEffectPreview(preview, elapsed);
 }
 
 // ---- Slots ----
@@ -277,14 +240,8 @@ void CTextEffectWnd::OnColorChanged(unsigned char ucR, unsigned char, unsigned c
     COBColor color;
     if (!TakePickerColor(this, lock, ucR, ucG, ucB, ucW, color))
         return;
-    for (int i : SelectedSwatches(colorChooser)) {
-        colorChooser->m_listSwatchColors[i] = color;
-        if (i == 0)
-            effect->textColor = color;
-        else
-            effect->backColor = color;
-    }
-    colorChooser->update();
+    for (int i : ColorSelectedSwatches(colorChooser, color))
+        (i == 0 ? effect->textColor : effect->backColor) = color;
     UpdateEffect(false);
 }
 
@@ -293,10 +250,5 @@ void CTextEffectWnd::UpdateLanguage()
     previewBox->SetTitle(GetOBWord(216));
     textBox->SetTitle(GetOBWord(242));
     paramsBox->SetTitle(GetOBWord(112));
-    const QList<QPair<CEffectSlider*, int>> titles = {
-        {speedSlider, 111}, {intensitySlider, 285}, {hOffsetSlider, 283}, {vOffsetSlider, 284}};
-    for (const auto& title : titles) {
-        title.first->m_strCaption = GetOBWord(title.second);
-        title.first->update();
-    }
+    RetitleEffectControls({{speedSlider, 111}, {intensitySlider, 285}, {hOffsetSlider, 283}, {vOffsetSlider, 284}});
 }

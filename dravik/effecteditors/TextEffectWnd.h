@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-#include "effecteditors/EffectWnd.h"
+#include "effecteditors/PreviewedEffectWnd.h"
 #include "effects/Effect.h"
 
 class CCustomGroupBox;
@@ -16,7 +16,7 @@ class QScrollArea;
 
 // The pane of a matrix text: a line of text in a font, text and background colours, still
 // or scrolling in one of four directions. It computes only once a matrix is selected.
-class CTextEffectWnd : public CEffectWnd
+class CTextEffectWnd : public CPreviewedEffectWnd
 {
     Q_OBJECT
 
@@ -26,10 +26,6 @@ public:
 
     void UpdateLanguage() override;
     void UpdateSelection(CMatrix* matrix) override;
-    void SetCurStep(int step, int time) override;
-    int GetCurStep() override;
-    int GetCurStepTime() override;
-    int OnTimer(int elapsed) override;
 
     // A scrolling text keeps no offset along its direction: that tile shows 0, disabled.
     void UpdateOffset();

@@ -89,59 +89,34 @@ bool CTrichroEffectWnd::StepsExceeded() const
 void CTrichroEffectWnd::UpdateCtrls(bool bSize, bool bFade, bool bFadeSlider, bool bStep, bool bDirection,
                                     bool bLoop, int nColors)
 {
-    busy = true;
-    ClearRows();
-    int n = 0;
-    if (nColors < 0) {
-        numSlider->SetValue(effect->number, false);
-        AddSlider(numSlider, n);
-    } else {
-        effect->number = nColors;
-        colorChooser->SetVisibleColors(nColors);
+    STileSet set;
+    set.size = bSize;
+    set.fade = bFade;
+    set.fadeSlider = bFadeSlider;
+    set.step = bStep;
+    set.direction = bDirection;
+    set.loop = bLoop;
+    set.param = effect->trichroType == TRICHRO_WAVE || effect->trichroType == TRICHRO_CHECKERBOARD;
+    set.colors = nColors < 0 ? 0 : nColors;
+    PlaceTiles(set);
+}
+
+void CTrichroEffectWnd::PrepareFadeSlider()
+{
+    // Wave's fade follows its size; Fade's starts again at 5.
+    if (effect->trichroType == TRICHRO_WAVE) {
+        ResetFadeToSize();
+        return;
     }
-    if (bSize) {
-        sizeSlider->SetValue(effect->size, false);
-        AddSlider(sizeSlider, n);
-    }
-    if (bFade) {
-        if (bFadeSlider) {
-            if (effect->trichroType == TRICHRO_WAVE) {
-                ResetFadeToSize();
-            } else {
-                effect->fadeSize = 5;
-                fadeSlider->SetRange(1, 10);
-                fadeSlider->SetValue(effect->fadeSize, false);
-            }
-            AddSlider(fadeSlider, n);
-        } else {
-            colorCheck->m_bState = effect->hasFade;
-            colorCheck->update();
-            AddSlider(colorCheck, n);
-        }
-    }
-    if (bStep) {
-        stepSlider->SetValue(effect->step, false);
-        AddSlider(stepSlider, n);
-    }
-    AddSlider(speedSlider, n);
-    AddSlider(intensitySlider, n);
-    if (bLoop) {
-        loopCheck->m_bState = effect->comeBack;
-        loopCheck->update();
-        AddSlider(loopCheck, n);
-    }
-    if (effect->trichroType == TRICHRO_WAVE || effect->trichroType == TRICHRO_CHECKERBOARD) {
-        UpdateParamTitle();
-        paramCheck->m_bState = effect->continuous;
-        paramCheck->update();
-        AddSlider(paramCheck, n);
-    }
-    timeCheck->m_bState = effect->fadeTime;
-    timeCheck->update();
-    AddSlider(timeCheck, n);
-    if (bDirection)
-        AddSlider(direction, n);
-    busy = false;
+    effect->fadeSize = 5;
+    fadeSlider->SetRange(1, 10);
+    fadeSlider->SetValue(effect->fadeSize, false);
+}
+
+void CTrichroEffectWnd::PrepareParam()
+{
+    UpdateParamTitle();
+    paramCheck->m_bState = effect->continuous;
 }
 
 void CTrichroEffectWnd::UpdateParamTitle()
@@ -185,6 +160,7 @@ void CTrichroEffectWnd::OnDirectionChanged(eDirection eDir)
 void CTrichroEffectWnd::SetDefaultConfig()
 {
     preview = new CTrichroPreviewWnd(generator, false, nullptr);
+    manager = preview;
     preview->stepTime = effect->fade;
     preview->fade = effect->fadeTime;
     scrollArea->setWidget(preview);
@@ -195,6 +171,7 @@ void CTrichroEffectWnd::SetDefaultConfig()
 void CTrichroEffectWnd::SetMatrixConfig()
 {
     preview = new CMatrixPreviewWnd(generator, nullptr);
+    manager = preview;
     preview->stepTime = effect->fade;
     scrollArea->setWidget(preview);
 }
@@ -239,7 +216,7 @@ void CTrichroEffectWnd::UpdateLanguage()
 {
     paramsBox->SetTitle(GetOBWord(112));
     previewBox->SetTitle(GetOBWord(216));
-    Retitle({{direction, 114}, {numSlider, 568}, {sizeSlider, 549}, {fadeSlider, 32}, {stepSlider, 30},
+    RetitleEffectControls({{direction, 114}, {numSlider, 568}, {sizeSlider, 549}, {fadeSlider, 32}, {stepSlider, 30},
              {speedSlider, 111}, {intensitySlider, 285}, {loopCheck, 222}, {colorCheck, 32}, {timeCheck, 138}});
     UpdateParamTitle();
     busy = true;

@@ -36,6 +36,8 @@ public slots:
 protected:
     bool FadeFollowsSize() const override { return effect->trichroType == TRICHRO_WAVE; }
     bool StepsExceeded() const override;
+    void PrepareFadeSlider() override;
+    void PrepareParam() override;
 
 private:
     // The Param tile's title for the chase type (types 1 and 5 only have one).

@@ -1486,11 +1486,90 @@ def spiral_frame(size, arms, phase):
     return cv
 
 
+def disc(cv, cx, cy, r, colour):
+    """A filled disc of row spans, clipped to the canvas."""
+    for y in range(int(cy - r), int(cy + r) + 1):
+        d = r * r - (y - cy) ** 2
+        if d >= 0:
+            half = math.sqrt(d)
+            cv.span(y, round(cx - half), round(cx + half) + 1, colour)
+
+
+def particles_frame(size, phase):
+    """Sparks rising from the bottom and cooling from yellow to red as they climb."""
+    cv = Canvas(size, size)
+    for y in range(size):
+        cv.span(y, 0, size, (0, 0, 0))
+    for i in range(14):
+        x = (i * 37 % size) + 0.5
+        t = (phase + i / 14) % 1.0
+        y = size - 1 - t * size
+        heat = 1.0 - t
+        colour = (255, int(80 + 175 * heat) // 16 * 16, int(60 * heat) // 20 * 20)
+        disc(cv, x, y, 1.5 + 1.5 * heat, colour)
+    return cv
+
+
+def anim_frame(size, phase):
+    """A ball bouncing on a floor, squashed where it lands."""
+    cv = Canvas(size, size)
+    for y in range(size):
+        cv.span(y, 0, size, (20, 20, 60))
+    for y in range(size - 6, size):
+        cv.span(y, 0, size, (60, 140, 60))
+    h = abs(math.sin(phase * math.pi))
+    r = 7
+    cy = size - 6 - r - h * (size - 6 - 2 * r)
+    x = size * (0.2 + 0.6 * phase)
+    disc(cv, x, cy, r, (240, 120, 20))
+    disc(cv, x - 2, cy - 2, 2, (255, 220, 160))
+    return cv
+
+
+def neon_frame(size, phase):
+    """Rings of neon light that grow from the centre and fade out, in turning hues."""
+    cv = Canvas(size, size)
+    c = (size - 1) / 2
+    for y in range(size):
+        for x in range(size):
+            r = math.hypot(x - c, y - c) / (size / 2)
+            colour = (0, 0, 0)
+            for k in range(3):
+                ring = (phase + k / 3) % 1.0
+                if abs(r - ring) < 0.07:
+                    light = round((1.0 - ring) * 4) / 4
+                    rr, gg, bb = colorsys.hsv_to_rgb((k / 3 + phase / 3) % 1.0, 0.8, 0.3 + 0.7 * light)
+                    colour = (int(rr * 255), int(gg * 255), int(bb * 255))
+            cv.px[y * size + x] = cv.ci(colour)
+    return cv
+
+
+def others_frame(size, phase):
+    """Bars of a level meter rising and falling out of step."""
+    cv = Canvas(size, size)
+    for y in range(size):
+        cv.span(y, 0, size, (0, 0, 0))
+    bars = 6
+    width = size // bars
+    for b in range(bars):
+        level = 0.5 + 0.5 * math.sin(2 * math.pi * (phase + b / bars))
+        top = int(size - 4 - level * (size - 8))
+        for y in range(top, size - 2):
+            part = (size - 2 - y) / (size - 6)
+            colour = (0, 220, 0) if part < 0.6 else (230, 200, 0) if part < 0.85 else (230, 30, 0)
+            cv.span(y, b * width + 1, (b + 1) * width - 1, colour)
+    return cv
+
+
 def effect_files(root):
     """The pictures the default effects play (beside the program, under System/Effects),
     and the preset picture shown for a preset without one of its own (System/Presets)."""
     frames = [spiral_frame(48, 3, i / 12) for i in range(12)]
     gif(os.path.join(root, "Effects", "Spirals", "Spiral (3).gif"), frames, [6] * len(frames))
+    for folder, name, draw in (("Particles", "Sparks.gif", particles_frame), ("Anim", "Ball.gif", anim_frame),
+                               ("Neon", "Rings.gif", neon_frame), ("Others", "Meter.gif", others_frame)):
+        frames = [draw(48, i / 12) for i in range(12)]
+        gif(os.path.join(root, "Effects", folder, name), frames, [6] * len(frames))
     undefined_preset(os.path.join(root, "Presets", "Undef.png"))
 
 

@@ -68,6 +68,14 @@ TEST_F(TextEffectWndTest, OffsetsFollowTheMatrix)
     EXPECT_GT(k.generator()->stepCount, 0);
     w.UpdateSelection(nullptr);
     EXPECT_GT(k.generator()->stepCount, 0) << "no matrix: the frames stay";
+
+    // A test's maker stands in for the built-in editor while it lives.
+    {
+        CScopedEffectWndMaker none(EFFECT_MATRIX_TEXT, {});
+        EXPECT_EQ(CreateEffectWnd(EFFECT_MATRIX_TEXT, nullptr, k.generator(), nullptr), nullptr);
+    }
+    std::unique_ptr<CEffectWnd> made(CreateEffectWnd(EFFECT_MATRIX_TEXT, nullptr, k.generator(), nullptr));
+    EXPECT_TRUE(dynamic_cast<CTextEffectWnd*>(made.get()));
 }
 
 // Directions: a scroll zeroes and locks its offset, restarts the preview, and computes once.
