@@ -143,6 +143,8 @@ public:
     void StartRecording();
     void StopRecording();
     bool IsRecording() const { return m_recording; }
+    // Milliseconds recorded so far (from the first change with automatic start).
+    int GetRecordingTime() const { return m_recordTime.load(std::memory_order_relaxed); }
 
     // GUI thread: copies the queued DMX input into the show's input universes and hands the
     // universes to the main window (CheckDmxTriggers), passes on queued stand-alone trigger
@@ -271,7 +273,8 @@ private:
     int m_triggerCounter = 0;
     bool m_recordStarted = false;
     bool m_hasRecordedStep = false;
-    int m_recordTime = 0;
+    // Written by the output thread, read by the record dialog's time display.
+    std::atomic<int> m_recordTime{0};
     int m_sampleSum = 0;
     int m_recordedSteps = 0;       // steps of the recorded scene, those before recording too
 };

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QTableWidget>
 
+#include "editors/RecordDmxDlg.h"
 #include "editors/TimeStepDlg.h"
 #include "effects/Effect.h"
 #include "frame/OBTranslate.h"
@@ -219,4 +220,42 @@ void CEditSceneWnd::CopyLive()
     m_bUpdating = wasUpdating;
 }
 
-void CEditSceneWnd::Record() {}
+void CEditSceneWnd::Record()
+{
+    IPagesHost* host = PagesHost();
+    if (!m_pScene || (host && host->IsRecording()) || m_pRecordDlg)
+        return;
+    delete m_show.recordedScene;
+    m_show.recordedScene = nullptr;
+    CRecordDmxDlg dlg(m_show, host);
+    dlg.setWindowModality(Qt::ApplicationModal);
+    m_pRecordDlg = &dlg;
+    // A recording that ends by itself at its limit reaches the dialog through the main window.
+    if (host)
+        host->SetEditSceneWnd(this);
+    dlg.show();
+    dlg.activateWindow();
+    const int result = dlg.exec();
+    if (host)
+        host->SetEditSceneWnd(nullptr);
+    m_pRecordDlg = nullptr;
+    if (result == QDialog::Accepted && m_show.recordedScene && !m_show.recordedScene->steps.isEmpty()) {
+        const bool wasUpdating = m_bUpdating;
+        m_bUpdating = true;
+        const int row = InsertRow();
+        m_pScene->AddSteps(row, m_show.recordedScene->steps);
+        m_pScene->CopyActivChannels(m_show.recordedScene->activChannels);
+        UpdateSteps(row);
+        UpdateSceneLen();
+        UpdateActivChannels();
+        AddUndoPoint(UNDO_STEPS, QStringLiteral("New Step(s)"));
+        m_bUpdating = wasUpdating;
+    }
+    m_show.mainWndFlags.levelsChanged = true;
+}
+
+void CEditSceneWnd::StopRecording()
+{
+    if (m_pRecordDlg)
+        m_pRecordDlg->StopRecording();
+}

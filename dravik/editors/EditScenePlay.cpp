@@ -12,6 +12,7 @@
 
 #include "editors/EditSceneSkin.h"
 #include "editors/EffectsList.h"
+#include "editors/RecordDmxDlg.h"
 #include "frame/IniFile.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
@@ -104,9 +105,10 @@ void CEditSceneWnd::StopPlaying(bool bStop)
 
 void CEditSceneWnd::OnTimer(int iElapsedMs)
 {
-    if (m_bPlaying && m_pScene) {
+    if (m_bPlaying && m_pScene)
         pTimeWidget->UpdateTime(m_pScene->sceneTime);
-    }
+    else if (m_pRecordDlg)
+        m_pRecordDlg->UpdateCurrentTime();
     if (!EditOutputOn()) {
         s_blinkCounter += iElapsedMs;
         if (s_blinkCounter > BLINK_MS) {

@@ -9,6 +9,7 @@
 
 class CEffectsList;
 class CMasksWnd;
+class CRecordDmxDlg;
 class CPage;
 class CScene;
 class CShow;
@@ -33,7 +34,7 @@ class QWidget;
 // table, selection, tool bar, effect strip, in-place times), EditScenePlay.cpp (playing,
 // DMX on/off, closing, previous/next, keys), EditSceneUndo.cpp (the undo table),
 // EditSceneOps.cpp (the step operations).
-class CEditSceneWnd : public CEditSceneWndBase
+class CEditSceneWnd : public CEditSceneWndBase, public IEditSceneWnd
 {
     Q_OBJECT
 
@@ -58,6 +59,8 @@ public:
     void UpdateCurStep(CScene* scene) override;
     void KeyPressEvent(int nKey) override;
     void AddUndoPoint(int nType, const QString& strText) override;
+    // IEditSceneWnd: the recording ended; the open record dialog returns to idle.
+    void StopRecording() override;
     void ResetUndoType() override { m_iLastUndo = UNDO_NONE; }
 
     CScene* Scene() const { return m_pScene; }
@@ -184,6 +187,10 @@ private:
     bool m_bPlaying = false;
     int m_iCurUndo = -1;
     QList<CScene*> m_listUndo;
+
+public:
+    // The record dialog while it runs (Record), null otherwise.
+    CRecordDmxDlg* m_pRecordDlg = nullptr;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "mainwindow/DravikPagesHost.h"
 
+#include "devices/DmxThread.h"
 #include "mainwindow/Dravik.h"
 #include "mainwindow/standins/CursorsStandIn.h"
 #include "mainwindow/standins/FadingStandIn.h"
@@ -131,4 +132,29 @@ bool CDravikPagesHost::IsDmxInAvailable() const
 bool CDravikPagesHost::IsFadersWndHidden() const
 {
     return !m_wnd.pDmxChannelsWnd || !m_wnd.pDmxChannelsWnd->isVisible();
+}
+
+void CDravikPagesHost::StartRecording()
+{
+    m_wnd.StartRecording();
+}
+
+void CDravikPagesHost::StopRecording()
+{
+    m_wnd.StopRecording();
+}
+
+bool CDravikPagesHost::IsRecording() const
+{
+    return m_wnd.pDmxThread && m_wnd.pDmxThread->IsRecording();
+}
+
+int CDravikPagesHost::GetRecordingTime() const
+{
+    return m_wnd.pDmxThread ? m_wnd.pDmxThread->GetRecordingTime() : 0;
+}
+
+void CDravikPagesHost::SetEditSceneWnd(IEditSceneWnd* wnd)
+{
+    m_wnd.pEditSceneWnd = wnd;
 }

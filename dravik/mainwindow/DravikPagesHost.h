@@ -30,6 +30,11 @@ public:
     void EnableLevelWnds(bool bEnable) override;
     bool IsDmxInAvailable() const override;
     bool IsFadersWndHidden() const override;
+    void StartRecording() override;
+    void StopRecording() override;
+    bool IsRecording() const override;
+    int GetRecordingTime() const override;
+    void SetEditSceneWnd(IEditSceneWnd* wnd) override;
     void SetLiveSpeed(CScene* scene, int value) override;
     void SetLiveDimmer(CScene* scene, int value) override;
     void SetLivePhasing(CScene* scene, int value) override;

@@ -5,6 +5,7 @@
 
 class CPage;
 class CScene;
+class IEditSceneWnd;
 class QWidget;
 
 // What the pages window asks of the main window and of the windows beside it. The main
@@ -49,6 +50,15 @@ public:
     virtual bool IsFadersWndHidden() const = 0;
     // Some DMX input can be recorded (Art-Net input, or an interface port set as input).
     virtual bool IsDmxInAvailable() const = 0;
+    // DMX recording into the show's recorded scene: the DMX thread samples the input.
+    // Without a main window nothing records.
+    virtual void StartRecording() {}
+    virtual void StopRecording() {}
+    virtual bool IsRecording() const { return false; }
+    virtual int GetRecordingTime() const { return 0; }
+    // The scene editor whose record dialog is open (null when it closes): a recording
+    // that ends by itself at its limit tells it.
+    virtual void SetEditSceneWnd(IEditSceneWnd*) {}
 
     // The main window's live setters (feedback and release actions follow there).
     virtual void SetLivePause(CScene* scene, bool bOn) = 0;

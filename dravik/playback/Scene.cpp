@@ -520,6 +520,19 @@ void CScene::UpdateActivChannels(QList<int>& oldUniverses, QList<int>& oldAddres
                             wasActive(oldUniverses.value(i, -1), oldAddresses.value(i) + j));
 }
 
+void CScene::CopyActivChannels(const CFlagTable& flags)
+{
+    const int universes = std::min(activChannels.Count(), flags.Count());
+    for (int u = 0; u < universes; ++u) {
+        if (!flags.Any(u))
+            continue;
+        const unsigned char* row = flags[u];
+        for (int a = 0; a < kChannels; ++a)
+            if (row[a])
+                activChannels.Set(u, a);
+    }
+}
+
 void CScene::CopyActivChannels(unsigned char** flags)
 {
     if (!flags)

@@ -145,6 +145,7 @@ public:
     void SetActivChannel(int universe, int address, bool active);
     // Sets every flag set in `flags` (one 512-entry row per universe of the show).
     void CopyActivChannels(unsigned char** flags);
+    void CopyActivChannels(const CFlagTable& flags);
     // Active when a mask holds the channel or a step has a non-zero level on it.
     void CheckActivChannel(int universe, int address);
     void ResetChannelMode(CFixture* fixture, int channel);

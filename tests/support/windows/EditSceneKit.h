@@ -46,6 +46,22 @@ public:
     void EnableLevelWnds(bool bEnable) override { log << QStringLiteral("LevelWnds %1").arg(bEnable); }
     bool IsDmxInAvailable() const override { return dmxIn; }
     bool IsFadersWndHidden() const override { return fadersHidden; }
+    // Recording as the main window runs it: stopping also tells the open editor.
+    void StartRecording() override
+    {
+        log << QStringLiteral("StartRecording");
+        recording = true;
+    }
+    void StopRecording() override
+    {
+        log << QStringLiteral("StopRecording");
+        recording = false;
+        if (editSceneWnd)
+            editSceneWnd->StopRecording();
+    }
+    bool IsRecording() const override { return recording; }
+    int GetRecordingTime() const override { return recordingTime; }
+    void SetEditSceneWnd(IEditSceneWnd* wnd) override { editSceneWnd = wnd; }
     void SetLivePause(CScene*, bool) override {}
     void SetLiveBlackOut(CScene*, bool) override {}
     void SetLiveBeamOn(CScene*, bool) override {}
@@ -57,6 +73,9 @@ public:
     bool editMode = false;
     bool dmxIn = false;
     bool fadersHidden = true;
+    bool recording = false;
+    int recordingTime = 0;
+    IEditSceneWnd* editSceneWnd = nullptr;
 };
 
 class EditSceneTest : public ::testing::Test
