@@ -1,5 +1,9 @@
 #include "widgets/ColorLabel.h"
 
+#include <QColorDialog>
+
+#include "widgets/OBBoxHook.h"
+
 CColorLabel::CColorLabel(const QColor& clr, QWidget* pParent) : QLabel(pParent)
 {
     setFixedHeight(22);
@@ -16,4 +20,17 @@ void CColorLabel::SetColor(const QColor& clr)
 void CColorLabel::mousePressEvent(QMouseEvent*)
 {
     emit pressed();
+}
+
+bool CColorLabel::ChooseColor(QWidget* parent)
+{
+    QColorDialog box(m_clr, parent);
+    box.setWindowTitle(QString());
+    if (RunOBBox(box, {OB_BOX_DIALOG, QString(), QString()}) != QDialog::Accepted)
+        return false;
+    const QColor color = box.selectedColor();
+    if (!color.isValid())
+        return false;
+    SetColor(color);
+    return true;
 }

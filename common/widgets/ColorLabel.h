@@ -12,6 +12,9 @@ public:
     CColorLabel(const QColor& clr, QWidget* pParent = nullptr);
 
     void SetColor(const QColor& clr);
+    // The standard colour dialog over `parent`, started on this colour and run through the
+    // box hook; a valid choice becomes the label's colour (true then).
+    bool ChooseColor(QWidget* parent);
 
     QColor m_clr;
 

@@ -1,7 +1,6 @@
 #include "customchannels/AddChannelDlg.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,7 +22,6 @@
 #include "show/Show.h"
 #include "widgets/ColorLabel.h"
 #include "widgets/CustomButtonBox.h"
-#include "widgets/OBBoxHook.h"
 #include "widgets/OBMessageBox.h"
 #include "widgets/SkinManager.h"
 
@@ -357,13 +355,7 @@ void CAddChannelDlg::OnUniverseChanged(int nIndex)
 
 void CAddChannelDlg::OnColor()
 {
-    QColorDialog box(pColorLabel->m_clr, this);
-    box.setWindowTitle(QString());
-    if (RunOBBox(box, {OB_BOX_DIALOG, QString(), QString()}) != QDialog::Accepted)
-        return;
-    const QColor color = box.selectedColor();
-    if (color.isValid())
-        pColorLabel->SetColor(color);
+    pColorLabel->ChooseColor(this);
 }
 
 void CAddChannelDlg::OnDefaultColor()

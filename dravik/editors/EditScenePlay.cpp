@@ -175,6 +175,8 @@ void CEditSceneWnd::Cancel(bool bClose)
         }
         if (m_listUndo.size() > 1)
             ReplaceScene(m_listUndo.first());
+        else
+            RestoreOptions(*m_listUndo.first());
     }
     if (m_bPlaying)
         StopPlaying(false);

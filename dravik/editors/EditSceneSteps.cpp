@@ -91,6 +91,7 @@ void CEditSceneWnd::UpdateScene(bool bNew)
 {
     const bool wasUpdating = m_bUpdating;
     m_bUpdating = true;
+    UpdateOptions();
     UpdateSteps(0);
     UpdateSceneLen();
     if (bNew) {
@@ -99,15 +100,6 @@ void CEditSceneWnd::UpdateScene(bool bNew)
     }
     m_iLastUndo = UNDO_NONE;
     m_bUpdating = wasUpdating;
-}
-
-void CEditSceneWnd::Apply()
-{
-}
-
-bool CEditSceneWnd::FormDiffers() const
-{
-    return false;
 }
 
 // ---- Step table ----

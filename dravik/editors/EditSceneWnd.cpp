@@ -238,6 +238,7 @@ void CEditSceneWnd::BuildSplitter()
     auto* form = new QGridLayout;
     form->setContentsMargins(10, 10, 10, 10);
     form->setSpacing(6);
+    BuildOptions(form);
     options->addLayout(form);
     CCustomButtonBox* box = CreateDialogButtonBox(true, true, false);
     pOkBtn = box->m_pOk;
@@ -311,4 +312,5 @@ void CEditSceneWnd::UpdateLanguage()
     pUndoTable->setHorizontalHeaderLabels({GetOBWord(WORD_UNDO)});
     for (QListWidgetItem* item : qAsConst(effectItems))
         item->setToolTip(EditSceneSkin::EffectName(eEffect(item->data(Qt::UserRole).toInt())));
+    UpdateOptionsLanguage();
 }

@@ -7,7 +7,15 @@
 #include "pages/PageEditors.h"
 #include "show/ShowWindows.h"
 
+class CColorLabel;
 class CEffectsList;
+class CMSMsTimeEdit;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 class CMasksWnd;
 class CRecordDmxDlg;
 class CPage;
@@ -100,6 +108,26 @@ public:
     CEffectsList* pEffectsList = nullptr;
     QList<QListWidgetItem*> effectItems;
     QWidget* pOptionsPane = nullptr;
+    // The option form (EditSceneOptions.cpp).
+    QList<QLabel*> optionLabels;
+    QLineEdit* pNameEdit = nullptr;
+    CColorLabel* pColorLabel = nullptr;
+    QToolButton* pDefaultColorBtn = nullptr;
+    QLineEdit* pPasswordEdit = nullptr;
+    CMSMsTimeEdit* pFadeInEdit = nullptr;
+    CMSMsTimeEdit* pFadeOutEdit = nullptr;
+    QComboBox* pLoopCombo = nullptr;
+    QComboBox* pJumpCombo = nullptr;
+    QRadioButton* pHtpRadio = nullptr;
+    QRadioButton* pLtpRadio = nullptr;
+    QToolButton* pPriorityHelpBtn = nullptr;
+    QComboBox* pReleaseCombo = nullptr;
+    QToolButton* pReleaseHelpBtn = nullptr;
+    QComboBox* pBeatCombo = nullptr;
+    QToolButton* pBeatHelpBtn = nullptr;
+    QPushButton* pMediaBtn = nullptr;
+    QPushButton* pTriggersBtn = nullptr;
+    QCheckBox* pCurrentTabCheck = nullptr;
     QWidget* pOkBtn = nullptr;
     QWidget* pCancelBtn = nullptr;
     QWidget* pStepsPane = nullptr;
@@ -132,6 +160,15 @@ public slots:
     void OnCelStepChanged(int iRow, int iColumn);
     void OnCelStepDoubleClicked(int iRow, int iColumn);
     void OnSelUndoChanged();
+    void OnLoopsChanged(int nIndex);
+    void OnReleaseModeChanged(int nIndex);
+    void OnColor();
+    void OnDefaultColor();
+    void OnTriggers();
+    void OnMedias();
+    void OnPriorityInfo();
+    void OnReleaseModeInfo();
+    void OnBeatModeInfo();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -149,8 +186,17 @@ private:
     void UpdateScene(bool bNew);
     // Writes the option form into the scene.
     void Apply();
-    // The form shows values other than the scene's.
+    // The form shows values other than the scene's, or what acts at once changed since
+    // the scene was opened.
     bool FormDiffers() const;
+    void BuildOptions(QGridLayout* form);
+    void UpdateOptions();
+    void UpdateOptionsLanguage();
+    void UpdateJumpList();
+    // The jump mode and scene the jump combo shows.
+    void JumpFromForm(int& mode, CScene*& scene) const;
+    // Cancel without keeping: the options back from the scene as it was opened.
+    void RestoreOptions(const CScene& from);
     void SetStepItem(int iRow, int& iTotal, int iTime);
     void SelectStep(int iRow);
     void UpdateToolBar();

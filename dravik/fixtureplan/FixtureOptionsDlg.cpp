@@ -1,7 +1,6 @@
 #include "fixtureplan/FixtureOptionsDlg.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QFile>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -17,7 +16,6 @@
 #include "patch/OBFileDialogs.h"
 #include "widgets/ColorLabel.h"
 #include "widgets/CustomButtonBox.h"
-#include "widgets/OBBoxHook.h"
 #include "widgets/SkinManager.h"
 
 namespace {
@@ -139,13 +137,7 @@ QString CFixtureOptionsDlg::GetPicture() const
 
 void CFixtureOptionsDlg::OnColor()
 {
-    QColorDialog box(m_pColor->m_clr, this);
-    box.setWindowTitle(QString());
-    if (RunOBBox(box, {OB_BOX_DIALOG, QString(), QString()}) != QDialog::Accepted)
-        return;
-    const QColor color = box.selectedColor();
-    if (color.isValid())
-        m_pColor->SetColor(color);
+    m_pColor->ChooseColor(this);
 }
 
 void CFixtureOptionsDlg::OnCheckDefaultPicture(int state)

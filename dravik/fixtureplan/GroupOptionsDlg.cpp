@@ -1,7 +1,6 @@
 #include "fixtureplan/GroupOptionsDlg.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,7 +19,6 @@
 #include "show/Show.h"
 #include "widgets/ColorLabel.h"
 #include "widgets/CustomButtonBox.h"
-#include "widgets/OBBoxHook.h"
 #include "widgets/SkinManager.h"
 
 namespace {
@@ -197,15 +195,8 @@ void CGroupOptionsDlg::OnCheckPicture(int state)
 
 void CGroupOptionsDlg::OnColor()
 {
-    QColorDialog box(m_Color, this);
-    box.setWindowTitle(QString());
-    if (RunOBBox(box, {OB_BOX_DIALOG, QString(), QString()}) != QDialog::Accepted)
-        return;
-    const QColor color = box.selectedColor();
-    if (!color.isValid())
-        return;
-    m_Color = color;
-    m_pColor->SetColor(color);
+    if (m_pColor->ChooseColor(this))
+        m_Color = m_pColor->m_clr;
 }
 
 void CGroupOptionsDlg::OnBrowsePicture()

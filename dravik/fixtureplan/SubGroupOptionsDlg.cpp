@@ -1,6 +1,5 @@
 #include "fixtureplan/SubGroupOptionsDlg.h"
 
-#include <QColorDialog>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,7 +14,6 @@
 #include "frame/ShowSkin.h"
 #include "widgets/ColorLabel.h"
 #include "widgets/CustomButtonBox.h"
-#include "widgets/OBBoxHook.h"
 #include "widgets/SkinManager.h"
 
 namespace {
@@ -79,13 +77,7 @@ CSubGroupOptionsDlg::CSubGroupOptionsDlg(CSubGroup* pSubGroup, QWidget* parent)
 
 void CSubGroupOptionsDlg::OnColor()
 {
-    QColorDialog box(m_pColor->m_clr, this);
-    box.setWindowTitle(QString());
-    if (RunOBBox(box, {OB_BOX_DIALOG, QString(), QString()}) != QDialog::Accepted)
-        return;
-    const QColor color = box.selectedColor();
-    if (color.isValid())
-        m_pColor->SetColor(color);
+    m_pColor->ChooseColor(this);
 }
 
 void CSubGroupOptionsDlg::OnDefaultColor()

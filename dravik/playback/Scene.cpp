@@ -28,7 +28,7 @@ enum { WORD_LOOPS = 2, WORD_NEXT = 3, WORD_STATIC = 126, WORD_DYNAMIC = 127, WOR
 
 CScene::CScene(const QString& sceneName) : name(sceneName)
 {
-    displayColor = GetShowSkinColor(SKIN_NEW_SCENE, QColor(Qt::darkGray));
+    displayColor = DefaultColor();
     InitTriggers();
     AllocateArrays();
 }
@@ -654,4 +654,9 @@ void CScene::UpdateButtonPic()
     noCustomPic = defaultButPic
                   || !LoadButtonPictures(butPicFile, GetShowSkinColor(SKIN_DIMMED_PICTURE, QColor(Qt::black)),
                                          butPixmap, butPixmapDimmed);
+}
+
+QColor CScene::DefaultColor()
+{
+    return GetShowSkinColor(SKIN_NEW_SCENE, QColor(Qt::darkGray));
 }

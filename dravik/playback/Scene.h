@@ -34,6 +34,8 @@ public:
 
     // Every default; the per-universe flags sized to the show's universes and cleared.
     explicit CScene(const QString& sceneName);
+    // The colour of a new scene's button: the show skin's, else dark grey.
+    static QColor DefaultColor();
     // Name, lengths, timing, loops, jump, priority, release mode, beat mode and the
     // button's look always; the delays, custom fades, fade lists, live options and their
     // triggers only with `copySettings` (else their defaults); the effects and steps with
