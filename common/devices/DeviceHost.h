@@ -15,6 +15,8 @@ public:
     // Shows (true) or hides the blinking error indicator: 0 FTDI/USB, 1 network interfaces.
     virtual void Error(int nType, bool bError) {}
     virtual void ShowSplashScreen(const QString& text) {}
+    // Takes back what ShowSplashScreen showed.
+    virtual void RestoreSplashScreen() {}
     // The address of a network interface the user picks, or empty.
     virtual QString SelectNetworkInterface(QWidget* parent) { return QString(); }
     virtual void UpdateSoftware() {}

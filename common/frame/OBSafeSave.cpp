@@ -73,9 +73,52 @@ qint64 WriteAll(int fd, const QByteArray& data)
     return done;
 }
 
+// Writes the copy's content through `fd`; an empty answer on success, else the reason.
+using CopyWriter = std::function<QString(int fd)>;
+
+bool SaveThroughCopy(const QString& path, bool privateFile, QString* error, const CopyWriter& write);
+
 } // namespace
 
 bool OBSaveFileSafely(const QString& path, const QByteArray& data, bool privateFile, QString* error)
+{
+    return SaveThroughCopy(path, privateFile, error, [&data](int fd) {
+        errno = 0;
+        const qint64 written = WriteAll(fd, data);
+        if (written == data.size())
+            return QString();
+        const int cause = errno;
+        if (cause == ENOSPC)
+            return ErrnoText(cause);
+        return QStringLiteral("only %1 of %2 bytes were written (%3).")
+            .arg(written)
+            .arg(data.size())
+            .arg(cause ? ErrnoText(cause) : QStringLiteral("no reason given"));
+    });
+}
+
+bool OBSaveFileSafely(const QString& path, const std::function<bool(QIODevice&)>& writer, bool privateFile,
+                      QString* error)
+{
+    return SaveThroughCopy(path, privateFile, error, [&writer](int fd) {
+        QFile file;
+        if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+            return file.errorString();
+        errno = 0;
+        const bool complete = writer(file);
+        const int cause = errno;
+        // A failed write is remembered by the file even when the writer went on.
+        if (file.error() != QFileDevice::NoError)
+            return cause == ENOSPC ? ErrnoText(cause) : file.errorString();
+        if (!complete)
+            return QStringLiteral("the file could not be completed.");
+        return QString();
+    });
+}
+
+namespace {
+
+bool SaveThroughCopy(const QString& path, bool privateFile, QString* error, const CopyWriter& write)
 {
     auto fail = [&](const QString& why) {
         if (error)
@@ -112,17 +155,9 @@ bool OBSaveFileSafely(const QString& path, const QByteArray& data, bool privateF
     if (keepMode && ::fchmod(fd, previous.st_mode & 07777) != 0)
         return abandon(ErrnoText(errno));
 
-    errno = 0;
-    const qint64 written = WriteAll(fd, data);
-    if (written != data.size()) {
-        const int cause = errno;
-        if (cause == ENOSPC)
-            return abandon(ErrnoText(cause));
-        return abandon(QStringLiteral("only %1 of %2 bytes were written (%3).")
-                           .arg(written)
-                           .arg(data.size())
-                           .arg(cause ? ErrnoText(cause) : QStringLiteral("no reason given")));
-    }
+    const QString why = write(fd);
+    if (!why.isEmpty())
+        return abandon(why);
     // Space a file system allocates late fails only at the sync (or the close).
     if (::fsync(fd) != 0)
         return abandon(ErrnoText(errno));
@@ -145,3 +180,5 @@ bool OBSaveFileSafely(const QString& path, const QByteArray& data, bool privateF
     RemoveStaleCopies(target);
     return true;
 }
+
+} // namespace

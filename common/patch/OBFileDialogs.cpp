@@ -45,6 +45,16 @@ QString GetSaveFileName(QWidget* parent, const QString& title, const QString& pr
     return file;
 }
 
+QString GetExistingDirectory(QWidget* parent, const QString& title, const QString& start)
+{
+    if (HookSlot())
+        return HookSlot()(OB_FILE_FOLDER, parent, title, start, QString());
+    LockOnTopWnds();
+    const QString folder = QFileDialog::getExistingDirectory(parent, title, start, QFileDialog::ShowDirsOnly);
+    RestoreOnTopWnds();
+    return folder;
+}
+
 void ReplaceExtension(QString& path, const QString& text)
 {
     const QString name = QFileInfo(path).fileName();

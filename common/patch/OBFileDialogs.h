@@ -11,7 +11,7 @@ class QWidget;
 // process's working directory is never changed for a dialog, since the tick and the DMX
 // thread keep running behind it and resolve relative paths against it.
 
-enum eOBFileDialogKind { OB_FILE_OPEN, OB_FILE_SAVE };
+enum eOBFileDialogKind { OB_FILE_OPEN, OB_FILE_SAVE, OB_FILE_FOLDER };
 
 // When set, answers every file dialog in place of the user (tests): the kind, the title,
 // the folder or proposed path the dialog starts from, and the filter; the chosen path, or
@@ -26,6 +26,8 @@ void SetOBFileDialogHook(OBFileDialogHook hook);
 QString GetOpenFileName(QWidget* parent, const QString& title, QString& dir, const QString& filter);
 // Asks for a file name to write, proposing `proposal`; "" on Cancel.
 QString GetSaveFileName(QWidget* parent, const QString& title, const QString& proposal, const QString& filter);
+// Asks for an existing folder, starting in `start`; "" on Cancel.
+QString GetExistingDirectory(QWidget* parent, const QString& title, const QString& start);
 
 // Every "." followed by the suffix of the path's file name (the text after its last ".")
 // is replaced by `text`, in the whole path and case-sensitively.

@@ -49,3 +49,5 @@ QIcon SaSkinIcon(int size, int index)
     const QList<QPixmap>& list = size <= 16 ? pSkinManager->m_listIcons16 : pSkinManager->m_listIcons32;
     return QIcon(list.value(index));
 }
+
+QPixmap SaSkinPixmap16(int index) { return pSkinManager ? pSkinManager->m_listIcons16.value(index) : QPixmap(); }

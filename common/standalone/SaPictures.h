@@ -15,5 +15,6 @@ QColor SaColor(eSaSkinRole role);
 // A 16- or 32-pixel picture of the skin by Dravik's number where no role names it (the
 // window's own action icons).
 QIcon SaSkinIcon(int size, int index);
+QPixmap SaSkinPixmap16(int index);
 
 #endif

@@ -1,12 +1,84 @@
 #include "standalone/SaTableWnd.h"
 
+#include <QDropEvent>
 #include <QHeaderView>
+#include <QMouseEvent>
 
-CSaTableWnd::CSaTableWnd(bool memory, QWidget* parent) : QTableWidget(0, COLUMNS, parent), memoryTable(memory)
+#include "devices/SaShow.h"
+#include "standalone/StandAloneWnd.h"
+
+CSaTableWnd::CSaTableWnd(bool memory, CStandAloneWnd* wnd)
+    : QTableWidget(0, pSaShow && !pSaShow->GetSaAreaMode() ? COLUMNS - 1 : COLUMNS, wnd), memoryTable(memory),
+      m_wnd(wnd)
 {
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->setVisible(memory);
+    verticalHeader()->setDefaultSectionSize(RowHeight);
+    verticalHeader()->setMinimumSectionSize(RowHeight);
+    horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setDefaultSectionSize(100);
+    horizontalHeader()->setMinimumSectionSize(20);
+    setColumnWidth(2, 125);
+    setColumnWidth(3, 125);
+    if (columnCount() > 4)
+        setColumnWidth(4, 20);
+}
+
+bool CSaTableWnd::EnableDrop() const { return memoryTable || m_wnd->DragMode() == CStandAloneWnd::DRAG_MEMORY; }
+
+void CSaTableWnd::startDrag(Qt::DropActions actions)
+{
+    m_wnd->SetDragMode(memoryTable ? CStandAloneWnd::DRAG_MEMORY : CStandAloneWnd::DRAG_SCENES);
+    QTableWidget::startDrag(actions);
+}
+
+void CSaTableWnd::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (EnableDrop())
+        QTableWidget::dragEnterEvent(event);
+    else
+        event->ignore();
+}
+
+void CSaTableWnd::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (EnableDrop())
+        QTableWidget::dragMoveEvent(event);
+    else
+        event->ignore();
+}
+
+void CSaTableWnd::dropEvent(QDropEvent* event)
+{
+    if (!EnableDrop()) {
+        event->ignore();
+        m_wnd->SetDragMode(CStandAloneWnd::DRAG_NONE);
+        return;
+    }
+    const int mode = m_wnd->DragMode();
+    if (!memoryTable) {
+        m_wnd->SetCurSceneMemory(false);
+    } else if (mode == CStandAloneWnd::DRAG_SCENES) {
+        m_wnd->SetCurSceneMemory(true);
+    } else if (mode == CStandAloneWnd::DRAG_MEMORY) {
+        const QTableWidgetItem* target = itemAt(event->pos());
+        m_wnd->MoveCurSceneInMemory(target ? target->row() : -1);
+    }
+    m_wnd->SetDragMode(CStandAloneWnd::DRAG_NONE);
+    // The fill has rebuilt the rows: the standard drop would move items a second time.
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+}
+
+void CSaTableWnd::mousePressEvent(QMouseEvent* event)
+{
+    m_lastButton = event->button();
+    QTableWidget::mousePressEvent(event);
 }

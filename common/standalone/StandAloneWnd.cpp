@@ -21,7 +21,11 @@
 #include "standalone/SaDeviceClockTab.h"
 #include "standalone/SaDeviceList.h"
 #include "standalone/SaPictures.h"
+#include "standalone/SaSceneDelegate.h"
 #include "standalone/SaTableWnd.h"
+#include "standalone/SaTimeLine.h"
+#include "standalone/SaTriggersWnd.h"
+#include "standalone/TimeTriggersWnd.h"
 #include "standalone/standins/SaButtonsStandIn.h"
 #include "standalone/standins/SaPaneStandIn.h"
 #include "widgets/OBItemDelegate.h"
@@ -68,7 +72,7 @@ CStandAloneWnd::CStandAloneWnd(CDeviceManager* manager, QWidget* parent) : QWidg
     const int universes = pSaShow ? pSaShow->GetSaNbUniverses() : 0;
     m_stepBuffers.assign(size_t(std::max(0, universes)), std::vector<unsigned char>(512, 0));
     for (std::vector<unsigned char>& buffer : m_stepBuffers)
-        m_stepBufferPointers.append(buffer.data());
+        m_stepBufferPointers.push_back(buffer.data());
 
     // 5-7. Titles, actions, the list and the tables.
     for (int i = 0; i < 3; ++i) {
@@ -81,6 +85,15 @@ CStandAloneWnd::CStandAloneWnd(CDeviceManager* manager, QWidget* parent) : QWidg
     m_deviceList->setItemDelegate(m_delegates.first());
     m_sceneTable = new CSaTableWnd(false, this);
     m_memoryTable = new CSaTableWnd(true, this);
+    for (CSaTableWnd* table : {m_sceneTable, m_memoryTable}) {
+        auto* color = new CSaSceneDelegate(table->memoryTable, CSaSceneDelegate::CELL_COLOR, this);
+        table->setItemDelegateForColumn(0, color);
+        table->setItemDelegateForColumn(1, color);
+        if (table->columnCount() > 4)
+            table->setItemDelegateForColumn(4, color);
+        table->setItemDelegateForColumn(2, new CSaSceneDelegate(table->memoryTable, CSaSceneDelegate::CELL_PROPERTIES, this));
+        table->setItemDelegateForColumn(3, new CSaSceneDelegate(table->memoryTable, CSaSceneDelegate::CELL_TRIGGERS, this));
+    }
     for (QWidget* w : std::initializer_list<QWidget*>{m_deviceList, m_sceneTable, m_memoryTable, toolBar})
         w->setFixedWidth(LeftWidth);
     SetTableTitles(m_sceneTable);
@@ -104,9 +117,9 @@ CStandAloneWnd::CStandAloneWnd(CDeviceManager* manager, QWidget* parent) : QWidg
     if (pSaShow && pSaShow->GetSaAreaMode())
         areasTab = new CSaPaneStandIn(663, this);
     m_buttons = new CSaButtonsStandIn(this);
-    calendar = new CSaPaneStandIn(347, this);
-    triggersPane = new CSaPaneStandIn(209, this);
-    timeTriggersPane = new CSaPaneStandIn(256, this);
+    calendar = new CSaTimeLine(pSaShow && pSaShow->GetSaAreaMode() ? std::max(GetSaNbAreas(), 1) : 1, this);
+    triggersPane = new CSaTriggersWnd(this, this);
+    timeTriggersPane = new CTimeTriggersWnd(this, this);
     memoryBar = new QProgressBar(this);
     memoryBar->setRange(0, 100);
     memoryBar->setValue(0);
@@ -270,8 +283,10 @@ void CStandAloneWnd::UpdateLanguage()
             m_tabs->setTabText(i, GetOBWord(words[i]));
     }
     clockTab->UpdateLanguage();
-    for (CSaPaneStandIn* pane : {configTab, optionsTab, msTab, contactsTab, areasTab, triggersPane,
-                                 timeTriggersPane, calendar, static_cast<CSaPaneStandIn*>(m_buttons)})
+    triggersPane->UpdateLanguage();
+    timeTriggersPane->UpdateLanguage();
+    calendar->UpdateLanguage();
+    for (CSaPaneStandIn* pane : {configTab, optionsTab, msTab, contactsTab, areasTab, static_cast<CSaPaneStandIn*>(m_buttons)})
         if (pane)
             pane->UpdateLanguage();
     m_updateConfigButton->setText(GetOBWord(630));

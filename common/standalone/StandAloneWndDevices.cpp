@@ -15,6 +15,8 @@
 #include "frame/OBTranslate.h"
 #include "standalone/SaDeviceClockTab.h"
 #include "standalone/SaDeviceList.h"
+#include "standalone/SaTriggersWnd.h"
+#include "standalone/TimeTriggersWnd.h"
 #include "standalone/standins/SaButtonsStandIn.h"
 #include "standalone/standins/SaPaneStandIn.h"
 #include "widgets/OBMessageBox.h"
@@ -66,6 +68,7 @@ void CStandAloneWnd::Init()
     m_buttons->Update();
     FillDeviceList();
     FillTables(false, false, true);
+    UpdateTimeline();
     optionsTab->Update();
     if (areasTab)
         areasTab->Update();
@@ -225,6 +228,7 @@ void CStandAloneWnd::UpdateCurrentDevice(bool pauseDmx)
         if (pauseDmx)
             DisableDmx(g_pCurDevice);
         SetButtonPagesView(g_pCurDevice, area);
+        ReadSaMemory(g_pCurDevice);
         UpdateMemorySize();
     }
     UpdatePanes();
@@ -256,6 +260,8 @@ void CStandAloneWnd::SetButtonPagesView(const COBDevice* device, int area)
 void CStandAloneWnd::UpdatePanes()
 {
     clockTab->UpdateCurrentDevice(false);
-    for (CSaPaneStandIn* pane : {configTab, optionsTab, msTab, contactsTab, triggersPane, timeTriggersPane})
+    triggersPane->UpdateCurrentDevice();
+    timeTriggersPane->UpdateCurrentDevice();
+    for (CSaPaneStandIn* pane : {configTab, optionsTab, msTab, contactsTab})
         pane->Update();
 }

@@ -15,6 +15,9 @@
 #include "frame/MainWndHost.h"
 #include "frame/OBTrigger.h"
 #include "standalone/SaTableWnd.h"
+#include "standalone/SaTimeLine.h"
+#include "standalone/SaTriggersWnd.h"
+#include "standalone/TimeTriggersWnd.h"
 #include "standalone/standins/SaButtonsStandIn.h"
 #include "standalone/standins/SaPaneStandIn.h"
 
@@ -28,8 +31,8 @@ void CStandAloneWnd::UpdateCurrentScene()
 {
     const bool locked = g_bLocked;
     g_bLocked = true;
-    triggersPane->Update();
-    timeTriggersPane->Update();
+    triggersPane->UpdateCurrentScene();
+    timeTriggersPane->UpdateCurrentScene();
     UpdateMemoryButtons();
     if (g_pCurScene)
         m_buttons->SetArea(g_pCurScene->GetSaArea());
@@ -58,11 +61,14 @@ void CStandAloneWnd::UpdateMemoryButtons()
 void CStandAloneWnd::Refresh()
 {
     if (!g_bLimitedSaDevices)
-        calendar->update();
+        calendar->UpdateTimeLines();
     MainWndHost().SetModified();
 }
 
-void CStandAloneWnd::UpdateTimeline() { calendar->Update(); }
+void CStandAloneWnd::UpdateTimeline()
+{
+    calendar->Update(pSaShow && pSaShow->GetSaAreaMode() ? std::max(GetSaNbAreas(), 1) : 1);
+}
 
 void CStandAloneWnd::UpdateConfigDeviceConfig()
 {
@@ -96,20 +102,6 @@ void CStandAloneWnd::DisableSaConfig()
     m_updateConfigButton->setEnabled(false);
 }
 
-void CStandAloneWnd::FillTables(bool, bool, bool)
-{
-    // SEAM(scene tables): the tables show the lists once they exist.
-    PartitionSaScenes();
-}
-
-int CStandAloneWnd::MemoryPercent() const { return 0; }
-
-void CStandAloneWnd::UpdateMemorySize()
-{
-    // SEAM(writing the show): the gauge follows the show's memory use once it is measured.
-    memoryBar->setValue(MemoryPercent());
-}
-
 void CStandAloneWnd::SwitchSaMode()
 {
     g_bSaMode = !g_bSaMode;
@@ -128,20 +120,3 @@ void CStandAloneWnd::SwitchSaMode()
     }
 }
 
-// SEAM(scene tables, scene triggers, writing the show): the handlers of the later panes.
-void CStandAloneWnd::OnSelSceneChanged() {}
-void CStandAloneWnd::OnSelMemoryChanged() {}
-void CStandAloneWnd::OnSelMemoryClicked(QTableWidgetItem*) {}
-void CStandAloneWnd::OnClearMemory() {}
-void CStandAloneWnd::OnSceneUp() {}
-void CStandAloneWnd::OnSceneDown() {}
-void CStandAloneWnd::OnAllScenesDown() {}
-void CStandAloneWnd::OnPatchAllButtons() {}
-void CStandAloneWnd::OnPatchAllRemotes() {}
-void CStandAloneWnd::OnPatchAllContacts() {}
-void CStandAloneWnd::CopyTimeTrigger() {}
-void CStandAloneWnd::PasteTimeTrigger() {}
-void CStandAloneWnd::WriteSaParams() {}
-void CStandAloneWnd::WriteSaMemory() {}
-void CStandAloneWnd::WriteSaFile() {}
-void CStandAloneWnd::ResetSaMemory() {}

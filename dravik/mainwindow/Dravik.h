@@ -125,7 +125,7 @@ public:
     void CreateArtNetManager() override;
     void CreateEffects(QList<CFixtureProfile*>& profiles, CMatrix* matrix, bool imported) override;
     void Send3DPatch() override;
-    // Also the device subsystem's (IDeviceHost).
+    // Also the device subsystem's (IDeviceHost), both of them.
     void ShowSplashScreen(const QString& strMessage) override;
     void RestoreSplashScreen() override;
     void WarningUniverseNumber() override { WarnUniverseNumber(); }

@@ -1,5 +1,6 @@
 #include "pages/EditorStandIns.h"
 
+#include "editors/EditEffectWnd.h"
 #include "editors/EditSceneWnd.h"
 #include "editors/EffectsWnd.h"
 
@@ -7,8 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "playback/EffectScene.h"
-#include "playback/Scene.h"
 #include "show/TriggerButton.h"
 
 namespace {
@@ -32,41 +31,16 @@ QPushButton* BuildPane(QWidget* wnd, const QString& title, QLabel** name)
     return close;
 }
 
-QString NameOf(const CScene* scene)
-{
-    return scene ? scene->name : QStringLiteral("-");
-}
-
 }
 
 SPageEditorFactories SPageEditorFactories::StandIns()
 {
     SPageEditorFactories f;
     f.sceneEditor = [](CShow& show, QWidget* parent) { return new CEditSceneWnd(show, parent); };
-    f.effectSceneEditor = [](CShow&, QWidget* parent) { return new CEditEffectStandIn(parent); };
+    f.effectSceneEditor = [](CShow& show, QWidget* parent) { return new CEditEffectWnd(show, parent); };
     f.effectsWnd = [](CEffectGenerator* generator, QWidget* parent) { return new CEffectsWnd(generator, parent); };
     f.triggerEditor = [](QWidget* parent) { return new CEditTriggerStandIn(parent); };
     return f;
-}
-
-// ---- Effect-scene editor ----
-
-CEditEffectStandIn::CEditEffectStandIn(QWidget* parent) : CEditEffectWndBase(parent)
-{
-    pCloseBtn = BuildPane(this, QStringLiteral("Effect editor"), &pName);
-    connect(pCloseBtn, &QPushButton::clicked, this, &CEditEffectStandIn::closeWnd);
-}
-
-void CEditEffectStandIn::SetScene(CEffectScene* scene, bool bFlag)
-{
-    calls << QStringLiteral("SetScene %1 %2").arg(NameOf(scene)).arg(bFlag);
-    pName->setText(NameOf(scene));
-}
-
-void CEditEffectStandIn::EditEffect(eEffect eType)
-{
-    calls << QStringLiteral("EditEffect %1").arg(int(eType));
-    emit editEffect(int(eType), true);
 }
 
 // ---- Trigger-button editor ----

@@ -8,29 +8,9 @@
 class QLabel;
 class QPushButton;
 
-// What stands in for the editors not built yet: a titled pane
+// What stands in for the editor not built yet: a titled pane
 // with a "Close" button that closes the editor as the real one's would. Each keeps a log
 // of the calls it received ("SetScene Name", "UpdateSteps 2", ...), which tests read.
-
-class CEditEffectStandIn : public CEditEffectWndBase
-{
-    Q_OBJECT
-
-public:
-    explicit CEditEffectStandIn(QWidget* parent);
-    void SetScene(CEffectScene* scene, bool bFlag) override;
-    void UpdateEnableDmx() override { calls << QStringLiteral("UpdateEnableDmx"); }
-    void EditEffect(eEffect eType) override;
-    void UpdateSelection() override { calls << QStringLiteral("UpdateSelection"); }
-    void UpdateLanguage() override { calls << QStringLiteral("UpdateLanguage"); }
-    void OnTimer(int) override { ++ticks; }
-    void KeyPressEvent(int nKey) override { calls << QStringLiteral("Key %1").arg(nKey); }
-
-    QStringList calls;
-    int ticks = 0;
-    QPushButton* pCloseBtn;
-    QLabel* pName = nullptr;
-};
 
 class CEditTriggerStandIn : public CEditTriggerWndBase
 {

@@ -866,6 +866,8 @@ GLYPHS = {
     ("Icons_32x32", 88): g_check(True), ("Icons_32x32", 89): g_check(False),
     # The schedule's date buttons.
     ("Icons_32x32", 41): g_calendar,
+    # The stand-alone calendar's zoom buttons.
+    ("Icons_32x32", 144): g_zoom("+"), ("Icons_32x32", 145): g_zoom("-"),
     ("Icons_52x52", 0): g_arrow("left"), ("Icons_52x52", 1): g_arrow("right"),
     ("Icons_52x52", 2): g_help, ("Icons_52x52", 3): g_close,
     # The trigger dialog's help on channel lists, shown at 24 x 24.

@@ -190,8 +190,12 @@ public:
     {
         saTriggers.append(QStringLiteral("%1:%2.%3.%4").arg(polledInput).arg(triggers[0]).arg(triggers[1]).arg(triggers[2]));
     }
+    // The splash texts in order; "<restored>" where it was taken back.
+    void ShowSplashScreen(const QString& text) override { splash.append(text); }
+    void RestoreSplashScreen() override { splash.append(QStringLiteral("<restored>")); }
     QList<int> dmxUniverses;
     QStringList saTriggers;
+    QStringList splash;
 };
 
 // A recorded scene as a log: "step f40 w0 u1 =7", "levels u2 =9", "wait 80", "stopped",

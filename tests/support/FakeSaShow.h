@@ -42,7 +42,7 @@ public:
     QTime GetSaLen() const override { return saLen; }
     bool HasSaTrigger() const override { return IsSaTimeTriggered(memory, steps > 0, trigger); }
     int InitSaSteps() override { return steps; }
-    // Step k sets channel k of universe 0 to k + 1 and lasts (k, 1000) ms.
+    // Step k sets channel k of universe 0 to k + 1 and lasts (k, stepWait) ms.
     bool ReadSaStep(int k, unsigned char** universes, int& fade, int& wait) override
     {
         if (k < 0 || k >= steps)
@@ -50,7 +50,7 @@ public:
         if (k < 512)
             universes[0][k] = static_cast<unsigned char>(k + 1);
         fade = k;
-        wait = 1000;
+        wait = stepWait;
         return true;
     }
 
@@ -62,6 +62,7 @@ public:
     int fadeIn = 0;
     int loops = 1;
     int endMode = SA_END_STOP;
+    int stepWait = 1000;
     ISaScene* jump = nullptr;
     QTime saLen = QTime(0, 0, 1);
     CSATrigger trigger;

@@ -16,11 +16,15 @@
 #include "standalone/SaDeviceClockTab.h"
 #include "standalone/SaDeviceList.h"
 #include "standalone/StandAloneDlg.h"
+#include "standalone/SaTriggersWnd.h"
+#include "standalone/SaTimeLine.h"
+#include "standalone/TimeTriggersWnd.h"
 #include "standalone/StandAloneWnd.h"
 #include "standalone/standins/SaButtonsStandIn.h"
 #include "standalone/standins/SaPaneStandIn.h"
 #include "support/DmxThreadKit.h"
 #include "support/FakeSaShow.h"
+#include "support/windows/SaWndKit.h"
 #include "support/windows/PlaceholderScan.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/OBBoxHook.h"
@@ -31,60 +35,17 @@ constexpr unsigned char SaCommand = 0x50;
 constexpr unsigned char ReadConfig = 0x21;
 constexpr unsigned char PortCommand = 0x30;
 
-// The main window as the stand-alone window reaches it: the output thread, the modified
-// flag.
-class CSaHost : public IMainWndHost
-{
-public:
-    CDmxThread* GetDmxThread() override { return thread; }
-    void SetModified() override { ++modified; }
-    CDmxThread* thread = nullptr;
-    int modified = 0;
-};
-
 // The window on fake interfaces behind a real output thread, a fake show and a recording
-// box hook. The model's globals are put back after each test.
-class StandAloneWndTest : public ::testing::Test
+// box hook (the kit), with interfaces as the window finds them.
+class StandAloneWndTest : public SaWndTest
 {
 protected:
-    void SetUp() override
-    {
-        COBTranslate::SetLanguage(0);
-        UseTestSkin(1);
-        host.thread = &bench.thread;
-        pMainWndHost = &host;
-        pDeviceManager = &bench.manager;
-        SetOBBoxHook([this](QDialog* box, const COBBoxInfo& info) {
-            boxes << info.title + "|" + info.text;
-            box->close();
-        });
-        CStandAloneDlg::SetScreenAreaQuery([] { return QSize(1920, 1080); });
-    }
     void TearDown() override
     {
-        dlg.reset();
-        CStandAloneDlg::SetScreenAreaQuery(nullptr);
-        SetOBBoxHook(nullptr);
-        pMainWndHost = nullptr;
-        pDeviceManager = nullptr;
+        SaWndTest::TearDown();
         _OEM_TYPE_ = m_oemType;
-        g_bSaMode = false;
-        g_bLocked = true;
-        g_pCurDevice = nullptr;
-        g_iCurDevice = -1;
-        g_bFullSaDisplay = true;
-        g_defaultSaConfig = CSaConfig();
     }
 
-    // Every interface out of the list (the fakes are listed only there).
-    void RemoveDevices()
-    {
-        dlg.reset();
-        g_pCurDevice = nullptr;
-        const QList<COBDevice*> old = bench.manager.GetDevices();
-        bench.manager.RemoveAllDevices();
-        qDeleteAll(old);
-    }
     // A listed interface of `kind`, open unless said; full from kind 9 on.
     COBDevice* Add(int kind, bool open = true)
     {
@@ -126,12 +87,6 @@ protected:
             items << list->item(i)->text();
         return items;
     }
-
-    CDmxThreadBench bench;
-    CSaHost host;
-    CFakeSaShow show;
-    std::unique_ptr<CStandAloneDlg> dlg;
-    QStringList boxes;
 
 private:
     unsigned char m_oemType = _OEM_TYPE_;
@@ -399,9 +354,9 @@ TEST_F(StandAloneWndTest, ReducedLayoutForTheBrandingWithoutFullStandAlone)
     EXPECT_EQ(wnd.Tabs(), nullptr);
     EXPECT_EQ(dlg->size(), QSize(926, 570));
     for (QWidget* hidden : std::initializer_list<QWidget*>{wnd.clockTab, wnd.msTab, wnd.contactsTab, wnd.ButtonPages(),
-                                                           wnd.timeTriggersPane, wnd.sdCardButton, wnd.calendar})
+                                                           static_cast<QWidget*>(wnd.timeTriggersPane), wnd.sdCardButton, static_cast<QWidget*>(wnd.calendar)})
         EXPECT_FALSE(hidden->isVisible());
-    for (QWidget* shown : std::initializer_list<QWidget*>{wnd.configTab, wnd.optionsTab, wnd.triggersPane})
+    for (QWidget* shown : std::initializer_list<QWidget*>{wnd.configTab, wnd.optionsTab, static_cast<QWidget*>(wnd.triggersPane)})
         EXPECT_TRUE(shown->isVisible());
     dlg->grab().save(QStringLiteral("/tmp/standalone_window_reduced.png"));
 

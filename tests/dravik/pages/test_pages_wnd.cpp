@@ -17,6 +17,7 @@
 #include "timeline/TimeLineCtrl.h"
 #include "timeline/TimeLineWnd.h"
 #include "pages/EditorStandIns.h"
+#include "support/windows/RecordingEffectSceneEditor.h"
 #include "pages/LiveOptions.h"
 #include "pages/PageWnd.h"
 #include "pages/PagesWnd.h"
@@ -144,6 +145,7 @@ protected:
             }
         pages->UpdateShow();
         CRecordingSceneEditor::InstallOn(pages);
+        CRecordingEffectSceneEditor::InstallOn(pages);
         pages->editorFactories.effectsWnd = &CRecordingEffectsWnd::Make;
         host = new CRecordingPagesHost(pages->SetHost(nullptr));
         pages->SetHost(std::unique_ptr<IPagesHost>(host));
@@ -302,7 +304,7 @@ TEST_F(PagesWndTest, ClosingAnEditorBringsTheGridBack)
         {"effect-scene editor",
          [](CPagesWnd* p) {
              emit p->pPageWnd->editEffect(0);
-             auto* editor = qobject_cast<CEditEffectStandIn*>(p->pEditEffectWnd);
+             auto* editor = qobject_cast<CRecordingEffectSceneEditor*>(p->pEditEffectWnd);
              return editor ? editor->pCloseBtn : nullptr;
          }},
         {"trigger-button editor",
@@ -358,7 +360,7 @@ TEST_F(PagesWndTest, EffectButtonsOpenTheRightEditor)
     EXPECT_EQ(show->editScene, empty);
     EXPECT_EQ(effectTabs->m_listNames, QStringList({"Parameters"}));
     EXPECT_FALSE(pages->pEffectTabsWnd->isHidden());
-    auto* editor = qobject_cast<CEditEffectStandIn*>(pages->pEditEffectWnd);
+    auto* editor = qobject_cast<CRecordingEffectSceneEditor*>(pages->pEditEffectWnd);
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->calls.value(0), "SetScene Effect 1 1");
     Click(editor->pCloseBtn);
@@ -386,7 +388,7 @@ TEST_F(PagesWndTest, EffectButtonsOpenTheRightEditor)
     Flush();
     EXPECT_EQ(pages->iEditMode, 2);
     EXPECT_EQ(pages->pEffectsWnd, nullptr);
-    editor = qobject_cast<CEditEffectStandIn*>(pages->pEditEffectWnd);
+    editor = qobject_cast<CRecordingEffectSceneEditor*>(pages->pEditEffectWnd);
     ASSERT_TRUE(editor);
     EXPECT_EQ(pages->pScrollArea->widget(), editor);
     EXPECT_EQ(editor->calls.value(0), "SetScene Effect 2 1");
