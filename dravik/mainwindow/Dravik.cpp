@@ -29,7 +29,7 @@
 #include "mainwindow/ToolsWnd.h"
 #include "mainwindow/WizardAdapter.h"
 #include "mainwindow/standins/CursorsStandIn.h"
-#include "mainwindow/standins/FadingStandIn.h"
+#include "live/FadingWnd.h"
 #include "pages/PagesWnd.h"
 #include "presets/PresetsWnd.h"
 #include "timeline/TimeLineWnd.h"

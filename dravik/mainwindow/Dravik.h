@@ -41,7 +41,7 @@ class CFixturesWnd;
 class CPresetsWnd;
 class CCursorsStandIn;
 class CLiveCommandsWnd;
-class CFadingStandIn;
+class CFadingWnd;
 class CTimeLineWnd;
 class COptionsDlg;
 class CSoundMenuWnd;
@@ -347,7 +347,7 @@ public:
     CPresetsWnd* pPresetsWnd = nullptr;
     CCursorsStandIn* pDmxChannelsWnd = nullptr;
     CLiveCommandsWnd* pLiveCommandsWnd = nullptr;
-    CFadingStandIn* pFadingWnd = nullptr;
+    CFadingWnd* pFadingWnd = nullptr;
     CTimeLineWnd* pTimeLineWnd = nullptr;
     // The on-demand windows of later issues, null while closed.
     IBPMWnd* pBPMWnd = nullptr;

@@ -16,7 +16,7 @@
 #include "mainwindow/ToolsWnd.h"
 #include "widgets/VTabsWnd.h"
 #include "mainwindow/standins/CursorsStandIn.h"
-#include "mainwindow/standins/FadingStandIn.h"
+#include "live/FadingWnd.h"
 #include "pages/PagesWnd.h"
 #include "presets/PresetsWnd.h"
 #include "timeline/TimeLineWnd.h"
@@ -106,10 +106,11 @@ void Dravik::UpdateLanguage()
         pFixturesWnd->UpdateLanguage();
     if (pPresetsWnd)
         pPresetsWnd->UpdateLanguage();
-    for (CStandInWnd* wnd : {static_cast<CStandInWnd*>(pDmxChannelsWnd),
-                             static_cast<CStandInWnd*>(pFadingWnd)})
+    for (CStandInWnd* wnd : {static_cast<CStandInWnd*>(pDmxChannelsWnd)})
         if (wnd)
             wnd->UpdateLanguage();
+    if (pFadingWnd)
+        pFadingWnd->UpdateLanguage();
     if (pLiveCommandsWnd)
         pLiveCommandsWnd->UpdateLanguage();
     if (pTimeLineWnd)

@@ -23,7 +23,7 @@
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"
 #include "mainwindow/standins/CursorsStandIn.h"
-#include "mainwindow/standins/FadingStandIn.h"
+#include "live/FadingWnd.h"
 #include "presets/PresetsWnd.h"
 #include "timeline/TimeLineWnd.h"
 #include "widgets/OBTabsWnd.h"
@@ -96,7 +96,9 @@ void Dravik::CreateWindows()
     pDmxChannelsWnd = new CCursorsStandIn(show, this);
     pLiveCommandsWnd = new CLiveCommandsWnd(show, std::make_unique<CDravikLiveCommandsHost>(*this), this);
     inputTargets.trigger[SInputTargets::LIVE_COMMANDS] = pLiveCommandsWnd;
-    pFadingWnd = new CFadingStandIn(show, this);
+    pFadingWnd = new CFadingWnd(show, iniFile, this);
+    inputTargets.trigger[SInputTargets::FADING] = pFadingWnd;
+    inputTargets.fading = pFadingWnd;
     pTimeLineWnd = new CTimeLineWnd(show, std::make_unique<CDravikTimeLineHost>(*this), this);
     inputTargets.timeLine = pTimeLineWnd;
     inputTargets.trigger[SInputTargets::TIME_LINE] = pTimeLineWnd;
@@ -363,7 +365,9 @@ void Dravik::ShowToolWnd(int iTab, bool bSelect, bool bDocked)
     }
     if (iTab == 0 && pPresetsWnd)
         pPresetsWnd->UpdateSelection();
-    // SEAM(cursors, fading): the shown tool refreshes here.
+    // SEAM(cursors): the shown tool refreshes here.
+    if (iTab == 3)
+        pFadingWnd->UpdateLanguage();
     if (iTab == 2 && pLiveCommandsWnd->isVisible())
         pLiveCommandsWnd->update();
     // Only while the time line is the docked tool shown.

@@ -10,6 +10,7 @@
 #include "frame/OBClock.h"
 #include "mainwindow/Dravik.h"
 #include "presets/PresetsWnd.h"
+#include "live/FadingWnd.h"
 #include "pages/PagesWnd.h"
 #include "timeline/TimeLineWnd.h"
 #include "widgets/BeatFrequencyCtrl.h"
@@ -253,8 +254,8 @@ void Dravik::OnStopPlayingScene()
 void Dravik::UpdatePlayingScene(CScene* scene, bool bPlaying)
 {
     UpdateReleaseScenes(bPlaying);
-    // SEAM(fading): the crossfade window follows the playing scene here.
-    Q_UNUSED(scene);
+    if (pFadingWnd)
+        pFadingWnd->UpdatePlayingScene(scene, bPlaying);
 }
 
 void Dravik::OnUniverseMerged(int universe)

@@ -1110,10 +1110,31 @@ def page_face(p, n, kind):
     p.rect(10 * px[0], 4 * px[1], 1 - 10 * px[0], 6 * px[1], hi)
 
 
+def fading_face(p, kind):
+    """A 200 x 60 cell of the fading buttons. Their names are written in black, so the faces
+    stay light in every skin; the play picture sits on the left of the cell."""
+    t = p.t
+    px = 1 / p.w, 1 / p.h
+    if kind == "empty":
+        p.frame(0, 0, 1, 1, t.line)
+        return
+    if kind == "drop":
+        rounded(p, 2 * px[0], 2 * px[1], 1 - 2 * px[0], 1 - 2 * px[1], 8, t.accent)
+        rounded(p, 5 * px[0], 5 * px[1], 1 - 5 * px[0], 1 - 5 * px[1], 5, (0, 0, 0, 0))
+        return
+    selected = kind == "selected"
+    rounded(p, 2 * px[0], 2 * px[1], 1 - 2 * px[0], 1 - 2 * px[1], 8, t.accent if selected else t.line)
+    inset = 5 if selected else 3
+    body = (255, 222, 150) if selected else (226, 226, 226)
+    rounded(p, inset * px[0], inset * px[1], 1 - inset * px[0], 1 - inset * px[1], 8 - inset + 2, body)
+    p.rect(12 * px[0], (inset + 2) * px[1], 1 - 12 * px[0], (inset + 4) * px[1], (255, 255, 255, 110))
+
+
 def buttons(path, theme, n):
     """Faces 0 to 5 of the page grid (effect, scene and trigger button idle; any button
-    playing; the drop target; an empty cell while dragging), the fading faces 6 to 9 (a
-    quarter more faded each), the sub-group faces 10 and 11 and the live-options mark 12."""
+    playing; the drop target; an empty cell while dragging), the crossfade window's fading
+    buttons 6 to 9 (a button, a selected button, an empty cell and the drop target while a
+    button is dragged), the sub-group faces 10 and 11 and the live-options mark 12."""
     cv = Canvas(340, 360)
     t = theme
     faces = [(0, 60 * k, 140, 60) for k in range(6)] + [(140, 60 * k, 200, 60) for k in range(4)]
@@ -1132,6 +1153,9 @@ def buttons(path, theme, n):
                 p.rect(u - 0.03, 0.25, u + 0.03, 0.75, t.ink)
                 p.rect(u - 0.08, v - 0.05, u + 0.08, v + 0.05, t.accent)
             continue
+        if 6 <= i <= 9:
+            fading_face(p, ("idle", "selected", "empty", "drop")[i - 6])
+            continue
         if i == 10:
             # Laid over the sub-group's own colour: a gloss and a frame, the rest clear.
             p.rect(0, 0, 1, 0.5, (255, 255, 255, 80))
@@ -1141,8 +1165,6 @@ def buttons(path, theme, n):
         p.fill(t.face)
         p.rect(0, 0.5, 1, 1, t.face_dark)
         p.frame(0, 0, 1, 1, t.accent if on else t.line, 3 if on else 1)
-        if 6 <= i <= 9:
-            p.rect(0.04, 0.8, 0.04 + 0.92 * (i - 5) / 4, 0.9, t.accent)
     cv.save(path)
 
 
