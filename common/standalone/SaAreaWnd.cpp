@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "frame/OBTranslate.h"
 #include "standalone/SaChannelEdit.h"
 #include "standalone/SaPictures.h"
@@ -42,13 +44,14 @@ CSaAreaWnd::CSaAreaWnd(int area, QWidget* parent)
     : QWidget(parent), m_uMin(Field(1, 2, this)), m_cMin(Field(1, 512, this)), m_uMax(Field(1, 2, this)),
       m_cMax(Field(1, 512, this)), m_area(area)
 {
-    setMinimumSize(240, 100);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* box = new QHBoxLayout(this);
     box->setContentsMargins(10, 30, 10, 10);
     box->addLayout(AddressGrid(GetOBWord(468), m_uMin, m_cMin, this));
     box->addStretch();
     box->addLayout(AddressGrid(GetOBWord(469), m_uMax, m_cMax, this));
+    // Never narrower than the fields and labels need in the current language.
+    setMinimumSize(std::max(240, box->minimumSize().width()), 100);
 }
 
 void CSaAreaWnd::SetFirst(int index)

@@ -62,7 +62,7 @@ void CSaAreasWnd::Init()
     m_rows[n - 1]->SetLast(SA_LAST_CHANNEL);
     m_rows[n - 1]->EnableLast(false);
     m_rows[n - 1]->show();
-    m_hintWidth = n * 240 + 18;
+    m_hintWidth = n * m_rows[0]->minimumWidth() + 18;
     m_hintHeight = 220;
     m_busy = false;
     m_bar->Refresh();

@@ -19,19 +19,19 @@ namespace {
 
 constexpr int CHANNELS = 512;
 
-int Universes() { return pSaShow ? std::max(pSaShow->GetSaNbUniverses(), 0) : 0; }
+int ShowUniverses() { return pSaShow ? std::max(pSaShow->GetSaNbUniverses(), 0) : 0; }
 
 } // namespace
 
 CSaDimmerChannelsDlg::CSaDimmerChannelsDlg(QWidget* parent)
     : QDialog(parent), m_grid(new CSaDimmerChannelsWnd(32, 16, this)),
-      m_universes(new CSelUniverseCtrl(false, std::max(Universes(), 1), this)),
+      m_universes(new CSelUniverseCtrl(false, std::max(ShowUniverses(), 1), this)),
       m_dimmerButton(new QPushButton(QStringLiteral("Select Dimmer channels"), this)),
       m_rgbButton(new QPushButton(QStringLiteral("Select RGBW channels"), this))
 {
     setWindowTitle(GetOBWord(629));
     setFixedSize(916, 354);
-    for (int u = 0; u < Universes(); ++u) {
+    for (int u = 0; u < ShowUniverses(); ++u) {
         const unsigned char* marks = pSaShow->GetSaDimmerMarks(u);
         m_saved.emplace_back(marks ? std::vector<unsigned char>(marks, marks + CHANNELS) : std::vector<unsigned char>());
     }

@@ -84,7 +84,7 @@ protected:
         QTest::keyClicks(spin, QString::number(value));
         QTest::keyClick(spin, Qt::Key_Return);
     }
-    static std::vector<SPaintCall> Paint(QWidget* widget)
+    static QList<SPaintCall> Paint(QWidget* widget)
     {
         CRecordingPaintDevice device;
         widget->render(&device);
