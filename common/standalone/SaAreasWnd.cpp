@@ -62,8 +62,9 @@ void CSaAreasWnd::Init()
     m_rows[n - 1]->SetLast(SA_LAST_CHANNEL);
     m_rows[n - 1]->EnableLast(false);
     m_rows[n - 1]->show();
-    m_hintWidth = n * m_rows[0]->minimumWidth() + 18;
-    m_hintHeight = 220;
+    const QSize least = layout()->minimumSize();
+    m_hintWidth = std::max(n * 240, least.width()) + 18;
+    m_hintHeight = std::max(220, least.height());
     m_busy = false;
     m_bar->Refresh();
 }

@@ -316,7 +316,7 @@ TEST_F(SaAreasTest, LookAtTheAreasDialog)
         Areas(3, {200, 700, 1023});
         show.multiZoneWarning = true;
         CSaAreasDlg dlg;
-        dlg.resize(dlg.sizeHint().width(), 300);
+        dlg.resize(dlg.sizeHint().width(), dlg.sizeHint().height() + 60);
         dlg.show();
         CPlaceholderScan scan;
         scan.Widget(&dlg, kind == SOFT_ORBENA ? "orbena-sa-areas" : "sa-areas");

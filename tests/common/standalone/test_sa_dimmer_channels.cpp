@@ -9,6 +9,8 @@
 #include "fixtures/Fixture.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
+#include "standalone/SaColorDlg.h"
+#include "standalone/SaColorPicker.h"
 #include "standalone/SaDimmerChannelsDlg.h"
 #include "standalone/SaDimmerChannelsWnd.h"
 #include "support/FakeSaShow.h"
@@ -18,6 +20,17 @@
 #include "widgets/CustomButtonBox.h"
 
 namespace {
+
+// A picker the test moves as a user would drag the colour circle.
+class CFakeSaPicker : public CSaColorPicker
+{
+public:
+    using CSaColorPicker::CSaColorPicker;
+    void SetColor(const COBColor& c) override { color = c; }
+    COBColor Color() const override { return color; }
+    QSize sizeHint() const override { return QSize(220, 260); }
+    COBColor color;
+};
 
 class SaDimmerTest : public ::testing::Test
 {
@@ -130,6 +143,25 @@ TEST_F(SaDimmerTest, LookAtTheDimmerDialog)
         EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join("\n").toStdString();
         show.fixtures.clear();
     }
+}
+
+TEST(SaColorDlgTest, EveryPickerChangeReachesTheLiveColour)
+{
+    CFakeSaShow show;
+    CFakeSaPicker* picker = nullptr;
+    SetSaColorPickerFactory([&picker](QWidget* parent) { return picker = new CFakeSaPicker(parent); });
+    COBColor colour(10, 20, 30, 40);
+    {
+        CSaColorDlg dlg(colour);
+        ASSERT_EQ(dlg.Picker(), picker);
+        EXPECT_EQ(picker->color.w, 40);
+        emit picker->colorChanged(1, 2, 3, 4);
+        emit picker->colorChanged(255, 0, 128, 0);
+        EXPECT_EQ(dlg.size(), QSize(220, 300));
+    }
+    SetSaColorPickerFactory(nullptr);
+    EXPECT_EQ(show.calls, QStringList({"SetSaColor 10 20 30 40", "SetSaColor 1 2 3 4", "SetSaColor 255 0 128 0"}));
+    EXPECT_EQ(colour.r, 10); // the dialog writes nothing back
 }
 
 } // namespace
