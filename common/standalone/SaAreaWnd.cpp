@@ -51,7 +51,8 @@ CSaAreaWnd::CSaAreaWnd(int area, QWidget* parent)
     box->addStretch();
     box->addLayout(AddressGrid(GetOBWord(469), m_uMax, m_cMax, this));
     // Never narrower than the fields and labels need in the current language.
-    setMinimumSize(std::max(240, box->minimumSize().width()), 100);
+    const QSize least = box->minimumSize();
+    setMinimumSize(std::max(240, least.width()), std::max(100, least.height()));
 }
 
 void CSaAreaWnd::SetFirst(int index)

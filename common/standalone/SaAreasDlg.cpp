@@ -5,6 +5,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "devices/SaShow.h"
 #include "frame/MainWndHost.h"
 #include "frame/OBTranslate.h"
@@ -43,8 +45,10 @@ CSaAreasDlg::CSaAreasDlg(QWidget* parent) : QDialog(parent)
 
 QSize CSaAreasDlg::sizeHint() const
 {
+    // Tall enough for the rows and the button row, so the scroll area needs no bars.
     const QSize hint = m_wnd->sizeHint();
-    return QSize(hint.width() + 10, hint.height());
+    const int below = layout()->spacing() + m_buttons->sizeHint().height() + 8;
+    return QSize(hint.width() + 10, std::max(minimumHeight(), hint.height() + below + 4));
 }
 
 void CSaAreasDlg::OnOk()

@@ -316,8 +316,9 @@ TEST_F(SaAreasTest, LookAtTheAreasDialog)
         Areas(3, {200, 700, 1023});
         show.multiZoneWarning = true;
         CSaAreasDlg dlg;
-        dlg.resize(dlg.sizeHint().width(), dlg.sizeHint().height() + 60);
+        dlg.resize(dlg.sizeHint());
         dlg.show();
+        QApplication::processEvents(); // lays the scroll area out
         CPlaceholderScan scan;
         scan.Widget(&dlg, kind == SOFT_ORBENA ? "orbena-sa-areas" : "sa-areas");
         EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join("\n").toStdString();
