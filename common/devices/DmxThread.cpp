@@ -512,6 +512,18 @@ void CDmxThread::ReadDeviceDmxLevels(COBDevice* device, bool& triggersOut)
     }
 }
 
+bool CDmxThread::CopySentUniverse(int universe, unsigned char* out, int count)
+{
+    if (!IsValidUniverse(universe))
+        return false;
+    const auto pass = AcquirePass();
+    const unsigned char* sent = m_output.GetReadUniverse(universe);
+    if (!sent)
+        return false;
+    std::copy_n(sent, std::max(0, std::min(count, UniverseSize)), out);
+    return true;
+}
+
 void CDmxThread::MergeDmxInput(int inUniverse, int outUniverse, int count)
 {
     if (m_recording || !IsValidUniverse(outUniverse))

@@ -170,6 +170,11 @@ public:
     // The thread's own copy of a universe's DMX input (output thread).
     const unsigned char* GetInputUniverse(int universe) const;
 
+    // GUI thread: the first `count` levels of a universe as last sent (input merged in),
+    // copied under the pass lock so no pass writes them meanwhile. False for a universe
+    // outside the show.
+    bool CopySentUniverse(int universe, unsigned char* out, int count);
+
 public slots:
     // GUI thread: DMX input received by the Art-Net manager on input port `iPort`.
     void OnArtDmxReceived(int iPort, int nChan);

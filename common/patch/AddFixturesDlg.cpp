@@ -11,7 +11,7 @@
 #include "frame/OBTranslate.h"
 #include "frame/ShowPatchQuery.h"
 #include "patch/PatchTab.h"
-#include "patch/ProfileTabStandIn.h"
+#include "patch/ProfileTab.h"
 #include "widgets/CustomButtonBox.h"
 
 namespace {
@@ -32,12 +32,18 @@ CAddFixturesDlg::CAddFixturesDlg(int, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
     , m_pTabs(new QTabWidget(this))
     , m_pPatchTab(new CPatchTab)
-    , m_pProfileTab(new CProfileTabStandIn)
+    , m_pProfileTab(new CProfileTab)
 {
     setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     pEditProfile = nullptr;
     setMinimumSize(1040, 630);
     m_pPatchTab->SetProfileTab(m_pProfileTab);
+    m_pProfileTab->SetPatchTab(m_pPatchTab);
+    m_pProfileTab->SetOpenHandler([this](CFixtureProfile* profile) { UpdateProfile(profile); });
+    m_pPatchTab->SetProfileImportHandler([this](CFixtureProfile* copy) {
+        UpdateProfile(copy);
+        m_pTabs->setCurrentIndex(1);
+    });
     m_pTabs->addTab(Scrolled(m_pPatchTab), QString());
     m_pTabs->addTab(Scrolled(m_pProfileTab), QString());
     connect(m_pTabs, &QTabWidget::currentChanged, this, &CAddFixturesDlg::OnTabChanged);
@@ -64,6 +70,7 @@ void CAddFixturesDlg::UpdateLanguage()
     m_pTabs->setTabText(0, GetOBWord(WORD_PATCH));
     m_pTabs->setTabText(1, GetOBWord(WORD_PROFILE));
     m_pPatchTab->UpdateLanguage();
+    m_pProfileTab->UpdateLanguage();
 }
 
 void CAddFixturesDlg::OnTabChanged(int index)

@@ -5,7 +5,7 @@
 
 class CFixtureProfile;
 class CPatchTab;
-class CProfileTabStandIn;
+class CProfileTab;
 class QTabWidget;
 
 // The patch dialog of the fixture plan: the Patch tab with its working patch and the
@@ -19,7 +19,7 @@ public:
     CAddFixturesDlg(int, QWidget* parent = nullptr);
 
     CPatchTab* PatchTab() const { return m_pPatchTab; }
-    CProfileTabStandIn* ProfileTab() const { return m_pProfileTab; }
+    CProfileTab* ProfileTab() const { return m_pProfileTab; }
     QTabWidget* Tabs() const { return m_pTabs; }
     // The profile becomes the edited one, registered with the show.
     void UpdateProfile(CFixtureProfile* profile);
@@ -36,7 +36,7 @@ protected:
 private:
     QTabWidget* m_pTabs;
     CPatchTab* m_pPatchTab;
-    CProfileTabStandIn* m_pProfileTab;
+    CProfileTab* m_pProfileTab;
 };
 
 #endif

@@ -525,12 +525,16 @@ void CMatrixWnd::UpdateSize()
     resize(m_viewSize);
 }
 
-void CMatrixWnd::UpdateBackground()
+void CMatrixWnd::SetZoom(int level)
 {
-    update();
-}
-
-void CMatrixWnd::UpdateBackground(const QList<int>& cells, const QList<QRect>& oldSquares)
-{
-    update();
+    const int oldX = m_nPitchX, oldY = m_nPitchY;
+    m_nZoom = std::clamp(level, 0, 4);
+    m_nPitchX = m_nPitchY = ZoomPitch(m_nZoom);
+    for (QRect& square : m_lstRects) {
+        if (square.isValid())
+            square = QRect((square.left() - MARGIN) * m_nPitchX / oldX + MARGIN,
+                           (square.top() - MARGIN) * m_nPitchY / oldY + MARGIN, m_nPitchX, m_nPitchY);
+    }
+    UpdateSize();
+    UpdateBackground();
 }

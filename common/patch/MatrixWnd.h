@@ -1,6 +1,7 @@
 #ifndef MATRIXWND_H
 #define MATRIXWND_H
 
+#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QWidget>
@@ -15,6 +16,12 @@ enum eMatrixOrder {
     MATRIX_V1, MATRIX_V2, MATRIX_V3, MATRIX_V4, MATRIX_V5, MATRIX_V6, MATRIX_V7, MATRIX_V8,
     MATRIX_ORDER_COUNT
 };
+
+// What a mouse stroke does on the grid.
+enum eMatrixMode { MATRIX_MODE_SELECT, MATRIX_MODE_ADD_REMOVE };
+
+// How a cell is drawn: by its universe, selected, and during the preview.
+enum eItemState { ITEM_NORMAL = 0, ITEM_SELECTED = 1, ITEM_PLAY_BACKGROUND = 3, ITEM_PLAY_CURRENT = 4 };
 
 // The grid of a matrix being shaped in the matrix dialog, and the model behind it: one
 // cell per grid square with a DMX position each, numbered universe by universe from a
@@ -116,6 +123,65 @@ public:
     void UpdateSize();
     bool IsPlaying() const { return m_bPlaying; }
 
+    // The colour of a cell `offset` universes after the start universe (modulo 20).
+    static QColor UniverseColor(int offset);
+    // Zoom levels 0 to 4: squares of 3, 6, 11, 21 and 43 pixels.
+    void SetZoom(int level);
+    int GetZoom() const { return m_nZoom; }
+    void SetMode(int mode);
+    int GetMode() const { return m_nMode; }
+    void SwitchDrawPath();
+    void SwitchDrawIds();
+    bool IsDrawingPath() const { return m_bDrawPath; }
+    bool IsDrawingIds() const { return m_bDrawIds; }
+    QRect GetGridRect() const { return m_rcGrid; }
+    QSize GetViewSize() const { return m_viewSize; }
+    // The cached picture of the grid with its cells (and the path), as painted.
+    const QImage& GetCellsImage() const { return m_imgCells; }
+
+    // The preview lights one cell after the other in the show's direct layer: one 512-byte
+    // row per universe, `count` rows; null for no output.
+    void SetDirectLayer(unsigned char** layer, int count)
+    {
+        m_pDirectLayer = layer;
+        m_nDirectLayerCount = count;
+    }
+    void StartPlaying();
+    void StopPlaying();
+    void OnTimer();
+    void SetCurrentItem(int playIndex);
+    int GetPlayIndex() const { return m_nPlayIndex; }
+    int GetCurrentItem() const { return m_nCurrentItem; }
+
+signals:
+    void selChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void UpdateBackLines();
+    void DrawItem(QPainter& painter, int index, int state) const;
+    void DrawId(QPainter& painter, const QRect& square, int id) const;
+    void DrawPath(QPainter& painter) const;
+    QFont CellFont() const;
+    // The universes the preview may write: from the start universe to the limit's, within
+    // the show and the layer.
+    int LastPreviewUniverse() const;
+    void ClearPreviewUniverses();
+    void SetLevels();
+    void SelectPress(QMouseEvent* event, const QPoint& point);
+    void SelectMove(const QPoint& point);
+    void SelectRelease(QMouseEvent* event, const QPoint& point);
+    void AddRemovePress(const QPoint& point);
+    void AddRemoveMove(const QPoint& point);
+    // The grid square index under a point in the grid, -1 outside it or past the count.
+    int SquareIndexAt(const QPoint& point) const;
+    int PresentCellAt(const QPoint& point) const;
+
 private:
     // Start of numbering, relative to the start universe.
     int StartPosition() const;
@@ -158,6 +224,21 @@ private:
     bool m_bDrawPath = false;
     bool m_bPlaying = false;
     QRect m_rcBand;
+
+    int m_nMode = MATRIX_MODE_SELECT;
+    bool m_bButtonDown = false;
+    bool m_bDragging = false;
+    bool m_bAdding = false;
+    bool m_bDrawIds = false;
+    QPoint m_ptPress;
+    QList<QRect> m_lstDragSquares;      // the selected cells' squares when the drag began
+    QList<bool> m_lstVisited;           // per grid square, for the current add/remove stroke
+    QImage m_imgGrid;
+    QImage m_imgCells;
+    int m_nPlayIndex = 0;
+    int m_nCurrentItem = -1;
+    unsigned char** m_pDirectLayer = nullptr;
+    int m_nDirectLayerCount = 0;
 };
 
 #endif

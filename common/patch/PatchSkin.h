@@ -31,6 +31,16 @@ inline QPixmap PatchSkinIcon32(int n)
     return PatchSkinPixmap(pSkinManager ? &pSkinManager->m_listIcons32 : nullptr, n);
 }
 
+inline QPixmap PatchSkinIcon24(int n)
+{
+    return PatchSkinPixmap(pSkinManager ? &pSkinManager->m_listIcons24 : nullptr, n);
+}
+
+inline QPixmap PatchSkinIcon49(int n)
+{
+    return PatchSkinPixmap(pSkinManager ? &pSkinManager->m_listIcons49 : nullptr, n);
+}
+
 inline QPixmap PatchSkinPicture(int n)
 {
     return PatchSkinPixmap(pSkinManager ? &pSkinManager->m_listPictures : nullptr, n);

@@ -25,6 +25,7 @@
 #include "frame/OBTranslate.h"
 #include "frame/ShowPatchQuery.h"
 #include "patch/DipSwitchCtrl.h"
+#include "patch/MatrixDlg.h"
 #include "patch/PatchWnd.h"
 #include "patch/ProfilesList.h"
 #include "patch/PatchSkin.h"
@@ -36,6 +37,7 @@ CFixtureProfile* pEditProfile = nullptr;
 CPatchTab::CPatchTab(QWidget* parent)
     : QWidget(parent)
     , nNbUniverses(pShowPatchQuery ? std::max(pShowPatchQuery->GetNbUniverses(), 0) : 0)
+    , m_matrixEditorFactory(CMatrixDlg::Factory())
 {
     for (int u = 0; u < nNbUniverses; ++u)
         lstUniverses.append(QList<CDrawFixture*>());
@@ -77,6 +79,9 @@ CPatchTab::CPatchTab(QWidget* parent)
     connect(m_pActCopy, &QAction::triggered, this, &CPatchTab::Copy);
     connect(m_pActPaste, &QAction::triggered, this, &CPatchTab::Paste);
     connect(m_pActRemove, &QAction::triggered, this, &CPatchTab::Remove);
+    connect(m_pActRename, &QAction::triggered, this, &CPatchTab::Rename);
+    connect(m_pActImport, &QAction::triggered, this, &CPatchTab::ImportProfileFromSelection);
+    connect(m_pActUpdate, &QAction::triggered, this, &CPatchTab::UpdateSelectedProfiles);
     connect(m_pActEdit, &QAction::triggered, this, &CPatchTab::EditMatrix);
 
     m_pManufacturerCombo = new QComboBox(this);
@@ -90,7 +95,9 @@ CPatchTab::CPatchTab(QWidget* parent)
     m_pPatchBut->setIcon(PatchSkinIcon32(117));
     for (QWidget* field : std::initializer_list<QWidget*>{m_pNameEdit, m_pManufacturerCombo, m_pUniverseCombo,
                                                           m_p1stChanCombo, m_pOffsetSpin, m_pNbFixtSpin})
-        field->setFixedWidth(120);
+        field->setMinimumWidth(120);
+    // 120 pixels, or what the words need in a language or font where they are longer.
+    m_pUniverseCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     auto* left = new QGridLayout;
     left->setContentsMargins(10, 10, 10, 10);
@@ -98,7 +105,7 @@ CPatchTab::CPatchTab(QWidget* parent)
     left->addWidget(m_pRadioCurrent, 0, 0, 1, 2);
     auto label = [this, left](int row) {
         auto* l = new QLabel(this);
-        l->setFixedWidth(120);
+        l->setMinimumWidth(120);
         left->addWidget(l, row, 0);
         m_lstLabels.append(l);
     };
@@ -155,6 +162,8 @@ CPatchTab::CPatchTab(QWidget* parent)
             &CPatchTab::OnManufacturerChanged);
     connect(m_pProfilesList, &QListWidget::itemSelectionChanged, this, &CPatchTab::OnSelProfileChanged);
     connect(m_pProfilesList, &QListWidget::itemDoubleClicked, this, &CPatchTab::OnSelProfileDblClicked);
+    connect(m_pProfilesList, &QWidget::customContextMenuRequested, this, &CPatchTab::ShowProfileMenu);
+    connect(m_pImportBut, &QPushButton::pressed, this, &CPatchTab::OnImportProfile);
     InitManufacturers();
     UpdateLanguage();
     UpdateToolBar();

@@ -1,6 +1,8 @@
 #ifndef PATCHTAB_H
 #define PATCHTAB_H
 
+#include <functional>
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -108,8 +110,22 @@ public:
 
     // The edited profile becomes the patch profile, its name the name field's.
     void UpdateProfile();
+    // No patch profile and an empty name: the Profile tab started a new profile.
+    void ResetProfile();
     // Fixtures placed from the edited profile are forgotten; the source goes back to it.
     void ResetPatch();
+    // After the edited profile was saved: offers it to the records of the same file and
+    // channel count; `sayWhenNone` tells when none matches.
+    void WantUpdateProfile(bool sayWhenNone);
+    // Gives the records, and the whole matrix of a matrix record, the patch profile;
+    // false when nothing changed (no profile, a channel count differs, placement refused).
+    bool UpdateProfiles(const QList<CDrawFixture*>& records);
+    // Receives the copy of a selected record's profile that the Import action makes; the
+    // dialog makes it the edited profile. Without a receiver the copy is dropped.
+    void SetProfileImportHandler(std::function<void(CFixtureProfile*)> handler)
+    {
+        m_profileImported = std::move(handler);
+    }
     // The Patch tab shown again: the patch profile follows the source.
     void UpdateFromEditProfile();
     void UpdateLanguage();
@@ -125,6 +141,9 @@ public:
     QSpinBox* NbFixtSpin() const { return m_pNbFixtSpin; }
     QPushButton* PatchButton() const { return m_pPatchBut; }
     QPushButton* MatrixButton() const { return m_pMatrixBut; }
+    QPushButton* ImportButton() const { return m_pImportBut; }
+    QRadioButton* RadioCurrent() const { return m_pRadioCurrent; }
+    QRadioButton* RadioList() const { return m_pRadioList; }
     QTabWidget* UniverseTabs() const { return m_pTabWidget; }
     CPatchWnd* Grid(int universe) const { return m_lstPatchWnds.value(universe); }
     CDipSwitchCtrl* DipSwitch() const { return m_pDipSwitch; }
@@ -163,6 +182,12 @@ public:
 public slots:
     void Copy();
     void Paste();
+    void Rename();
+    void ImportProfileFromSelection();
+    void UpdateSelectedProfiles();
+    void OnImportProfile();
+    void ShowProfileMenu(const QPoint& pos);
+    void RemoveProfile();
     void OnPatch();
     void OnMatrix();
     void EditMatrix();
@@ -182,6 +207,8 @@ protected:
     // Repaints the grids of every universe.
     void UpdateGrids();
     void ShowNoSpaceBox();
+    // A plain message box, answerable through the box hook; the button pressed.
+    int ShowBox(int icon, const QString& title, const QString& text, int buttons);
     int FirstChannel() const;
     int ChannelCount() const;
     std::unique_ptr<IMatrixEditor> OpenMatrixEditor(const SMatrixEditorParams& params);
@@ -205,6 +232,8 @@ protected:
     QPushButton* m_pImportBut = nullptr;
     QList<QLabel*> m_lstLabels;
     QString m_sCurFolder;
+    QString m_sImportDir = QStringLiteral("Profiles");
+    std::function<void(CFixtureProfile*)> m_profileImported;
     QList<CPatchWnd*> m_lstPatchWnds;
     CDipSwitchCtrl* m_pDipSwitch = nullptr;
     QAction* m_pActCopy = nullptr;

@@ -39,3 +39,13 @@ void CTimeEdit::OnEditMsChanged(int)
 {
     emit timeChanged(time());
 }
+
+QTime TimeOfMs(int ms)
+{
+    return QTime(0, ms / 60000 % 60, ms % 60000 / 1000, ms % 1000);
+}
+
+int GetTime(const QTime& time)
+{
+    return time.minute() * 60000 + time.second() * 1000 + time.msec();
+}

@@ -6,6 +6,11 @@
 
 class QSpinBox;
 
+// A time in milliseconds as the time editors hold it (hour 0; the editors show only its
+// seconds and milliseconds), and back: minutes, seconds and milliseconds, hours not counted.
+QTime TimeOfMs(int ms);
+int GetTime(const QTime& time);
+
 // Seconds and milliseconds of a speed range, each box wrapping round.
 class CTimeEdit : public QWidget
 {

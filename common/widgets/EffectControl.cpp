@@ -1,5 +1,6 @@
 #include "widgets/EffectControl.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "widgets/SkinManager.h"
@@ -23,7 +24,15 @@ void CEffectControl::DrawBackground(QPainter& p)
     if (m_iIcon >= 0)
         p.drawPixmap(m_rectIcon.topLeft(), pSkinManager->m_listIcons32.value(m_iIcon));
     p.setPen(colors.value(8));
+    // A long word (or a long translation) is drawn smaller rather than cut.
+    QFont font = p.font();
+    const int room = m_rectCaption.width() - 4;
+    while (QFontMetrics(font).horizontalAdvance(m_strCaption) > room && font.pointSizeF() > 6.0)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    p.save();
+    p.setFont(font);
     p.drawText(m_rectCaption, Qt::AlignCenter, m_strCaption);
+    p.restore();
     // Outlines cover their rectangles' inclusive corners.
     p.setPen(colors.value(12));
     p.setBrush(Qt::NoBrush);

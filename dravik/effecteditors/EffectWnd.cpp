@@ -63,6 +63,11 @@ void CEffectWnd::CreateEffectSlider(bool stretch)
     }
     cursorBox->SetLayout(layout, false);
 
+    AttachColorPicker();
+}
+
+void CEffectWnd::AttachColorPicker()
+{
     SetColorPicker(FindColorPicker(), COBColor(0, 0, 0, 0), false);
 }
 

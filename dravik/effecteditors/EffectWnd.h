@@ -44,6 +44,9 @@ public:
     // lets the box grow wider than the fader) and takes the presets window's colour picker.
     // Called once, while the editor builds its layout.
     void CreateEffectSlider(bool stretch);
+    // Takes the presets window's colour picker without building the fader (editors
+    // without parameter tiles).
+    void AttachColorPicker();
     // Hides the fader and lets the current tile go.
     void ResetEffectSlider();
     // Follows `picker` (null for none). With `force` the picker shows `color` (or leaves

@@ -3,13 +3,36 @@
 #include <QMap>
 
 #include "effecteditors/EffectWnd.h"
+#include "effecteditors/GifEffectWnd.h"
+#include "effecteditors/GradientEffectWnd.h"
+#include "effecteditors/MatrixEffectWnd.h"
+#include "effecteditors/PresetEffectWnd.h"
+#include "effecteditors/TextEffectWnd.h"
+#include "effecteditors/TrichroEffectWnd.h"
+#include "effects/Effect.h"
 
 namespace {
+
+// The maker of an editor window whose constructor takes its effect class.
+template <typename Wnd, typename Effect>
+EffectWndMaker MakerOf()
+{
+    return [](CEffect* effect, CEffectGenerator* generator, QWidget* parent) -> CEffectWnd* {
+        return new Wnd(dynamic_cast<Effect*>(effect), generator, parent);
+    };
+}
 
 // Each editor adds its type here as it comes.
 QMap<int, EffectWndMaker> BuiltInMakers()
 {
-    return {};
+    return {
+        {EFFECT_GRADIENT, MakerOf<CGradientEffectWnd, CGradientEffect>()},
+        {EFFECT_TRICHRO, MakerOf<CTrichroEffectWnd, CTrichroEffect>()},
+        {EFFECT_PRESET, MakerOf<CPresetEffectWnd, CPresetEffect>()},
+        {EFFECT_MATRIX_ANIM, MakerOf<CMatrixEffectWnd, CMatrixAnimEffect>()},
+        {EFFECT_MATRIX_GIF, MakerOf<CGifEffectWnd, CMatrixGifEffect>()},
+        {EFFECT_MATRIX_TEXT, MakerOf<CTextEffectWnd, CMatrixTextEffect>()},
+    };
 }
 
 QMap<int, EffectWndMaker>& Makers()

@@ -6,29 +6,15 @@
 #include "live/DimmerWnd.h"
 #include "live/LiveCommandsWnd.h"
 #include "live/SpeedWnd.h"
+#include "live/TriggerMatch.h"
 #include "options/DravikIniFile.h"
 #include "show/Show.h"
 #include "widgets/VWideSlider.h"
 
 namespace {
-
-bool MidiMatch(const COBTrigger& t, eMidiCmdType kind, int channel, int number)
-{
-    return t.midiTrigger.eType >= MIDI_CMD_NOTE && t.midiTrigger.eType == kind && t.midiTrigger.ucChannel == channel &&
-           t.midiTrigger.ucValue == number;
-}
-
-bool SerialMatch(const COBTrigger& t, const QString& text)
-{
-    return !t.strRS232Trigger.isEmpty() && t.strRS232Trigger == text;
-}
-
-bool StandAloneMatch(const COBTrigger& t, unsigned char button, unsigned char remote, unsigned char contact)
-{
-    return (t.ucSaButton != 0 && t.ucSaButton == button) || (t.ucSaRemote != 0 && t.ucSaRemote == remote) ||
-           (t.ucSaContact != 0 && t.ucSaContact == contact);
-}
-
+using TriggerMatch::Midi;
+using TriggerMatch::Serial;
+using TriggerMatch::StandAlone;
 } // namespace
 
 void CLiveCommandsWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse,
@@ -86,7 +72,7 @@ void CLiveCommandsWnd::Trigger(eTriggerType eType, int nKey, const QString& strK
         for (const SSwitch& s : switches) {
             CMidiTrigger& midi = s.binding.midiTrigger;
             bool on = false;
-            if (!MidiMatch(s.binding, eMidiCmd, nMidiChannel, nMidiNumber) || !GetMidiTriggerState(&midi, nMidiValue, on))
+            if (!Midi(s.binding, eMidiCmd, nMidiChannel, nMidiNumber) || !GetMidiTriggerState(&midi, nMidiValue, on))
                 continue;
             if (midi.eType == MIDI_CMD_NOTE) {
                 // A note off counts only for a momentary binding.
@@ -96,14 +82,14 @@ void CLiveCommandsWnd::Trigger(eTriggerType eType, int nKey, const QString& strK
                 (this->*s.set)(on);
             }
         }
-        if (MidiMatch(next, eMidiCmd, nMidiChannel, nMidiNumber)) {
+        if (Midi(next, eMidiCmd, nMidiChannel, nMidiNumber)) {
             bool on = false;
             if (GetMidiTriggerState2(&next.midiTrigger, nMidiValue, on) && on)
                 Next();
         }
         for (const SMaster& m : masters) {
             int percent = 0;
-            if (MidiMatch(m.binding, eMidiCmd, nMidiChannel, nMidiNumber) &&
+            if (Midi(m.binding, eMidiCmd, nMidiChannel, nMidiNumber) &&
                 GetMidiTriggerPercent(&m.binding.midiTrigger, nMidiValue, m.slider->GetValue(), m.binding.nSliderValue,
                                       percent))
                 (this->*m.set)(percent);
@@ -112,9 +98,9 @@ void CLiveCommandsWnd::Trigger(eTriggerType eType, int nKey, const QString& strK
     case TRIGGER_RS232:
         // Serial text has no release: it always toggles.
         for (const SSwitch& s : switches)
-            if (SerialMatch(s.binding, strRS232))
+            if (Serial(s.binding, strRS232))
                 (this->*s.set)(!s.state);
-        if (SerialMatch(next, strRS232))
+        if (Serial(next, strRS232))
             Next();
         break;
     case TRIGGER_DMX:
@@ -137,18 +123,18 @@ void CLiveCommandsWnd::Trigger(eTriggerType eType, int nKey, const QString& strK
     case TRIGGER_SA:
         if (bRelease) {
             for (const SSwitch& s : switches)
-                if (s.binding.bAutoRelease && StandAloneMatch(s.binding, ucButton, ucRemote, ucContact))
+                if (s.binding.bAutoRelease && StandAlone(s.binding, ucButton, ucRemote, ucContact))
                     (this->*s.set)(false);
             break;
         }
         for (const SSwitch& s : switches)
-            if (StandAloneMatch(s.binding, ucButton, ucRemote, ucContact)) {
+            if (StandAlone(s.binding, ucButton, ucRemote, ucContact)) {
                 if (s.binding.bAutoRelease && bContact)
                     (this->*s.set)(true);
                 else
                     (this->*s.click)();
             }
-        if (StandAloneMatch(next, ucButton, ucRemote, ucContact))
+        if (StandAlone(next, ucButton, ucRemote, ucContact))
             Next();
         break;
     }

@@ -39,9 +39,10 @@ class COBSplashScreen;
 class CPagesWnd;
 class CFixturesWnd;
 class CPresetsWnd;
-class CCursorsStandIn;
+class CCursorsWnd;
+struct SChannelTriggerLists;
 class CLiveCommandsWnd;
-class CFadingStandIn;
+class CFadingWnd;
 class CTimeLineWnd;
 class COptionsDlg;
 class CSoundMenuWnd;
@@ -221,6 +222,8 @@ public:
                  const QString& strRS232, unsigned char ucButton, unsigned char ucRemote,
                  unsigned char ucContact, bool bContact, bool bRelease);
     bool EditTrigger(COBTrigger& trigger, QWidget* parent) override;
+    // The same on a channel fader's binding, handing back the dialog's channel lists.
+    bool EditChannelTrigger(COBTrigger& trigger, QWidget* parent, SChannelTriggerLists& lists);
     // The learn modifier (Alt) is held.
     bool EditTriggerKey() const;
     bool EditTriggerModified() const { return bTriggerModified; }
@@ -342,12 +345,12 @@ public:
     CDmxThread* pDmxThread = nullptr;
     COBSplashScreen* pSplashScreen = nullptr;
     CPagesWnd* pPagesWnd = nullptr;
-    // Stand-ins of the windows of later issues (standins/); each issue replaces its own.
+    // The main window's windows.
     CFixturesWnd* pFixturesWnd = nullptr;
     CPresetsWnd* pPresetsWnd = nullptr;
-    CCursorsStandIn* pDmxChannelsWnd = nullptr;
+    CCursorsWnd* pDmxChannelsWnd = nullptr;
     CLiveCommandsWnd* pLiveCommandsWnd = nullptr;
-    CFadingStandIn* pFadingWnd = nullptr;
+    CFadingWnd* pFadingWnd = nullptr;
     CTimeLineWnd* pTimeLineWnd = nullptr;
     // The on-demand windows of later issues, null while closed.
     IBPMWnd* pBPMWnd = nullptr;

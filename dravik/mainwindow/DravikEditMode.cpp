@@ -12,8 +12,10 @@
 #include "frame/OBTranslate.h"
 #include "mainwindow/DefaultEffects.h"
 #include "mainwindow/Dravik.h"
+#include "mainwindow/DravikFadersHost.h"
 #include "pages/PagesWnd.h"
 #include "playback/Scene.h"
+#include "presets/DMXLevelsDlg.h"
 #include "widgets/OBMessageBox.h"
 
 void Dravik::SetEditMode(bool bEdit, bool bRelease)
@@ -108,10 +110,26 @@ bool Dravik::AddLiveLevels()
 
 void Dravik::DmxLevels()
 {
-    // SEAM(DMX levels monitor): the monitor is created and shown here once it exists; until
-    // then the command only closes one that was handed over.
-    if (bDmxLevelsWnd && pDmxLevelsDlg)
+    if (bDmxLevelsWnd && pDmxLevelsDlg) {
         pDmxLevelsDlg->Close();
+        return;
+    }
+    if (!pDmxLevelsDlg) {
+        auto* dlg = new CDMXLevelsDlg(show, std::make_unique<CDravikFadersHost>(*this), iniFile.m_iNbDmxRows, this);
+        connect(dlg, &CDMXLevelsDlg::closed, this, &Dravik::CloseDmxLevelsWnd);
+        pDmxLevelsDlg = dlg;
+    }
+    // A monitor handed in from elsewhere has no window of its own to show.
+    if (auto* dlg = dynamic_cast<CDMXLevelsDlg*>(pDmxLevelsDlg)) {
+        const QRect& saved = dlg->m_rectGeometry;
+        if (saved.left() <= saved.right() && saved.top() <= saved.bottom())
+            dlg->setGeometry(saved);
+        dlg->show();
+        dlg->Update(true);
+    }
+    bDmxLevelsWnd = true;
+    if (actDmxLevels)
+        actDmxLevels->setChecked(true);
 }
 
 void Dravik::CloseDmxLevelsWnd()

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QCheckBox>
 #include <QFileInfo>
 
 #include "frame/OBTranslate.h"
@@ -11,7 +12,11 @@
 #include "mainwindow/DravikKeys.h"
 #include "show/Page.h"
 #include "timeline/TimeLineWnd.h"
+#include "presets/FadersHost.h"
 #include "triggers/TriggerDlg.h"
+#include "triggers/TriggerInputTab.h"
+#include "triggers/TriggerMidiGroup.h"
+#include "triggers/TriggerOutputTab.h"
 #include "widgets/OBMessageBox.h"
 
 // ---- Wiring ----
@@ -162,6 +167,40 @@ bool Dravik::EditTrigger(COBTrigger& trigger, QWidget* parent)
         CheckValidTrigger(&trigger);
         show.mainWndFlags.modified = true;
     }
+    RestoreOnTopWnds();
+    delete dlg;
+    return accepted;
+}
+
+bool Dravik::EditChannelTrigger(COBTrigger& trigger, QWidget* parent, SChannelTriggerLists& lists)
+{
+    LockOnTopWnds();
+    ITriggerDlg* dlg = m_triggerDlgFactory ? m_triggerDlgFactory(trigger, parent)
+                                           : new CTriggerDlg(&trigger, parent);
+    const bool accepted = RunTriggerDlg(dlg, pTriggerDlg);
+    // The lists live in the dialog's tabs: read before the dialog goes.
+    auto* real = dynamic_cast<CTriggerDlg*>(dlg);
+    if (accepted && real) {
+        const auto checked = [](const QCheckBox* box) { return box && box->isChecked(); };
+        if (CTriggerInputTab* input = real->pInputTab) {
+            input->GetMidiChannels(lists.midiIn);
+            input->GetDmxChannels(lists.dmxIn);
+            if (input->pMidi) {
+                lists.midiInFollowValues = checked(input->pMidi->pCheckFollowingValues);
+                lists.midiInFollowChannels = checked(input->pMidi->pCheckFollowingChannels);
+            }
+            lists.dmxFollowChannels = checked(input->pCheckDmxFollowingChannels);
+        }
+        if (CTriggerOutputTab* output = real->pOutputTab) {
+            output->GetMidiChannels(lists.midiOut);
+            if (output->pMidi) {
+                lists.midiOutFollowValues = checked(output->pMidi->pCheckFollowingValues);
+                lists.midiOutFollowChannels = checked(output->pMidi->pCheckFollowingChannels);
+            }
+        }
+    }
+    if (accepted)
+        show.mainWndFlags.modified = true;
     RestoreOnTopWnds();
     delete dlg;
     return accepted;

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 
 #include "mainwindow/Dravik.h"
-#include "mainwindow/standins/FadingStandIn.h"
+#include "live/FadingWnd.h"
 #include "timeline/TimeLineWnd.h"
 #include "show/ShowWindows.h"
 

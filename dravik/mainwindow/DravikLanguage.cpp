@@ -15,8 +15,8 @@
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"
 #include "widgets/VTabsWnd.h"
-#include "mainwindow/standins/CursorsStandIn.h"
-#include "mainwindow/standins/FadingStandIn.h"
+#include "live/FadingWnd.h"
+#include "presets/CursorsWnd.h"
 #include "pages/PagesWnd.h"
 #include "presets/PresetsWnd.h"
 #include "timeline/TimeLineWnd.h"
@@ -106,10 +106,10 @@ void Dravik::UpdateLanguage()
         pFixturesWnd->UpdateLanguage();
     if (pPresetsWnd)
         pPresetsWnd->UpdateLanguage();
-    for (CStandInWnd* wnd : {static_cast<CStandInWnd*>(pDmxChannelsWnd),
-                             static_cast<CStandInWnd*>(pFadingWnd)})
-        if (wnd)
-            wnd->UpdateLanguage();
+    if (pDmxChannelsWnd)
+        pDmxChannelsWnd->UpdateLanguage();
+    if (pFadingWnd)
+        pFadingWnd->UpdateLanguage();
     if (pLiveCommandsWnd)
         pLiveCommandsWnd->UpdateLanguage();
     if (pTimeLineWnd)

@@ -22,8 +22,10 @@
 #include "mainwindow/OBSplitBar.h"
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"
-#include "mainwindow/standins/CursorsStandIn.h"
-#include "mainwindow/standins/FadingStandIn.h"
+#include "live/FadingWnd.h"
+#include "mainwindow/DravikFadersHost.h"
+#include "presets/CursorsWnd.h"
+#include "presets/DmxChannelsWnd.h"
 #include "presets/PresetsWnd.h"
 #include "timeline/TimeLineWnd.h"
 #include "widgets/OBTabsWnd.h"
@@ -93,10 +95,12 @@ void Dravik::CreateWindows()
     connect(pToolsWnd->pTabsWnd, &CVTabsWnd::tabDetached, this, &Dravik::OnTabDetached);
 
     pPresetsWnd = new CPresetsWnd(show, this);
-    pDmxChannelsWnd = new CCursorsStandIn(show, this);
+    pDmxChannelsWnd = new CCursorsWnd(show, std::make_unique<CDravikFadersHost>(*this), this);
     pLiveCommandsWnd = new CLiveCommandsWnd(show, std::make_unique<CDravikLiveCommandsHost>(*this), this);
     inputTargets.trigger[SInputTargets::LIVE_COMMANDS] = pLiveCommandsWnd;
-    pFadingWnd = new CFadingStandIn(show, this);
+    pFadingWnd = new CFadingWnd(show, iniFile, this);
+    inputTargets.trigger[SInputTargets::FADING] = pFadingWnd;
+    inputTargets.fading = pFadingWnd;
     pTimeLineWnd = new CTimeLineWnd(show, std::make_unique<CDravikTimeLineHost>(*this), this);
     inputTargets.timeLine = pTimeLineWnd;
     inputTargets.trigger[SInputTargets::TIME_LINE] = pTimeLineWnd;
@@ -363,7 +367,10 @@ void Dravik::ShowToolWnd(int iTab, bool bSelect, bool bDocked)
     }
     if (iTab == 0 && pPresetsWnd)
         pPresetsWnd->UpdateSelection();
-    // SEAM(cursors, fading): the shown tool refreshes here.
+    if (iTab == 1 && pDmxChannelsWnd)
+        pDmxChannelsWnd->Page()->UpdateChannels();
+    if (iTab == 3)
+        pFadingWnd->UpdateLanguage();
     if (iTab == 2 && pLiveCommandsWnd->isVisible())
         pLiveCommandsWnd->update();
     // Only while the time line is the docked tool shown.

@@ -2,8 +2,8 @@
 
 #include "devices/DmxThread.h"
 #include "mainwindow/Dravik.h"
-#include "mainwindow/standins/CursorsStandIn.h"
-#include "mainwindow/standins/FadingStandIn.h"
+#include "live/FadingWnd.h"
+#include "presets/CursorsWnd.h"
 #include "presets/PresetsWnd.h"
 #include "pages/EffectsOptionsDlg.h"
 #include "pages/PageOptionsDlg.h"

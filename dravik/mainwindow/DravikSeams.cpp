@@ -8,8 +8,6 @@
 #include "frame/OBTranslate.h"
 #include "links/SpServer.h"
 #include "mainwindow/Dravik.h"
-#include "mainwindow/standins/CursorsStandIn.h"
-#include "mainwindow/standins/FadingStandIn.h"
 #include "presets/PresetsWnd.h"
 
 // ---- What the pages window calls ----

@@ -9,7 +9,10 @@
 #include "fixtureplan/FixturesWnd.h"
 #include "frame/OBClock.h"
 #include "mainwindow/Dravik.h"
+#include "presets/CursorsWnd.h"
+#include "presets/DmxChannelsWnd.h"
 #include "presets/PresetsWnd.h"
+#include "live/FadingWnd.h"
 #include "pages/PagesWnd.h"
 #include "timeline/TimeLineWnd.h"
 #include "widgets/BeatFrequencyCtrl.h"
@@ -217,13 +220,16 @@ void Dravik::Trigger(const STriggerInput& input)
 void Dravik::UpdateDmxLevels()
 {
     show.UpdateFixtViewLevels();
-    // SEAM(presets, cursors): the selection panel (tool 0) and the DMX faders (tool 1)
-    // show the levels here when shown.
+    if (pDmxChannelsWnd && pDmxChannelsWnd->isVisible())
+        pDmxChannelsWnd->Page()->UpdateDmxLevels();
+    // SEAM(presets): the selection panel (tool 0) shows the levels here when shown.
 }
 
 void Dravik::UpdateActivChannels()
 {
-    // SEAM(presets, cursors, live commands): the channel modes refresh here when shown.
+    if (pDmxChannelsWnd && pDmxChannelsWnd->isVisible())
+        pDmxChannelsWnd->Page()->UpdateActivChannels();
+    // SEAM(presets, live commands): the channel modes refresh here when shown.
     show.mainWndFlags.levelsChanged = true;
 }
 
@@ -253,8 +259,8 @@ void Dravik::OnStopPlayingScene()
 void Dravik::UpdatePlayingScene(CScene* scene, bool bPlaying)
 {
     UpdateReleaseScenes(bPlaying);
-    // SEAM(fading): the crossfade window follows the playing scene here.
-    Q_UNUSED(scene);
+    if (pFadingWnd)
+        pFadingWnd->UpdatePlayingScene(scene, bPlaying);
 }
 
 void Dravik::OnUniverseMerged(int universe)

@@ -79,8 +79,8 @@ void Dravik::ResetTriggers()
         return;
     show.ReleaseChannelsTriggers();
     show.mainWndFlags.triggersFile.clear();
-    IDmxChannelsWnd* channels = show.links.dmxChannelsWnd;
-    if (channels && (iCurToolWnd == 1 || channels->IsVisible()))
+    // The faders point into the records just freed: rebuilt whether shown or not.
+    if (IDmxChannelsWnd* channels = show.links.dmxChannelsWnd)
         channels->UpdateShow();
     show.mainWndFlags.modified = true;
 }

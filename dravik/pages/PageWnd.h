@@ -62,7 +62,8 @@ public:
     void UpdateRects();
     void UpdateSelection(bool bRedraw) override;
     int GetNbButPerRow() const;
-    CScene* GetCurScene() const;
+    CScene* GetCurScene() const override;
+    bool IsEffectMode() const override { return bEffectMode; }
     CTriggerButton* GetCurTrigger() const;
     // -1 free, -2 half covering a button, else the index of the button covered exactly
     // (`bScene` then tells its kind). The dragged button (`iDragged` of kind `bScene`) never counts.
@@ -90,7 +91,7 @@ public:
     int PendingStartStop() const { return m_firings.size(); }
 
     // Drawing.
-    void UpdateBackground();
+    void UpdateBackground() override;
     void DrawButton(QPainter* painter, const QRect& rect, int piece, int size) const;
     void DrawScene(QPainter* painter, int i, bool bPlaying);
     void DrawEffect(QPainter* painter, int i, bool bPlaying);

@@ -48,6 +48,7 @@ public:
     bool Is16BitShown() const { return m_b16BitShown; }
     QString GetTitle() const { return m_strTitle; }
     COBChannel* GetChannel() const { return m_pChannel; }
+    CFixtureProfile* GetProfile() const { return m_pProfile; }
     obChannelType GetChannelType() const { return m_eChannelType; }
     int GetChannelIndex() const { return m_nIndex; }
     CPresetConfig* GetConfig() const { return m_pConfig; }

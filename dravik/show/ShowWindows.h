@@ -55,6 +55,12 @@ public:
     virtual void Update() = 0;
     // Marks the selected button again after a scene started; `redraw` repaints.
     virtual void UpdateSelection(bool redraw) = 0;
+    // Repaints the buttons with their play and fade states.
+    virtual void UpdateBackground() {}
+    // The scene (or effect scene) of the grid's current button, null when none; whether
+    // the grid shows the effects tab rather than a page.
+    virtual CScene* GetCurScene() const { return nullptr; }
+    virtual bool IsEffectMode() const { return false; }
 };
 
 // A window that shows scenes by pointer. The show tells it when a scene is replaced by

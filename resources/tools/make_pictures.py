@@ -1110,10 +1110,31 @@ def page_face(p, n, kind):
     p.rect(10 * px[0], 4 * px[1], 1 - 10 * px[0], 6 * px[1], hi)
 
 
+def fading_face(p, kind):
+    """A 200 x 60 cell of the fading buttons. Their names are written in black, so the faces
+    stay light in every skin; the play picture sits on the left of the cell."""
+    t = p.t
+    px = 1 / p.w, 1 / p.h
+    if kind == "empty":
+        p.frame(0, 0, 1, 1, t.line)
+        return
+    if kind == "drop":
+        rounded(p, 2 * px[0], 2 * px[1], 1 - 2 * px[0], 1 - 2 * px[1], 8, t.accent)
+        rounded(p, 5 * px[0], 5 * px[1], 1 - 5 * px[0], 1 - 5 * px[1], 5, (0, 0, 0, 0))
+        return
+    selected = kind == "selected"
+    rounded(p, 2 * px[0], 2 * px[1], 1 - 2 * px[0], 1 - 2 * px[1], 8, t.accent if selected else t.line)
+    inset = 5 if selected else 3
+    body = (255, 222, 150) if selected else (226, 226, 226)
+    rounded(p, inset * px[0], inset * px[1], 1 - inset * px[0], 1 - inset * px[1], 8 - inset + 2, body)
+    p.rect(12 * px[0], (inset + 2) * px[1], 1 - 12 * px[0], (inset + 4) * px[1], (255, 255, 255, 110))
+
+
 def buttons(path, theme, n):
     """Faces 0 to 5 of the page grid (effect, scene and trigger button idle; any button
-    playing; the drop target; an empty cell while dragging), the fading faces 6 to 9 (a
-    quarter more faded each), the sub-group faces 10 and 11 and the live-options mark 12."""
+    playing; the drop target; an empty cell while dragging), the crossfade window's fading
+    buttons 6 to 9 (a button, a selected button, an empty cell and the drop target while a
+    button is dragged), the sub-group faces 10 and 11 and the live-options mark 12."""
     cv = Canvas(340, 360)
     t = theme
     faces = [(0, 60 * k, 140, 60) for k in range(6)] + [(140, 60 * k, 200, 60) for k in range(4)]
@@ -1132,6 +1153,9 @@ def buttons(path, theme, n):
                 p.rect(u - 0.03, 0.25, u + 0.03, 0.75, t.ink)
                 p.rect(u - 0.08, v - 0.05, u + 0.08, v + 0.05, t.accent)
             continue
+        if 6 <= i <= 9:
+            fading_face(p, ("idle", "selected", "empty", "drop")[i - 6])
+            continue
         if i == 10:
             # Laid over the sub-group's own colour: a gloss and a frame, the rest clear.
             p.rect(0, 0, 1, 0.5, (255, 255, 255, 80))
@@ -1141,8 +1165,6 @@ def buttons(path, theme, n):
         p.fill(t.face)
         p.rect(0, 0.5, 1, 1, t.face_dark)
         p.frame(0, 0, 1, 1, t.accent if on else t.line, 3 if on else 1)
-        if 6 <= i <= 9:
-            p.rect(0.04, 0.8, 0.04 + 0.92 * (i - 5) / 4, 0.9, t.accent)
     cv.save(path)
 
 
@@ -1186,7 +1208,7 @@ CHANNELS = {
     "Smoke": "SM", "Red": None, "Green": None, "Blue": None, "Cyan": None, "Magenta": None,
     "Yellow": None, "WhiteAmber": None, "ColorDimmer": "CD", "Macro": "MA", "Control": "CT",
     "Hue": "HUE", "Saturation": "SAT", "Value": "VAL", "Reset": "RST",
-    "Micro": "MIC", "XY": "XY", "RGB": "RGB", "RGBW": "RGW", "CMY": "CMY", "HSV": "HSV",
+    "XY": "XY", "RGB": "RGB", "RGBW": "RGW", "CMY": "CMY", "HSV": "HSV",
 }
 CHANNEL_COLORS = {
     "Red": (230, 30, 30), "Green": (30, 200, 60), "Blue": (40, 70, 235), "Cyan": (0, 220, 230),
@@ -1206,6 +1228,14 @@ def channel_icons(folder, theme):
             p.disc(0.5, 0.5, 0.48, theme.face_dark)
             p.text(sign, theme.ink, 0.5, 0.5, 2 if len(sign) == 1 else 1)
         cv.save(os.path.join(folder, name + ".png"))
+    # Drawn over the picture of a 16-bit pair's fine channel: a badge at the lower right,
+    # so the channel's own picture stays readable under it.
+    cv = Canvas(CHANNEL_SIZE, CHANNEL_SIZE)
+    p = Pen(cv, 0, 0, CHANNEL_SIZE, CHANNEL_SIZE, theme)
+    p.disc(0.74, 0.74, 0.27, theme.line)
+    p.disc(0.74, 0.74, 0.23, theme.accent)
+    p.text("U", (255, 255, 255), 0.74, 0.76, 1)
+    cv.save(os.path.join(folder, "Micro.png"))
     # Overlays drawn over a preset's picture: rotation signs, index and shake.
     for name in ("CW", "CCW", "Rotary", "Index", "Shake"):
         cv = Canvas(CHANNEL_SIZE, CHANNEL_SIZE)
@@ -1310,9 +1340,18 @@ def common(root):
     def cursor(c):
         return lambda p: (p.disc(0.5, 0.5, 0.48, c, 0.3), p.rect(0.46, 0, 0.54, 1, c), p.rect(0, 0.46, 1, 0.54, c))
 
+    # The DMX levels monitor's legend, top to bottom in its rows: active, mask, live, MIDI,
+    # DMX input (the caption strips' colours) and a disabled live value (the cell's cross).
     def caption(p):
-        for i, c in enumerate(((230, 120, 70), (65, 90, 235), (40, 170, 70), (200, 200, 60), grey)):
-            p.rect(0.1, 0.04 + i * 0.19, 0.9, 0.19 + i * 0.19, c)
+        n = 6
+        for i, c in enumerate(((80, 255, 120), (255, 255, 0), (238, 136, 136), (100, 160, 255), (255, 165, 74))):
+            p.rect(0.1, (i + 0.2) / n, 0.9, (i + 0.8) / n, c)
+            p.frame(0.1, (i + 0.2) / n, 0.9, (i + 0.8) / n, (60, 60, 60))
+        top, bottom = 5.2 / n, 5.8 / n
+        p.rect(0.1, top, 0.9, bottom, (255, 255, 255))
+        p.frame(0.1, top, 0.9, bottom, (60, 60, 60))
+        p.line(0.2, top + 0.02, 0.8, bottom - 0.02, (255, 60, 60), 2)
+        p.line(0.8, top + 0.02, 0.2, bottom - 0.02, (255, 60, 60), 2)
 
     def dragtab(p):
         p.poly([(0.1, 1.0), (0.2, 0.2), (0.8, 0.2), (0.9, 1.0)], (230, 120, 70))
@@ -1488,12 +1527,345 @@ def spiral_frame(size, arms, phase):
     return cv
 
 
+def disc(cv, cx, cy, r, colour):
+    """A filled disc of row spans, clipped to the canvas."""
+    for y in range(int(cy - r), int(cy + r) + 1):
+        d = r * r - (y - cy) ** 2
+        if d >= 0:
+            half = math.sqrt(d)
+            cv.span(y, round(cx - half), round(cx + half) + 1, colour)
+
+
+def particles_frame(size, phase):
+    """Sparks rising from the bottom and cooling from yellow to red as they climb."""
+    cv = Canvas(size, size)
+    for y in range(size):
+        cv.span(y, 0, size, (0, 0, 0))
+    for i in range(14):
+        x = (i * 37 % size) + 0.5
+        t = (phase + i / 14) % 1.0
+        y = size - 1 - t * size
+        heat = 1.0 - t
+        colour = (255, int(80 + 175 * heat) // 16 * 16, int(60 * heat) // 20 * 20)
+        disc(cv, x, y, 1.5 + 1.5 * heat, colour)
+    return cv
+
+
+def anim_frame(size, phase):
+    """A ball bouncing on a floor, squashed where it lands."""
+    cv = Canvas(size, size)
+    for y in range(size):
+        cv.span(y, 0, size, (20, 20, 60))
+    for y in range(size - 6, size):
+        cv.span(y, 0, size, (60, 140, 60))
+    h = abs(math.sin(phase * math.pi))
+    r = 7
+    cy = size - 6 - r - h * (size - 6 - 2 * r)
+    x = size * (0.2 + 0.6 * phase)
+    disc(cv, x, cy, r, (240, 120, 20))
+    disc(cv, x - 2, cy - 2, 2, (255, 220, 160))
+    return cv
+
+
+def neon_frame(size, phase):
+    """Rings of neon light that grow from the centre and fade out, in turning hues."""
+    cv = Canvas(size, size)
+    c = (size - 1) / 2
+    for y in range(size):
+        for x in range(size):
+            r = math.hypot(x - c, y - c) / (size / 2)
+            colour = (0, 0, 0)
+            for k in range(3):
+                ring = (phase + k / 3) % 1.0
+                if abs(r - ring) < 0.07:
+                    light = round((1.0 - ring) * 4) / 4
+                    rr, gg, bb = colorsys.hsv_to_rgb((k / 3 + phase / 3) % 1.0, 0.8, 0.3 + 0.7 * light)
+                    colour = (int(rr * 255), int(gg * 255), int(bb * 255))
+            cv.px[y * size + x] = cv.ci(colour)
+    return cv
+
+
+def others_frame(size, phase):
+    """Bars of a level meter rising and falling out of step."""
+    cv = Canvas(size, size)
+    for y in range(size):
+        cv.span(y, 0, size, (0, 0, 0))
+    bars = 6
+    width = size // bars
+    for b in range(bars):
+        level = 0.5 + 0.5 * math.sin(2 * math.pi * (phase + b / bars))
+        top = int(size - 4 - level * (size - 8))
+        for y in range(top, size - 2):
+            part = (size - 2 - y) / (size - 6)
+            colour = (0, 220, 0) if part < 0.6 else (230, 200, 0) if part < 0.85 else (230, 30, 0)
+            cv.span(y, b * width + 1, (b + 1) * width - 1, colour)
+    return cv
+
+
 def effect_files(root):
     """The pictures the default effects play (beside the program, under System/Effects),
-    and the preset picture shown for a preset without one of its own (System/Presets)."""
+    the preset picture shown for a preset without one of its own and the preset catalogue's
+    pictures (System/Presets), and sample gobos and patterns (System/Gobos, System/Patterns)."""
     frames = [spiral_frame(48, 3, i / 12) for i in range(12)]
     gif(os.path.join(root, "Effects", "Spirals", "Spiral (3).gif"), frames, [6] * len(frames))
+    for folder, name, draw in (("Particles", "Sparks.gif", particles_frame), ("Anim", "Ball.gif", anim_frame),
+                               ("Neon", "Rings.gif", neon_frame), ("Others", "Meter.gif", others_frame)):
+        frames = [draw(48, i / 12) for i in range(12)]
+        gif(os.path.join(root, "Effects", folder, name), frames, [6] * len(frames))
     undefined_preset(os.path.join(root, "Presets", "Undef.png"))
+    preset_pictures(root)
+    sample_gobos(root)
+    three_d_objects(os.path.join(root, "3D"))
+
+
+# The 3D objects of the profile editor: per fixture type a few bodies, each a strip of 15
+# frames of 128 x 128 turning once about the vertical axis.
+THREE_D = {
+    "LED": [("par", 1), ("cube", 1), ("column", 1), ("dot", 1), ("bar", 12), ("bar", 2), ("bar", 4),
+            ("dot", 1), ("dot", 1), ("tube", 1), ("tiltbar", 10)],
+    "TRAD": [("can", 1)],
+    "SCAN": [("scan", 1)],
+    "MH": [("head", 1), ("head", 2), ("head", 3), ("wash", 1), ("spot", 1), ("beam", 1), ("head", 9)],
+    "LASER": [("laser", 1)],
+    "OTHER": [("disc", 1), ("cube", 1), ("column", 1), ("cube", 2), ("blinder", 2), ("blinder", 4),
+              ("strobe", 1), ("fan", 1), ("panel", 1), ("ring", 1)],
+}
+
+
+def three_d_frame(p, kind, cells, turn, hue):
+    """One frame of a body: `turn` from 0 to 1 is the angle about the vertical axis."""
+    a = 2 * math.pi * turn
+    face = abs(math.cos(a))               # how much of the front is seen
+    side = 0.5 + 0.5 * math.cos(a)        # light on the front
+    body = tuple(int(70 + 60 * side) for _ in range(3))
+    dark = (40, 40, 48)
+    lens = tuple(int(v * 255) for v in colorsys.hsv_to_rgb(hue, 0.7, 0.35 + 0.65 * side))
+    half = 0.06 + 0.3 * face
+    if kind in ("head", "wash", "spot", "beam"):
+        p.rect(0.3, 0.78, 0.7, 0.9, dark)                           # base
+        p.rect(0.5 - half - 0.06, 0.35, 0.5 - half, 0.8, body)       # yoke
+        p.rect(0.5 + half, 0.35, 0.5 + half + 0.06, 0.8, body)
+        r = {"wash": 0.24, "spot": 0.18, "beam": 0.14}.get(kind, 0.2)
+        p.disc(0.5, 0.45, r, body)
+        for k in range(cells):
+            u = 0.5 + (k % 3 - 1) * 0.09 * face if cells > 1 else 0.5
+            v = 0.45 + (k // 3 - (cells - 1) // 6) * 0.09 if cells > 3 else 0.45
+            p.disc(u, v, max(0.03, r * 0.6 * face / (1.5 if cells > 1 else 1)), lens)
+    elif kind in ("bar", "tiltbar", "tube", "panel", "blinder"):
+        h = {"tube": 0.7, "panel": 0.6, "blinder": 0.35}.get(kind, 0.16)
+        w = 0.4 + 0.05 * min(cells, 6) if kind != "tube" else 0.06
+        w *= (0.25 + 0.75 * face) if kind != "tube" else 1
+        p.rect(0.5 - w, 0.5 - h / 2, 0.5 + w, 0.5 + h / 2, body)
+        if kind == "tiltbar":
+            p.rect(0.46, 0.5 + h / 2, 0.54, 0.85, dark)
+        n = max(cells, 1)
+        for k in range(n):
+            u = 0.5 - w + (k + 0.5) * 2 * w / n
+            p.disc(u, 0.5, min(w / n * 0.8, h * 0.4), lens)
+    elif kind == "scan":
+        p.rect(0.5 - half, 0.3, 0.5 + half, 0.6, body)
+        p.poly([(0.5 - half, 0.6), (0.5 + half, 0.6), (0.5 + half * 0.6, 0.78), (0.5 - half * 0.6, 0.78)], lens)
+        p.rect(0.35, 0.78, 0.65, 0.86, dark)
+    elif kind == "laser":
+        p.rect(0.5 - half, 0.4, 0.5 + half, 0.65, dark)
+        p.line(0.5, 0.4, 0.5 + 0.4 * math.sin(a), 0.08, lens, 0.02)
+    elif kind == "can":
+        p.rect(0.5 - half, 0.3, 0.5 + half, 0.7, body)
+        p.rect(0.5 - half - 0.08, 0.26, 0.5 - half, 0.74, dark)
+        p.rect(0.5 + half, 0.26, 0.5 + half + 0.08, 0.74, dark)
+        p.disc(0.5, 0.5, 0.12 * face + 0.02, lens)
+    elif kind in ("disc", "ring", "strobe", "fan"):
+        p.disc(0.5, 0.5, 0.08 + 0.3 * face, body)
+        p.disc(0.5, 0.5, 0.05 + 0.2 * face, lens, inner=0.5 if kind == "ring" else 0.0)
+        if kind == "fan":
+            for k in range(3):
+                b = a + k * 2 * math.pi / 3
+                p.line(0.5, 0.5, 0.5 + 0.3 * face * math.cos(b), 0.5 + 0.3 * math.sin(b), dark, 0.03)
+    else:   # par, cube, column, dot
+        h = {"column": 0.7, "dot": 0.2, "cube": 0.4}.get(kind, 0.36)
+        w = {"dot": 0.1}.get(kind, half)
+        p.rect(0.5 - w, 0.5 - h / 2, 0.5 + w, 0.5 + h / 2, body)
+        for k in range(cells):
+            p.disc(0.5 + (k - (cells - 1) / 2) * 0.12 * face, 0.5, max(0.02, w * 0.7), lens)
+
+
+def three_d_objects(root):
+    """Every 3D object the profile editor offers, under System/3D/<type>/<TYPE><n>.png."""
+    theme = THEMES[1]
+    for folder, bodies in THREE_D.items():
+        for i, (kind, cells) in enumerate(bodies):
+            cv = Canvas(128 * 15, 128)
+            hue = (i * 0.13 + len(folder) * 0.07) % 1.0
+            for f in range(15):
+                p = Pen(cv, 128 * f, 0, 128, 128, theme)
+                p.fill((18, 18, 24))
+                three_d_frame(p, kind, cells, f / 15, hue)
+            cv.save(os.path.join(root, folder, "%s%d.png" % (folder, i + 1)))
+
+
+# The preset catalogue's pictures (System/Presets), one sign per preset kind on a disc whose
+# colour tells the family; variants add an arrow (clockwise, counter-clockwise, both), and an
+# "Off" item is muted with a red bar. 48 x 48: the catalogue's usual zoom.
+PRESET_SIZE = 48
+PRESET_FAMILIES = {
+    "Shutter": (70, 70, 80), "Dimmer": (230, 170, 40), "Iris": (90, 140, 210), "Zoom": (60, 170, 150),
+    "Focus": (120, 110, 200), "Frost": (150, 190, 220), "Rotation": (200, 90, 60), "Prism": (150, 80, 190),
+    "Laser": (220, 40, 60), "Group": (90, 90, 90), "Lamp": (240, 200, 60), "Filter": (120, 160, 90),
+    "Speed": (60, 120, 200), "Smoke": (150, 150, 150), "Auto": (80, 130, 90), "": (100, 110, 130),
+}
+PRESET_SIGNS = [
+    ("Shutter/ShutterOpen", "O"), ("Shutter/ShutterClose", "X"), ("Shutter/BlackOutOff", "BO-"),
+    ("Shutter/BlackOutMoving", "BOM"), ("Shutter/BlackOutMovingOff", "BM-"), ("Shutter/BlackOutMovingX", "BMX"),
+    ("Shutter/BlackOutMovingXOff", "BX-"), ("Shutter/BlackOutMovingY", "BMY"), ("Shutter/BlackOutMovingYOff", "BY-"),
+    ("Shutter/BlackOutColor", "BOC"), ("Shutter/BlackOutColorOff", "BC-"), ("Shutter/BlackOutGobo", "BOG"),
+    ("Shutter/BlackOutGoboOff", "BG-"), ("Shutter/ShutterStrob", "ST"), ("Shutter/ShutterStrobOff", "ST-"),
+    ("Shutter/ShutterStrobFlash", "FL"),
+    ("Dimmer/Dimmer", "DIM"), ("Dimmer/DimOpen", "D+"), ("Dimmer/DimClose", "D-"), ("Dimmer/DimDouble", "D+-"),
+    ("Iris/Iris", "IR"), ("Iris/IrisPulsOp", "I+"), ("Iris/IrisPulsCl", "I-"), ("Iris/IrisPulsDouble", "I+-"),
+    ("Zoom/Zoom", "ZM"), ("Zoom/ZoomPulsOp", "Z+"), ("Zoom/ZoomPulsCl", "Z-"), ("Zoom/ZoomPulsDouble", "Z+-"),
+    ("Focus/Focus", "FO"),
+    ("Frost/Frost", "FR"), ("Frost/FrostPulsOp", "F+"), ("Frost/FrostPulsCl", "F-"), ("Frost/FrostPulsDouble", "F+-"),
+    ("Rotation/ColorRotRight", "CR>"), ("Rotation/ColorRotLeft", "<CR"), ("Rotation/ColorRot", "<C>"),
+    ("Rotation/ColorIndex", "CI"), ("Rotation/HalfColorIndex", "HCI"),
+    ("Rotation/GoboWheelRotRight", "GW>"), ("Rotation/GoboWheelRotLeft", "<GW"), ("Rotation/GoboWheelRot", "<W>"),
+    ("Rotation/GoboWheelIndex", "GWI"), ("Rotation/GoboRotRight", "GR>"), ("Rotation/GoboRotLeft", "<GR"),
+    ("Rotation/GoboRot", "<G>"), ("Rotation/GoboIndex", "GI"), ("Rotation/GoboShake", "GS"),
+    ("Rotation/PrismRotRight", "PR>"), ("Rotation/PrismRotLeft", "<PR"), ("Rotation/PrismRot", "<P>"),
+    ("Rotation/PrismIndex", "PI"), ("Rotation/RollerRight", "RL>"), ("Rotation/RollerLeft", "<RL"),
+    ("Rotation/Roller", "<R>"), ("Rotation/RollerIndex", "RI"), ("Rotation/RotRight", "R>"),
+    ("Rotation/RotLeft", "<R"), ("Rotation/Rotation", "<>"), ("Rotation/RotIndex", "RX"), ("Rotation/RotOff", "R-"),
+    ("Prism/Prism2F", "2F"), ("Prism/Prism3F", "3F"), ("Prism/Prism4F", "4F"), ("Prism/Prism5F", "5F"),
+    ("Prism/Prism5FC", "5FC"), ("Prism/Prism3FC", "3FC"), ("Prism/Prism3FL", "3FL"), ("Prism/Prism4FC", "4FC"),
+    ("Prism/Prism4FL", "4FL"), ("Prism/Prism5FCL", "5CL"), ("Prism/Prism5FL", "5FL"),
+    ("Laser/LaserPoint", "PT"), ("Laser/LaserLine", "LN"), ("Laser/LaserDblLine", "DL"), ("Laser/LaserGrating", "GRT"),
+    ("Laser/ColorRolling", "CRL"), ("Laser/ColorJumping", "CJ"), ("Laser/XRollingRight", "X>"),
+    ("Laser/XRollingLeft", "<X"), ("Laser/XRollingIndex", "XI"), ("Laser/YRollingRight", "Y>"),
+    ("Laser/YRollingLeft", "<Y"), ("Laser/YRollingIndex", "YI"), ("Laser/ZRollingRight", "Z>"),
+    ("Laser/ZRollingLeft", "<Z"), ("Laser/ZRollingIndex", "ZI"), ("Laser/DMXMode", "DMX"),
+    ("Pan", "PAN"), ("Tilt", "TLT"), ("PanRotRight", "P>"), ("PanRotLeft", "<P"), ("TiltRotRight", "T>"),
+    ("TiltRotLeft", "<T"), ("DMX", "DMX"), ("Lamp/LampOn", "ON"), ("Lamp/LampOff", "OFF"), ("Lamp/Reset", "RST"),
+    ("Filter/Filter", "FI"), ("Speed/Speed", "SP"), ("Smoke/Smoke", "SM"), ("Smoke/SmokeOff", "SM-"),
+    ("Sound", "SND"), ("Color", "COL"), ("HalfColorJump", "HCJ"), ("LeftRight", "L>R"), ("RightLeft", "R>L"),
+    ("LeftRightLeft", "LRL"), ("UpDown", "U>D"), ("DownUp", "D>U"), ("DownUpDown", "DUD"), ("Movement", "MOV"),
+    ("Fan10", "F10"), ("Fan100", "FAN"), ("FanOff", "FN-"), ("On", "ON"), ("Off", "OFF"),
+]
+PRESET_SIGNS += [("Group/Group%d" % n, "G%d" % n) for n in range(1, 11)]
+PRESET_SIGNS += [("Auto/Auto%d" % n, "A%d" % n) for n in range(1, 21)]
+
+
+def kelvin_colour(k):
+    """A rough colour of a light of `k` kelvin: warm orange to cool blue."""
+    t = (k - 1000) / 11000
+    return (255, round(140 + 100 * min(1, t * 1.6)), round(60 + 195 * t))
+
+
+def preset_pictures(root):
+    theme = THEMES[1]
+    white = (255, 255, 255)
+    for name, sign in PRESET_SIGNS:
+        family = PRESET_FAMILIES.get(name.split("/")[0] if "/" in name else "", PRESET_FAMILIES[""])
+        off = name.endswith("Off")
+        colour = (150, 150, 150) if off else family
+        cv = Canvas(PRESET_SIZE, PRESET_SIZE)
+        p = Pen(cv, 0, 0, PRESET_SIZE, PRESET_SIZE, theme)
+        p.disc(0.5, 0.5, 0.48, (30, 30, 30))
+        p.disc(0.5, 0.5, 0.44, colour)
+        label = (sign.rstrip("-") if off else sign).replace(">", "").replace("<", "") or "R"
+        p.text(label, white, 0.5, 0.42 if off else 0.5, 3 if len(label) <= 2 else 2)
+        if ">" in sign:
+            p.poly([(0.70, 0.68), (0.90, 0.80), (0.70, 0.92)], white)
+        if "<" in sign:
+            p.poly([(0.30, 0.68), (0.10, 0.80), (0.30, 0.92)], white)
+        if off:
+            p.rect(0.3, 0.7, 0.7, 0.78, (200, 40, 40))
+        path = os.path.join(root, "Presets", name + ".png")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        cv.save(path)
+    swatches = [(("Colors/%dK" % k), kelvin_colour(k)) for k in range(1000, 13000, 1000)]
+    for n in range(1, 21):
+        rr, gg, bb = colorsys.hsv_to_rgb((n - 1) / 20, 0.85, 1.0)
+        swatches.append(("Colors/Color%d" % n, (int(rr * 255), int(gg * 255), int(bb * 255))))
+    for name, colour in swatches:
+        cv = Canvas(PRESET_SIZE, PRESET_SIZE)
+        p = Pen(cv, 0, 0, PRESET_SIZE, PRESET_SIZE, theme)
+        p.disc(0.5, 0.5, 0.48, (30, 30, 30))
+        p.disc(0.5, 0.5, 0.44, colour)
+        path = os.path.join(root, "Presets", name + ".png")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        cv.save(path)
+
+
+# Sample gobo and pattern pictures: a gobo is a dark disc with the openings in light, a
+# pattern a laser figure on black. 96 x 96, so the large zoom steps stay sharp.
+def sample_gobos(root):
+    theme = THEMES[1]
+    size = 96
+    light, dark = (250, 250, 240), (20, 20, 20)
+
+    def gobo(path, draw, face=light):
+        cv = Canvas(size, size)
+        p = Pen(cv, 0, 0, size, size, theme)
+        p.disc(0.5, 0.5, 0.49, dark)
+        draw(p, face)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        cv.save(path)
+
+    def dots(p, c):
+        for i in range(6):
+            a = i * math.pi / 3
+            p.disc(0.5 + 0.28 * math.cos(a), 0.5 + 0.28 * math.sin(a), 0.09, c)
+        p.disc(0.5, 0.5, 0.09, c)
+
+    def star(p, c):
+        pts = []
+        for i in range(10):
+            a = i * math.pi / 5 - math.pi / 2
+            r = 0.42 if i % 2 == 0 else 0.17
+            pts.append((0.5 + r * math.cos(a), 0.5 + r * math.sin(a)))
+        p.poly(pts, c)
+
+    def bars(p, c):
+        for u in (0.22, 0.42, 0.62):
+            p.rect(u, 0.18, u + 0.13, 0.82, c)
+
+    def ring(p, c):
+        p.disc(0.5, 0.5, 0.4, c, 0.28)
+        p.disc(0.5, 0.5, 0.12, c)
+
+    def cross(p, c):
+        p.rect(0.43, 0.1, 0.57, 0.9, c)
+        p.rect(0.1, 0.43, 0.9, 0.57, c)
+
+    def flame(p, c):
+        p.poly([(0.5, 0.1), (0.72, 0.5), (0.62, 0.88), (0.38, 0.88), (0.28, 0.5)], c)
+        p.poly([(0.5, 0.45), (0.6, 0.7), (0.5, 0.85), (0.4, 0.7)], (250, 180, 40))
+
+    folders = {
+        "": [("Dots", dots, light), ("Star", star, light), ("Bars", bars, light)],
+        "Classic": [("Ring", ring, light), ("Cross", cross, light)],
+        "Color": [("Red Star", star, (230, 40, 40)), ("Blue Dots", dots, (60, 110, 240))],
+        "Filter": [("Amber", lambda p, c: p.disc(0.5, 0.5, 0.44, c), (250, 170, 60)),
+                   ("Cyan", lambda p, c: p.disc(0.5, 0.5, 0.44, c), (60, 210, 230))],
+        "Glass": [("Flame", flame, (240, 90, 30)), ("Ice", ring, (170, 220, 250))],
+    }
+    for folder, gobos in folders.items():
+        for name, draw, face in gobos:
+            gobo(os.path.join(root, "Gobos", folder, name + ".png"), draw, face)
+
+    def pattern(name, draw):
+        cv = Canvas(size, size)
+        p = Pen(cv, 0, 0, size, size, theme)
+        p.fill((0, 0, 0))
+        draw(p)
+        path = os.path.join(root, "Patterns", name + ".png")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        cv.save(path)
+
+    green = (40, 240, 80)
+    pattern("Circle", lambda p: p.disc(0.5, 0.5, 0.36, green, 0.32))
+    pattern("Square", lambda p: p.frame(0.18, 0.18, 0.82, 0.82, green, 3))
+    pattern("Wave", lambda p: [p.line(i / 8, 0.5 + 0.2 * math.sin(i * 1.2), (i + 1) / 8,
+                                      0.5 + 0.2 * math.sin((i + 1) * 1.2), (240, 40, 60), 3) for i in range(8)])
 
 
 def undefined_preset(path):

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -19,11 +21,16 @@
 
 #include "fixtures/DrawFixture.h"
 #include "patch/AddFixturesDlg.h"
+#include "patch/DipSwitchCtrl.h"
 #include "patch/PatchTab.h"
-#include "patch/ProfileTabStandIn.h"
+#include "patch/ProfileTab.h"
 #include "patch/ProfilesList.h"
 #include "support/ShowKit.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/ShowPatchKit.h"
+#include "patch/OBFileDialogs.h"
+#include "fixtures/Fixture.h"
+#include "support/windows/PlaceholderScan.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/OBBoxHook.h"
 
@@ -56,6 +63,7 @@ protected:
     void TearDown() override
     {
         SetOBBoxHook(nullptr);
+        SetOBFileDialogHook(nullptr);
         dlg.reset();
         QDir::setCurrent(oldDir);
     }
@@ -173,6 +181,13 @@ TEST_F(AddFixturesDlgTest, KeysTabsAndProfiles)
         Qt::KeyboardModifiers mods;
         int result;
     };
+    // The profile made the edited one counts as unsaved: the save question is answered Discard.
+    int questions = 0;
+    SetOBBoxHook([&questions](QDialog* box, const COBBoxInfo& info) {
+        if (info.kind == OB_BOX_QUESTION)
+            ++questions;
+        box->done(QMessageBox::Discard);
+    });
     for (const Case& c : {Case{Qt::Key_Return, Qt::NoModifier, QDialog::Accepted},
                           Case{Qt::Key_Escape, Qt::NoModifier, QDialog::Rejected},
                           Case{Qt::Key_Enter, Qt::KeypadModifier, -1}, Case{Qt::Key_Down, Qt::NoModifier, -1}}) {
@@ -187,5 +202,133 @@ TEST_F(AddFixturesDlgTest, KeysTabsAndProfiles)
     dlg->show();
     dlg->close();
     EXPECT_EQ(rejected, 1);
+    EXPECT_EQ(questions, 3);
     pEditProfile = nullptr;
+}
+
+TEST_F(AddFixturesDlgTest, ImportIntoTheLibraryFolder)
+{
+    QTemporaryDir elsewhere;
+    const QString source = elsewhere.path() + "/Spot.vp1";
+    ASSERT_TRUE(Profile(4).SaveAs(source));
+    QStringList starts;
+    SetOBFileDialogHook([&](eOBFileDialogKind, QWidget*, const QString& title, const QString& start,
+                            const QString& filter) {
+        starts << title + "|" + start + "|" + filter;
+        return source;
+    });
+    Make();
+    CPatchTab* tab = dlg->PatchTab();
+    tab->ManufacturerCombo()->setCurrentIndex(1);
+    QTest::mouseClick(tab->ImportButton(), Qt::LeftButton);
+    tab->OnImportProfile();
+    EXPECT_TRUE(starts.first().startsWith("Import profile|")) << starts.first().toStdString();
+    EXPECT_TRUE(starts.first().endsWith("Profiles|Profiles (*.vp1 *.txt)")) << starts.first().toStdString();
+    // The remembered folder follows the chosen file.
+    EXPECT_EQ(starts.last(), "Import profile|" + elsewhere.path() + "|Profiles (*.vp1 *.txt)");
+    EXPECT_TRUE(QFile::exists("Profiles/Maker/Spot.vp1"));
+    EXPECT_TRUE(QFile::exists("Profiles/Maker/Spot_2.vp1"));
+    EXPECT_EQ(Entries(), QStringList({"..", "A", "b", "Spot", "Spot_2"}));
+    // The new item was made current, which loads it.
+    EXPECT_EQ(tab->ProfilesList()->currentItem()->text().toStdString(), "Spot_2");
+    ASSERT_NE(tab->pListProfile, nullptr);
+    EXPECT_EQ(tab->pListProfile->GetNbChannels(), 4);
+    EXPECT_TRUE(boxes.isEmpty());
+
+    // Into a folder that cannot be written: the reason, and no item for a missing file.
+    CReadOnlyFolder locked(folder.path() + "/Profiles/Maker");
+    if (!locked.Locked())
+        GTEST_SKIP() << "no read-only folder on this machine";
+    tab->OnImportProfile();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_FALSE(boxes.first().isEmpty());
+    EXPECT_FALSE(QFile::exists("Profiles/Maker/Spot_3.vp1"));
+    EXPECT_EQ(Entries().size(), 5);
+
+    // Cancelled: nothing at all.
+    SetOBFileDialogHook([](eOBFileDialogKind, QWidget*, const QString&, const QString&, const QString&) {
+        return QString();
+    });
+    tab->OnImportProfile();
+    EXPECT_EQ(Entries().size(), 5);
+}
+
+TEST_F(AddFixturesDlgTest, RemoveProfileDeletesTheFile)
+{
+    Make();
+    CPatchTab* tab = dlg->PatchTab();
+    tab->ManufacturerCombo()->setCurrentIndex(1);
+    tab->ProfilesList()->setCurrentRow(0);
+    tab->RemoveProfile();
+    EXPECT_EQ(Entries(), QStringList({"..", "A", "b"}));
+    tab->ProfilesList()->setCurrentRow(2);
+    tab->RemoveProfile();
+    EXPECT_EQ(Entries(), QStringList({"..", "A"}));
+    EXPECT_FALSE(QFile::exists("Profiles/Maker/b.vp1"));
+}
+
+TEST_F(AddFixturesDlgTest, ImportFromTheSelectionEditsACopy)
+{
+    Make();
+    CPatchTab* tab = dlg->PatchTab();
+    CFixtureProfile* spot = AddTestProfile(show.show, 3, "Maker/Spot.vp1");
+    CFixtureProfile* wash = AddTestProfile(show.show, 3, "Maker/Wash.vp1");
+    QList<CDrawFixture*> records;
+    for (CFixtureProfile* p : {spot, spot, wash}) {
+        records << new CDrawFixture(p, 10 * records.size(), 0, -1);
+        tab->lstUniverses[0].append(records.last());
+    }
+    QStringList paths;
+    for (int i = 0; i < 2; ++i) {
+        tab->Select(records.at(0), false, false, true);
+        tab->Select(records.at(1), true, false, true);
+        tab->ActionImport()->trigger();
+        ASSERT_NE(pEditProfile, nullptr);
+        EXPECT_NE(pEditProfile, spot);
+        EXPECT_EQ(pEditProfile->GetNbChannels(), 3);
+        EXPECT_TRUE(show.show.newProfiles.contains(pEditProfile));
+        EXPECT_EQ(dlg->Tabs()->currentIndex(), 1);
+        paths << pEditProfile->path;
+        dlg->Tabs()->setCurrentIndex(0);
+    }
+    ASSERT_TRUE(paths.at(0).startsWith("Maker/Spot_I"));
+    ASSERT_TRUE(paths.at(0).endsWith(".vp1"));
+    const int n = paths.at(0).mid(12).chopped(4).toInt();
+    EXPECT_GE(n, 1);
+    EXPECT_EQ(paths.at(1), QStringLiteral("Maker/Spot_I%1.vp1").arg(n + 1));
+
+    // Two different profiles selected: the box, and the edited profile stays.
+    CFixtureProfile* edited = pEditProfile;
+    tab->Select(records.at(0), false, false, true);
+    tab->Select(records.at(2), true, false, true);
+    tab->ActionImport()->trigger();
+    EXPECT_EQ(boxes, QStringList({"There are different types of selected profiles"}));
+    EXPECT_EQ(pEditProfile, edited);
+    pEditProfile = nullptr;
+}
+
+// The dialog at its minimum size as the user first sees it with a patch: a maker's
+// profiles, records in both universes and a selection on the DIP switch. OB_PICTURES_DIR
+// keeps the grab.
+TEST_F(AddFixturesDlgTest, LooksAsDrawn)
+{
+    Make();
+    CPatchTab* tab = dlg->PatchTab();
+    tab->ManufacturerCombo()->setCurrentIndex(1);
+    tab->ProfilesList()->setCurrentRow(2);
+    tab->NbFixtSpin()->setValue(6);
+    tab->OnPatch();
+    tab->UniverseTabs()->setCurrentIndex(1);
+    tab->UniverseCombo()->setCurrentIndex(1);
+    tab->NbFixtSpin()->setValue(3);
+    tab->OnPatch();
+    tab->Select(tab->lstUniverses[1].at(1), false, false, true);
+    tab->UpdateToolBar();
+    dlg->resize(dlg->minimumSize());
+    dlg->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tab->DipSwitch()->GetAddress(), 4);
+    CPlaceholderScan scan;
+    scan.Widget(dlg.get(), "add fixtures patch tab");
+    EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
 }

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -37,7 +38,10 @@ protected:
         COBTranslate::SetLanguage(0);
         SetOBBoxHook([this](QDialog* box, const COBBoxInfo& info) {
             boxes << info.title + "|" + info.text;
-            box->reject();
+            if (answer)
+                answer(box);
+            else
+                box->reject();
         });
     }
     void TearDown() override
@@ -95,7 +99,18 @@ protected:
     std::unique_ptr<CPatchTab> tab;
     CFakeMatrixEditors editors;
     QStringList boxes;
+    std::function<void(QDialog*)> answer;   // how boxes are answered; rejected when unset
 };
+
+// Types `text` into an input box and confirms it.
+void TypeAndAccept(QDialog* box, const QString& text)
+{
+    QLineEdit* edit = box->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
 
 }  // namespace
 
@@ -550,4 +565,127 @@ TEST_F(WorkingPatchTest, PasteGoesBackToBackAfterTheLastRecord)
     tab->lstUniverses[1].last()->SetAddress(503, 1);
     tab->ActionPaste()->trigger();
     EXPECT_EQ(Starts(1), QList<int>({98, 100, 503, 505}));
+}
+
+TEST_F(WorkingPatchTest, RenameKeepsEachId)
+{
+    Make(1);
+    CFixtureProfile* profile = AddTestProfile(show->show, 2);
+    QList<CDrawFixture*> records;
+    for (int id : {4, 7, 9}) {
+        records << Place(profile, 0, 10 * id, id);
+        records.last()->strName = QStringLiteral("Par.zoom.%1").arg(id);
+        tab->Select(records.last(), true, false, true);
+    }
+    QString offered;
+    answer = [&offered](QDialog* box) {
+        offered = box->findChild<QLineEdit*>()->text();
+        TypeAndAccept(box, "Wash");
+    };
+    tab->ActionRename()->trigger();
+    EXPECT_EQ(offered, "Par.zoom");
+    for (const CDrawFixture* r : records)
+        EXPECT_EQ(r->strName, QStringLiteral("Wash.%1").arg(r->nId));
+    EXPECT_EQ(records.at(1)->nId, 7);
+
+    // Cancelled or emptied: nothing changes.
+    for (const auto& how : std::vector<std::function<void(QDialog*)>>{
+             [](QDialog* box) { box->reject(); }, [](QDialog* box) { TypeAndAccept(box, ""); }}) {
+        answer = how;
+        tab->Rename();
+        EXPECT_EQ(records.at(0)->strName, "Wash.4");
+    }
+}
+
+TEST_F(WorkingPatchTest, RemoveEmptiesAndDropsMatrices)
+{
+    Make(1);
+    CFixtureProfile* profile = AddTestProfile(show->show, 3, "Par.vp1");
+    CMatrix matrix(profile, 2, 1, 2);
+    QList<CFixture*> fixtures;
+    for (int i = 0; i < 2; ++i) {
+        fixtures << new CFixture(3 * i, 0, i + 1, 2, QStringLiteral("Par.%1").arg(i + 1), profile, false, false, 0);
+        matrix.AddFixture(fixtures.last(), QRect(i * 20, 0, 20, 20));
+    }
+    tab->InsertMatrix(&matrix);
+    CDrawMatrix* drawn = tab->lstMatrices.first();
+    tab->Select(tab->lstUniverses[0].at(1), false, false, true);
+    tab->Copy();
+    tab->Remove();
+    ASSERT_EQ(tab->lstMatrices.size(), 1);
+    EXPECT_EQ(drawn->lstFixtures.size(), 1);
+    EXPECT_TRUE(tab->lstRemovedMatrices.isEmpty());
+    EXPECT_EQ(tab->lstRemovedFixtures, QList<CFixture*>({fixtures[1]}));
+    EXPECT_TRUE(tab->lstClipboard.isEmpty());
+    EXPECT_FALSE(tab->ActionRemove()->isEnabled());
+
+    // The last record takes the show matrix into the removal list.
+    tab->Select(tab->lstUniverses[0].at(0), false, false, true);
+    tab->Remove();
+    EXPECT_TRUE(tab->lstMatrices.isEmpty());
+    EXPECT_EQ(tab->lstRemovedMatrices, QList<CMatrix*>({&matrix}));
+    EXPECT_TRUE(tab->lstUniverses[0].isEmpty());
+    qDeleteAll(fixtures);
+}
+
+TEST_F(WorkingPatchTest, UpdateGivesWholeMatricesTheProfile)
+{
+    Make(1);
+    CFixtureProfile* old = AddTestProfile(show->show, 3, "Old.vp1");
+    CMatrix matrix(old, 2, 1, 2);
+    CFixture cellFixture(0, 0, 1, 2, "Old.1", old, false, false, 0);
+    CFixture cellFixture2(3, 0, 2, 2, "Old.2", old, false, false, 0);
+    matrix.AddFixture(&cellFixture, QRect(0, 0, 20, 20));
+    matrix.AddFixture(&cellFixture2, QRect(20, 0, 20, 20));
+    tab->InsertMatrix(&matrix);
+    CFixture loose(20, 0, 3, -1, "Old.3", old, false, false, 0);
+    tab->InsertFixture(&loose);
+    CDrawMatrix* drawn = tab->lstMatrices.first();
+    CDrawFixture* looseRecord = tab->lstUniverses[0].last();
+
+    // A different channel count changes nothing.
+    CFixtureProfile* four = UseProfile(4);
+    tab->Select(looseRecord, false, false, true);
+    tab->ActionUpdate()->trigger();
+    EXPECT_EQ(boxes.last(), "Update profile(s)|The number of channels doesn't match with the selected profiles");
+    EXPECT_EQ(looseRecord->pProfile, old);
+    EXPECT_FALSE(loose.profileUpdated);
+    EXPECT_NE(four, nullptr);
+
+    // One matrix record and the loose one: the whole matrix follows.
+    CFixtureProfile* three = AddTestProfile(show->show, 3, "New.vp1");
+    tab->SetPatchProfile(three);
+    tab->Select(tab->lstUniverses[0].at(1), false, false, true);
+    tab->Select(looseRecord, true, false, true);
+    tab->ActionUpdate()->trigger();
+    for (const CDrawFixture* r : tab->lstUniverses[0])
+        EXPECT_EQ(r->pProfile, three);
+    EXPECT_EQ(drawn->pProfile, three);
+    EXPECT_TRUE(drawn->bModified);
+    EXPECT_TRUE(loose.profileUpdated);
+    EXPECT_TRUE(cellFixture.profileUpdated);
+}
+
+TEST_F(WorkingPatchTest, WantUpdateAsksOnlyWhenRecordsMatch)
+{
+    Make(1);
+    CFixtureProfile* profile = UseProfile(2);
+    tab->WantUpdateProfile(false);
+    EXPECT_TRUE(boxes.isEmpty());
+    tab->WantUpdateProfile(true);
+    EXPECT_EQ(boxes, QStringList({"Update profile(s)|There is no corresponding profile in your show."}));
+
+    // A record of the same file and size: asked, and Yes gives it the patch profile.
+    CFixtureProfile* saved = AddTestProfile(show->show, 2, "base.vp1");
+    CDrawFixture* same = Place(saved, 0, 0, 1);
+    CDrawFixture* other = Place(AddTestProfile(show->show, 2, "other.vp1"), 0, 10, 2);
+    boxes.clear();
+    answer = [](QDialog* box) { qobject_cast<QMessageBox*>(box)->button(QMessageBox::No)->click(); };
+    tab->WantUpdateProfile(true);
+    EXPECT_EQ(boxes, QStringList({"Update profile(s)|Do you want to update the profiles in your show ?"}));
+    EXPECT_EQ(same->pProfile, saved);
+    answer = [](QDialog* box) { qobject_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); };
+    tab->WantUpdateProfile(false);
+    EXPECT_EQ(same->pProfile, profile);
+    EXPECT_NE(other->pProfile, profile);
 }

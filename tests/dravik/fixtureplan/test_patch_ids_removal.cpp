@@ -424,6 +424,8 @@ TEST_F(FixtureIdsRemovalTest, PatchDialogEndToEnd)
     patch->UniverseTabs()->setCurrentIndex(0);
     patch->Select(patch->lstUniverses[0].first(), false, false, true);
     patch->Remove();
+    // The profile made the edited one counts as unsaved: its question is answered Discard.
+    answer = QMessageBox::Discard;
     dlg->accept();
     // The first fixture (universe 0, address 0) left; four arrived in universe 1.
     EXPECT_EQ(kit.show.globalGroup->fixtures.size(), before + 3);

@@ -337,6 +337,8 @@ TEST_F(DravikActionsTest, AboutWithAndWithoutCtrl)
 {
     Dravik& w = Start();
     w.show.version = "4.2";
+    // The application's modifier state outlives a test that left a key held: start from none.
+    QTest::keyRelease(w.menuBar(), Qt::Key_Control, Qt::NoModifier);
     QStringList seen;
     SetOBBoxHook([&](QDialog* box, const COBBoxInfo& info) {
         seen << (qobject_cast<QMessageBox*>(box) ? "box:" + info.text : "dialog:" + info.title);

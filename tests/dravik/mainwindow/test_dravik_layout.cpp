@@ -14,7 +14,7 @@
 #include "mainwindow/OBSplitBar.h"
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"
-#include "mainwindow/standins/FadingStandIn.h"
+#include "live/FadingWnd.h"
 #include "fixtureplan/FixturesWnd.h"
 #include "live/LiveCommandsWnd.h"
 #include "pages/PagesWnd.h"

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "effects/Effect.h"
-#include "mainwindow/standins/FadingStandIn.h"
+#include "live/FadingWnd.h"
 #include "timeline/TimeLineCtrl.h"
 #include "timeline/TimeLineWnd.h"
 #include "pages/EditorStandIns.h"
@@ -507,7 +507,14 @@ TEST_F(PagesWndTest, CanEditSceneRefusesBusyScenes)
     s1->fadeInList = true;
     s1->checkInList = true;
     EXPECT_TRUE(pages->CanEditScene(0));
-    w.pFadingWnd->fading = true;
+    // A real crossfade: a playing scene of another page fading out over 10 s.
+    CPage* other = show->pages.at(2);
+    ASSERT_TRUE(other->StartPlayingScene(0));
+    CScene* runner = other->scenes.at(0);
+    runner->fadeOutList = runner->checkOutList = true;
+    runner->customFadeOutTime = 10000;
+    w.pFadingWnd->Play();
+    ASSERT_TRUE(w.pFadingWnd->IsFading());
     EXPECT_FALSE(pages->CanEditScene(0));
     s1->checkInList = false;
     s1->fadeOutList = true;

@@ -15,6 +15,7 @@
 #include "support/windows/PresetHostKit.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/DrvSlider.h"
+#include "widgets/PresetModeCtrl.h"
 
 namespace {
 
@@ -261,4 +262,77 @@ TEST_F(PresetsWnd, Look)
     Panel()->MergeChannels(CHANNEL_RED, false);
     QCoreApplication::processEvents();
     Grabbed(&wnd).save("/tmp/presets_panel_four_split.png");
+}
+
+TEST_F(PresetsWnd, EffectModesMarkTheControlsAndRestoreFreesThem)
+{
+    Select({OneBeam()});
+    CSelPresetsWnd* panel = Panel();
+    ASSERT_EQ(2, panel->ChannelCtrls().size());
+    CChannelPresetCtrl* dimmer = panel->ChannelCtrls()[0];
+    CChannelPresetCtrl* gobo = panel->ChannelCtrls()[1];
+    CColorPresetCtrl* color = panel->ColorCtrls().first();
+    const auto mode = [](CChannelPresetCtrl* ctrl) { return ctrl->GetModeButton()->m_nMode; };
+    const int fx = CPresetModeCtrl::MODE_EFFECT;
+
+    panel->SetDimmerEffectMode();
+    EXPECT_EQ(fx, mode(dimmer));
+    EXPECT_NE(fx, mode(gobo));
+    panel->SetChannelEffectMode(CHANNEL_GOBO_WHEEL);
+    EXPECT_EQ(fx, mode(gobo));
+    panel->SetTrichroEffectMode();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(fx, color->GetModeButton(i)->m_nMode) << i;
+
+    panel->RestoreEffectMode();
+    for (CChannelPresetCtrl* ctrl : {dimmer, gobo}) {
+        EXPECT_EQ(CPresetModeCtrl::MODE_OFF, mode(ctrl));
+        EXPECT_FALSE(ctrl->IsDisabledByEffect());
+    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(CPresetModeCtrl::MODE_OFF, color->GetModeButton(i)->m_nMode) << i;
+
+    // By position among the profile's remaining channels: the gobo is the second.
+    panel->SetChannelIndexEffectMode(1);
+    EXPECT_EQ(fx, mode(gobo));
+    EXPECT_NE(fx, mode(dimmer));
+    panel->RestoreEffectMode();
+}
+
+TEST_F(PresetsWnd, TriggerValuesReachTheAddressedControl)
+{
+    Select({OneBeam()});
+    CSelPresetsWnd* panel = Panel();
+    panel->SetTriggerValue(0, CHANNEL_DIMMER, 0, 200);
+    EXPECT_EQ(200, panel->ChannelCtrls()[0]->GetMsbDmxLevel());
+    EXPECT_EQ(200, panel->GetTriggerValue(0, CHANNEL_DIMMER, 0));
+    panel->SetTriggerValue(0, CHANNEL_GREEN, 0, 90);
+    EXPECT_EQ(90, panel->GetTriggerValue(0, CHANNEL_GREEN, 0));
+    // No control at that place, and the types without a control of their own.
+    const struct {
+        obChannelType type;
+        int index;
+    } dropped[] = {{CHANNEL_GREEN, 1}, {CHANNEL_UNDEF, 0}, {CHANNEL_CYAN, 0}, {CHANNEL_HUE, 0},
+                   {CHANNEL_PAN, 0}, {CHANNEL_DIMMER, 1}};
+    for (const auto& c : dropped) {
+        panel->SetTriggerValue(0, c.type, c.index, 77);
+        EXPECT_EQ(0, panel->GetTriggerValue(0, c.type, c.index)) << c.type << " " << c.index;
+    }
+    EXPECT_EQ(200, panel->ChannelCtrls()[0]->GetMsbDmxLevel());
+    EXPECT_EQ(90, panel->GetTriggerValue(0, CHANNEL_GREEN, 0));
+}
+
+TEST_F(PresetsWnd, PanTriggerKeepsTheOtherByte)
+{
+    Select({kit.Head(true)});
+    CSelPresetsWnd* panel = Panel();
+    ASSERT_EQ(1, panel->PanTiltCtrls().size());
+    panel->SetTriggerValue(1, CHANNEL_PAN, 0, 33);
+    panel->SetTriggerValue(0, CHANNEL_PAN, 0, 120);
+    EXPECT_EQ(120, panel->GetTriggerValue(0, CHANNEL_PAN, 0));
+    EXPECT_EQ(33, panel->GetTriggerValue(1, CHANNEL_PAN, 0));
+    panel->SetTriggerValue(1, CHANNEL_PAN, 0, 44);
+    EXPECT_EQ(120, panel->GetTriggerValue(0, CHANNEL_PAN, 0));
+    EXPECT_EQ(44, panel->GetTriggerValue(1, CHANNEL_PAN, 0));
+    EXPECT_EQ(0, panel->GetTriggerValue(0, CHANNEL_TILT, 0));
 }

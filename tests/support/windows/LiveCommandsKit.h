@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 
 #include "frame/MainWndHost.h"
@@ -26,14 +25,14 @@
 #include "show/Page.h"
 #include "support/ProgrammerKit.h"
 #include "support/SceneKit.h"
+#include "support/windows/RecordingTriggerHost.h"
 #include "support/windows/SkinKit.h"
 
-class CLiveRecordingHost : public IMainWndHost, public ILiveCommandsHost
+class CLiveRecordingHost : public CRecordingTriggerHost, public ILiveCommandsHost
 {
 public:
-    CLiveRecordingHost() : m_old(pMainWndHost)
+    CLiveRecordingHost()
     {
-        pMainWndHost = this;
         const std::pair<COBTrigger*, const char*> names[] = {
             {&ini.m_trigCmdBlackout, "blackout"}, {&ini.m_trigCmdFullWhite, "white"}, {&ini.m_trigCmdNext, "next"},
             {&ini.m_trigCmdPause, "pause"}, {&ini.m_trigCmdDimmer, "dimmer"}, {&ini.m_trigCmdSpeed, "speed"},
@@ -41,26 +40,10 @@ public:
             {&ini.m_trigReleaseLive, "release live"}, {&ini.m_trigReleaseCommands, "release commands"},
             {&ini.m_trigReleaseAll, "release all"}};
         for (const auto& n : names)
-            m_names[n.first] = n.second;
-    }
-    ~CLiveRecordingHost() override { pMainWndHost = m_old; }
-    CLiveRecordingHost(const CLiveRecordingHost&) = delete;
-    CLiveRecordingHost& operator=(const CLiveRecordingHost&) = delete;
-
-    QString Name(const COBTrigger& trigger) const
-    {
-        const auto it = m_names.find(&trigger);
-        return it == m_names.end() ? QStringLiteral("?") : QString::fromLatin1(it->second);
+            NameTrigger(*n.first, n.second);
     }
 
     // ---- IMainWndHost ----
-    bool SetTrigger(COBTrigger& trigger) override
-    {
-        if (!learn)
-            return false;
-        log << "learn " + Name(trigger);
-        return true;
-    }
     bool EditTrigger(COBTrigger& trigger, QWidget*) override
     {
         log << "edit " + Name(trigger);
@@ -72,12 +55,6 @@ public:
     {
         log << QStringLiteral("lock %1").arg(eAction);
         return allow;
-    }
-    void SetModified() override { ++modified; }
-    void TriggerOut(COBTrigger& trigger, bool on) override { log << QStringLiteral("out %1 %2").arg(Name(trigger)).arg(on); }
-    void TriggerOut(COBTrigger& trigger, int value, int low, int high) override
-    {
-        log << QStringLiteral("out %1 %2 %3..%4").arg(Name(trigger)).arg(value).arg(low).arg(high);
     }
 
     // ---- ILiveCommandsHost ----
@@ -93,28 +70,13 @@ public:
     void ReleaseAll() override { log << "release all"; }
     const CSpServer* SmartPhoneServer() const override { return phone; }
 
-    // Takes what was recorded.
-    QStringList Take()
-    {
-        QStringList taken = log;
-        log.clear();
-        return taken;
-    }
-
     CDravikIniFile ini;
-    QStringList log;
-    bool learn = false;
     bool allow = true;
     bool editMode = false;
     bool effectMode = false;
-    int modified = 0;
     // Set: the binding dialog is accepted after this edit; empty: it is cancelled.
     std::function<void(COBTrigger&)> acceptEdit;
     const CSpServer* phone = nullptr;
-
-private:
-    IMainWndHost* m_old;
-    std::map<const COBTrigger*, const char*> m_names;
 };
 
 // Hands the window a host that forwards to the test's recording one.

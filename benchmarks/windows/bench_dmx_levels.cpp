@@ -1,0 +1,81 @@
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QImage>
+
+#include "frame/IniFile.h"
+#include "presets/CursorsWnd.h"
+#include "presets/DMXLevelsWnd.h"
+#include "presets/DmxChannelsWnd.h"
+#include "presets/FadersHost.h"
+#include "show/Show.h"
+#include "support/SceneKit.h"
+#include "support/windows/SkinKit.h"
+
+// The DMX levels monitor and the faders page follow the output on every 25 ms tick, on the
+// GUI thread: one refresh with all 512 channels of the universe changing, on the first skin.
+namespace {
+
+struct SChangingUniverse
+{
+    SChangingUniverse()
+    {
+        UseTestSkin(1);
+        CShow& show = kit.show();
+        for (int a = 0; a < 512; ++a)
+            show.SetLiveValue(0, a, static_cast<unsigned char>(a));
+    }
+    // Every level of the universe moves by one.
+    void Step()
+    {
+        CShow& show = kit.show();
+        ++tick;
+        for (int a = 0; a < 512; ++a) {
+            const auto level = static_cast<unsigned char>(a + tick);
+            show.liveLevels[0][a] = level;
+            show.outputLevels[0][a] = level;
+        }
+    }
+
+    CSceneKit kit;
+    int tick = 0;
+};
+
+void BM_DmxLevelsRefresh_Monitor(benchmark::State& state)
+{
+    SChangingUniverse universe;
+    CDMXLevelsWnd grid(universe.kit.show(), 0, 16, nullptr);
+    grid.resize(900, 600);
+    grid.UpdateSize();
+    QImage image(grid.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        universe.Step();
+        grid.UpdateLevels(false);
+        grid.render(&image);
+    }
+}
+BENCHMARK(BM_DmxLevelsRefresh_Monitor)->Unit(benchmark::kMicrosecond);
+
+// A page of 512 faders in the faders window, 1200 pixels wide: the faders scrolled out of
+// sight take their values without painting.
+void BM_DmxLevelsRefresh_Faders(benchmark::State& state)
+{
+    SChangingUniverse universe;
+    CScopedIniFile ini;
+    ini.ini.m_iNbChannels = 512;
+    CCursorsWnd wnd(universe.kit.show(), nullptr, nullptr);
+    CDmxChannelsWnd& page = *wnd.Page();
+    page.UpdateShow();
+    wnd.resize(1200, 420);
+    wnd.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        universe.Step();
+        page.UpdateDmxLevels();
+        // The repaints the changed faders asked for.
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_DmxLevelsRefresh_Faders)->Unit(benchmark::kMicrosecond);
+
+} // namespace

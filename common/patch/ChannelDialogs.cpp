@@ -1,0 +1,7 @@
+#include "patch/ChannelDialogs.h"
+
+SChannelDialogs& ChannelDialogs()
+{
+    static SChannelDialogs dialogs;
+    return dialogs;
+}

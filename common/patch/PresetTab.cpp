@@ -1,0 +1,6 @@
+#include "patch/PresetTab.h"
+
+CPresetTab::CPresetTab(QWidget* parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,168 @@
+// The crossfade's bindings: play, stop and the crossfader, each input kind by its rules.
+
+#include "live/FadingWnd.h"
+
+#include <algorithm>
+
+#include "frame/OBTrigger.h"
+#include "live/FadingButtonsWnd.h"
+#include "live/TriggerMatch.h"
+#include "show/FadingButton.h"
+#include "options/DravikIniFile.h"
+#include "show/Show.h"
+#include "widgets/HWideSlider.h"
+
+void CFadingWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
+                         int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232,
+                         unsigned char ucButton, unsigned char ucRemote, unsigned char ucContact, bool, bool bRelease)
+{
+    COBTrigger& play = m_ini.m_trigFadePlay;
+    COBTrigger& stop = m_ini.m_trigFadeStop;
+    COBTrigger& cursor = m_ini.m_trigFadeCursor;
+    // An outside fader: a running crossfade pauses and follows it; an idle one starts at
+    // its point and runs on.
+    const auto followFader = [this](int percent) {
+        OnSliderPressed();
+        if (!m_paused)
+            PausePlaying();
+        m_slider->SetValue(percent, true);
+        OnSliderReleased();
+    };
+    const auto playOrPause = [this] {
+        if (m_fading)
+            PausePlaying();
+        else
+            Play();
+    };
+
+    switch (eType) {
+    case TRIGGER_KEY_PRESS:
+        if (play.IsShortCut(nKey, strKey))
+            playOrPause();
+        if (stop.IsShortCut(nKey, strKey))
+            Stop();
+        if (cursor.IsShortCut(nKey, strKey)) {
+            // The key toggles the crossfader between its stored value and 0.
+            const int stored = std::max(m_slider->GetMin(), std::min(cursor.nSliderValue, m_slider->GetMax()));
+            OnSliderPressed();
+            m_slider->SetValue(m_slider->GetValue() == stored ? 0 : stored, true);
+            OnSliderReleased();
+        }
+        break;
+    case TRIGGER_KEY_RELEASE:
+        break;
+    case TRIGGER_MIDI: {
+        bool on = false;
+        if (TriggerMatch::Midi(play, eMidiCmd, nMidiChannel, nMidiNumber) &&
+            GetMidiTriggerState(&play.midiTrigger, nMidiValue, on)) {
+            if (play.midiTrigger.eType == MIDI_CMD_NOTE) {
+                if (on)
+                    playOrPause();
+            } else if (on) {
+                if (!m_fading)
+                    Play();
+                else if (m_paused)
+                    PausePlaying();
+            } else if (m_fading && !m_paused) {
+                PausePlaying();
+            }
+        }
+        on = false;
+        if (TriggerMatch::Midi(stop, eMidiCmd, nMidiChannel, nMidiNumber) &&
+            GetMidiTriggerState2(&stop.midiTrigger, nMidiValue, on) && on)
+            Stop();
+        int percent = 0;
+        if (TriggerMatch::Midi(cursor, eMidiCmd, nMidiChannel, nMidiNumber) &&
+            GetMidiTriggerPercent(&cursor.midiTrigger, nMidiValue, m_slider->GetValue(), cursor.nSliderValue, percent))
+            followFader(percent);
+        break;
+    }
+    case TRIGGER_RS232:
+        if (TriggerMatch::Serial(play, strRS232))
+            playOrPause();
+        if (TriggerMatch::Serial(stop, strRS232))
+            Stop();
+        break;
+    case TRIGGER_DMX: {
+        unsigned char** levels = m_show.dmxInLevels.Data();
+        bool on = false;
+        if (GetDmxTriggerState(&play.dmxTrigger, iUniverse, levels, on)) {
+            if (!m_fading) {
+                if (on)
+                    Play();
+            } else if (on == m_paused) {
+                // On resumes a paused crossfade, off pauses a running one.
+                PausePlaying();
+            }
+        }
+        on = false;
+        if (GetDmxTriggerState2(&stop.dmxTrigger, iUniverse, levels, on) && on && m_fading)
+            Stop();
+        int percent = 0;
+        if (GetDmxTriggerPercent(&cursor.dmxTrigger, iUniverse, levels, percent))
+            followFader(percent);
+        break;
+    }
+    case TRIGGER_SA:
+        if (bRelease)
+            break;
+        if (TriggerMatch::StandAlone(play, ucButton, ucRemote, ucContact))
+            playOrPause();
+        if (TriggerMatch::StandAlone(stop, ucButton, ucRemote, ucContact))
+            Stop();
+        break;
+    }
+    TriggerButtons(eType, nKey, strKey, iUniverse, eMidiCmd, nMidiChannel, nMidiNumber, nMidiValue, strRS232,
+                   ucButton, ucRemote, ucContact, bRelease);
+}
+
+void CFadingWnd::TriggerButtons(eTriggerType eType, int nKey, const QString& strKey, int iUniverse,
+                                eMidiCmdType eMidiCmd, int nMidiChannel, int nMidiNumber, int nMidiValue,
+                                const QString& strRS232, unsigned char ucButton, unsigned char ucRemote,
+                                unsigned char ucContact, bool bRelease)
+{
+    // A recall changes the selection, so each button is judged as the list stands then.
+    const QList<CFadingButton*> buttons = m_show.fadingButtons;
+    const auto selected = [this](const CFadingButton* button) { return m_buttonsWnd->IsSelected(button); };
+    unsigned char** levels = m_show.dmxInLevels.Data();
+    for (int i = 0; i < buttons.size(); ++i) {
+        COBTrigger& t = buttons.at(i)->trigger;
+        bool on = false;
+        switch (eType) {
+        case TRIGGER_KEY_PRESS:
+            if (t.IsShortCut(nKey, strKey)) {
+                OnFadingButtonSel(i, false);
+                return;
+            }
+            break;
+        case TRIGGER_MIDI:
+            if (TriggerMatch::Midi(t, eMidiCmd, nMidiChannel, nMidiNumber) &&
+                GetMidiTriggerState(&t.midiTrigger, nMidiValue, on) && on) {
+                if (!selected(buttons.at(i)))
+                    OnFadingButtonSel(i, false);
+                return;
+            }
+            break;
+        case TRIGGER_RS232:
+            // Every unselected match in turn: the last one's selection stands.
+            if (TriggerMatch::Serial(t, strRS232) && !selected(buttons.at(i)))
+                OnFadingButtonSel(i, false);
+            break;
+        case TRIGGER_DMX:
+            if (GetDmxTriggerState(&t.dmxTrigger, iUniverse, levels, on) && on) {
+                if (!selected(buttons.at(i)))
+                    OnFadingButtonSel(i, false);
+                return;
+            }
+            break;
+        case TRIGGER_SA:
+            if (!bRelease && TriggerMatch::StandAlone(t, ucButton, ucRemote, ucContact)) {
+                OnFadingButtonSel(i, false);
+                return;
+            }
+            break;
+        default:
+            return;
+        }
+    }
+}
