@@ -19,6 +19,8 @@ public:
     virtual void ExtendWait(int ms) = 0;
     // Recording has ended, stopped by the program or by its time or step limit.
     virtual void RecordingStopped() {}
+    // Orbena's recording display: the time recorded since the first input, in ms.
+    virtual void RecordingTime(int ms) {}
 };
 
 #endif

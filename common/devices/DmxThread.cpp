@@ -394,6 +394,9 @@ void CDmxThread::DeliverInput()
         case RecordEvent::ExtendWait:
             m_recordSink->ExtendWait(event.wait);
             break;
+        case RecordEvent::Time:
+            m_recordSink->RecordingTime(event.wait);
+            break;
         case RecordEvent::Stopped:
             m_recordSink->RecordingStopped();
             break;

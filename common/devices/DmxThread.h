@@ -191,7 +191,7 @@ protected:
 private:
     struct RecordEvent
     {
-        enum Kind { NewStep, AddLevels, ExtendWait, Stopped } kind;
+        enum Kind { NewStep, AddLevels, ExtendWait, Stopped, Time } kind;
         int fade = 0;
         int wait = 0;
         int universe = -1;

@@ -47,7 +47,8 @@ void CDmxThread::BeginRecording()
     const QList<int> sources = RecordSources(false);
     for (int universe : sources)
         std::memcpy(RecordCopy(universe), Input(universe), UniverseSize);
-    m_recordStarted = !m_cycleSettings.recordWaitChange;
+    // Orbena's recording always starts with the first input it records.
+    m_recordStarted = m_softwareKind != SOFT_ORBENA && !m_cycleSettings.recordWaitChange;
     if (m_recordStarted) {
         // One first step holding every source universe, with a 40 ms fade.
         for (int universe : sources) {
@@ -101,6 +102,8 @@ void CDmxThread::RecordDeviceDmxLevels(int elapsedMs)
     if (m_recordStarted) {
         m_recordTime += elapsedMs;
         m_sampleSum += elapsedMs;
+        if (m_softwareKind == SOFT_ORBENA)
+            QueueRecordEvent(RecordEvent::Time, 0, m_recordTime, -1);
         if (m_sampleSum < m_cycleSettings.recordPeriod)
             return;
         stepTime = m_sampleSum / StepUnitMs * StepUnitMs;

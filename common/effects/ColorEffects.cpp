@@ -91,6 +91,11 @@ CGradientEffect::CGradientEffect(int effectLength) : CColorEffect(EFFECT_GRADIEN
     pegPositions << 0.0 << 1.0;
 }
 
+CGradientEffect::CGradientEffect(int count, int effectLength) : CGradientEffect(effectLength)
+{
+    targetCount = count;
+}
+
 CGradientEffect::CGradientEffect(const CGradientEffect* source)
     : CColorEffect(source),
       gradType(source->gradType),
@@ -147,6 +152,12 @@ CTrichroEffect::CTrichroEffect(int stepTime) : CColorEffect(EFFECT_TRICHRO), fad
     SetPaletteColors(number);
 }
 
+CTrichroEffect::CTrichroEffect(int count, int stepTime) : CTrichroEffect(stepTime)
+{
+    targetCount = count;
+    SetPaletteColors(NB_DEFAULT_COLORS);
+}
+
 CTrichroEffect::CTrichroEffect(const CTrichroEffect* source)
     : CColorEffect(source),
       CColorChase(*source),
@@ -201,6 +212,16 @@ CMatrixAnimEffect::CMatrixAnimEffect(int stepTime) : CMatrixColorEffect(EFFECT_M
     fadeSize = 1;
     hasFade = true;
     SetPaletteColors(number);
+}
+
+CMatrixAnimEffect::CMatrixAnimEffect(int nbRows, int nbCols, int stepTime)
+    : CMatrixColorEffect(EFFECT_MATRIX_ANIM, nbRows, nbCols, stepTime), space(2)
+{
+    number = 8;
+    size = 2;
+    fadeSize = 1;
+    hasFade = true;
+    SetPaletteColors(NB_DEFAULT_COLORS);
 }
 
 CMatrixAnimEffect::CMatrixAnimEffect(const CMatrixAnimEffect* source)

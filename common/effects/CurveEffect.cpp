@@ -13,6 +13,12 @@ CCurveEffect::CCurveEffect(int effectLength) : CEffect(EFFECT_CURVE), nbSteps(SA
     stepTime = float(length) / float(SAMPLE_COUNT);
 }
 
+CCurveEffect::CCurveEffect(int count, bool fine, int effectLength) : CCurveEffect(effectLength)
+{
+    targetCount = count;
+    finePanTilt = fine;
+}
+
 CCurveEffect::CCurveEffect(const CCurveEffect* source)
     : CEffect(source),
       precision(source->precision),

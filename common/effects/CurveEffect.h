@@ -33,6 +33,8 @@ public:
 
     CCurveEffect();
     explicit CCurveEffect(int length);
+    // Orbena's editors: precision 4 for `count` targets.
+    CCurveEffect(int count, bool finePanTilt, int length);
     explicit CCurveEffect(const CCurveEffect* source);
     ~CCurveEffect() override;
 

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include "effects/CurveEffect.h"
+#include "frame/OBOem.h"
 
 using namespace FrameBytes;
 
@@ -30,10 +31,13 @@ int SpreadStart(int n, int d)
 void CEffectGenerator::AddCurveEffectFixtures(CCurveEffect* curve)
 {
     curve->ReleaseEffectFixtures();
+    const bool orbena = GetSoftwareType() == SOFT_ORBENA;
     for (int c = 0; c < curve->params.size(); c++) {
         QList<CEffectFixture*> records;
+        // Orbena's records follow the effects window's targets, Dravik's the effect's fixtures.
         for (int i = 0; i < cellCount; i++)
-            records.append(new CEffectFixture(curve->fixtures.value(i)));
+            records.append(orbena ? new CEffectFixture(targetFixtures.value(i), targetBeams.value(i))
+                                  : new CEffectFixture(curve->fixtures.value(i)));
         curve->effectFixtures.append(records);
     }
 }
@@ -75,7 +79,8 @@ void CEffectGenerator::ComputeCurveEffectChannel(CCurveEffect* curve, int channe
     if (curve->matrixMode)
         FillCurveMatrixBuffers(param.phi, param.direction, param.fine);
     else
-        FillCurveBuffers(param.phi, param.offset2, param.fine);
+        // Orbena's curves phase their targets and have no level spread.
+        FillCurveBuffers(param.phi, GetSoftwareType() == SOFT_ORBENA ? 0 : param.offset2, param.fine);
 
     const QList<CEffectFixture*>& records = curve->effectFixtures.at(channel);
     const int n = qMin(records.size(), channelFixtures.size());

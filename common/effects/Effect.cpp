@@ -46,6 +46,8 @@ CEffect::CEffect(const CEffect* source)
       phase(source->phase),
       defaultId(source->defaultId),
       loopLength(source->loopLength),
+      targetCount(source->targetCount),
+      finePanTilt(source->finePanTilt),
       type(source->type),
       matrix(TakeMatrix(source->matrix)),
       fixtures(source->fixtures),
@@ -180,6 +182,8 @@ void CEffect::WriteEffect(CEffectsFile& file)
 
 CColorEffect::CColorEffect(eEffect effectType) : CEffect(effectType) {}
 
+CColorEffect::CColorEffect(eEffect effectType, int count) : CEffect(effectType) { targetCount = count; }
+
 CColorEffect::CColorEffect(const CColorEffect* source)
     : CEffect(source),
       channel(source->channel),
@@ -211,6 +215,11 @@ void CColorEffect::WriteEffect(CEffectsFile& file)
 // CMatrixColorEffect
 
 CMatrixColorEffect::CMatrixColorEffect(eEffect effectType, int stepTime) : CColorEffect(effectType), fade(stepTime)
+{
+}
+
+CMatrixColorEffect::CMatrixColorEffect(eEffect effectType, int nbRows, int nbCols, int stepTime)
+    : CColorEffect(effectType, nbRows * nbCols), rows(nbRows), cols(nbCols), fade(stepTime)
 {
 }
 

@@ -119,6 +119,10 @@ public:
     int phase = 0;           // phasing between fixtures, percent
     int defaultId = -1;      // number given by the default-effect library, -1 otherwise
     int loopLength = 0;      // effect time set in the effects window, 0 for none
+    // Orbena's effects know only the size of what they drive, never the fixtures: the
+    // effects window's targets (the matrix's rows x columns for a matrix effect).
+    int targetCount = 0;
+    bool finePanTilt = false;   // the targets have 16-bit pan/tilt (pan/tilt and curve)
     bool modified = false;   // changed in an editor since it was opened
     eEffect type;
     CMatrix* matrix = nullptr;  // owned only by a matrix effect whose ownsMatrix is set
@@ -143,6 +147,8 @@ class CColorEffect : public CEffect
 {
 public:
     explicit CColorEffect(eEffect type);
+    // Orbena's editors: an effect sized for `count` targets.
+    CColorEffect(eEffect type, int count);
 
     bool IsColorEffect() const override { return true; }
     void ReadEffect(CEffectsFile& file) override;
@@ -163,6 +169,8 @@ class CMatrixColorEffect : public CColorEffect
 {
 public:
     explicit CMatrixColorEffect(eEffect type, int fade = 0);
+    // Orbena's editors: an effect sized for a matrix of rows x columns cells.
+    CMatrixColorEffect(eEffect type, int rows, int columns, int fade);
 
     bool IsMatrixEffect() const override { return true; }
     void ReleaseMatrix() override;
@@ -218,6 +226,8 @@ public:
     CGradientEffect();
     // Black at 0.0 and white at 1.0.
     explicit CGradientEffect(int length);
+    // Orbena's editors: the same two pegs, for `count` targets.
+    CGradientEffect(int count, int length);
     explicit CGradientEffect(const CGradientEffect* source);
 
     QString GetDefaultName() const override;
@@ -236,6 +246,8 @@ class CTrichroEffect : public CColorEffect, public CColorChase
 public:
     CTrichroEffect();
     explicit CTrichroEffect(int fade);
+    // Orbena's editors: 8 colours of size 2, fade size 1, with fades, for `count` targets.
+    CTrichroEffect(int count, int fade);
     explicit CTrichroEffect(const CTrichroEffect* source);
 
     QString GetDefaultName() const override;
@@ -253,6 +265,8 @@ class CMatrixAnimEffect : public CMatrixColorEffect, public CColorChase
 public:
     CMatrixAnimEffect();
     explicit CMatrixAnimEffect(int fade);
+    // Orbena's editors: 8 colours of size 2, space 2, fade size 1, on rows x columns cells.
+    CMatrixAnimEffect(int rows, int columns, int fade);
     explicit CMatrixAnimEffect(const CMatrixAnimEffect* source);
 
     QString GetDefaultName() const override;
@@ -270,6 +284,8 @@ class CPanTiltEffect : public CEffect
 {
 public:
     CPanTiltEffect();
+    // Orbena's editors: a 1000 ms step for `count` targets.
+    CPanTiltEffect(int count, bool finePanTilt);
     explicit CPanTiltEffect(const CPanTiltEffect* source);
 
     bool IsPanTiltEffect() const override { return true; }
@@ -306,6 +322,7 @@ class CMatrixGifEffect : public CMatrixColorEffect, public SMatrixGifValues
 {
 public:
     explicit CMatrixGifEffect(int fade = 0);
+    CMatrixGifEffect(int rows, int columns, int fade);
     explicit CMatrixGifEffect(const CMatrixGifEffect* source);
 
     QString GetDefaultName() const override;
@@ -330,6 +347,7 @@ class CMatrixMediaEffect : public CMatrixColorEffect, public SMatrixMediaValues
 {
 public:
     explicit CMatrixMediaEffect(int fade = 0);
+    CMatrixMediaEffect(int rows, int columns, int fade);
     explicit CMatrixMediaEffect(const CMatrixMediaEffect* source);
 
     QString GetDefaultName() const override;
@@ -361,6 +379,9 @@ public:
     explicit CMatrixTextEffect(int fade = 0);
     CMatrixTextEffect(int fade, const QString& text, const QFont& font, int hOffset, int vOffset,
                       eDirection direction, const COBColor& textColor, const COBColor& backColor);
+    // Orbena's editors: sized for the matrix, and steps that fade.
+    CMatrixTextEffect(int rows, int columns, int fade, const QString& text, const QFont& font, int hOffset,
+                      int vOffset, eDirection direction, const COBColor& textColor, const COBColor& backColor);
     explicit CMatrixTextEffect(const CMatrixTextEffect* source);
 
     QString GetDefaultName() const override;

@@ -10,9 +10,10 @@ class CFixture;
 class CEffectFixture
 {
 public:
-    explicit CEffectFixture(CFixture* fixture = nullptr) : fixture(fixture) {}
+    explicit CEffectFixture(CFixture* fixture = nullptr, int beam = 0) : fixture(fixture), beam(beam) {}
 
     CFixture* fixture;  // not owned
+    int beam;           // beam index within the fixture (Orbena's targets)
     QByteArray coarse;
     QByteArray fine;
 };

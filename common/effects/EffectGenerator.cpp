@@ -9,6 +9,7 @@
 #include "effects/CurveEffect.h"
 #include "effects/Effect.h"
 #include "frame/IniFile.h"
+#include "frame/OBOem.h"
 #include "fixtures/Matrix.h"
 
 using namespace FrameBytes;
@@ -66,6 +67,7 @@ void CEffectGenerator::SetEffect(CEffect* newEffect)
             return;
         newEffect = effect;
     }
+    white = true;
     if (newEffect != effect) {
         Release(true);
         effect = newEffect;
@@ -157,7 +159,9 @@ void CEffectGenerator::ComputeEffect()
             ComputeTextEffect(text);
         break;
     case EFFECT_MATRIX_VIDEO:
-        ComputeVideoEffect();
+        // Orbena has no video effect.
+        if (GetSoftwareType() != SOFT_ORBENA)
+            ComputeVideoEffect();
         break;
     default:
         // The other numbers name no effect.
@@ -268,6 +272,9 @@ void CEffectGenerator::UpdateEffectIntensity()
             for (int s = 0; s < n; s++)
                 out[s] = colorOf[raw[s]];
         }
+        // Targets without a white channel (Orbena's effects window says so) get no white.
+        if (!white)
+            continue;
         unsigned char* outW = Bytes(f->outWhite);
         if (wMode != WCHAN_MANUAL) {
             const unsigned char* outR = Bytes(f->outRed);

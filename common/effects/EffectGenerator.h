@@ -77,12 +77,23 @@ public:
     // Binds an effect (the generator owns it; a different effect bound before is deleted)
     // and creates its empty records. The bound effect or null rebuilds the records of the
     // bound one, after its fixture lists changed.
+    // Dravik's binding.
     void SetEffect(CEffect* newEffect);
+    // Orbena's binding (EffectTargets.cpp): one record of `kind` (0 channel, 1 colour, 2
+    // pan/tilt) per target of the effects window, whose count the effect must have been
+    // made for. A null effect or one made for another count is declined: nothing changes
+    // and the caller still owns it. Otherwise the bound effect and records are released
+    // first, and the generator owns the new effect. `withWhite`: the targets have a white
+    // channel, so the white tables are computed.
+    bool SetEffect(CEffect* newEffect, int kind, bool withWhite);
+    // Orbena's release: deletes the bound effect and the records of the current kind.
+    void Release();
     // Computes the tables of the bound effect by its type. Nothing without an effect or
     // cells, or when called from inside a computation.
     void ComputeEffect();
     // Deletes the records and the master tables of the current kind; with `deleteEffect`
     // also the bound effect.
+    // Dravik's release.
     void Release(bool deleteEffect);
     // Sizes every table to `count` steps when the count changes; counts below 1 are ignored.
     void AllocateEffectMemory(int count);
@@ -151,6 +162,10 @@ public:
     // Pan/tilt frames (PanTiltFrames.cpp), table kind 2: one step per point of the figure.
     void ComputePanTiltEffect();
     void FillPanTiltShape(CPanTiltEffect* panTilt);
+    // Orbena's figure masters: the fine masters only for 16-bit pan/tilt targets.
+    void FillPanTiltShapeBuffers(CPanTiltEffect* panTilt);
+    // Orbena's distribution: the figure phased from target to target, no offsets.
+    void FillTargetPanTiltBuffers(int phase, bool withFine);
     void FillPanTiltBuffers(int phase, int offsetX, int offsetY, int offsetRef);
     // Offsets fan the beams out around the figure in coarse units, from beam offsetRef on.
     void FillClassicPanTiltBuffers(int offsetX, int offsetY, int offsetRef);
@@ -161,6 +176,13 @@ public:
     int rows = 0;          // cell grid of matrix effects, gradients and curves on a matrix
     int cols = 0;
     int tableKind = 0;     // 0 channel records, 1 colour records, 2 pan/tilt records
+    // Orbena's targets, set by the effects window when its selection changes: the fixture
+    // and the beam index of each (not owned). They must not change while an effect is
+    // bound without a new SetEffect: the records copy them.
+    int targetCount = 0;
+    QVector<CFixture*> targetFixtures;
+    QVector<int> targetBeams;
+    bool white = true;     // Orbena: the targets have a white channel
     eWChanMode wMode = WCHAN_MANUAL;   // taken from the settings by the last intensity pass
     CEffect* effect = nullptr;         // owned
     bool computing = false;            // a nested ComputeEffect does nothing
@@ -183,6 +205,9 @@ public:
     CMatrixGenerator matrixGenerator;
 
 private:
+    // The figure's masters from the effect's start and direction; the fine masters only
+    // `withFine`.
+    void FillPanTiltMasters(CPanTiltEffect* panTilt, bool withFine);
     // The raw red, green, blue and white tables of every record, for writing.
     struct RawColorTables {
         QVector<unsigned char*> red, green, blue, white;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "effects/Effect.h"
+#include "frame/OBOem.h"
 
 namespace {
 
@@ -91,7 +92,10 @@ void CEffectGenerator::ComputeGradientEffect(CGradientEffect* gradient)
         &CEffectGenerator::FillDynamicGradientBufferRightUp,   &CEffectGenerator::FillDynamicGradientBufferRight,
         &CEffectGenerator::FillDynamicGradientBufferRightDown, &CEffectGenerator::FillDynamicGradientBufferDown,
         &CEffectGenerator::FillDynamicGradientBufferLeftDown};
-    const bool directed = gradient->matrix && gradient->direction >= 1 && gradient->direction <= 8;
+    // Dravik's gradient runs across its matrix; Orbena's effect has none, and its editor
+    // sets the generator's rows and columns (direction 0 without a matrix).
+    const bool directed = (gradient->matrix || GetSoftwareType() == SOFT_ORBENA) && gradient->direction >= 1
+                          && gradient->direction <= 8;
     const int fill = directed ? gradient->direction : 0;
     if (gradient->gradType == 0) {
         AllocateEffectMemory(1);

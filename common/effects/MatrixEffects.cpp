@@ -55,6 +55,11 @@ QImage FastScaled(const QImage& image, int width, int height)
 
 CMatrixGifEffect::CMatrixGifEffect(int stepTime) : CMatrixColorEffect(EFFECT_MATRIX_GIF, stepTime) {}
 
+CMatrixGifEffect::CMatrixGifEffect(int nbRows, int nbCols, int stepTime)
+    : CMatrixColorEffect(EFFECT_MATRIX_GIF, nbRows, nbCols, stepTime)
+{
+}
+
 CMatrixGifEffect::CMatrixGifEffect(const CMatrixGifEffect* source)
     : CMatrixColorEffect(source), SMatrixGifValues(*source)
 {
@@ -78,6 +83,11 @@ void CMatrixGifEffect::WriteEffect(CEffectsFile& doc)
 // CMatrixMediaEffect
 
 CMatrixMediaEffect::CMatrixMediaEffect(int stepTime) : CMatrixColorEffect(EFFECT_MATRIX_MEDIA, stepTime) {}
+
+CMatrixMediaEffect::CMatrixMediaEffect(int nbRows, int nbCols, int stepTime)
+    : CMatrixColorEffect(EFFECT_MATRIX_MEDIA, nbRows, nbCols, stepTime)
+{
+}
 
 CMatrixMediaEffect::CMatrixMediaEffect(const CMatrixMediaEffect* source)
     : CMatrixColorEffect(source), SMatrixMediaValues(*source)
@@ -189,6 +199,14 @@ CMatrixTextEffect::CMatrixTextEffect(int stepTime, const QString& effectText, co
       SMatrixTextValues{effectText, effectFont, h, v, direction, textClr, backClr}
 {
     fadeTime = false;
+}
+
+CMatrixTextEffect::CMatrixTextEffect(int nbRows, int nbCols, int stepTime, const QString& effectText,
+                                     const QFont& effectFont, int h, int v, eDirection direction,
+                                     const COBColor& textClr, const COBColor& backClr)
+    : CMatrixColorEffect(EFFECT_MATRIX_TEXT, nbRows, nbCols, stepTime),
+      SMatrixTextValues{effectText, effectFont, h, v, direction, textClr, backClr}
+{
 }
 
 CMatrixTextEffect::CMatrixTextEffect(const CMatrixTextEffect* source)

@@ -6,6 +6,7 @@
 
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
+#include "frame/OBOem.h"
 
 void CEffectGenerator::ComputeTextEffect(CMatrixTextEffect* text)
 {
@@ -80,7 +81,8 @@ void CEffectGenerator::ComputeMediaEffect(CMatrixMediaEffect* media)
     // Nothing to show keeps the tables as they were.
     if (count > 0)
         UpdateEffectIntensity();
-    media->length = count * media->fade;
+    if (GetSoftwareType() != SOFT_ORBENA)
+        media->length = count * media->fade;
 }
 
 void CEffectGenerator::ComputeGifEffect(CMatrixGifEffect* gif)
@@ -102,5 +104,6 @@ void CEffectGenerator::ComputeGifEffect(CMatrixGifEffect* gif)
             UpdateEffectIntensity();
         }
     }
-    gif->length = count * gif->fade;
+    if (GetSoftwareType() != SOFT_ORBENA)
+        gif->length = count * gif->fade;
 }

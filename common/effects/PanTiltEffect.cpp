@@ -19,6 +19,12 @@ QVector<int> Resized(const QVector<int>& source, int count)
 
 CPanTiltEffect::CPanTiltEffect() : CEffect(EFFECT_PANTILT) {}
 
+CPanTiltEffect::CPanTiltEffect(int count, bool fine) : CEffect(EFFECT_PANTILT), fade(1000)
+{
+    targetCount = count;
+    finePanTilt = fine;
+}
+
 CPanTiltEffect::CPanTiltEffect(const CPanTiltEffect* source)
     : CEffect(source),
       shapeType(source->shapeType),

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include "effects/Effect.h"
+#include "frame/OBOem.h"
 
 using namespace FrameBytes;
 
@@ -28,11 +29,21 @@ void CEffectGenerator::ComputePanTiltEffect()
     if (!panTilt || panTilt->pointCount < 1)
         return;
     AllocateEffectMemory(panTilt->pointCount);
+    if (GetSoftwareType() == SOFT_ORBENA) {
+        FillPanTiltShapeBuffers(panTilt);
+        FillTargetPanTiltBuffers(panTilt->phase, panTilt->finePanTilt);
+        return;
+    }
     FillPanTiltShape(panTilt);
     FillPanTiltBuffers(panTilt->phase, panTilt->offsetX, panTilt->offsetY, panTilt->offsetRef);
 }
 
 void CEffectGenerator::FillPanTiltShape(CPanTiltEffect* panTilt)
+{
+    FillPanTiltMasters(panTilt, true);
+}
+
+void CEffectGenerator::FillPanTiltMasters(CPanTiltEffect* panTilt, bool withFine)
 {
     const int n = stepCount;
     if (n < 1)
@@ -52,9 +63,11 @@ void CEffectGenerator::FillPanTiltShape(CPanTiltEffect* panTilt)
         const int x = qBound(0, shapePan.value(i), 65535);
         const int y = qBound(0, shapeTilt.value(i), 65535);
         p[s] = static_cast<unsigned char>(x >> 8);
-        pf[s] = static_cast<unsigned char>(x & 255);
         t[s] = static_cast<unsigned char>(y >> 8);
-        tf[s] = static_cast<unsigned char>(y & 255);
+        if (withFine) {
+            pf[s] = static_cast<unsigned char>(x & 255);
+            tf[s] = static_cast<unsigned char>(y & 255);
+        }
     }
 }
 

@@ -5,7 +5,10 @@
 
 #include <QtGlobal>
 
+#include <type_traits>
+
 #include "effects/Effect.h"
+#include "frame/OBOem.h"
 
 void CEffectGenerator::ComputeTrichroEffect(CTrichroEffect* chase)
 {
@@ -27,11 +30,15 @@ void CEffectGenerator::ComputeMatrixAnimEffect(CMatrixAnimEffect* anim)
 
 void CEffectGenerator::FillFromSteps(const CPatternGenerator& generator, int n, int fade)
 {
+    // Orbena's effects keep the length their editor gave them.
+    const bool keepLength = GetSoftwareType() == SOFT_ORBENA;
     if (n < 1) {
-        effect->length = 0;
+        if (!keepLength)
+            effect->length = 0;
         return;
     }
-    effect->length = fade * n;
+    if (!keepLength)
+        effect->length = fade * n;
     AllocateEffectMemory(n);
     const RawColorTables tables = GetRawColorTables();
     // Record i takes cell i: the chase's cells are the beam entries, the grid's cell
@@ -43,24 +50,33 @@ void CEffectGenerator::FillFromSteps(const CPatternGenerator& generator, int n, 
     // records by a few dozen steps keep both the reads and the writes on few cache lines.
     const int band = 16;
     const int span = 64;
-    for (int first = 0; first < count; first += band) {
-        const int last = qMin(first + band, count);
-        for (int s0 = 0; s0 < n; s0 += span) {
-            const int s1 = qMin(s0 + span, n);
-            for (int i = first; i < last; i++) {
-                unsigned char* red = tables.red[i];
-                unsigned char* green = tables.green[i];
-                unsigned char* blue = tables.blue[i];
-                unsigned char* white = tables.white[i];
-                for (int s = s0; s < s1; s++) {
-                    const COBColor& color = generator.Step(s)[i];
-                    red[s] = color.r;
-                    green[s] = color.g;
-                    blue[s] = color.b;
-                    white[s] = color.w;
+    // One loop per case, so that the copy of every step stays the plain loop it was.
+    const auto fill = [&](auto withWhite) {
+        for (int first = 0; first < count; first += band) {
+            const int last = qMin(first + band, count);
+            for (int s0 = 0; s0 < n; s0 += span) {
+                const int s1 = qMin(s0 + span, n);
+                for (int i = first; i < last; i++) {
+                    unsigned char* red = tables.red[i];
+                    unsigned char* green = tables.green[i];
+                    unsigned char* blue = tables.blue[i];
+                    unsigned char* whites = tables.white[i];
+                    for (int s = s0; s < s1; s++) {
+                        const COBColor& color = generator.Step(s)[i];
+                        red[s] = color.r;
+                        green[s] = color.g;
+                        blue[s] = color.b;
+                        if (withWhite)
+                            whites[s] = color.w;
+                    }
                 }
             }
         }
-    }
+    };
+    // Orbena's targets without a white channel get no white.
+    if (white)
+        fill(std::true_type());
+    else
+        fill(std::false_type());
     UpdateEffectIntensity();
 }

@@ -1,6 +1,8 @@
 #ifndef CHANNELTRIGGER_H
 #define CHANNELTRIGGER_H
 
+#include <QList>
+
 #include "frame/OBTrigger.h"
 
 // The key, MIDI or DMX-input binding of one DMX channel (a fader of the channel faders), in
@@ -19,5 +21,15 @@ public:
     int universe;
     COBTrigger trigger;
 };
+
+// Position of the first record of the channel in `records`, -1 when there is none. Both
+// programs find a channel's trigger this way: the first record wins.
+inline int IndexOfChannelTrigger(const QList<CChannelTrigger*>& records, int address, int universe)
+{
+    for (int i = 0; i < records.size(); ++i)
+        if (records.at(i)->address == address && records.at(i)->universe == universe)
+            return i;
+    return -1;
+}
 
 #endif

@@ -2,13 +2,18 @@
 
 #include <QMap>
 
+#include "effecteditors/CurveEffectWnd.h"
 #include "effecteditors/EffectWnd.h"
 #include "effecteditors/GifEffectWnd.h"
 #include "effecteditors/GradientEffectWnd.h"
 #include "effecteditors/MatrixEffectWnd.h"
+#include "effecteditors/MediaEffectWnd.h"
+#include "effecteditors/PanTiltEffectWnd.h"
 #include "effecteditors/PresetEffectWnd.h"
 #include "effecteditors/TextEffectWnd.h"
 #include "effecteditors/TrichroEffectWnd.h"
+#include "effecteditors/VideoEffectWnd.h"
+#include "effects/CurveEffect.h"
 #include "effects/Effect.h"
 
 namespace {
@@ -28,10 +33,14 @@ QMap<int, EffectWndMaker> BuiltInMakers()
     return {
         {EFFECT_GRADIENT, MakerOf<CGradientEffectWnd, CGradientEffect>()},
         {EFFECT_TRICHRO, MakerOf<CTrichroEffectWnd, CTrichroEffect>()},
+        {EFFECT_CURVE, MakerOf<CCurveEffectWnd, CCurveEffect>()},
+        {EFFECT_PANTILT, MakerOf<CPanTiltEffectWnd, CPanTiltEffect>()},
         {EFFECT_PRESET, MakerOf<CPresetEffectWnd, CPresetEffect>()},
         {EFFECT_MATRIX_ANIM, MakerOf<CMatrixEffectWnd, CMatrixAnimEffect>()},
         {EFFECT_MATRIX_GIF, MakerOf<CGifEffectWnd, CMatrixGifEffect>()},
+        {EFFECT_MATRIX_MEDIA, MakerOf<CMediaEffectWnd, CMatrixMediaEffect>()},
         {EFFECT_MATRIX_TEXT, MakerOf<CTextEffectWnd, CMatrixTextEffect>()},
+        {EFFECT_MATRIX_VIDEO, MakerOf<CVideoEffectWnd, CMatrixVideoEffect>()},
     };
 }
 

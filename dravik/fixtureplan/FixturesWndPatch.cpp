@@ -19,7 +19,7 @@
 #include "patch/AddFixturesDlg.h"
 #include "patch/PatchTab.h"
 #include "widgets/OBHelpers.h"
-#include "programmer/EditGuard.h"
+#include "frame/EditGuard.h"
 #include "show/Group.h"
 #include "show/Show.h"
 #include "show/ShowHost.h"

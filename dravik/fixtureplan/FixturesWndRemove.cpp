@@ -10,7 +10,7 @@
 #include "fixtureplan/FixturesWnd.h"
 #include "fixtureplan/MatrixItem.h"
 #include "frame/OBTranslate.h"
-#include "programmer/EditGuard.h"
+#include "frame/EditGuard.h"
 #include "show/Group.h"
 #include "show/Show.h"
 #include "show/ShowHost.h"

@@ -42,20 +42,8 @@ void COffsetPreset::resizeEvent(QResizeEvent*)
 
 void COffsetPreset::paintEvent(QPaintEvent*)
 {
-    static const QFont font(QStringLiteral("Arial"), 7);
-    static const QPixmap picture(QStringLiteral(":/Dravik/Images/Common/Offset.png"));
     QPainter painter(this);
-    painter.setFont(font);
-    for (int i = 0; i < NB_PRESETS; i++) {
-        const QRect& r = m_rects[i];
-        painter.fillRect(r, KitColor(54));
-        painter.drawPixmap(r.topLeft(), picture);
-        painter.setPen(Qt::black);
-        const QRect text(r.topLeft(), r.bottomRight() - QPoint(2, 0));
-        painter.drawText(text, Qt::AlignRight | Qt::AlignTop, tr("%1").arg(m_pan[i]));
-        painter.drawText(text, Qt::AlignRight | Qt::AlignBottom, tr("%1").arg(m_tilt[i]));
-        DrawKitFrame(painter, r.topLeft() - QPoint(1, 1), r.bottomRight(), KitColor(12));
-    }
+    PaintOffsetSquares(painter, m_rects, m_pan, m_tilt, NB_PRESETS);
 }
 
 void COffsetPreset::mousePressEvent(QMouseEvent* event)
@@ -80,10 +68,6 @@ void COffsetPreset::OnSaveOffset()
     m_pan[i] = m_pWnd->pPanSlider->GetValue();
     m_tilt[i] = m_pWnd->pTiltSlider->GetValue();
     m_ref[i] = m_pWnd->pRefSlider->GetValue();
-    if (pIniFile) {
-        pIniFile->m_iOffsetPan[i] = m_pan[i];
-        pIniFile->m_iOffsetTilt[i] = m_tilt[i];
-        pIniFile->m_iOffsetRef[i] = m_ref[i];
-    }
+    StoreOffsetPreset(i, m_pan[i], m_tilt[i], m_ref[i]);
     update();
 }

@@ -6,7 +6,7 @@
 #include "fixtures/OBChannel.h"
 #include "frame/IniFile.h"
 #include "playback/Step.h"
-#include "programmer/EditGuard.h"
+#include "frame/EditGuard.h"
 #include "programmer/LevelRoute.h"
 #include "programmer/PanTiltFan.h"
 #include "show/Group.h"

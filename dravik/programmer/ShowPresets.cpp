@@ -10,7 +10,7 @@
 #include "playback/EffectScene.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"
-#include "programmer/EditGuard.h"
+#include "frame/EditGuard.h"
 #include "programmer/LevelRoute.h"
 #include "show/Group.h"
 

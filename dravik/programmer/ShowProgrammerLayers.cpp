@@ -6,7 +6,7 @@
 #include "playback/EffectScene.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"
-#include "programmer/EditGuard.h"
+#include "frame/EditGuard.h"
 #include "programmer/LevelRoute.h"
 #include "show/Group.h"
 #include "show/Page.h"

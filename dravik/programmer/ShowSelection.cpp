@@ -5,7 +5,7 @@
 #include "playback/EffectScene.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"
-#include "programmer/EditGuard.h"
+#include "frame/EditGuard.h"
 #include "show/Group.h"
 #include "show/Page.h"
 

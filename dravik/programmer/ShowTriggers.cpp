@@ -44,43 +44,35 @@ bool KeepsRecordWithout(const COBTrigger& t, ePart removed)
 
 COBTrigger* CShow::GetChannelTrigger(int address, int universe)
 {
-    for (CChannelTrigger* record : qAsConst(channelTriggers))
-        if (record->address == address && record->universe == universe)
-            return &record->trigger;
-    return nullptr;
+    const int i = IndexOfChannelTrigger(channelTriggers, address, universe);
+    return i >= 0 ? &channelTriggers.at(i)->trigger : nullptr;
 }
 
 void CShow::RemoveChannelTrigger(int address, int universe)
 {
-    for (int i = 0; i < channelTriggers.size(); ++i) {
-        if (channelTriggers.at(i)->address == address && channelTriggers.at(i)->universe == universe) {
-            delete channelTriggers.takeAt(i);
-            return;
-        }
-    }
+    const int i = IndexOfChannelTrigger(channelTriggers, address, universe);
+    if (i >= 0)
+        delete channelTriggers.takeAt(i);
 }
 
 namespace {
 COBTrigger* RemovePart(QList<CChannelTrigger*>& records, int address, int universe, ePart part)
 {
-    for (int i = 0; i < records.size(); ++i) {
-        CChannelTrigger* record = records.at(i);
-        if (record->address != address || record->universe != universe)
-            continue;
-        COBTrigger& trigger = record->trigger;
-        if (!KeepsRecordWithout(trigger, part)) {
-            delete records.takeAt(i);
-            return nullptr;
-        }
-        if (part == PART_MIDI_IN)
-            trigger.midiTrigger = CMidiTrigger();
-        else if (part == PART_MIDI_OUT)
-            trigger.midiOutTrigger = CMidiTrigger();
-        else
-            trigger.dmxTrigger = CDmxTrigger();
-        return &trigger;
+    const int i = IndexOfChannelTrigger(records, address, universe);
+    if (i < 0)
+        return nullptr;
+    COBTrigger& trigger = records.at(i)->trigger;
+    if (!KeepsRecordWithout(trigger, part)) {
+        delete records.takeAt(i);
+        return nullptr;
     }
-    return nullptr;
+    if (part == PART_MIDI_IN)
+        trigger.midiTrigger = CMidiTrigger();
+    else if (part == PART_MIDI_OUT)
+        trigger.midiOutTrigger = CMidiTrigger();
+    else
+        trigger.dmxTrigger = CDmxTrigger();
+    return &trigger;
 }
 }
 

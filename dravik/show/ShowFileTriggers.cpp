@@ -27,14 +27,8 @@ bool CShow::OpenTriggers(const QString& path, QString& message)
     // The whole document is parsed before anything of the show changes: a missing or
     // damaged file must not cost the operator the triggers already set up.
     CTriggersFile file;
-    if (!file.Read(path, message))
+    if (!file.Open(path, message))
         return false;
-    file.InitNodes();
-    if (!file.SeekPresetsTriggers() && !file.SeekChannelsTriggers()) {
-        message = QStringLiteral("Bad file format.");
-        return false;
-    }
-    message.clear();
     ReadPresetsTriggers(file);
     // A triggers file holds the channel triggers in full: without its section there are none.
     if (!ReadChannelsTriggers(file))

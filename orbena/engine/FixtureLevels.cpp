@@ -138,6 +138,19 @@ bool CFixtureLevels::ReadDmxLevels(bool fromInput)
     int u = 0, lo = 0, hi = 0;
     if (!pShow || !pShow->arraysReady || !ChannelSpan(u, lo, hi))
         return false;
+    return ReadLevels(fromInput ? pShow->inDmxLevels[u] : pShow->sceneDmxLevels[u], fromInput);
+}
+
+bool CFixtureLevels::ReadInputLevels(const unsigned char* input)
+{
+    return input && pShow && pShow->arraysReady && ReadLevels(input, true);
+}
+
+bool CFixtureLevels::ReadLevels(const unsigned char* source, bool fromInput)
+{
+    int u = 0, lo = 0, hi = 0;
+    if (!ChannelSpan(u, lo, hi))
+        return false;
     const int a = fixture->address;
     if (int(levels.size()) < nbChannels)
         levels.resize(size_t(nbChannels), 0);
@@ -147,9 +160,9 @@ bool CFixtureLevels::ReadDmxLevels(bool fromInput)
             last = std::clamp(pIniFile->m_iRecordLast[u], -1, 511);
         hi = std::min(hi, last + 1);
         for (int c = lo; c < hi; ++c)
-            levels[size_t(c - a)] = pShow->inDmxLevels[u][c];
+            levels[size_t(c - a)] = source[c];
     } else {
-        std::memcpy(levels.data() + (lo - a), pShow->sceneDmxLevels[u] + lo, size_t(hi - lo));
+        std::memcpy(levels.data() + (lo - a), source + lo, size_t(hi - lo));
     }
     if (!scene->program)
         return false;

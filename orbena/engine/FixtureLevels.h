@@ -52,6 +52,8 @@ public:
     // Reads the levels back from the scene layer or (`fromInput`) from the DMX input within
     // the recorded range of the settings. True when a channel of a program became activ.
     bool ReadDmxLevels(bool fromInput);
+    // The same from a sample of the DMX input of the fixture's universe (512 levels).
+    bool ReadInputLevels(const unsigned char* input);
     // Renders into `out` ([universe][channel]) under the live options; `clear` zeroes the
     // fixture's channels first.
     void WriteDmxLevels(unsigned char** out, const liveOptions& opt, bool clear);
@@ -67,6 +69,9 @@ public:
     std::vector<unsigned char> levels;
 
 private:
+    // From the 512 levels of the fixture's universe; `fromInput` stops at the last recorded
+    // channel of the settings.
+    bool ReadLevels(const unsigned char* source, bool fromInput);
     void SetPanTilt(int group, int index, unsigned char coarse, unsigned char fine, bool master, bool tilt);
     void WriteLiveDimmer(unsigned char* row, const unsigned char* activ, int lo, int hi, int dimmer) const;
     void WriteLiveColor(unsigned char* row, const unsigned char* activ, unsigned char* marks, int lo, int hi,

@@ -20,6 +20,7 @@
 class CChannelTrigger;
 class COBTrigger;
 class CTriggersFile;
+class CSelectedBeam;
 class CColorEffect;
 class CDmxUniverseBuffer;
 class CFixture;
@@ -38,6 +39,7 @@ class CPlayScene;
 class CScene;
 class CStep;
 struct CGroupShortCut;
+struct SLevelEdit;
 
 // Orbena's show: the areas of scenes, the programs, the playing instances, the patch and the
 // per-universe level layers the 25 ms tick composes. One lives as long as the main window,
@@ -198,6 +200,14 @@ public:
     void RemoveDmxChannelTrigger(int address, int universe);
     void UpdateChannelTriggers();
     void ReleaseChannelsTriggers();
+    // Input events: a key toggles its channels between their trigger value and 0; a MIDI
+    // message or a changed DMX input level sets them as its trigger says.
+    void KeyPressEvent(int key, const QString& text);
+    void MidiEvent(int type, int channel, int number, int value);
+    void CheckDmxTriggers(int universe);
+    // A trigger's level: the channels window's fader when it shows the channel and the live
+    // board is hidden, else the fixture channel or the raw channel.
+    void SetChannelTriggerValue(int universe, int address, int level);
     bool WriteChannelsTriggers(CTriggersFile& file);
     bool ReadChannelsTriggers(CTriggersFile& file);
     // The triggers file. Both answer false with `message` saying why; a file that cannot be
@@ -209,6 +219,54 @@ public:
     void SetGroupShortCut(CGroupShortCut* group, const QString& name);
     void AddGroupShortCut(const QString& name);
     void RemoveGroupShortCut(const QString& name);
+
+    // Live channels (ShowLive.cpp): while the live board is open they override the output.
+    // A channel outside 0..511 stands for its whole universe.
+    void SetLiveChannel(int universe, int channel, unsigned char level, bool on);
+    // A colour on `count` consecutive groups of 3 (4 with white) channels from `channel`;
+    // the universe becomes live even when no group fits.
+    void SetLiveColor(int universe, int channel, int count, unsigned char r, unsigned char g, unsigned char b,
+                      unsigned char w, bool withW);
+    void ReleaseLiveChannels();
+    void CheckLiveChannelsState();
+
+    // Level edits of the panels, faders and triggers (ShowLevelEdits.cpp). Each writes the
+    // scene layer and records into the selected steps of the current scene or program
+    // through RouteLevelEdit; one that arrives during another edit is dropped.
+    bool RouteLevelEdit(const SLevelEdit& edit);
+    void UpdateColorChannelLevels(int component, unsigned char level, unsigned char fine, bool master);
+    void UpdateColorPresetLevels(unsigned char r, unsigned char rFine, unsigned char g, unsigned char gFine,
+                                 unsigned char b, unsigned char bFine, unsigned char w, unsigned char wFine,
+                                 bool master);
+    void UpdatePanTiltChannelLevels(int component, unsigned char level, unsigned char fine, bool master);
+    void UpdatePanTiltPresetLevels(unsigned char pan, unsigned char tilt, unsigned char panFine,
+                                   unsigned char tiltFine, bool master);
+    // A pan/tilt effect's position shown on the selection: the scene layer only.
+    void UpdatePanTiltEffectLevels(unsigned char pan, unsigned char tilt, unsigned char panFine,
+                                   unsigned char tiltFine);
+    // `channel` is a channel of the selection's profile.
+    void UpdatePresetLevels(COBChannel* channel, unsigned char level);
+    void UpdateCommonDimmerLevels(unsigned char level, bool master);
+    // One raw channel or one fixture channel: a live channel while the live board is open.
+    void UpdateChannelLevel(int universe, int channel, unsigned char level);
+    void UpdateFixtChannelLevel(CFixture* fixture, COBChannel* channel, unsigned char level);
+    void SetDefaultDmxLevels(bool programsMode, bool fullColor, bool centrePanTilt, bool masterDimmer);
+
+    // The activ modes of the panels' controls for the selection in the current program, and
+    // their switches (ShowActivModes.cpp).
+    enum { ACTIV_ALL = 0, ACTIV_NONE = 1, ACTIV_MIXED = 2 };
+    void UpdateActivMode();
+    void SetSelectedColorActivMode(int component, bool on, bool master);
+    void SetSelectedPanTiltActivMode(int component, bool on, bool master);
+    void ResetChannelActivMode(int universe, int channel);
+    void ResetChannelActivMode(CFixture* fixture, int index, bool selectedOnly);
+    void ResetSelectedChannelsActivMode(int index);
+
+    // The selection (ShowSelection.cpp).
+    void UpdateSelection();
+    bool AllSelected(const QList<CFixture*>& fixtures, const QList<CSelectedBeam>& beams) const;
+    bool HasWChannel() const;
+    bool OnlyMatrixIsSelected() const;
 
     // Output composition, once per tick after the playback.
     void WriteDmxLevels();
@@ -369,6 +427,15 @@ private:
     bool m_saLiveColor = false;
     COBColor m_saColor;
     void ClearSelectionSummary();
+    // A recording edit into the selected steps may go ahead: a current scene, no effect edited.
+    bool CanRecord() const { return curScene && !effectEditing; }
+    // The activ state (ACTIV_ALL / ACTIV_NONE) of each control for one fixture; -1 where the
+    // fixture has no such channel.
+    void FixtureActivModes(const CFixture* fixture, int modes[NB_ACTIV_MODES]) const;
+    // Clears one channel's activ flag in the current scene and its scene-layer level.
+    void ClearActivChannel(int universe, int channel);
+    // Switches the activ flag of `channel` (and its fine partner) of a fixture.
+    void SetActivChannel(CFixture* fixture, const COBChannel* channel, const COBChannel* fine, bool on);
     // Live number of the scene, 0 when it is not live-playable.
     int LiveNumber(const CScene* scene) const;
     // An import's failure message on the splash screen for a while.

@@ -55,6 +55,10 @@ public:
     virtual void Send3DPatch() = 0;
     // Warns that the project needs more universes, clears the warning flag.
     virtual void WarningUniverseNumber() = 0;
+    // The DMX recording's time on the tool bar's time display, in ms, and its end (the
+    // recording display stops).
+    virtual void ShowRecordingTime(int ms) = 0;
+    virtual void RecordingStopped() = 0;
 };
 
 } // namespace orbena

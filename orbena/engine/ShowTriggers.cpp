@@ -20,49 +20,40 @@ CChannelTrigger* CShow::AddChannelTrigger(int address, int universe)
 
 COBTrigger* CShow::GetChannelTrigger(int address, int universe)
 {
-    for (CChannelTrigger* record : qAsConst(channelTriggers))
-        if (record->address == address && record->universe == universe)
-            return &record->trigger;
-    return nullptr;
+    const int i = IndexOfChannelTrigger(channelTriggers, address, universe);
+    return i >= 0 ? &channelTriggers.at(i)->trigger : nullptr;
 }
 
 void CShow::RemoveChannelTrigger(int address, int universe)
 {
-    for (int i = 0; i < channelTriggers.size(); ++i) {
-        if (channelTriggers.at(i)->address == address && channelTriggers.at(i)->universe == universe) {
-            delete channelTriggers.takeAt(i);
-            return;
-        }
-    }
+    const int i = IndexOfChannelTrigger(channelTriggers, address, universe);
+    if (i >= 0)
+        delete channelTriggers.takeAt(i);
 }
 
 // Orbena's record goes as a whole, key included, once neither input part is left.
 void CShow::RemoveMidiChannelTrigger(int address, int universe)
 {
-    for (int i = 0; i < channelTriggers.size(); ++i) {
-        CChannelTrigger* record = channelTriggers.at(i);
-        if (record->address != address || record->universe != universe)
-            continue;
-        if (record->trigger.dmxTrigger.IsBound())
-            record->trigger.midiTrigger = CMidiTrigger();
-        else
-            delete channelTriggers.takeAt(i);
+    const int i = IndexOfChannelTrigger(channelTriggers, address, universe);
+    if (i < 0)
         return;
-    }
+    CChannelTrigger* record = channelTriggers.at(i);
+    if (record->trigger.dmxTrigger.IsBound())
+        record->trigger.midiTrigger = CMidiTrigger();
+    else
+        delete channelTriggers.takeAt(i);
 }
 
 void CShow::RemoveDmxChannelTrigger(int address, int universe)
 {
-    for (int i = 0; i < channelTriggers.size(); ++i) {
-        CChannelTrigger* record = channelTriggers.at(i);
-        if (record->address != address || record->universe != universe)
-            continue;
-        if (record->trigger.midiTrigger.IsBound())
-            record->trigger.dmxTrigger = CDmxTrigger();
-        else
-            delete channelTriggers.takeAt(i);
+    const int i = IndexOfChannelTrigger(channelTriggers, address, universe);
+    if (i < 0)
         return;
-    }
+    CChannelTrigger* record = channelTriggers.at(i);
+    if (record->trigger.midiTrigger.IsBound())
+        record->trigger.dmxTrigger = CDmxTrigger();
+    else
+        delete channelTriggers.takeAt(i);
 }
 
 void CShow::UpdateChannelTriggers()
@@ -75,6 +66,67 @@ void CShow::UpdateChannelTriggers()
         if (hasMidiChannelTriggers && hasDmxChannelTriggers)
             break;
     }
+}
+
+void CShow::KeyPressEvent(int key, const QString& text)
+{
+    if (!arraysReady)
+        return;
+    // A value set may reach windows that edit the list: walk a copy.
+    const QList<CChannelTrigger*> records = channelTriggers;
+    for (const CChannelTrigger* record : records) {
+        const COBTrigger& trigger = record->trigger;
+        if (!trigger.IsShortCut(key, text) || !HasSlot(record->universe, record->address))
+            continue;
+        const int current = outDmxLevels[record->universe][record->address];
+        SetChannelTriggerValue(record->universe, record->address,
+                               current != trigger.nSliderValue ? trigger.nSliderValue : 0);
+    }
+}
+
+void CShow::MidiEvent(int type, int channel, int number, int value)
+{
+    if (!hasMidiChannelTriggers || !arraysReady)
+        return;
+    const QList<CChannelTrigger*> records = channelTriggers;
+    for (CChannelTrigger* record : records) {
+        CMidiTrigger& midi = record->trigger.midiTrigger;
+        if (midi.eType != type || midi.ucChannel != channel || midi.ucValue != number
+            || !HasSlot(record->universe, record->address))
+            continue;
+        const int current = outDmxLevels[record->universe][record->address];
+        int level = current;
+        if (GetMidiTriggerValue(&midi, value, current, record->trigger.nSliderValue, level))
+            SetChannelTriggerValue(record->universe, record->address, level);
+    }
+}
+
+void CShow::CheckDmxTriggers(int universe)
+{
+    if (!hasDmxChannelTriggers || !arraysReady || universe < 0 || universe >= nbUniverses)
+        return;
+    const QList<CChannelTrigger*> records = channelTriggers;
+    for (CChannelTrigger* record : records) {
+        int level = 0;
+        if (GetDmxTriggerValue(&record->trigger.dmxTrigger, universe, inDmxLevels.Data(), level))
+            SetChannelTriggerValue(record->universe, record->address, level);
+    }
+}
+
+void CShow::SetChannelTriggerValue(int universe, int address, int level)
+{
+    if (!HasSlot(universe, address))
+        return;
+    const auto value = static_cast<unsigned char>(qBound(0, level, 255));
+    if (!mainWndFlags.liveBoard && links.dmxChannelsWnd
+        && links.dmxChannelsWnd->SetFaderValue(universe, address, value))
+        return;
+    CFixture* fixture = addrFixtures[universe][address];
+    COBChannel* channel = addrChannels[universe][address];
+    if (fixture && channel)
+        UpdateFixtChannelLevel(fixture, channel, value);
+    else
+        UpdateChannelLevel(universe, address, value);
 }
 
 bool CShow::WriteChannelsTriggers(CTriggersFile& file)
@@ -102,14 +154,8 @@ bool CShow::OpenTriggers(const QString& path, QString& message)
     // The whole document is read before the triggers change: a missing, damaged or foreign
     // file must not cost the operator the triggers already set up.
     CTriggersFile file;
-    if (!file.Read(path, message))
+    if (!file.Open(path, message))
         return false;
-    file.InitNodes();
-    if (!file.SeekChannelsTriggers() && !file.SeekPresetsTriggers()) {
-        message = QStringLiteral("Bad file format.");
-        return false;
-    }
-    message.clear();
     ReleaseChannelsTriggers();
     // A file of preset triggers only (Dravik's) has no channel trigger for Orbena.
     if (!ReadChannelsTriggers(file))

@@ -26,6 +26,8 @@ public:
     virtual ~IScenesWnd() = default;
     // Shows the show's current scene as the current row.
     virtual void UpdateCurScene() = 0;
+    // The time of the DMX recording it started, in ms.
+    virtual void ShowRecordingTime(int ms) = 0;
 };
 
 // The programs table.
@@ -63,6 +65,9 @@ public:
     virtual ~IDmxChannelsWnd() = default;
     // Refreshes the faders from the show.
     virtual void UpdateShow() = 0;
+    // Moves the fader of (universe, address) to `level` as the operator would, when the
+    // faders show that channel; false, nothing moved, when they do not.
+    virtual bool SetFaderValue(int universe, int address, unsigned char level) = 0;
 };
 
 // The fixtures window.

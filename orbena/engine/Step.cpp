@@ -93,7 +93,13 @@ void CStep::WriteSaDmxLevels(unsigned char** out) const
 
 void CStep::RecordDmxLevels(CScene* scene, int universe)
 {
-    if (!pShow || !pShow->HasSlot(universe, 0))
+    if (pShow && pShow->HasSlot(universe, 0))
+        RecordDmxLevels(scene, universe, pShow->inDmxLevels[universe]);
+}
+
+void CStep::RecordDmxLevels(CScene* scene, int universe, const unsigned char* input)
+{
+    if (!pShow || !input || !pShow->HasSlot(universe, 0))
         return;
     // The settings' recorded range of the universe, its last channel included.
     int first = 0;
@@ -104,14 +110,19 @@ void CStep::RecordDmxLevels(CScene* scene, int universe)
     }
     for (int c = first; c <= last;) {
         if (CFixture* fixture = pShow->GetFixtureFromAddr(universe, c)) {
-            fixtLevels.append(new CFixtureLevels(fixture, scene, true, true));
+            auto* record = new CFixtureLevels(fixture, scene, false, false);
+            record->ReadInputLevels(input);
+            fixtLevels.append(record);
             c += std::max(1, fixture->profile ? fixture->profile->GetNbChannels() : 1);
             continue;
         }
         // A raw channel at 0 is not worth a record.
-        if (pShow->inDmxLevels[universe][c] != 0)
-            if (CFixture* raw = pShow->GetVirtualFixture(universe, c))
-                fixtLevels.append(new CFixtureLevels(raw, scene, true, true));
+        if (input[c] != 0)
+            if (CFixture* raw = pShow->GetVirtualFixture(universe, c)) {
+                auto* record = new CFixtureLevels(raw, scene, false, false);
+                record->ReadInputLevels(input);
+                fixtLevels.append(record);
+            }
         ++c;
     }
 }

@@ -7,6 +7,7 @@
 
 class CFixture;
 class CMatrix;
+class COBChannel;
 
 namespace orbena {
 
@@ -44,6 +45,23 @@ public:
     void WriteSaDmxLevels(unsigned char** out) const;
     // Adds records from the DMX input of one universe.
     void RecordDmxLevels(CScene* scene, int universe);
+    // The same from a sample of that input (512 levels), as the recording took it.
+    void RecordDmxLevels(CScene* scene, int universe, const unsigned char* input);
+
+    // The recording setters of the level edits (StepLevels.cpp), after the show wrote the
+    // scene layer. Each goes through the show's selected fixtures (SetChannelDmxLevel through
+    // the one given) and writes only their selected channels; a fixture the step has no
+    // record of gets one read back from the scene layer, which already holds the new values.
+    void SetChannelDmxLevel(CScene* scene, CFixture* fixture, const COBChannel* channel, unsigned char level);
+    void SetCommonDimmerDmxLevels(CScene* scene, unsigned char level, bool master);
+    void SetColorDmxLevels(CScene* scene, unsigned char c1, unsigned char c1Fine, unsigned char c2,
+                           unsigned char c2Fine, unsigned char c3, unsigned char c3Fine, unsigned char w,
+                           unsigned char wFine, bool master);
+    void SetPanTiltDmxLevels(CScene* scene, unsigned char pan, unsigned char tilt, unsigned char panFine,
+                             unsigned char tiltFine, bool master);
+    // Every selected fixture's record (or one fixture's) read back from the scene layer.
+    void ReadDmxLevels(CScene* scene);
+    void ReadFixtureDmxLevels(CScene* scene, CFixture* fixture);
 
     int fade = 0;
     int wait = 1000;

@@ -228,7 +228,8 @@ struct CDmxThreadBench
 {
     static constexpr int Universes = 4;
 
-    CDmxThreadBench()
+    // Dravik's thread unless a test builds Orbena's.
+    explicit CDmxThreadBench(eSoftwareType kind = SOFT_DRAVIK) : thread(kind, Universes)
     {
         manager.SetHost(&host);
         for (int u = 0; u < Universes; ++u)
@@ -252,7 +253,7 @@ struct CDmxThreadBench
     CHostLog host;
     unsigned char showInputData[Universes][512] = {};
     unsigned char* showInput[Universes] = {};
-    CDmxThread thread{SOFT_DRAVIK, Universes};
+    CDmxThread thread;
 };
 
 #endif

@@ -39,6 +39,28 @@ inline CGradientEffect* MakeGradient(int cells, int length = 1000)
     return gradient;
 }
 
+// Orbena's generator: `count` targets chosen by the effects window (no fixture objects,
+// beam index k % 2).
+inline void SetTargets(CEffectGenerator& gen, int count)
+{
+    gen.targetCount = count;
+    gen.targetFixtures = QVector<CFixture*>(count, nullptr);
+    gen.targetBeams.clear();
+    for (int k = 0; k < count; k++)
+        gen.targetBeams.append(k % 2);
+}
+
+// Every colour record's raw tables hold `raw` at every step.
+inline void FillRawColor(CEffectGenerator& gen, const COBColor& raw)
+{
+    for (CColorEffectFixture* f : gen.colorFixtures) {
+        f->rawRed.fill(static_cast<char>(raw.r));
+        f->rawGreen.fill(static_cast<char>(raw.g));
+        f->rawBlue.fill(static_cast<char>(raw.b));
+        f->rawWhite.fill(static_cast<char>(raw.w));
+    }
+}
+
 inline QList<int> Bytes(const QByteArray& table)
 {
     QList<int> values;

@@ -9,6 +9,7 @@
 //     show.StartEffectPlaying();
 //     EXPECT_EQ(fake.log.Names(), QStringList{"FixturesWnd.StartPlaying"});
 
+#include <functional>
 #include <memory>
 
 #include "engine/Show.h"
@@ -27,7 +28,12 @@ public:
     void UpdateCurStep() override { Add("UpdateCurStep"); }
     void UpdateShow() override { Add("UpdateShow"); }
     void UpdateDmxLevels() override { Add("UpdateDmxLevels"); }
-    void UpdateSelection() override { Add("UpdateSelection"); }
+    void UpdateSelection() override
+    {
+        Add("UpdateSelection");
+        if (onUpdateSelection)
+            onUpdateSelection();
+    }
     void UpdateActivChannels() override { Add("UpdateActivChannels"); }
     void ShowSplashScreen(const QString& text) override { Add("ShowSplashScreen", {text}); }
     void RestoreSplashScreen() override { Add("RestoreSplashScreen"); }
@@ -35,8 +41,12 @@ public:
     void CreateArtNetManager() override { Add("CreateArtNetManager"); }
     void Send3DPatch() override { Add("Send3DPatch"); }
     void WarningUniverseNumber() override { Add("WarningUniverseNumber"); }
+    void ShowRecordingTime(int ms) override { Add("ShowRecordingTime", {ms}); }
+    void RecordingStopped() override { Add("RecordingStopped"); }
 
     CArtNetManager* artNetManager = nullptr;
+    // What the main window does when it forwards a selection change (a re-entrant edit).
+    std::function<void()> onUpdateSelection;
 };
 
 class CFakeScenesWnd : public CRecordingWnd<IScenesWnd>
@@ -44,6 +54,7 @@ class CFakeScenesWnd : public CRecordingWnd<IScenesWnd>
 public:
     using CRecordingWnd::CRecordingWnd;
     void UpdateCurScene() override { Add("UpdateCurScene"); }
+    void ShowRecordingTime(int ms) override { Add("ShowRecordingTime", {ms}); }
 };
 
 class CFakeProgramsWnd : public CRecordingWnd<IProgramsWnd>
@@ -73,6 +84,18 @@ class CFakeDmxChannelsWnd : public CRecordingWnd<IDmxChannelsWnd>
 public:
     using CRecordingWnd::CRecordingWnd;
     void UpdateShow() override { Add("UpdateShow"); }
+    bool SetFaderValue(int universe, int address, unsigned char level) override
+    {
+        if (universe != shownUniverse || address < shownFirst || address >= shownFirst + shownCount)
+            return false;
+        Add("SetFaderValue", {universe, address, int(level)});
+        return true;
+    }
+
+    // The faders on screen: none until a test sets them.
+    int shownUniverse = -1;
+    int shownFirst = 0;
+    int shownCount = 0;
 };
 
 class CFakeOrbenaFixturesWnd : public CRecordingWnd<IFixturesWnd>

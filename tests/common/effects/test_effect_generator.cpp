@@ -15,12 +15,7 @@ void BindColor(CEffectGenerator& gen, CColorEffect* effect, int cells, int steps
     AddBeams(effect, cells);
     gen.SetEffect(effect);
     gen.AllocateEffectMemory(steps);
-    for (CColorEffectFixture* f : gen.colorFixtures) {
-        f->rawRed.fill(static_cast<char>(raw.r));
-        f->rawGreen.fill(static_cast<char>(raw.g));
-        f->rawBlue.fill(static_cast<char>(raw.b));
-        f->rawWhite.fill(static_cast<char>(raw.w));
-    }
+    FillRawColor(gen, raw);
 }
 
 COBColor OutAt(const CColorEffectFixture* f, int step)

@@ -402,3 +402,128 @@ TEST(EffectRecords, OrbenaRecordsAndTypes)
     EXPECT_EQ(dravik->defaultId, 7);
     EXPECT_EQ(dravik->loopLength, 900);
 }
+
+// Reading rows of Orbena's records where the list and curve rules matter: the entries, not
+// "OBENumber", make the list; a curve entry without a ratio repeats the one before it.
+TEST(EffectRecords, OrbenaReadingRules)
+{
+    ScopedSoftwareType orbena(SOFT_ORBENA);
+    {
+        SCOPED_TRACE("a list longer than its count");
+        std::unique_ptr<CTrichroEffect> trichro = ReadRecordAs<CTrichroEffect>(Xml(
+            EFFECT_TRICHRO, "OBENumber='2' OBESize='1'",
+            "<OBEParams OBENumber='1'><OBETrichroClr OBEClr='1|2|3|4'/><OBETrichroClr OBEClr='5|6|7|8'/>"
+            "<OBETrichroClr OBEClr='9|10|11|12'/></OBEParams>"));
+        ASSERT_TRUE(trichro);
+        ASSERT_EQ(trichro->colors.size(), 3);
+        EXPECT_EQ(trichro->colors.at(2), COBColor(9, 10, 11, 12));
+    }
+    {
+        SCOPED_TRACE("curve ratios carried over");
+        std::unique_ptr<CCurveEffect> curve = ReadRecordAs<CCurveEffect>(Xml(
+            EFFECT_CURVE, "OBEPrecision='4'",
+            "<OBEParams OBENumber='1'><OBECurveParam OBEType='2'/><OBECurveParam OBERatio='350'/>"
+            "<OBECurveParam OBEAmpli='10'/></OBEParams>"));
+        ASSERT_TRUE(curve);
+        ASSERT_EQ(curve->params.size(), 3);
+        // The first entry has no ratio before it: the floor that keeps the waveforms' divisor.
+        EXPECT_FLOAT_EQ(curve->params.at(0).ratio, 1.0f);
+        EXPECT_FLOAT_EQ(curve->params.at(1).ratio, 3.5f);
+        EXPECT_FLOAT_EQ(curve->params.at(2).ratio, 3.5f);
+        // The other curve values start again from their defaults.
+        EXPECT_EQ(curve->params.at(1).curveType, 0);
+        EXPECT_EQ(curve->params.at(2).amplitude, 10);
+        ASSERT_EQ(curve->samples.size(), 3);
+        EXPECT_EQ(curve->samples.at(2).size(), int(CCurveEffect::SAMPLE_COUNT));
+    }
+    {
+        SCOPED_TRACE("media without area or frames");
+        CMatrixMediaEffect media(4, 6, 120);
+        media.areaRect = QRect(1, 2, 3, 4);
+        const QString text = RecordText(&media);
+        EXPECT_FALSE(text.contains("OBERcArea"));
+        EXPECT_FALSE(text.contains("OBEPixmap"));
+        std::unique_ptr<CMatrixMediaEffect> read = ReadRecordAs<CMatrixMediaEffect>(Xml(
+            EFFECT_MATRIX_MEDIA, "OBEArea='0' OBEMediaType='0' OBERcArea='1|2|3|4'",
+            "<OBEParams OBENumber='1'><OBEPixmap OBEData='x'/></OBEParams>"));
+        ASSERT_TRUE(read);
+        EXPECT_FALSE(read->SelectArea());
+        EXPECT_TRUE(read->areaRect.isNull());
+        EXPECT_TRUE(read->frames.isEmpty());
+    }
+}
+
+// The sizing constructors Orbena's editors start from when the settings hold no default
+// effect of the type: the target count (rows x columns on a matrix), 120 ms fades, a
+// 10000 ms curve.
+TEST(EffectRecords, OrbenaSizingConstructors)
+{
+    ScopedSoftwareType orbena(SOFT_ORBENA);
+    QList<COBColor> palette;
+    for (const COBColor& color : defaultClrArray)
+        palette << color;
+
+    CTrichroEffect trichro(5, 120);
+    EXPECT_EQ(trichro.targetCount, 5);
+    EXPECT_EQ(trichro.number, 8);
+    EXPECT_EQ(trichro.size, 2);
+    EXPECT_EQ(trichro.fadeSize, 1);
+    EXPECT_EQ(trichro.fade, 120);
+    EXPECT_TRUE(trichro.hasFade);
+    EXPECT_EQ(trichro.colors, palette);
+
+    CMatrixAnimEffect anim(3, 4, 120);
+    EXPECT_EQ(anim.targetCount, 12);
+    EXPECT_EQ(anim.rows, 3);
+    EXPECT_EQ(anim.cols, 4);
+    EXPECT_EQ(anim.fade, 120);
+    EXPECT_EQ(anim.number, 8);
+    EXPECT_EQ(anim.size, 2);
+    EXPECT_EQ(anim.space, 2);
+    EXPECT_EQ(anim.fadeSize, 1);
+    EXPECT_EQ(anim.colors, palette);
+
+    CGradientEffect gradient(6, 2000);
+    EXPECT_EQ(gradient.targetCount, 6);
+    EXPECT_EQ(gradient.length, 2000);
+    EXPECT_EQ(gradient.pegColors, (QList<COBColor>{COBColor(0, 0, 0, 0), COBColor(255, 255, 255, 0)}));
+    EXPECT_EQ(gradient.pegPositions, (QList<double>{0.0, 1.0}));
+
+    CPanTiltEffect panTilt(4, true);
+    EXPECT_EQ(panTilt.targetCount, 4);
+    EXPECT_TRUE(panTilt.finePanTilt);
+    EXPECT_EQ(panTilt.fade, 1000);
+    EXPECT_EQ(CPanTiltEffect().fade, 600);
+
+    CCurveEffect curve(7, false, 10000);
+    EXPECT_EQ(curve.targetCount, 7);
+    EXPECT_FALSE(curve.finePanTilt);
+    EXPECT_EQ(curve.length, 10000);
+    EXPECT_EQ(curve.precision, 4);
+    EXPECT_EQ(curve.nbSteps, 200);
+    EXPECT_FLOAT_EQ(curve.stepTime, 50.0f);
+
+    CMatrixGifEffect gif(2, 8, 120);
+    CMatrixMediaEffect media(2, 8, 120);
+    for (CMatrixColorEffect* file : {static_cast<CMatrixColorEffect*>(&gif), static_cast<CMatrixColorEffect*>(&media)}) {
+        SCOPED_TRACE(file->type);
+        EXPECT_EQ(file->targetCount, 16);
+        EXPECT_EQ(file->rows, 2);
+        EXPECT_EQ(file->cols, 8);
+        EXPECT_EQ(file->fade, 120);
+    }
+
+    const COBColor ink(10, 20, 30, 40);
+    const COBColor paper(50, 60, 70, 80);
+    CMatrixTextEffect text(8, 16, 120, "Hi", QFont("Arial", 8), 1, 2, DIR_LEFT, ink, paper);
+    EXPECT_EQ(text.targetCount, 128);
+    EXPECT_TRUE(text.fadeTime);
+    EXPECT_EQ(text.textColor, ink);
+    EXPECT_EQ(text.backColor, paper);
+    EXPECT_EQ(text.textDirection, DIR_LEFT);
+    // The copy keeps the size and, as in Dravik, steps that jump.
+    CMatrixTextEffect copy(&text);
+    EXPECT_EQ(copy.targetCount, 128);
+    EXPECT_FALSE(copy.fadeTime);
+    EXPECT_EQ(copy.backColor, paper);
+}

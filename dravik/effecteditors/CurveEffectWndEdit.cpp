@@ -1,0 +1,271 @@
+#include <QWidget>
+
+#include "effecteditors/CurveEffectWnd.h"
+#include "effecteditors/DrawCurveCtrl.h"
+#include "effecteditors/EffectWndPattern.h"
+#include "effects/CurveEffect.h"
+#include "effects/EffectFixture.h"
+#include "effects/EffectGenerator.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "fixtures/OBChannel.h"
+#include "pages/PageEditors.h"
+#include "pages/PagesHost.h"
+#include "show/Show.h"
+#include "show/ShowHost.h"
+#include "widgets/EffectSlider.h"
+#include "widgets/FullDirectionCtrl.h"
+#include "widgets/SMsTimeEdit.h"
+
+void CCurveEffectWnd::UpdateEffect(bool all, bool redraw, bool restart)
+{
+    if (all)
+        effect->recomputeAll = true;
+    generator->ComputeEffect();
+    if (redraw) {
+        drawCurve->UpdateBackground();
+        if (restart || nextFrame >= generator->stepCount) {
+            playPos = 0.0f;
+            timeInStep = 0.0f;
+        }
+    }
+    effect->modified = true;
+}
+
+template <typename Write>
+void CCurveEffectWnd::EditSelected(Write write)
+{
+    if (!CanEdit())
+        return;
+    for (int c : effect->selectedEntries)
+        if (c >= 0 && c < effect->params.size())
+            write(effect->params[c]);
+    UpdateEffect(false, true, false);
+}
+
+void CCurveEffectWnd::OnAmpliChanged(int value)
+{
+    EditSelected([value](curveEffectParam& p) { p.amplitude = value; });
+}
+
+void CCurveEffectWnd::OnPhaseChanged(int value)
+{
+    EditSelected([value](curveEffectParam& p) { p.phase = value; });
+}
+
+void CCurveEffectWnd::OnRatioChanged(int value)
+{
+    EditSelected([value](curveEffectParam& p) { p.ratio = float(value); });
+}
+
+void CCurveEffectWnd::OnOffsetChanged(int value)
+{
+    EditSelected([value](curveEffectParam& p) { p.offset = value; });
+}
+
+void CCurveEffectWnd::OnPhiChanged(int value)
+{
+    EditSelected([value](curveEffectParam& p) { p.phi = value; });
+}
+
+void CCurveEffectWnd::OnOffset2Changed(int value)
+{
+    EditSelected([value](curveEffectParam& p) { p.offset2 = value; });
+}
+
+void CCurveEffectWnd::OnCurveChanged(int nIndex)
+{
+    // The computation may have rewritten the stored ratio: the slider's value is the user's.
+    const float ratio = float(ratioSlider->GetValue());
+    EditSelected([nIndex, ratio](curveEffectParam& p) {
+        p.curveType = nIndex;
+        p.ratio = ratio;
+    });
+}
+
+void CCurveEffectWnd::OnDirectionChanged(eFullDirection eDir)
+{
+    if (!CanEdit())
+        return;
+    busy = true;
+    for (int c : effect->selectedEntries) {
+        if (c < 0 || c >= effect->params.size())
+            continue;
+        curveEffectParam& p = effect->params[c];
+        p.direction = eDir;
+        if (eDir != FDIR_CENTER && p.phi <= 19) {
+            p.phi = 20;
+            phiSlider->SetValue(20, false);
+        }
+    }
+    busy = false;
+    UpdateEffect(false, true, false);
+}
+
+void CCurveEffectWnd::OnPrecChanged(int value)
+{
+    if (!CanEdit())
+        return;
+    effect->precision = value;
+    effect->UpdateNbSteps();
+    drawCurve->nbSteps = effect->nbSteps;
+    UpdateEffect(true, true, true);
+}
+
+void CCurveEffectWnd::OnIntensityChanged(int value)
+{
+    busy = true;
+    effect->intensity = value;
+    generator->UpdateCurveEffectIntensity();
+    drawCurve->UpdateBackground();
+    effect->modified = true;
+    busy = false;
+}
+
+void CCurveEffectWnd::OnTimeChanged(int nTime)
+{
+    if (busy)
+        return;
+    effect->length = qMax(nTime, 40);
+    effect->modified = true;
+    effect->UpdateNbSteps();
+    emit effectLenChanged(effect->length);
+}
+
+void CCurveEffectWnd::SetEffectLen(int nLen)
+{
+    timeEdit->setTime(nLen);
+    effect->length = qMax(nLen, 40);
+    effect->modified = true;
+    effect->UpdateNbSteps();
+}
+
+void CCurveEffectWnd::UpdatePresetsChanMode()
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* host = qobject_cast<CEffectsWndBase*>(w)) {
+            if (IPagesHost* pages = host->PagesHost())
+                pages->RestoreEffectMode();
+            break;
+        }
+    if (!pShow)
+        return;
+    if (pShow->links.mainWnd)
+        pShow->links.mainWnd->UpdateDmxLevels();
+    for (int c = 0; c < effect->params.size(); c++)
+        if (effect->activeChannels.value(c))
+            pShow->UpdateFxChannels(obChannelType(effect->channelTypes.value(c)));
+}
+
+void CCurveEffectWnd::ActivateFixtures(int curve, bool on)
+{
+    if (curve < 0 || curve >= effect->params.size())
+        return;
+    if (!on && pShow) {
+        for (const CEffectFixture* record : effect->effectFixtures.value(curve)) {
+            const CFixture* fixture = record ? record->fixture : nullptr;
+            if (!fixture || !fixture->profile)
+                continue;
+            const COBChannel* channel = fixture->profile->HasChannel(obChannelType(effect->channelTypes.value(curve)),
+                                                                     effect->channelNumbers.value(curve));
+            const COBChannel* fine = channel ? channel->GetFineChannel() : nullptr;
+            for (const COBChannel* c : {channel, fine}) {
+                if (!c)
+                    continue;
+                const int universe = fixture->universe, address = fixture->address + c->index;
+                if (universe < 0 || universe >= editSnapshot.size() || universe >= pShow->editLevels.Count() ||
+                    address < 0 || address >= 512)
+                    continue;
+                const unsigned char level = editSnapshot.at(universe).at(address);
+                pShow->editLevels[universe][address] = level;
+                pShow->editFlags[universe][address] = level != 0 ? 1 : 0;
+            }
+        }
+    }
+    effect->activeChannels[curve] = on;
+}
+
+int CCurveEffectWnd::OnTimer(int elapsed)
+{
+    if (busy || !EditOutputEnabled())
+        return -1;
+    const int frames = generator->stepCount;
+    const float stepTime = effect->stepTime;
+    if (frames < 1 || stepTime <= 0.0f)
+        return -1;
+    timeInStep += float(elapsed);
+    if (timeInStep >= stepTime) {
+        const int k = int(timeInStep / stepTime);
+        timeInStep -= float(k) * stepTime;
+        const float increment = (200.0f / float(effect->nbSteps)) * float(k);
+        playPos += increment;
+        if (playPos >= float(frames)) {
+            playPos = 0.0f;
+            curFrame = 0;
+        } else {
+            curFrame = int(playPos);
+        }
+        const int next = int(playPos + increment);
+        nextFrame = next < frames ? next : 0;
+    }
+    const float fraction = timeInStep / stepTime;
+    WriteLevels(fraction);
+    const int n = nextFrame > 0 ? nextFrame : 200;
+    drawCurve->SetCurPos(int(float(curFrame) + float(n - curFrame) * fraction));
+    return -1;
+}
+
+void CCurveEffectWnd::WriteLevels(float fraction)
+{
+    if (!pShow || generator->cellCount < 1)
+        return;
+    for (int c = 0; c < effect->params.size(); c++) {
+        if (!effect->activeChannels.value(c))
+            continue;
+        for (const CEffectFixture* record : effect->effectFixtures.value(c)) {
+            const CFixture* fixture = record ? record->fixture : nullptr;
+            if (!fixture || !fixture->profile || record->coarse.isEmpty() || !fixture->selectedBeam.IsSelected())
+                continue;
+            const COBChannel* channel = fixture->profile->HasChannel(obChannelType(effect->channelTypes.value(c)),
+                                                                     effect->channelNumbers.value(c));
+            if (!channel || curFrame >= record->coarse.size() || nextFrame >= record->coarse.size())
+                continue;
+            const int universe = fixture->universe, address = fixture->address + channel->index;
+            if (universe < 0 || universe >= pShow->editLevels.Count() || address < 0 || address >= 512)
+                continue;
+            const int a0 = (unsigned char)record->coarse.at(curFrame);
+            const int b0 = (unsigned char)record->coarse.at(nextFrame);
+            const COBChannel* fine = channel->GetFineChannel();
+            if (fine && record->fine.size() > qMax(curFrame, nextFrame)) {
+                const int a = a0 * 256 + (unsigned char)record->fine.at(curFrame);
+                const int b = b0 * 256 + (unsigned char)record->fine.at(nextFrame);
+                const int v = a == b ? b : int(float(b) * fraction + (1.0f - fraction) * float(a));
+                pShow->editLevels[universe][address] = (unsigned char)(v >> 8);
+                const int fineAddress = fixture->address + fine->index;
+                if (fineAddress < 512)
+                    pShow->editLevels[universe][fineAddress] = (unsigned char)(v & 255);
+            } else {
+                const int v = a0 == b0 ? a0 : int(float(b0) * fraction + (1.0f - fraction) * float(a0));
+                pShow->editLevels[universe][address] = (unsigned char)v;
+            }
+        }
+    }
+}
+
+void CCurveEffectWnd::SetCurStep(int step, int time)
+{
+    if (step < 0 || step >= generator->stepCount)
+        return;
+    playPos = float(step);
+    timeInStep = float(time);
+}
+
+int CCurveEffectWnd::GetCurStep()
+{
+    return curFrame;
+}
+
+int CCurveEffectWnd::GetCurStepTime()
+{
+    return int(timeInStep);
+}

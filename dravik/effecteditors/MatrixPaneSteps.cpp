@@ -1,0 +1,59 @@
+#include "effecteditors/MatrixPaneSteps.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include "effecteditors/EffectWnd.h"
+#include "effecteditors/TrichroEffectManager.h"
+#include "effects/Effect.h"
+#include "effects/EffectGenerator.h"
+#include "frame/OBTranslate.h"
+#include "show/Show.h"
+#include "widgets/EffectSlider.h"
+
+namespace {
+
+const QStringList& VideoSuffixes()
+{
+    static const QStringList suffixes = {"avi", "m4v", "mov", "mp4", "mpg",  "vob", "wmv",
+                                         "dvx", "divx", "mkv", "mpeg", "xvid", "flv", "swf"};
+    return suffixes;
+}
+
+} // namespace
+
+void BindMatrixEffect(CEffectWnd* wnd, CMatrixColorEffect* effect, CTrichroEffectManager* manager, CMatrix* matrix)
+{
+    if (!matrix)
+        return;
+    manager->StopPlaying();
+    effect->SetMatrix(matrix);
+    if (pShow)
+        pShow->UpdateSelectedEffectFixtures(effect);
+    wnd->generator->SetEffect(effect);
+    wnd->generator->ComputeEffect();
+    manager->StartPlaying(false);
+    emit wnd->effectLenChanged(effect->length);
+}
+
+CEffectSlider* MakePaneSlider(CEffectWnd* wnd, int word, int icon, int min, int max, int value)
+{
+    auto* slider = new CEffectSlider(GetOBWord(word), icon, wnd);
+    slider->SetRange(min, max);
+    slider->SetValue(value, false);
+    QObject::connect(slider, &CEffectSlider::sliderPressed, wnd, &CEffectWnd::OnEffectSliderChanged);
+    return slider;
+}
+
+bool IsVideoFile(const QString& fileName)
+{
+    return VideoSuffixes().contains(QFileInfo(fileName).suffix().toLower());
+}
+
+QString VideoPatterns()
+{
+    QStringList patterns;
+    for (const QString& suffix : VideoSuffixes())
+        patterns << QStringLiteral("*.") + suffix;
+    return patterns.join(' ');
+}
