@@ -1,5 +1,6 @@
 #include "standalone/SaPictures.h"
 
+#include "frame/OBOem.h"
 #include "widgets/SkinManager.h"
 
 namespace {
@@ -51,3 +52,12 @@ QIcon SaSkinIcon(int size, int index)
 }
 
 QPixmap SaSkinPixmap16(int index) { return pSkinManager ? pSkinManager->m_listIcons16.value(index) : QPixmap(); }
+
+QColor SaAreaColor(int area)
+{
+    static const QColor dravik[5] = {{200, 200, 255}, {200, 255, 200}, {255, 200, 200}, {255, 255, 200}, {200, 255, 255}};
+    static const QColor orbena[5] = {{200, 200, 255}, {255, 200, 255}, {255, 200, 200}, {255, 255, 200}, {200, 255, 255}};
+    if (area < 0 || area >= 5)
+        return QColor(240, 240, 240);
+    return GetSoftwareType() == SOFT_ORBENA ? orbena[area] : dravik[area];
+}

@@ -16,5 +16,8 @@ QColor SaColor(eSaSkinRole role);
 // window's own action icons).
 QIcon SaSkinIcon(int size, int index);
 QPixmap SaSkinPixmap16(int index);
+// The colour of area 0..4 for the running program kind (Orbena's B differs from Dravik's, as
+// Orbena's programs already use Dravik's B).
+QColor SaAreaColor(int area);
 
 #endif

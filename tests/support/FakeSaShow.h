@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -123,7 +124,18 @@ public:
     QList<CFixture*> GetSaFixtures() const override { return fixtures; }
     bool GetSaInvertPanTilt() const override { return invertPanTilt; }
     void UpdateStandAloneData() override { calls << QStringLiteral("UpdateStandAloneData"); }
-    void InitSaAreas() override { calls << QStringLiteral("InitSaAreas"); }
+    // As the shows do: the first n ends, when any is unset, split the channels evenly.
+    void InitSaAreas() override
+    {
+        calls << QStringLiteral("InitSaAreas");
+        const int n = std::max(1, std::min(5, areaMode ? int(areas.size()) : 1));
+        for (int i = n; i < 5; ++i)
+            ends[i] = 0;
+        if (std::any_of(ends, ends + n, [](int end) { return end < 0; }))
+            for (int i = 0; i < n - 1; ++i)
+                ends[i] = (1023 / n) * (i + 1);
+        ends[n - 1] = 1023;
+    }
     // The highest channel by universe, 0 for the others.
     int GetMaxChannel(int universe) const override { return maxChannels.value(universe, 0); }
     bool Save(const QString& path, QString& message) override

@@ -1,0 +1,15 @@
+#include "standalone/SaColorPicker.h"
+
+namespace {
+
+SaColorPickerFactory& Factory()
+{
+    static SaColorPickerFactory factory;
+    return factory;
+}
+
+} // namespace
+
+void SetSaColorPickerFactory(SaColorPickerFactory factory) { Factory() = std::move(factory); }
+
+CSaColorPicker* CreateSaColorPicker(QWidget* parent) { return Factory() ? Factory()(parent) : nullptr; }
