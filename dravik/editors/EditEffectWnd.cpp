@@ -39,7 +39,7 @@ namespace {
 
 enum {
     WORD_NAME = 1, WORD_LOOPS = 2, WORD_HELP = 22, WORD_SAVE_CHANGES = 81, WORD_EFFECTS = 95, WORD_PARAMETERS = 112,
-    WORD_ALWAYS_LOOP = 187, WORD_TRIGGERS = 209, WORD_OK = 259, WORD_CANCEL = 260, WORD_FADE_IN = 326,
+    WORD_TRIGGERS = 209, WORD_OK = 259, WORD_CANCEL = 260, WORD_FADE_IN = 326,
     WORD_FADE_OUT = 327, WORD_APPLY_ALL = 384, WORD_APPLY_SEL = 385, WORD_CURSOR = 417, WORD_CURRENT_TAB = 430,
     WORD_PRIORITY = 547, WORD_SIZE = 549
 };
@@ -234,11 +234,7 @@ void CEditEffectWnd::UpdateScene()
     pNameEdit->setText(m_pScene->name);
     pFadeInEdit->setTime(m_pScene->fadeInTime);
     pFadeOutEdit->setTime(m_pScene->fadeOutTime);
-    pLoopCombo->clear();
-    pLoopCombo->addItem(GetOBWord(WORD_ALWAYS_LOOP));
-    for (int n = 1; n <= 255; ++n)
-        pLoopCombo->addItem(QStringLiteral("%1 %2").arg(n).arg(GetOBWord(WORD_LOOPS)));
-    pLoopCombo->setCurrentIndex(std::max(0, std::min(int(m_pScene->loops), 255)));
+    EditSceneSkin::FillLoopCombo(pLoopCombo, m_pScene->loops);
     (m_pScene->priority == 0 ? pHtpRadio : pLtpRadio)->setChecked(true);
     pTriggersBtn->setText(m_pScene->trigger.GetStrTrigger());
     pCurrentTabCheck->setChecked(!m_pScene->playInCurPage);
@@ -396,10 +392,7 @@ void CEditEffectWnd::OnSliderTriggers()
 
 void CEditEffectWnd::OnPriorityInfo()
 {
-    OBInformation(this, GetOBWord(WORD_HELP),
-                  QStringLiteral("- ") + GetOBWord(528) + QStringLiteral(" : ") + GetOBWord(529)
-                      + QStringLiteral(".\n- ") + GetOBWord(337) + QStringLiteral(" : ") + GetOBWord(462)
-                      + QStringLiteral("."));
+    OBInformation(this, GetOBWord(WORD_HELP), EditSceneSkin::PriorityHelp());
 }
 
 void CEditEffectWnd::EnableDmx()

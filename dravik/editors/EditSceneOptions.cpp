@@ -34,7 +34,7 @@ namespace {
 
 enum {
     WORD_NAME = 1, WORD_LOOPS = 2, WORD_NEXT = 3, WORD_HELP = 22, WORD_COLOR = 32, WORD_JUMP = 96,
-    WORD_STOP = 135, WORD_PASSWORD = 166, WORD_DISPLAY = 186, WORD_ALWAYS_LOOP = 187, WORD_TRIGGERS = 209,
+    WORD_STOP = 135, WORD_PASSWORD = 166, WORD_DISPLAY = 186, WORD_TRIGGERS = 209,
     WORD_FADE_IN = 326, WORD_FADE_OUT = 327, WORD_RELEASE_MODE = 336, WORD_SOUND = 355, WORD_PAUSE = 372,
     WORD_CURRENT_TAB = 430, WORD_NONE = 495, WORD_BEAT_MODE = 496, WORD_PRIORITY = 547
 };
@@ -190,11 +190,7 @@ void CEditSceneWnd::UpdateOptions()
     pColorLabel->SetColor(m_pScene->displayColor);
     pFadeInEdit->setTime(m_pScene->fadeInTime);
     pFadeOutEdit->setTime(m_pScene->fadeOutTime);
-    pLoopCombo->clear();
-    pLoopCombo->addItem(GetOBWord(WORD_ALWAYS_LOOP));
-    for (int n = 1; n <= 255; ++n)
-        pLoopCombo->addItem(QStringLiteral("%1 %2").arg(n).arg(GetOBWord(WORD_LOOPS)));
-    pLoopCombo->setCurrentIndex(std::max(0, std::min(int(m_pScene->loops), 255)));
+    EditSceneSkin::FillLoopCombo(pLoopCombo, m_pScene->loops);
     UpdateJumpList();
     (m_pScene->priority == 0 ? pHtpRadio : pLtpRadio)->setChecked(true);
     pReleaseCombo->setCurrentIndex(m_pScene->releaseMode);
@@ -364,7 +360,7 @@ void CEditSceneWnd::OnMedias()
 
 void CEditSceneWnd::OnPriorityInfo()
 {
-    OBInformation(this, GetOBWord(WORD_HELP), HelpText({{528, 529}, {337, 462}}));
+    OBInformation(this, GetOBWord(WORD_HELP), EditSceneSkin::PriorityHelp());
 }
 
 void CEditSceneWnd::OnReleaseModeInfo()

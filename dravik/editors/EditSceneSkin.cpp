@@ -1,5 +1,9 @@
 #include "editors/EditSceneSkin.h"
 
+#include <QComboBox>
+
+#include <algorithm>
+
 #include "frame/OBTranslate.h"
 #include "widgets/SkinManager.h"
 
@@ -81,6 +85,21 @@ const QList<SEffectKind>& StripKinds()
 QColor TimeColor()
 {
     return pSkinManager ? pSkinManager->m_listColors.value(COLOR_TIME, Qt::black) : QColor(Qt::black);
+}
+
+void FillLoopCombo(QComboBox* combo, int loops)
+{
+    combo->clear();
+    combo->addItem(GetOBWord(187));
+    for (int n = 1; n <= 255; ++n)
+        combo->addItem(QStringLiteral("%1 %2").arg(n).arg(GetOBWord(2)));
+    combo->setCurrentIndex(std::max(0, std::min(loops, 255)));
+}
+
+QString PriorityHelp()
+{
+    return QStringLiteral("- ") + GetOBWord(528) + QStringLiteral(" : ") + GetOBWord(529) + QStringLiteral(".\n- ")
+           + GetOBWord(337) + QStringLiteral(" : ") + GetOBWord(462) + QStringLiteral(".");
 }
 
 }

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QString>
 
+class QComboBox;
+
 #include "effects/EffectType.h"
 
 // The pictures, colours and effect-kind names that the scene editors share.
@@ -37,6 +39,10 @@ QString EffectName(eEffect type);
 const QList<SEffectKind>& StripKinds();
 // The time display's pen while edits reach the output.
 QColor TimeColor();
+// The loop combo of both scene forms: "Always loop", then 1 to 255 loops; `loops` selected.
+void FillLoopCombo(QComboBox* combo, int loops);
+// The text of both forms' priority help box.
+QString PriorityHelp();
 
 }
 
