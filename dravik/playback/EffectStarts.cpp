@@ -34,18 +34,15 @@ void CEffectStarts::Add(CEffectScene* copy, std::unique_ptr<CEffectFrames> frame
         m_pool.start(std::move(task));
 }
 
-std::vector<CEffectStarts::SPending> CEffectStarts::TakeReady()
+CEffectStarts::SPending CEffectStarts::TakeReady(bool& ready)
 {
     DropFinished();
-    std::vector<SPending> ready;
-    size_t n = 0;
-    while (n < m_pending.size() && m_pending[n].frames->Done())
-        ++n;
-    ready.reserve(n);
-    for (size_t i = 0; i < n; ++i)
-        ready.push_back(std::move(m_pending[i]));
-    m_pending.erase(m_pending.begin(), m_pending.begin() + std::ptrdiff_t(n));
-    return ready;
+    ready = !m_pending.empty() && m_pending.front().frames->Done();
+    if (!ready)
+        return SPending();
+    SPending taken = std::move(m_pending.front());
+    m_pending.erase(m_pending.begin());
+    return taken;
 }
 
 int CEffectStarts::Cancel(const std::function<bool(const CEffectScene*)>& cancel)

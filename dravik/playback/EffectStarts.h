@@ -39,9 +39,9 @@ public:
 
     // Hands the build to the runner; the copy waits here until its frames are ready.
     void Add(CEffectScene* copy, std::unique_ptr<CEffectFrames> frames, int step, int time);
-    // The builds whose frames are ready, from the oldest start on: one still building holds
-    // back the later ones, so that starts keep their order.
-    std::vector<SPending> TakeReady();
+    // The oldest start when its frames are ready (nothing otherwise, and a later start
+    // finished first waits for it, so that starts keep their order); `ready` false when none.
+    SPending TakeReady(bool& ready);
     // Cancels the pending builds `cancel` accepts and deletes their copies; how many went.
     int Cancel(const std::function<bool(const CEffectScene*)>& cancel);
     const std::vector<SPending>& Pending() const { return m_pending; }

@@ -62,14 +62,18 @@ bool CShow::StartPlaying(CEffectScene* fx, int step, int time)
 
 void CShow::BindEffectBuilds()
 {
-    for (CEffectStarts::SPending& ready : effectStarts.TakeReady()) {
-        ready.frames->Bind();
-        if (!effectsPage || !ready.copy->StartPlayingScene(ready.step, ready.time, false, false)) {
-            delete ready.copy;
-            continue;
-        }
-        QueueCopy(*this, ready.copy);
+    // One a tick: the page starts the copies queued in one tick from the last one queued
+    // on, and a later start must take the fixtures it shares from an earlier one.
+    bool ready = false;
+    CEffectStarts::SPending start = effectStarts.TakeReady(ready);
+    if (!ready)
+        return;
+    start.frames->Bind();
+    if (!effectsPage || !start.copy->StartPlayingScene(start.step, start.time, false, false)) {
+        delete start.copy;
+        return;
     }
+    QueueCopy(*this, start.copy);
 }
 
 bool CShow::CancelEffectBuilds(const CEffectScene* fx, bool all)
