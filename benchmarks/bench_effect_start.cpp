@@ -76,3 +76,33 @@ static void BM_EffectStartGap(benchmark::State& state)
     state.counters["longest_tick_ms"] = longestTick * 1000.0;
 }
 BENCHMARK(BM_EffectStartGap)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The first start of the same chase in a process (run it alone, in a fresh process: later
+// starts find the pages the first one faulted in): from the press until the tick that binds
+// its frames, the frames built by the worker thread. The heap tuning (frame/OBMemory.h) is
+// measured by this and BM_OpenLargeShow.
+static void BM_FirstChaseStart(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    CShow* old = pShow;
+    for (auto _ : state) {
+        CShow show;
+        pShow = &show;
+        show.InitDmxArrays(8);
+        show.Init();
+        CPixelChaseKit kit(show, 1000);
+        const Clock::time_point pressed = Clock::now();
+        if (!show.StartPlaying(kit.chase, -1, -1)) {
+            state.SkipWithError("the chase did not start");
+            break;
+        }
+        show.effectStarts.WaitForWorker();
+        show.OnTimer(25);
+        const double elapsed = std::chrono::duration<double>(Clock::now() - pressed).count();
+        if (!kit.PlayingChase())
+            state.SkipWithError("the chase did not play");
+        state.SetIterationTime(elapsed);
+    }
+    pShow = old;
+}
+BENCHMARK(BM_FirstChaseStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

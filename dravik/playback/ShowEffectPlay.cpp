@@ -166,7 +166,10 @@ bool CShow::ShortCut(CEffectScene* fx, bool start, bool stop)
 {
     if (!fx)
         return false;
-    if (!PlayingCopies(effectsPage, fx).isEmpty()) {
+    const auto& building = effectStarts.Pending();
+    const bool pending = std::any_of(building.cbegin(), building.cend(),
+                                     [fx](const CEffectStarts::SPending& start) { return start.copy->sourceScene == fx; });
+    if (pending || !PlayingCopies(effectsPage, fx).isEmpty()) {
         if (stop)
             StopPlaying(fx, false);
         return false;
