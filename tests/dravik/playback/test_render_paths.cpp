@@ -161,7 +161,7 @@ struct SRandomShow {
             for (int r = 0; r < step->RecordCount(); ++r)
                 for (int i = 0; i < step->Slot(r).size; ++i)
                     step->Bytes(r)[i] = static_cast<unsigned char>(Pick(random, 0, 255));
-        const int activeShare = Pick(random, 0, 2) == 0 ? 100 : Pick(random, 40, 95);
+        const int activeShare = Pick(random, 0, 1) == 0 ? 100 : Pick(random, 40, 95);
         for (int u = 0; u < kUniverses; ++u)
             for (int a = 0; a < kChannels; ++a)
                 sc.SetActivChannel(u, a, Chance(random, activeShare));
@@ -174,9 +174,13 @@ struct SRandomShow {
         sc.blackout = Chance(random, 8);
         sc.beamOn = !sc.blackout && Chance(random, 8);
         sc.phasing = Chance(random, 15) ? Pick(random, 1, 100) : 0;
+        // Mostly no snap flag, as when no live option was on; else a few in some universes.
         snaps.assign(size_t(kUniverses * kChannels), 0);
-        for (unsigned char& flag : snaps)
-            flag = Chance(random, 3);
+        if (Chance(random, 40))
+            for (int u = 0; u < kUniverses; ++u)
+                if (Chance(random, 50))
+                    for (int a = 0; a < kChannels; ++a)
+                        snaps[size_t(u * kChannels + a)] = Chance(random, 3);
         for (std::vector<unsigned char>* layer : {&before, &page, &from})
             RandomLevels(*layer);
     }
@@ -332,7 +336,7 @@ std::vector<unsigned> Seeds()
     if (const char* given = std::getenv("OB_RENDER_SEED"))
         return {unsigned(std::strtoul(given, nullptr, 10))};
     std::vector<unsigned> seeds;
-    for (unsigned s = 1; s <= 60; ++s)
+    for (unsigned s = 1; s <= 100; ++s)
         seeds.push_back(s * 7919u);
     return seeds;
 }
