@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "PageFaults.h"
+
 #include "effects/Effect.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
@@ -66,6 +68,7 @@ static void BM_StartChaseScene(benchmark::State& state)
         auto* fx = new CEffectScene(QStringLiteral("chase"));
         fx->effects.append(chase);
         show.effectScenes.append(fx);
+        const long faults = MinorPageFaults();
         for (auto _ : state) {
             if (!fx->StartPlaying(-1, -1, false, false)) {
                 state.SkipWithError("the chase did not start");
@@ -73,6 +76,7 @@ static void BM_StartChaseScene(benchmark::State& state)
             }
             benchmark::DoNotOptimize(fx->steps.last());
         }
+        state.counters["page_faults"] = double(MinorPageFaults() - faults) / double(state.iterations());
         state.counters["steps"] = fx->steps.size();
         state.counters["checksum"] = StepsChecksum(fx);
         state.SetItemsProcessed(state.iterations() * pixels * fx->steps.size());

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "PageFaults.h"
 #include "playback/EffectScene.h"
 #include "show/Page.h"
 #include "show/Show.h"
@@ -85,7 +86,9 @@ static void BM_FirstChaseStart(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
     CShow* old = pShow;
+    long faults = 0;
     for (auto _ : state) {
+        const long before = MinorPageFaults();
         CShow show;
         pShow = &show;
         show.InitDmxArrays(8);
@@ -102,7 +105,9 @@ static void BM_FirstChaseStart(benchmark::State& state)
         if (!kit.PlayingChase())
             state.SkipWithError("the chase did not play");
         state.SetIterationTime(elapsed);
+        faults += MinorPageFaults() - before;
     }
     pShow = old;
+    state.counters["page_faults"] = double(faults) / double(state.iterations());
 }
 BENCHMARK(BM_FirstChaseStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -45,6 +45,23 @@ std::vector<SFrame> Frames(const CScene& scene)
     return frames;
 }
 
+// The same for large scenes, as one number.
+quint64 FramesHash(const CScene& scene)
+{
+    quint64 hash = 1469598103934665603ull;
+    auto mix = [&hash](quint64 v) { hash = (hash ^ v) * 1099511628211ull; };
+    for (const CStep* step : scene.steps) {
+        mix(quint64(step->fadeTime));
+        mix(quint64(step->waitTime));
+        for (int r = 0; r < step->RecordCount(); ++r) {
+            mix(quint64(reinterpret_cast<quintptr>(step->Slot(r).fixture)));
+            for (int i = 0; i < step->Slot(r).size; ++i)
+                mix(step->Bytes(r)[i]);
+        }
+    }
+    return hash;
+}
+
 QList<int> ActiveChannels(const CScene& scene, int universes)
 {
     QList<int> active;
@@ -231,4 +248,32 @@ TEST(EffectStart, StartsAreBoundInTheOrderTheyWereMade)
     // The later start took the fixtures both share.
     EXPECT_EQ(show.playingEffects.first()->playingFixtures, kit.pixels.mid(0, 40));
     EXPECT_EQ(show.playingEffects.last()->playingFixtures, kit.pixels.mid(40, 60));
+}
+
+// On the real worker thread, with the show ticking and the selection changing meanwhile:
+// the frames are those of the selection at the press (run under the thread sanitizer too).
+TEST(EffectStart, TheWorkerThreadBuildsFromTheSnapshotWhileTheShowTicks)
+{
+    CTestShow test(8);
+    CShow& show = test.show;
+    show.Init();
+    CPixelChaseKit kit(show, 300);
+    kit.AddFadingScene(show.curPage, kit.FreeUniverse(), 0);
+    CEffectScene inPlace(*kit.chase, false, true, true);
+    inPlace.sourceScene = kit.chase;
+    ASSERT_TRUE(inPlace.StartPlaying(-1, -1, false, false));
+
+    ASSERT_TRUE(show.StartPlaying(kit.chase, -1, -1));
+    for (int i = 0; i < 20; ++i) {
+        show.OnTimer(25);
+        // What a user does meanwhile: another selection, other beams.
+        show.curGroup->selectedFixtures = kit.pixels.mid(i * 10, 10);
+        kit.pixels.at(i)->selectedBeam.SelectAll();
+    }
+    show.effectStarts.WaitForWorker();
+    show.OnTimer(25);
+    ASSERT_NE(kit.PlayingChase(), nullptr);
+    EXPECT_EQ(kit.PlayingChase()->steps.size(), inPlace.steps.size());
+    EXPECT_EQ(FramesHash(*kit.PlayingChase()), FramesHash(inPlace));
+    EXPECT_EQ(kit.PlayingChase()->playingFixtures, kit.pixels);
 }
