@@ -21,15 +21,6 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("MM.dd.yyyy");
 
-QPushButton* FlatButton(const QIcon& icon, QWidget* parent)
-{
-    auto* button = new QPushButton(icon, QString(), parent);
-    button->setFlat(true);
-    button->setFixedSize(32, 32);
-    button->setIconSize(QSize(32, 32));
-    return button;
-}
-
 QPushButton* WideButton(QWidget* parent)
 {
     auto* button = new QPushButton(parent);
@@ -41,17 +32,17 @@ QPushButton* WideButton(QWidget* parent)
 
 CSaDeviceClockTab::CSaDeviceClockTab(CStandAloneWnd* wnd, QWidget* parent) : QWidget(parent), m_wnd(wnd)
 {
-    readButton = FlatButton(SaIcon(SA_ICON32_REFRESH), this);
+    readButton = SaFlatButton(SaIcon(SA_ICON32_REFRESH), 32, this);
     m_timeLabel = new QLabel(this);
     m_timeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     timeEdit = new CHMTimeEdit(this);
     timeEdit->setFixedWidth(200);
     applyButton = WideButton(this);
-    calendarButton = FlatButton(SaIcon(SA_ICON32_CALENDAR), this);
+    calendarButton = SaFlatButton(SaIcon(SA_ICON32_CALENDAR), 32, this);
     dateButton = new QPushButton(QStringLiteral("..."), this);
     dateButton->setFixedHeight(32);
     currentButton = WideButton(this);
-    QPushButton* summerPicture = FlatButton(SaIcon(SA_ICON32_SUMMER_TIME), this);
+    QPushButton* summerPicture = SaFlatButton(SaIcon(SA_ICON32_SUMMER_TIME), 32, this);
     summerBox = new QCheckBox(this);
     summerDatesButton = WideButton(this);
 

@@ -28,15 +28,6 @@ constexpr int HelpRS232 = 24;
 constexpr int HelpNoRelease = 29;
 const char* const kInputs = "ABCDEFGH";
 
-QPushButton* HelpButton(QWidget* parent)
-{
-    auto* button = new QPushButton(SaIcon(SA_ICON52_HELP), QString(), parent);
-    button->setFlat(true);
-    button->setFixedSize(24, 24);
-    button->setIconSize(QSize(24, 24));
-    return button;
-}
-
 // The capabilities that decide the choices; all present without a current interface.
 struct SCaps
 {
@@ -97,8 +88,8 @@ CSaTriggersWnd::CSaTriggersWnd(CStandAloneWnd* wnd, QWidget* parent) : QWidget(p
     }
     restartCheck = new QCheckBox(this);
     noReleaseCheck = new QCheckBox(this);
-    rs232Help = HelpButton(this);
-    noReleaseHelp = HelpButton(this);
+    rs232Help = SaFlatButton(SaIcon(SA_ICON52_HELP), 24, this);
+    noReleaseHelp = SaFlatButton(SaIcon(SA_ICON52_HELP), 24, this);
     FillContacts(SSaLimits().contacts);
 
     if (g_bFullSaDisplay)

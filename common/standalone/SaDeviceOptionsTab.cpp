@@ -1,0 +1,267 @@
+#include "standalone/SaDeviceOptionsTab.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "devices/DeviceManager.h"
+#include "devices/SaModel.h"
+#include "devices/SaShow.h"
+#include "frame/MainWndHost.h"
+#include "frame/OBTranslate.h"
+#include "standalone/SaCurrentDevice.h"
+#include "standalone/SaDimmerChannelsDlg.h"
+#include "standalone/SaLock.h"
+#include "standalone/SaPictures.h"
+#include "standalone/StandAloneWnd.h"
+#include "widgets/OBMessageBox.h"
+
+namespace {
+
+constexpr int ReducedLabelWidth = 160;
+constexpr int InputMode = 2;
+// Help texts of the display switch-off, the merge and the start scene.
+constexpr int kHelpTexts[3] = {19, 13, 14};
+
+} // namespace
+
+CSaDeviceOptionsTab::CSaDeviceOptionsTab(CStandAloneWnd* wnd, QWidget* parent) : QWidget(parent), m_wnd(wnd)
+{
+    displayOffBox = new QCheckBox(this);
+    mergeBox = new QCheckBox(this);
+    for (int k = 0; k < NbAreas; ++k) {
+        sceneLabels[k] = new QLabel(this);
+        sceneLabels[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        sceneCombos[k] = new QComboBox(this);
+        sceneCombos[k]->setMinimumWidth(100);
+        sceneCombos[k]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        sceneCombos[k]->setMinimumContentsLength(10);
+    }
+    dimmerButton = new QPushButton(this);
+    for (QPushButton*& help : helpButtons)
+        help = SaFlatButton(SaIcon(SA_ICON52_HELP), 24, this);
+
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    if (g_bFullSaDisplay) {
+        grid->addWidget(displayOffBox, 0, 0);
+        grid->addWidget(helpButtons[0], 0, 1);
+        grid->setColumnMinimumWidth(2, 40);
+        grid->addWidget(sceneLabels[0], 0, 3);
+        grid->addWidget(sceneCombos[0], 0, 4);
+        grid->addWidget(helpButtons[2], 0, 5);
+        grid->addWidget(mergeBox, 1, 0);
+        grid->addWidget(helpButtons[1], 1, 1);
+        grid->addWidget(dimmerButton, 2, 0, 1, 2);
+        // Areas B and C under A, D and E in the next two columns.
+        grid->addWidget(sceneLabels[1], 1, 3);
+        grid->addWidget(sceneCombos[1], 1, 4);
+        grid->addWidget(sceneLabels[2], 2, 3);
+        grid->addWidget(sceneCombos[2], 2, 4);
+        grid->addWidget(sceneLabels[3], 1, 5);
+        grid->addWidget(sceneCombos[3], 1, 6);
+        grid->addWidget(sceneLabels[4], 2, 5);
+        grid->addWidget(sceneCombos[4], 2, 6);
+        auto* row = new QHBoxLayout;
+        row->addStretch();
+        row->addLayout(grid);
+        row->addStretch();
+        auto* outer = new QVBoxLayout(this);
+        outer->setContentsMargins(4, 4, 4, 4);
+        outer->addStretch();
+        outer->addLayout(row);
+        outer->addStretch();
+    } else {
+        for (QWidget* hidden : std::initializer_list<QWidget*>{displayOffBox, mergeBox, helpButtons[0], helpButtons[1]})
+            hidden->hide();
+        sceneLabels[0]->setFixedWidth(ReducedLabelWidth);
+        grid->addWidget(sceneLabels[0], 0, 0);
+        grid->addWidget(sceneCombos[0], 0, 1);
+        grid->addWidget(helpButtons[2], 0, 2);
+        grid->addWidget(dimmerButton, 1, 0, 1, 2);
+        grid->setColumnStretch(1, 1);
+        auto* outer = new QVBoxLayout(this);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->addLayout(grid);
+        outer->addStretch();
+    }
+    ShowAreaChoices();
+
+    for (QComboBox* combo : sceneCombos)
+        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &CSaDeviceOptionsTab::OnDefaultSceneChanged);
+    connect(displayOffBox, &QCheckBox::stateChanged, this, &CSaDeviceOptionsTab::OnCheckDisplayOff);
+    connect(mergeBox, &QCheckBox::stateChanged, this, &CSaDeviceOptionsTab::OnCheckMergeInOut);
+    connect(dimmerButton, &QPushButton::clicked, this, &CSaDeviceOptionsTab::SetDimmerChannels);
+    connect(helpButtons[0], &QPushButton::pressed, this, &CSaDeviceOptionsTab::OnHelp1);
+    connect(helpButtons[1], &QPushButton::pressed, this, &CSaDeviceOptionsTab::OnHelp2);
+    connect(helpButtons[2], &QPushButton::pressed, this, &CSaDeviceOptionsTab::OnHelp3);
+    UpdateLanguage();
+}
+
+int CSaDeviceOptionsTab::AreaCount()
+{
+    if (!pSaShow)
+        return 1;
+    return pSaShow->GetSaAreaMode() ? std::clamp(GetSaNbAreas(), 0, int(NbAreas)) : 1;
+}
+
+void CSaDeviceOptionsTab::ShowAreaChoices()
+{
+    // The other areas' choices only fit the full layout.
+    const bool areas = g_bFullSaDisplay && pSaShow && pSaShow->GetSaAreaMode();
+    for (int k = 1; k < NbAreas; ++k) {
+        sceneLabels[k]->setVisible(areas);
+        sceneCombos[k]->setVisible(areas);
+    }
+}
+
+void CSaDeviceOptionsTab::UpdateLanguage()
+{
+    displayOffBox->setText(GetOBWord(622));
+    mergeBox->setText(GetOBWord(611));
+    dimmerButton->setText(GetOBWord(629));
+    const bool areas = pSaShow && pSaShow->GetSaAreaMode();
+    sceneLabels[0]->setText(GetOBWord(262) + (areas ? QStringLiteral(" #1 :") : QStringLiteral(" :")));
+    for (int k = 1; k < NbAreas; ++k)
+        sceneLabels[k]->setText(QStringLiteral("#%1 :").arg(k + 1));
+}
+
+void CSaDeviceOptionsTab::UpdateCurrentDevice()
+{
+    const SSaCurrentDevice current = SaCurrentDevice();
+    const COBDevice* device = current.device;
+    bool dimmer = true;
+    if (device && device->nModel == 10)
+        dimmer = false;
+    else if (device && device->nModel == 15)
+        dimmer = CDeviceManager::IsFirmwareHigherOrEqual(device, 2, 1, 0, 3);
+    dimmerButton->setEnabled(dimmer);
+
+    CSaLock lock;
+    const CSaConfig& config = *current.config;
+    if (current.fullSa) {
+        displayOffBox->setChecked(config.ucOptions[CSaConfig::OPT_DISPLAY_OFF]);
+        displayOffBox->setEnabled(true);
+        const bool merge = config.nIoMode == InputMode || current.duplicateOutput;
+        mergeBox->setChecked(merge && config.ucOptions[CSaConfig::OPT_MERGE]);
+        mergeBox->setEnabled(merge);
+    } else {
+        for (QCheckBox* box : {displayOffBox, mergeBox}) {
+            box->setChecked(false);
+            box->setEnabled(false);
+        }
+    }
+}
+
+void CSaDeviceOptionsTab::Init()
+{
+    ShowAreaChoices();
+    UpdateLanguage();
+    const int areas = AreaCount();
+    for (int k = 0; k < NbAreas; ++k)
+        sceneCombos[k]->setEnabled(k < areas);
+    FillDefaultScenes();
+}
+
+void CSaDeviceOptionsTab::FillDefaultScenes()
+{
+    CSaLock lock;
+    quint16* staged = pDeviceManager ? pDeviceManager->sa.defaultScenes : nullptr;
+    if (staged)
+        std::fill(staged, staged + NbAreas, quint16(0));
+    const int areas = pSaShow ? AreaCount() : 0;
+    for (int k = 0; k < NbAreas; ++k) {
+        QComboBox* combo = sceneCombos[k];
+        combo->clear();
+        if (k >= areas)
+            continue;
+        combo->addItem(QString());
+        const QList<ISaScene*> memory = k < g_pMemSceneArray.size() ? g_pMemSceneArray.at(k) : QList<ISaScene*>();
+        ISaScene* start = pSaShow->GetSaStartScene(k);
+        // Limited interfaces have no choice of their own: they start with the area's first.
+        if (!start && g_bLimitedSaDevices) {
+            start = memory.value(0, nullptr);
+            pSaShow->SetSaStartScene(k, start);
+        }
+        if (staged)
+            staged[k] = quint16(GetSaMemSceneIndex(start));
+        for (const ISaScene* scene : memory)
+            combo->addItem(scene->GetName());
+        combo->setCurrentIndex(start ? memory.indexOf(start) + 1 : 0);
+    }
+}
+
+void CSaDeviceOptionsTab::OnDefaultSceneChanged(int index)
+{
+    if (g_bLocked || index < 0 || !pSaShow)
+        return;
+    const int k = int(std::find(std::begin(sceneCombos), std::end(sceneCombos), sender()) - std::begin(sceneCombos));
+    if (k >= NbAreas)
+        return;
+    quint16* staged = pDeviceManager ? pDeviceManager->sa.defaultScenes : nullptr;
+    if (index == 0) {
+        pSaShow->SetSaStartScene(k, nullptr);
+        if (staged)
+            staged[k] = 0;
+        m_wnd->EnableSaConfig(true);
+    } else {
+        int before = 0;
+        for (int a = 0; a < k; ++a)
+            before += GetNbSaMemScenes(a);
+        ISaScene* scene = GetSaMemScene(before + index - 1);
+        pSaShow->SetSaStartScene(k, scene);
+        if (staged)
+            staged[k] = quint16(GetSaMemSceneIndex(scene));
+        m_wnd->DisableSaConfig();
+    }
+    MainWndHost().SetModified();
+}
+
+void CSaDeviceOptionsTab::OnCheckDisplayOff(int state)
+{
+    CSaConfig* config = GetFullSaConfig();
+    if (!config)
+        return;
+    config->ucOptions[CSaConfig::OPT_DISPLAY_OFF] = state == Qt::Checked ? 1 : 0;
+    m_wnd->EnableSaConfig(true);
+}
+
+void CSaDeviceOptionsTab::OnCheckMergeInOut(int state)
+{
+    CSaConfig* config = GetFullSaConfig();
+    const SSaCurrentDevice current = SaCurrentDevice();
+    if (!config || !current.twoUniverses)
+        return;
+    const bool merge = state == Qt::Checked;
+    config->ucOptions[CSaConfig::OPT_MERGE] = merge ? 1 : 0;
+    // Merging needs the second line as input; an interface that copies its output to the
+    // second line goes back to one line out.
+    if (merge)
+        config->nIoMode = InputMode;
+    else if (current.duplicateOutput)
+        config->nIoMode = 0;
+    emit configChanged();
+    m_wnd->DisableSaConfig();
+    MainWndHost().SetModified();
+}
+
+void CSaDeviceOptionsTab::SetDimmerChannels()
+{
+    CSaDimmerChannelsDlg dlg(this);
+    dlg.setWindowModality(Qt::ApplicationModal);
+    if (dlg.exec() == QDialog::Accepted)
+        m_wnd->EnableSaConfig(true);
+}
+
+void CSaDeviceOptionsTab::OnHelp1() { OBInformation(this, GetOBWord(22), COBTranslate::GetOBHelp(kHelpTexts[0])); }
+
+void CSaDeviceOptionsTab::OnHelp2() { OBInformation(this, GetOBWord(22), COBTranslate::GetOBHelp(kHelpTexts[1])); }
+
+void CSaDeviceOptionsTab::OnHelp3() { OBInformation(this, GetOBWord(22), COBTranslate::GetOBHelp(kHelpTexts[2])); }

@@ -1,0 +1,165 @@
+#include "standalone/SaDeviceTriggersTab.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "devices/OBDevice.h"
+#include "devices/SaModel.h"
+#include "frame/OBTranslate.h"
+#include "standalone/SaCurrentDevice.h"
+#include "standalone/SaLock.h"
+#include "standalone/StandAloneWnd.h"
+
+namespace {
+
+// The functions in contact-byte order: the label's word and suffix, and the grid cell
+// (row, first of its two columns).
+struct SFunction
+{
+    int word;
+    const char* suffix;
+    int row;
+    int column;
+};
+
+const SFunction kFunctions[CSaDeviceTriggersTab::NbFunctions] = {
+    {144, " - :", 1, 0}, {144, " + :", 0, 0}, {111, " - :", 1, 2}, {111, " + :", 0, 2}, {28, " - :", 1, 4},
+    {28, " + :", 0, 4},  {135, " :", 2, 0},   {372, " :", 2, 2},   {623, " + :", 0, 6}, {623, " - :", 1, 6},
+    {623, " G :", 4, 4}, {623, " A :", 3, 0}, {623, " B :", 4, 0}, {623, " C :", 3, 2}, {623, " D :", 4, 2},
+    {623, " E :", 3, 4}, {370, " :", 2, 4},
+};
+
+// Kind 11 takes no zone selection: only the functions before the zones.
+constexpr int NbFunctionsWithoutZones = 10;
+const QString kTriggerOnly = QStringLiteral("OBSA TRIG");
+
+} // namespace
+
+CSaDeviceTriggersTab::CSaDeviceTriggersTab(CStandAloneWnd* wnd, QWidget* parent) : QWidget(parent), m_wnd(wnd)
+{
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(6);
+    for (int f = 0; f < NbFunctions; ++f) {
+        labels[f] = new QLabel(this);
+        labels[f]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        combos[f] = new QComboBox(this);
+        combos[f]->setMaxVisibleItems(16);
+        grid->addWidget(labels[f], kFunctions[f].row, kFunctions[f].column);
+        grid->addWidget(combos[f], kFunctions[f].row, kFunctions[f].column + 1);
+        connect(combos[f], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &CSaDeviceTriggersTab::OnContactChanged);
+    }
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addLayout(grid);
+    row->addStretch();
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 4, 4, 4);
+    outer->addStretch();
+    outer->addLayout(row);
+    outer->addStretch();
+    UpdateLanguage();
+}
+
+void CSaDeviceTriggersTab::UpdateLanguage()
+{
+    for (int f = 0; f < NbFunctions; ++f)
+        labels[f]->setText(GetOBWord(kFunctions[f].word) + QLatin1String(kFunctions[f].suffix));
+}
+
+void CSaDeviceTriggersTab::FillContacts(int n)
+{
+    CSaLock lock;
+    QStringList items{QString()};
+    for (int i = 1; i <= n; ++i) {
+        QString text = i < 10 ? QStringLiteral("0%1").arg(i) : QString::number(i);
+        // A single closed input: its letter and terminal.
+        if ((i & (i - 1)) == 0 && i <= 128) {
+            int input = 0;
+            while ((1 << input) != i)
+                ++input;
+            text += QStringLiteral(" - %1 / T%2").arg(QChar('A' + input)).arg(input + 1);
+        }
+        items << text;
+    }
+    for (QComboBox* combo : combos) {
+        combo->clear();
+        combo->addItems(items);
+    }
+}
+
+int CSaDeviceTriggersTab::ContactCount(const COBDevice* device)
+{
+    if (!device)
+        return 127;
+    switch (device->nModel) {
+    case 11:
+    case 12:
+    case 14:
+        return 127;
+    case 13:
+        return 31;
+    case 15:
+    case 16:
+        return device->strProductRef == kTriggerOnly ? 31 : 15;
+    default:
+        return 0;
+    }
+}
+
+void CSaDeviceTriggersTab::UpdateCurrentDevice()
+{
+    CSaLock lock;
+    const SSaCurrentDevice current = SaCurrentDevice();
+    const int count = ContactCount(current.device);
+    if (count == 0) {
+        for (QComboBox* combo : combos) {
+            combo->clear();
+            combo->setEnabled(false);
+        }
+        return;
+    }
+    FillContacts(count);
+    const int available = current.device && current.device->nModel == 11 ? NbFunctionsWithoutZones : NbFunctions;
+    for (int f = 0; f < NbFunctions; ++f) {
+        // A function the interface lacks keeps its byte but shows nothing.
+        combos[f]->setCurrentIndex(f < available ? current.config->ucContacts[f] : -1);
+        combos[f]->setEnabled(f < available);
+    }
+}
+
+void CSaDeviceTriggersTab::OnContactChanged(int index)
+{
+    CSaConfig* config = GetSaConfig();
+    if (!config || index < 0)
+        return;
+    const int f = int(std::find(std::begin(combos), std::end(combos), sender()) - std::begin(combos));
+    if (f >= NbFunctions)
+        return;
+    // The contact leaves every scene of every area and every other function.
+    if (index > 0)
+        m_wnd->ResetSaContact(index - 1, -1);
+    config->ucContacts[f] = static_cast<unsigned char>(index);
+    m_wnd->EnableSaConfig(true);
+}
+
+void CSaDeviceTriggersTab::ResetSaContact(int contactByte)
+{
+    if (contactByte <= 0)
+        return;
+    CSaLock lock;
+    CSaConfig& config = *SaCurrentDevice().config;
+    for (int f = 0; f < NbFunctions; ++f)
+        if (config.ucContacts[f] == contactByte) {
+            config.ucContacts[f] = 0;
+            // A function the interface lacks keeps showing nothing.
+            if (combos[f]->currentIndex() == contactByte)
+                combos[f]->setCurrentIndex(0);
+        }
+}
