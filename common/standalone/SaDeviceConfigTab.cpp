@@ -53,9 +53,11 @@ CSaDeviceConfigTab::CSaDeviceConfigTab(QWidget* parent) : QWidget(parent)
     FillUniverses();
 
     if (g_bFullSaDisplay) {
-        for (QWidget* w : std::initializer_list<QWidget*>{ioCombo, universe1Combo, universe2Combo, channels1Combo,
+        for (QWidget* w : std::initializer_list<QWidget*>{universe1Combo, universe2Combo, channels1Combo,
                                                           channels2Combo, inputChannelsSpin})
             w->setFixedWidth(ControlWidth);
+        // Its longest line name needs more than one column.
+        ioCombo->setMinimumWidth(ControlWidth);
         auto* grid = new QGridLayout;
         grid->setContentsMargins(0, 0, 0, 0);
         grid->addWidget(m_ioLabel, 0, 0, 1, 2);

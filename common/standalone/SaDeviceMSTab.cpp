@@ -31,7 +31,8 @@ CSaDeviceMSTab::CSaDeviceMSTab(CStandAloneWnd* wnd, QWidget* parent) : QWidget(p
 {
     m_modeLabel = new QLabel(this);
     m_modeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_modeLabel->setFixedWidth(60);
+    // Wider where the word needs it.
+    m_modeLabel->setMinimumWidth(60);
     modeCombo = new QComboBox(this);
     // The interfaces' own role names, the same in every language.
     modeCombo->addItems({QStringLiteral("Master"), QStringLiteral("Slave")});

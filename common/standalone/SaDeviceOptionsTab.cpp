@@ -47,27 +47,19 @@ CSaDeviceOptionsTab::CSaDeviceOptionsTab(CStandAloneWnd* wnd, QWidget* parent) :
     for (QPushButton*& help : helpButtons)
         help = SaFlatButton(SaIcon(SA_ICON52_HELP), 24, this);
 
+    m_sceneTitle = new QLabel(this);
     auto* grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
     if (g_bFullSaDisplay) {
+        m_grid = grid;
         grid->addWidget(displayOffBox, 0, 0);
         grid->addWidget(helpButtons[0], 0, 1);
-        grid->setColumnMinimumWidth(2, 40);
-        grid->addWidget(sceneLabels[0], 0, 3);
-        grid->addWidget(sceneCombos[0], 0, 4);
-        grid->addWidget(helpButtons[2], 0, 5);
+        // Narrower than the other pages' gap: the longest translations of the boxes need it.
+        grid->setColumnMinimumWidth(2, 6);
         grid->addWidget(mergeBox, 1, 0);
         grid->addWidget(helpButtons[1], 1, 1);
         grid->addWidget(dimmerButton, 2, 0, 1, 2);
-        // Areas B and C under A, D and E in the next two columns.
-        grid->addWidget(sceneLabels[1], 1, 3);
-        grid->addWidget(sceneCombos[1], 1, 4);
-        grid->addWidget(sceneLabels[2], 2, 3);
-        grid->addWidget(sceneCombos[2], 2, 4);
-        grid->addWidget(sceneLabels[3], 1, 5);
-        grid->addWidget(sceneCombos[3], 1, 6);
-        grid->addWidget(sceneLabels[4], 2, 5);
-        grid->addWidget(sceneCombos[4], 2, 6);
+        ArrangeAreaChoices();
         auto* row = new QHBoxLayout;
         row->addStretch();
         row->addLayout(grid);
@@ -78,8 +70,13 @@ CSaDeviceOptionsTab::CSaDeviceOptionsTab(CStandAloneWnd* wnd, QWidget* parent) :
         outer->addLayout(row);
         outer->addStretch();
     } else {
-        for (QWidget* hidden : std::initializer_list<QWidget*>{displayOffBox, mergeBox, helpButtons[0], helpButtons[1]})
+        for (QWidget* hidden : std::initializer_list<QWidget*>{displayOffBox, mergeBox, helpButtons[0], helpButtons[1],
+                                                               m_sceneTitle})
             hidden->hide();
+        for (int k = 1; k < NbAreas; ++k) {
+            sceneLabels[k]->hide();
+            sceneCombos[k]->hide();
+        }
         sceneLabels[0]->setFixedWidth(ReducedLabelWidth);
         grid->addWidget(sceneLabels[0], 0, 0);
         grid->addWidget(sceneCombos[0], 0, 1);
@@ -91,7 +88,6 @@ CSaDeviceOptionsTab::CSaDeviceOptionsTab(CStandAloneWnd* wnd, QWidget* parent) :
         outer->addLayout(grid);
         outer->addStretch();
     }
-    ShowAreaChoices();
 
     for (QComboBox* combo : sceneCombos)
         connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -112,13 +108,39 @@ int CSaDeviceOptionsTab::AreaCount()
     return pSaShow->GetSaAreaMode() ? std::clamp(GetSaNbAreas(), 0, int(NbAreas)) : 1;
 }
 
-void CSaDeviceOptionsTab::ShowAreaChoices()
+bool CSaDeviceOptionsTab::AreasOn() { return pSaShow && pSaShow->GetSaAreaMode(); }
+
+void CSaDeviceOptionsTab::ArrangeAreaChoices()
 {
-    // The other areas' choices only fit the full layout.
-    const bool areas = g_bFullSaDisplay && pSaShow && pSaShow->GetSaAreaMode();
+    if (!m_grid)
+        return;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_sceneTitle, helpButtons[2]})
+        m_grid->removeWidget(w);
+    for (int k = 0; k < NbAreas; ++k) {
+        m_grid->removeWidget(sceneLabels[k]);
+        m_grid->removeWidget(sceneCombos[k]);
+    }
+    const bool areas = AreasOn();
+    m_sceneTitle->setVisible(areas);
     for (int k = 1; k < NbAreas; ++k) {
         sceneLabels[k]->setVisible(areas);
         sceneCombos[k]->setVisible(areas);
+    }
+    if (!areas) {
+        m_grid->addWidget(sceneLabels[0], 0, 3);
+        m_grid->addWidget(sceneCombos[0], 0, 4);
+        m_grid->addWidget(helpButtons[2], 0, 5);
+        return;
+    }
+    // The title over the choices keeps the long words out of the narrow "#n" column, so
+    // five areas fit beside the boxes: A to C down the first column, D and E beside them.
+    m_grid->addWidget(m_sceneTitle, 0, 3, 1, 4);
+    m_grid->addWidget(helpButtons[2], 0, 7);
+    for (int k = 0; k < NbAreas; ++k) {
+        const int row = 1 + k % 3;
+        const int column = 3 + 2 * (k / 3);
+        m_grid->addWidget(sceneLabels[k], row, column);
+        m_grid->addWidget(sceneCombos[k], row, column + 1);
     }
 }
 
@@ -127,8 +149,14 @@ void CSaDeviceOptionsTab::UpdateLanguage()
     displayOffBox->setText(GetOBWord(622));
     mergeBox->setText(GetOBWord(611));
     dimmerButton->setText(GetOBWord(629));
-    const bool areas = pSaShow && pSaShow->GetSaAreaMode();
-    sceneLabels[0]->setText(GetOBWord(262) + (areas ? QStringLiteral(" #1 :") : QStringLiteral(" :")));
+    m_sceneTitle->setText(GetOBWord(262) + QStringLiteral(" :"));
+    const bool titled = m_grid && AreasOn();
+    if (titled) {
+        for (int k = 0; k < NbAreas; ++k)
+            sceneLabels[k]->setText(QStringLiteral("#%1 :").arg(k + 1));
+        return;
+    }
+    sceneLabels[0]->setText(GetOBWord(262) + (AreasOn() ? QStringLiteral(" #1 :") : QStringLiteral(" :")));
     for (int k = 1; k < NbAreas; ++k)
         sceneLabels[k]->setText(QStringLiteral("#%1 :").arg(k + 1));
 }
@@ -162,7 +190,7 @@ void CSaDeviceOptionsTab::UpdateCurrentDevice()
 
 void CSaDeviceOptionsTab::Init()
 {
-    ShowAreaChoices();
+    ArrangeAreaChoices();
     UpdateLanguage();
     const int areas = AreaCount();
     for (int k = 0; k < NbAreas; ++k)

@@ -6,6 +6,7 @@
 class CStandAloneWnd;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -51,9 +52,13 @@ public slots:
 private:
     // The areas whose start scene is chosen: the show's while its areas are on, else one.
     static int AreaCount();
-    void ShowAreaChoices();
+    static bool AreasOn();
+    // The start-scene choices of the full layout: one, or a titled block of five.
+    void ArrangeAreaChoices();
 
     CStandAloneWnd* m_wnd;
+    QGridLayout* m_grid = nullptr;
+    QLabel* m_sceneTitle = nullptr;  // over the five choices while the areas are on
 };
 
 #endif

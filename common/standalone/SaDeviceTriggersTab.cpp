@@ -1,6 +1,6 @@
 #include "standalone/SaDeviceTriggersTab.h"
 
-#include <QComboBox>
+#include <QAbstractItemView>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +11,8 @@
 #include "devices/OBDevice.h"
 #include "devices/SaModel.h"
 #include "frame/OBTranslate.h"
+#include "standalone/SaContactCombo.h"
+#include "standalone/SaContactNames.h"
 #include "standalone/SaCurrentDevice.h"
 #include "standalone/SaLock.h"
 #include "standalone/StandAloneWnd.h"
@@ -44,11 +46,13 @@ CSaDeviceTriggersTab::CSaDeviceTriggersTab(CStandAloneWnd* wnd, QWidget* parent)
 {
     auto* grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(6);
+    grid->setHorizontalSpacing(4);
+    // Five rows fill the tab area.
+    grid->setVerticalSpacing(2);
     for (int f = 0; f < NbFunctions; ++f) {
         labels[f] = new QLabel(this);
         labels[f]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        combos[f] = new QComboBox(this);
+        combos[f] = new CSaContactCombo(this);
         combos[f]->setMaxVisibleItems(16);
         grid->addWidget(labels[f], kFunctions[f].row, kFunctions[f].column);
         grid->addWidget(combos[f], kFunctions[f].row, kFunctions[f].column + 1);
@@ -60,7 +64,7 @@ CSaDeviceTriggersTab::CSaDeviceTriggersTab(CStandAloneWnd* wnd, QWidget* parent)
     row->addLayout(grid);
     row->addStretch();
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(4, 4, 4, 4);
+    outer->setContentsMargins(2, 4, 2, 4);
     outer->addStretch();
     outer->addLayout(row);
     outer->addStretch();
@@ -76,21 +80,12 @@ void CSaDeviceTriggersTab::UpdateLanguage()
 void CSaDeviceTriggersTab::FillContacts(int n)
 {
     CSaLock lock;
-    QStringList items{QString()};
-    for (int i = 1; i <= n; ++i) {
-        QString text = i < 10 ? QStringLiteral("0%1").arg(i) : QString::number(i);
-        // A single closed input: its letter and terminal.
-        if ((i & (i - 1)) == 0 && i <= 128) {
-            int input = 0;
-            while ((1 << input) != i)
-                ++input;
-            text += QStringLiteral(" - %1 / T%2").arg(QChar('A' + input)).arg(input + 1);
-        }
-        items << text;
-    }
-    for (QComboBox* combo : combos) {
+    const QStringList items = SaContactItems(n);
+    for (CSaContactCombo* combo : combos) {
         combo->clear();
         combo->addItems(items);
+        // The open list names the inputs too.
+        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);
     }
 }
 
@@ -119,7 +114,7 @@ void CSaDeviceTriggersTab::UpdateCurrentDevice()
     const SSaCurrentDevice current = SaCurrentDevice();
     const int count = ContactCount(current.device);
     if (count == 0) {
-        for (QComboBox* combo : combos) {
+        for (CSaContactCombo* combo : combos) {
             combo->clear();
             combo->setEnabled(false);
         }

@@ -5,7 +5,7 @@
 
 class CStandAloneWnd;
 class COBDevice;
-class QComboBox;
+class CSaContactCombo;
 class QLabel;
 
 // The contacts page of the stand-alone window: which dry-contact combination of the current
@@ -31,7 +31,7 @@ public:
     static int ContactCount(const COBDevice* device);
 
     QLabel* labels[NbFunctions] = {};
-    QComboBox* combos[NbFunctions] = {};
+    CSaContactCombo* combos[NbFunctions] = {};
 
 public slots:
     void OnContactChanged(int index);
