@@ -52,6 +52,11 @@ CSaDeviceOptionsTab::CSaDeviceOptionsTab(CStandAloneWnd* wnd, QWidget* parent) :
     grid->setContentsMargins(0, 0, 0, 0);
     if (g_bFullSaDisplay) {
         m_grid = grid;
+        // Row 0 right of the boxes: the one start scene, or the title of the five.
+        m_titleRow = new QHBoxLayout;
+        m_titleRow->setContentsMargins(0, 0, 0, 0);
+        m_titleRow->addStretch();
+        grid->addLayout(m_titleRow, 0, 3, 1, 4);
         grid->addWidget(displayOffBox, 0, 0);
         grid->addWidget(helpButtons[0], 0, 1);
         // Narrower than the other pages' gap: the longest translations of the boxes need it.
@@ -114,8 +119,8 @@ void CSaDeviceOptionsTab::ArrangeAreaChoices()
 {
     if (!m_grid)
         return;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_sceneTitle, helpButtons[2]})
-        m_grid->removeWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_sceneTitle, helpButtons[2], sceneLabels[0], sceneCombos[0]})
+        m_titleRow->removeWidget(w);
     for (int k = 0; k < NbAreas; ++k) {
         m_grid->removeWidget(sceneLabels[k]);
         m_grid->removeWidget(sceneCombos[k]);
@@ -127,15 +132,15 @@ void CSaDeviceOptionsTab::ArrangeAreaChoices()
         sceneCombos[k]->setVisible(areas);
     }
     if (!areas) {
-        m_grid->addWidget(sceneLabels[0], 0, 3);
-        m_grid->addWidget(sceneCombos[0], 0, 4);
-        m_grid->addWidget(helpButtons[2], 0, 5);
+        m_titleRow->insertWidget(0, sceneLabels[0]);
+        m_titleRow->insertWidget(1, sceneCombos[0]);
+        m_titleRow->insertWidget(2, helpButtons[2]);
         return;
     }
     // The title over the choices keeps the long words out of the narrow "#n" column, so
     // five areas fit beside the boxes: A to C down the first column, D and E beside them.
-    m_grid->addWidget(m_sceneTitle, 0, 3, 1, 4);
-    m_grid->addWidget(helpButtons[2], 0, 7);
+    m_titleRow->insertWidget(0, m_sceneTitle);
+    m_titleRow->insertWidget(1, helpButtons[2]);
     for (int k = 0; k < NbAreas; ++k) {
         const int row = 1 + k % 3;
         const int column = 3 + 2 * (k / 3);

@@ -7,6 +7,7 @@ class CStandAloneWnd;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -59,6 +60,7 @@ private:
     CStandAloneWnd* m_wnd;
     QGridLayout* m_grid = nullptr;
     QLabel* m_sceneTitle = nullptr;  // over the five choices while the areas are on
+    QHBoxLayout* m_titleRow = nullptr;  // the title and its help
 };
 
 #endif

@@ -542,9 +542,13 @@ TEST_F(SaDeviceTabsTest, LookAtEveryTab)
             RemoveDevices();
             show.areas.clear();
             MemoryScenes({3, 2, 2, 1, 1});
+            show.starts[0] = show.areas[0][1];
+            show.starts[3] = show.areas[3][0];
             if (withDevice) {
                 COBDevice* d = Device(13, true);
                 d->saConfig.nIoMode = 2;
+                d->saConfig.iUniverseA = 1;
+                d->saConfig.nChannelsA = 64;
                 d->saConfig.ucContacts[0] = 1;
                 d->saConfig.ucContacts[5] = 16;
             }
@@ -588,6 +592,9 @@ TEST_F(SaDeviceTabsTest, EveryLanguageFitsTheTabs)
             EXPECT_LE(need.width(), page->width()) << language << " tab " << t;
             EXPECT_LE(need.height(), page->height()) << language << " tab " << t;
             EXPECT_EQ(Cut(page).toStdString(), "") << language << " tab " << t;
+            const QString dir = qEnvironmentVariable("OB_PICTURES_DIR");
+            if (!dir.isEmpty())
+                wnd.Tabs()->grab().save(QStringLiteral("%1/sa-tab-%2-language%3.png").arg(dir).arg(t).arg(language));
         }
     }
 }
