@@ -86,8 +86,8 @@ CSaDeviceConfigTab::CSaDeviceConfigTab(QWidget* parent) : QWidget(parent)
         for (QWidget* hidden : std::initializer_list<QWidget*>{m_ioLabel, ioCombo, m_universe2Label, universe2Combo,
                                                                m_channels2Label, channels2Combo})
             hidden->hide();
-        m_universe1Label->setFixedWidth(ReducedLabelWidth);
-        m_channels1Label->setFixedWidth(ReducedLabelWidth);
+        m_universe1Label->setMinimumWidth(ReducedLabelWidth);
+        m_channels1Label->setMinimumWidth(ReducedLabelWidth);
         auto* grid = new QGridLayout(this);
         grid->setContentsMargins(0, 0, 0, 0);
         grid->addWidget(m_universe1Label, 0, 0);

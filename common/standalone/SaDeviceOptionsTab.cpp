@@ -25,6 +25,7 @@
 namespace {
 
 constexpr int ReducedLabelWidth = 160;
+constexpr int ReducedLabelMaxWidth = 220;
 constexpr int InputMode = 2;
 // Help texts of the display switch-off, the merge and the start scene.
 constexpr int kHelpTexts[3] = {19, 13, 14};
@@ -82,7 +83,6 @@ CSaDeviceOptionsTab::CSaDeviceOptionsTab(CStandAloneWnd* wnd, QWidget* parent) :
             sceneLabels[k]->hide();
             sceneCombos[k]->hide();
         }
-        sceneLabels[0]->setFixedWidth(ReducedLabelWidth);
         grid->addWidget(sceneLabels[0], 0, 0);
         grid->addWidget(sceneCombos[0], 0, 1);
         grid->addWidget(helpButtons[2], 0, 2);
@@ -161,7 +161,14 @@ void CSaDeviceOptionsTab::UpdateLanguage()
             sceneLabels[k]->setText(QStringLiteral("#%1 :").arg(k + 1));
         return;
     }
-    sceneLabels[0]->setText(GetOBWord(262) + (AreasOn() ? QStringLiteral(" #1 :") : QStringLiteral(" :")));
+    // Non-breaking: a wrapped label keeps ":" with its number.
+    sceneLabels[0]->setText(GetOBWord(262) + (AreasOn() ? QStringLiteral(" #1\u00a0:") : QStringLiteral("\u00a0:")));
+    if (!m_grid) {
+        // Beside a combo in a 400-pixel pane: the longer translations take two lines.
+        const int text = sceneLabels[0]->fontMetrics().horizontalAdvance(sceneLabels[0]->text());
+        sceneLabels[0]->setWordWrap(text > ReducedLabelMaxWidth);
+        sceneLabels[0]->setMinimumWidth(qBound(ReducedLabelWidth, text, ReducedLabelMaxWidth));
+    }
     for (int k = 1; k < NbAreas; ++k)
         sceneLabels[k]->setText(QStringLiteral("#%1 :").arg(k + 1));
 }

@@ -188,6 +188,8 @@ void CStandAloneWnd::MoveCurSceneInMemory(int row)
             }
     }
     FillTables(true, false, false);
+    // The start scenes are staged by their memory numbers, which the move changed.
+    optionsTab->FillDefaultScenes();
     Refresh();
 }
 

@@ -261,6 +261,21 @@ TEST_F(SaDeviceTabsTest, EachAreaChoosesItsStartSceneAmongItsMemoryScenes)
     EXPECT_GE(host.modified, 2);
 }
 
+TEST_F(SaDeviceTabsTest, AStartSceneKeepsItsStagedNumberThroughAReorder)
+{
+    show.areaMode = false;
+    MemoryScenes({3});
+    show.starts[0] = show.areas[0][2];
+    Device(13);
+    CStandAloneWnd& wnd = Show(TAB_OPTIONS);
+    ASSERT_EQ(bench.manager.sa.defaultScenes[0], 3);
+    g_pCurScene = show.areas[0][2];
+    wnd.MoveCurSceneInMemory(0);
+    EXPECT_EQ(GetSaMemSceneIndex(show.areas[0][2]), 1);
+    EXPECT_EQ(bench.manager.sa.defaultScenes[0], 1);
+    EXPECT_EQ(wnd.optionsTab->sceneCombos[0]->currentText(), "A3");
+}
+
 TEST_F(SaDeviceTabsTest, LimitedInterfacesStartWithTheFirstSceneOfEachArea)
 {
     show.areaMode = false;
@@ -271,7 +286,7 @@ TEST_F(SaDeviceTabsTest, LimitedInterfacesStartWithTheFirstSceneOfEachArea)
     EXPECT_EQ(bench.manager.sa.defaultScenes[0], 1);
     EXPECT_EQ(tab->sceneCombos[0]->currentText(), "A1");
     EXPECT_FALSE(tab->sceneCombos[1]->isVisibleTo(tab));
-    EXPECT_EQ(tab->sceneLabels[0]->text(), "Default start scene :");
+    EXPECT_EQ(tab->sceneLabels[0]->text(), QStringLiteral("Default start scene\u00a0:"));
 }
 
 TEST_F(SaDeviceTabsTest, MergingTurnsTheSecondLineIntoAnInput)
@@ -597,6 +612,37 @@ TEST_F(SaDeviceTabsTest, EveryLanguageFitsTheTabs)
                 wnd.Tabs()->grab().save(QStringLiteral("%1/sa-tab-%2-language%3.png").arg(dir).arg(t).arg(language));
         }
     }
+}
+
+// The branding without the full stand-alone offer shows the two panes side by side with the
+// tables, 400 pixels wide.
+TEST_F(SaDeviceTabsTest, TheReducedPanesFitInEveryLanguage)
+{
+    const unsigned char oem = _OEM_TYPE_;
+    _OEM_TYPE_ = 20;
+    MemoryScenes({2, 2});
+    Device(5);
+    for (int language = 0; language < COBTranslate::NB_LANGUAGES; ++language) {
+        if (COBTranslate::GetOBTitle(language).isEmpty())
+            continue;
+        COBTranslate::SetLanguage(language);
+        CStandAloneWnd& wnd = *(dlg.reset(), dlg = std::make_unique<CStandAloneDlg>(&bench.manager), dlg->Wnd());
+        wnd.Init();
+        wnd.UpdateLanguage();
+        dlg->show();
+        ASSERT_FALSE(g_bFullSaDisplay);
+        EXPECT_FALSE(wnd.optionsTab->sceneCombos[1]->isVisible());
+        for (QWidget* pane : std::initializer_list<QWidget*>{wnd.configTab, wnd.optionsTab}) {
+            EXPECT_LE(pane->minimumSizeHint().width(), 400) << language;
+            EXPECT_EQ(Cut(pane).toStdString(), "") << language;
+        }
+        if (language == 0) {
+            CPlaceholderScan scan;
+            scan.Widget(wnd.configTab, "sa-reduced-config");
+            scan.Widget(wnd.optionsTab, "sa-reduced-options");
+        }
+    }
+    _OEM_TYPE_ = oem;
 }
 
 } // namespace
