@@ -10,6 +10,7 @@
 #include "devices/SaSkin.h"
 #include "frame/OBClock.h"
 #include "frame/OBTranslate.h"
+#include "standalone/SaPageLayout.h"
 #include "standalone/SaPictures.h"
 #include "standalone/StandAloneWnd.h"
 #include "standalone/SummerDatesDlg.h"
@@ -59,15 +60,7 @@ CSaDeviceClockTab::CSaDeviceClockTab(CStandAloneWnd* wnd, QWidget* parent) : QWi
     grid->addWidget(summerPicture, 2, 0);
     grid->addWidget(summerBox, 2, 1, 1, 2);
     grid->addWidget(summerDatesButton, 2, 3);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addLayout(grid);
-    row->addStretch();
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(4, 4, 4, 4);
-    outer->addStretch();
-    outer->addLayout(row);
-    outer->addStretch();
+    SaPageLayout(this, grid);
 
     connect(readButton, &QPushButton::pressed, this, &CSaDeviceClockTab::ReadDateTime);
     connect(timeEdit, &CHMTimeEdit::timeChanged, this, &CSaDeviceClockTab::OnTimeDeviceChanged);

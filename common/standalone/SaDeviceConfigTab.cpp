@@ -2,10 +2,8 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -15,6 +13,7 @@
 #include "frame/OBTranslate.h"
 #include "standalone/SaCurrentDevice.h"
 #include "standalone/SaLock.h"
+#include "standalone/SaPageLayout.h"
 
 namespace {
 
@@ -73,15 +72,7 @@ CSaDeviceConfigTab::CSaDeviceConfigTab(QWidget* parent) : QWidget(parent)
         // One of the two shows, by what the second line does.
         grid->addWidget(channels2Combo, 2, 4);
         grid->addWidget(inputChannelsSpin, 2, 4);
-        auto* row = new QHBoxLayout;
-        row->addStretch();
-        row->addLayout(grid);
-        row->addStretch();
-        auto* outer = new QVBoxLayout(this);
-        outer->setContentsMargins(4, 4, 4, 4);
-        outer->addStretch();
-        outer->addLayout(row);
-        outer->addStretch();
+        SaPageLayout(this, grid);
     } else {
         for (QWidget* hidden : std::initializer_list<QWidget*>{m_ioLabel, ioCombo, m_universe2Label, universe2Combo,
                                                                m_channels2Label, channels2Combo})

@@ -4,11 +4,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "devices/DeviceManager.h"
 #include "devices/SaModel.h"
@@ -16,6 +14,7 @@
 #include "frame/OBTranslate.h"
 #include "standalone/SaCurrentDevice.h"
 #include "standalone/SaLock.h"
+#include "standalone/SaPageLayout.h"
 #include "standalone/SaPictures.h"
 #include "standalone/StandAloneWnd.h"
 #include "widgets/OBMessageBox.h"
@@ -56,15 +55,7 @@ CSaDeviceMSTab::CSaDeviceMSTab(CStandAloneWnd* wnd, QWidget* parent) : QWidget(p
     grid->addWidget(desynchroRadio, 1, 3);
     grid->addWidget(helpButton, 1, 4);
     grid->addWidget(ltpRadio, 2, 3);
-    auto* row = new QHBoxLayout;
-    row->addSpacing(80);
-    row->addLayout(grid);
-    row->addStretch();
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(4, 4, 4, 4);
-    outer->addStretch();
-    outer->addLayout(row);
-    outer->addStretch();
+    SaPageLayout(this, grid, 80);
 
     connect(modeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CSaDeviceMSTab::OnModeChanged);
     connect(defaultRadio, &QRadioButton::pressed, this, &CSaDeviceMSTab::OnRadioMSDefault);

@@ -18,6 +18,7 @@
 #include "standalone/SaCurrentDevice.h"
 #include "standalone/SaDimmerChannelsDlg.h"
 #include "standalone/SaLock.h"
+#include "standalone/SaPageLayout.h"
 #include "standalone/SaPictures.h"
 #include "standalone/StandAloneWnd.h"
 #include "widgets/OBMessageBox.h"
@@ -66,15 +67,7 @@ CSaDeviceOptionsTab::CSaDeviceOptionsTab(CStandAloneWnd* wnd, QWidget* parent) :
         grid->addWidget(helpButtons[1], 1, 1);
         grid->addWidget(dimmerButton, 2, 0, 1, 2);
         ArrangeAreaChoices();
-        auto* row = new QHBoxLayout;
-        row->addStretch();
-        row->addLayout(grid);
-        row->addStretch();
-        auto* outer = new QVBoxLayout(this);
-        outer->setContentsMargins(4, 4, 4, 4);
-        outer->addStretch();
-        outer->addLayout(row);
-        outer->addStretch();
+        SaPageLayout(this, grid);
     } else {
         for (QWidget* hidden : std::initializer_list<QWidget*>{displayOffBox, mergeBox, helpButtons[0], helpButtons[1],
                                                                m_sceneTitle})

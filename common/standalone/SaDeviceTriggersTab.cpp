@@ -2,9 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -15,6 +13,7 @@
 #include "standalone/SaContactNames.h"
 #include "standalone/SaCurrentDevice.h"
 #include "standalone/SaLock.h"
+#include "standalone/SaPageLayout.h"
 #include "standalone/StandAloneWnd.h"
 
 namespace {
@@ -59,15 +58,7 @@ CSaDeviceTriggersTab::CSaDeviceTriggersTab(CStandAloneWnd* wnd, QWidget* parent)
         connect(combos[f], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &CSaDeviceTriggersTab::OnContactChanged);
     }
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addLayout(grid);
-    row->addStretch();
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(2, 4, 2, 4);
-    outer->addStretch();
-    outer->addLayout(row);
-    outer->addStretch();
+    SaPageLayout(this, grid, -1, QMargins(2, 4, 2, 4));
     UpdateLanguage();
 }
 
