@@ -215,50 +215,35 @@ void CSaDeviceConfigTab::OnIOConfigChanged(int index)
     emit disableSaConfig();
 }
 
-void CSaDeviceConfigTab::OnUniverse1Changed(int index)
+void CSaDeviceConfigTab::OnUniverse1Changed(int index) { ChooseUniverse(index, false); }
+
+void CSaDeviceConfigTab::OnUniverse2Changed(int index) { ChooseUniverse(index, true); }
+
+void CSaDeviceConfigTab::OnNbChanU1Changed(int index) { ChooseCount(index, false); }
+
+void CSaDeviceConfigTab::OnNbChanU2Changed(int index) { ChooseCount(index, true); }
+
+void CSaDeviceConfigTab::ChooseUniverse(int index, bool second)
 {
     CSaConfig* config = GetSaConfig();
     if (!config || index < 0)
         return;
-    config->iUniverseA = index;
-    config->nChannelsA = GetNbSaChannels(config, index);
+    int& channels = second ? config->nChannelsB : config->nChannelsA;
+    (second ? config->iUniverseB : config->iUniverseA) = index;
+    channels = GetNbSaChannels(config, index);
     {
         CSaLock lock;
-        SelectCount(channels1Combo, config->nChannelsA);
+        SelectCount(second ? channels2Combo : channels1Combo, channels);
     }
     emit disableSaConfig();
 }
 
-void CSaDeviceConfigTab::OnUniverse2Changed(int index)
+void CSaDeviceConfigTab::ChooseCount(int index, bool second)
 {
     CSaConfig* config = GetSaConfig();
     if (!config || index < 0)
         return;
-    config->iUniverseB = index;
-    config->nChannelsB = GetNbSaChannels(config, index);
-    {
-        CSaLock lock;
-        SelectCount(channels2Combo, config->nChannelsB);
-    }
-    emit disableSaConfig();
-}
-
-void CSaDeviceConfigTab::OnNbChanU1Changed(int index)
-{
-    CSaConfig* config = GetSaConfig();
-    if (!config || index < 0)
-        return;
-    config->nChannelsA = RowValue(config, index);
-    emit updateMemory();
-    emit disableSaConfig();
-}
-
-void CSaDeviceConfigTab::OnNbChanU2Changed(int index)
-{
-    CSaConfig* config = GetSaConfig();
-    if (!config || index < 0)
-        return;
-    config->nChannelsB = RowValue(config, index);
+    (second ? config->nChannelsB : config->nChannelsA) = RowValue(config, index);
     emit updateMemory();
     emit disableSaConfig();
 }

@@ -50,6 +50,9 @@ public slots:
 
 private:
     void FillUniverses();
+    // A universe or channel count of line 1 or 2 chosen.
+    void ChooseUniverse(int index, bool second);
+    void ChooseCount(int index, bool second);
     // The channel count of a universe as the configuration's row gives it at `index`.
     static int RowValue(const CSaConfig* config, int index);
     static void SelectCount(QComboBox* combo, int channels);
