@@ -25,7 +25,9 @@ const QString kDateFormat = QStringLiteral("MM.dd.yyyy");
 QPushButton* WideButton(QWidget* parent)
 {
     auto* button = new QPushButton(parent);
-    button->setFixedSize(280, 32);
+    // Wider where a translation needs it.
+    button->setMinimumWidth(280);
+    button->setFixedHeight(32);
     return button;
 }
 
@@ -58,8 +60,10 @@ CSaDeviceClockTab::CSaDeviceClockTab(CStandAloneWnd* wnd, QWidget* parent) : QWi
     grid->addWidget(dateButton, 1, 1, 1, 2);
     grid->addWidget(currentButton, 1, 3);
     grid->addWidget(summerPicture, 2, 0);
-    grid->addWidget(summerBox, 2, 1, 1, 2);
-    grid->addWidget(summerDatesButton, 2, 3);
+    // The summer-time text is long: it takes the row, its dates button goes below it, so
+    // the page fits the window's tab area.
+    grid->addWidget(summerBox, 2, 1, 1, 3);
+    grid->addWidget(summerDatesButton, 3, 3);
     SaPageLayout(this, grid);
 
     connect(readButton, &QPushButton::pressed, this, &CSaDeviceClockTab::ReadDateTime);

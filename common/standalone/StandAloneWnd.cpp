@@ -192,6 +192,9 @@ void CStandAloneWnd::BuildFullLayout(QWidget* left)
 {
     m_tabs = new QTabWidget(this);
     m_tabs->setFixedSize(720, 200);
+    // Every page stays one click away where the translated titles are long.
+    m_tabs->setUsesScrollButtons(false);
+    m_tabs->setElideMode(Qt::ElideRight);
     m_tabs->addTab(configTab, QString());
     m_tabs->addTab(clockTab, QString());
     m_tabs->addTab(optionsTab, QString());

@@ -578,10 +578,7 @@ TEST_F(SaDeviceTabsTest, LookAtEveryTab)
                 CPlaceholderScan scan;
                 scan.Widget(wnd.Tabs(), where);
                 EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join("\n").toStdString();
-                // The clock page is another's: looked at, but not held to it here.
-                if (t != 1) {
-                    EXPECT_EQ(Cut(page).toStdString(), "") << names[t];
-                }
+                EXPECT_EQ(Cut(page).toStdString(), "") << names[t];
             }
         }
     }
@@ -601,8 +598,6 @@ TEST_F(SaDeviceTabsTest, EveryLanguageFitsTheTabs)
         for (int t = 0; t < wnd.Tabs()->count(); ++t) {
             wnd.Tabs()->setCurrentIndex(t);
             QWidget* page = wnd.Tabs()->currentWidget();
-            if (t == 1)
-                continue;
             const QSize need = page->minimumSizeHint();
             EXPECT_LE(need.width(), page->width()) << language << " tab " << t;
             EXPECT_LE(need.height(), page->height()) << language << " tab " << t;
