@@ -43,7 +43,8 @@ CFilterDlg::CFilterDlg(int fc, int f0, bool bApply, QWidget* parent) : QDialog(p
     m_pSecond = NewFrequencyBox();
 
     auto* shapes = new QGridLayout;
-    shapes->setHorizontalSpacing(6);
+    shapes->setHorizontalSpacing(2);
+    shapes->setVerticalSpacing(4);
     const int pictures[] = {TimeLineSkin::F_HIGH_PASS, TimeLineSkin::F_BAND_PASS, TimeLineSkin::F_LOW_PASS};
     QRadioButton* buttons[] = {m_pHighPass, m_pBandPass, m_pLowPass};
     for (int row = 0; row < 3; ++row) {
@@ -53,16 +54,19 @@ CFilterDlg::CFilterDlg(int fc, int f0, bool bApply, QWidget* parent) : QDialog(p
         shapes->addWidget(picture, row, 0);
         shapes->addWidget(buttons[row], row, 1);
     }
-    auto* values = new QGridLayout;
-    values->addWidget(m_pFirstLabel, 0, 0, Qt::AlignRight);
-    values->addWidget(m_pFirst, 0, 1);
-    values->addWidget(m_pSecondLabel, 1, 0, Qt::AlignRight);
-    values->addWidget(m_pSecond, 1, 1);
-    values->setRowStretch(2, 1);
+    // Each label above its box: the labels are longer than the column beside the shapes.
+    auto* values = new QVBoxLayout;
+    values->setSpacing(2);
+    values->addWidget(m_pFirstLabel);
+    values->addWidget(m_pFirst);
+    values->addSpacing(6);
+    values->addWidget(m_pSecondLabel);
+    values->addWidget(m_pSecond);
+    values->addStretch();
     auto* middle = new QHBoxLayout;
+    middle->setSpacing(4);
     middle->addLayout(shapes);
-    middle->addStretch();
-    middle->addLayout(values);
+    middle->addLayout(values, 1);
 
     CCustomButtonBox* box = CreateDialogButtonBox(true, true, false);
     connect(box->m_pOk, &QPushButton::pressed, this, &QDialog::accept);
