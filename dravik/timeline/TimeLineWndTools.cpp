@@ -197,6 +197,9 @@ void CTimeLineWnd::OnMarkerChanged(bool bUpdateTime)
 
 void CTimeLineWnd::OnSelBlockChanged(bool bSelected)
 {
+    // During playback the block fields stay off (a paste by key still selects blocks).
+    if (!IsEditable())
+        return;
     if (bSelected && m_pTimeScale->GetCurMarker()) {
         m_pTimeScale->ResetMarkerSelection();
         EnableMarker(false);
