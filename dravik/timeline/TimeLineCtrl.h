@@ -220,6 +220,19 @@ private:
             if (clip.type == LINE_SCENE)
                 f(static_cast<CSceneTimeBlock*>(clip.block));
     }
+    // `f` on each held scene block of `scene`; whether there was one.
+    template <typename F>
+    bool ForEachBlockOf(CScene* scene, F f)
+    {
+        bool any = false;
+        ForEachHeldSceneBlock([&](CSceneTimeBlock* block) {
+            if (block->scene == scene) {
+                f(block);
+                any = true;
+            }
+        });
+        return any;
+    }
     // The lines whose scene blocks play `scene` get their stops again.
     void ReLayScene(CScene* scene);
     CMediaTimeBlock* CurMediaBlock() const;

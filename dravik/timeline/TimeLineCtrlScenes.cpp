@@ -27,11 +27,9 @@ void CTimeLineCtrl::UpdateScene(CScene* old, CScene* replacement)
 {
     if (!old)
         return;
-    ForEachHeldSceneBlock([=](CSceneTimeBlock* block) {
-        if (block->scene == old) {
-            block->scene = replacement;
-            block->UpdateTitle();
-        }
+    ForEachBlockOf(old, [=](CSceneTimeBlock* block) {
+        block->scene = replacement;
+        block->UpdateTitle();
     });
     // The copy may last longer or shorter than the scene it replaces.
     ReLayScene(replacement);
@@ -39,32 +37,19 @@ void CTimeLineCtrl::UpdateScene(CScene* old, CScene* replacement)
 
 void CTimeLineCtrl::UpdateScenePage(CScene* scene, CPage* page)
 {
-    if (!scene)
-        return;
-    bool any = false;
-    ForEachHeldSceneBlock([&](CSceneTimeBlock* block) {
-        if (block->scene == scene) {
+    if (scene && ForEachBlockOf(scene, [=](CSceneTimeBlock* block) {
             block->page = page;
             block->UpdateTitle();
-            any = true;
-        }
-    });
-    if (any)
+        }))
         UpdateBackground();
 }
 
 void CTimeLineCtrl::RemoveScene(CScene* scene)
 {
-    if (!scene)
-        return;
-    bool any = false;
-    ForEachHeldSceneBlock([&](CSceneTimeBlock* block) {
-        if (block->scene == scene) {
-            block->scene = nullptr;
-            block->page = nullptr;
-            block->UpdateTitle();
-            any = true;
-        }
+    const bool any = scene && ForEachBlockOf(scene, [](CSceneTimeBlock* block) {
+        block->scene = nullptr;
+        block->page = nullptr;
+        block->UpdateTitle();
     });
     if (!any)
         return;
@@ -78,16 +63,7 @@ void CTimeLineCtrl::RemoveScene(CScene* scene)
 
 void CTimeLineCtrl::UpdateSceneName(CScene* scene)
 {
-    if (!scene)
-        return;
-    bool any = false;
-    ForEachHeldSceneBlock([&](CSceneTimeBlock* block) {
-        if (block->scene == scene) {
-            block->UpdateTitle();
-            any = true;
-        }
-    });
-    if (any)
+    if (scene && ForEachBlockOf(scene, [](CSceneTimeBlock* block) { block->UpdateTitle(); }))
         UpdateBackground();
 }
 
