@@ -1,3 +1,4 @@
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -184,6 +185,33 @@ TEST_F(TimeLineEditing, BlockTabLengthAndCursorFields)
     emit wnd->m_pStopEdit->timeChanged(12000);
     EXPECT_EQ(block->length, 2000);
     EXPECT_EQ(wnd->m_pBlockLenEdit->time(), 2000);
+}
+
+TEST_F(TimeLineEditing, ColourButtonWaitsForPlaybackAndTheLock)
+{
+    scenes[0]->displayColor = QColor(1, 2, 3);
+    int dialogs = 0;
+    SetOBBoxHook([&](QDialog* box, const COBBoxInfo&) {
+        auto* dialog = qobject_cast<QColorDialog*>(box);
+        ASSERT_TRUE(dialog);
+        ++dialogs;
+        EXPECT_EQ(dialog->currentColor(), QColor(1, 2, 3));
+        dialog->setCurrentColor(QColor(200, 100, 0));
+        box->accept();
+    });
+    ClickBlock(Block());
+    PlayFrom(0);
+    wnd->ColorBlock();
+    wnd->Stop();
+    main.refused = {EA_TIMELINE_EDIT};
+    wnd->ColorBlock();
+    EXPECT_EQ(dialogs, 0);
+    main.refused.clear();
+    ClickBlock(Block());
+    QTest::mouseClick(wnd->m_pColorBlockBtn, Qt::LeftButton);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(scenes[0]->displayColor, QColor(200, 100, 0));
+    EXPECT_EQ(host->pageRepaints, 1);
 }
 
 TEST_F(TimeLineEditing, ZoomAndPages)
