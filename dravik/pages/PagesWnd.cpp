@@ -94,7 +94,7 @@ QStringList CPagesWnd::PageTitles() const
 
 // ---- Grid and tabs ----
 
-void CPagesWnd::ShowDefaultWnd()
+void CPagesWnd::ShowGrid()
 {
     pPageTabsWnd->show();
     if (!pPageWnd) {
@@ -110,6 +110,11 @@ void CPagesWnd::ShowDefaultWnd()
     iEditMode = EDIT_GRID;
     m_host->SetEditMode(false, true);
     SetCurTab(iCurTab);
+}
+
+void CPagesWnd::ShowDefaultWnd()
+{
+    ShowGrid();
     m_host->AutoSave();
 }
 
@@ -168,6 +173,10 @@ void CPagesWnd::UpdateShow()
 {
     iCurTab = 0;
     pPageTabsWnd->m_pTabs->Update(PageTitles());
+    // The trigger-button editor's button, pages and scenes went with the old project: it
+    // closes without writing, and nothing is saved on the way.
+    if (pEditTriggerWnd)
+        DropTriggerEditor();
     // The scenes it could show went with the old project.
     if (pPageWnd && pPageWnd->pLiveOptWnd)
         pPageWnd->pLiveOptWnd->ReleaseScene();
