@@ -1,5 +1,7 @@
 #include "editors/EditTriggerWnd.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -36,7 +38,8 @@ enum { ICON_NAME = 12, ICON_DEFAULT_COLOR = 13, ICON_TRIGGER = 110, ICON_MODE = 
 // The schedule rows' 32-pixel pictures: dates, start, end, months, week days.
 const int kTimeIcons[5] = {20, 13, 14, 110, 111};
 enum { ICON52_HELP = 2 };
-enum { TABLE_WIDTH = 300, TIME_GROUP_WIDTH = 200, ROW_HEIGHT = 20, CHECK_COLUMN = 21, NAME_COLUMN = 160 };
+enum { TABLE_WIDTH = 300, TIME_GROUP_WIDTH = 200, ROW_HEIGHT = 20, CHECK_COLUMN = 21, NAME_COLUMN = 160,
+       MIN_NAME_COLUMN = 90 };
 
 QLabel* Picture(const QPixmap& pixmap, int size, QWidget* parent)
 {
@@ -51,9 +54,22 @@ QPixmap Icon32(int index)
     return pSkinManager ? pSkinManager->m_listIcons32.value(index) : QPixmap();
 }
 
-QStringList HeaderLabels()
+// The header words again. The names column gives up width when the start/stop title would
+// not fit in what the fixed-width tabs leave it, and a title too long even then takes two lines.
+void SetHeader(QTableWidget* table)
 {
-    return {QString(), GetOBWord(WORD_SCENES), GetOBWord(WORD_PLAY) + QStringLiteral(" / ") + GetOBWord(WORD_STOP)};
+    const QString play = GetOBWord(WORD_PLAY);
+    const QString stop = GetOBWord(WORD_STOP);
+    QString title = play + QStringLiteral(" / ") + stop;
+    const QFontMetrics metrics = table->horizontalHeader()->fontMetrics();
+    const int room = TABLE_WIDTH - 2 * table->frameWidth() - 8 - CHECK_COLUMN;
+    int needed = metrics.horizontalAdvance(title) + 16;
+    if (room - needed < MIN_NAME_COLUMN) {
+        title = play + QStringLiteral(" /\n") + stop;
+        needed = std::max(metrics.horizontalAdvance(play + QStringLiteral(" /")), metrics.horizontalAdvance(stop)) + 16;
+    }
+    table->setHorizontalHeaderLabels({QString(), GetOBWord(WORD_SCENES), title});
+    table->setColumnWidth(COLUMN_NAME, qBound(int(MIN_NAME_COLUMN), room - needed, int(NAME_COLUMN)));
 }
 
 }
@@ -261,8 +277,7 @@ QTableWidget* CEditTriggerWnd::NewSceneTable(const QString& pageName)
     header->setHighlightSections(false);
     header->setStretchLastSection(true);
     table->setColumnWidth(COLUMN_CHECK, CHECK_COLUMN);
-    table->setColumnWidth(COLUMN_NAME, NAME_COLUMN);
-    table->setHorizontalHeaderLabels(HeaderLabels());
+    SetHeader(table);
     m_tables.append(table);
     return table;
 }
@@ -281,7 +296,7 @@ void CEditTriggerWnd::UpdateLanguage()
     pTimeGroup->setTitle(GetOBWord(WORD_TIME));
     pGoGroup->setTitle(QStringLiteral("Go"));
     for (QTableWidget* table : qAsConst(m_tables))
-        table->setHorizontalHeaderLabels(HeaderLabels());
+        SetHeader(table);
 }
 
 QList<CTimeMarker*> CEditTriggerWnd::Markers() const

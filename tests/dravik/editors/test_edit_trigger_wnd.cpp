@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -566,6 +567,29 @@ TEST_F(EditTriggerWndTest, Look)
         EXPECT_EQ(cut.join('\n').toStdString(), "") << skin;
     }
     EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
+
+    // Every language's words fit (Japanese and Korean need their fonts, as in the program).
+    UseTestSkin(1);
+    for (int language = 1; language < 15; ++language) {
+        COBTranslate::SetLanguage(language);
+        Open();
+        wnd->pSceneTabs->setCurrentIndex(PageTab(p1));
+        QCoreApplication::processEvents();
+        const QStringList cut = CutTexts(wnd.get()).filter(QRegularExpression("^(?!QPushButton '\\.\\.\\.')"));
+        EXPECT_EQ(cut.join('\n').toStdString(), "") << language;
+        // The table headers are no widgets of their own: each line of a title fits its column.
+        QTableWidget* table = wnd->m_tables.at(PageTab(p1));
+        const QFontMetrics metrics = table->horizontalHeader()->fontMetrics();
+        for (int column = 1; column < 3; ++column)
+            for (const QString& line : table->horizontalHeaderItem(column)->text().split('\n'))
+                EXPECT_LE(metrics.horizontalAdvance(line) + 8, table->horizontalHeader()->sectionSize(column))
+                    << language << " " << line.toStdString();
+        if (!qEnvironmentVariable("OB_PICTURES_DIR").isEmpty())
+            wnd->grab().save(QStringLiteral("%1/language%2-trigger button editor.png")
+                                 .arg(qEnvironmentVariable("OB_PICTURES_DIR"))
+                                 .arg(language));
+    }
+    COBTranslate::SetLanguage(0);
 }
 
 // New while the editor is open: the pages window closes it first, writing nothing into the
