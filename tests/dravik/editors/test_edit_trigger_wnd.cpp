@@ -613,6 +613,14 @@ TEST_F(EditTriggerInDravikTest, ANewProjectClosesTheEditor)
     EXPECT_EQ(pages->GetMode(), CPagesWnd::EDIT_TRIGGER);
     // The editor does not take the DMX edit mode: New stays open to the user.
     EXPECT_TRUE(w.actNew->isEnabled());
+    // In the main window's theme, where it takes the grid's place.
+    QCoreApplication::processEvents();
+    CPlaceholderScan scan;
+    scan.Widget(editor, QStringLiteral("trigger button editor in Dravik"));
+    EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
+    if (!qEnvironmentVariable("OB_PICTURES_DIR").isEmpty())
+        w.grab().save(qEnvironmentVariable("OB_PICTURES_DIR") + "/dravik-main window.png");
+
     editor->pNameEdit->setText(QStringLiteral("Changed"));
     show.mainWndFlags.modified = false;
 
