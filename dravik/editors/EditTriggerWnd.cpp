@@ -49,6 +49,18 @@ QLabel* Picture(const QPixmap& pixmap, int size, QWidget* parent)
     return label;
 }
 
+// A flat square picture button that acts on its press.
+QPushButton* FlatButton(const QPixmap& picture, int size, int iconSize, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setFlat(true);
+    button->setFixedSize(size, size);
+    button->setIconSize(QSize(iconSize, iconSize));
+    button->setIcon(QIcon(picture));
+    button->setAutoDefault(false);
+    return button;
+}
+
 QPixmap Icon32(int index)
 {
     return pSkinManager ? pSkinManager->m_listIcons32.value(index) : QPixmap();
@@ -124,11 +136,7 @@ void CEditTriggerWnd::BuildLeftGrid(QGridLayout* grid)
     pColorLabel = new CColorLabel(Qt::white, this);
     pColorLabel->setFixedSize(24, 20);
     connect(pColorLabel, &CColorLabel::pressed, this, &CEditTriggerWnd::OnColor);
-    pDefaultColorBtn = new QPushButton(this);
-    pDefaultColorBtn->setFlat(true);
-    pDefaultColorBtn->setFixedSize(20, 20);
-    pDefaultColorBtn->setIcon(QIcon(EditSceneSkin::Icon16(ICON_DEFAULT_COLOR)));
-    pDefaultColorBtn->setAutoDefault(false);
+    pDefaultColorBtn = FlatButton(EditSceneSkin::Icon16(ICON_DEFAULT_COLOR), 20, 16, this);
     connect(pDefaultColorBtn, &QPushButton::pressed, this, &CEditTriggerWnd::OnDefaultColor);
     auto* name = new QHBoxLayout;
     name->setSpacing(4);
@@ -162,13 +170,7 @@ void CEditTriggerWnd::BuildRightGrid(QGridLayout* grid)
     pModeCombo = new QComboBox(this);
     pModeCombo->addItems({QStringLiteral("Start / Stop"), QStringLiteral("On / Off"), GetOBWord(WORD_AUTO_RELEASE)});
     pReleaseAllCheck = new QCheckBox(GetOBWord(WORD_RELEASE_ALL), this);
-    pHelpBtn = new QPushButton(this);
-    pHelpBtn->setFlat(true);
-    pHelpBtn->setFixedSize(24, 24);
-    pHelpBtn->setIconSize(QSize(24, 24));
-    if (pSkinManager)
-        pHelpBtn->setIcon(QIcon(pSkinManager->m_listIcons52.value(ICON52_HELP)));
-    pHelpBtn->setAutoDefault(false);
+    pHelpBtn = FlatButton(pSkinManager ? pSkinManager->m_listIcons52.value(ICON52_HELP) : QPixmap(), 24, 24, this);
     connect(pHelpBtn, &QPushButton::pressed, this, &CEditTriggerWnd::OnHelp);
     auto* mode = new QHBoxLayout;
     mode->setSpacing(10);
