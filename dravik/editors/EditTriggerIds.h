@@ -12,7 +12,7 @@ enum {
 };
 // The scene tables' columns.
 enum { COLUMN_CHECK = 0, COLUMN_NAME = 1, COLUMN_START = 2 };
-// The colour a button takes when the skin has none for new buttons (as a new button does).
+// The skin colour of a new trigger button, which "default colour" gives back.
 enum { SKIN_NEW_BUTTON = 53 };
 
 }
