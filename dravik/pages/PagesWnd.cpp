@@ -173,16 +173,16 @@ void CPagesWnd::UpdateShow()
 {
     iCurTab = 0;
     pPageTabsWnd->m_pTabs->Update(PageTitles());
-    // The trigger-button editor's button, pages and scenes went with the old project: it
-    // closes without writing, and nothing is saved on the way.
-    if (pEditTriggerWnd)
-        DropTriggerEditor();
     // The scenes it could show went with the old project.
     if (pPageWnd && pPageWnd->pLiveOptWnd)
         pPageWnd->pLiveOptWnd->ReleaseScene();
     // The offset dialog's scene went with the old project too.
     if (pPageWnd)
         pPageWnd->OnOffsetSceneCancel();
+    // The trigger-button editor's button, pages and scenes went with the old project: it
+    // closes without writing, and nothing is saved on the way.
+    if (pEditTriggerWnd)
+        DropTriggerEditor();
     if (iEditMode == EDIT_GRID && pPageWnd)
         pPageWnd->SetEffectMode();
 }

@@ -237,6 +237,9 @@ void CPagesWnd::DropTriggerEditor()
 {
     CloseEditor(pEditTriggerWnd);
     pEditTriggerWnd = nullptr;
+    // The hidden grid still points at a page of the old project: it takes the new show's
+    // before it is shown and repaints.
+    SetCurTab(iCurTab);
     ShowGrid();
 }
 
