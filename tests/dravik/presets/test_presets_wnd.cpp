@@ -9,75 +9,15 @@
 #include "presets/PanTiltPresetCtrl.h"
 #include "presets/PresetsWnd.h"
 #include "presets/SelPresetsWnd.h"
-#include "support/FakeShowLinks.h"
-#include "support/PanTiltKit.h"
 #include "support/windows/PaintKit.h"
-#include "support/windows/PresetHostKit.h"
-#include "support/windows/SkinKit.h"
+#include "support/windows/PresetsPanelKit.h"
 #include "widgets/DrvSlider.h"
 #include "widgets/PresetModeCtrl.h"
 
 namespace {
 
-class PresetsWnd : public ::testing::Test
+class PresetsWnd : public CPresetsPanelTest
 {
-protected:
-    void SetUp() override
-    {
-        UseTestSkin(1);
-        links.show.links.effectsWnd = &effects;
-        wnd.resize(1200, 400);
-        wnd.show();
-    }
-    void TearDown() override { links.show.links.effectsWnd = nullptr; }
-    CShow& show() { return kit.show(); }
-
-    // RGB, a dimmer and a gobo wheel with two gobos on one beam.
-    CFixture* OneBeam(const QString& name = "one")
-    {
-        return kit.Add(name, 1, [](COBMode* m) {
-            AddTestChannel(m, CHANNEL_RED);
-            AddTestChannel(m, CHANNEL_GREEN);
-            AddTestChannel(m, CHANNEL_BLUE);
-            AddTestPreset(AddTestChannel(m, CHANNEL_DIMMER), PRESET_DIMMER, 0, 255);
-            COBChannel* gobo = AddTestChannel(m, CHANNEL_GOBO_WHEEL);
-            AddTestPreset(gobo, PRESET_GOBO, 0, 127);
-            AddTestPreset(gobo, PRESET_GOBO, 128, 255);
-        });
-    }
-    // Four beams of RGB with a dimmer each, and a master dimmer.
-    CFixture* FourBeams()
-    {
-        return kit.Add("four", 4, [](COBMode* m) {
-            for (int b = 0; b < 4; b++) {
-                AddTestChannel(m, CHANNEL_RED, {b});
-                AddTestChannel(m, CHANNEL_GREEN, {b});
-                AddTestChannel(m, CHANNEL_BLUE, {b});
-                AddTestPreset(AddTestChannel(m, CHANNEL_DIMMER, {b}), PRESET_DIMMER, 0, 255);
-            }
-            AddTestChannel(m, CHANNEL_DIMMER, {0, 1, 2, 3});
-        });
-    }
-    void Select(std::initializer_list<CFixture*> fixtures)
-    {
-        kit.Select(fixtures);
-        show().UpdateFixturesSelection();
-        wnd.UpdateSelection();
-    }
-    static void SetCommon(CFixture* f, obChannelType type, bool common)
-    {
-        for (COBChannel* c : f->profile->GetCurrentMode()->channels)
-            if (c->type == type)
-                c->common = common;
-        f->profile->InitChannels();
-    }
-    CSelPresetsWnd* Panel() const { return wnd.GetCurrentPanel(); }
-
-    CPanTiltKit kit;
-    CFakeShowLinks links{kit.show()};
-    CFakeEffectsWnd effects{links.log};
-    CPresetHost host;
-    CPresetsWnd wnd{kit.show(), nullptr};
 };
 
 } // namespace
@@ -89,13 +29,15 @@ TEST_F(PresetsWnd, PanelsAreKeptPerProfileList)
     Select({a});
     CSelPresetsWnd* first = Panel();
     ASSERT_NE(nullptr, first);
-    first->ColorCtrls().first()->GetSlider(0)->SetValue(99, false);
+    CColorPresetCtrl* color = first->ColorCtrls().first();
+    color->SetDisplayType(CPresetCtrl::DISPLAY_CURSOR);
     Select({b});
     EXPECT_NE(first, Panel());
     EXPECT_TRUE(first->isHidden());
     Select({a});
     EXPECT_EQ(first, Panel());
-    EXPECT_EQ(99, first->ColorCtrls().first()->GetSlider(0)->GetValue()) << "its controls kept";
+    ASSERT_EQ(color, first->ColorCtrls().first()) << "its controls kept";
+    EXPECT_EQ(CPresetCtrl::DISPLAY_CURSOR, color->GetDisplayType());
 
     Select({a, b});
     CSelPresetsWnd* ab = Panel();
