@@ -61,7 +61,7 @@ void CSelPresetsWnd::AddPreset(CPresetCtrl* pCtrl)
         else
             m_listColumns[c]->insertWidget(0, pCtrl);
         if (pCtrl->GetDisplaySize() == CPresetCtrl::SIZE_NORMAL && !others[c])
-            AddSpacer(!bottom, c, pCtrl->width());
+            AddSpacer(bottom, c, pCtrl->width());
         if (CPresetCtrl* other = others[c]) {
             for (CPresetCtrl* ctrl : {pCtrl, other})
                 if (ctrl->GetDisplaySize() != CPresetCtrl::SIZE_NORMAL)

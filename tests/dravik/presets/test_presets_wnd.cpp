@@ -198,12 +198,12 @@ TEST_F(PresetsWnd, Look)
     for (const auto& look : looks) {
         Select({look.f});
         QCoreApplication::processEvents();
-        Grabbed(&wnd).save(QStringLiteral("/tmp/presets_panel_%1.png").arg(look.name));
+        SaveLook(Grabbed(&wnd), QStringLiteral("presets_panel_%1").arg(look.name));
     }
     Select({four});
     Panel()->MergeChannels(CHANNEL_RED, false);
     QCoreApplication::processEvents();
-    Grabbed(&wnd).save("/tmp/presets_panel_four_split.png");
+    SaveLook(Grabbed(&wnd), "presets_panel_four_split");
 }
 
 TEST_F(PresetsWnd, EffectModesMarkTheControlsAndRestoreFreesThem)

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+
 #include <initializer_list>
 
 #include "fixtures/OBChannel.h"
@@ -16,6 +19,14 @@
 #include "support/PanTiltKit.h"
 #include "support/windows/PresetHostKit.h"
 #include "support/windows/SkinKit.h"
+
+// With OB_PICTURES_DIR set, a grab is kept there as "<name>.png" to be looked at.
+inline void SaveLook(const QImage& image, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("OB_PICTURES_DIR");
+    if (!dir.isEmpty() && QDir().mkpath(dir))
+        image.save(QStringLiteral("%1/%2.png").arg(dir, name));
+}
 
 class CPresetsPanelTest : public ::testing::Test
 {
