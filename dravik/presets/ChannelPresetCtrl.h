@@ -56,6 +56,7 @@ public:
     bool IsCommon() const { return m_bCommon; }
     bool IsAcrossBeams() const { return m_bAcrossBeams; }
     const QList<COBChannel*>& GetChannels() const { return m_listChannels; }
+    const QList<COBPreset*>& GetPresets() const { return m_listPresets; }
     bool IsDisabledByEffect() const { return m_bDisabledByEffect; }
     int GetPresetListMode() const { return m_iPresetListMode; }
     CScrollPresetList* GetPresetList() const { return m_pPresetList; }

@@ -9,6 +9,7 @@
 #include "presets/PanTiltPresetCtrl.h"
 #include "presets/PresetsWnd.h"
 #include "presets/SelPresetsWnd.h"
+#include "programmer/PanTiltPos.h"
 #include "support/windows/PaintKit.h"
 #include "support/windows/PresetsPanelKit.h"
 #include "widgets/DrvSlider.h"
@@ -117,9 +118,130 @@ TEST_F(PresetsWnd, BuildingByProfiles)
     EXPECT_TRUE(types.contains(CHANNEL_DIMMER));
 }
 
-TEST_F(PresetsWnd, RoutingIntoTheShow)
+TEST_F(PresetsWnd, ModesOfOneProfileFileAreTwoProfiles)
 {
-    // A pan/tilt control's position lands on the head.
+    const auto build = [](COBMode* m) { AddTestChannel(m, CHANNEL_DIMMER); };
+    CFixture* first = kit.Add("dual", 1, build);
+    CFixture* again = kit.Add("dual", 1, build);
+    CFixture* other = kit.Add("dual", 1, build);
+    CFixtureProfile* p = other->profile;
+    p->modes.append(new COBMode(*p->modes[0]));
+    p->currentMode = 1;
+    p->Update();
+    Select({first, again});
+    EXPECT_EQ(1, show().selection.profiles.size()) << "same file, same mode";
+    CSelPresetsWnd* one = Panel();
+    Select({first, other});
+    EXPECT_EQ(2, show().selection.profiles.size());
+    EXPECT_NE(one, Panel());
+}
+
+TEST_F(PresetsWnd, BuildingEdgeCases)
+{
+    // Colour on both profiles, master colour on one: no master colour control.
+    CFixture* master = kit.Add("master", 2, [](COBMode* m) {
+        for (obChannelType type : {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE})
+            AddTestChannel(m, type, {0, 1});
+        for (int b = 0; b < 2; b++)
+            for (obChannelType type : {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE})
+                AddTestChannel(m, type, {b});
+        AddTestChannel(m, CHANNEL_FOCUS);
+    });
+    CFixture* one = OneBeam();
+    Select({master, one});
+    EXPECT_FALSE(Panel()->ColorCtrls().isEmpty());
+    EXPECT_TRUE(Panel()->MasterColorCtrls().isEmpty());
+
+    // Two profiles whose zooms share no preset: a common control without presets; with
+    // one preset alike, a common control listing it.
+    const auto zoom = [this](const QString& name, int start) {
+        return kit.Add(name, 1, [start](COBMode* m) {
+            COBChannel* c = AddTestChannel(m, CHANNEL_ZOOM);
+            if (start >= 0)
+                AddTestPreset(c, PRESET_ZOOM, start, 255);
+            AddTestChannel(m, CHANNEL_FOCUS);
+        });
+    };
+    CFixture* bare = zoom("bare", -1);
+    CFixture* zoomy = zoom("zoomy", 0);
+    CFixture* sharing = zoom("sharing", 0);
+    const struct {
+        CFixture* a;
+        CFixture* b;
+        int presets;
+    } pairs[] = {{zoomy, bare, 0}, {zoomy, sharing, 1}};
+    for (const auto& pair : pairs) {
+        Select({pair.a, pair.b});
+        const std::string name = pair.b->profile->path.toStdString();
+        CChannelPresetCtrl* shared = nullptr;
+        for (CChannelPresetCtrl* c : Panel()->ChannelCtrls())
+            if (c->GetChannelType() == CHANNEL_ZOOM)
+                shared = c;
+        ASSERT_NE(nullptr, shared) << name;
+        EXPECT_TRUE(shared->IsCommon()) << name;
+        EXPECT_EQ(pair.presets, shared->GetPresets().size()) << name;
+    }
+    Select({master, bare});
+    EXPECT_TRUE(Panel()->ChannelCtrls().isEmpty()) << "one shareable channel is not a group";
+
+    // A multi-beam profile's merged channel that is alone and has no preset: a single control.
+    Select({master});
+    ASSERT_EQ(1, Panel()->ChannelCtrls().size());
+    EXPECT_FALSE(Panel()->ChannelCtrls().first()->IsCommon());
+}
+
+TEST_F(PresetsWnd, ColourRoutingIntoTheShow)
+{
+    // Four beams of R G B D: beam b's red at 4b.
+    CFixture* four = FourBeams();
+    const auto reds = [&] {
+        QList<int> list;
+        for (int b = 0; b < 4; b++)
+            list << kit.Live(four, 16)[4 * b];
+        return list;
+    };
+    Select({four});
+    ASSERT_TRUE(Panel()->IsColorMerged());
+    Panel()->ColorCtrls().first()->GetSlider(0)->SetValue(90, true);
+    EXPECT_EQ((QList<int>{90, 90, 90, 90}), reds()) << "merged: every beam";
+
+    wnd.Release();
+    show().ReleaseLiveChannels();
+    SetCommon(four, CHANNEL_RED, false);
+    Select({four});
+    ASSERT_EQ(4, Panel()->ColorCtrls().size());
+    CColorPresetCtrl* third = Panel()->ColorCtrls()[2];
+    third->GetSlider(0)->SetValue(70, true);
+    EXPECT_EQ((QList<int>{-1, -1, 70, -1}), reds()) << "control 2: beam 2 only";
+    // The mode buttons: off releases the beam's red, on holds it again at the control's
+    // level, the whole colour writes every component.
+    emit third->modeChanged(CColorPresetCtrl::RED, false);
+    EXPECT_EQ((QList<int>{-1, -1, -1, -1}), reds());
+    emit third->modeChanged(CColorPresetCtrl::RED, true);
+    EXPECT_EQ((QList<int>{-1, -1, 70, -1}), reds());
+    emit third->modeChanged(-1, true);
+    EXPECT_EQ((QList<int>{70, 0, 0}), kit.Live(four, 12).mid(8, 3));
+    // A call from no control goes to the first group.
+    Panel()->OnColorChannelChanged(CColorPresetCtrl::RED, 33, 0);
+    EXPECT_EQ((QList<int>{33, -1, 70, -1}), reds());
+
+    // A master colour group (both beams) apart from the beams' own colour.
+    CFixture* master = kit.Add("master", 2, [](COBMode* m) {
+        for (obChannelType type : {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE})
+            AddTestChannel(m, type, {0, 1});
+        for (int b = 0; b < 2; b++)
+            for (obChannelType type : {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE})
+                AddTestChannel(m, type, {b});
+    });
+    Select({master});
+    ASSERT_EQ(1, Panel()->MasterColorCtrls().size());
+    Panel()->MasterColorCtrls().first()->GetSlider(0)->SetValue(120, true);
+    EXPECT_EQ((QList<int>{120, -1, -1, -1, -1, -1, -1, -1, -1}), kit.Live(master, 9));
+}
+
+TEST_F(PresetsWnd, PanTiltRoutingIntoTheShow)
+{
+    // A pad position lands on the head.
     CFixture* head = kit.Head(true);
     Select({head});
     ASSERT_EQ(1, Panel()->PanTiltCtrls().size());
@@ -127,6 +249,24 @@ TEST_F(PresetsWnd, RoutingIntoTheShow)
     QTest::mousePress(pt->GetPad(), Qt::RightButton, {}, QPoint(100, 50));
     QTest::mouseRelease(pt->GetPad(), Qt::RightButton, {}, QPoint(100, 50));
     EXPECT_EQ((QList<int>{99, 255, 206, 0}), kit.Live(head, 4));
+
+    // A memory recalled: merged on both beams' groups, unmerged on the sender's.
+    CFixture* twin = kit.TwinHead();
+    CPanTiltPos* memory = show().GetPanTiltPos(1);
+    memory->fixtures = {twin};
+    memory->fixtureIds = {twin->id};
+    memory->positions = {QPoint(0x4000, 0x8000)};
+    Select({twin});
+    ASSERT_TRUE(Panel()->IsPanTiltMerged());
+    emit Panel()->PanTiltCtrls().first()->presetPos(1);
+    EXPECT_EQ((QList<int>{64, 128, 64, 128}), kit.Live(twin, 4));
+    wnd.Release();
+    show().ReleaseLiveChannels();
+    SetCommon(twin, CHANNEL_PAN, false);
+    Select({twin});
+    ASSERT_EQ(2, Panel()->PanTiltCtrls().size());
+    emit Panel()->PanTiltCtrls()[1]->presetPos(1);
+    EXPECT_EQ((QList<int>{-1, -1, 64, 128}), kit.Live(twin, 4));
 }
 
 TEST_F(PresetsWnd, MergeBuildsAFreshPanel)
