@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -271,19 +273,30 @@ TEST_F(PresetsWnd, PanTiltRoutingIntoTheShow)
 
 TEST_F(PresetsWnd, MergeBuildsAFreshPanel)
 {
+    // Two profiles selected: the flag flips in both.
     CFixture* four = FourBeams();
-    Select({four});
+    CFixture* two = Beams(2, "two");
+    Select({four, two});
     CSelPresetsWnd* old = Panel();
-    old->MergeChannels(CHANNEL_RED, false);
+    QPointer<CSelPresetsWnd> oldAlive(old);
+    // The user's menu entry: the merge runs inside the control's own signal.
+    old->ColorCtrls().first()->GetMergeAction()->trigger();
     EXPECT_NE(old, Panel());
+    EXPECT_TRUE(oldAlive) << "never deleted under its control's signal";
     EXPECT_EQ(4, Panel()->ColorCtrls().size());
-    for (COBChannel* c : four->profile->GetCurrentMode()->channels)
-        EXPECT_TRUE(c->type != CHANNEL_RED || !c->common);
+    for (CFixture* f : {four, two})
+        for (COBChannel* c : f->profile->GetCurrentMode()->channels)
+            EXPECT_TRUE(c->type != CHANNEL_RED || !c->common);
     EXPECT_TRUE(host.docModified);
     EXPECT_EQ(2, wnd.GetNbPanels()) << "the old panel waits for the next merge";
-    Panel()->MergeChannels(CHANNEL_RED, true);
+    Panel()->ColorCtrls()[1]->GetMergeAction()->trigger();
     EXPECT_EQ(1, Panel()->ColorCtrls().size());
+    EXPECT_FALSE(oldAlive) << "gone at the next merge";
     EXPECT_EQ(2, wnd.GetNbPanels());
+
+    // Released before the show is replaced: no control of any panel is left.
+    wnd.Release();
+    EXPECT_TRUE(wnd.findChildren<CPresetCtrl*>().isEmpty());
 }
 
 TEST_F(PresetsWnd, EffectColourPicker)
@@ -293,6 +306,8 @@ TEST_F(PresetsWnd, EffectColourPicker)
     EXPECT_TRUE(wnd.GetEffectPicker()->isVisible());
     EXPECT_TRUE(wnd.GetFiller()->isVisible()) << "no selection: the filler beside it";
     EXPECT_EQ(wnd.GetEffectPicker()->GetPickerFace(), effects.picker);
+    EXPECT_EQ(false, links.log.Args("EffectsWnd.SetEffectColorPicker").value(1).toBool())
+        << "the editor gives the picker its own colour";
     EXPECT_EQ(effects.picker, wnd.GetEffectColorPicker());
     wnd.ReleaseEffectColorPicker();
     EXPECT_FALSE(wnd.GetEffectPicker()->isVisible());
