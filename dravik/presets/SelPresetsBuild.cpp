@@ -78,9 +78,8 @@ void CSelPresetsWnd::AddColorControls(bool bMaster)
     }
     (bMaster ? m_bMasterColorMerged : m_bColorMerged) = merged;
     (bMaster ? m_bHasMasterColor : m_bHasColor) = true;
-    if (!bMaster && pShow->links.effectsWnd && pShow->links.PagesMode() == IPagesWnd::MODE_EFFECT_EDIT &&
-        !m_listColorCtrls.isEmpty())
-        pShow->links.effectsWnd->SetEffectColorPicker(m_listColorCtrls.first()->GetPickerFace(), COBColor(), true);
+    if (!bMaster)
+        GiveFirstColorToEditor();
 }
 
 void CSelPresetsWnd::AddPanTiltControls(bool bMaster)

@@ -46,12 +46,6 @@ unsigned char LevelOf(int u, int nAddress, const COBChannel* c, const unsigned c
     return levels[u][a];
 }
 
-template <class Ctrl>
-bool IsMerged(const QList<Ctrl*>& list, bool bMerged)
-{
-    return bMerged && !list.isEmpty();
-}
-
 } // namespace
 
 // ---- Levels ----
@@ -148,7 +142,9 @@ void CSelPresetsWnd::UpdatePanTiltDmxLevels(CFixtureProfile* pProfile, int nUniv
         return;
     const obPanTiltGroup& g = groups[iGroup];
     const bool fine = pProfile->panTilt16Bit;
-    const auto coarseOf = [&](const QList<COBChannel*>& list, int k) { return LevelOf(nUniverse, nAddress, list.value(k), levels, flags); };
+    const auto coarseOf = [&](const QList<COBChannel*>& list, int k) {
+        return LevelOf(nUniverse, nAddress, list.value(k), levels, flags);
+    };
     const auto fineOf = [&](const QList<COBChannel*>& list, int k) {
         return fine ? LevelOf(nUniverse, nAddress, list.value(k), levels, flags) : static_cast<unsigned char>(0);
     };
@@ -193,7 +189,10 @@ int CSelPresetsWnd::GetFixtureState(CScene* pScene, CFixture* pFixture, int nOff
     case EDIT_MASK: return flag(pShow->maskFlags) ? on : off;
     case EDIT_LIVE: return flag(pShow->liveFlags) ? int(CPresetModeCtrl::MODE_LIVE) : off;
     case EDIT_EFFECT_SCENE:
-        return pScene && static_cast<CEffectScene*>(pScene)->IsActivChannel(pFixture->profile, nOffset) ? on : off;
+        return pScene && pScene->IsEffect() &&
+                       static_cast<CEffectScene*>(pScene)->IsActivChannel(pFixture->profile, nOffset)
+                   ? on
+                   : off;
     case EDIT_EFFECT_WND: return flag(pShow->effectFlags) ? on : off;
     default: return pScene && pScene->IsActivChannel(u, a) ? on : off;
     }
@@ -254,8 +253,9 @@ void CSelPresetsWnd::UpdateActivChannels()
     UpdatePanTiltActivChannels(group, scene, true);
     UpdatePanTiltActivChannels(group, scene, false);
     for (CChannelPresetCtrl* ctrl : qAsConst(m_listChannelCtrls)) {
-        const int mode = ctrl->IsCommon() ? GetCommonActivState(scene, group, ctrl->GetChannels(), ctrl->IsAcrossBeams())
-                                          : GetActivState(scene, group, ctrl->GetChannel());
+        const int mode = ctrl->IsCommon()
+                             ? GetCommonActivState(scene, group, ctrl->GetChannels(), ctrl->IsAcrossBeams())
+                             : GetActivState(scene, group, ctrl->GetChannel());
         ctrl->SetChanMode(mode, false);
     }
 }
@@ -267,7 +267,7 @@ void CSelPresetsWnd::UpdateTrichroActivChannels(CGroup* pGroup, CScene* pScene, 
     const QList<CColorPresetCtrl*>& ctrls = bMaster ? m_listMasterColorCtrls : m_listColorCtrls;
     if (ctrls.isEmpty())
         return;
-    const bool merged = IsMerged(ctrls, bMaster ? m_bMasterColorMerged : m_bColorMerged);
+    const bool merged = bMaster ? m_bMasterColorMerged : m_bColorMerged;
     const int type = GetEditType(pScene);
     const int count = merged ? 1 : ctrls.size();
     for (int i = 0; i < count; i++) {
@@ -294,7 +294,7 @@ void CSelPresetsWnd::UpdatePanTiltActivChannels(CGroup* pGroup, CScene* pScene, 
     const QList<CPanTiltPresetCtrl*>& ctrls = bMaster ? m_listMasterPanTiltCtrls : m_listPanTiltCtrls;
     if (ctrls.isEmpty())
         return;
-    const bool merged = IsMerged(ctrls, bMaster ? m_bMasterPanTiltMerged : m_bPanTiltMerged);
+    const bool merged = bMaster ? m_bMasterPanTiltMerged : m_bPanTiltMerged;
     const int type = GetEditType(pScene);
     const int count = merged ? 1 : ctrls.size();
     for (int i = 0; i < count; i++) {

@@ -63,13 +63,21 @@ void CSelPresetsWnd::UpdateSelection()
     UpdateDmxLevels();
     UpdateActivChannels();
     if (!m_listColorCtrls.isEmpty()) {
-        if (pShow && pShow->links.effectsWnd && pShow->links.PagesMode() == IPagesWnd::MODE_EFFECT_EDIT)
-            pShow->links.effectsWnd->SetEffectColorPicker(m_listColorCtrls.first()->GetPickerFace(), COBColor(), true);
+        GiveFirstColorToEditor();
         for (CColorPresetCtrl* ctrl : qAsConst(m_listColorCtrls))
             ctrl->UpdatePaintToolSelection();
     }
     for (CPanTiltPresetCtrl* ctrl : m_listPanTiltCtrls + m_listMasterPanTiltCtrls)
         ctrl->UpdateOffsetWnd();
+}
+
+void CSelPresetsWnd::GiveFirstColorToEditor()
+{
+    if (m_listColorCtrls.isEmpty() || !pShow || !pShow->links.effectsWnd ||
+        pShow->links.PagesMode() != IPagesWnd::MODE_EFFECT_EDIT)
+        return;
+    pShow->links.effectsWnd->SetEffectColorPicker(m_listColorCtrls.first()->GetPickerFace(), COBColor(0, 0, 0, 0),
+                                                  false);
 }
 
 void CSelPresetsWnd::HideOffsetWnds()

@@ -186,6 +186,8 @@ private:
         return m_listBottom.indexOf(const_cast<CPresetCtrl*>(pCtrl));
     }
     void ClearDropIndicator();
+    // While an effect is edited its editor takes the first colour control as its picker.
+    void GiveFirstColorToEditor();
 
     // Routing (SelPresetsRouting.cpp).
     void ColorChanged(bool bMaster, const unsigned char bytes[8]);
