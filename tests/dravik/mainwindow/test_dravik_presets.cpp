@@ -67,9 +67,15 @@ TEST_F(DravikPresetsTest, PresetsAreToolZeroAndFollowTheShow)
     EXPECT_EQ(CPresetModeCtrl::MODE_LIVE, panel->ChannelCtrls().first()->GetModeButton()->m_nMode);
     EXPECT_EQ(CPresetModeCtrl::MODE_OFF, panel->ColorCtrls().first()->GetModeButton(0)->m_nMode);
 
+    // A level set from the faders window reaches the shown panel through the show.
+    w.show.SetLiveValue(0, 13, 60);
+    w.show.UpdatePresetsDmxLevels();
+    EXPECT_EQ(60, panel->ChannelCtrls().first()->GetMsbDmxLevel());
+
     // Hidden, it is left alone.
     w.OnTabChanged(1);
     w.show.SetLiveValue(0, 13, 20);
     w.UpdateDmxLevels();
-    EXPECT_EQ(150, panel->ChannelCtrls().first()->GetMsbDmxLevel());
+    w.show.UpdatePresetsDmxLevels();
+    EXPECT_EQ(60, panel->ChannelCtrls().first()->GetMsbDmxLevel());
 }

@@ -328,7 +328,14 @@ TEST_F(PresetsWnd, EffectColourPicker)
     effects.picker = nullptr;
     wnd.DisplayEffectColorPicker();
     EXPECT_FALSE(wnd.IsEffectPickerShown()) << "the panel's own colour control serves";
+    EXPECT_FALSE(wnd.GetEffectPicker()->isVisible());
     EXPECT_EQ(Panel()->ColorCtrls().first()->GetPickerFace(), Panel()->GetFirstColorPicker());
+    // While an effect is edited, the selection's first colour control goes to the editor.
+    links.pagesWnd.mode = IPagesWnd::MODE_EFFECT_EDIT;
+    Select({kit.Head(false)});
+    Select({one});
+    EXPECT_EQ(Panel()->ColorCtrls().first()->GetPickerFace(), effects.picker);
+    links.pagesWnd.mode = IPagesWnd::MODE_NORMAL;
 
     CColorPresetCtrl* picker = wnd.GetEffectPicker();
     wnd.Release();
