@@ -81,28 +81,27 @@ void CSelPresetsWnd::UpdateDmxLevels(const unsigned char* const* levels, const u
     CFixtureProfile* p = f->profile;
     const int u = f->universe;
     const int a = f->address;
-    for (const bool master : {true, false}) {
-        const QList<CColorPresetCtrl*>& colors = master ? m_listMasterColorCtrls : m_listColorCtrls;
-        const int groups = master ? p->GetNbMasterColors() : p->GetNbColorBeams();
-        if (!colors.isEmpty() && groups > 0) {
-            if (master ? m_bMasterColorMerged : m_bColorMerged)
-                UpdateTrichroDmxLevels(p, u, a, 0, f->GetFirstSelectedTrichroChannel(master), master, levels, flags);
-            else
-                for (int i = 0; i < colors.size() && i < groups; i++)
-                    UpdateTrichroDmxLevels(p, u, a, i, i, master, levels, flags);
-        }
-    }
-    for (const bool master : {true, false}) {
-        const QList<CPanTiltPresetCtrl*>& pts = master ? m_listMasterPanTiltCtrls : m_listPanTiltCtrls;
-        const int groups = master ? p->GetNbMasterPanTilts() : p->GetNbPanTiltBeams();
-        if (!pts.isEmpty() && groups > 0) {
-            if (master ? m_bMasterPanTiltMerged : m_bPanTiltMerged)
-                UpdatePanTiltDmxLevels(p, u, a, 0, f->GetFirstSelectedPanTiltChannel(master), master, levels, flags);
-            else
-                for (int i = 0; i < pts.size() && i < groups; i++)
-                    UpdatePanTiltDmxLevels(p, u, a, i, i, master, levels, flags);
-        }
-    }
+    // A family's controls show the fixture's groups: merged, control 0 its first selected
+    // group; else control i group i, as far as the fixture has groups.
+    const auto family = [](int count, int groups, bool merged, int firstSelected, const auto& update) {
+        if (count == 0 || groups == 0)
+            return;
+        if (merged)
+            update(0, firstSelected);
+        else
+            for (int i = 0; i < count && i < groups; i++)
+                update(i, i);
+    };
+    for (const bool master : {true, false})
+        family((master ? m_listMasterColorCtrls : m_listColorCtrls).size(),
+               master ? p->GetNbMasterColors() : p->GetNbColorBeams(), master ? m_bMasterColorMerged : m_bColorMerged,
+               f->GetFirstSelectedTrichroChannel(master),
+               [&](int c, int g) { UpdateTrichroDmxLevels(p, u, a, c, g, master, levels, flags); });
+    for (const bool master : {true, false})
+        family((master ? m_listMasterPanTiltCtrls : m_listPanTiltCtrls).size(),
+               master ? p->GetNbMasterPanTilts() : p->GetNbPanTiltBeams(),
+               master ? m_bMasterPanTiltMerged : m_bPanTiltMerged, f->GetFirstSelectedPanTiltChannel(master),
+               [&](int c, int g) { UpdatePanTiltDmxLevels(p, u, a, c, g, master, levels, flags); });
     for (CChannelPresetCtrl* ctrl : qAsConst(m_listChannelCtrls))
         ctrl->UpdateDmxLevel(f, levels, flags);
 }

@@ -141,14 +141,7 @@ TEST_F(PresetsWnd, ModesOfOneProfileFileAreTwoProfiles)
 TEST_F(PresetsWnd, BuildingEdgeCases)
 {
     // Colour on both profiles, master colour on one: no master colour control.
-    CFixture* master = kit.Add("master", 2, [](COBMode* m) {
-        for (obChannelType type : {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE})
-            AddTestChannel(m, type, {0, 1});
-        for (int b = 0; b < 2; b++)
-            for (obChannelType type : {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE})
-                AddTestChannel(m, type, {b});
-        AddTestChannel(m, CHANNEL_FOCUS);
-    });
+    CFixture* master = MasterColour();
     CFixture* one = OneBeam();
     Select({master, one});
     EXPECT_FALSE(Panel()->ColorCtrls().isEmpty());
@@ -228,13 +221,7 @@ TEST_F(PresetsWnd, ColourRoutingIntoTheShow)
     EXPECT_EQ((QList<int>{33, -1, 70, -1}), reds());
 
     // A master colour group (both beams) apart from the beams' own colour.
-    CFixture* master = kit.Add("master", 2, [](COBMode* m) {
-        for (obChannelType type : {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE})
-            AddTestChannel(m, type, {0, 1});
-        for (int b = 0; b < 2; b++)
-            for (obChannelType type : {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE})
-                AddTestChannel(m, type, {b});
-    });
+    CFixture* master = MasterColour();
     Select({master});
     ASSERT_EQ(1, Panel()->MasterColorCtrls().size());
     Panel()->MasterColorCtrls().first()->GetSlider(0)->SetValue(120, true);

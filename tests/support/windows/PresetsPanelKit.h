@@ -71,6 +71,18 @@ protected:
         });
     }
     CFixture* FourBeams() { return Beams(4); }
+    // Two beams: a master RGB group driving both, then an RGB group per beam, and a focus.
+    CFixture* MasterColour()
+    {
+        return kit.Add("master", 2, [](COBMode* m) {
+            for (obChannelType type : {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE})
+                AddTestChannel(m, type, {0, 1});
+            for (int b = 0; b < 2; b++)
+                for (obChannelType type : {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE})
+                    AddTestChannel(m, type, {b});
+            AddTestChannel(m, CHANNEL_FOCUS);
+        });
+    }
     // The fixtures selected, every beam of each, and the show's summary and the window told.
     void Select(std::initializer_list<CFixture*> fixtures)
     {
