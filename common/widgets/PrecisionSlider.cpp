@@ -77,6 +77,8 @@ void CPrecisionSlider::VerticalCurValue(const QRect& track, int pos)
 {
     const int top = track.top();
     const int bottom = track.bottom();
+    // A knob moved by the mouse: the next placing repaints whatever it finds.
+    m_iShownPos = -1;
     m_iCurPos = pos;
     if (pos <= top) {
         m_iValue = m_iMax;
