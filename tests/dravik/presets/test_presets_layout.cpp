@@ -10,6 +10,7 @@
 #include "presets/MiniPresetList.h"
 #include "show/Group.h"
 #include "support/windows/PaintKit.h"
+#include "support/windows/PlaceholderScan.h"
 #include "support/windows/PresetsPanelKit.h"
 #include "widgets/ToolBarDragDrop.h"
 
@@ -293,6 +294,9 @@ TEST_F(PresetsLayout, Look)
         SendMove(Panel(), drag->mimeData(), EmptyArea());
         QCoreApplication::processEvents();
         SaveLook(Grabbed(&wnd), "presets_layout");
+        CPlaceholderScan scan;
+        scan.Widget(&wnd, QStringLiteral("presets-layout"));
+        EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
         QDragLeaveEvent leave;
         QCoreApplication::sendEvent(Panel(), &leave);
         drag->deleteLater();
