@@ -34,6 +34,8 @@ void DiscardSpacer(QVBoxLayout* pColumn, CPresetCtrl* pSpacer)
     pSpacer->deleteLater();
 }
 
+constexpr int kMaxStoredColumn = 512;
+
 bool HasDragFormat(const QMimeData* pData)
 {
     return pData && pData->hasFormat(QString::fromLatin1(CPresetCtrl::kDragFormat));
@@ -44,7 +46,11 @@ bool HasDragFormat(const QMimeData* pData)
 void CSelPresetsWnd::AddPreset(CPresetCtrl* pCtrl)
 {
     CPresetConfig* config = pCtrl->GetConfig();
-    const int stored = config ? config->posX : -1;
+    int stored = config ? config->posX : -1;
+    // A panel has fewer controls than a universe has channels: a column past that comes
+    // from a damaged project, and would make that many empty columns first.
+    if (stored >= kMaxStoredColumn)
+        stored = -1;
     if (stored >= 0) {
         const bool bottom = config->posY == 1;
         QList<CPresetCtrl*>& cells = bottom ? m_listBottom : m_listTop;

@@ -160,7 +160,16 @@ TEST_F(PresetsLayout, StoredPositionsPlaceTheControls)
     Build();
     EXPECT_EQ(".D gs I.", Grid());
 
+    // A column no panel can have (a damaged project): as if none were stored.
+    for (int i = 0; i < 4; i++)
+        Store(i, i == 1 ? 2000000000 : -1, 0, BIG);
+    Build();
+    EXPECT_EQ("D. G. S. I.", Grid());
+
     // Minimised: in the strip, hidden.
+    Store(0, 0, 1, BIG);
+    Store(1, 1, 0, NORMAL);
+    Store(2, 1, 1, BIG);
     Store(3, -2, 0, BIG);
     Build();
     EXPECT_EQ(".D gs", Grid());
