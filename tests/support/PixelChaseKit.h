@@ -42,15 +42,22 @@ public:
         show.UpdateFixtureChannels();
         show.curGroup->selectedFixtures = this->pixels;
 
+        chase = new CEffectScene(QStringLiteral("Chase"));
+        chase->effects.append(LargeChase());
+        show.effectScenes.append(chase);
+    }
+
+    // A colour chase of 4,096 steps: a fading rainbow of 4 bands of 1,024 cells moving one
+    // cell per step.
+    static CTrichroEffect* LargeChase()
+    {
         auto* effect = new CTrichroEffect(40);
         effect->trichroType = TRICHRO_RAINBOW;
         effect->number = 4;
         effect->size = 1024;
         effect->step = 1;
         effect->hasFade = true;
-        chase = new CEffectScene(QStringLiteral("Chase"));
-        chase->effects.append(effect);
-        show.effectScenes.append(chase);
+        return effect;
     }
 
     // The first universe after the pixels.

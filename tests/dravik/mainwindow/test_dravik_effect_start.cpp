@@ -4,34 +4,19 @@
 
 #include <QTest>
 
-#include <atomic>
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "frame/OBClock.h"
 #include "pages/PageWnd.h"
 #include "pages/PagesWnd.h"
 #include "show/Page.h"
+#include "support/ManualTickClock.h"
 #include "support/PixelChaseKit.h"
 #include "support/windows/DravikKit.h"
 
 namespace {
-
-// Time that only the test moves (the output thread's waits sleep for real).
-class CStartClock : public IOBClock
-{
-public:
-    qint64 NowMs() const override { return m_us.load() / 1000; }
-    qint64 NowUs() const override { return m_us.load(); }
-    void SleepUs(qint64 us) override { std::this_thread::sleep_for(std::chrono::microseconds(us)); }
-    void AdvanceMs(qint64 ms) { m_us.fetch_add(ms * 1000); }
-
-private:
-    std::atomic<qint64> m_us{1000000};
-};
 
 class DravikEffectStartTest : public DravikWindowTest
 {
@@ -81,7 +66,7 @@ protected:
         return {universe[0], universe[1]};
     }
 
-    CStartClock clock;
+    CManualTickClock clock;
     CScopedOBClock scoped{&clock};
     std::unique_ptr<CPixelChaseKit> kit;
     CScene* a = nullptr;
