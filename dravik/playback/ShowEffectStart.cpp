@@ -70,6 +70,9 @@ void CShow::BindEffectBuilds()
         return;
     start.frames->Bind();
     if (!effectsPage || !start.copy->StartPlayingScene(start.step, start.time, false, false)) {
+        // Lit since the press: the grid takes its mark back.
+        if (IPageWnd* wnd = links.NormalPageWnd())
+            wnd->StopPlayingScene(effectsPage, start.copy);
         delete start.copy;
         return;
     }

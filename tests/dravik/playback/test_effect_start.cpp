@@ -215,7 +215,11 @@ TEST(EffectStart, ACopyPlaysFromTheFirstTickAfterItsFramesAndAStopBeforeCancelsI
     show.OnTimer(25);
     EXPECT_EQ(kit.PlayingChase(), nullptr);
 
-    // The same when the effect scene's copies all go.
+    // The same for a toggling trigger's second press, and when the effect scene's copies
+    // all go.
+    ASSERT_TRUE(show.StartPlaying(kit.chase, -1, -1));
+    EXPECT_FALSE(show.ShortCut(kit.chase, true, true)) << "toggled off, not started again";
+    EXPECT_TRUE(show.effectStarts.IsEmpty());
     ASSERT_TRUE(show.StartPlaying(kit.chase, -1, -1));
     show.ReleasePlayingEffects();
     work.RunAll();
