@@ -26,7 +26,7 @@
 #include "standalone/SaTimeLine.h"
 #include "standalone/SaTriggersWnd.h"
 #include "standalone/TimeTriggersWnd.h"
-#include "standalone/standins/SaButtonsStandIn.h"
+#include "standalone/SaButtons.h"
 #include "standalone/standins/SaPaneStandIn.h"
 #include "widgets/OBItemDelegate.h"
 #include "widgets/TitleWnd.h"
@@ -116,7 +116,7 @@ CStandAloneWnd::CStandAloneWnd(CDeviceManager* manager, QWidget* parent) : QWidg
     contactsTab = new CSaPaneStandIn(209, this);
     if (pSaShow && pSaShow->GetSaAreaMode())
         areasTab = new CSaPaneStandIn(663, this);
-    m_buttons = new CSaButtonsStandIn(this);
+    m_buttons = new CSaButtons(this);
     calendar = new CSaTimeLine(pSaShow && pSaShow->GetSaAreaMode() ? std::max(GetSaNbAreas(), 1) : 1, this);
     triggersPane = new CSaTriggersWnd(this, this);
     timeTriggersPane = new CTimeTriggersWnd(this, this);
@@ -195,7 +195,6 @@ void CStandAloneWnd::BuildFullLayout(QWidget* left)
     timeTriggersPane->setFixedWidth(474);
     triggersPane->setMinimumHeight(220);
     timeTriggersPane->setMinimumHeight(220);
-    m_buttons->setMinimumHeight(150);
     for (QPushButton* b : {m_updateConfigButton, saveMemoryButton, sdCardButton, m_saModeButton})
         b->setFixedSize(223, 32);
     resetButton->setFixedSize(32, 32);
@@ -286,9 +285,10 @@ void CStandAloneWnd::UpdateLanguage()
     triggersPane->UpdateLanguage();
     timeTriggersPane->UpdateLanguage();
     calendar->UpdateLanguage();
-    for (CSaPaneStandIn* pane : {configTab, optionsTab, msTab, contactsTab, areasTab, static_cast<CSaPaneStandIn*>(m_buttons)})
+    for (CSaPaneStandIn* pane : {configTab, optionsTab, msTab, contactsTab, areasTab})
         if (pane)
             pane->UpdateLanguage();
+    m_buttons->UpdateLanguage();
     m_updateConfigButton->setText(GetOBWord(630));
     saveMemoryButton->setText(GetOBWord(258));
     sdCardButton->setText(QStringLiteral("    ") + GetOBWord(650));

@@ -17,7 +17,7 @@
 #include "standalone/SaDeviceList.h"
 #include "standalone/SaTriggersWnd.h"
 #include "standalone/TimeTriggersWnd.h"
-#include "standalone/standins/SaButtonsStandIn.h"
+#include "standalone/SaButtons.h"
 #include "standalone/standins/SaPaneStandIn.h"
 #include "widgets/OBMessageBox.h"
 

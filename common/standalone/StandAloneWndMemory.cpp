@@ -13,7 +13,7 @@
 #include "devices/SaShow.h"
 #include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
-#include "standalone/standins/SaButtonsStandIn.h"
+#include "standalone/SaButtons.h"
 #include "standalone/standins/SaPaneStandIn.h"
 #include "widgets/OBMessageBox.h"
 
@@ -99,8 +99,7 @@ void CStandAloneWnd::OnClearMemory()
             scene->SetSaIndex(-1);
             ResetSceneTriggers(scene);
         }
-    // SEAM(button pages): every stand-alone button is emptied once the pages exist.
-    m_buttons->Update();
+    m_buttons->ResetAllTriggers();
     UpdateCurrentScene();
     FillTables(false, false, false);
     // SEAM(options tab): the default start scenes are refilled once the tab exists.

@@ -18,7 +18,7 @@
 #include "standalone/SaTimeLine.h"
 #include "standalone/SaTriggersWnd.h"
 #include "standalone/TimeTriggersWnd.h"
-#include "standalone/standins/SaButtonsStandIn.h"
+#include "standalone/SaButtons.h"
 #include "standalone/standins/SaPaneStandIn.h"
 
 namespace {
