@@ -248,6 +248,7 @@ TEST_F(SaButtonsTest, AddAndRemoveMenus)
     ASSERT_EQ(MenuTexts(modes->Menu()), QStringList({"Remove"}));
     modes->Menu()->actions().first()->trigger();
     EXPECT_EQ(ModeBytes(), (std::vector<int>{3, 2, 255, 255, 255, 255}));
+    EXPECT_TRUE(wnd.ConfigButton()->isEnabled());
     SetModes({3, 255, 255, 255, 255, 255});
     modes->Init();
     QTest::mousePress(modes, Qt::RightButton, Qt::NoModifier, PlaceCentre(0));
