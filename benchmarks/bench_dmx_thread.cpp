@@ -217,32 +217,14 @@ static void BM_ArtNetGuiCallUnderLoad(benchmark::State& state)
 {
     constexpr int Universes = 4;
     constexpr int Calls = 2000;
-    CArtNetNodeFarm farm(ArtNetRigPort, ARTNET_MAX_NODES);
-    CArtNetManager art(Universes);
-    CArtNetOptions options;
-    options.port = ArtNetRigPort;
-    options.broadcastAddress = QStringLiteral("127.0.2.1");
-    art.SetOptions(options);
-    if (!farm.bound || !art.Connect(QStringLiteral("127.0.0.1"))) {
+    CArtNetRig rig(ArtNetRigPort, Universes, ARTNET_MAX_NODES);
+    if (!rig.ready) {
         state.SkipWithError("loop-back addresses not available (run inside unshare -n with lo up)");
         return;
     }
-    for (int first = 0; first < farm.Size(); first += 32) {
-        farm.Announce(first, 32);
-        art.ReadPacket();
-    }
-    if (art.GetNbNodes() != ARTNET_MAX_NODES) {
-        state.SkipWithError("not every node was announced");
-        return;
-    }
-
-    CDmxThread thread(SOFT_DRAVIK, Universes);
-    thread.SetArtNetManager(&art);
-    thread.SetArtNetOptions(Universes, true, true);
-    CDmxSettings settings;
-    settings.dmxMode = 1;
-    thread.SetSettings(settings);
-    thread.EnableArtNet();
+    CArtNetManager& art = rig.art;
+    CDmxThread& thread = rig.thread;
+    CArtNetNodeFarm& farm = rig.farm;
 
     std::vector<double> callUs;
     quint64 cycles = 0;

@@ -236,27 +236,21 @@ int CSaButtons::DueSlideSteps()
     return steps;
 }
 
-void CSaButtons::SlidePageUp()
-{
-    if (!m_slideUp)
-        return;
-    m_slideStep = std::min(int(SLIDE_STEPS), m_slideStep + DueSlideSteps());
-    if (m_slideStep < SLIDE_STEPS)
-        m_slideTimer.start();
-    else
-        m_slideUp = false;
-    update();
-}
+void CSaButtons::SlidePageUp() { SlideOn(true); }
 
-void CSaButtons::SlidePageDown()
+void CSaButtons::SlidePageDown() { SlideOn(false); }
+
+void CSaButtons::SlideOn(bool up)
 {
-    if (!m_slideDown)
+    bool& sliding = up ? m_slideUp : m_slideDown;
+    if (!sliding)
         return;
-    m_slideStep = std::max(0, m_slideStep - DueSlideSteps());
-    if (m_slideStep > 0)
+    const int steps = DueSlideSteps();
+    m_slideStep = std::clamp(m_slideStep + (up ? steps : -steps), 0, int(SLIDE_STEPS));
+    if (m_slideStep != (up ? SLIDE_STEPS : 0))
         m_slideTimer.start();
     else
-        m_slideDown = false;
+        sliding = false;
     update();
 }
 
@@ -299,7 +293,14 @@ void CSaButtons::EditColor(int k)
 
 // ---- Drops from the scene tables ----
 
-bool CSaButtons::DragAllowed() const { return m_owner->DragMode() != CStandAloneWnd::DRAG_NONE; }
+bool CSaButtons::Refused(QEvent* event)
+{
+    if (m_owner->DragMode() != CStandAloneWnd::DRAG_NONE)
+        return false;
+    ClearHighlight();
+    event->ignore();
+    return true;
+}
 
 void CSaButtons::ClearHighlight()
 {
@@ -311,21 +312,15 @@ void CSaButtons::ClearHighlight()
 
 void CSaButtons::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!DragAllowed()) {
-        ClearHighlight();
-        event->ignore();
+    if (Refused(event))
         return;
-    }
     event->accept();
 }
 
 void CSaButtons::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!DragAllowed()) {
-        ClearHighlight();
-        event->ignore();
+    if (Refused(event))
         return;
-    }
     const int index = ButtonAt(event->pos());
     if (index != m_highlight) {
         m_highlight = index;
@@ -342,11 +337,8 @@ void CSaButtons::dragLeaveEvent(QDragLeaveEvent* event)
 
 void CSaButtons::dropEvent(QDropEvent* event)
 {
-    if (!DragAllowed()) {
-        ClearHighlight();
-        event->ignore();
+    if (Refused(event))
         return;
-    }
     ISaScene* scene = CStandAloneWnd::GetCurScene();
     if (m_highlight >= 0 && scene) {
         ResetSceneTrigger(scene, false);

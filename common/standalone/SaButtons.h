@@ -77,11 +77,15 @@ private:
     void LayoutFixed();
     void LayoutPaged();
     int ButtonAt(const QPoint& position) const;
-    bool DragAllowed() const;
+    // Drags are taken only while a scene is dragged from the window's tables; any other is
+    // ignored and clears the highlight.
+    bool Refused(QEvent* event);
     void ClearHighlight();
     void StartSlide(bool up);
     // The steps of 10 ms of the program's clock since the last one.
     int DueSlideSteps();
+    // The steps due, towards the next page (up) or the previous one; the end stops the slide.
+    void SlideOn(bool up);
     void EditColor(int k);
     void PaintPaged(QPainter& painter);
     void PaintFixed(QPainter& painter);

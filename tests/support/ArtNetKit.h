@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QHostAddress>
+#include <QString>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -14,6 +15,9 @@
 #include <set>
 #include <utility>
 #include <vector>
+
+#include "devices/DmxThread.h"
+#include "links/ArtNetManager.h"
 
 // An ArtPollReply as a node sends it, every port an output; `size` below 174 gives a reply
 // that ends before its port fields (only the header is written then).
@@ -116,6 +120,38 @@ private:
     quint16 m_port;
     std::vector<int> m_fds;
     std::vector<std::set<std::pair<int, int>>> m_received;
+};
+
+// A full rig: `nodes` nodes of the farm announced to a manager bound on 127.0.0.1 (its
+// broadcasts go to 127.0.2.1, beyond the nodes), and an output thread, not started, that
+// sends Art-Net alone to every node's ports.
+struct CArtNetRig
+{
+    CArtNetRig(quint16 port, int universes, int nodes) : farm(port, nodes), art(universes), thread(SOFT_DRAVIK, universes)
+    {
+        CArtNetOptions options;
+        options.port = port;
+        options.broadcastAddress = QStringLiteral("127.0.2.1");
+        art.SetOptions(options);
+        if (!farm.bound || !art.Connect(QStringLiteral("127.0.0.1")))
+            return;
+        for (int first = 0; first < farm.Size(); first += 32) {
+            farm.Announce(first, 32);
+            art.ReadPacket();
+        }
+        thread.SetArtNetManager(&art);
+        thread.SetArtNetOptions(universes, true, true);
+        CDmxSettings settings;
+        settings.dmxMode = 1;
+        thread.SetSettings(settings);
+        thread.EnableArtNet();
+        ready = art.GetNbNodes() == nodes && thread.IsArtNetOn();
+    }
+
+    bool ready = false;
+    CArtNetNodeFarm farm;
+    CArtNetManager art;
+    CDmxThread thread;
 };
 
 #endif

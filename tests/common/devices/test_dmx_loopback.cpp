@@ -201,28 +201,11 @@ TEST(DmxLoopback, AFullRigIsServedWhileTheGuiReadsTheNodes)
 {
     CVirtualClock clock;
     CScopedOBClock scope(&clock);
-    CArtNetNodeFarm farm(PORT_ARTNET_RIG, ARTNET_MAX_NODES);
-    ASSERT_TRUE(farm.bound);
-    CArtNetManager art(Universes);
-    CArtNetOptions options;
-    options.port = PORT_ARTNET_RIG;
-    options.broadcastAddress = QStringLiteral("127.0.2.1");  // beyond the nodes
-    art.SetOptions(options);
-    ASSERT_TRUE(art.Connect(QStringLiteral("127.0.0.1")));
-    for (int first = 0; first < farm.Size(); first += 32) {
-        farm.Announce(first, 32);
-        art.ReadPacket();
-    }
-    ASSERT_EQ(art.GetNbNodes(), int(ARTNET_MAX_NODES));
-
-    CDmxThread thread(SOFT_DRAVIK, Universes);
-    thread.SetArtNetManager(&art);
-    thread.SetArtNetOptions(Universes, true, true);
-    CDmxSettings s;
-    s.dmxMode = 1;
-    thread.SetSettings(s);
-    thread.EnableArtNet();
-    ASSERT_TRUE(thread.IsArtNetOn());
+    CArtNetRig rig(PORT_ARTNET_RIG, Universes, ARTNET_MAX_NODES);
+    ASSERT_TRUE(rig.ready);
+    CArtNetManager& art = rig.art;
+    CDmxThread& thread = rig.thread;
+    CArtNetNodeFarm& farm = rig.farm;
     for (int u = 0; u < Universes; ++u)
         thread.GetOutputBuffer().WriteUniverse(u, reinterpret_cast<const unsigned char*>(Composed(u).constData()));
     thread.GetOutputBuffer().CommitFrame();

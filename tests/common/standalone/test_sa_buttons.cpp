@@ -20,22 +20,12 @@
 #include "standalone/SaPictures.h"
 #include "standalone/SaTableWnd.h"
 #include "standalone/StandAloneWnd.h"
+#include "support/windows/FakeSaPicker.h"
 #include "support/windows/PlaceholderScan.h"
 #include "support/windows/RecordingPaintDevice.h"
 #include "support/windows/SaWndKit.h"
 
 namespace {
-
-// A picker the test sets as a user would drag the colour circle and the white field.
-class CPresetSaPicker : public CSaColorPicker
-{
-public:
-    using CSaColorPicker::CSaColorPicker;
-    void SetColor(const COBColor& c) override { color = c; }
-    COBColor Color() const override { return color; }
-    QSize sizeHint() const override { return QSize(220, 260); }
-    COBColor color;
-};
 
 // The stand-alone window on a fake show with the settings of its own; an interface that
 // takes a configuration write tells by "Update SA Config" when a change enabled it.
@@ -466,7 +456,7 @@ TEST_F(SaButtonsTest, ColoursAreShownBoosted)
 // colour mode is switched off again after OK and after Cancel.
 TEST_F(SaButtonsTest, EditingAColour)
 {
-    SetSaColorPickerFactory([](QWidget* parent) { return new CPresetSaPicker(parent); });
+    SetSaColorPickerFactory([](QWidget* parent) { return new CFakeSaPicker(parent); });
     CStandAloneWnd& wnd = OpenWithInterface();
     CSaButtons* pages = wnd.ButtonPages();
     const COBColor before = ini.m_saColors[2];
@@ -476,7 +466,7 @@ TEST_F(SaButtonsTest, EditingAColour)
         QTimer::singleShot(0, [ok] {
             auto* dlg = qobject_cast<CSaColorDlg*>(QApplication::activeModalWidget());
             ASSERT_NE(dlg, nullptr);
-            static_cast<CPresetSaPicker*>(dlg->Picker())->color = COBColor(10, 20, 30, 40);
+            static_cast<CFakeSaPicker*>(dlg->Picker())->color = COBColor(10, 20, 30, 40);
             ok ? dlg->accept() : dlg->reject();
         });
         QTest::mousePress(pages, Qt::LeftButton, Qt::NoModifier, pages->ColorRect(2).center());
