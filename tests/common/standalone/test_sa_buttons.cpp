@@ -283,6 +283,9 @@ TEST_F(SaButtonsTest, ADropBindsTheSceneToTheButtonOfThePage)
     ASSERT_NE(Text(calls, "13"), nullptr);
     ASSERT_NE(Text(calls, "A"), nullptr);
     EXPECT_TRUE(pages->ButtonRect(4).contains(Text(calls, "A")->rect.center().toPoint()));
+    // The pages follow the current scene's area.
+    Select(wnd.MemoryTable(), "C");
+    EXPECT_EQ(pages->Area(), 1);
 }
 
 // Nothing dragged from the tables (drag mode 0) binds nothing; a scene without steps or
