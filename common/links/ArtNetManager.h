@@ -106,8 +106,9 @@ struct CArtNetOptions
 //
 // Sends never take GetLock(): each builds its packet on its own stack and goes straight to
 // the bound socket's descriptor under a shared hold of the socket lock, which only Connect
-// and Disconnect take whole (they wait for the packet being sent, never for a cycle). So a
-// GUI call into the manager waits at most for the copy of the targets, never for the sends.
+// and Disconnect take whole (they wait for the sends under way, so the descriptor is never
+// closed under one). So a GUI call into the manager waits at most for the copy of the
+// targets, never for the sends.
 class CArtNetManager : public QObject
 {
     Q_OBJECT
