@@ -14,7 +14,7 @@
 #include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
 #include "standalone/SaButtons.h"
-#include "standalone/standins/SaPaneStandIn.h"
+#include "standalone/SaDeviceOptionsTab.h"
 #include "widgets/OBMessageBox.h"
 
 void CStandAloneWnd::ReadSaMemory(COBDevice* device)
@@ -102,8 +102,7 @@ void CStandAloneWnd::OnClearMemory()
     m_buttons->ResetAllTriggers();
     UpdateCurrentScene();
     FillTables(false, false, false);
-    // SEAM(options tab): the default start scenes are refilled once the tab exists.
-    optionsTab->Update();
+    optionsTab->FillDefaultScenes();
     UpdateMemorySize();
     Refresh();
 }

@@ -15,10 +15,10 @@
 #include "frame/MainWndHost.h"
 #include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
+#include "standalone/SaDeviceOptionsTab.h"
 #include "standalone/SaPictures.h"
 #include "standalone/SaTableWnd.h"
 #include "standalone/SaButtons.h"
-#include "standalone/standins/SaPaneStandIn.h"
 #include "widgets/OBHelpers.h"
 #include "widgets/OBMessageBox.h"
 
@@ -162,8 +162,7 @@ void CStandAloneWnd::SetCurSceneMemory(bool memory)
         NbStepsMaxMsg(scene);
     }
     FillTables(memory, memory, false);
-    // SEAM(options tab): the default start scenes are refilled once the tab exists.
-    optionsTab->Update();
+    optionsTab->FillDefaultScenes();
     UpdateMemorySize();
     Refresh();
 }
@@ -188,6 +187,8 @@ void CStandAloneWnd::MoveCurSceneInMemory(int row)
             }
     }
     FillTables(true, false, false);
+    // The start scenes are staged by their memory numbers, which the move changed.
+    optionsTab->FillDefaultScenes();
     Refresh();
 }
 
@@ -208,8 +209,7 @@ void CStandAloneWnd::EnsureCurSceneMemory()
     g_pCurScene->SetSaIndex(-1);
     NbStepsMaxMsg(g_pCurScene);
     FillTables(true, true, false);
-    // SEAM(options tab): the default start scenes are refilled once the tab exists.
-    optionsTab->Update();
+    optionsTab->FillDefaultScenes();
     UpdateMemorySize();
     Refresh();
 }
@@ -257,8 +257,7 @@ void CStandAloneWnd::SetAllScenesMemory(bool buttons, bool remotes, bool contact
     FillTables(true, warned, false);
     if (buttons)
         m_buttons->Update();
-    // SEAM(options tab): the default start scenes are refilled once the tab exists.
-    optionsTab->Update();
+    optionsTab->FillDefaultScenes();
     UpdateMemorySize();
     UpdateCurrentScene();
     MainWndHost().SetModified();
