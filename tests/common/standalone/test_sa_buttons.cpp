@@ -20,6 +20,7 @@
 #include "standalone/SaPictures.h"
 #include "standalone/SaTableWnd.h"
 #include "standalone/StandAloneWnd.h"
+#include "support/windows/DropKit.h"
 #include "support/windows/FakeSaPicker.h"
 #include "support/windows/PlaceholderScan.h"
 #include "support/windows/RecordingPaintDevice.h"
@@ -90,25 +91,13 @@ protected:
                 return action;
         return nullptr;
     }
-    // A drag of `mime` over `target` at `at`, dropped there: whether the drop was taken.
-    static bool DropOn(QWidget* target, const QPoint& at, const QMimeData* mime)
-    {
-        QDragEnterEvent enter(at, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        QDragMoveEvent move(at, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
-        QDropEvent drop(at, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-        drop.setAccepted(false);
-        QApplication::sendEvent(target, &drop);
-        return drop.isAccepted();
-    }
     // A scene dragged from the window's table onto button `index` of the page shown.
     static bool DropScene(CStandAloneWnd& wnd, int index, int dragMode = CStandAloneWnd::DRAG_SCENES)
     {
         wnd.SetDragMode(dragMode);
         QMimeData mime;
         mime.setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), QByteArray());
-        const bool taken = DropOn(wnd.ButtonPages(), wnd.ButtonPages()->ButtonRect(index).center(), &mime);
+        const bool taken = SendDragAndDrop(wnd.ButtonPages(), wnd.ButtonPages()->ButtonRect(index).center(), &mime);
         wnd.SetDragMode(CStandAloneWnd::DRAG_NONE);
         return taken;
     }
@@ -187,7 +176,7 @@ TEST_F(SaButtonsTest, DraggingAModeOntoAnEmptyPlaceSortsItBehindTheOthers)
     ASSERT_EQ(Names(modes), QStringList({"Scenes", "Speed", "Zones", "-", "-", "-"}));
     bool taken = false;
     modes->dragRunner = [&](QDrag* drag) {
-        taken = DropOn(modes, PlaceCentre(3), drag->mimeData());
+        taken = SendDragAndDrop(modes, PlaceCentre(3), drag->mimeData());
         return taken ? Qt::MoveAction : Qt::IgnoreAction;
     };
     QTest::mousePress(modes, Qt::LeftButton, Qt::NoModifier, PlaceCentre(0));
@@ -209,10 +198,10 @@ TEST_F(SaButtonsTest, ForeignDragsAreRefused)
     QDragEnterEvent enter(PlaceCentre(1), Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(modes, &enter);
     EXPECT_FALSE(enter.isAccepted());
-    EXPECT_FALSE(DropOn(modes, PlaceCentre(1), &text));
+    EXPECT_FALSE(SendDragAndDrop(modes, PlaceCentre(1), &text));
     QMimeData outside;
     outside.setData(QStringLiteral("ob-samode"), QByteArray());
-    EXPECT_FALSE(DropOn(modes, PlaceCentre(1), &outside));
+    EXPECT_FALSE(SendDragAndDrop(modes, PlaceCentre(1), &outside));
     EXPECT_EQ(ModeBytes(), (std::vector<int>{0, 3, 255, 255, 255, 255}));
     EXPECT_FALSE(wnd.ConfigButton()->isEnabled());
 }

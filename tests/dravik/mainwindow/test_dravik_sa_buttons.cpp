@@ -18,6 +18,7 @@
 #include "standalone/StandAloneWnd.h"
 #include "support/ExampleShowKit.h"
 #include "support/windows/DravikKit.h"
+#include "support/windows/DropKit.h"
 #include "support/windows/FakeSaPicker.h"
 
 namespace {
@@ -51,13 +52,7 @@ TEST_F(DravikSaButtonsTest, ARealSceneIsBoundAndTheLiveColourGivenBack)
 
     wnd->SetDragMode(CStandAloneWnd::DRAG_SCENES);
     QMimeData mime;
-    const QPoint at = pages->ButtonRect(2).center();
-    QDragEnterEvent enter(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(pages, &enter);
-    QDragMoveEvent move(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(pages, &move);
-    QDropEvent drop(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(pages, &drop);
+    EXPECT_TRUE(SendDragAndDrop(pages, pages->ButtonRect(2).center(), &mime));
     wnd->SetDragMode(CStandAloneWnd::DRAG_NONE);
     EXPECT_EQ(scene->GetSaTrigger().nButton, 2);
     EXPECT_TRUE(scene->GetSaMemory());
