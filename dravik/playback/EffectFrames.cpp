@@ -14,9 +14,14 @@
 
 namespace {
 
-bool BuiltByWorker(const CEffect* effect)
+bool IsColorFrames(const CEffect* effect)
 {
     return effect->type == EFFECT_GRADIENT || effect->type == EFFECT_TRICHRO || effect->type == EFFECT_MATRIX_ANIM;
+}
+
+bool BuiltByWorker(const CEffect* effect)
+{
+    return IsColorFrames(effect) || effect->type == EFFECT_PANTILT;
 }
 
 }  // namespace
@@ -29,7 +34,7 @@ std::unique_ptr<CEffectFrames> CEffectFrames::Prepare(CShow& show, CEffectScene*
         return nullptr;
     // The colour-mixing kind only: the others write what the fixture's setter makes of each
     // frame's colour.
-    if (static_cast<const CColorEffect*>(effect)->channel != -1)
+    if (IsColorFrames(effect) && static_cast<const CColorEffect*>(effect)->channel != -1)
         return nullptr;
     std::unique_ptr<CEffectFrames> frames(new CEffectFrames);
     frames->m_copy = copy;
@@ -44,19 +49,9 @@ std::unique_ptr<CEffectFrames> CEffectFrames::Prepare(CShow& show, CEffectScene*
 
     copy->ClearForBuild(effect);
     frames->m_template = std::make_unique<CStep>(copy, 0, 0, own);
+    if (!(IsColorFrames(effect) ? frames->ProbeColorCells() : frames->ProbePanTiltCells()))
+        return nullptr;
     CStep* blank = frames->m_template.get();
-    // Which channels each cell's colour goes to does not depend on the colour: a dark one
-    // finds them, registers the copy's play channels and marks its channels active.
-    const std::array<unsigned char, 8> dark{};
-    const QList<CColorEffectFixture*>& cells = generator.colorFixtures;
-    const QVector<int> records = RecordsOfCells(blank, cells);
-    frames->m_cells.reserve(size_t(cells.size()));
-    for (int c = 0; c < cells.size(); ++c) {
-        CColorCell cell = CColorProbe::Cell(*cells.at(c), records.at(c), blank, -1, copy, dark);
-        if (cell.record >= 0 && !cell.routed)
-            return nullptr;
-        frames->m_cells.push_back(cell);
-    }
 
     // The static levels go into the template, and win over the effect where both write a
     // channel: found by applying them to the template and to a copy of it filled with 255,
@@ -76,30 +71,90 @@ std::unique_ptr<CEffectFrames> CEffectFrames::Prepare(CShow& show, CEffectScene*
     return frames;
 }
 
+bool CEffectFrames::ProbeColorCells()
+{
+    // Which channels each cell's colour goes to does not depend on the colour: a dark one
+    // finds them, registers the copy's play channels and marks its channels active.
+    const std::array<unsigned char, 8> dark{};
+    const QList<CColorEffectFixture*>& cells = m_generator.colorFixtures;
+    const QVector<int> records = RecordsOfCells(m_template.get(), cells);
+    m_cells.reserve(size_t(cells.size()));
+    for (int c = 0; c < cells.size(); ++c) {
+        CColorCell cell = CColorProbe::Cell(*cells.at(c), records.at(c), m_template.get(), -1, m_copy, dark);
+        if (cell.record >= 0 && !cell.routed)
+            return false;
+        m_cells.push_back(cell);
+    }
+    return true;
+}
+
+bool CEffectFrames::ProbePanTiltCells()
+{
+    const QList<CPanTiltEffectFixture*>& cells = m_generator.panTiltFixtures;
+    const QVector<int> records = RecordsOfCells(m_template.get(), cells);
+    m_panTilts.reserve(size_t(cells.size()));
+    for (int c = 0; c < cells.size(); ++c) {
+        SPanTiltCell cell = CPanTiltProbe::Cell(*cells.at(c), records.at(c), m_template.get(), m_copy, m_ranges);
+        if (cell.record >= 0 && !cell.routed)
+            return false;
+        m_panTilts.push_back(std::move(cell));
+    }
+    return true;
+}
+
 void CEffectFrames::PlaceCells(const std::vector<unsigned char>& held)
 {
+    auto free = [&held](int at) { return at < 0 || size_t(at) >= held.size() || !held[size_t(at)]; };
     for (CColorCell& cell : m_cells) {
         if (cell.record < 0)
             continue;
         CColorProbe::Place(cell, m_template->Slot(cell.record).offset);
         for (int& at : cell.placed)
-            if (at >= 0 && size_t(at) < held.size() && held[size_t(at)])
+            if (!free(at))
                 at = -1;
+    }
+    for (SPanTiltCell& cell : m_panTilts) {
+        if (cell.record < 0)
+            continue;
+        CPanTiltProbe::Place(cell, m_template->Slot(cell.record).offset);
+        cell.writes.erase(std::remove_if(cell.writes.begin(), cell.writes.end(),
+                                         [&free](const SPanTiltWrite& w) { return !free(w.at); }),
+                          cell.writes.end());
     }
 }
 
 int CEffectFrames::Cells() const
 {
-    return int(m_cells.size());
+    return int(m_cells.size() + m_panTilts.size());
 }
 
 void CEffectFrames::Build()
 {
-    if (!m_cancelled.load(std::memory_order_relaxed))
+    if (!m_cancelled.load(std::memory_order_relaxed)) {
         m_generator.ComputeEffect();
+        if (m_generator.effect->type == EFFECT_PANTILT)
+            BuildPanTiltFrames();
+        else
+            BuildColorFrames();
+    }
+    m_done.store(true, std::memory_order_release);
+}
+
+template <typename Timing>
+void CEffectFrames::MakeFrames(int from, int to, const Timing& timing)
+{
+    for (int k = from; k < to; ++k) {
+        auto frame = std::make_unique<CStep>(m_copy, m_template.get(), m_generator.effect);
+        timing(k, frame->fadeTime, frame->waitTime);
+        m_frames.push_back(std::move(frame));
+    }
+}
+
+void CEffectFrames::BuildColorFrames()
+{
     const auto* effect = static_cast<const CColorEffect*>(m_generator.effect);
     const CColorFrameTimes timing(m_generator, effect);
-    const int count = m_cancelled.load(std::memory_order_relaxed) ? 0 : timing.Count();
+    const int count = timing.Count();
     // The tables exist now: the cells read them from here on.
     const QList<CColorEffectFixture*>& tables = m_generator.colorFixtures;
     for (size_t c = 0; c < m_cells.size() && int(c) < tables.size(); ++c) {
@@ -116,11 +171,7 @@ void CEffectFrames::Build()
     const int span = 256;
     for (int from = 0; from < count && !m_cancelled.load(std::memory_order_relaxed); from += span) {
         const int to = std::min(from + span, count);
-        for (int k = from; k < to; ++k) {
-            auto frame = std::make_unique<CStep>(m_copy, m_template.get(), m_generator.effect);
-            timing(k, frame->fadeTime, frame->waitTime);
-            m_frames.push_back(std::move(frame));
-        }
+        MakeFrames(from, to, timing);
         for (size_t first = 0; first < m_cells.size(); first += band) {
             const size_t last = std::min(first + band, m_cells.size());
             for (int k = from; k < to; ++k) {
@@ -131,7 +182,38 @@ void CEffectFrames::Build()
             }
         }
     }
-    m_done.store(true, std::memory_order_release);
+}
+
+void CEffectFrames::BuildPanTiltFrames()
+{
+    const int count = m_generator.stepCount;
+    const int fade = static_cast<const CPanTiltEffect*>(m_generator.effect)->fade;
+    const auto timing = [fade](int, int& frameFade, int& frameWait) {
+        frameFade = fade;
+        frameWait = 0;
+    };
+    const QList<CPanTiltEffectFixture*>& tables = m_generator.panTiltFixtures;
+    m_frames.reserve(size_t(std::max(count, 0)));
+    const int span = 256;
+    for (int from = 0; from < count && !m_cancelled.load(std::memory_order_relaxed); from += span) {
+        const int to = std::min(from + span, count);
+        MakeFrames(from, to, timing);
+        for (size_t c = 0; c < m_panTilts.size() && int(c) < tables.size(); ++c) {
+            const SPanTiltCell& cell = m_panTilts[c];
+            if (cell.record < 0)
+                continue;
+            const CPanTiltEffectFixture* table = tables.at(int(c));
+            const CFrameBytes sources[4] = {CFrameBytes(table->pan), CFrameBytes(table->panFine),
+                                            CFrameBytes(table->tilt), CFrameBytes(table->tiltFine)};
+            for (int k = from; k < to; ++k) {
+                unsigned char* block = m_frames[size_t(k)]->Block();
+                for (const SPanTiltWrite& write : cell.writes) {
+                    const unsigned char level = sources[write.source].At(k);
+                    block[write.at] = write.map < 0 ? level : m_ranges[size_t(write.map)][level];
+                }
+            }
+        }
+    }
 }
 
 void CEffectFrames::Bind()

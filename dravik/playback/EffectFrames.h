@@ -1,19 +1,21 @@
 #ifndef EFFECTFRAMES_H
 #define EFFECTFRAMES_H
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <vector>
 
 #include "effects/EffectGenerator.h"
 #include "playback/ColorCell.h"
+#include "playback/PanTiltProbe.h"
 
 class CEffect;
 class CEffectScene;
 class CShow;
 class CStep;
 
-// The frames of a colour effect for a playing copy of an effect scene, built on a worker
+// The frames of a colour or pan/tilt effect for a playing copy of an effect scene, built on a worker
 // thread: a large chase is thousands of steps of thousands of records, far longer to build
 // than a tick, and the GUI thread that runs the tick must not wait for it.
 //
@@ -28,8 +30,8 @@ class CEffectFrames
 public:
     // GUI thread, for `copy` whose selection is prepared and `effect` its effect (which
     // stays in the copy's list until Bind). Null when the effect is not one built this way
-    // (not a colour chase, gradient or matrix animation; a cell whose colour needs the
-    // fixture's setter on every frame): the copy is then built in place as before.
+    // (not a colour chase, gradient, matrix animation or pan/tilt figure; a cell whose
+    // levels need the fixture's setter on every frame): the copy is then built in place as before.
     static std::unique_ptr<CEffectFrames> Prepare(CShow& show, CEffectScene* copy, CEffect* effect);
     ~CEffectFrames();
     CEffectFrames(const CEffectFrames&) = delete;
@@ -48,14 +50,25 @@ public:
 
 private:
     CEffectFrames() = default;
+    // The cells through the fixtures' setters into the template: false when one needs the
+    // setter on every frame.
+    bool ProbeColorCells();
+    bool ProbePanTiltCells();
     // The frames' writes, skipping what the static levels hold.
     void PlaceCells(const std::vector<unsigned char>& held);
+    // Makes the frames with their times; the cells' writes follow.
+    template <typename Timing>
+    void MakeFrames(int from, int to, const Timing& timing);
+    void BuildColorFrames();
+    void BuildPanTiltFrames();
 
     CEffectScene* m_copy = nullptr;     // not owned, never read by the worker
     CEffect* m_prepared = nullptr;      // the copy's
     CEffectGenerator m_generator;       // owns the effect the frames are bound to
     std::unique_ptr<CStep> m_template;
     std::vector<CColorCell> m_cells;
+    std::vector<SPanTiltCell> m_panTilts;
+    std::vector<std::array<unsigned char, 256>> m_ranges;   // the pan/tilt cells' maps
     std::vector<std::unique_ptr<CStep>> m_frames;
     std::atomic<bool> m_cancelled{false};
     std::atomic<bool> m_done{false};

@@ -226,24 +226,36 @@ void CFixtureLevels::SetVideoColorLevels(int beam, unsigned char r, unsigned cha
             SetLevel(group.channels[c]->index, values[c]);
 }
 
-void CFixtureLevels::SetPanTilt(int beam, int index, unsigned char coarse, unsigned char fine, bool master,
-                                bool tilt)
+bool CFixtureLevels::PanTiltRoute(int beam, int index, bool master, bool tilt, SPanTiltRoute& route) const
 {
     if (!profile)
-        return;
+        return false;
     const QList<obPanTiltGroup>& groups = master ? profile->masterPanTilts : profile->panTiltBeams;
     if (beam < 0 || beam >= groups.size())
-        return;
+        return false;
     const obPanTiltGroup& group = groups.at(beam);
     const QList<COBChannel*>& channels = tilt ? group.tilts : group.pans;
     if (index < 0 || index >= channels.size() || !channels.at(index))
-        return;
-    const COBPreset* range = (tilt ? group.tiltPresets : group.panPresets).value(index);
-    SetLevel(channels.at(index)->index, CFixture::MapToRange(coarse, range));
+        return false;
+    route.coarse = channels.at(index)->index;
+    route.range = (tilt ? group.tiltPresets : group.panPresets).value(index);
+    route.fine = -1;
     if (profile->panTilt16Bit) {
         if (const COBChannel* fineChannel = (tilt ? group.fineTilts : group.finePans).value(index))
-            SetLevel(fineChannel->index, fine);
+            route.fine = fineChannel->index;
     }
+    return true;
+}
+
+void CFixtureLevels::SetPanTilt(int beam, int index, unsigned char coarse, unsigned char fine, bool master,
+                                bool tilt)
+{
+    SPanTiltRoute route;
+    if (!PanTiltRoute(beam, index, master, tilt, route))
+        return;
+    SetLevel(route.coarse, CFixture::MapToRange(coarse, route.range));
+    if (route.fine >= 0)
+        SetLevel(route.fine, fine);
 }
 
 void CFixtureLevels::SetPanLevel(int beam, int index, unsigned char coarse, unsigned char fine, bool master)

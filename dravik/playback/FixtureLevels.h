@@ -9,6 +9,7 @@
 
 class CFixture;
 class CFixtureProfile;
+class COBPreset;
 class CScene;
 class CStep;
 
@@ -102,6 +103,15 @@ public:
     // through the channel's range record; with 16-bit pan/tilt the fine level unchanged.
     void SetPanLevel(int beam, int index, unsigned char coarse, unsigned char fine, bool master) override;
     void SetTiltLevel(int beam, int index, unsigned char coarse, unsigned char fine, bool master) override;
+    // Where SetPanLevel / SetTiltLevel put a level: the record positions of the coarse and
+    // (16-bit only) fine channel, -1 for none, and the range the coarse level maps through.
+    // False for a channel the profile does not have.
+    struct SPanTiltRoute {
+        int coarse;
+        int fine;
+        const COBPreset* range;
+    };
+    bool PanTiltRoute(int beam, int index, bool master, bool tilt, SPanTiltRoute& route) const;
 
     // Renders the record into per-universe arrays of 512 bytes (its scene's universe count):
     // the scene's active channels by its priority (overwrite, or highest level when 0) and,

@@ -20,6 +20,7 @@
 #include "playback/ColorCell.h"
 #include "playback/ColorFrameTimes.h"
 #include "playback/ColorProbe.h"
+#include "playback/CurveSteps.h"
 #include "playback/EffectScene.h"
 #include "playback/FixtureLevels.h"
 #include "playback/Scene.h"
@@ -282,77 +283,40 @@ void CShow::AddCurveEffect(CCurveEffect* effect, CScene* scene, int insertAt)
     if (!effect || !scene || effect->params.isEmpty())
         return;
     effect->UpdateNbSteps();
-    const int n = effect->nbSteps;
-    if (n < 1)
+    if (effect->nbSteps < 1)
         return;
     CEffectScene* fxScene = AsEffectScene(scene);
-    const float d = effect->stepTime;
-    const float stride = float(CCurveEffect::SAMPLE_COUNT) / float(n);
-    float accumulated = 0.0f;
-    float position = 0.0f;
-    int emitted = 0;
     int at = insertAt;
     bool first = true;
     QVector<int> records;   // per fixture of the effect
-    for (int i = 0; i < n; ++i) {
-        accumulated += d;
-        int t = int(accumulated - float(emitted));
-        t -= t % CEffectGenerator::STEP_TIME;
-        if (t >= 1) {
-            const int sample = std::min(int(position), int(CCurveEffect::SAMPLE_COUNT) - 1);
-            CStep* step = InsertStep(scene, at, t, 0, effect);
-            if (first) {
-                QHash<const CFixture*, int> positions;
-                for (int r = 0; r < step->RecordCount(); ++r)
-                    positions.insert(step->Slot(r).fixture, r);
-                records.fill(-1, effect->fixtures.size());
-                for (int f = 0; f < effect->fixtures.size(); ++f)
-                    records[f] = positions.value(effect->fixtures.at(f), -1);
-            }
-            for (int f = 0; f < effect->fixtures.size(); ++f) {
-                const int r = records.at(f);
-                if (!effect->fixtureSel.value(f) || r < 0 || r >= step->fixtLevels.size())
-                    continue;
-                CFixtureLevels record(step, r);
-                SetCurveEffect(first ? fxScene : nullptr, effect, effect->fixtures.at(f), &record, f,
-                               sample);
-            }
-            first = false;
+    ForCurveFrames(*effect, [&](int time, int sample) {
+        CStep* step = InsertStep(scene, at, time, 0, effect);
+        if (first)
+            records = RecordsOfFixtures(step, effect->fixtures);
+        for (int f = 0; f < effect->fixtures.size(); ++f) {
+            const int r = records.at(f);
+            if (!effect->fixtureSel.value(f) || r < 0 || r >= step->fixtLevels.size())
+                continue;
+            CFixtureLevels record(step, r);
+            SetCurveEffect(first ? fxScene : nullptr, effect, effect->fixtures.at(f), &record, f, sample);
         }
-        emitted += t;
-        position += stride;
-    }
+        first = false;
+    });
 }
 
 void CShow::SetCurveEffect(CEffectScene* fxScene, CCurveEffect* curve, CFixture* fixture, CFixtureLevels* record,
                            int fixtureIndex, int sample)
 {
-    if (!curve || !fixture || !fixture->profile || !record)
+    if (!curve || !fixture || !record)
         return;
-    for (int e = 0; e < curve->params.size(); ++e) {
-        if (!curve->activeChannels.value(e))
-            continue;
-        const COBChannel* channel = fixture->profile->HasChannel(
-            static_cast<obChannelType>(curve->channelTypes.value(e)), curve->channelNumbers.value(e));
-        if (!channel)
-            continue;
-        // The per-fixture tables when the generator made them, else the entry's own samples.
+    ForCurveChannels(*curve, *fixture, [&](int e, const COBChannel* channel, const COBChannel* fineChannel) {
         unsigned char coarse = 0;
         unsigned char fine = 0;
-        const QList<CEffectFixture*> tables = curve->effectFixtures.value(e);
-        if (fixtureIndex >= 0 && fixtureIndex < tables.size() && tables.at(fixtureIndex)) {
-            coarse = Byte(tables.at(fixtureIndex)->coarse, sample);
-            fine = Byte(tables.at(fixtureIndex)->fine, sample);
-        } else {
-            const unsigned int value = curve->samples.value(e).value(sample);
-            coarse = static_cast<unsigned char>((value >> 8) & 0xFF);
-            fine = static_cast<unsigned char>(value & 0xFF);
-        }
+        CurveLevels(*curve, e, fixtureIndex, sample, coarse, fine);
         fixture->SetStepChannelLevel(fxScene, record, channel, coarse);
-        const COBChannel* fineChannel = channel->GetFineChannel();
-        if (fineChannel && curve->params.at(e).fine)
+        if (fineChannel)
             fixture->SetStepChannelLevel(fxScene, record, fineChannel, fine);
-    }
+    });
 }
 
 void CShow::AddPresetEffect(CPresetEffect* effect, CScene* scene, int insertAt)

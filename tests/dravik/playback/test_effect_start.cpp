@@ -75,10 +75,12 @@ QList<int> ActiveChannels(const CScene& scene, int universes)
 struct SBuildCase {
     const char* name;
     std::function<CEffect*()> effect;
-    // Profile of the 40 fixtures: its channels in order, the fine flag for colours.
+    // Profile of the 40 fixtures: its channels in order, the fine flag for colours, pan and
+    // tilt, and whether pan and tilt map through ranges.
     std::vector<obChannelType> channels;
     bool fine;
     bool staticLevels;
+    bool ranges = false;
 };
 
 CEffect* Rainbow()
@@ -107,6 +109,15 @@ CEffect* MovingGradient()
     return gradient;
 }
 
+CEffect* Figure()
+{
+    auto* figure = new CPanTiltEffect();
+    figure->nbPtsPerCtrl = 40;
+    figure->phase = 30;
+    figure->fade = 250;
+    return figure;
+}
+
 const SBuildCase kBuildCases[] = {
     {"RGB chase", Rainbow, {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE}, false, false},
     {"jumping chase on dimmer, RGBW", JumpingChase,
@@ -114,6 +125,10 @@ const SBuildCase kBuildCases[] = {
     {"16-bit CMY chase", Rainbow, {CHANNEL_CYAN, CHANNEL_MAGENTA, CHANNEL_YELLOW}, true, false},
     {"moving gradient", MovingGradient, {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE}, false, false},
     {"chase under static levels", Rainbow, {CHANNEL_DIMMER, CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE}, false, true},
+    {"pan/tilt figure", Figure, {CHANNEL_PAN, CHANNEL_TILT}, false, false},
+    {"16-bit pan/tilt figure in ranges, with a dimmer", Figure, {CHANNEL_DIMMER, CHANNEL_PAN, CHANNEL_TILT}, true,
+     false, true},
+    {"pan/tilt figure under static levels", Figure, {CHANNEL_DIMMER, CHANNEL_PAN, CHANNEL_TILT}, false, true},
 };
 
 }  // namespace
@@ -128,8 +143,12 @@ TEST(EffectStart, TheWorkersFramesAreTheOnesBuiltInPlace)
         CFixtureProfile* profile =
             AddBuiltProfile(kit.show(), QStringLiteral("case.dpf"), 1, [&c](COBMode* mode) {
                 for (obChannelType type : c.channels) {
-                    const bool colour = type != CHANNEL_DIMMER && type != CHANNEL_WHITE;
-                    AddTestChannel(mode, type, {}, c.fine && colour);
+                    const bool fine = type != CHANNEL_DIMMER && type != CHANNEL_WHITE;
+                    COBChannel* channel = AddTestChannel(mode, type, {}, c.fine && fine);
+                    if (c.ranges && type == CHANNEL_PAN)
+                        AddTestPreset(channel, PRESET_PAN, 20, 200);
+                    if (c.ranges && type == CHANNEL_TILT)
+                        AddTestPreset(channel, PRESET_TILT, 10, 100);
                 }
             });
         const int width = profile->GetNbChannels();
@@ -142,7 +161,7 @@ TEST(EffectStart, TheWorkersFramesAreTheOnesBuiltInPlace)
         CEffectScene* fx = kit.AddFx(c.effect());
         if (c.staticLevels) {
             fx->AddStaticLevel(profile, 0, 200);    // the dimmer
-            fx->AddStaticLevel(profile, 1, 17);     // red: over the chase
+            fx->AddStaticLevel(profile, 1, 17);     // red or pan: over the effect
             fx->AddStaticLevel(3, 7, 99);           // a raw channel
             kit.show().GetVirtualFixture(3, 7);
         }
