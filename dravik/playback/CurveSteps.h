@@ -2,6 +2,7 @@
 #define CURVESTEPS_H
 
 #include <algorithm>
+#include <vector>
 
 #include "effects/CurveEffect.h"
 #include "effects/EffectGenerator.h"
@@ -58,7 +59,8 @@ void ForCurveChannels(const CCurveEffect& curve, const CFixture& fixture, Visit 
 inline void CurveLevels(const CCurveEffect& curve, int e, int fixtureIndex, int sample, unsigned char& coarse,
                         unsigned char& fine)
 {
-    const QList<CEffectFixture*> tables = curve.effectFixtures.value(e);
+    static const QList<CEffectFixture*> none;
+    const QList<CEffectFixture*>& tables = e >= 0 && e < curve.effectFixtures.size() ? curve.effectFixtures.at(e) : none;
     if (fixtureIndex >= 0 && fixtureIndex < tables.size() && tables.at(fixtureIndex)) {
         const QByteArray& c = tables.at(fixtureIndex)->coarse;
         const QByteArray& f = tables.at(fixtureIndex)->fine;
@@ -70,5 +72,21 @@ inline void CurveLevels(const CCurveEffect& curve, int e, int fixtureIndex, int 
     coarse = static_cast<unsigned char>((value >> 8) & 0xFF);
     fine = static_cast<unsigned char>(value & 0xFF);
 }
+
+// One byte a fixture's frames take from the curve: entry `entry`'s coarse or fine level,
+// at `at` (the record position until placed, then the block position).
+struct SCurveWrite {
+    int at;
+    int entry;
+    bool fine;
+};
+
+// One fixture of a curve effect on its way into the frames (`fixture` its index in the
+// curve's list).
+struct SCurveCell {
+    int record;
+    int fixture;
+    std::vector<SCurveWrite> writes;
+};
 
 #endif

@@ -6,6 +6,7 @@
 #include "effects/Effect.h"
 #include "frame/IniFile.h"
 #include "playback/CellRecords.h"
+#include "playback/ChannelProbe.h"
 #include "playback/ColorFrameTimes.h"
 #include "playback/ColorProbe.h"
 #include "playback/EffectScene.h"
@@ -21,7 +22,7 @@ bool IsColorFrames(const CEffect* effect)
 
 bool BuiltByWorker(const CEffect* effect)
 {
-    return IsColorFrames(effect) || effect->type == EFFECT_PANTILT;
+    return IsColorFrames(effect) || effect->type == EFFECT_PANTILT || effect->type == EFFECT_CURVE;
 }
 
 }  // namespace
@@ -36,6 +37,9 @@ std::unique_ptr<CEffectFrames> CEffectFrames::Prepare(CShow& show, CEffectScene*
     // frame's colour.
     if (IsColorFrames(effect) && static_cast<const CColorEffect*>(effect)->channel != -1)
         return nullptr;
+    // A curve without entries builds nothing.
+    if (effect->type == EFFECT_CURVE && static_cast<const CCurveEffect*>(effect)->params.isEmpty())
+        return nullptr;
     std::unique_ptr<CEffectFrames> frames(new CEffectFrames);
     frames->m_copy = copy;
     frames->m_prepared = effect;
@@ -49,7 +53,10 @@ std::unique_ptr<CEffectFrames> CEffectFrames::Prepare(CShow& show, CEffectScene*
 
     copy->ClearForBuild(effect);
     frames->m_template = std::make_unique<CStep>(copy, 0, 0, own);
-    if (!(IsColorFrames(effect) ? frames->ProbeColorCells() : frames->ProbePanTiltCells()))
+    const bool probed = IsColorFrames(effect)           ? frames->ProbeColorCells()
+                        : effect->type == EFFECT_PANTILT ? frames->ProbePanTiltCells()
+                                                         : frames->ProbeCurveCells();
+    if (!probed)
         return nullptr;
     CStep* blank = frames->m_template.get();
 
@@ -102,6 +109,38 @@ bool CEffectFrames::ProbePanTiltCells()
     return true;
 }
 
+bool CEffectFrames::ProbeCurveCells()
+{
+    // Which channels an entry drives on a fixture depends on the profile and the selection,
+    // never on the level: a 0 finds them, registers the copy's play channels and marks its
+    // channels active.
+    const auto& curve = *static_cast<const CCurveEffect*>(m_generator.effect);
+    const QVector<int> records = RecordsOfFixtures(m_template.get(), curve.fixtures);
+    for (int f = 0; f < curve.fixtures.size(); ++f) {
+        const int r = records.at(f);
+        if (!curve.fixtureSel.value(f) || r < 0)
+            continue;
+        CFixture* fixture = curve.fixtures.at(f);
+        SCurveCell cell{r, f, {}};
+        CChannelProbe probe(m_template.get(), r);
+        ForCurveChannels(curve, *fixture, [&](int e, const COBChannel* channel, const COBChannel* fineChannel) {
+            for (const COBChannel* written : {channel, fineChannel}) {
+                if (!written)
+                    continue;
+                const size_t before = probe.written.size();
+                fixture->SetStepChannelLevel(m_copy, &probe, written, 0);
+                if (probe.written.size() > before)
+                    cell.writes.push_back({probe.written.back(), e, written == fineChannel});
+            }
+        });
+        for (const SCurveWrite& write : cell.writes)
+            if (write.at >= m_template->Slot(r).size)
+                return false;
+        m_curves.push_back(std::move(cell));
+    }
+    return true;
+}
+
 void CEffectFrames::PlaceCells(const std::vector<unsigned char>& held)
 {
     auto free = [&held](int at) { return at < 0 || size_t(at) >= held.size() || !held[size_t(at)]; };
@@ -121,11 +160,19 @@ void CEffectFrames::PlaceCells(const std::vector<unsigned char>& held)
                                          [&free](const SPanTiltWrite& w) { return !free(w.at); }),
                           cell.writes.end());
     }
+    for (SCurveCell& cell : m_curves) {
+        const int offset = m_template->Slot(cell.record).offset;
+        for (SCurveWrite& write : cell.writes)
+            write.at += offset;
+        cell.writes.erase(std::remove_if(cell.writes.begin(), cell.writes.end(),
+                                         [&free](const SCurveWrite& w) { return !free(w.at); }),
+                          cell.writes.end());
+    }
 }
 
 int CEffectFrames::Cells() const
 {
-    return int(m_cells.size() + m_panTilts.size());
+    return int(m_cells.size() + m_panTilts.size() + m_curves.size());
 }
 
 void CEffectFrames::Build()
@@ -134,6 +181,8 @@ void CEffectFrames::Build()
         m_generator.ComputeEffect();
         if (m_generator.effect->type == EFFECT_PANTILT)
             BuildPanTiltFrames();
+        else if (m_generator.effect->type == EFFECT_CURVE)
+            BuildCurveFrames();
         else
             BuildColorFrames();
     }
@@ -211,6 +260,33 @@ void CEffectFrames::BuildPanTiltFrames()
                     const unsigned char level = sources[write.source].At(k);
                     block[write.at] = write.map < 0 ? level : m_ranges[size_t(write.map)][level];
                 }
+            }
+        }
+    }
+}
+
+void CEffectFrames::BuildCurveFrames()
+{
+    auto& curve = *static_cast<CCurveEffect*>(m_generator.effect);
+    curve.UpdateNbSteps();
+    std::vector<std::pair<int, int>> made;   // time, sample
+    ForCurveFrames(curve, [&made](int time, int sample) { made.emplace_back(time, sample); });
+    const int count = int(made.size());
+    m_frames.reserve(made.size());
+    MakeFrames(0, count, [&made](int k, int& fade, int& wait) {
+        fade = made[size_t(k)].first;
+        wait = 0;
+    });
+    for (const SCurveCell& cell : m_curves) {
+        if (m_cancelled.load(std::memory_order_relaxed))
+            return;
+        for (int k = 0; k < count; ++k) {
+            unsigned char* block = m_frames[size_t(k)]->Block();
+            for (const SCurveWrite& write : cell.writes) {
+                unsigned char coarse = 0;
+                unsigned char fine = 0;
+                CurveLevels(curve, write.entry, cell.fixture, made[size_t(k)].second, coarse, fine);
+                block[write.at] = write.fine ? fine : coarse;
             }
         }
     }

@@ -8,6 +8,7 @@
 
 #include "effects/EffectGenerator.h"
 #include "playback/ColorCell.h"
+#include "playback/CurveSteps.h"
 #include "playback/PanTiltProbe.h"
 
 class CEffect;
@@ -15,7 +16,7 @@ class CEffectScene;
 class CShow;
 class CStep;
 
-// The frames of a colour or pan/tilt effect for a playing copy of an effect scene, built on a worker
+// The frames of a colour, pan/tilt or curve effect for a playing copy of an effect scene, built on a worker
 // thread: a large chase is thousands of steps of thousands of records, far longer to build
 // than a tick, and the GUI thread that runs the tick must not wait for it.
 //
@@ -30,7 +31,8 @@ class CEffectFrames
 public:
     // GUI thread, for `copy` whose selection is prepared and `effect` its effect (which
     // stays in the copy's list until Bind). Null when the effect is not one built this way
-    // (not a colour chase, gradient, matrix animation or pan/tilt figure; a cell whose
+    // (not a colour chase, gradient, matrix animation, pan/tilt figure or
+    // curve; a cell whose
     // levels need the fixture's setter on every frame): the copy is then built in place as before.
     static std::unique_ptr<CEffectFrames> Prepare(CShow& show, CEffectScene* copy, CEffect* effect);
     ~CEffectFrames();
@@ -54,6 +56,7 @@ private:
     // setter on every frame.
     bool ProbeColorCells();
     bool ProbePanTiltCells();
+    bool ProbeCurveCells();
     // The frames' writes, skipping what the static levels hold.
     void PlaceCells(const std::vector<unsigned char>& held);
     // Makes the frames with their times; the cells' writes follow.
@@ -61,6 +64,7 @@ private:
     void MakeFrames(int from, int to, const Timing& timing);
     void BuildColorFrames();
     void BuildPanTiltFrames();
+    void BuildCurveFrames();
 
     CEffectScene* m_copy = nullptr;     // not owned, never read by the worker
     CEffect* m_prepared = nullptr;      // the copy's
@@ -68,6 +72,7 @@ private:
     std::unique_ptr<CStep> m_template;
     std::vector<CColorCell> m_cells;
     std::vector<SPanTiltCell> m_panTilts;
+    std::vector<SCurveCell> m_curves;
     std::vector<std::array<unsigned char, 256>> m_ranges;   // the pan/tilt cells' maps
     std::vector<std::unique_ptr<CStep>> m_frames;
     std::atomic<bool> m_cancelled{false};

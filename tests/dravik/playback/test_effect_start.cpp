@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "effects/CurveEffect.h"
 #include "playback/EffectFrames.h"
 #include "playback/Step.h"
 #include "support/EffectSceneKit.h"
@@ -118,6 +119,23 @@ CEffect* Figure()
     return figure;
 }
 
+// A phased wave on the dimmer and a 16-bit one on pan (fine where the profile has it); tilt
+// left out.
+CEffect* Waves()
+{
+    auto* curve = new CCurveEffect(4000);
+    curve->precision = 3;
+    curveEffectParam wave;
+    wave.phi = 25;
+    curve->AppendEntry(wave, true, CHANNEL_DIMMER, 0);
+    wave.curveType = 1;
+    wave.offset2 = 60;
+    wave.fine = true;
+    curve->AppendEntry(wave, true, CHANNEL_PAN, 0);
+    curve->AppendEntry(wave, false, CHANNEL_TILT, 0);
+    return curve;
+}
+
 const SBuildCase kBuildCases[] = {
     {"RGB chase", Rainbow, {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE}, false, false},
     {"jumping chase on dimmer, RGBW", JumpingChase,
@@ -129,6 +147,8 @@ const SBuildCase kBuildCases[] = {
     {"16-bit pan/tilt figure in ranges, with a dimmer", Figure, {CHANNEL_DIMMER, CHANNEL_PAN, CHANNEL_TILT}, true,
      false, true},
     {"pan/tilt figure under static levels", Figure, {CHANNEL_DIMMER, CHANNEL_PAN, CHANNEL_TILT}, false, true},
+    {"curves on a dimmer and 16-bit pan", Waves, {CHANNEL_DIMMER, CHANNEL_PAN, CHANNEL_TILT}, true, false},
+    {"curves under static levels", Waves, {CHANNEL_DIMMER, CHANNEL_PAN, CHANNEL_TILT}, false, true},
 };
 
 }  // namespace
