@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "effects/Effect.h"
+#include "fixtures/Fixture.h"
 #include "frame/IniFile.h"
 #include "playback/CellRecords.h"
 #include "playback/ChannelProbe.h"
@@ -32,10 +34,6 @@ CEffectFrames::~CEffectFrames() = default;
 std::unique_ptr<CEffectFrames> CEffectFrames::Prepare(CShow& show, CEffectScene* copy, CEffect* effect)
 {
     if (!copy || !effect || !BuiltByWorker(effect) || !effect->fixtureSel.contains(true))
-        return nullptr;
-    // The colour-mixing kind only: the others write what the fixture's setter makes of each
-    // frame's colour.
-    if (IsColorFrames(effect) && static_cast<const CColorEffect*>(effect)->channel != -1)
         return nullptr;
     // A curve without entries builds nothing.
     if (effect->type == EFFECT_CURVE && static_cast<const CCurveEffect*>(effect)->params.isEmpty())
@@ -83,15 +81,63 @@ bool CEffectFrames::ProbeColorCells()
     // Which channels each cell's colour goes to does not depend on the colour: a dark one
     // finds them, registers the copy's play channels and marks its channels active.
     const std::array<unsigned char, 8> dark{};
+    const int kind = static_cast<const CColorEffect*>(m_generator.effect)->channel;
     const QList<CColorEffectFixture*>& cells = m_generator.colorFixtures;
     const QVector<int> records = RecordsOfCells(m_template.get(), cells);
     m_cells.reserve(size_t(cells.size()));
     for (int c = 0; c < cells.size(); ++c) {
+        if (kind != -1) {
+            // The dimmers or other channels: their levels come from the colour's average.
+            const CColorEffectFixture& cell = *cells.at(c);
+            m_cells.push_back({cell.fixture, cell.beam, records.at(c), CFrameBytes(cell.outRed),
+                               CFrameBytes(cell.outGreen), CFrameBytes(cell.outBlue), CFrameBytes(cell.outWhite),
+                               false, false, COLOR_RGB, {}, {-1, -1, -1, -1, -1, -1, -1, -1}});
+            if (!ProbeAverageCell(cell, records.at(c), kind))
+                return false;
+            continue;
+        }
         CColorCell cell = CColorProbe::Cell(*cells.at(c), records.at(c), m_template.get(), -1, m_copy, dark);
         if (cell.record >= 0 && !cell.routed)
             return false;
         m_cells.push_back(cell);
     }
+    return true;
+}
+
+bool CEffectFrames::ProbeAverageCell(const CColorEffectFixture& cell, int record, int kind)
+{
+    m_averages.emplace_back();
+    if (record < 0)
+        return true;
+    CStep* step = m_template.get();
+    CChannelProbe probe(step, record);
+    cell.fixture->SetStepColorLevel(kind, m_copy, &probe, cell.beam, 0, 0, 0, 0, 0, 0, 0, 0, true);
+    if (probe.other)
+        return false;
+    const int size = step->Slot(record).size;
+    for (int at : probe.written)
+        if (at < 0 || at >= size)
+            return false;
+    // The level each channel takes from each average, asked of the setter once per
+    // profile, beam and set of channels (the fixtures of a stage share a few).
+    const SAverageKey key{cell.fixture->profile, cell.beam, probe.written};
+    auto known = m_averageMapsOf.find(key);
+    if (known == m_averageMapsOf.end()) {
+        const int first = int(m_averageMaps.size());
+        m_averageMaps.resize(m_averageMaps.size() + probe.written.size());
+        for (int v = 0; v < 256; ++v) {
+            CChannelProbe tap(step, record, false);
+            const auto level = static_cast<unsigned char>(v);
+            cell.fixture->SetStepColorLevel(kind, nullptr, &tap, cell.beam, level, 0, level, 0, level, 0, 0, 0, true);
+            if (tap.other || tap.written != probe.written)
+                return false;
+            for (size_t i = 0; i < tap.written.size(); ++i)
+                m_averageMaps[size_t(first) + i][size_t(v)] = tap.writtenLevels[i];
+        }
+        known = m_averageMapsOf.emplace(key, first).first;
+    }
+    for (size_t i = 0; i < probe.written.size(); ++i)
+        m_averages.back().push_back({probe.written[i], known->second + int(i)});
     return true;
 }
 
@@ -160,6 +206,16 @@ void CEffectFrames::PlaceCells(const std::vector<unsigned char>& held)
                                          [&free](const SPanTiltWrite& w) { return !free(w.at); }),
                           cell.writes.end());
     }
+    for (size_t c = 0; c < m_averages.size() && c < m_cells.size(); ++c) {
+        if (m_cells[c].record < 0)
+            continue;
+        const int offset = m_template->Slot(m_cells[c].record).offset;
+        std::vector<SAverageWrite>& writes = m_averages[c];
+        for (SAverageWrite& write : writes)
+            write.at += offset;
+        writes.erase(std::remove_if(writes.begin(), writes.end(), [&free](const SAverageWrite& w) { return !free(w.at); }),
+                     writes.end());
+    }
     for (SCurveCell& cell : m_curves) {
         const int offset = m_template->Slot(cell.record).offset;
         for (SCurveWrite& write : cell.writes)
@@ -225,9 +281,18 @@ void CEffectFrames::BuildColorFrames()
             const size_t last = std::min(first + band, m_cells.size());
             for (int k = from; k < to; ++k) {
                 unsigned char* block = m_frames[size_t(k)]->Block();
-                for (size_t c = first; c < last; ++c)
-                    if (m_cells[c].record >= 0)
-                        WritePlacedColorCell(m_cells[c], block, k);
+                for (size_t c = first; c < last; ++c) {
+                    const CColorCell& cell = m_cells[c];
+                    if (cell.record < 0)
+                        continue;
+                    if (m_averages.empty()) {
+                        WritePlacedColorCell(cell, block, k);
+                        continue;
+                    }
+                    const int average = CFixture::ColorAverage(cell.red.At(k), cell.green.At(k), cell.blue.At(k));
+                    for (const SAverageWrite& write : m_averages[c])
+                        block[write.at] = m_averageMaps[size_t(write.map)][size_t(average)];
+                }
             }
         }
     }

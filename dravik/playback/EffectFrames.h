@@ -3,7 +3,9 @@
 
 #include <array>
 #include <atomic>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "effects/EffectGenerator.h"
@@ -55,6 +57,7 @@ private:
     // The cells through the fixtures' setters into the template: false when one needs the
     // setter on every frame.
     bool ProbeColorCells();
+    bool ProbeAverageCell(const CColorEffectFixture& cell, int record, int kind);
     bool ProbePanTiltCells();
     bool ProbeCurveCells();
     // The frames' writes, skipping what the static levels hold.
@@ -71,6 +74,16 @@ private:
     CEffectGenerator m_generator;       // owns the effect the frames are bound to
     std::unique_ptr<CStep> m_template;
     std::vector<CColorCell> m_cells;
+    // A colour effect on other channels: per cell, the channels its colour's average goes
+    // to, each through a map of the 256 averages (in m_averageMaps).
+    struct SAverageWrite {
+        int at;
+        int map;
+    };
+    std::vector<std::vector<SAverageWrite>> m_averages;
+    std::vector<std::array<unsigned char, 256>> m_averageMaps;
+    using SAverageKey = std::tuple<const void*, int, std::vector<int>>;   // profile, beam, channels
+    std::map<SAverageKey, int> m_averageMapsOf;                           // the first of their maps
     std::vector<SPanTiltCell> m_panTilts;
     std::vector<SCurveCell> m_curves;
     std::vector<std::array<unsigned char, 256>> m_ranges;   // the pan/tilt cells' maps

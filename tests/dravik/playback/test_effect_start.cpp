@@ -77,7 +77,7 @@ struct SBuildCase {
     const char* name;
     std::function<CEffect*()> effect;
     // Profile of the 40 fixtures: its channels in order, the fine flag for colours, pan and
-    // tilt, and whether pan and tilt map through ranges.
+    // tilt, and whether the dimmer, pan and tilt map through ranges.
     std::vector<obChannelType> channels;
     bool fine;
     bool staticLevels;
@@ -100,6 +100,15 @@ CEffect* JumpingChase()
     chase->fadeTime = false;
     chase->intensity = 70;
     chase->saturation = 20;
+    return chase;
+}
+
+// The chase driving channel kind `kind` from its colour.
+template <int kind>
+CEffect* RainbowOn()
+{
+    auto* chase = static_cast<CColorEffect*>(Rainbow());
+    chase->channel = kind;
     return chase;
 }
 
@@ -143,6 +152,14 @@ const SBuildCase kBuildCases[] = {
     {"16-bit CMY chase", Rainbow, {CHANNEL_CYAN, CHANNEL_MAGENTA, CHANNEL_YELLOW}, true, false},
     {"moving gradient", MovingGradient, {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE}, false, false},
     {"chase under static levels", Rainbow, {CHANNEL_DIMMER, CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE}, false, true},
+    {"chase on the dimmer, in its range", RainbowOn<-2>, {CHANNEL_DIMMER, CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE},
+     false, false, true},
+    {"chase on the colour dimmers", RainbowOn<-3>,
+     {CHANNEL_COLOR_DIMMER, CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE, CHANNEL_COLOR_DIMMER}, false, false},
+    {"chase on the first other channel", RainbowOn<0>, {CHANNEL_DIMMER, CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE},
+     false, false},
+    {"chase on the dimmer under static levels", RainbowOn<-2>,
+     {CHANNEL_DIMMER, CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE}, false, true, true},
     {"pan/tilt figure", Figure, {CHANNEL_PAN, CHANNEL_TILT}, false, false},
     {"16-bit pan/tilt figure in ranges, with a dimmer", Figure, {CHANNEL_DIMMER, CHANNEL_PAN, CHANNEL_TILT}, true,
      false, true},
@@ -165,6 +182,8 @@ TEST(EffectStart, TheWorkersFramesAreTheOnesBuiltInPlace)
                 for (obChannelType type : c.channels) {
                     const bool fine = type != CHANNEL_DIMMER && type != CHANNEL_WHITE;
                     COBChannel* channel = AddTestChannel(mode, type, {}, c.fine && fine);
+                    if (c.ranges && type == CHANNEL_DIMMER)
+                        AddTestPreset(channel, PRESET_DIMMER, 30, 220);
                     if (c.ranges && type == CHANNEL_PAN)
                         AddTestPreset(channel, PRESET_PAN, 20, 200);
                     if (c.ranges && type == CHANNEL_TILT)
