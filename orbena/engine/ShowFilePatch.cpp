@@ -167,27 +167,29 @@ bool CShow::ReadPatch(COrbenaFile& file, bool importPatch, bool patchOnly, QStri
         return true;
 
     // The universe count is fixed for the program's run: the next start applies the new
-    // one, never more than the options offer.
+    // one. A project no count can hold is refused as it is, the settings left alone: raising
+    // them would not open it.
     const qint64 needed = static_cast<qint64>(maxUniverse) + 1;
-    const int configured = static_cast<int>(std::min<qint64>(needed, CIniFile::MAX_UNIVERSES));
-    if (pIniFile)
-        pIniFile->m_iNbUniverses = configured;
-    mainWndFlags.universeWarning = true;
     QStringList notes;
     if (!message.isEmpty())
         notes << message;
-    if (needed > CIniFile::MAX_UNIVERSES)
+    if (needed > CIniFile::MAX_UNIVERSES) {
         notes << QStringLiteral("The show uses %1 DMX universes, more than the %2 configured. At most %3 "
-                                "universes are supported: the configuration now has %3.")
+                                "universes are supported.")
                      .arg(needed)
                      .arg(nbUniverses)
-                     .arg(configured);
-    else
+                     .arg(CIniFile::MAX_UNIVERSES);
+    } else {
+        const int configured = static_cast<int>(needed);
+        if (pIniFile)
+            pIniFile->m_iNbUniverses = configured;
+        mainWndFlags.universeWarning = true;
         notes << QStringLiteral("The show uses %1 DMX universes, more than the %2 configured. The configuration "
                                 "now has %3: restart the software to apply it.")
                      .arg(needed)
                      .arg(nbUniverses)
                      .arg(configured);
+    }
     message = notes.join(QLatin1Char('\n'));
     return false;
 }

@@ -288,7 +288,9 @@ TEST(OrbenaProjectFile, UniverseAndAddressChecks)
         const char* message;
     } rows[] = {
         {"universe 5 of 4", Fixture(1, 5, 0), false, 6, 1, "The show uses 6 DMX universes"},
-        {"universe 100000", Fixture(1, 100000, 0), false, 128, 1, "At most 128"},
+        // No count the settings can hold opens it: they stay as they were.
+        {"universe 100000", Fixture(1, 100000, 0), false, 4, 1, "At most 128"},
+        {"universe 127", Fixture(1, 127, 0), false, 128, 1, "The configuration now has 128"},
         {"address 511 of a 1-channel fixture", Fixture(1, 0, 511), true, 4, 1, ""},
         {"universe -1", Fixture(1, -1, 0) + Fixture(2, 0, 3), true, 4, 1, "1 fixture(s) outside"},
         {"address 512", Fixture(1, 0, 512), true, 4, 0, "1 fixture(s) outside"},
@@ -305,7 +307,7 @@ TEST(OrbenaProjectFile, UniverseAndAddressChecks)
         else
             EXPECT_TRUE(p.message.isEmpty()) << p.message.toStdString();
         EXPECT_EQ(pIniFile->m_iNbUniverses, row.setting);
-        EXPECT_EQ(p.show.mainWndFlags.universeWarning, !row.opens);
+        EXPECT_EQ(p.show.mainWndFlags.universeWarning, row.setting != 4);
         EXPECT_EQ(p.show.fixtArray.size(), row.kept);
     }
 
