@@ -114,10 +114,17 @@ bool CShow::Open(const QString& path, QString& message)
         message = QStringLiteral("Orbena projects cannot be opened.");
         return false;
     }
+    const QString tooLarge = CountsTooLarge(file.GetRoot());
+    if (!tooLarge.isEmpty()) {
+        message = tooLarge;
+        return false;
+    }
     if (!hooks.readOrbenaShow(file, false, false)) {
         message = kBadFormat;
         return false;
     }
+    if (RecordBudgetSpent(file, message))
+        return false;
     UpdateShow(true, false);
     if (links.mainWnd)
         links.mainWnd->UpdateShow();

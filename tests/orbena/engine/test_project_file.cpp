@@ -363,6 +363,39 @@ TEST(OrbenaProjectFile, FailuresAreReported)
     EXPECT_EQ(p.message, "File not found!");
 }
 
+// A small file cannot ask for gigabytes: the scenes' channel tables and the levels a few
+// kilobytes of compressed text stand for are bounded, and the message names what is too
+// large.
+TEST(OrbenaProjectFile, CountsBeyondAnyShowAreRefused)
+{
+    QString hex;
+    COBFile::WriteCompressedDmxBuffer(QByteArray(60 * 1024 * 1024, '\0'), hex);
+    const QString step = QStringLiteral("<OBStep OBFade=\"0\"><SData SIds=\"1|4\" SLvl=\"%1\"/></OBStep>").arg(hex);
+    const struct {
+        const char* what;
+        int universes;
+        QString body;
+        const char* message;
+    } cases[] = {
+        {"scenes", 4, "<OBScenes>" + QStringLiteral("<OBScene/>").repeated(20001) + "</OBScenes>",
+         "The project holds 20001 scenes and programs: at most 20000 can be opened."},
+        {"scenes of 128 universes", 128,
+         "<OBScenes>" + QStringLiteral("<OBScene/>").repeated(1000) + "</OBScenes><OBPrograms>"
+             + QStringLiteral("<OBScene/>").repeated(1049) + "</OBPrograms>",
+         "The project holds 2049 scenes and programs: at most 2048 can be opened."},
+        {"levels", 4, "<OBScenes><OBScene OBName=\"S\"><OBSteps>" + step.repeated(5) + "</OBSteps></OBScene></OBScenes>",
+         "The project's step levels take more than 256 MB: it cannot be opened."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SProject p;
+        p.show.InitDmxArrays(c.universes);
+        ASSERT_TRUE(p.WriteProject("big.xk2", QString(), c.body));
+        EXPECT_FALSE(p.Open("big.xk2"));
+        EXPECT_EQ(p.message, c.message);
+    }
+}
+
 namespace {
 
 // A patch import of a project of two fixtures in a 2 x 1 matrix and one plain fixture.
