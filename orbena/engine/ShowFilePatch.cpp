@@ -11,6 +11,7 @@
 #include "fixtures/Matrix.h"
 #include "fixtures/OrbenaFile.h"
 #include "fixtures/OrbenaRecords.h"
+#include "fixtures/PatchNotes.h"
 #include "frame/IniFile.h"
 
 namespace orbena {
@@ -100,15 +101,17 @@ bool CShow::ReadPatch(COrbenaFile& file, bool importPatch, bool patchOnly, QStri
     const QDomElement patch = file.GetCurrent();
     int maxUniverse = 0;
     int leftOut = 0;
+    int withoutProfile = 0;
     int matrixId = -1;   // a library without one takes the previous library's
 
     for (QDomElement library = patch.firstChildElement(kFixtures); !library.isNull();
          library = library.nextSiblingElement(kFixtures)) {
         file.SetCurrent(library);
         if (!file.Seek(QStringLiteral("OBLibrary"))) {
-            // Nothing can play or save a fixture without its profile.
+            // Nothing can play or save a fixture without its profile: say so, or the next
+            // save loses them without a word.
             for (QDomElement e = library.firstChildElement(kFixture); !e.isNull(); e = e.nextSiblingElement(kFixture))
-                ++leftOut;
+                ++withoutProfile;
             continue;
         }
         const QDomElement libraryElement = file.GetCurrent();
@@ -161,8 +164,9 @@ bool CShow::ReadPatch(COrbenaFile& file, bool importPatch, bool patchOnly, QStri
     }
     file.SetCurrent(patch);
 
-    if (leftOut > 0)
-        message = QStringLiteral("%1 fixture(s) outside the DMX universes and addresses were left out.").arg(leftOut);
+    const QString leftOutNote = LeftOutFixturesNote(leftOut, withoutProfile);
+    if (!leftOutNote.isEmpty())
+        message = leftOutNote;
     if (nbUniverses > maxUniverse)
         return true;
 

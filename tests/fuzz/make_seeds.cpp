@@ -7,7 +7,6 @@
 #include <QTextStream>
 
 #include "devices/DeviceManager.h"
-#include "effects/Effect.h"
 #include "engine/FixtureLevels.h"
 #include "engine/Scene.h"
 #include "engine/Show.h"
@@ -119,19 +118,11 @@ int main(int argc, char** argv)
     }
     matrix->SortFixtArray();
     show.globalGroup->AddMatrix(matrix);
-    auto* figure = new CPanTiltEffect();
+    QList<CFixture*> heads;
     for (CFixture* fixture : show.globalGroup->fixtures)
-        if (fixture->profile && fixture->profile->path.contains(QLatin1String("Head"))) {
-            figure->fixtures.append(fixture);
-            figure->fixtureSel.append(true);
-        }
-    figure->nbControls = 4;
-    figure->nbPtsPerCtrl = 8;
-    auto* fx = new CEffectScene(QStringLiteral("Figure"));
-    fx->effects.append(figure);
-    show.effectScenes.append(fx);
-    show.globalGroup->sceneRect = QRect(0, 0, 640, 480);
-    show.timeShow.videoRect = QRect(10, 20, 300, 200);
+        if (fixture->profile && fixture->profile->path.contains(QLatin1String("Head")))
+            heads.append(fixture);
+    ExampleShow::AddFigureAndPlan(show, heads);
     show.Save(dir.filePath(QStringLiteral("rich.xk3")), message);
     Seed(QStringLiteral("project"), QStringLiteral("rich-show"), ReadAll(dir.filePath(QStringLiteral("rich.xk3"))));
     show.SaveTriggers(dir.filePath(QStringLiteral("show.xkt")), message);

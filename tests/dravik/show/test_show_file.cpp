@@ -14,12 +14,10 @@
 #include "frame/OBKeyMap.h"
 #include "fixtures/OBMode.h"
 #include "fixtures/OrbenaFile.h"
-#include "support/ProgrammerKit.h"
+#include "support/ExampleShowKit.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ShowKit.h"
 #include "support/TestUtil.h"
-#include "effects/Effect.h"
-#include "playback/EffectScene.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"
 #include "show/Page.h"
@@ -500,17 +498,7 @@ TEST(ShowFileTest, ExtremeNumbersOpenPlayAndSaveAgain)
     });
     head->fixtType = 3;
     head->beamPos = {{0, 0}, {2, 1}};
-    CFixture* moving = env.Patch(head, 0, 20);
-    auto* figure = new CPanTiltEffect();
-    figure->fixtures = {moving};
-    figure->fixtureSel = {true};
-    figure->nbControls = 4;
-    figure->nbPtsPerCtrl = 8;
-    auto* fx = new CEffectScene(QStringLiteral("Figure"));
-    fx->effects.append(figure);
-    show.effectScenes.append(fx);
-    show.globalGroup->sceneRect = QRect(0, 0, 640, 480);
-    show.timeShow.videoRect = QRect(10, 20, 300, 200);
+    ExampleShow::AddFigureAndPlan(show, {env.Patch(head, 0, 20)});
     ASSERT_TRUE(env.Save("source.xk3"));
     CDravikFile source;
     QString message;

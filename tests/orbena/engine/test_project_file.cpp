@@ -296,6 +296,13 @@ TEST(OrbenaProjectFile, UniverseAndAddressChecks)
         {"address 512", Fixture(1, 0, 512), true, 4, 0, "1 fixture(s) outside"},
         {"address -3", Fixture(1, 0, -3), true, 4, 0, "1 fixture(s) outside"},
     };
+    // Fixtures whose profile the project lacks are counted too, not dropped in silence.
+    SProject lost;
+    ASSERT_TRUE(lost.WriteProject("lost.xk2", QString(),
+                                  "<OBPatch><OBFixtures>" + Fixture(1, 0, 0) + Fixture(2, 0, 1) + "</OBFixtures></OBPatch>"));
+    EXPECT_TRUE(lost.Open("lost.xk2"));
+    EXPECT_EQ(lost.message, "2 fixture(s) whose profile is missing from the project were left out.");
+    EXPECT_TRUE(lost.show.fixtArray.isEmpty());
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         SProject p;
