@@ -13,9 +13,13 @@ class CDeviceManager;
 class COBDevice;
 class COBItemDelegate;
 class CSaButtonsStandIn;
+class CSaDeviceAreasTab;
 class CSaDeviceClockTab;
+class CSaDeviceConfigTab;
 class CSaDeviceList;
-class CSaPaneStandIn;
+class CSaDeviceMSTab;
+class CSaDeviceOptionsTab;
+class CSaDeviceTriggersTab;
 class CSaConfig;
 class CSaTableWnd;
 class QIODevice;
@@ -158,13 +162,13 @@ public:
     QTabWidget* Tabs() const { return m_tabs; }
     bool MemoryInSync() const { return m_memoryInSync; }
 
-    // The panes in their layout order; stand-ins until their windows exist.
-    CSaPaneStandIn* configTab = nullptr;
+    // The panes in their layout order.
+    CSaDeviceConfigTab* configTab = nullptr;
     CSaDeviceClockTab* clockTab = nullptr;
-    CSaPaneStandIn* optionsTab = nullptr;
-    CSaPaneStandIn* msTab = nullptr;
-    CSaPaneStandIn* contactsTab = nullptr;
-    CSaPaneStandIn* areasTab = nullptr;   // only with the show's area mode at construction
+    CSaDeviceOptionsTab* optionsTab = nullptr;
+    CSaDeviceMSTab* msTab = nullptr;
+    CSaDeviceTriggersTab* contactsTab = nullptr;
+    CSaDeviceAreasTab* areasTab = nullptr;   // only with the show's area mode at construction
     CSaTriggersWnd* triggersPane = nullptr;
     CTimeTriggersWnd* timeTriggersPane = nullptr;
     CSaTimeLine* calendar = nullptr;

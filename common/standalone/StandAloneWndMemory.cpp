@@ -13,8 +13,8 @@
 #include "devices/SaShow.h"
 #include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
+#include "standalone/SaDeviceOptionsTab.h"
 #include "standalone/standins/SaButtonsStandIn.h"
-#include "standalone/standins/SaPaneStandIn.h"
 #include "widgets/OBMessageBox.h"
 
 void CStandAloneWnd::ReadSaMemory(COBDevice* device)
@@ -103,8 +103,7 @@ void CStandAloneWnd::OnClearMemory()
     m_buttons->Update();
     UpdateCurrentScene();
     FillTables(false, false, false);
-    // SEAM(options tab): the default start scenes are refilled once the tab exists.
-    optionsTab->Update();
+    optionsTab->FillDefaultScenes();
     UpdateMemorySize();
     Refresh();
 }
