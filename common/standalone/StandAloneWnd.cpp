@@ -31,7 +31,7 @@
 #include "standalone/SaTimeLine.h"
 #include "standalone/SaTriggersWnd.h"
 #include "standalone/TimeTriggersWnd.h"
-#include "standalone/standins/SaButtonsStandIn.h"
+#include "standalone/SaButtons.h"
 #include "widgets/OBItemDelegate.h"
 #include "widgets/TitleWnd.h"
 
@@ -120,7 +120,7 @@ CStandAloneWnd::CStandAloneWnd(CDeviceManager* manager, QWidget* parent) : QWidg
     contactsTab = new CSaDeviceTriggersTab(this, this);
     if (pSaShow && pSaShow->GetSaAreaMode())
         areasTab = new CSaDeviceAreasTab(this);
-    m_buttons = new CSaButtonsStandIn(this);
+    m_buttons = new CSaButtons(this);
     calendar = new CSaTimeLine(pSaShow && pSaShow->GetSaAreaMode() ? std::max(GetSaNbAreas(), 1) : 1, this);
     triggersPane = new CSaTriggersWnd(this, this);
     timeTriggersPane = new CTimeTriggersWnd(this, this);
@@ -206,7 +206,6 @@ void CStandAloneWnd::BuildFullLayout(QWidget* left)
     timeTriggersPane->setFixedWidth(474);
     triggersPane->setMinimumHeight(220);
     timeTriggersPane->setMinimumHeight(220);
-    m_buttons->setMinimumHeight(150);
     for (QPushButton* b : {m_updateConfigButton, saveMemoryButton, sdCardButton, m_saModeButton})
         b->setFixedSize(223, 32);
     resetButton->setFixedSize(32, 32);

@@ -12,7 +12,7 @@
 class CDeviceManager;
 class COBDevice;
 class COBItemDelegate;
-class CSaButtonsStandIn;
+class CSaButtons;
 class CSaDeviceAreasTab;
 class CSaDeviceClockTab;
 class CSaDeviceConfigTab;
@@ -155,7 +155,7 @@ public:
     QPushButton* ModeButton() const { return m_saModeButton; }
     QPushButton* ConfigButton() const { return m_updateConfigButton; }
     CSaDeviceList* DeviceList() const { return m_deviceList; }
-    CSaButtonsStandIn* ButtonPages() const { return m_buttons; }
+    CSaButtons* ButtonPages() const { return m_buttons; }
     CSaTableWnd* SceneTable() const { return m_sceneTable; }
     CSaTableWnd* MemoryTable() const { return m_memoryTable; }
     QMenu* ContextMenu() const { return m_contextMenu; }
@@ -233,7 +233,7 @@ private:
     QPointer<QMenu> m_contextMenu;
     QList<QAction*> m_actions;        // clear, up, down, drop all, buttons, remotes, contacts
     QTabWidget* m_tabs = nullptr;
-    CSaButtonsStandIn* m_buttons = nullptr;
+    CSaButtons* m_buttons = nullptr;
     QPushButton* m_updateConfigButton = nullptr;
     QPushButton* m_saModeButton = nullptr;
 };

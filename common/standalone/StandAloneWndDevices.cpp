@@ -23,7 +23,7 @@
 #include "standalone/SaLock.h"
 #include "standalone/SaTriggersWnd.h"
 #include "standalone/TimeTriggersWnd.h"
-#include "standalone/standins/SaButtonsStandIn.h"
+#include "standalone/SaButtons.h"
 #include "widgets/OBMessageBox.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "standalone/SaTimeLine.h"
 #include "standalone/SaTriggersWnd.h"
 #include "standalone/TimeTriggersWnd.h"
-#include "standalone/standins/SaButtonsStandIn.h"
+#include "standalone/SaButtons.h"
 
 namespace {
 

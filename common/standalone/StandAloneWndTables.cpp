@@ -18,7 +18,7 @@
 #include "standalone/SaDeviceOptionsTab.h"
 #include "standalone/SaPictures.h"
 #include "standalone/SaTableWnd.h"
-#include "standalone/standins/SaButtonsStandIn.h"
+#include "standalone/SaButtons.h"
 #include "widgets/OBHelpers.h"
 #include "widgets/OBMessageBox.h"
 
@@ -155,8 +155,7 @@ void CStandAloneWnd::SetCurSceneMemory(bool memory)
     // Wherever it was dropped, the scene finds its place by show order.
     scene->SetSaIndex(-1);
     if (!memory) {
-        // SEAM(button pages): the pages forget the scene once they exist.
-        m_buttons->Update();
+        m_buttons->ResetSceneTrigger(scene, true);
         ResetSceneTriggers(scene);
         UpdateCurrentScene();
     } else {
@@ -256,7 +255,6 @@ void CStandAloneWnd::SetAllScenesMemory(bool buttons, bool remotes, bool contact
         }
     }
     FillTables(true, warned, false);
-    // SEAM(button pages): the pages show the new buttons once they exist.
     if (buttons)
         m_buttons->Update();
     optionsTab->FillDefaultScenes();

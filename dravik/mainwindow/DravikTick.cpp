@@ -12,6 +12,7 @@
 #include "presets/CursorsWnd.h"
 #include "presets/DmxChannelsWnd.h"
 #include "presets/PresetsWnd.h"
+#include "presets/SelPresetsWnd.h"
 #include "live/FadingWnd.h"
 #include "pages/PagesWnd.h"
 #include "timeline/TimeLineWnd.h"
@@ -222,14 +223,19 @@ void Dravik::UpdateDmxLevels()
     show.UpdateFixtViewLevels();
     if (pDmxChannelsWnd && pDmxChannelsWnd->isVisible())
         pDmxChannelsWnd->Page()->UpdateDmxLevels();
-    // SEAM(presets): the selection panel (tool 0) shows the levels here when shown.
+    if (pPresetsWnd && pPresetsWnd->isVisible())
+        if (CSelPresetsWnd* panel = pPresetsWnd->GetCurrentPanel())
+            panel->UpdateDmxLevels();
 }
 
 void Dravik::UpdateActivChannels()
 {
     if (pDmxChannelsWnd && pDmxChannelsWnd->isVisible())
         pDmxChannelsWnd->Page()->UpdateActivChannels();
-    // SEAM(presets, live commands): the channel modes refresh here when shown.
+    if (pPresetsWnd && pPresetsWnd->isVisible())
+        if (CSelPresetsWnd* panel = pPresetsWnd->GetCurrentPanel())
+            panel->UpdateActivChannels();
+    // SEAM(live commands): the channel modes refresh here when shown.
     show.mainWndFlags.levelsChanged = true;
 }
 

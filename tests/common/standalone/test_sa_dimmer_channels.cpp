@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/windows/FakeSaPicker.h"
 #include "fixtures/Fixture.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
@@ -22,17 +23,6 @@
 #include "widgets/CustomButtonBox.h"
 
 namespace {
-
-// A picker the test moves as a user would drag the colour circle.
-class CFakeSaPicker : public CSaColorPicker
-{
-public:
-    using CSaColorPicker::CSaColorPicker;
-    void SetColor(const COBColor& c) override { color = c; }
-    COBColor Color() const override { return color; }
-    QSize sizeHint() const override { return QSize(220, 260); }
-    COBColor color;
-};
 
 class SaDimmerTest : public ::testing::Test
 {

@@ -24,7 +24,7 @@
 #include "standalone/SaTimeLine.h"
 #include "standalone/TimeTriggersWnd.h"
 #include "standalone/StandAloneWnd.h"
-#include "standalone/standins/SaButtonsStandIn.h"
+#include "standalone/SaButtons.h"
 #include "support/DmxThreadKit.h"
 #include "support/FakeSaShow.h"
 #include "support/windows/SaWndKit.h"
@@ -291,7 +291,7 @@ TEST_F(StandAloneWndTest, ButtonPagesViewByInterfaceKind)
         d->strProductRef = QString::fromLatin1(c.ref);
         d->bAreas = c.areasOnDevice;
         CStandAloneWnd& wnd = Open();
-        CSaButtonsStandIn* pages = wnd.ButtonPages();
+        CSaButtons* pages = wnd.ButtonPages();
         EXPECT_EQ(pages->isVisible(), c.shown) << c.kind << c.ref;
         if (c.shown) {
             EXPECT_EQ(pages->IsPaged(), c.paged) << c.kind;
