@@ -28,7 +28,9 @@ public:
 
     // (Re)sizes to `universes` rows, every flag clear. A universe gets its row of bytes
     // when a flag in it is first set: a scene of a few fixtures on a show of many universes
-    // holds the rows it uses, not 512 bytes for each universe.
+    // holds the rows it uses, not 512 bytes for each universe. The bits of every universe
+    // come with the first row: a scene that plays nothing (a project may hold thousands)
+    // costs a pointer and a count per universe.
     void Allocate(int universes)
     {
         m_generation = NewEpoch();
@@ -36,7 +38,7 @@ public:
         m_own.clear();
         m_own.resize(n);
         m_counts.assign(n, 0);
-        m_bits.assign(n * WORDS, 0);
+        m_bits.clear();
     }
     void Free()
     {
@@ -80,6 +82,8 @@ public:
     // inside the universe.
     std::uint64_t Bits(int universe, int address, int count) const
     {
+        if (m_bits.empty())
+            return 0;
         const std::uint64_t* row = m_bits.data() + static_cast<size_t>(universe) * WORDS;
         const int word = address >> 6;
         const int shift = address & 63;
@@ -178,8 +182,13 @@ public:
             else if (m_own[i])
                 std::fill_n(m_own[i].get(), int(CHANNELS), 0);
             m_counts[i] = source.m_counts[i];
-            std::copy_n(source.m_bits.begin() + static_cast<std::ptrdiff_t>(i * WORDS), WORDS,
-                        m_bits.begin() + static_cast<std::ptrdiff_t>(i * WORDS));
+            if (m_bits.empty())
+                continue;   // neither has a row: no flag to copy
+            const auto to = m_bits.begin() + static_cast<std::ptrdiff_t>(i * WORDS);
+            if (source.m_bits.empty())
+                std::fill_n(to, WORDS, 0);
+            else
+                std::copy_n(source.m_bits.begin() + static_cast<std::ptrdiff_t>(i * WORDS), WORDS, to);
         }
     }
 
@@ -203,6 +212,11 @@ private:
     void AssignWord(int universe, int word, std::uint64_t mask, std::uint64_t want)
     {
         const size_t u = static_cast<size_t>(universe);
+        if (m_bits.empty()) {
+            if (!(want & mask))
+                return;
+            OwnRow(universe);
+        }
         std::uint64_t& bits = m_bits[u * WORDS + static_cast<size_t>(word)];
         const std::uint64_t change = (bits ^ want) & mask;
         if (!change)
@@ -222,6 +236,8 @@ private:
     {
         const size_t u = static_cast<size_t>(universe);
         if (!m_own[u]) {
+            if (m_bits.empty())
+                m_bits.assign(m_own.size() * WORDS, 0);
             m_own[u].reset(new unsigned char[CHANNELS]());
             if (m_follower && universe < m_follower->Count())
                 m_follower->OwnRow(universe);
@@ -231,7 +247,7 @@ private:
 
     std::vector<std::unique_ptr<unsigned char[]>> m_own;   // null: the universe has no row yet
     std::vector<int> m_counts;
-    std::vector<std::uint64_t> m_bits;                     // WORDS per universe
+    std::vector<std::uint64_t> m_bits;                     // WORDS per universe, or none before the first row
     CFlagTable* m_follower = nullptr;
     std::uint64_t m_generation = NewEpoch();
 };

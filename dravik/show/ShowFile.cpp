@@ -24,7 +24,7 @@ struct SCountLimit
     const char* what;
 };
 const SCountLimit kCountLimits[] = {
-    {{"OBPage", nullptr}, 5000, "pages"},
+    {{"OBPage", nullptr}, 1000, "pages"},
     {{"OBScene", "OBEffScene"}, 20000, "scenes"},
     {{"OBTriggerButton", nullptr}, 20000, "trigger buttons"},
     {{"PrTrig", "ChTrig"}, 100000, "preset and channel triggers"},
@@ -45,6 +45,15 @@ QString CountsTooLarge(const QDomElement& root)
                 .arg(c.limit);
     }
     return QString();
+}
+
+// Whether the levels read so far passed what a document may build; the message says so.
+bool RecordBudgetSpent(const COBFile& file, QString& message)
+{
+    if (!file.RecordBudgetSpent())
+        return false;
+    message = COBFile::RecordBudgetMessage();
+    return true;
 }
 
 void AddScenesPage(CShow& show)
@@ -105,10 +114,17 @@ bool CShow::Open(const QString& path, QString& message)
         message = QStringLiteral("Orbena projects cannot be opened.");
         return false;
     }
+    const QString tooLarge = CountsTooLarge(file.GetRoot());
+    if (!tooLarge.isEmpty()) {
+        message = tooLarge;
+        return false;
+    }
     if (!hooks.readOrbenaShow(file, false, false)) {
         message = kBadFormat;
         return false;
     }
+    if (RecordBudgetSpent(file, message))
+        return false;
     UpdateShow(true, false);
     if (links.mainWnd)
         links.mainWnd->UpdateShow();
@@ -164,11 +180,13 @@ bool CShow::ReadShow(CDravikFile& file, bool importPatch, bool importScenes, QSt
         if (importPatch) {
             if (importScenes)
                 ReadPages(file, true);
-            return true;
+            return !RecordBudgetSpent(file, message);
         }
         ReadGroups(file);
         ReadPages(file, false);
         ReadEffects(file);
+        if (RecordBudgetSpent(file, message))
+            return false;
         ReadFadingButtons(file);
         ReadTimeShow(file, false, false);
         ReadCommands(file);

@@ -107,6 +107,9 @@ void CShow::ReadEffects(CDravikFile& file)
         file.GetParam(QStringLiteral("OBSpeed"), scene->speed);
         file.GetParam(QStringLiteral("OBDimmer"), scene->dimmer);
         file.GetParam(QStringLiteral("OBPhasing"), scene->phasing);
+        // The live sliders' range, as for the scenes of the pages.
+        for (int* value : {&scene->speed, &scene->dimmer, &scene->phasing})
+            *value = qBound(0, *value, 100);
         file.GetParam(QStringLiteral("OBPause"), scene->pause);
         file.GetParam(QStringLiteral("OBBlOut"), scene->blackout);
         file.GetParam(QStringLiteral("OBBeamOn"), scene->beamOn);

@@ -13,6 +13,7 @@
 #include "fixtures/Matrix.h"
 #include "fixtures/OBMode.h"
 #include "fixtures/OrbenaRecords.h"
+#include "fixtures/PatchNotes.h"
 #include "show/Group.h"
 
 namespace {
@@ -332,14 +333,9 @@ bool CShow::ReadPatchLibraries(COBFile& file, bool import, bool patchImport, boo
         }
     }
 
-    QStringList notes;
-    if (leftOut > 0)
-        notes << QStringLiteral("%1 fixture(s) outside the DMX universes and addresses were left out.").arg(leftOut);
-    if (withoutProfile > 0)
-        notes << QStringLiteral("%1 fixture(s) whose profile is missing from the project were left out.")
-                     .arg(withoutProfile);
-    if (!notes.isEmpty())
-        message = notes.join(QLatin1Char('\n'));
+    const QString leftOutNote = LeftOutFixturesNote(leftOut, withoutProfile);
+    if (!leftOutNote.isEmpty())
+        message = leftOutNote;
     if (highest < GetNbUniverses())
         return true;
 

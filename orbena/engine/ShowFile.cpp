@@ -2,6 +2,8 @@
 
 #include "engine/Show.h"
 
+#include <algorithm>
+
 #include "engine/Scene.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/OrbenaFile.h"
@@ -13,6 +15,20 @@ const QString kBadFormat = QStringLiteral("Bad file format.");
 // Saves stay compressed while every fixture lies in the first this many universes; beyond,
 // the project is written as plain text.
 const int kCompressedUniverses = 16;
+
+// Each scene and program holds two tables of every universe's channels (128 KB on a show of
+// 128 universes), so a small file listing thousands of them would take gigabytes: their
+// count is bounded by what those tables may take together, and never above the scenes a
+// Dravik project may hold. Empty when the document is within the bound, else the message.
+QString ScenesTooMany(const QDomElement& root, int universes)
+{
+    const qint64 perScene = qint64(std::max(universes, 1)) * 2 * 512;
+    const qint64 limit = std::min<qint64>(20000, 256LL * 1024 * 1024 / perScene);
+    const qint64 count = root.elementsByTagName(QStringLiteral("OBScene")).count();
+    if (count <= limit)
+        return QString();
+    return QStringLiteral("The project holds %1 scenes and programs: at most %2 can be opened.").arg(count).arg(limit);
+}
 } // namespace
 
 bool CShow::Save(const QString& path, QString& message)
@@ -66,6 +82,11 @@ bool CShow::ReadShow(COrbenaFile& file, bool importPatch, bool importScenes, QSt
     // Each section reader starts from its own element: the file's section order does not
     // matter, and a missing section reads as empty.
     try {
+        const QString tooMany = ScenesTooMany(file.GetRoot(), nbUniverses);
+        if (!tooMany.isEmpty()) {
+            message = tooMany;
+            return false;
+        }
         file.InitShowNodes();
         if (!import)
             ReadParams(file);
@@ -77,6 +98,10 @@ bool CShow::ReadShow(COrbenaFile& file, bool importPatch, bool importScenes, QSt
         }
         ReadScenes(file, false, importScenes);
         ReadScenes(file, true, importScenes);
+        if (file.RecordBudgetSpent()) {
+            message = COBFile::RecordBudgetMessage();
+            return false;
+        }
         if (import)
             return true;
         ReadGroups(file);

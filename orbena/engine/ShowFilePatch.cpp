@@ -11,6 +11,7 @@
 #include "fixtures/Matrix.h"
 #include "fixtures/OrbenaFile.h"
 #include "fixtures/OrbenaRecords.h"
+#include "fixtures/PatchNotes.h"
 #include "frame/IniFile.h"
 
 namespace orbena {
@@ -100,15 +101,17 @@ bool CShow::ReadPatch(COrbenaFile& file, bool importPatch, bool patchOnly, QStri
     const QDomElement patch = file.GetCurrent();
     int maxUniverse = 0;
     int leftOut = 0;
+    int withoutProfile = 0;
     int matrixId = -1;   // a library without one takes the previous library's
 
     for (QDomElement library = patch.firstChildElement(kFixtures); !library.isNull();
          library = library.nextSiblingElement(kFixtures)) {
         file.SetCurrent(library);
         if (!file.Seek(QStringLiteral("OBLibrary"))) {
-            // Nothing can play or save a fixture without its profile.
+            // Nothing can play or save a fixture without its profile: say so, or the next
+            // save loses them without a word.
             for (QDomElement e = library.firstChildElement(kFixture); !e.isNull(); e = e.nextSiblingElement(kFixture))
-                ++leftOut;
+                ++withoutProfile;
             continue;
         }
         const QDomElement libraryElement = file.GetCurrent();
@@ -161,33 +164,36 @@ bool CShow::ReadPatch(COrbenaFile& file, bool importPatch, bool patchOnly, QStri
     }
     file.SetCurrent(patch);
 
-    if (leftOut > 0)
-        message = QStringLiteral("%1 fixture(s) outside the DMX universes and addresses were left out.").arg(leftOut);
+    const QString leftOutNote = LeftOutFixturesNote(leftOut, withoutProfile);
+    if (!leftOutNote.isEmpty())
+        message = leftOutNote;
     if (nbUniverses > maxUniverse)
         return true;
 
     // The universe count is fixed for the program's run: the next start applies the new
-    // one, never more than the options offer.
+    // one. A project no count can hold is refused as it is, the settings left alone: raising
+    // them would not open it.
     const qint64 needed = static_cast<qint64>(maxUniverse) + 1;
-    const int configured = static_cast<int>(std::min<qint64>(needed, CIniFile::MAX_UNIVERSES));
-    if (pIniFile)
-        pIniFile->m_iNbUniverses = configured;
-    mainWndFlags.universeWarning = true;
     QStringList notes;
     if (!message.isEmpty())
         notes << message;
-    if (needed > CIniFile::MAX_UNIVERSES)
+    if (needed > CIniFile::MAX_UNIVERSES) {
         notes << QStringLiteral("The show uses %1 DMX universes, more than the %2 configured. At most %3 "
-                                "universes are supported: the configuration now has %3.")
+                                "universes are supported.")
                      .arg(needed)
                      .arg(nbUniverses)
-                     .arg(configured);
-    else
+                     .arg(CIniFile::MAX_UNIVERSES);
+    } else {
+        const int configured = static_cast<int>(needed);
+        if (pIniFile)
+            pIniFile->m_iNbUniverses = configured;
+        mainWndFlags.universeWarning = true;
         notes << QStringLiteral("The show uses %1 DMX universes, more than the %2 configured. The configuration "
                                 "now has %3: restart the software to apply it.")
                      .arg(needed)
                      .arg(nbUniverses)
                      .arg(configured);
+    }
     message = notes.join(QLatin1Char('\n'));
     return false;
 }

@@ -17,6 +17,7 @@ namespace orbena {
 namespace {
 const int kImportIdOffset = 50000;
 const int kChannels = 512;
+const int kMaxStepTime = 24 * 3600 * 1000;
 } // namespace
 
 void CShow::WriteScenes(COrbenaFile& file, bool bPrograms)
@@ -224,6 +225,9 @@ void CShow::ReadStep(COrbenaFile& file, CScene* scene, CStep* step, StepData::CR
     const QDomElement element = file.GetCurrent();
     file.GetParam(QStringLiteral("OBFade"), step->fade);
     file.GetParam(QStringLiteral("OBWait"), step->wait);
+    // A day at most each, as in Dravik's steps: the scene's timing adds them up in ints.
+    step->fade = std::clamp(step->fade, 0, kMaxStepTime);
+    step->wait = std::clamp(step->wait, 0, kMaxStepTime);
 
     const auto resolve = [&](const StepData::SEntry& entry) -> CFixture* {
         // Null outside the show's universes and channels.

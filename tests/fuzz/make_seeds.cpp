@@ -21,6 +21,7 @@
 #include "frame/OBResources.h"
 #include "frame/OBTrigger.h"
 #include "show/Show.h"
+#include "support/ExampleShowKit.h"
 #include "support/ProfileKit.h"
 #include "support/SimInterfaceCodec.h"
 
@@ -83,13 +84,47 @@ int main(int argc, char** argv)
     Seed(QStringLiteral("profile"), QStringLiteral("profile-txt"),
          "\1Shape=1\nBeams=2\nChannel=Dimmer;Dim\nPreset=Dimmer;0;255\nChannel=Pan\nFine=\nMode=Two\nChannel=Red\n");
 
-    // A project and its triggers file.
+    // Texts the check in front of the parser refuses, so that the fuzzer starts from its
+    // edges: another XML version, an encoding we never write, UTF-16.
+    const QByteArray body = "<OBFile Version=\"2.0\"><OBParams OBValue=\"42\"/></OBFile>";
+    Seed(QStringLiteral("document"), QStringLiteral("doc-xml11"), '\0' + ("<?xml version=\"1.1\"?>" + body));
+    Seed(QStringLiteral("document"), QStringLiteral("doc-encoding"),
+         '\0' + ("<?xml version=\"1.0\" encoding=\"x-unknown\"?>" + body));
+    const QString wide = QString::fromLatin1(body);
+    Seed(QStringLiteral("document"), QStringLiteral("doc-utf16"),
+         '\0' + QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(wide.utf16()), wide.size() * 2));
+
+    // Projects: an empty one, and one that holds something of every section the readers
+    // bound (fixtures on two universes, a matrix with beam positions, pages of scenes, a
+    // pan/tilt figure, a plan, a time line with its video rectangle), and its triggers file.
     CShow show;
     pShow = &show;
     show.InitDmxArrays(4);
     QString message;
     show.Save(dir.filePath(QStringLiteral("show.xk3")), message);
     Seed(QStringLiteral("project"), QStringLiteral("empty-show"), ReadAll(dir.filePath(QStringLiteral("show.xk3"))));
+    ExampleShow::Build(show);
+    CFixtureProfile* led = AddBuiltProfile(show, QStringLiteral("Led.vp1"), 2, [](COBMode* m) {
+        AddTestChannel(m, CHANNEL_DIMMER);
+    });
+    led->beamPos = {{0, 0}, {1, 0}};
+    led->fixtType = 3;
+    auto* matrix = new CMatrix(led, 1, 2, 2);
+    matrix->AddGroup(QPoint(300, 200), FIXT_DRAW_LIVE);
+    for (int i = 0; i < 4; ++i) {
+        auto* cell = new CFixture(100 + i, 1, 50 + i, 1, QStringLiteral("Led.%1").arg(i + 1), led, false, false, 0);
+        show.globalGroup->AddFixture(cell);
+        matrix->AddFixture(cell, QRect(QPoint(20 * (i % 2), 20 * (i / 2)), matrix->GetCellSize()));
+    }
+    matrix->SortFixtArray();
+    show.globalGroup->AddMatrix(matrix);
+    QList<CFixture*> heads;
+    for (CFixture* fixture : show.globalGroup->fixtures)
+        if (fixture->profile && fixture->profile->path.contains(QLatin1String("Head")))
+            heads.append(fixture);
+    ExampleShow::AddFigureAndPlan(show, heads);
+    show.Save(dir.filePath(QStringLiteral("rich.xk3")), message);
+    Seed(QStringLiteral("project"), QStringLiteral("rich-show"), ReadAll(dir.filePath(QStringLiteral("rich.xk3"))));
     show.SaveTriggers(dir.filePath(QStringLiteral("show.xkt")), message);
     Seed(QStringLiteral("triggers"), QStringLiteral("triggers"), ReadAll(dir.filePath(QStringLiteral("show.xkt"))));
     pShow = nullptr;

@@ -65,6 +65,26 @@ inline CScene* AddScene(CPage* page, const QString& name, int fadeIn, int fadeOu
     return scene;
 }
 
+// An effect scene "Figure" of a pan/tilt figure of four control points over `fixtures`, a
+// plan of 640 x 480 and a time-line video rectangle: the numbers the readers bound beyond
+// the scenes' own.
+inline CEffectScene* AddFigureAndPlan(CShow& show, const QList<CFixture*>& fixtures)
+{
+    auto* figure = new CPanTiltEffect();
+    for (CFixture* fixture : fixtures) {
+        figure->fixtures.append(fixture);
+        figure->fixtureSel.append(true);
+    }
+    figure->nbControls = 4;
+    figure->nbPtsPerCtrl = 8;
+    auto* fx = new CEffectScene(QStringLiteral("Figure"));
+    fx->effects.append(figure);
+    show.effectScenes.append(fx);
+    show.globalGroup->sceneRect = QRect(0, 0, 640, 480);
+    show.timeShow.videoRect = QRect(10, 20, 300, 200);
+    return fx;
+}
+
 // Dimmers, RGB pars and a moving head on universe 1, RGBW bars on universe 2; groups of
 // each kind; a first page of four looks (one held step each) started by the keys 1 to 4, a
 // second page of two chases, and a colour-chase effect scene.

@@ -14,6 +14,7 @@
 #include "frame/OBKeyMap.h"
 #include "fixtures/OBMode.h"
 #include "fixtures/OrbenaFile.h"
+#include "support/ExampleShowKit.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ShowKit.h"
 #include "support/TestUtil.h"
@@ -489,6 +490,15 @@ TEST(ShowFileTest, ExtremeNumbersOpenPlayAndSaveAgain)
         scene->steps.append(step);
     }
     scene->UpdateLen();
+    // A head on a pan/tilt figure, a profile with beam positions, a plan and a video
+    // rectangle: their numbers are in the table too.
+    CFixtureProfile* head = AddBuiltProfile(show, QStringLiteral("Head.vp1"), 1, [](COBMode* m) {
+        AddTestChannel(m, CHANNEL_PAN);
+        AddTestChannel(m, CHANNEL_TILT);
+    });
+    head->fixtType = 3;
+    head->beamPos = {{0, 0}, {2, 1}};
+    ExampleShow::AddFigureAndPlan(show, {env.Patch(head, 0, 20)});
     ASSERT_TRUE(env.Save("source.xk3"));
     CDravikFile source;
     QString message;
@@ -514,6 +524,8 @@ TEST(ShowFileTest, ExtremeNumbersOpenPlayAndSaveAgain)
             for (CPage* page : show.pages)
                 for (CScene* s : page->scenes)
                     page->StartPlaying(s, -1, -1, false, false, false);
+            for (int i = 0; i < show.effectScenes.size(); ++i)
+                show.StartPlayingEffect(i);
             for (int tick = 0; tick < 8; ++tick)
                 show.OnTimer(25);
             ASSERT_TRUE(env.Save("again.xk3"));
@@ -523,9 +535,15 @@ TEST(ShowFileTest, ExtremeNumbersOpenPlayAndSaveAgain)
 }
 
 // A small file cannot ask for gigabytes: counts no real show reaches are refused, and the
-// message names what is too large.
+// message names what is too large. Levels a few kilobytes of compressed text stand for
+// count against one budget for the whole project.
 TEST(ShowFileTest, CountsBeyondAnyShowAreRefused)
 {
+    QByteArray levelSteps;
+    QString hex;
+    COBFile::WriteCompressedDmxBuffer(QByteArray(60 * 1024 * 1024, '\0'), hex);
+    for (int i = 0; i < 5; ++i)
+        levelSteps += "<OBStep OBFade=\"0\"><SData SIds=\"1|4\" SLvl=\"" + hex.toLatin1() + "\"/></OBStep>";
     const struct {
         const char* what;
         QByteArray pages;
@@ -533,7 +551,10 @@ TEST(ShowFileTest, CountsBeyondAnyShowAreRefused)
     } cases[] = {
         {"scenes", "<OBPage OBName=\"P\"><OBScenes>" + QByteArray("<OBScene/>").repeated(300000) + "</OBScenes></OBPage>",
          "The project holds 300000 scenes: at most 20000 can be opened."},
-        {"pages", QByteArray("<OBPage/>").repeated(5001), "The project holds 5001 pages: at most 5000 can be opened."},
+        {"pages", QByteArray("<OBPage/>").repeated(1001), "The project holds 1001 pages: at most 1000 can be opened."},
+        {"levels", "<OBPage OBName=\"P\"><OBScenes><OBScene OBName=\"S\"><OBSteps>" + levelSteps
+                       + "</OBSteps></OBScene></OBScenes></OBPage>",
+         "The project's step levels take more than 256 MB: it cannot be opened."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

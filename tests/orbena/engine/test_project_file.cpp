@@ -288,12 +288,21 @@ TEST(OrbenaProjectFile, UniverseAndAddressChecks)
         const char* message;
     } rows[] = {
         {"universe 5 of 4", Fixture(1, 5, 0), false, 6, 1, "The show uses 6 DMX universes"},
-        {"universe 100000", Fixture(1, 100000, 0), false, 128, 1, "At most 128"},
+        // No count the settings can hold opens it: they stay as they were.
+        {"universe 100000", Fixture(1, 100000, 0), false, 4, 1, "At most 128"},
+        {"universe 127", Fixture(1, 127, 0), false, 128, 1, "The configuration now has 128"},
         {"address 511 of a 1-channel fixture", Fixture(1, 0, 511), true, 4, 1, ""},
         {"universe -1", Fixture(1, -1, 0) + Fixture(2, 0, 3), true, 4, 1, "1 fixture(s) outside"},
         {"address 512", Fixture(1, 0, 512), true, 4, 0, "1 fixture(s) outside"},
         {"address -3", Fixture(1, 0, -3), true, 4, 0, "1 fixture(s) outside"},
     };
+    // Fixtures whose profile the project lacks are counted too, not dropped in silence.
+    SProject lost;
+    ASSERT_TRUE(lost.WriteProject("lost.xk2", QString(),
+                                  "<OBPatch><OBFixtures>" + Fixture(1, 0, 0) + Fixture(2, 0, 1) + "</OBFixtures></OBPatch>"));
+    EXPECT_TRUE(lost.Open("lost.xk2"));
+    EXPECT_EQ(lost.message, "2 fixture(s) whose profile is missing from the project were left out.");
+    EXPECT_TRUE(lost.show.fixtArray.isEmpty());
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         SProject p;
@@ -305,7 +314,7 @@ TEST(OrbenaProjectFile, UniverseAndAddressChecks)
         else
             EXPECT_TRUE(p.message.isEmpty()) << p.message.toStdString();
         EXPECT_EQ(pIniFile->m_iNbUniverses, row.setting);
-        EXPECT_EQ(p.show.mainWndFlags.universeWarning, !row.opens);
+        EXPECT_EQ(p.show.mainWndFlags.universeWarning, row.setting != 4);
         EXPECT_EQ(p.show.fixtArray.size(), row.kept);
     }
 
@@ -359,6 +368,39 @@ TEST(OrbenaProjectFile, FailuresAreReported)
     EXPECT_TRUE(p.message.startsWith(QLatin1String("Parse error"))) << p.message.toStdString();
     EXPECT_FALSE(p.Open("missing.xk2"));
     EXPECT_EQ(p.message, "File not found!");
+}
+
+// A small file cannot ask for gigabytes: the scenes' channel tables and the levels a few
+// kilobytes of compressed text stand for are bounded, and the message names what is too
+// large.
+TEST(OrbenaProjectFile, CountsBeyondAnyShowAreRefused)
+{
+    QString hex;
+    COBFile::WriteCompressedDmxBuffer(QByteArray(60 * 1024 * 1024, '\0'), hex);
+    const QString step = QStringLiteral("<OBStep OBFade=\"0\"><SData SIds=\"1|4\" SLvl=\"%1\"/></OBStep>").arg(hex);
+    const struct {
+        const char* what;
+        int universes;
+        QString body;
+        const char* message;
+    } cases[] = {
+        {"scenes", 4, "<OBScenes>" + QStringLiteral("<OBScene/>").repeated(20001) + "</OBScenes>",
+         "The project holds 20001 scenes and programs: at most 20000 can be opened."},
+        {"scenes of 128 universes", 128,
+         "<OBScenes>" + QStringLiteral("<OBScene/>").repeated(1000) + "</OBScenes><OBPrograms>"
+             + QStringLiteral("<OBScene/>").repeated(1049) + "</OBPrograms>",
+         "The project holds 2049 scenes and programs: at most 2048 can be opened."},
+        {"levels", 4, "<OBScenes><OBScene OBName=\"S\"><OBSteps>" + step.repeated(5) + "</OBSteps></OBScene></OBScenes>",
+         "The project's step levels take more than 256 MB: it cannot be opened."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SProject p;
+        p.show.InitDmxArrays(c.universes);
+        ASSERT_TRUE(p.WriteProject("big.xk2", QString(), c.body));
+        EXPECT_FALSE(p.Open("big.xk2"));
+        EXPECT_EQ(p.message, c.message);
+    }
 }
 
 namespace {
