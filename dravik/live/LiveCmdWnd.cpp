@@ -35,7 +35,7 @@ QToolBar* CLiveCmdWnd::CreateToolBar(const QString& title, const QPixmap& icon)
     bar->layout()->setSpacing(0);
     if (pSkinManager)
         bar->setStyleSheet(pSkinManager->m_listStyles.value(kToolBarStyle));
-    bar->addAction(QIcon(icon), QString());
+    m_pIconAction = bar->addAction(QIcon(icon), QString());
     m_pDragHandle = new CToolBarDragDrop(m_nType, title, bar);
     QFont font = m_pDragHandle->font();
     font.setPixelSize(11);
@@ -60,6 +60,12 @@ QString CLiveCmdWnd::GetTitle() const
 void CLiveCmdWnd::SetTitle(const QString& title)
 {
     m_pDragHandle->SetTitle(title);
+}
+
+void CLiveCmdWnd::SetIcon(const QPixmap& icon)
+{
+    m_icon = icon;
+    m_pIconAction->setIcon(QIcon(icon));
 }
 
 void CLiveCmdWnd::SetHighlighted(bool bHighlighted)

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class CToolBarDragDrop;
+class QAction;
 class QToolBar;
 
 // One panel of the live commands window: a title bar with the panel's icon, a handle that
@@ -22,6 +23,7 @@ public:
     QString GetTitle() const;
     void SetTitle(const QString& title);
     QPixmap GetIcon() const { return m_icon; }
+    void SetIcon(const QPixmap& icon);
     bool IsHighlighted() const { return m_bHighlighted; }
     void SetHighlighted(bool bHighlighted);
     CToolBarDragDrop* DragHandle() const { return m_pDragHandle; }
@@ -47,6 +49,7 @@ private:
     bool m_bHighlighted = false;
     QPixmap m_icon;
     QToolBar* m_pTitleBar;
+    QAction* m_pIconAction = nullptr;
     CToolBarDragDrop* m_pDragHandle = nullptr;
 };
 

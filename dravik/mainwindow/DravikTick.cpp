@@ -13,6 +13,7 @@
 #include "presets/DmxChannelsWnd.h"
 #include "presets/PresetsWnd.h"
 #include "live/FadingWnd.h"
+#include "live/LiveCommandsWnd.h"
 #include "pages/PagesWnd.h"
 #include "timeline/TimeLineWnd.h"
 #include "widgets/BeatFrequencyCtrl.h"
@@ -229,7 +230,9 @@ void Dravik::UpdateActivChannels()
 {
     if (pDmxChannelsWnd && pDmxChannelsWnd->isVisible())
         pDmxChannelsWnd->Page()->UpdateActivChannels();
-    // SEAM(presets, live commands): the channel modes refresh here when shown.
+    // SEAM(presets): the selection panel's channel modes refresh here when shown.
+    if (pLiveCommandsWnd && pLiveCommandsWnd->isVisible())
+        pLiveCommandsWnd->UpdateActivChannels();
     show.mainWndFlags.levelsChanged = true;
 }
 
