@@ -74,6 +74,7 @@ TEST_F(LiveCommandsMainTest, AKeyOnTheMainWindowReachesTheBindings)
 TEST_F(LiveCommandsMainTest, AProjectSavedAtOnceKeepsItsArrangement)
 {
     w->show.liveCommandsLayout = QStringLiteral("1|0|2|-1|3");
+    w->pLiveCommandsWnd->UpdateShow();
     const QString file = Path("kept.xk3");
     QString message;
     ASSERT_TRUE(w->show.Save(file, message)) << message.toStdString();

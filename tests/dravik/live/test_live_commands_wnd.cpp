@@ -1,6 +1,6 @@
 // The live commands window on a real show: the five panels in their order, the commands
 // with the pictures and feedback that follow them, Next on the current page, binding learn
-// and the binding menus, the masters' lights, minimising, release and the kept arrangement.
+// and the binding menus, the masters' lights, minimising and release.
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -257,12 +257,6 @@ TEST_F(LiveCommandsWndTest, MinimiseGoesThroughTheLock)
     ASSERT_EQ(minimised.count(), 1);
     EXPECT_EQ(minimised.first()[0].toInt(), CLiveCmdWnd::TYPE_SPEED);
     EXPECT_FALSE(speed->isVisible());
-}
-
-TEST_F(LiveCommandsWndTest, KeepsTheStoredArrangement)
-{
-    show.liveCommandsLayout = QStringLiteral("4|3|2|1|0");
-    EXPECT_EQ(show.links.liveCommandsWnd->SaveWidgetPositions(), "4|3|2|1|0");
 }
 
 TEST_F(LiveCommandsWndTest, Look)

@@ -5,6 +5,8 @@
 // host (feedback, binding learn and dialog, the user lock, the modified flag) and a
 // recording live-commands host (settings, edit and effects mode, phones, release commands).
 
+#include <QColor>
+#include <QPair>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -22,6 +24,7 @@
 #include "options/DravikIniFile.h"
 #include "pages/PageSkin.h"
 #include "playback/PlayScene.h"
+#include "show/CustomChannel.h"
 #include "show/Page.h"
 #include "support/ProgrammerKit.h"
 #include "support/SceneKit.h"
@@ -69,6 +72,7 @@ public:
     void ReleaseCommands() override { log << "release commands"; }
     void ReleaseAll() override { log << "release all"; }
     const CSpServer* SmartPhoneServer() const override { return phone; }
+    ILiveOptWnd* LiveOptWnd() const override { return liveOpt; }
 
     CDravikIniFile ini;
     bool allow = true;
@@ -77,6 +81,7 @@ public:
     // Set: the binding dialog is accepted after this edit; empty: it is cancelled.
     std::function<void(COBTrigger&)> acceptEdit;
     const CSpServer* phone = nullptr;
+    ILiveOptWnd* liveOpt = nullptr;
 };
 
 // Hands the window a host that forwards to the test's recording one.
@@ -95,10 +100,27 @@ public:
     void ReleaseCommands() override { m_to.ReleaseCommands(); }
     void ReleaseAll() override { m_to.ReleaseAll(); }
     const CSpServer* SmartPhoneServer() const override { return m_to.SmartPhoneServer(); }
+    ILiveOptWnd* LiveOptWnd() const override { return m_to.LiveOptWnd(); }
 
 private:
     ILiveCommandsHost& m_to;
 };
+
+// A custom channel of the show of `kind`, named, driving `addresses` of each universe
+// listed (plain and master channels); the show owns it.
+inline CCustomChannel* AddCustomChannel(CShow& show, eCCType kind, const QString& name,
+                                        const QList<QPair<int, QList<int>>>& addresses = {})
+{
+    auto* channel = new CCustomChannel(kind);
+    channel->name = name;
+    channel->color = QColor(90, 110, 140);
+    for (const auto& entry : addresses) {
+        channel->universes.append(entry.first);
+        channel->addresses.append(entry.second);
+    }
+    show.customChannels.append(channel);
+    return channel;
+}
 
 // Whether a button shows the skin's 48-pixel picture `entry`.
 inline bool Shows48(const QPushButton* button, int entry)
