@@ -3,9 +3,14 @@
 // phone's command message, and the arrangement a project keeps when saved at once.
 
 #include <QAction>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include "customchannels/AddChannelDlg.h"
+#include "live/AddChannelWnd.h"
+#include "live/CustomChannelWnd.h"
 #include "live/LiveButtonsWnd.h"
 #include "live/LiveCommandsWnd.h"
 #include "live/ReleaseButtonsWnd.h"
@@ -14,7 +19,10 @@
 #include "show/Page.h"
 #include "support/ShowKit.h"
 #include "support/windows/DravikKit.h"
+#include "show/CustomChannel.h"
+#include "widgets/OBBoxHook.h"
 #include "widgets/OBScrollArea.h"
+#include "widgets/PresetModeCtrl.h"
 #include "widgets/VWideSlider.h"
 
 namespace {
@@ -81,6 +89,47 @@ TEST_F(LiveCommandsMainTest, AProjectSavedAtOnceKeepsItsArrangement)
     CTestShow other;
     ASSERT_TRUE(other.show.Open(file, message)) << message.toStdString();
     EXPECT_EQ(other.show.liveCommandsLayout, "1|0|2|-1|3");
+}
+
+TEST_F(LiveCommandsMainTest, TheAddTileMakesAChannelThatTheProjectKeeps)
+{
+    w->ShowToolWnd(2, true, true);
+    CLiveCommandsWnd* live = w->pLiveCommandsWnd;
+    QStringList titles;
+    SetOBBoxHook([&](QDialog* box, const COBBoxInfo& info) {
+        titles << info.title;
+        auto* dlg = qobject_cast<CAddChannelDlg*>(box);
+        ASSERT_NE(dlg, nullptr);
+        dlg->pNameEdit->setText(QStringLiteral("Smoke"));
+        QTest::keyClicks(dlg->pChannelsEdit, QStringLiteral("2-3"));
+        QTest::mouseClick(dlg->pOkButton, Qt::LeftButton);
+    });
+    QTest::mousePress(live->AddTile(), Qt::LeftButton, {}, QPoint(20, 20));
+    SetOBBoxHook(nullptr);
+    ASSERT_EQ(titles.size(), 1);
+    ASSERT_EQ(w->show.customChannels.size(), 1);
+    EXPECT_EQ(w->show.customChannels.at(0)->name, "Smoke");
+    EXPECT_EQ(w->show.customChannels.at(0)->addresses, QList<QList<int>>({{1, 2}}));
+    ASSERT_EQ(live->CustomPanels().size(), 1);
+    CCustomChannelWnd* panel = live->CustomPanels().at(0);
+    EXPECT_EQ(live->PanelRow()->indexOf(panel), 5);
+    EXPECT_TRUE(w->show.mainWndFlags.modified);
+
+    // A fader edit of one of its addresses: the main window's refresh shows it.
+    w->show.UpdateCursorChannelLevel(0, 1, 90);
+    w->UpdateActivChannels();
+    EXPECT_EQ(panel->GetModeCtrl()->m_nMode, CPresetModeCtrl::MODE_ON_OFF);
+
+    // A press beside the tile's picture adds nothing.
+    QTest::mousePress(live->AddTile(), Qt::LeftButton, {}, QPoint(70, 20));
+    EXPECT_EQ(w->show.customChannels.size(), 1);
+
+    const QString file = Path("channel.xk3");
+    ASSERT_TRUE(w->SaveFile(file, false));
+    ASSERT_TRUE(w->LoadFile(file));
+    ASSERT_EQ(live->CustomPanels().size(), 1);
+    EXPECT_EQ(live->CustomPanels().at(0)->GetTitle(), "Smoke");
+    EXPECT_EQ(live->PanelRow()->indexOf(live->CustomPanels().at(0)), 5);
 }
 
 } // namespace
