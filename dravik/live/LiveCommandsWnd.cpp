@@ -23,6 +23,7 @@
 #include "show/Show.h"
 #include "widgets/DrvSlider.h"
 #include "widgets/OnOffCtrl.h"
+#include "widgets/PaintedFace.h"
 #include "widgets/ToolBarDragDrop.h"
 #include "widgets/VWideSlider.h"
 
@@ -45,6 +46,11 @@ CLiveCommandsWnd::CLiveCommandsWnd(CShow& show, std::unique_ptr<ILiveCommandsHos
     m_pScrollArea->setFixedWidth(102);
     m_pScrollArea->setFrameShape(QFrame::NoFrame);
     m_pScrollArea->setWidget(m_pMiniList);
+    // Below the last entry the strip's own background goes on, not the viewport's white.
+    QPalette palette = m_pScrollArea->viewport()->palette();
+    palette.setColor(QPalette::Window, KitColor(3));
+    m_pScrollArea->viewport()->setPalette(palette);
+    m_pScrollArea->viewport()->setAutoFillBackground(true);
     m_pScrollArea->hide();
 
     CDravikIniFile& ini = m_host->Settings();

@@ -3,6 +3,9 @@
 // the output through the composition, the panel after its dialog, and the plain channels'
 // modes following what is being edited.
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -16,6 +19,7 @@
 #include "show/CustomChannel.h"
 #include "support/FakeShowLinks.h"
 #include "support/windows/LiveCommandsKit.h"
+#include "support/windows/PlaceholderScan.h"
 #include "widgets/OnOffCtrl.h"
 #include "widgets/PresetModeCtrl.h"
 #include "widgets/VWideSlider.h"
@@ -266,6 +270,39 @@ TEST_F(CustomChannelWndTest, ModesFollowWhatIsEdited)
     show.liveFlags.Set(0, 1, 1);
     wnd->UpdateActivChannels();
     EXPECT_EQ(mode->m_nMode, CPresetModeCtrl::MODE_EFFECT);
+}
+
+TEST_F(CustomChannelWndTest, Look)
+{
+    Plain()->color = QColor(70, 90, 60);
+    AddCustomChannel(show, CC_MASTER, QStringLiteral("Master"), {{0, {5}}})->color = QColor(90, 60, 60);
+    AddCustomChannel(show, CC_SPEED, QStringLiteral("Scenes speed"));
+    show.liveCommandsLayout = QStringLiteral("0|1|2|3|4|5|6|-1");
+    wnd->UpdateShow();
+    wnd->resize(1400, 460);
+    QApplication::processEvents();
+    Move(Panel(0), 180);
+    Move(Panel(1), 72);
+    QMimeData* data = CLiveCommandsWnd::CreateDragData(CLiveCmdWnd::TYPE_SPEED);
+    const QPoint over = Panel(1)->geometry().center();
+    QDragEnterEvent enter(over, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(wnd.get(), &enter);
+    QDragMoveEvent move(over, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(wnd.get(), &move);
+    ASSERT_TRUE(Panel(1)->IsHighlighted());
+    EXPECT_TRUE(wnd->IsStripShown());
+
+    const QImage grab = wnd->grab().toImage();
+    grab.save(qEnvironmentVariable("OB_PICTURES_DIR", QStringLiteral("/tmp")) + "/live_custom_channels.png");
+    // The plain channel's own colour, the highlighted master in the skin's.
+    const QRect plain = Panel(0)->geometry();
+    EXPECT_EQ(grab.pixelColor(plain.left() + 5, plain.top() + 80), QColor(70, 90, 60));
+    CPlaceholderScan scan;
+    scan.Widget(wnd.get(), QStringLiteral("live-custom-channels"));
+    EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(wnd.get(), &leave);
+    delete data;
 }
 
 } // namespace

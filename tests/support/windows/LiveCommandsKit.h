@@ -18,6 +18,7 @@
 
 #include "frame/MainWndHost.h"
 #include "frame/OBTrigger.h"
+#include "frame/ShowSkin.h"
 #include "live/LiveCommandsHost.h"
 #include "live/LiveButtonsWnd.h"
 #include "live/LiveCommandsWnd.h"
@@ -136,6 +137,8 @@ protected:
     void SetUp() override
     {
         UseTestSkin(1);
+        // The custom channels' pictures, as the main window publishes them.
+        SetShowSkinPixmaps(&pSkinManager->m_listIcons16);
         page = show.AddPage(QStringLiteral("P"));
         show.curPage = page;
         wnd = std::make_unique<CLiveCommandsWnd>(show, std::make_unique<CLiveHostForward>(host), nullptr);
@@ -143,7 +146,11 @@ protected:
         wnd->show();
         host.Take();
     }
-    void TearDown() override { wnd.reset(); }
+    void TearDown() override
+    {
+        wnd.reset();
+        SetShowSkinPixmaps(nullptr);
+    }
 
     QPushButton* LiveButton(int i) const { return wnd->GetLiveButtonsWnd()->GetButton(i); }
     void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
