@@ -21,6 +21,13 @@ unsigned char** InputLevels(const SInputEvent& in, CUniverseTable<unsigned char>
     return in.universe >= 0 && in.universe < dmxIn.Count() ? dmxIn.Data() : nullptr;
 }
 
+// Where the slider stands within its range, 0..100.
+int SliderPercent(const CVWideSlider* slider)
+{
+    const int span = slider->GetMax() - slider->GetMin();
+    return span > 0 ? (slider->GetValue() - slider->GetMin()) * 100 / span : 0;
+}
+
 } // namespace
 
 void CLiveCommandsWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse,
@@ -172,7 +179,7 @@ void CLiveCommandsWnd::TriggerCustomChannels(const SInputEvent& in)
             if (in.MidiAddressed(binding))
                 applies = levels ? GetMidiTriggerValue(&binding.midiTrigger, in.midiValue, slider->GetValue(),
                                                        binding.nSliderValue, result)
-                                 : GetMidiTriggerPercent(&binding.midiTrigger, in.midiValue, slider->GetValue(),
+                                 : GetMidiTriggerPercent(&binding.midiTrigger, in.midiValue, SliderPercent(slider),
                                                          binding.nSliderValue, result);
             break;
         case TRIGGER_DMX:

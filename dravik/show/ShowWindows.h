@@ -287,6 +287,8 @@ public:
     // while the user drags the knob, and reports the move as the user's would.
     virtual int GetFrequency() const = 0;
     virtual void SetFrequency(int value) = 0;
+    // Moves the slider to a tempo set elsewhere (clamped, not while dragged), unreported.
+    virtual void ShowFrequency(int value) { SetFrequency(value); }
     // Shows and raises the window, on `geometry` when it is valid.
     virtual void Show(const QRect& geometry) = 0;
     virtual QRect Geometry() const = 0;

@@ -5,11 +5,13 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
 #include "customchannels/AddChannelDlg.h"
 #include "live/AddChannelWnd.h"
+#include "live/BPMWnd.h"
 #include "live/CustomChannelWnd.h"
 #include "live/LiveButtonsWnd.h"
 #include "live/LiveCommandsWnd.h"
@@ -20,6 +22,9 @@
 #include "support/ShowKit.h"
 #include "support/windows/DravikKit.h"
 #include "show/CustomChannel.h"
+#include "support/windows/LiveCommandsKit.h"
+#include "widgets/BeatFrequencyCtrl.h"
+#include "widgets/HSlider.h"
 #include "widgets/OBBoxHook.h"
 #include "widgets/OBScrollArea.h"
 #include "widgets/PresetModeCtrl.h"
@@ -75,8 +80,51 @@ TEST_F(LiveCommandsMainTest, AKeyOnTheMainWindowReachesTheBindings)
     w->iniFile.m_trigCmdBlackout.strShortCut = QStringLiteral("F7");
     QTest::keyClick(w, Qt::Key_F7);
     EXPECT_TRUE(w->show.blackout);
+    QPushButton* blackout = w->pLiveCommandsWnd->GetLiveButtonsWnd()->GetButton(CLiveButtonsWnd::BLACKOUT);
+    EXPECT_TRUE(Shows48(blackout, CLiveButtonsWnd::PIC_BLACKOUT_ON));
     QTest::keyClick(w, Qt::Key_F7);
     EXPECT_FALSE(w->show.blackout);
+    EXPECT_TRUE(Shows48(blackout, CLiveButtonsWnd::PIC_BLACKOUT));
+}
+
+TEST_F(LiveCommandsMainTest, TheBPMWindowTakesTheBeatControlsWhileItIsOpen)
+{
+    w->iniFile.m_bBpmOn = true;
+    w->iniFile.m_iBpmSource = CBPMWnd::SOURCE_MANUAL;
+    w->iniFile.m_iManualBpm = 100;
+    w->UpdateBPM();
+    ASSERT_TRUE(w->actBPMWnd->isVisible());
+    w->actBPMWnd->trigger();
+    auto* bpm = dynamic_cast<CBPMWnd*>(w->pBPMWnd);
+    ASSERT_NE(bpm, nullptr);
+    EXPECT_TRUE(bpm->isVisible());
+    EXPECT_TRUE(w->iniFile.m_bBpmWndShown);
+    for (QAction* action : {w->actSoundLevel, w->actBeatViewer, w->actBeatFrequency, w->actBPMWnd})
+        EXPECT_FALSE(action->isVisible());
+    EXPECT_EQ(bpm->FrequencyBox()->value(), 100);
+    EXPECT_EQ(bpm->FrequencySlider()->m_nValue, 100);
+
+    // Typed into its box: the main window's period follows, and the slider.
+    bpm->FrequencyBox()->setValue(120);
+    EXPECT_EQ(w->iniFile.m_iBeatPeriod, 500);
+    EXPECT_EQ(bpm->FrequencySlider()->m_nValue, 120);
+
+    bpm->setGeometry(QRect(40, 50, 360, 220));
+    const QRect kept = bpm->geometry();
+    QPointer<CBPMWnd> guard(bpm);
+    bpm->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(guard, nullptr);
+    EXPECT_EQ(w->pBPMWnd, nullptr);
+    EXPECT_FALSE(w->iniFile.m_bBpmWndShown);
+    EXPECT_EQ(w->iniFile.m_rcBpmWnd, kept);
+    EXPECT_TRUE(w->actBPMWnd->isVisible());
+    EXPECT_TRUE(w->actBeatFrequency->isVisible());
+
+    // Opened again where it was.
+    w->OnBPMWnd();
+    ASSERT_NE(w->pBPMWnd, nullptr);
+    EXPECT_EQ(w->pBPMWnd->Geometry(), kept);
 }
 
 TEST_F(LiveCommandsMainTest, AProjectSavedAtOnceKeepsItsArrangement)
