@@ -91,12 +91,15 @@ void CLiveCommandsWnd::RemoveCustomChannel(int i)
 {
     if (i < 0 || i >= m_show.customChannels.size() || i >= m_listCustom.size())
         return;
-    // The panel goes first: it must never point at a channel that no longer exists.
+    // The panel's own remove button is still inside its press: the panel goes at the next
+    // turn of the event loop, hidden until then, as it must never show a deleted channel.
     CCustomChannelWnd* panel = m_listCustom.takeAt(i);
     if (m_pDropTarget == panel)
         m_pDropTarget = nullptr;
     m_pPanelRow->removeWidget(panel);
-    delete panel;
+    panel->hide();
+    panel->disconnect(this);
+    panel->deleteLater();
     delete m_show.customChannels.takeAt(i);
     for (int k = i; k < m_listCustom.size(); k++)
         m_listCustom.at(k)->SetType(k);
