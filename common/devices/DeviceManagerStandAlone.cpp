@@ -78,7 +78,11 @@ void CDeviceManager::GetSaDate(quint16 word, QDate& date)
     date = QDate((word >> 12) + SSaWorkArea::FirstSummerYear, ((word >> 8) & 0xF) + 1, (word & 0xFF) + 1);
 }
 
-void CDeviceManager::SetSaTime(quint16& word, const QTime& time) { word = quint16(time.hour() << 8 | time.minute()); }
+void CDeviceManager::SetSaTime(quint16& word, const QTime& time)
+{
+    // An unset time reads -1 for its hour and minute: it is stored as midnight, like an unset date.
+    word = time.isValid() ? quint16(time.hour() << 8 | time.minute()) : 0;
+}
 
 void CDeviceManager::GetSaTime(quint16 word, QTime& time) { time = QTime(word >> 8, word & 0xFF, 0); }
 

@@ -10,6 +10,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "fixtures/OBChannel.h"
 #include "frame/OBTranslate.h"
 #include "patch/ArrowWnd.h"
@@ -126,6 +128,9 @@ CEditChannelDlg::CEditChannelDlg(COBChannel* channel, QWidget* parent)
 
 CEditChannelDlg::~CEditChannelDlg()
 {
+    // The rows show the copy: a copy nobody took goes after them.
+    std::unique_ptr<COBChannel> refused(m_bTaken ? nullptr : m_pChannel);
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
     qDeleteAll(m_lstClipboard);
 }
 

@@ -34,7 +34,13 @@ public:
     ~CEditChannelDlg() override;
 
     // The edited copy: the caller's after the dialog ran (kept on OK, deleted otherwise).
+    // The copy being edited; the dialog deletes it unless the caller takes it.
     COBChannel* EditedChannel() const { return m_pChannel; }
+    COBChannel* TakeEditedChannel()
+    {
+        m_bTaken = true;
+        return m_pChannel;
+    }
     void RequestScroll() override { m_bScroll = true; }
 
     void SetTab(int tab, int subTab);
@@ -101,6 +107,7 @@ private:
     bool m_bScroll = false;
     bool m_bDisplay3D = false;
     COBChannel* m_pChannel;
+    bool m_bTaken = false;
     QList<COBPreset*> m_lstClipboard;  // owned, in ascending order of DMX start
 };
 

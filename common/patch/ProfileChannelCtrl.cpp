@@ -183,13 +183,12 @@ void CProfileChannelCtrl::OnChannelEdit()
         CEditChannelDlg dlg(m_pChannel, this);
         dlg.setWindowModality(Qt::ApplicationModal);
         accepted = RunOBBox(dlg, {OB_BOX_DIALOG, dlg.windowTitle(), QString()}) == QDialog::Accepted;
-        edited = dlg.EditedChannel();
+        if (accepted)
+            edited = dlg.TakeEditedChannel();
     }
-    // The refused copy goes once the dialog whose rows show it has gone.
-    if (!accepted) {
-        delete edited;
+    // A refused copy went with the dialog.
+    if (!accepted)
         return;
-    }
     COBChannel* old = m_pChannel;
     if (strip)
         strip->UpdateChannel(old, edited);

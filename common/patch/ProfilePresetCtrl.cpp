@@ -200,21 +200,11 @@ void CProfilePresetCtrl::Display3D(bool on)
     }
     if (on && gobo && !m_pGoboParams) {
         m_pGoboParams = new CGoboParamsWnd(m_pPreset, this);
-        auto boxes = [this](QCheckBox* box, void (CGoboParamsWnd::*op)(COBPreset*, int)) {
-            connect(box, &QCheckBox::stateChanged, this, [this, op](int state) {
-                if (m_bBusy)
-                    return;
-                m_bBusy = true;
-                (m_pGoboParams->*op)(m_pPreset, state);
-                m_bBusy = false;
-                update();
-            });
-        };
-        boxes(m_pGoboParams->Rotary(), &CGoboParamsWnd::OnGoboRotaryChanged);
-        boxes(m_pGoboParams->Index(), &CGoboParamsWnd::OnGoboIndexChanged);
-        boxes(m_pGoboParams->Shake(), &CGoboParamsWnd::OnGoboShakeChanged);
-        boxes(m_pGoboParams->CW(), &CGoboParamsWnd::OnCheckGoboCW);
-        boxes(m_pGoboParams->CCW(), &CGoboParamsWnd::OnCheckGoboCCW);
+        // Plain member slots: GCC 12 under the sanitizers read a capturing lambda's `this`
+        // from a dead frame here, so these boxes take no closure at all.
+        for (QCheckBox* box : {m_pGoboParams->Rotary(), m_pGoboParams->Index(), m_pGoboParams->Shake(),
+                               m_pGoboParams->CW(), m_pGoboParams->CCW()})
+            connect(box, &QCheckBox::stateChanged, this, &CProfilePresetCtrl::OnGoboBoxChanged);
         connect(m_pGoboParams->MinCombo(), QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int i) {
             if (!m_bBusy)
                 CGoboParamsWnd::OnGoboParamMinChanged(m_pPreset, i);
@@ -235,6 +225,31 @@ void CProfilePresetCtrl::Display3D(bool on)
     }
     if (m_pGoboParams)
         m_pGoboParams->setVisible(on && gobo);
+}
+
+void CProfilePresetCtrl::OnGoboBoxChanged(int state)
+{
+    if (m_bBusy || !m_pGoboParams)
+        return;
+    CGoboParamsWnd* panel = m_pGoboParams;
+    const QObject* box = sender();
+    void (CGoboParamsWnd::*write)(COBPreset*, int) = nullptr;
+    if (box == panel->Rotary())
+        write = &CGoboParamsWnd::OnGoboRotaryChanged;
+    else if (box == panel->Index())
+        write = &CGoboParamsWnd::OnGoboIndexChanged;
+    else if (box == panel->Shake())
+        write = &CGoboParamsWnd::OnGoboShakeChanged;
+    else if (box == panel->CW())
+        write = &CGoboParamsWnd::OnCheckGoboCW;
+    else if (box == panel->CCW())
+        write = &CGoboParamsWnd::OnCheckGoboCCW;
+    if (!write)
+        return;
+    m_bBusy = true;
+    (panel->*write)(m_pPreset, state);
+    m_bBusy = false;
+    update();
 }
 
 void CProfilePresetCtrl::OnPresetDelete()

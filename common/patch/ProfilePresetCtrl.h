@@ -57,6 +57,8 @@ public slots:
     void OnDefaultChanged();
     void OnEndChanged();
     void OnDefaultPresetChanged(int state);
+    // A box of the gobo panel: its write, under the busy flag.
+    void OnGoboBoxChanged(int state);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,8 @@
 #include "show/Show.h"
 
 #include "frame/ChannelTrigger.h"
+#include "effects/Effect.h"
+#include "playback/Step.h"
 #include "programmer/PanTiltPos.h"
 
 void CShow::ReleasePanTiltPos()

@@ -46,6 +46,8 @@ TEST(StandAloneRecords, Packing)
     QTime time;
     CDeviceManager::GetSaTime(word, time);
     EXPECT_EQ(time, QTime(13, 45, 0));
+    CDeviceManager::SetSaTime(word, QTime());
+    EXPECT_EQ(word, 0);
 
     int channel = 0, level = 0;
     CDeviceManager::SetSaDmxIn(word, 200, 17);

@@ -136,7 +136,7 @@ TEST_F(PatchGridTest, GeometryAndNumbers)
 TEST_F(PatchGridTest, RecordsAreDrawnAcrossRows)
 {
     auto grid = Grid(0, QSize(962, 482));
-    Place(6, 0, 30);
+    std::unique_ptr<CDrawFixture> placed(Place(6, 0, 30));
     const QImage image = PaintedPixels(grid.get());
     const QColor fixture = pSkinManager->m_listColors.at(23);
     for (int cell = 29; cell <= 36; ++cell) {

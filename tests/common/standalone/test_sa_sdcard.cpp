@@ -9,6 +9,8 @@
 
 #include <sys/resource.h>
 
+#include "devices/Aes128.h"
+#include "devices/DeviceKeys.h"
 #include "devices/SaModel.h"
 #include "frame/OBSafeSave.h"
 #include "frame/OBTrigger.h"
@@ -20,6 +22,28 @@
 namespace {
 
 constexpr int Header = 60880;
+
+// Reads enciphered bytes back the way the interface does: with the fourth device key.
+QByteArray Decipher(const QByteArray& data)
+{
+    CAes128 cipher;
+    unsigned char key[CDeviceKeys::Size];
+    CDeviceKeys::GetKey(3, key);
+    cipher.SetKey(key);
+    QByteArray out(data.size(), '\0');
+    for (int at = 0; at + CAes128::BlockSize <= data.size(); at += CAes128::BlockSize)
+        cipher.DecryptBlock(reinterpret_cast<const unsigned char*>(data.constData() + at),
+                            reinterpret_cast<unsigned char*>(out.data() + at));
+    return out;
+}
+
+quint32 Le32(const QByteArray& data, int at)
+{
+    quint32 v = 0;
+    for (int b = 3; b >= 0; --b)
+        v = v << 8 | quint8(data[at + b]);
+    return v;
+}
 
 // Takes `limit` bytes, then refuses every write.
 class CRefusingDevice : public QIODevice
@@ -117,6 +141,40 @@ TEST_F(SaSdCardTest, StepSizesAndOffsets)
         EXPECT_EQ(bench.manager.sa.channels1, c.step - 4) << c.channels;
         dlg.reset();
     }
+}
+
+TEST_F(SaSdCardTest, TheFileReadsBackWithTheKey)
+{
+    show.Add(0, "Opening", 3);
+    show.Add(1, "Finale", 2);
+    OpenDefault().WriteSaFile();
+    QFile file(ShowFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray raw = file.readAll();
+    const QByteArray header = Decipher(raw.left(Header));
+
+    // The first 64 bytes are the inverse of the slot order: a permutation of the 64 channels.
+    QByteArray order = header.left(64);
+    std::sort(order.begin(), order.end());
+    for (int i = 0; i < 64; ++i)
+        EXPECT_EQ(quint8(order[i]), i);
+    // Every offset in the file points at the record of its own scene, which counts its steps.
+    const int offsets = 112;
+    const int steps[] = {1, 3, 2};
+    for (int scene = 0; scene < 3; ++scene) {
+        const quint32 at = Le32(header, offsets + 4 * scene);
+        EXPECT_EQ(at, Tables().offsets[scene]) << scene;
+        ASSERT_LE(qint64(at) + 32, raw.size()) << scene;
+        const QByteArray record = Decipher(raw.mid(int(at), 32));
+        EXPECT_EQ(quint8(record[0]) << 8 | quint8(record[1]), scene) << scene;
+        EXPECT_EQ(quint8(record[7]) << 8 | quint8(record[8]), steps[scene]) << scene;
+        EXPECT_EQ(record.mid(20), QByteArray(12, '\0')) << "the record's padding, scene " << scene;
+    }
+    EXPECT_EQ(Le32(header, offsets + 4 * 3), 0u);
+    // The names close the header, 32 bytes each.
+    const QByteArray names = header.right(SSaShowTables::Scenes * 32);
+    EXPECT_EQ(names.mid(32, 32), QByteArray("Opening") + QByteArray(25, '\0'));
+    EXPECT_EQ(names.mid(64, 32), QByteArray("Finale") + QByteArray(26, '\0'));
 }
 
 TEST_F(SaSdCardTest, NamesAreTheirFirst31Bytes)

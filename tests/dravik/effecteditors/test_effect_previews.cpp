@@ -32,6 +32,7 @@ protected:
     {
         UseTestSkin(1);
         generator.effect = new CTrichroEffect(80);
+        generator.tableKind = 1;  // the records below are colour records: Release frees them
     }
     ~EffectPreviewsTest() override { generator.Release(true); }
 

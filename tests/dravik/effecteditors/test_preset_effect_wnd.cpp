@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 #include "effecteditors/ChannelEffectList.h"
 #include "effecteditors/EffectWndFactory.h"
@@ -34,7 +35,9 @@ class PresetEffectWndTest : public ::testing::Test
 protected:
     PresetEffectWndTest()
     {
-        // Only these two profiles in the library, in this order.
+        // Only these two profiles in the library, in this order; the kit's own outlive the show.
+        for (CFixtureProfile* profile : k.show().profiles)
+            kitProfiles.emplace_back(profile);
         k.show().profiles.clear();
         spot = AddBuiltProfile(k.show(), QStringLiteral("spot.dpf"), 1, [](COBMode* m) {
             AddTestChannel(m, CHANNEL_PAN);
@@ -87,6 +90,7 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
     }
 
+    std::vector<std::unique_ptr<CFixtureProfile>> kitProfiles;
     CEffectEditorKit k;
     CFixtureProfile* spot;
     CFixtureProfile* wash;
