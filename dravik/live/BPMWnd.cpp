@@ -114,35 +114,24 @@ void CBPMWnd::Update()
     m_pSlider->m_nMin = m_settings.m_iBpmLow;
     m_pSlider->m_nMax = m_settings.m_iBpmHigh;
     m_pSlider->UpdateCurPos();
-    switch (m_settings.m_iBpmSource) {
-    case SOURCE_THRESHOLD:
-        m_pRadios[1]->setChecked(true);
-        m_pLevel->SetThreshold(m_detector.GetThresholdLevel());
-        m_pLevel->SetThresholdShown(true);
-        m_pLevel->SetLevel(0);
-        EnableManual(false);
-        break;
-    case SOURCE_MANUAL:
-    case SOURCE_MANUAL_BEATS:
-        m_pRadios[2]->setChecked(true);
-        m_pLevel->SetThreshold(0.5);
-        m_pLevel->SetThresholdShown(false);
-        m_pLevel->SetLevel(0);
-        EnableManual(true);
-        break;
-    default:
-        m_pRadios[0]->setChecked(true);
-        m_pLevel->SetThreshold(0.5);
-        m_pLevel->SetThresholdShown(false);
-        m_pLevel->SetLevel(0);
-        EnableManual(false);
-        break;
-    }
+    const int source = m_settings.m_iBpmSource;
+    const bool manual = source == SOURCE_MANUAL || source == SOURCE_MANUAL_BEATS;
+    m_pRadios[source == SOURCE_THRESHOLD ? 1 : manual ? 2 : 0]->setChecked(true);
+    ShowThresholdMarker(source == SOURCE_THRESHOLD);
+    EnableManual(manual);
     // The box reports what it is shown: a tempo it must clamp is stored back clamped.
     m_pFrequency->Refresh(m_settings.m_iManualBpm);
     UpdateManualBeatButton();
     UpdateOnOffButton();
     m_pGain->setValue(m_detector.GetSoundLevel());
+}
+
+void CBPMWnd::ShowThresholdMarker(bool shown)
+{
+    // Hidden, the marker waits in the middle.
+    m_pLevel->SetThreshold(shown ? m_detector.GetThresholdLevel() : 0.5);
+    m_pLevel->SetThresholdShown(shown);
+    m_pLevel->SetLevel(0);
 }
 
 void CBPMWnd::EnableManual(bool on)
@@ -183,9 +172,7 @@ void CBPMWnd::LeaveManualBeats()
 void CBPMWnd::SetSource(int source, bool threshold)
 {
     m_settings.m_iBpmSource = source;
-    m_pLevel->SetThreshold(threshold ? m_detector.GetThresholdLevel() : 0.5);
-    m_pLevel->SetThresholdShown(threshold);
-    m_pLevel->SetLevel(0);
+    ShowThresholdMarker(threshold);
     EnableManual(source == SOURCE_MANUAL);
     MainWndHost().UpdateBPM();
 }

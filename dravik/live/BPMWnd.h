@@ -82,6 +82,8 @@ protected:
 
 private:
     void SetSource(int source, bool threshold);
+    // The level meter's threshold marker, and its level back to 0.
+    void ShowThresholdMarker(bool shown);
     void EnableManual(bool on);
     void UpdateManualBeatButton();
     void UpdateOnOffButton();

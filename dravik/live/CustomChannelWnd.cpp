@@ -337,14 +337,7 @@ void CCustomChannelWnd::OnSliderTriggerModified()
 
 void CCustomChannelWnd::UpdateIndicators()
 {
-    const COBTrigger& binding = m_pChannel->trigger;
-    const bool midi = binding.midiTrigger.eType >= MIDI_CMD_NOTE || binding.midiOutTrigger.eType > MIDI_CMD_NONE;
-    const bool dmx = binding.dmxTrigger.nMode >= 1;
-    if (midi == m_pTriggerCtrl->m_bMidi && dmx == m_pTriggerCtrl->m_bDmx)
-        return;
-    m_pTriggerCtrl->m_bMidi = midi;
-    m_pTriggerCtrl->m_bDmx = dmx;
-    m_pTriggerCtrl->update();
+    ShowBindingMarks(m_pTriggerCtrl, m_pChannel->trigger);
 }
 
 void CCustomChannelWnd::paintEvent(QPaintEvent*)

@@ -7,8 +7,10 @@
 #include <QToolBar>
 
 #include "frame/MainWndHost.h"
+#include "frame/OBTrigger.h"
 #include "pages/PageSkin.h"
 #include "widgets/PaintedFace.h"
+#include "widgets/SliderTriggerCtrl.h"
 #include "widgets/ToolBarDragDrop.h"
 
 namespace {
@@ -96,4 +98,15 @@ void CLiveCmdWnd::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), gradient);
     }
     DrawKitFrame(painter, QPoint(0, 0), QPoint(width() - 1, height() - 1), KitColor(12));
+}
+
+void CLiveCmdWnd::ShowBindingMarks(CSliderTriggerCtrl* button, const COBTrigger& binding)
+{
+    const bool midi = binding.midiTrigger.eType >= MIDI_CMD_NOTE || binding.midiOutTrigger.eType > MIDI_CMD_NONE;
+    const bool dmx = binding.dmxTrigger.nMode >= 1;
+    if (midi == button->m_bMidi && dmx == button->m_bDmx)
+        return;
+    button->m_bMidi = midi;
+    button->m_bDmx = dmx;
+    button->update();
 }

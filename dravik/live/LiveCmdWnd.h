@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+class COBTrigger;
+class CSliderTriggerCtrl;
 class CToolBarDragDrop;
 class QAction;
 class QToolBar;
@@ -41,6 +43,8 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The binding button's marks: MIDI in or out, DMX in; repainted only on a change.
+    static void ShowBindingMarks(CSliderTriggerCtrl* button, const COBTrigger& binding);
 
 private:
     QToolBar* CreateToolBar(const QString& title, const QPixmap& icon);

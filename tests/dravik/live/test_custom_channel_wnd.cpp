@@ -284,11 +284,7 @@ TEST_F(CustomChannelWndTest, Look)
     Move(Panel(0), 180);
     Move(Panel(1), 72);
     QMimeData* data = CLiveCommandsWnd::CreateDragData(CLiveCmdWnd::TYPE_SPEED);
-    const QPoint over = Panel(1)->geometry().center();
-    QDragEnterEvent enter(over, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(wnd.get(), &enter);
-    QDragMoveEvent move(over, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(wnd.get(), &move);
+    DragOver(data, Panel(1)->geometry().center());
     ASSERT_TRUE(Panel(1)->IsHighlighted());
     EXPECT_TRUE(wnd->IsStripShown());
 

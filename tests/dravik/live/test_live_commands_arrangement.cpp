@@ -67,10 +67,7 @@ protected:
     // A drag of `data` over the window to `pos`, then dropped there.
     void DragTo(QMimeData* data, const QPoint& pos)
     {
-        QDragEnterEvent enter(pos, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(wnd.get(), &enter);
-        QDragMoveEvent move(pos, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(wnd.get(), &move);
+        DragOver(data, pos);
         QDropEvent drop(pos, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(wnd.get(), &drop);
     }
@@ -210,10 +207,7 @@ TEST_F(LiveCommandsArrangementTest, DragAndDrop)
     // The highlight follows the drag and goes when it leaves.
     QApplication::processEvents();
     QMimeData* data = CLiveCommandsWnd::CreateDragData(S);
-    QDragEnterEvent enter(CentreOf(wnd->GetColorWnd()), Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(wnd.get(), &enter);
-    QDragMoveEvent move(CentreOf(wnd->GetColorWnd()), Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(wnd.get(), &move);
+    DragOver(data, CentreOf(wnd->GetColorWnd()));
     EXPECT_TRUE(wnd->GetColorWnd()->IsHighlighted());
     QDragMoveEvent other(CentreOf(wnd->CustomPanels().at(0)), Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(wnd.get(), &other);

@@ -5,7 +5,9 @@
 // host (feedback, binding learn and dialog, the user lock, the modified flag) and a
 // recording live-commands host (settings, edit and effects mode, phones, release commands).
 
+#include <QApplication>
 #include <QColor>
+#include <QDragEnterEvent>
 #include <QPair>
 #include <QPushButton>
 #include <QStringList>
@@ -153,6 +155,14 @@ protected:
     }
 
     QPushButton* LiveButton(int i) const { return wnd->GetLiveButtonsWnd()->GetButton(i); }
+    // A panel drag of `data` entering the window and moving to `pos`.
+    void DragOver(const QMimeData* data, const QPoint& pos)
+    {
+        QDragEnterEvent enter(pos, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(wnd.get(), &enter);
+        QDragMoveEvent move(pos, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(wnd.get(), &move);
+    }
     void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     // A scene of the page with one step, so that it can play.
     CScene* AddScene(const QString& name, bool playing)
