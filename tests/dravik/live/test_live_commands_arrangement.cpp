@@ -7,6 +7,8 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScrollArea>
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "customchannels/AddChannelDlg.h"
 #include "live/AddChannelWnd.h"
 #include "live/ColorWnd.h"
 #include "live/CustomChannelWnd.h"
@@ -246,6 +249,19 @@ TEST_F(LiveCommandsArrangementTest, RemovingAChannelRenumbersThoseBehind)
     PressStrip(0);
     EXPECT_EQ(Row(), QList<int>({C, S, D, L, R, 1, 0}));
     EXPECT_EQ(static_cast<CCustomChannelWnd*>(wnd->PanelRow()->itemAt(6)->widget())->GetChannel(), second);
+
+    // Its edit button opens the channel's dialog; OK refreshes the panel.
+    SetOBBoxHook([](QDialog* box, const COBBoxInfo&) {
+        auto* dlg = qobject_cast<CAddChannelDlg*>(box);
+        ASSERT_NE(dlg, nullptr);
+        dlg->pNameEdit->setText(QStringLiteral("Edited"));
+        QTest::mouseClick(dlg->pOkButton, Qt::LeftButton);
+    });
+    QTest::mousePress(former->GetEditButton(), Qt::LeftButton);
+    SetOBBoxHook(nullptr);
+    EXPECT_EQ(second->name, "Edited");
+    EXPECT_EQ(former->GetTitle(), "Edited");
+    EXPECT_EQ(host.modified, 4);
 
     // No: nothing goes.
     SetOBBoxHook([](QDialog* box, const COBBoxInfo&) { box->done(QMessageBox::No); });
