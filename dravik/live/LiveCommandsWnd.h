@@ -124,6 +124,8 @@ public slots:
     void OnMaximizeCmd(int nType);
 
 protected:
+    // The main window refreshes the modes only while the window shows: it catches up here.
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;

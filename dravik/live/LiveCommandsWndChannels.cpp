@@ -107,6 +107,12 @@ void CLiveCommandsWnd::RemoveCustomChannel(int i)
 
 // ---- The plain channels' modes ----
 
+void CLiveCommandsWnd::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    UpdateActivChannels();
+}
+
 void CLiveCommandsWnd::UpdateActivChannels()
 {
     const QList<CCustomChannel*>& channels = m_show.customChannels;

@@ -167,6 +167,12 @@ TEST_F(LiveCommandsMainTest, TheAddTileMakesAChannelThatTheProjectKeeps)
     w->show.UpdateCursorChannelLevel(0, 1, 90);
     w->UpdateActivChannels();
     EXPECT_EQ(panel->GetModeCtrl()->m_nMode, CPresetModeCtrl::MODE_ON_OFF);
+    // Edited while another tool shows: the panel catches up when it shows again.
+    w->ShowToolWnd(0, true, true);
+    w->show.UpdateCursorChannelLevel(0, 2, 90);
+    w->UpdateActivChannels();
+    w->ShowToolWnd(2, true, true);
+    EXPECT_EQ(panel->GetModeCtrl()->m_nMode, CPresetModeCtrl::MODE_LIVE);
 
     // A press beside the tile's picture adds nothing.
     QTest::mousePress(live->AddTile(), Qt::LeftButton, {}, QPoint(70, 20));
