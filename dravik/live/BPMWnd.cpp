@@ -38,7 +38,6 @@ QPixmap Icon(const QList<QPixmap> CSkinManager::*list, int i)
 CBPMWnd::CBPMWnd(CIniFile& settings, CBeatDetector& detector, QWidget* parent)
     : QDialog(parent, Qt::Tool), m_settings(settings), m_detector(detector)
 {
-    setWindowTitle(GetOBWord(WORD_BPM));
     setMinimumWidth(340);
     updateManualFrequency = [](bool) {};
     newBeat = [] {};
@@ -54,10 +53,9 @@ CBPMWnd::CBPMWnd(CIniFile& settings, CBeatDetector& detector, QWidget* parent)
     m_pSlider = new CHSlider(this);
     m_pSlider->m_bShowRange = true;
     m_pSlider->setFocusPolicy(Qt::NoFocus);
-    const int words[3] = {WORD_AUTO, WORD_THRESHOLD, WORD_MANUAL};
-    for (int i = 0; i < 3; i++) {
-        m_pRadios[i] = new QRadioButton(GetOBWord(words[i]), this);
-        m_pRadios[i]->setFocusPolicy(Qt::NoFocus);
+    for (QRadioButton*& radio : m_pRadios) {
+        radio = new QRadioButton(this);
+        radio->setFocusPolicy(Qt::NoFocus);
     }
     m_pTap = new QPushButton(this);
     m_pTap->setFixedHeight(48);
@@ -107,6 +105,15 @@ CBPMWnd::CBPMWnd(CIniFile& settings, CBeatDetector& detector, QWidget* parent)
     connect(m_pFrequency, QOverload<int>::of(&QSpinBox::valueChanged), this, &CBPMWnd::OnBeatFrequencyChanged);
     UpdateManualBeatButton();
     UpdateOnOffButton();
+    UpdateLanguage();
+}
+
+void CBPMWnd::UpdateLanguage()
+{
+    setWindowTitle(GetOBWord(WORD_BPM));
+    const int words[3] = {WORD_AUTO, WORD_THRESHOLD, WORD_MANUAL};
+    for (int i = 0; i < 3; i++)
+        m_pRadios[i]->setText(GetOBWord(words[i]));
 }
 
 void CBPMWnd::Update()

@@ -51,6 +51,7 @@ public:
     void RefreshLevel(double level) override;
     void RefreshFrequency(int bpm) override;
     void RefreshFrequency(int periodMs, int beats) override;
+    void UpdateLanguage() override;
 
     CSoundLevelCtrl* LevelMeter() const { return m_pLevel; }
     CBeatViewerCtrl* BeatViewer() const { return m_pBeatViewer; }

@@ -298,6 +298,8 @@ public:
     // Its tempo display: `bpm`, or `beats` counted in `periodMs`.
     virtual void RefreshFrequency(int bpm) = 0;
     virtual void RefreshFrequency(int periodMs, int beats) = 0;
+    // Its title and source names in the language now chosen.
+    virtual void UpdateLanguage() {}
 };
 
 // The scene editor's side of DMX recording.
