@@ -3,6 +3,7 @@
 #include "links/ArtNetManager.h"
 #include "devices/DeviceManager.h"
 #include "devices/DmxThread.h"
+#include "support/ArtNetKit.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -27,6 +28,7 @@ namespace {
 
 constexpr quint16 DevicePort = 38800;  // the manager; the interfaces listen on 38801
 constexpr quint16 ArtNetPort = 26800;
+constexpr quint16 ArtNetRigPort = 26801;
 constexpr int Cycles = 200;            // 5 s per run
 
 int BindUdp(const char* address, quint16 port)
@@ -206,3 +208,58 @@ static void BM_DmxThreadOutput(benchmark::State& state)
 // Universes and cycles; the 1000-cycle run measures the mean interval.
 BENCHMARK(BM_DmxThreadOutput)->Args({4, Cycles})->Args({64, Cycles})->Args({4, 1000})
     ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// GUI-thread calls into the Art-Net manager while the output thread sends to a full rig: 256
+// nodes of four output ports on 127.0.0.2 and up (1,024 ArtDmx a cycle, drained by a thread
+// of their own as real nodes would take them). 2,000 calls of GetNbNodes spread over about a
+// second, each timed; the figures are microseconds per call. Run it inside `unshare -n`.
+static void BM_ArtNetGuiCallUnderLoad(benchmark::State& state)
+{
+    constexpr int Universes = 4;
+    constexpr int Calls = 2000;
+    CArtNetRig rig(ArtNetRigPort, Universes, ARTNET_MAX_NODES);
+    if (!rig.ready) {
+        state.SkipWithError("loop-back addresses not available (run inside unshare -n with lo up)");
+        return;
+    }
+    CArtNetManager& art = rig.art;
+    CDmxThread& thread = rig.thread;
+    CArtNetNodeFarm& farm = rig.farm;
+
+    std::vector<double> callUs;
+    quint64 cycles = 0;
+    for (auto _ : state) {
+        std::atomic<bool> stop{false};
+        std::thread nodes([&] {
+            while (!stop) {
+                farm.Drain();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        thread.start();
+        while (thread.GetCycleCount() < 2)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const quint64 firstCycle = thread.GetCycleCount();
+        callUs.clear();
+        int found = 0;
+        for (int i = 0; i < Calls; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            found += art.GetNbNodes();
+            const auto end = std::chrono::steady_clock::now();
+            callUs.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        benchmark::DoNotOptimize(found);
+        cycles = thread.GetCycleCount() - firstCycle;
+        thread.Terminate();
+        stop = true;
+        nodes.join();
+    }
+    state.counters["p50_us"] = Percentile(callUs, 0.50);
+    state.counters["p90_us"] = Percentile(callUs, 0.90);
+    state.counters["p99_us"] = Percentile(callUs, 0.99);
+    state.counters["max_us"] = *std::max_element(callUs.begin(), callUs.end());
+    state.counters["over_1ms"] = double(std::count_if(callUs.begin(), callUs.end(), [](double us) { return us > 1000; }));
+    state.counters["cycles"] = double(cycles);
+}
+BENCHMARK(BM_ArtNetGuiCallUnderLoad)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -556,8 +556,8 @@ void CDmxThread::WriteArtNetDmxLevels(int elapsedMs)
         m_artNetPeriodSum -= period;
     }
     if (!m_cycleSettings.artNetBroadcast) {
-        // A copy of the sends, taken under the manager's lock; the sends themselves lock
-        // packet by packet, so GUI-thread calls into the manager get through between them.
+        // A copy of the sends, taken under the manager's lock once; the sends take no lock
+        // of it, so GUI-thread calls into the manager never wait for them.
         m_artNet->CollectDmxTargets(m_artNetTargets, universes);
         for (const SArtNetTarget& target : m_artNetTargets)
             m_artNet->SendDmxPacket(target, m_output.GetReadUniverse(target.universe));

@@ -39,6 +39,15 @@ public:
     int nChannelsB = 0;
     // 0 display off, 1 last configuration byte of versions 8 and 11, 2 merge input into
     // output, 3-5 flag bits 2, 1, 0, 6 summer time.
+    enum eOption {
+        OPT_DISPLAY_OFF = 0,
+        OPT_EXTRA = 1,
+        OPT_MERGE = 2,
+        OPT_DESYNCHRO = 3,  // the areas play on their own
+        OPT_LTP = 4,        // the latest scene takes the channels; every interface a slave
+        OPT_NO_RELEASE = 5, // a slave keeps its levels when another scene starts
+        OPT_SUMMER_TIME = 6,
+    };
     unsigned char ucOptions[7] = {};
     quint64 nMemorySize = 0; // bytes, as last read
     quint64 nMemoryUsed = 0; // bytes the show needs

@@ -44,7 +44,7 @@ enum eSaSkinRole {
     SA_ICON32_SUMMER_TIME,
     SA_ICON32_ZOOM_IN,
     SA_ICON32_ZOOM_OUT,
-    SA_ICON32_MODE_SCENES, // the six modes follow in their numbering order
+    SA_ICON32_MODE_SCENES, // the six modes follow in their numbering order (0 Scenes .. 5 Zones)
     SA_ICON32_MODE_PAGES,
     SA_ICON32_MODE_COLORS,
     SA_ICON32_MODE_SPEED,

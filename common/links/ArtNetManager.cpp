@@ -73,6 +73,25 @@ void CopyName(unsigned char* field, int width, const QString& name)
     std::memcpy(field, bytes.constData(), std::min(width, bytes.size()));
 }
 
+// Where broadcasts go: the configured address, else the bound interface's broadcast address
+// (the fallback setting when the address is on no interface), else nowhere.
+QHostAddress FindBroadcastAddress(const CArtNetOptions& options, const QString& bound)
+{
+    if (!options.broadcastAddress.isEmpty())
+        return QHostAddress(options.broadcastAddress);
+    if (bound.isEmpty())
+        return QHostAddress();
+    if (bound == QLatin1String("127.0.0.1"))
+        return QHostAddress(bound);
+    for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
+        for (const QNetworkAddressEntry& entry : iface.addressEntries()) {
+            if (entry.ip().toString() == bound)
+                return entry.broadcast();
+        }
+    }
+    return QHostAddress(options.fallbackBroadcast);
+}
+
 void WriteHeader(unsigned char* packet, const char* id, int opCode)
 {
     std::memcpy(packet, id, 8);
@@ -217,6 +236,7 @@ void CArtNetManager::SetOptions(const CArtNetOptions& options)
 {
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     m_options = options;
+    m_sendPort = options.port;
     UpdateBroadcastAddress();
 }
 
@@ -262,7 +282,10 @@ bool CArtNetManager::Connect(const QString& address)
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     m_strBoundAddress = address;
     m_strHardwareAddress = hardware;
-    m_fd = int(m_socket->socketDescriptor());
+    {
+        std::unique_lock<std::shared_mutex> socket(m_socketLock);
+        m_fd = int(m_socket->socketDescriptor());
+    }
     m_bConnected = true;
     UpdateBroadcastAddress();
     return true;
@@ -272,34 +295,19 @@ void CArtNetManager::Disconnect()
 {
     if (!m_bConnected)
         return;
-    std::lock_guard<std::recursive_mutex> lock(m_lock);
-    m_fd = -1;
-    m_socket->abort();
+    {
+        // Waits for a send in progress: the descriptor is never closed under it.
+        std::unique_lock<std::shared_mutex> socket(m_socketLock);
+        m_fd = -1;
+        m_socket->abort();
+    }
     m_bConnected = false;
 }
 
 void CArtNetManager::UpdateBroadcastAddress()
 {
-    if (!m_options.broadcastAddress.isEmpty()) {
-        m_broadcast = QHostAddress(m_options.broadcastAddress);
-        return;
-    }
-    m_broadcast = QHostAddress();
-    if (m_strBoundAddress.isEmpty())
-        return;
-    if (m_strBoundAddress == QLatin1String("127.0.0.1")) {
-        m_broadcast = QHostAddress(m_strBoundAddress);
-        return;
-    }
-    for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
-        for (const QNetworkAddressEntry& entry : iface.addressEntries()) {
-            if (entry.ip().toString() == m_strBoundAddress) {
-                m_broadcast = entry.broadcast();
-                return;
-            }
-        }
-    }
-    m_broadcast = QHostAddress(m_options.fallbackBroadcast);
+    m_broadcast = FindBroadcastAddress(m_options, m_strBoundAddress);
+    m_broadcastIpv4 = m_broadcast.toIPv4Address();
 }
 
 QHostAddress CArtNetManager::GetBroadcastAddress() const
@@ -308,14 +316,15 @@ QHostAddress CArtNetManager::GetBroadcastAddress() const
     return m_broadcast;
 }
 
-void CArtNetManager::Send(const unsigned char* data, int size, quint32 ipv4)
+void CArtNetManager::Send(const unsigned char* data, int size, quint32 ipv4) const
 {
-    // Callers hold m_lock, so the descriptor cannot be closed under the send.
+    // The shared hold keeps the descriptor open (and its number not reused) for the send.
+    std::shared_lock<std::shared_mutex> socket(m_socketLock);
     if (m_fd < 0 || ipv4 == 0)
         return;
     sockaddr_in to{};
     to.sin_family = AF_INET;
-    to.sin_port = htons(m_options.port);
+    to.sin_port = htons(m_sendPort.load());
     to.sin_addr.s_addr = htonl(ipv4);
     // Send errors are not looked at: the next cycle sends again.
     (void)::sendto(m_fd, data, size, 0, reinterpret_cast<const sockaddr*>(&to), sizeof(to));
@@ -325,10 +334,7 @@ void CArtNetManager::DetectNodes()
 {
     if (!m_bConnected)
         return;
-    {
-        std::lock_guard<std::recursive_mutex> lock(m_lock);
-        Send(m_poll, ARTNET_POLL_SIZE, m_broadcast.toIPv4Address());
-    }
+    Send(m_poll, ARTNET_POLL_SIZE, m_broadcastIpv4);
     // Replies are read by the socket's notifications while events are processed.
     for (int i = 0; i < 10; ++i) {
         OBClock().SleepMs(100);
@@ -465,63 +471,63 @@ void CArtNetManager::CollectDmxTargets(std::vector<SArtNetTarget>& targets, int 
     }
 }
 
-void CArtNetManager::SendDmxLocked(quint32 ipv4, int port, int portAddress, const unsigned char* levels)
+void CArtNetManager::SendDmx(quint32 ipv4, int port, int portAddress, const unsigned char* levels) const
 {
-    m_dmx[12] = m_iSequence;
-    m_dmx[13] = port & 0xFF;
-    m_dmx[14] = portAddress & 0xFF;
-    m_dmx[15] = (portAddress >> 8) & 0xFF;
-    std::memcpy(m_dmx + 18, levels, 512);
-    Send(m_dmx, ARTNET_DMX_SIZE, ipv4);
+    unsigned char packet[ARTNET_DMX_SIZE];
+    std::memcpy(packet, m_dmx, 18);
+    packet[12] = static_cast<unsigned char>(m_iSequence.load());
+    packet[13] = port & 0xFF;
+    packet[14] = portAddress & 0xFF;
+    packet[15] = (portAddress >> 8) & 0xFF;
+    std::memcpy(packet + 18, levels, 512);
+    Send(packet, ARTNET_DMX_SIZE, ipv4);
 }
 
 void CArtNetManager::SendDmxPacket(const SArtNetTarget& target, const unsigned char* levels)
 {
-    // Held for one packet: the packet buffer and the descriptor are shared.
-    std::lock_guard<std::recursive_mutex> lock(m_lock);
-    SendDmxLocked(target.ipv4, target.port, target.portAddress, levels);
+    SendDmx(target.ipv4, target.port, target.portAddress, levels);
 }
 
 void CArtNetManager::SendDmxPacket(int iNode, int iPort, const unsigned char* levels)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_lock);
-    // The list may have shrunk since the caller read the counts.
-    if (iNode < 0 || iNode >= m_nodes.size())
-        return;
-    const CArtNetNode& node = m_nodes.at(iNode);
-    if (iPort < 0 || iPort >= node.m_ports.size())
-        return;
-    SendDmxLocked(node.m_address.toIPv4Address(), iPort, node.m_ports.at(iPort).m_iPortAddress, levels);
+    quint32 ipv4 = 0;
+    int portAddress = 0;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        // The list may have shrunk since the caller read the counts.
+        if (iNode < 0 || iNode >= m_nodes.size())
+            return;
+        const CArtNetNode& node = m_nodes.at(iNode);
+        if (iPort < 0 || iPort >= node.m_ports.size())
+            return;
+        ipv4 = node.m_address.toIPv4Address();
+        portAddress = node.m_ports.at(iPort).m_iPortAddress;
+    }
+    SendDmx(ipv4, iPort, portAddress, levels);
 }
 
 void CArtNetManager::BroadcastDmxPacket(int universe, const unsigned char* levels)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_lock);
-    m_dmx[12] = m_iSequence;
-    m_dmx[13] = 0;
-    m_dmx[14] = universe & 0xFF;
-    m_dmx[15] = (universe >> 8) & 0xFF;
-    std::memcpy(m_dmx + 18, levels, 512);
-    Send(m_dmx, ARTNET_DMX_SIZE, m_broadcast.toIPv4Address());
+    SendDmx(m_broadcastIpv4, 0, universe, levels);
 }
 
 void CArtNetManager::IncreaseDmxSeqNumber(bool sync)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_lock);
-    // The first sync packet still carries the sequence written last time, so a frame is
-    // followed by the sequence it was sent with and then the next one.
+    // The sync packet is the output thread's alone. Its first send still carries the
+    // sequence written last time, so a frame is followed by the sequence it was sent with
+    // and then the next one.
     if (sync)
-        Send(m_sync, ARTNET_SYNC_SIZE, m_broadcast.toIPv4Address());
-    m_iSequence = (m_iSequence + 1) % 256;
+        Send(m_sync, ARTNET_SYNC_SIZE, m_broadcastIpv4);
+    const int next = (m_iSequence.load() + 1) % 256;
+    m_iSequence = next;
     if (sync) {
-        m_sync[12] = m_iSequence;
-        Send(m_sync, ARTNET_SYNC_SIZE, m_broadcast.toIPv4Address());
+        m_sync[12] = static_cast<unsigned char>(next);
+        Send(m_sync, ARTNET_SYNC_SIZE, m_broadcastIpv4);
     }
 }
 
 int CArtNetManager::GetSequence() const
 {
-    std::lock_guard<std::recursive_mutex> lock(m_lock);
     return m_iSequence;
 }
 

@@ -7,7 +7,9 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <mutex>
+#include <shared_mutex>
 #include <vector>
 
 #include "frame/NetDefaults.h"
@@ -96,11 +98,17 @@ struct CArtNetOptions
 // The Art-Net socket, the node lists and the packets.
 //
 // Threads: the GUI thread reads packets, detects nodes and edits the node lists; the DMX
-// output thread sends. Every change of the lists takes GetLock(); the output thread holds
-// it for a whole output cycle and reads nodes through the const GetNode (a non-const read
-// may detach a shared list, which is a write), and the GUI holds it while it changes a
-// node in place. Sends from any thread go straight to the bound socket's descriptor under
-// that lock.
+// output thread sends. GetLock() guards the node lists and the options: every change of the
+// lists takes it, the GUI holds it while it changes a node in place, and the output thread
+// holds it only while CollectDmxTargets copies the cycle's sends (reading the nodes through
+// const access: a non-const read may detach a shared list, which is a write). The GUI is
+// the lists' only writer, so it reads them without the lock.
+//
+// Sends never take GetLock(): each builds its packet on its own stack and goes straight to
+// the bound socket's descriptor under a shared hold of the socket lock, which only Connect
+// and Disconnect take whole (they wait for the sends under way, so the descriptor is never
+// closed under one). So a GUI call into the manager waits at most for the copy of the
+// targets, never for the sends.
 class CArtNetManager : public QObject
 {
     Q_OBJECT
@@ -139,8 +147,8 @@ public:
 
     // Output (DMX output thread); `levels` holds 512 bytes.
     // Copies the sends of one cycle: every output port of every node whose universe is
-    // below `universes`, once per node and universe. The lock is held only for the copy,
-    // never across the sends, so the GUI thread is never kept waiting by a long node list.
+    // below `universes`, once per node and universe. The lock is held only for the copy;
+    // the sends of the targets take no lock the GUI waits on.
     void CollectDmxTargets(std::vector<SArtNetTarget>& targets, int universes) const;
     void SendDmxPacket(const SArtNetTarget& target, const unsigned char* levels);
     void SendDmxPacket(int iNode, int iPort, const unsigned char* levels);
@@ -168,13 +176,18 @@ private:
     void AnalyseDmx(const QByteArray& packet);
     void AnswerPoll(const QHostAddress& sender);
     void UpdateBroadcastAddress();
-    void Send(const unsigned char* data, int size, quint32 ipv4);
-    void SendDmxLocked(quint32 ipv4, int port, int portAddress, const unsigned char* levels);
+    void Send(const unsigned char* data, int size, quint32 ipv4) const;
+    void SendDmx(quint32 ipv4, int port, int portAddress, const unsigned char* levels) const;
     bool m_nodeBoundTraced = false;
 
     mutable std::recursive_mutex m_lock;
+    // Shared by every send, whole for binding and closing the descriptor.
+    mutable std::shared_mutex m_socketLock;
     QUdpSocket* m_socket = nullptr;
-    int m_fd = -1;  // the socket's descriptor while it is bound
+    int m_fd = -1;  // the socket's descriptor while it is bound (under m_socketLock)
+    // What the sends read of the options, so that they need no m_lock.
+    std::atomic<quint16> m_sendPort{ARTNET_PORT};
+    std::atomic<quint32> m_broadcastIpv4{0};
     QList<CArtNetNode> m_nodes;
     QList<CArtNetNode> m_configNodes;
     CArtNetOptions m_options;
@@ -182,10 +195,10 @@ private:
     unsigned char m_longName[64] = {};
     unsigned char m_poll[ARTNET_POLL_SIZE] = {};
     unsigned char m_reply[ARTNET_REPLY_SIZE] = {};
-    unsigned char m_dmx[ARTNET_DMX_SIZE] = {};
-    unsigned char m_sync[ARTNET_SYNC_SIZE] = {};
+    unsigned char m_dmx[ARTNET_DMX_SIZE] = {};    // the header every ArtDmx starts from
+    unsigned char m_sync[ARTNET_SYNC_SIZE] = {};  // the sync packet (output thread)
     int m_nbUniverses = 1;
-    int m_iSequence = 0;
+    std::atomic<int> m_iSequence{0};
     QString m_strBoundAddress;
     QString m_strHardwareAddress;
     QHostAddress m_broadcast;

@@ -54,12 +54,33 @@ bool CMtcDecoder::QuarterFrame(unsigned char data, CMtcTime& time, int& rate)
         return false;
     }
     if ((piece == 0 || piece == 4) && m_locked) {
+        if (!CarriesRunningTime(piece)) {
+            // A locate while the pieces run on. Piece 0 came after it and starts a sequence
+            // of the new time; by piece 4 the pieces before it carry the old time.
+            m_locked = false;
+            if (piece == 4)
+                m_expected = -1;
+            return false;
+        }
         NextFrame(m_time, m_rate, m_rateCode);
         time = m_time;
         rate = m_rate;
         return true;
     }
     return false;
+}
+
+bool CMtcDecoder::CarriesRunningTime(int piece) const
+{
+    // A running sequence carries the frame its piece 0 starts: the frame to come at piece 0,
+    // the running one at piece 4.
+    CMtcTime expected = m_time;
+    if (piece == 0) {
+        NextFrame(expected, m_rate, m_rateCode);
+        return m_pieces[0] == (expected.frames & 0x0F);
+    }
+    return (m_pieces[0] | m_pieces[1] << 4) == expected.frames && (m_pieces[2] | m_pieces[3] << 4) == expected.seconds
+           && m_pieces[4] == (expected.minutes & 0x0F);
 }
 
 void CMtcDecoder::Complete()

@@ -24,7 +24,8 @@ struct CMtcTime
 // assembled from pieces of two different times.
 //
 // A pause in the pieces (a stop, then perhaps a locate) drops what was collected before it,
-// so that the next run's first pieces are never read as the old time going on.
+// so that the next run's first pieces are never read as the old time going on; so does a
+// frame boundary whose pieces disagree with the running time (a locate without a pause).
 //
 // Not thread-safe: the caller serialises quarter frames.
 class CMtcDecoder
@@ -46,6 +47,8 @@ public:
 
 private:
     void Complete();
+    // Whether the pieces up to `piece` (0 or 4) agree with the running time.
+    bool CarriesRunningTime(int piece) const;
     // One frame on, counted at `rate` (`rateCode` 2 drops frames as drop-frame counting does).
     static void NextFrame(CMtcTime& time, int rate, int rateCode);
 

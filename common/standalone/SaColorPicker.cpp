@@ -1,5 +1,7 @@
 #include "standalone/SaColorPicker.h"
 
+#include "standalone/SaWheelColorPicker.h"
+
 namespace {
 
 SaColorPickerFactory& Factory()
@@ -12,4 +14,7 @@ SaColorPickerFactory& Factory()
 
 void SetSaColorPickerFactory(SaColorPickerFactory factory) { Factory() = std::move(factory); }
 
-CSaColorPicker* CreateSaColorPicker(QWidget* parent) { return Factory() ? Factory()(parent) : nullptr; }
+CSaColorPicker* CreateSaColorPicker(QWidget* parent)
+{
+    return Factory() ? Factory()(parent) : new CSaWheelColorPicker(parent);
+}

@@ -7,8 +7,8 @@
 
 #include "frame/OBColor.h"
 
-// The colour picker with its white field as the stand-alone colour dialog sees it. The
-// program's picker registers a factory; the dialog reads the picked colour after OK.
+// The colour picker with its white field as the stand-alone colour dialog sees it; the
+// dialog's caller reads the picked colour after OK.
 class CSaColorPicker : public QWidget
 {
     Q_OBJECT
@@ -23,7 +23,7 @@ signals:
 };
 
 using SaColorPickerFactory = std::function<CSaColorPicker*(QWidget* parent)>;
-// Null while the program has registered none: the dialog then shows no picker.
+// The program's own picker unless another factory is set (a test's); null puts it back.
 void SetSaColorPickerFactory(SaColorPickerFactory factory);
 CSaColorPicker* CreateSaColorPicker(QWidget* parent);
 

@@ -10,6 +10,7 @@
 #include "devices/SaSkin.h"
 #include "frame/OBClock.h"
 #include "frame/OBTranslate.h"
+#include "standalone/SaPageLayout.h"
 #include "standalone/SaPictures.h"
 #include "standalone/StandAloneWnd.h"
 #include "standalone/SummerDatesDlg.h"
@@ -21,19 +22,12 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("MM.dd.yyyy");
 
-QPushButton* FlatButton(const QIcon& icon, QWidget* parent)
-{
-    auto* button = new QPushButton(icon, QString(), parent);
-    button->setFlat(true);
-    button->setFixedSize(32, 32);
-    button->setIconSize(QSize(32, 32));
-    return button;
-}
-
 QPushButton* WideButton(QWidget* parent)
 {
     auto* button = new QPushButton(parent);
-    button->setFixedSize(280, 32);
+    // Wider where a translation needs it.
+    button->setMinimumWidth(280);
+    button->setFixedHeight(32);
     return button;
 }
 
@@ -41,17 +35,17 @@ QPushButton* WideButton(QWidget* parent)
 
 CSaDeviceClockTab::CSaDeviceClockTab(CStandAloneWnd* wnd, QWidget* parent) : QWidget(parent), m_wnd(wnd)
 {
-    readButton = FlatButton(SaIcon(SA_ICON32_REFRESH), this);
+    readButton = SaFlatButton(SaIcon(SA_ICON32_REFRESH), 32, this);
     m_timeLabel = new QLabel(this);
     m_timeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     timeEdit = new CHMTimeEdit(this);
     timeEdit->setFixedWidth(200);
     applyButton = WideButton(this);
-    calendarButton = FlatButton(SaIcon(SA_ICON32_CALENDAR), this);
+    calendarButton = SaFlatButton(SaIcon(SA_ICON32_CALENDAR), 32, this);
     dateButton = new QPushButton(QStringLiteral("..."), this);
     dateButton->setFixedHeight(32);
     currentButton = WideButton(this);
-    QPushButton* summerPicture = FlatButton(SaIcon(SA_ICON32_SUMMER_TIME), this);
+    QPushButton* summerPicture = SaFlatButton(SaIcon(SA_ICON32_SUMMER_TIME), 32, this);
     summerBox = new QCheckBox(this);
     summerDatesButton = WideButton(this);
 
@@ -66,17 +60,11 @@ CSaDeviceClockTab::CSaDeviceClockTab(CStandAloneWnd* wnd, QWidget* parent) : QWi
     grid->addWidget(dateButton, 1, 1, 1, 2);
     grid->addWidget(currentButton, 1, 3);
     grid->addWidget(summerPicture, 2, 0);
-    grid->addWidget(summerBox, 2, 1, 1, 2);
-    grid->addWidget(summerDatesButton, 2, 3);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addLayout(grid);
-    row->addStretch();
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(4, 4, 4, 4);
-    outer->addStretch();
-    outer->addLayout(row);
-    outer->addStretch();
+    // The summer-time text is long: it takes the row, its dates button goes below it, so
+    // the page fits the window's tab area.
+    grid->addWidget(summerBox, 2, 1, 1, 3);
+    grid->addWidget(summerDatesButton, 3, 3);
+    SaPageLayout(this, grid);
 
     connect(readButton, &QPushButton::pressed, this, &CSaDeviceClockTab::ReadDateTime);
     connect(timeEdit, &CHMTimeEdit::timeChanged, this, &CSaDeviceClockTab::OnTimeDeviceChanged);

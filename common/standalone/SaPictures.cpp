@@ -1,5 +1,7 @@
 #include "standalone/SaPictures.h"
 
+#include <QPushButton>
+
 #include "frame/OBOem.h"
 #include "widgets/SkinManager.h"
 
@@ -60,4 +62,13 @@ QColor SaAreaColor(int area)
     if (area < 0 || area >= 5)
         return QColor(240, 240, 240);
     return GetSoftwareType() == SOFT_ORBENA ? orbena[area] : dravik[area];
+}
+
+QPushButton* SaFlatButton(const QIcon& icon, int size, QWidget* parent)
+{
+    auto* button = new QPushButton(icon, QString(), parent);
+    button->setFlat(true);
+    button->setFixedSize(size, size);
+    button->setIconSize(QSize(size, size));
+    return button;
 }

@@ -5,6 +5,9 @@
 #include <QIcon>
 #include <QPixmap>
 
+class QPushButton;
+class QWidget;
+
 #include "devices/SaSkin.h"
 
 // The skin's picture or colour for a stand-alone role; empty (or grey) while no skin is
@@ -19,5 +22,8 @@ QPixmap SaSkinPixmap16(int index);
 // The colour of area 0..4 for the running program kind (Orbena's B differs from Dravik's, as
 // Orbena's programs already use Dravik's B).
 QColor SaAreaColor(int area);
+// A flat square button showing only its picture, `size` pixels each way (the help and
+// picture buttons of the panes).
+QPushButton* SaFlatButton(const QIcon& icon, int size, QWidget* parent);
 
 #endif

@@ -16,6 +16,7 @@
 #include "frame/MainWndHost.h"
 #include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
+#include "standalone/SaContactNames.h"
 #include "standalone/SaPictures.h"
 #include "standalone/StandAloneWnd.h"
 #include "widgets/OBMessageBox.h"
@@ -26,16 +27,6 @@ constexpr int ChoiceWidth = 110;
 constexpr int ReducedLabelWidth = 160;
 constexpr int HelpRS232 = 24;
 constexpr int HelpNoRelease = 29;
-const char* const kInputs = "ABCDEFGH";
-
-QPushButton* HelpButton(QWidget* parent)
-{
-    auto* button = new QPushButton(SaIcon(SA_ICON52_HELP), QString(), parent);
-    button->setFlat(true);
-    button->setFixedSize(24, 24);
-    button->setIconSize(QSize(24, 24));
-    return button;
-}
 
 // The capabilities that decide the choices; all present without a current interface.
 struct SCaps
@@ -97,8 +88,8 @@ CSaTriggersWnd::CSaTriggersWnd(CStandAloneWnd* wnd, QWidget* parent) : QWidget(p
     }
     restartCheck = new QCheckBox(this);
     noReleaseCheck = new QCheckBox(this);
-    rs232Help = HelpButton(this);
-    noReleaseHelp = HelpButton(this);
+    rs232Help = SaFlatButton(SaIcon(SA_ICON52_HELP), 24, this);
+    noReleaseHelp = SaFlatButton(SaIcon(SA_ICON52_HELP), 24, this);
     FillContacts(SSaLimits().contacts);
 
     if (g_bFullSaDisplay)
@@ -191,16 +182,7 @@ void CSaTriggersWnd::FillContacts(int count)
     const bool locked = g_bLocked;
     g_bLocked = true;
     contactCombo->clear();
-    contactCombo->addItem(QString());
-    int single = 0;
-    for (int n = 1; n <= count; ++n) {
-        QString text = n < 10 ? tr("0%1").arg(n) : tr("%1").arg(n);
-        if ((n & (n - 1)) == 0 && single < 8) {
-            text += tr(" - %1 / T%2").arg(QLatin1Char(kInputs[single])).arg(single + 1);
-            ++single;
-        }
-        contactCombo->addItem(text);
-    }
+    contactCombo->addItems(SaContactItems(count));
     g_bLocked = locked;
 }
 

@@ -18,7 +18,12 @@
 #include "devices/SaShow.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
+#include "standalone/SaDeviceAreasTab.h"
 #include "standalone/SaDeviceClockTab.h"
+#include "standalone/SaDeviceConfigTab.h"
+#include "standalone/SaDeviceMSTab.h"
+#include "standalone/SaDeviceOptionsTab.h"
+#include "standalone/SaDeviceTriggersTab.h"
 #include "standalone/SaDeviceList.h"
 #include "standalone/SaPictures.h"
 #include "standalone/SaSceneDelegate.h"
@@ -26,8 +31,7 @@
 #include "standalone/SaTimeLine.h"
 #include "standalone/SaTriggersWnd.h"
 #include "standalone/TimeTriggersWnd.h"
-#include "standalone/standins/SaButtonsStandIn.h"
-#include "standalone/standins/SaPaneStandIn.h"
+#include "standalone/SaButtons.h"
 #include "widgets/OBItemDelegate.h"
 #include "widgets/TitleWnd.h"
 
@@ -109,14 +113,14 @@ CStandAloneWnd::CStandAloneWnd(CDeviceManager* manager, QWidget* parent) : QWidg
     splitter->addWidget(Column(splitter, {toolBar, m_titles[2], m_memoryTable}));
 
     // 9. Panes, gauge and buttons.
-    configTab = new CSaPaneStandIn(261, this);
+    configTab = new CSaDeviceConfigTab(this);
     clockTab = new CSaDeviceClockTab(this, this);
-    optionsTab = new CSaPaneStandIn(146, this);
-    msTab = new CSaPaneStandIn(191, this);
-    contactsTab = new CSaPaneStandIn(209, this);
+    optionsTab = new CSaDeviceOptionsTab(this, this);
+    msTab = new CSaDeviceMSTab(this, this);
+    contactsTab = new CSaDeviceTriggersTab(this, this);
     if (pSaShow && pSaShow->GetSaAreaMode())
-        areasTab = new CSaPaneStandIn(663, this);
-    m_buttons = new CSaButtonsStandIn(this);
+        areasTab = new CSaDeviceAreasTab(this);
+    m_buttons = new CSaButtons(this);
     calendar = new CSaTimeLine(pSaShow && pSaShow->GetSaAreaMode() ? std::max(GetSaNbAreas(), 1) : 1, this);
     triggersPane = new CSaTriggersWnd(this, this);
     timeTriggersPane = new CTimeTriggersWnd(this, this);
@@ -142,6 +146,10 @@ CStandAloneWnd::CStandAloneWnd(CDeviceManager* manager, QWidget* parent) : QWidg
     connect(m_sceneTable, &QTableWidget::itemSelectionChanged, this, &CStandAloneWnd::OnSelSceneChanged);
     connect(m_memoryTable, &QTableWidget::itemSelectionChanged, this, &CStandAloneWnd::OnSelMemoryChanged);
     connect(m_memoryTable, &QTableWidget::itemPressed, this, &CStandAloneWnd::OnSelMemoryClicked);
+    connect(configTab, &CSaDeviceConfigTab::updateMemory, this, &CStandAloneWnd::UpdateMemorySize);
+    connect(configTab, &CSaDeviceConfigTab::configChanged, this, &CStandAloneWnd::UpdateOptionsDeviceConfig);
+    connect(configTab, &CSaDeviceConfigTab::disableSaConfig, this, &CStandAloneWnd::DisableSaConfig);
+    connect(optionsTab, &CSaDeviceOptionsTab::configChanged, this, &CStandAloneWnd::UpdateConfigDeviceConfig);
     connect(m_updateConfigButton, &QPushButton::pressed, this, &CStandAloneWnd::WriteSaParams);
     connect(saveMemoryButton, &QPushButton::pressed, this, &CStandAloneWnd::WriteSaMemory);
     connect(sdCardButton, &QPushButton::pressed, this, &CStandAloneWnd::WriteSaFile);
@@ -184,6 +192,9 @@ void CStandAloneWnd::BuildFullLayout(QWidget* left)
 {
     m_tabs = new QTabWidget(this);
     m_tabs->setFixedSize(720, 200);
+    // Every page stays one click away where the translated titles are long.
+    m_tabs->setUsesScrollButtons(false);
+    m_tabs->setElideMode(Qt::ElideRight);
     m_tabs->addTab(configTab, QString());
     m_tabs->addTab(clockTab, QString());
     m_tabs->addTab(optionsTab, QString());
@@ -195,7 +206,6 @@ void CStandAloneWnd::BuildFullLayout(QWidget* left)
     timeTriggersPane->setFixedWidth(474);
     triggersPane->setMinimumHeight(220);
     timeTriggersPane->setMinimumHeight(220);
-    m_buttons->setMinimumHeight(150);
     for (QPushButton* b : {m_updateConfigButton, saveMemoryButton, sdCardButton, m_saModeButton})
         b->setFixedSize(223, 32);
     resetButton->setFixedSize(32, 32);
@@ -286,9 +296,11 @@ void CStandAloneWnd::UpdateLanguage()
     triggersPane->UpdateLanguage();
     timeTriggersPane->UpdateLanguage();
     calendar->UpdateLanguage();
-    for (CSaPaneStandIn* pane : {configTab, optionsTab, msTab, contactsTab, areasTab, static_cast<CSaPaneStandIn*>(m_buttons)})
-        if (pane)
-            pane->UpdateLanguage();
+    configTab->UpdateLanguage();
+    optionsTab->UpdateLanguage();
+    msTab->UpdateLanguage();
+    contactsTab->UpdateLanguage();
+    m_buttons->UpdateLanguage();
     m_updateConfigButton->setText(GetOBWord(630));
     saveMemoryButton->setText(GetOBWord(258));
     sdCardButton->setText(QStringLiteral("    ") + GetOBWord(650));

@@ -12,10 +12,14 @@
 class CDeviceManager;
 class COBDevice;
 class COBItemDelegate;
-class CSaButtonsStandIn;
+class CSaButtons;
+class CSaDeviceAreasTab;
 class CSaDeviceClockTab;
+class CSaDeviceConfigTab;
 class CSaDeviceList;
-class CSaPaneStandIn;
+class CSaDeviceMSTab;
+class CSaDeviceOptionsTab;
+class CSaDeviceTriggersTab;
 class CSaConfig;
 class CSaTableWnd;
 class QIODevice;
@@ -151,20 +155,20 @@ public:
     QPushButton* ModeButton() const { return m_saModeButton; }
     QPushButton* ConfigButton() const { return m_updateConfigButton; }
     CSaDeviceList* DeviceList() const { return m_deviceList; }
-    CSaButtonsStandIn* ButtonPages() const { return m_buttons; }
+    CSaButtons* ButtonPages() const { return m_buttons; }
     CSaTableWnd* SceneTable() const { return m_sceneTable; }
     CSaTableWnd* MemoryTable() const { return m_memoryTable; }
     QMenu* ContextMenu() const { return m_contextMenu; }
     QTabWidget* Tabs() const { return m_tabs; }
     bool MemoryInSync() const { return m_memoryInSync; }
 
-    // The panes in their layout order; stand-ins until their windows exist.
-    CSaPaneStandIn* configTab = nullptr;
+    // The panes in their layout order.
+    CSaDeviceConfigTab* configTab = nullptr;
     CSaDeviceClockTab* clockTab = nullptr;
-    CSaPaneStandIn* optionsTab = nullptr;
-    CSaPaneStandIn* msTab = nullptr;
-    CSaPaneStandIn* contactsTab = nullptr;
-    CSaPaneStandIn* areasTab = nullptr;   // only with the show's area mode at construction
+    CSaDeviceOptionsTab* optionsTab = nullptr;
+    CSaDeviceMSTab* msTab = nullptr;
+    CSaDeviceTriggersTab* contactsTab = nullptr;
+    CSaDeviceAreasTab* areasTab = nullptr;   // only with the show's area mode at construction
     CSaTriggersWnd* triggersPane = nullptr;
     CTimeTriggersWnd* timeTriggersPane = nullptr;
     CSaTimeLine* calendar = nullptr;
@@ -229,7 +233,7 @@ private:
     QPointer<QMenu> m_contextMenu;
     QList<QAction*> m_actions;        // clear, up, down, drop all, buttons, remotes, contacts
     QTabWidget* m_tabs = nullptr;
-    CSaButtonsStandIn* m_buttons = nullptr;
+    CSaButtons* m_buttons = nullptr;
     QPushButton* m_updateConfigButton = nullptr;
     QPushButton* m_saModeButton = nullptr;
 };

@@ -11,14 +11,19 @@
 #include "devices/SaModel.h"
 #include "devices/SaShow.h"
 #include "frame/OBOem.h"
-#include "frame/OBTrigger.h"
 #include "frame/OBTranslate.h"
+#include "frame/OBTrigger.h"
+#include "standalone/SaDeviceAreasTab.h"
 #include "standalone/SaDeviceClockTab.h"
+#include "standalone/SaDeviceConfigTab.h"
 #include "standalone/SaDeviceList.h"
+#include "standalone/SaDeviceMSTab.h"
+#include "standalone/SaDeviceOptionsTab.h"
+#include "standalone/SaDeviceTriggersTab.h"
+#include "standalone/SaLock.h"
 #include "standalone/SaTriggersWnd.h"
 #include "standalone/TimeTriggersWnd.h"
-#include "standalone/standins/SaButtonsStandIn.h"
-#include "standalone/standins/SaPaneStandIn.h"
+#include "standalone/SaButtons.h"
 #include "widgets/OBMessageBox.h"
 
 namespace {
@@ -27,19 +32,6 @@ namespace {
 // interface's own settings and survive a reset.
 constexpr int KeptOptions = 2;
 constexpr int NbOptions = 7;
-
-// Restores the lock found on entry, whatever path leaves the scope.
-class CSaLock
-{
-public:
-    CSaLock() : m_old(g_bLocked) { g_bLocked = true; }
-    ~CSaLock() { g_bLocked = m_old; }
-    CSaLock(const CSaLock&) = delete;
-    CSaLock& operator=(const CSaLock&) = delete;
-
-private:
-    bool m_old;
-};
 
 void ResetConfig(CSaConfig& config, bool limited)
 {
@@ -69,9 +61,9 @@ void CStandAloneWnd::Init()
     FillDeviceList();
     FillTables(false, false, true);
     UpdateTimeline();
-    optionsTab->Update();
+    optionsTab->Init();
     if (areasTab)
-        areasTab->Update();
+        areasTab->Init();
     UpdateCurrentDevice(false);
     UpdateCurrentScene();
     EnableSaConfig(false);
@@ -262,6 +254,8 @@ void CStandAloneWnd::UpdatePanes()
     clockTab->UpdateCurrentDevice(false);
     triggersPane->UpdateCurrentDevice();
     timeTriggersPane->UpdateCurrentDevice();
-    for (CSaPaneStandIn* pane : {configTab, optionsTab, msTab, contactsTab})
-        pane->Update();
+    configTab->UpdateCurrentDevice();
+    optionsTab->UpdateCurrentDevice();
+    msTab->UpdateCurrentDevice();
+    contactsTab->UpdateCurrentDevice();
 }

@@ -13,8 +13,8 @@
 #include "devices/SaShow.h"
 #include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
-#include "standalone/standins/SaButtonsStandIn.h"
-#include "standalone/standins/SaPaneStandIn.h"
+#include "standalone/SaButtons.h"
+#include "standalone/SaDeviceOptionsTab.h"
 #include "widgets/OBMessageBox.h"
 
 void CStandAloneWnd::ReadSaMemory(COBDevice* device)
@@ -99,12 +99,10 @@ void CStandAloneWnd::OnClearMemory()
             scene->SetSaIndex(-1);
             ResetSceneTriggers(scene);
         }
-    // SEAM(button pages): every stand-alone button is emptied once the pages exist.
-    m_buttons->Update();
+    m_buttons->ResetAllTriggers();
     UpdateCurrentScene();
     FillTables(false, false, false);
-    // SEAM(options tab): the default start scenes are refilled once the tab exists.
-    optionsTab->Update();
+    optionsTab->FillDefaultScenes();
     UpdateMemorySize();
     Refresh();
 }

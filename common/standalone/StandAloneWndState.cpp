@@ -14,12 +14,13 @@
 #include "devices/SaShow.h"
 #include "frame/MainWndHost.h"
 #include "frame/OBTrigger.h"
+#include "standalone/SaDeviceConfigTab.h"
+#include "standalone/SaDeviceOptionsTab.h"
 #include "standalone/SaTableWnd.h"
 #include "standalone/SaTimeLine.h"
 #include "standalone/SaTriggersWnd.h"
 #include "standalone/TimeTriggersWnd.h"
-#include "standalone/standins/SaButtonsStandIn.h"
-#include "standalone/standins/SaPaneStandIn.h"
+#include "standalone/SaButtons.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void CStandAloneWnd::UpdateConfigDeviceConfig()
     if (g_bLocked)
         return;
     g_bLocked = true;
-    configTab->Update();
+    configTab->UpdateCurrentDevice();
     g_bLocked = false;
 }
 
@@ -84,7 +85,7 @@ void CStandAloneWnd::UpdateOptionsDeviceConfig()
     if (g_bLocked)
         return;
     g_bLocked = true;
-    optionsTab->Update();
+    optionsTab->UpdateCurrentDevice();
     g_bLocked = false;
 }
 

@@ -15,10 +15,10 @@
 #include "frame/MainWndHost.h"
 #include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
+#include "standalone/SaDeviceOptionsTab.h"
 #include "standalone/SaPictures.h"
 #include "standalone/SaTableWnd.h"
-#include "standalone/standins/SaButtonsStandIn.h"
-#include "standalone/standins/SaPaneStandIn.h"
+#include "standalone/SaButtons.h"
 #include "widgets/OBHelpers.h"
 #include "widgets/OBMessageBox.h"
 
@@ -155,16 +155,14 @@ void CStandAloneWnd::SetCurSceneMemory(bool memory)
     // Wherever it was dropped, the scene finds its place by show order.
     scene->SetSaIndex(-1);
     if (!memory) {
-        // SEAM(button pages): the pages forget the scene once they exist.
-        m_buttons->Update();
+        m_buttons->ResetSceneTrigger(scene, true);
         ResetSceneTriggers(scene);
         UpdateCurrentScene();
     } else {
         NbStepsMaxMsg(scene);
     }
     FillTables(memory, memory, false);
-    // SEAM(options tab): the default start scenes are refilled once the tab exists.
-    optionsTab->Update();
+    optionsTab->FillDefaultScenes();
     UpdateMemorySize();
     Refresh();
 }
@@ -189,6 +187,8 @@ void CStandAloneWnd::MoveCurSceneInMemory(int row)
             }
     }
     FillTables(true, false, false);
+    // The start scenes are staged by their memory numbers, which the move changed.
+    optionsTab->FillDefaultScenes();
     Refresh();
 }
 
@@ -209,8 +209,7 @@ void CStandAloneWnd::EnsureCurSceneMemory()
     g_pCurScene->SetSaIndex(-1);
     NbStepsMaxMsg(g_pCurScene);
     FillTables(true, true, false);
-    // SEAM(options tab): the default start scenes are refilled once the tab exists.
-    optionsTab->Update();
+    optionsTab->FillDefaultScenes();
     UpdateMemorySize();
     Refresh();
 }
@@ -256,11 +255,9 @@ void CStandAloneWnd::SetAllScenesMemory(bool buttons, bool remotes, bool contact
         }
     }
     FillTables(true, warned, false);
-    // SEAM(button pages): the pages show the new buttons once they exist.
     if (buttons)
         m_buttons->Update();
-    // SEAM(options tab): the default start scenes are refilled once the tab exists.
-    optionsTab->Update();
+    optionsTab->FillDefaultScenes();
     UpdateMemorySize();
     UpdateCurrentScene();
     MainWndHost().SetModified();

@@ -5,9 +5,9 @@
 #include "devices/SaModel.h"
 #include "devices/SaShow.h"
 #include "frame/OBTrigger.h"
+#include "standalone/SaDeviceTriggersTab.h"
 #include "standalone/SaTableWnd.h"
 #include "standalone/SaTriggersWnd.h"
-#include "standalone/standins/SaPaneStandIn.h"
 
 namespace {
 
@@ -88,8 +88,7 @@ void CStandAloneWnd::ResetSaContact(int contact, int area)
             g_bLocked = locked;
         }
     }
-    // SEAM(contacts tab): its functions using combination contact + 1 are cleared once it exists.
-    contactsTab->Update();
+    contactsTab->ResetSaContact(contact + 1);
 }
 
 void CStandAloneWnd::OnPatchAllButtons() { SetAllScenesMemory(true, false, false); }

@@ -31,15 +31,6 @@ const char* const kMonthLetters[12] = {"J", "F", "M", "A", "M", "J", "J", "A", "
 constexpr int kWeekDayWords[7] = {199, 200, 201, 202, 203, 204, 198};
 constexpr int MaxSensor = 4096;
 
-QPushButton* FlatButton(const QIcon& icon, int size, QWidget* parent)
-{
-    auto* button = new QPushButton(icon, QString(), parent);
-    button->setFlat(true);
-    button->setFixedSize(size, size);
-    button->setIconSize(QSize(size, size));
-    return button;
-}
-
 bool HasLightSensor() { return !g_pCurDevice || g_pCurDevice->bLightSensor; }
 
 } // namespace
@@ -61,7 +52,7 @@ CTimeTriggersWnd::CTimeTriggersWnd(CStandAloneWnd* wnd, QWidget* parent) : QWidg
     m_dayStopLabel = new QLabel(this);
     dayStart = new QComboBox(this);
     dayStop = new QComboBox(this);
-    dayWarning = FlatButton(SaIcon(SA_ICON32_WARNING), 24, this);
+    dayWarning = SaFlatButton(SaIcon(SA_ICON32_WARNING), 24, this);
     dayWarning->hide();
     for (int d = 0; d < 7; ++d)
         weekDayBoxes[d] = new QCheckBox(this);
@@ -73,22 +64,22 @@ CTimeTriggersWnd::CTimeTriggersWnd(CStandAloneWnd* wnd, QWidget* parent) : QWidg
     releaseBox = new QCheckBox(this);
     timeStart = new CHMTimeEdit(this);
     timeRelease = new CHMTimeEdit(this);
-    hourWarning = FlatButton(SaIcon(SA_ICON32_WARNING), 24, this);
+    hourWarning = SaFlatButton(SaIcon(SA_ICON32_WARNING), 24, this);
     hourWarning->hide();
     startSensorBox = new QCheckBox(this);
-    startSenseButton = FlatButton(SaIcon(SA_ICON16_SENSOR_RISING), 16, this);
+    startSenseButton = SaFlatButton(SaIcon(SA_ICON16_SENSOR_RISING), 16, this);
     startSensorValue = new QSpinBox(this);
-    startRefresh = FlatButton(SaIcon(SA_ICON32_REFRESH), 16, this);
+    startRefresh = SaFlatButton(SaIcon(SA_ICON32_REFRESH), 16, this);
     stopSensorBox = new QCheckBox(this);
-    stopSenseButton = FlatButton(SaIcon(SA_ICON16_SENSOR_RISING), 16, this);
+    stopSenseButton = SaFlatButton(SaIcon(SA_ICON16_SENSOR_RISING), 16, this);
     stopSensorValue = new QSpinBox(this);
-    stopRefresh = FlatButton(SaIcon(SA_ICON32_REFRESH), 16, this);
+    stopRefresh = SaFlatButton(SaIcon(SA_ICON32_REFRESH), 16, this);
     for (QSpinBox* spin : {startSensorValue, stopSensorValue}) {
         spin->setRange(0, MaxSensor);
         spin->setFixedWidth(56);
     }
     for (QPushButton*& help : helpButtons)
-        help = FlatButton(SaIcon(SA_ICON52_HELP), 24, this);
+        help = SaFlatButton(SaIcon(SA_ICON52_HELP), 24, this);
     for (QLabel*& label : m_calendarLabels) {
         label = new QLabel(this);
         label->setPixmap(SaPixmap(SA_ICON32_CALENDAR).scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -66,6 +66,9 @@ void CDrvSlider::UpdateCurValue(int pos)
 
 void CDrvSlider::WriteSpinBoxLocked(int value)
 {
+    // The box repaints on every setValue, even of the value it shows.
+    if (m_pSpinBox->value() == value)
+        return;
     m_bLocked = true;
     m_pSpinBox->setValue(value);
     m_bLocked = false;
@@ -107,6 +110,8 @@ void CDrvSlider::SetMinMaxValue(int value, bool bEmit)
 
 void CDrvSlider::SetRange(int min, int max)
 {
+    if (min == m_iMin && max == m_iMax)
+        return;
     CPrecisionSlider::SetRange(min, max);
     // A box that must clamp its value reports it, and the fader follows as for a typed value.
     m_pSpinBox->setRange(min, max);

@@ -64,6 +64,12 @@ void CPrecisionSlider::VerticalCurPos(const QRect& track)
     if (m_iMin != m_iMax)
         pos = bottom + ((m_iValue - m_iMin) * (bottom - top + 1)) / (m_iMin - m_iMax);
     m_iCurPos = std::max(top, std::min(pos, bottom));
+    if (m_iCurPos == m_iShownPos && m_iValue == m_iShownValue && m_iMin == m_iShownMin && m_iMax == m_iShownMax)
+        return;
+    m_iShownPos = m_iCurPos;
+    m_iShownValue = m_iValue;
+    m_iShownMin = m_iMin;
+    m_iShownMax = m_iMax;
     update();
 }
 
@@ -71,6 +77,8 @@ void CPrecisionSlider::VerticalCurValue(const QRect& track, int pos)
 {
     const int top = track.top();
     const int bottom = track.bottom();
+    // A knob moved by the mouse: the next placing repaints whatever it finds.
+    m_iShownPos = -1;
     m_iCurPos = pos;
     if (pos <= top) {
         m_iValue = m_iMax;

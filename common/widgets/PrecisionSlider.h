@@ -48,6 +48,14 @@ public:
     // The binding a learn press edits; the owner sets it and keeps it alive.
     COBTrigger* m_pTrigger = nullptr;
 
+private:
+    // What the last placing of the knob showed: a level refreshed unchanged (a window that
+    // follows the show sets every level on every refresh) repaints nothing.
+    int m_iShownPos = -1;
+    int m_iShownValue = -1;
+    int m_iShownMin = -1;
+    int m_iShownMax = -1;
+
 signals:
     void triggerModified();
 

@@ -12,6 +12,7 @@
 #include "presets/CursorsWnd.h"
 #include "presets/DmxChannelsWnd.h"
 #include "presets/PresetsWnd.h"
+#include "presets/SelPresetsWnd.h"
 #include "live/FadingWnd.h"
 #include "live/LiveCommandsWnd.h"
 #include "pages/PagesWnd.h"
@@ -223,14 +224,18 @@ void Dravik::UpdateDmxLevels()
     show.UpdateFixtViewLevels();
     if (pDmxChannelsWnd && pDmxChannelsWnd->isVisible())
         pDmxChannelsWnd->Page()->UpdateDmxLevels();
-    // SEAM(presets): the selection panel (tool 0) shows the levels here when shown.
+    if (pPresetsWnd && pPresetsWnd->isVisible())
+        if (CSelPresetsWnd* panel = pPresetsWnd->GetCurrentPanel())
+            panel->UpdateDmxLevels();
 }
 
 void Dravik::UpdateActivChannels()
 {
     if (pDmxChannelsWnd && pDmxChannelsWnd->isVisible())
         pDmxChannelsWnd->Page()->UpdateActivChannels();
-    // SEAM(presets): the selection panel's channel modes refresh here when shown.
+    if (pPresetsWnd && pPresetsWnd->isVisible())
+        if (CSelPresetsWnd* panel = pPresetsWnd->GetCurrentPanel())
+            panel->UpdateActivChannels();
     if (pLiveCommandsWnd && pLiveCommandsWnd->isVisible())
         pLiveCommandsWnd->UpdateActivChannels();
     show.mainWndFlags.levelsChanged = true;

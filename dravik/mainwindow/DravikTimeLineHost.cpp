@@ -45,3 +45,9 @@ void CDravikTimeLineHost::UpdateOnOffTriggers()
     if (m_wnd.pPagesWnd && m_wnd.pPagesWnd->pPageWnd)
         m_wnd.pPagesWnd->pPageWnd->UpdateOnOffTriggers(nullptr);
 }
+
+void CDravikTimeLineHost::UpdatePageBackground()
+{
+    if (m_wnd.pPagesWnd && m_wnd.pPagesWnd->pPageWnd)
+        m_wnd.pPagesWnd->pPageWnd->UpdateBackground();
+}

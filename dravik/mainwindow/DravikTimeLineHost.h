@@ -7,7 +7,7 @@ class Dravik;
 
 // The main window as the time line sees it: the page grid's scene, the edit mode, the
 // time-line import, the recording flag, the release of the scenes and the page grid's
-// trigger buttons.
+// trigger buttons and colours.
 class CDravikTimeLineHost : public ITimeLineHost
 {
 public:
@@ -21,6 +21,7 @@ public:
     bool IsRecording() const override;
     void ReleaseScenes() override;
     void UpdateOnOffTriggers() override;
+    void UpdatePageBackground() override;
 
 private:
     Dravik& m_wnd;

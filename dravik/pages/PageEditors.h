@@ -19,9 +19,9 @@ class CShow;
 class CTriggerButton;
 
 // The editors that take the page grid's place in the pages window, as the pages window
-// drives them. Each editor window derives from its base here; until an editor is built
-// the pages window shows its stand-in (pages/EditorStandIns.h). The effect type travels
-// as an int through the signals so that queued connections need no registration.
+// drives them. Each editor window derives from its base here, and tests hand the pages
+// window recording editors through the factories. The effect type travels as an int
+// through the signals so that queued connections need no registration.
 
 // The scene editor: steps view and masks view.
 class CEditSceneWndBase : public QWidget
@@ -135,10 +135,10 @@ struct SPageEditorFactories
     std::function<CEditSceneWndBase*(CShow& show, QWidget* parent)> sceneEditor;
     std::function<CEditEffectWndBase*(CShow& show, QWidget* parent)> effectSceneEditor;
     std::function<CEffectsWndBase*(CEffectGenerator* generator, QWidget* parent)> effectsWnd;
-    std::function<CEditTriggerWndBase*(QWidget* parent)> triggerEditor;
+    std::function<CEditTriggerWndBase*(CShow& show, QWidget* parent)> triggerEditor;
 
-    // The editors that are built, and the stand-ins of those that are not yet.
-    static SPageEditorFactories StandIns();
+    // The program's own editors.
+    static SPageEditorFactories Editors();
 };
 
 #endif

@@ -94,7 +94,7 @@ QStringList CPagesWnd::PageTitles() const
 
 // ---- Grid and tabs ----
 
-void CPagesWnd::ShowDefaultWnd()
+void CPagesWnd::ShowGrid()
 {
     pPageTabsWnd->show();
     if (!pPageWnd) {
@@ -110,6 +110,11 @@ void CPagesWnd::ShowDefaultWnd()
     iEditMode = EDIT_GRID;
     m_host->SetEditMode(false, true);
     SetCurTab(iCurTab);
+}
+
+void CPagesWnd::ShowDefaultWnd()
+{
+    ShowGrid();
     m_host->AutoSave();
 }
 
@@ -174,6 +179,10 @@ void CPagesWnd::UpdateShow()
     // The offset dialog's scene went with the old project too.
     if (pPageWnd)
         pPageWnd->OnOffsetSceneCancel();
+    // The trigger-button editor's button, pages and scenes went with the old project: it
+    // closes without writing, and nothing is saved on the way.
+    if (pEditTriggerWnd)
+        DropTriggerEditor();
     if (iEditMode == EDIT_GRID && pPageWnd)
         pPageWnd->SetEffectMode();
 }

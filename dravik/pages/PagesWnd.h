@@ -37,7 +37,7 @@ public:
     enum { EDIT_GRID = 0, EDIT_STEPS = 1, EDIT_EFFECT_SCENE = 2, EDIT_EFFECT = 3, EDIT_MASKS = 4, EDIT_TRIGGER = 5 };
 
     CPagesWnd(CShow& show, std::unique_ptr<IPagesHost> host, QWidget* parent,
-              const SPageEditorFactories& factories = SPageEditorFactories::StandIns());
+              const SPageEditorFactories& factories = SPageEditorFactories::Editors());
     ~CPagesWnd() override;
 
     IPagesHost& Host() { return *m_host; }
@@ -54,7 +54,9 @@ public:
     void UpdateRects() override;
     void EditLastScene(bool bEffectScene) override;
 
+    // The grid back in the editors' place; ShowDefaultWnd then auto-saves.
     void ShowDefaultWnd();
+    void ShowGrid();
     void HideDefaultWnd();
     bool CanEditScene(int iScene);
     void UpdateLanguage();
@@ -132,6 +134,8 @@ private:
     void ShowEffectWnd(CScene* scene, eEffect eType, bool bEdit);
     // The editor leaves: edit-channel flags cleared, editor hidden and deleted.
     void CloseEditor(QWidget* editor);
+    // The trigger-button editor leaves without OK or Cancel (its button is gone).
+    void DropTriggerEditor();
     void ClearEditChannels();
     // The page tab titles ("Effects", then the page names).
     QStringList PageTitles() const;

@@ -170,7 +170,7 @@ void CPagesWnd::OnEditTrigger(int iTrigger)
     if (!page || iTrigger < 0 || iTrigger >= page->triggerButtons.size() || !m_host->EnableAction(EA_BUTTONS_EDIT))
         return;
     HideDefaultWnd();
-    pEditTriggerWnd = editorFactories.triggerEditor(this);
+    pEditTriggerWnd = editorFactories.triggerEditor(m_show, this);
     connect(pEditTriggerWnd, &CEditTriggerWndBase::closeWnd, this, &CPagesWnd::OnEndEditTrigger);
     PutInScrollArea(pEditTriggerWnd);
     pEditTriggerWnd->SetTrigger(page->triggerButtons.at(iTrigger));
@@ -231,6 +231,16 @@ void CPagesWnd::OnEndEditTrigger()
     ShowDefaultWnd();
     if (pPageWnd)
         pPageWnd->UpdateSelection(true);
+}
+
+void CPagesWnd::DropTriggerEditor()
+{
+    CloseEditor(pEditTriggerWnd);
+    pEditTriggerWnd = nullptr;
+    // The hidden grid still points at a page of the old project: it takes the new show's
+    // before it is shown and repaints.
+    SetCurTab(iCurTab);
+    ShowGrid();
 }
 
 void CPagesWnd::OnEndEditEffect(bool bBack, bool bCancel)

@@ -45,13 +45,18 @@ public:
     void SetLsbDmxLevel(unsigned char ucLevel);
     int GetMsbDmxLevel() const;
     int GetLsbDmxLevel() const;
-    void UpdateDmxLevel(CFixture* pFixture, unsigned char** levels, bool** flags);
+    // Shows the fixture's level of this control's channel: rows of levels per universe, and
+    // of flags (null: every level counts; a clear flag reads 0).
+    void UpdateDmxLevel(CFixture* pFixture, const unsigned char* const* levels, const unsigned char* const* flags);
     void UpdateTrigger();
     void UpdatePreview();
 
     int GetCurrentPreset() const { return m_iCurrentPreset; }
     int GetRememberedValue(int i) const { return m_listValues.value(i); }
     bool IsCommon() const { return m_bCommon; }
+    bool IsAcrossBeams() const { return m_bAcrossBeams; }
+    const QList<COBChannel*>& GetChannels() const { return m_listChannels; }
+    const QList<COBPreset*>& GetPresets() const { return m_listPresets; }
     bool IsDisabledByEffect() const { return m_bDisabledByEffect; }
     int GetPresetListMode() const { return m_iPresetListMode; }
     CScrollPresetList* GetPresetList() const { return m_pPresetList; }

@@ -222,7 +222,8 @@ int CChannelPresetCtrl::GetLsbDmxLevel() const
     return m_b16Bit ? m_pFineSlider->GetValue() : 0;
 }
 
-void CChannelPresetCtrl::UpdateDmxLevel(CFixture* pFixture, unsigned char** levels, bool** flags)
+void CChannelPresetCtrl::UpdateDmxLevel(CFixture* pFixture, const unsigned char* const* levels,
+                                        const unsigned char* const* flags)
 {
     if (!pFixture || !levels)
         return;

@@ -122,6 +122,12 @@ void CColorCircleCtrl::SetColor(const QColor& color, bool bEchoOnly)
 
 void CColorCircleCtrl::SetOBColor(const COBColor& color, bool bEchoOnly)
 {
+    // The presets panel shows the selection's colour on every refresh: the colour shown
+    // already is handed on again but moves nothing on the wheel.
+    if (color.r == m_rgb.r && color.g == m_rgb.g && color.b == m_rgb.b && color.w == m_ucWhite) {
+        SetRGBValues(bEchoOnly);
+        return;
+    }
     m_ucWhite = color.w;
     SetColor(QColor(color.r, color.g, color.b), bEchoOnly);
 }

@@ -75,6 +75,12 @@ public:
 
     // Back from the strip of minimised controls, in its size of before.
     void Maximize();
+    // Put in the strip by the panel, as its stored position says.
+    void SetMinimized()
+    {
+        hide();
+        m_bMinimized = true;
+    }
 
     // Opens the trigger dialog on the (fine) trigger of `eType` at this control's index,
     // making the record first; true when the user accepted.

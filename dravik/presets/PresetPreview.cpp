@@ -14,12 +14,17 @@ CPresetPreview::CPresetPreview(QWidget* pParent)
 
 void CPresetPreview::SetPreset(COBPreset* pPreset)
 {
-    m_pixPicture = pPreset && pShow ? pShow->GetPresetPixmap(pPreset, 32) : QPixmap();
+    const QPixmap picture = pPreset && pShow ? pShow->GetPresetPixmap(pPreset, 32) : QPixmap();
+    if (picture.cacheKey() == m_pixPicture.cacheKey())
+        return;
+    m_pixPicture = picture;
     update();
 }
 
 void CPresetPreview::SetColor(const QColor& color)
 {
+    if (color == m_color && !m_bPictureMode)
+        return;
     m_color = color;
     m_bPictureMode = false;
     update();

@@ -149,7 +149,7 @@ void CPresetsWnd::DisplayEffectColorPicker()
         m_pFiller->show();
     }
     if (m_show.links.effectsWnd)
-        m_show.links.effectsWnd->SetEffectColorPicker(m_pEffectPicker->GetPickerFace(), COBColor(0, 0, 0, 0), true);
+        m_show.links.effectsWnd->SetEffectColorPicker(m_pEffectPicker->GetPickerFace(), COBColor(0, 0, 0, 0), false);
     m_bEffectPickerShown = true;
 }
 

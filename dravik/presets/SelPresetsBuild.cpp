@@ -12,6 +12,7 @@
 #include "presets/MiniPresetList.h"
 #include "presets/PanTiltPresetCtrl.h"
 #include "show/Show.h"
+#include "widgets/ToolBarDragDrop.h"
 
 namespace {
 
@@ -41,8 +42,11 @@ void CSelPresetsWnd::AddPresets()
         AddProfilePresetCtrls(sel.profiles.first());
     else if (sel.profiles.size() > 1)
         AddCommonPresetCtrls();
-    if (m_pStrip->GetCount() > 0)
+    if (m_pStrip->GetCount() > 0) {
         m_pStripArea->show();
+        m_bStripShown = true;
+    }
+    RemoveEmptyLayouts();
 }
 
 void CSelPresetsWnd::AddColorControls(bool bMaster)
@@ -74,9 +78,8 @@ void CSelPresetsWnd::AddColorControls(bool bMaster)
     }
     (bMaster ? m_bMasterColorMerged : m_bColorMerged) = merged;
     (bMaster ? m_bHasMasterColor : m_bHasColor) = true;
-    if (!bMaster && pShow->links.effectsWnd && pShow->links.PagesMode() == IPagesWnd::MODE_EFFECT_EDIT &&
-        !m_listColorCtrls.isEmpty())
-        pShow->links.effectsWnd->SetEffectColorPicker(m_listColorCtrls.first()->GetPickerFace(), COBColor(), true);
+    if (!bMaster)
+        GiveFirstColorToEditor();
 }
 
 void CSelPresetsWnd::AddPanTiltControls(bool bMaster)
@@ -111,8 +114,13 @@ void CSelPresetsWnd::AddPanTiltControls(bool bMaster)
     (bMaster ? m_bHasMasterPanTilt : m_bHasPanTilt) = true;
 }
 
-void CSelPresetsWnd::ConnectPresetCtrl(CPresetCtrl* pCtrl, CToolBarDragDrop*)
+void CSelPresetsWnd::ConnectPresetCtrl(CPresetCtrl* pCtrl, CToolBarDragDrop* pHandle)
 {
+    if (pHandle)
+        connect(pHandle, &CToolBarDragDrop::startDrag, this, &CSelPresetsWnd::OnStartDragging);
+    connect(pCtrl, &CPresetCtrl::dropPreset, this, &CSelPresetsWnd::OnDropPreset);
+    connect(pCtrl, &CPresetCtrl::minimize, this, &CSelPresetsWnd::OnMinimizePreset);
+    connect(pCtrl, QOverload<int>::of(&CPresetCtrl::resize), this, &CSelPresetsWnd::OnResizePreset);
     connect(pCtrl, &CPresetCtrl::mergeChannels, this, &CSelPresetsWnd::MergeChannels);
 }
 

@@ -3,6 +3,7 @@
 // SelPresetsRouting.cpp.
 #include "presets/SelPresetsWnd.h"
 
+#include <QDrag>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -20,10 +21,21 @@
 #include "show/Group.h"
 #include "show/Show.h"
 #include "widgets/PresetModeCtrl.h"
+#include "widgets/SkinManager.h"
+
+namespace {
+
+constexpr int kDragIcon = 12;  // of the 48-pixel sheet
+
+} // namespace
 
 CSelPresetsWnd::CSelPresetsWnd(QWidget* pParent) : QWidget(pParent)
 {
+    dragRunner = [](QDrag* drag) { return drag->exec(Qt::MoveAction); };
+    if (pSkinManager)
+        m_pixDrag = pSkinManager->m_listIcons48.value(kDragIcon);
     m_pStrip = new CMiniPresetList(this);
+    connect(m_pStrip, &CMiniPresetList::maximize, this, &CSelPresetsWnd::OnMaximizePreset);
     m_pStripArea = new QScrollArea(this);
     m_pStripArea->setWidgetResizable(true);
     m_pStripArea->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
@@ -40,37 +52,6 @@ CSelPresetsWnd::CSelPresetsWnd(QWidget* pParent) : QWidget(pParent)
 
 CSelPresetsWnd::~CSelPresetsWnd() = default;
 
-CPresetCtrl* CSelPresetsWnd::GetNeighbour(CPresetCtrl*)
-{
-    return nullptr;
-}
-
-void CSelPresetsWnd::AddPreset(CPresetCtrl* pCtrl)
-{
-    // One column per control, in building order, before the stretch and the strip.
-    auto* column = new QVBoxLayout;
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(pCtrl);
-    m_pMainLayout->insertLayout(m_listColumns.size(), column);
-    m_listColumns.append(column);
-}
-
-QList<CPresetCtrl*> CSelPresetsWnd::PlacedCtrls() const
-{
-    QList<CPresetCtrl*> list;
-    for (QVBoxLayout* column : m_listColumns)
-        for (int i = 0; i < column->count(); i++)
-            if (auto* ctrl = qobject_cast<CPresetCtrl*>(column->itemAt(i)->widget()))
-                list.append(ctrl);
-    return list;
-}
-
-void CSelPresetsWnd::SaveWidgetPositions()
-{
-    MainWndHost().SetModified();
-}
-
 void CSelPresetsWnd::MergeChannels(obChannelType eType, bool bMerge)
 {
     emit mergeChannels(eType, bMerge);
@@ -79,15 +60,24 @@ void CSelPresetsWnd::MergeChannels(obChannelType eType, bool bMerge)
 void CSelPresetsWnd::UpdateSelection()
 {
     UpdateTriggers();
-    UpdateDmxLevelsFromCursors();
+    UpdateDmxLevels();
+    UpdateActivChannels();
     if (!m_listColorCtrls.isEmpty()) {
-        if (pShow && pShow->links.effectsWnd && pShow->links.PagesMode() == IPagesWnd::MODE_EFFECT_EDIT)
-            pShow->links.effectsWnd->SetEffectColorPicker(m_listColorCtrls.first()->GetPickerFace(), COBColor(), true);
+        GiveFirstColorToEditor();
         for (CColorPresetCtrl* ctrl : qAsConst(m_listColorCtrls))
             ctrl->UpdatePaintToolSelection();
     }
     for (CPanTiltPresetCtrl* ctrl : m_listPanTiltCtrls + m_listMasterPanTiltCtrls)
         ctrl->UpdateOffsetWnd();
+}
+
+void CSelPresetsWnd::GiveFirstColorToEditor()
+{
+    if (m_listColorCtrls.isEmpty() || !pShow || !pShow->links.effectsWnd ||
+        pShow->links.PagesMode() != IPagesWnd::MODE_EFFECT_EDIT)
+        return;
+    pShow->links.effectsWnd->SetEffectColorPicker(m_listColorCtrls.first()->GetPickerFace(), COBColor(0, 0, 0, 0),
+                                                  false);
 }
 
 void CSelPresetsWnd::HideOffsetWnds()
@@ -239,10 +229,6 @@ void CSelPresetsWnd::SetTriggerValue(int bank, obChannelType type, int index, un
         else
             ctrl->SetMsbDmxLevel(value);
     }
-}
-
-void CSelPresetsWnd::UpdateDmxLevelsFromCursors()
-{
 }
 
 // ---- The edited effect's channels: its controls show "Fx" and are disabled ----

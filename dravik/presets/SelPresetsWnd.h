@@ -2,19 +2,28 @@
 #define SELPRESETSWND_H
 
 #include <QList>
+#include <QPixmap>
+#include <QRect>
 #include <QWidget>
+
+#include <functional>
+#include <vector>
 
 #include "show/ShowWindows.h"
 
 class CChannelPresetCtrl;
 class CColorPresetCtrl;
+class CFixture;
 class CFixtureProfile;
+class CGroup;
+class CScene;
 class CMiniPresetList;
 class COBChannel;
 class COBPreset;
 class CPanTiltPresetCtrl;
 class CPresetCtrl;
 class CToolBarDragDrop;
+class QDrag;
 class QHBoxLayout;
 class QScrollArea;
 class QVBoxLayout;
@@ -37,11 +46,49 @@ public:
     void UpdateLanguage();
     void ResetPaintTool() override;
     void HideOffsetWnds();
-    // Keeps where the controls stand; the show is modified.
-    void SaveWidgetPositions();
 
+    // Levels and channel modes (SelPresetsLevels.cpp). The layer read: the current mask in
+    // the masks view, the edited scene's levels while one is edited, else the live layer.
+    void UpdateDmxLevels();
+    // Rows of levels per universe and of flags (null: every level counts), shown for the
+    // first selected fixture.
+    void UpdateDmxLevels(const unsigned char* const* levels, const unsigned char* const* flags);
+    void UpdateActivChannels();
+    // What the edit target is, which decides the layer a channel's mode is read from.
+    enum { EDIT_LIVE = 0, EDIT_EFFECT_SCENE = 1, EDIT_EFFECT_WND = 2, EDIT_SCENE = 3, EDIT_MASK = 4 };
+    int GetEditType(CScene* pScene) const;
+    int GetFixtureState(CScene* pScene, CFixture* pFixture, int nOffset, int nEditType) const;
+    int GetActivState(CScene* pScene, CGroup* pGroup, COBChannel* pChannel) const;
+    int GetCommonActivState(CScene* pScene, CGroup* pGroup, const QList<COBChannel*>& channels,
+                            bool bCrossBeam) const;
+
+    // The grid (SelPresetsLayout.cpp): columns of a top and a bottom cell, each a control,
+    // a spacer or empty.
+    struct dropPresetParam {
+        int nColumn = -1;
+        bool bTop = false;
+        CPresetCtrl* pOther = nullptr;  // what stayed in the column's other cell
+    };
+    void AddLayout(int nColumn, CPresetCtrl* pCtrl);
+    void CheckAvailableLayout(int nColumn);
+    void AddSpacer(bool bTop, int nColumn, int nWidth);
+    void TakeWidget(CPresetCtrl* pCtrl, CPresetCtrl* pTarget, dropPresetParam& param);
+    void RemoveLayout(int nColumn);
+    void RemoveEmptyLayouts();
+    // Keeps where the controls stand in their presentation records; the show is modified.
+    void SaveWidgetPositions();
+    CPresetCtrl* GetPresetCtrl(int nId) const;
     // The other control of `pCtrl`'s column, null when it stands alone.
     virtual CPresetCtrl* GetNeighbour(CPresetCtrl* pCtrl);
+    void UpdateDraggingWidgetSizes(CPresetCtrl* pCtrl, CPresetCtrl* pOther);
+    void DropPreset(int nId, const QPoint& pos);
+
+    int GetNbColumns() const { return m_listColumns.size(); }
+    CPresetCtrl* GetTopCell(int nColumn) const { return m_listTop.value(nColumn); }
+    CPresetCtrl* GetBottomCell(int nColumn) const { return m_listBottom.value(nColumn); }
+    QRect GetDropIndicator() const { return m_rcDrop; }
+    CMiniPresetList* GetStrip() const { return m_pStrip; }
+    bool IsStripShown() const { return m_bStripShown; }
 
     // A control takes a dropped control only while this panel runs that control's drag:
     // an id arriving from another program could otherwise move any control, a minimised
@@ -49,6 +96,8 @@ public:
     enum { NO_DRAG = -100000 };
     int GetDraggedCtrl() const { return m_iDraggedCtrl; }
     void SetDraggedCtrl(int nId) { m_iDraggedCtrl = nId; }
+    // Runs a started drag to its end; tests replace it.
+    std::function<Qt::DropAction(QDrag*)> dragRunner;
 
     // ISelPresetsWnd
     void UpdateTriggers() override;
@@ -98,7 +147,19 @@ public slots:
     void OnPanTiltModeChanged(int iChan, int iSubChan, bool bActiv);
     void OnMasterPanTiltPreset(int iPos);
     void OnPanTiltPreset(int iPos);
+    void OnStartDragging(int nType);
+    void OnDropPreset(int nTypeSrc, int nTypeDest);
+    void OnMinimizePreset(int nType);
+    void OnMaximizePreset(int nType);
+    void OnResizePreset(int nType);
     void MergeChannels(obChannelType eType, bool bMerge);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Building (SelPresetsBuild.cpp).
@@ -109,7 +170,24 @@ private:
     void AddCommonChannels(CFixtureProfile* pProfile, QList<COBChannel*>& channels, bool bFirst, bool bCrossBeam);
     void AddCommonPresetCtrls();
     void AddChannelCtrl(CChannelPresetCtrl* pCtrl);
+    // Places a new control where its record says (SelPresetsLayout.cpp).
     void AddPreset(CPresetCtrl* pCtrl);
+    // Levels and modes of one colour or pan/tilt family (SelPresetsLevels.cpp).
+    void UpdateTrichroDmxLevels(CFixtureProfile* pProfile, int nUniverse, int nAddress, int iCtrl, int iGroup,
+                                bool bMaster, const unsigned char* const* levels, const unsigned char* const* flags);
+    void UpdatePanTiltDmxLevels(CFixtureProfile* pProfile, int nUniverse, int nAddress, int iCtrl, int iGroup,
+                                bool bMaster, const unsigned char* const* levels, const unsigned char* const* flags);
+    void UpdateTrichroActivChannels(CGroup* pGroup, CScene* pScene, bool bMaster);
+    void UpdatePanTiltActivChannels(CGroup* pGroup, CScene* pScene, bool bMaster);
+    // The column whose top (bottom) cell holds `pCtrl`; -1 when none.
+    int TopColumnOf(const CPresetCtrl* pCtrl) const { return m_listTop.indexOf(const_cast<CPresetCtrl*>(pCtrl)); }
+    int BottomColumnOf(const CPresetCtrl* pCtrl) const
+    {
+        return m_listBottom.indexOf(const_cast<CPresetCtrl*>(pCtrl));
+    }
+    void ClearDropIndicator();
+    // While an effect is edited its editor takes the first colour control as its picker.
+    void GiveFirstColorToEditor();
 
     // Routing (SelPresetsRouting.cpp).
     void ColorChanged(bool bMaster, const unsigned char bytes[8]);
@@ -127,7 +205,12 @@ private:
     QHBoxLayout* m_pMainLayout = nullptr;
     QList<QVBoxLayout*> m_listColumns;
     QList<CChannelPresetCtrl*> m_listChannelCtrls;
+    QList<CPresetCtrl*> m_listTop;
+    QList<CPresetCtrl*> m_listBottom;
+    QRect m_rcDrop{QPoint(0, 0), QPoint(-1, -1)};
+    QPixmap m_pixDrag;
     int m_nNextChannelId = 0;
+    int m_nNextSpacerId = -4001;
     bool m_bHasColor = false;
     bool m_bColorMerged = true;
     bool m_bHasMasterColor = false;
@@ -136,6 +219,7 @@ private:
     bool m_bPanTiltMerged = true;
     bool m_bHasMasterPanTilt = false;
     bool m_bMasterPanTiltMerged = true;
+    bool m_bStripShown = false;
     QList<CColorPresetCtrl*> m_listColorCtrls;
     QList<CColorPresetCtrl*> m_listMasterColorCtrls;
     QList<CPanTiltPresetCtrl*> m_listPanTiltCtrls;
@@ -143,6 +227,9 @@ private:
     CMiniPresetList* m_pStrip = nullptr;
     QScrollArea* m_pStripArea = nullptr;
     int m_iDraggedCtrl = NO_DRAG;
+    // Row pointers of the layer the last refresh read, kept so a refresh allocates nothing.
+    std::vector<const unsigned char*> m_levelRows;
+    std::vector<const unsigned char*> m_flagRows;
 };
 
 #endif

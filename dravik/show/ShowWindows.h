@@ -119,8 +119,9 @@ public:
     // The markers of the current time line; a trigger button's marker index is a
     // position in this list.
     virtual QList<CTimeMarker*> GetMarkers() const = 0;
-    // true releases the move lock of blocks and markers; false sets it again when the
-    // user lock guards time-line editing and that class is not unlocked for this run.
+    // true releases the move lock of blocks and markers; false sets both again whenever the
+    // user lock guards time-line editing (even when the password was given in this run: the
+    // next lock button press then passes without asking).
     virtual void CheckMoveLock(bool unlock) = 0;
     // DMX edit mode of the main window: no playing while a scene is edited.
     virtual void SetEditMode(bool edit) = 0;

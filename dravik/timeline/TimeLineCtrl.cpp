@@ -24,6 +24,8 @@ CTimeLineCtrl::CTimeLineCtrl(CShow& show, ITimeLineHost& host, CTimeScaleCtrl* r
     if (auto* settings = static_cast<CDravikIniFile*>(pIniFile))
         blockLock = settings->m_bLock[EA_TIMELINE_EDIT - 1];
     lines.append(new CTimeLine(GetOBWord(TimeLineWords::LINE) + QStringLiteral(" 1"), LINE_SCENE));
+    blockMenu = [this](CTimeBlock* block, const QPoint& globalPos) { ShowBlockMenu(block, globalPos); };
+    defaultMenu = [this](const QPoint& globalPos) { ShowDefaultMenu(globalPos); };
     m_link.Install(show.links.lifetime, show.links.timeLineCtrl, this);
 }
 
@@ -31,11 +33,15 @@ CTimeLineCtrl::~CTimeLineCtrl()
 {
     m_link.Remove();
     Release();
+    ClearClipboard();
 }
 
 void CTimeLineCtrl::Release()
 {
     ResetSelection();
+    // Copied blocks outlive the tab; the lines they came from do not.
+    for (SClip& clip : m_clipboard)
+        clip.line = nullptr;
     qDeleteAll(lines);
     lines.clear();
     musicLine = nullptr;
@@ -104,6 +110,9 @@ bool CTimeLineCtrl::RemoveLine(int index)
         videoLine = nullptr;
     for (CTimeBlock* block : qAsConst(line->blocks))
         emit eventPoint(-1, block);
+    for (SClip& clip : m_clipboard)
+        if (clip.line == line)
+            clip.line = nullptr;
     lines.removeAt(index);
     delete line;
     UpdateRects();
@@ -298,46 +307,6 @@ int CTimeLineCtrl::GetAllBlocksMaxTime() const
     return TimeLineRules::GetAllBlocksMaxTime(lines, ruler->GetTimeMax());
 }
 
-void CTimeLineCtrl::UpdateScene(CScene* old, CScene* replacement)
-{
-    if (!old)
-        return;
-    ForEachSceneBlock([=](CSceneTimeBlock* block) {
-        if (block->scene == old)
-            block->scene = replacement;
-    });
-}
-
-void CTimeLineCtrl::UpdateScenePage(CScene* scene, CPage* page)
-{
-    if (!scene)
-        return;
-    ForEachSceneBlock([=](CSceneTimeBlock* block) {
-        if (block->scene == scene)
-            block->page = page;
-    });
-}
-
-void CTimeLineCtrl::RemoveScene(CScene* scene)
-{
-    if (!scene)
-        return;
-    ForEachSceneBlock([=](CSceneTimeBlock* block) {
-        if (block->scene == scene) {
-            block->scene = nullptr;
-            block->page = nullptr;
-            block->UpdateTitle();
-        }
-    });
-    UpdateBackground();
-}
-
-void CTimeLineCtrl::SetVolume(int volume)
-{
-    // Media is not played by this program: there is no volume to follow.
-    Q_UNUSED(volume);
-}
-
 void CTimeLineCtrl::DropScene(CPage* page, CScene* scene, int line, int time)
 {
     if (line < 0 || line >= lines.size() || lines.at(line)->IsMedia())
@@ -442,8 +411,12 @@ void CTimeLineCtrl::RemoveSelected()
 {
     if (!curBlock)
         return;
-    for (int i = m_selected.size() - 1; i >= 0; --i) {
-        CTimeBlock* block = m_selected.at(i).block;
+    // Each removal repaints the lines, and the painting reads the selection and the current
+    // block: both go before the first block does.
+    const QList<SSelected> selected = m_selected;
+    ResetSelection();
+    for (int i = selected.size() - 1; i >= 0; --i) {
+        CTimeBlock* block = selected.at(i).block;
         CTimeLine* line = LineOf(block);
         if (!line)
             continue;
@@ -452,7 +425,6 @@ void CTimeLineCtrl::RemoveSelected()
         delete block;
         UpdateLineBlocks(line, true);
     }
-    ResetSelection();
     emit selChanged(false);
     emit undoPoint();
     SetModified();

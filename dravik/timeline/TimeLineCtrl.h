@@ -63,6 +63,45 @@ public:
     // Deletes the selected blocks (the event list drops their rows first).
     void RemoveSelected();
 
+    // The block commands of the two menus. Each one that changes blocks asks the edition
+    // lock first and does nothing when it is refused.
+    void OnTimeStart();
+    void OnTimeStop();
+    void OnRemoveSelected();
+    void OnCopy();
+    void OnPaste();
+    // Clipboard block `index` at `t` on `line`, when it came from a line of that kind.
+    void PasteBlock(int t, int index, CTimeLine* line);
+    void OnColorSelected();
+    void OnDefaultColorSelected();
+    // The scenes of the selected scene blocks take the skin's new-scene colour or one the
+    // user picks.
+    void ColorSelected(bool bDefault);
+    void OnMediaDefaultSize();
+    void OnMediaLoop();
+    void OnMediaStereo();
+    void OnMediaFilter();
+    void OnUpdateMedia();
+    void OnAddMarker();
+    // The menus of a right press on a block and on free space.
+    void ShowBlockMenu(CTimeBlock* block, const QPoint& globalPos);
+    void ShowDefaultMenu(const QPoint& globalPos);
+    int ClipboardSize() const { return m_clipboard.size(); }
+
+    // The show's changes to scenes (beyond ISceneHolder): a new name, whether a block plays
+    // a scene, the end of the DMX edit mode (the edited scene's length may have changed).
+    void UpdateSceneName(CScene* scene);
+    bool Contains(CScene* scene) const;
+    void SetEditMode(bool edit);
+    // The music and video lines' switches and the stored video window.
+    void SetMusicSound(bool on);
+    void SetVideoSound(bool on);
+    void SetMusicWave(bool on);
+    void SetVideoWave(bool on);
+    void SetVideoVisible(bool bVisible, bool bInitPos);
+    void OnVideoClosed();
+    void OnSoundChanged();
+
     void Release();
     // Takes a tab's lines (owned from now on) and lays them out.
     void SetLines(const QList<CTimeLine*>& newLines);
@@ -103,12 +142,14 @@ public:
     bool blockLock = false;
     bool moveMarker = true;             // blocks follow their markers
 
-    // Right presses: the block-commands menus (until they exist, selecting is all).
+    // Right presses: the block menu and the default menu (ShowBlockMenu, ShowDefaultMenu).
     std::function<void(CTimeBlock* block, const QPoint& globalPos)> blockMenu;
     std::function<void(const QPoint& globalPos)> defaultMenu;
     // The window's pause at a pause marker and its adding of a line (with its header).
     std::function<void()> pauseAtMarker;
     std::function<void(int index)> addLineAtEnd;
+    // The window's event list shows block titles in their scenes' colours.
+    std::function<void()> refreshEvents;
 
 signals:
     void undoPoint();
@@ -135,6 +176,13 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // A copied block and the line it came from (null once that line is gone).
+    struct SClip {
+        CTimeBlock* block;
+        CTimeLine* line;
+        eLineType type;
+    };
+
     struct SSelected {
         CTimeBlock* block;
         CTimeLine* line;
@@ -160,6 +208,34 @@ private:
     bool InLeftArea(const CTimeBlock* block, const QPoint& p) const;
     bool InRightArea(const CTimeBlock* block, const QPoint& p) const;
     void SetModified();
+    // The edition lock of the time line.
+    static bool EditAllowed();
+    void ClearClipboard();
+    // Scene blocks of the lines and of the clipboard.
+    template <typename F>
+    void ForEachHeldSceneBlock(F f)
+    {
+        ForEachSceneBlock(f);
+        for (const SClip& clip : qAsConst(m_clipboard))
+            if (clip.type == LINE_SCENE)
+                f(static_cast<CSceneTimeBlock*>(clip.block));
+    }
+    // `f` on each held scene block of `scene`; whether there was one.
+    template <typename F>
+    bool ForEachBlockOf(CScene* scene, F f)
+    {
+        bool any = false;
+        ForEachHeldSceneBlock([&](CSceneTimeBlock* block) {
+            if (block->scene == scene) {
+                f(block);
+                any = true;
+            }
+        });
+        return any;
+    }
+    // The lines whose scene blocks play `scene` get their stops again.
+    void ReLayScene(CScene* scene);
+    CMediaTimeBlock* CurMediaBlock() const;
     void PaintLines(QPainter& p);
     void PaintSceneBlock(QPainter& p, const CSceneTimeBlock* block, bool selected);
     void PaintMediaBlock(QPainter& p, const CMediaTimeLine* line, const CMediaTimeBlock* block, bool selected);
@@ -169,6 +245,8 @@ private:
     ITimeLineHost& m_host;
     CWindowLink<ITimeLineCtrl> m_link;
     QList<SSelected> m_selected;
+    QList<SClip> m_clipboard;
+    QString m_mediaFolder = QStringLiteral("Media");
     QPixmap m_background;
 
     bool m_buttonDown = false;

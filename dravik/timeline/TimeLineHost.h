@@ -29,6 +29,8 @@ public:
     virtual void ReleaseScenes() {}
     // The page grid shows which trigger buttons are on again.
     virtual void UpdateOnOffTriggers() {}
+    // The page grid repaints its buttons (scene colours changed).
+    virtual void UpdatePageBackground() {}
     // Reads a project's time lines into the show (`append`: after the tabs' ends); false
     // when the file cannot be read.
     virtual bool ImportTimeLine(const QString& path, bool append) { return false; }

@@ -35,6 +35,25 @@ enum eIcon24 {
     I_PLAY_MTC = 59
 };
 
+// Cells of the 16-pixel sheet: the block editor's menus.
+enum eIcon16 {
+    M_REMOVE = 5, M_COPY = 8, M_PASTE = 9, M_LOOPS = 103, M_COLOR = 125, M_DEFAULT_SIZE = 154, M_FILTER = 155,
+    M_UPDATE = 156, M_DEFAULT_COLOR = 157, M_ADD_MARKER = 158
+};
+
+// Cells of the 32-pixel sheet: the filter dialog's shapes.
+enum eIcon32 { F_HIGH_PASS = 157, F_BAND_PASS = 158, F_LOW_PASS = 159 };
+
+inline QIcon MenuIcon(int index)
+{
+    return pSkinManager ? QIcon(pSkinManager->m_listIcons16.value(index)) : QIcon();
+}
+
+inline QPixmap FilterPicture(int index)
+{
+    return pSkinManager ? pSkinManager->m_listIcons32.value(index) : QPixmap();
+}
+
 inline QIcon Icon24(int index)
 {
     return pSkinManager ? QIcon(pSkinManager->m_listIcons24.value(index)) : QIcon();

@@ -77,6 +77,7 @@ CTimeLineWnd::CTimeLineWnd(CShow& show, std::unique_ptr<ITimeLineHost> host, QWi
     connect(m_pTimeLine, &CTimeLineCtrl::headerChanged, this, &CTimeLineWnd::OnHeaderChanged);
 
     m_pTimeLine->pauseAtMarker = [this] { PausePlayingMarker(); };
+    m_pTimeLine->refreshEvents = [this] { RefreshBlocks(); };
     m_pTimeLine->addLineAtEnd = [this](int index) {
         m_pTimeLine->AddLine(index);
         m_pLineHeader->UpdateRects();
@@ -286,6 +287,8 @@ void CTimeLineWnd::BuildToolBars()
     connect(m_pStartEdit, &CHMSMsTimeEdit::timeChanged, this, &CTimeLineWnd::OnBlockStartChanged);
     connect(m_pStopEdit, &CHMSMsTimeEdit::timeChanged, this, &CTimeLineWnd::OnBlockStopChanged);
     connect(m_pBlockLenEdit, &CHMSMsTimeEdit::timeChanged, this, &CTimeLineWnd::OnBlockLenChanged);
+    connect(m_pLengthEdit, &CHMSMsTimeEdit::timeChanged, this, &CTimeLineWnd::OnTimeLineLenChanged);
+    connect(m_pCurTimeEdit, &CHMSMsTimeEdit::timeChanged, this, &CTimeLineWnd::OnTimeLineTimeChanged);
 
     m_pLengthEdit->setRange(0, CTimeScaleCtrl::MAX_LENGTH);
     m_pCurTimeEdit->setRange(0, m_pTimeScale->GetTimeMax());

@@ -59,9 +59,9 @@ public:
     void SetEditMode(bool edit) override;
 
     // ITimeLineInput.
-    void OnCopy() override {}
-    void OnPaste() override {}
-    void DelBlocks() override {}
+    void OnCopy() override;
+    void OnPaste() override;
+    void DelBlocks() override;
     void DelMarkers() override;
     void DelEvent() override;
     void OnTimeCode(int ms) override;
@@ -164,13 +164,15 @@ public slots:
     void PausePlaying();
     void PausePlayingMarker();
     void SetPause(bool pause);
-    void PrevPage() {}
-    void NextPage() {}
+    void PrevPage();
+    void NextPage();
+    void SetZoom(int value);
     void Undo();
     void Redo();
     void AddUndoPoint();
     void AddEvent(int nType, CTimeBlock* pBlock);
-    void OnTimeLineMoveLock() {}
+    void OnTimeLineMoveLock();
+    void UpdateLockTimeLineButton();
     void OnTimeEvents();
     void OnTimeEventsLock();
     void OnTimeEventsTime(int nTime);
@@ -178,14 +180,14 @@ public slots:
     void OnRemoveEvent(int nType, CTimeBlock* pBlock);
     void OnTimeLineOptions();
     void RemoveBlock();
-    void ColorBlock() {}
-    void AddMarker() {}
+    void ColorBlock();
+    void AddMarker();
     void GoMarker();
     void RemoveMarker();
     void PrevMarker();
     void NextMarker();
-    void OnTimeLineLockMarkerOpt() {}
-    void OnTimeLineMoveMarkerOpt() {}
+    void OnTimeLineLockMarkerOpt();
+    void OnTimeLineMoveMarkerOpt();
     void TriggerMarker();
     void PauseMarker();
     void RenameMarker();
@@ -200,11 +202,13 @@ public slots:
     void OnCurPosLock();
     void OnCurPosUnlock();
     void OnMTCTimer();
-    void OnMusicSoundChanged() {}
-    void OnMusicWaveChanged() {}
-    void OnVideoSoundChanged() {}
-    void OnVideoWaveChanged() {}
-    void OnVideoVisibleChanged(bool bInitPos) { Q_UNUSED(bInitPos); }
+    void OnMusicSoundChanged();
+    void OnMusicWaveChanged();
+    void OnVideoSoundChanged();
+    void OnVideoWaveChanged();
+    void OnVideoVisibleChanged(bool bInitPos);
+    void OnTimeLineLenChanged(int nTime);
+    void OnTimeLineTimeChanged(int nTime);
 
     void OnTabChanged(int iTab);
     void OnTabAdded();
@@ -223,6 +227,8 @@ public slots:
     void OnHeaderChanged();
     void OnAddLine(int iLine);
     void OnRemoveLine(int iLine);
+    void AddLine(int iLine);
+    void RemoveLine(int iLine);
 
 private:
     void BuildToolBars();

@@ -9,7 +9,9 @@
 
 #include "frame/MainWndHost.h"
 #include "frame/OBTranslate.h"
+#include "show/TimeLineRules.h"
 #include "show/TimeMarker.h"
+#include "timeline/TimeDlg.h"
 #include "timeline/TimeLineCtrl.h"
 #include "timeline/TimeLineWords.h"
 #include "timeline/TimeScaleCtrl.h"
@@ -29,6 +31,25 @@ void CTimeLineWnd::RemoveBlock()
 {
     if (IsEditable() && MainWndHost().EnableAction(EA_TIMELINE_EDIT))
         m_pTimeLine->RemoveSelected();
+}
+
+void CTimeLineWnd::ColorBlock()
+{
+    if (IsEditable() && MainWndHost().EnableAction(EA_TIMELINE_EDIT))
+        m_pTimeLine->ColorSelected(false);
+}
+
+void CTimeLineWnd::AddMarker()
+{
+    if (!MainWndHost().EnableAction(EA_TIMELINE_EDIT))
+        return;
+    if (m_bPlaying && !m_bPaused) {
+        m_pTimeLine->AddMarker(TimeLineRules::RoundTime(m_iPlayTime));
+        return;
+    }
+    int time = m_pTimeScale->GetCurTime();
+    if (CTimeDlg::Ask(this, time, 0, m_pTimeScale->GetTimeMax()))
+        m_pTimeLine->AddMarker(time);
 }
 
 void CTimeLineWnd::BlockFieldChanged(int nType)

@@ -81,7 +81,7 @@ void CTimeLineWnd::SetCurTab(int tab, bool flag)
     m_pTimeScale->SetCurTime(data.cursorTime, false);
 
     UpdateOptionsMenu();
-    m_pLockBtn->setChecked(data.lock);
+    UpdateLockTimeLineButton();
     m_pLockMarkerBtn->setChecked(data.lockMarker);
     m_pMoveMarkerBtn->setChecked(data.moveMarker);
     m_pTimeScale->UpdateShow();

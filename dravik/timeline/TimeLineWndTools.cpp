@@ -25,39 +25,44 @@ QList<CTimeMarker*> CTimeLineWnd::GetMarkers() const
     return m_pTimeScale->GetMarkers();
 }
 
-void CTimeLineWnd::CheckMoveLock(bool unlock)
-{
-    Q_UNUSED(unlock);
-}
-
 void CTimeLineWnd::SetEditMode(bool edit)
 {
     m_bEditMode = edit;
     m_pPlayStopBtn->setEnabled(!edit);
     m_pRecordBtn->setEnabled(!edit);
+    m_pTimeLine->SetEditMode(edit);
+}
+
+void CTimeLineWnd::OnCopy()
+{
+    m_pTimeLine->OnCopy();
+}
+
+void CTimeLineWnd::OnPaste()
+{
+    m_pTimeLine->OnPaste();
+}
+
+void CTimeLineWnd::DelBlocks()
+{
+    // The main window has asked the edition lock; a block playing now keeps its place.
+    if (IsEditable())
+        m_pTimeLine->RemoveSelected();
 }
 
 void CTimeLineWnd::DelMarkers()
 {
-    if (MainWndHost().EnableAction(EA_TIMELINE_EDIT))
-        m_pTimeScale->RemoveSelected();
+    RemoveMarker();
 }
 
 bool CTimeLineWnd::Contains(CScene* scene) const
 {
-    for (const CTimeLine* line : qAsConst(m_pTimeLine->lines)) {
-        if (line->IsMedia())
-            continue;
-        for (const CTimeBlock* block : line->blocks)
-            if (static_cast<const CSceneTimeBlock*>(block)->scene == scene)
-                return true;
-    }
-    return false;
+    return m_pTimeLine->Contains(scene);
 }
 
 void CTimeLineWnd::UpdateSceneName(CScene* scene)
 {
-    Q_UNUSED(scene);
+    m_pTimeLine->UpdateSceneName(scene);
 }
 
 void CTimeLineWnd::RefreshBlocks()
@@ -140,16 +145,61 @@ void CTimeLineWnd::OnTimeChanged()
     m_pScaleHeader->SetZoom(100 - m_pTimeScale->GetZoomPercent());
 }
 
+void CTimeLineWnd::SetZoom(int value)
+{
+    m_pTimeScale->SetZoom(value);
+    m_pScaleHeader->SetZoom(100 - value);
+}
+
+void CTimeLineWnd::PrevPage()
+{
+    m_pTimeScale->PrevPage(0.9f);
+}
+
+void CTimeLineWnd::NextPage()
+{
+    m_pTimeScale->NextPage(0.9f);
+}
+
+void CTimeLineWnd::OnTimeLineLenChanged(int nTime)
+{
+    if (m_bPlaying)
+        return;
+    m_pTimeScale->SetTimeMax(qMin<int>(nTime, CTimeScaleCtrl::MAX_LENGTH));
+    const int length = m_pTimeScale->GetTimeMax();
+    m_pCurTimeEdit->setRange(0, length);
+    m_pCurTimeEdit->setTime(m_pTimeScale->GetCurTime());
+    m_pMarkerTimeEdit->setRange(0, length);
+    SetModified();
+}
+
+void CTimeLineWnd::OnTimeLineTimeChanged(int nTime)
+{
+    if (m_bPlaying)
+        return;
+    m_pTimeScale->SetCurTime(nTime, false);
+    m_pTimeLine->update();
+}
+
 void CTimeLineWnd::OnMarkerChanged(bool bUpdateTime)
 {
-    Q_UNUSED(bUpdateTime);
-    m_pTimeLine->OnMarkerChanged();
-    if (CTimeMarker* marker = m_pTimeScale->GetCurMarker())
+    if ((m_bPlaying && !m_bPaused) || (m_bPaused && MtcIn()))
+        return;
+    CTimeMarker* marker = m_pTimeScale->GetCurMarker();
+    if (bUpdateTime && marker) {
+        const int index = m_pTimeScale->GetMarkers().indexOf(marker);
+        if (index >= 0 && index < m_pMarkerList->count())
+            m_pMarkerList->setItemText(index, marker->GetDescription());
         m_pMarkerTimeEdit->setTime(marker->time);
+    }
+    m_pTimeLine->OnMarkerChanged();
 }
 
 void CTimeLineWnd::OnSelBlockChanged(bool bSelected)
 {
+    // During playback the block fields stay off (a paste by key still selects blocks).
+    if (!IsEditable())
+        return;
     if (bSelected && m_pTimeScale->GetCurMarker()) {
         m_pTimeScale->ResetMarkerSelection();
         EnableMarker(false);
@@ -169,8 +219,12 @@ void CTimeLineWnd::OnHeaderChanged()
 
 void CTimeLineWnd::OnAddLine(int iLine)
 {
-    if (!MainWndHost().EnableAction(EA_TIMELINE_EDIT))
-        return;
+    if (MainWndHost().EnableAction(EA_TIMELINE_EDIT))
+        AddLine(iLine);
+}
+
+void CTimeLineWnd::AddLine(int iLine)
+{
     m_pTimeLine->AddLine(iLine);
     m_pLineHeader->UpdateRects();
     AddUndoPoint();
@@ -178,17 +232,51 @@ void CTimeLineWnd::OnAddLine(int iLine)
 
 void CTimeLineWnd::OnRemoveLine(int iLine)
 {
-    if (!MainWndHost().EnableAction(EA_TIMELINE_EDIT))
+    if (MainWndHost().EnableAction(EA_TIMELINE_EDIT))
+        RemoveLine(iLine);
+}
+
+void CTimeLineWnd::RemoveLine(int iLine)
+{
+    // A line whose block plays now stays until playback stops or pauses.
+    if (!IsEditable())
         return;
-    // The rows of the line's blocks go before the blocks do.
-    if (m_pTimeLine->lines.size() > 1 && iLine >= 0 && iLine < m_pTimeLine->lines.size())
-        for (CTimeBlock* block : qAsConst(m_pTimeLine->lines.at(iLine)->blocks))
-            ShownEvents()->table()->RemoveBlock(block);
+    // The editor's removal drops the rows of the line's blocks before they go.
     if (m_pTimeLine->RemoveLine(iLine)) {
         m_pLineHeader->UpdateRects();
         EnableBlock(false);
         AddUndoPoint();
     }
+}
+
+void CTimeLineWnd::OnMusicSoundChanged()
+{
+    if (m_pTimeLine->musicLine)
+        m_pTimeLine->SetMusicSound(!m_pTimeLine->musicLine->sound);
+}
+
+void CTimeLineWnd::OnMusicWaveChanged()
+{
+    if (m_pTimeLine->musicLine)
+        m_pTimeLine->SetMusicWave(!m_pTimeLine->musicLine->wave);
+}
+
+void CTimeLineWnd::OnVideoSoundChanged()
+{
+    if (m_pTimeLine->videoLine)
+        m_pTimeLine->SetVideoSound(!m_pTimeLine->videoLine->sound);
+}
+
+void CTimeLineWnd::OnVideoWaveChanged()
+{
+    if (m_pTimeLine->videoLine)
+        m_pTimeLine->SetVideoWave(!m_pTimeLine->videoLine->wave);
+}
+
+void CTimeLineWnd::OnVideoVisibleChanged(bool bInitPos)
+{
+    if (m_pTimeLine->videoLine)
+        m_pTimeLine->SetVideoVisible(!m_show.timeShow.visible, bInitPos);
 }
 
 void CTimeLineWnd::UpdateMarkers()

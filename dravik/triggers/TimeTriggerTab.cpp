@@ -12,14 +12,12 @@
 
 #include "frame/OBClock.h"
 #include "frame/OBTranslate.h"
+#include "triggers/TimeTriggerSummary.h"
 #include "widgets/CalendarDlg.h"
 #include "widgets/HMTimeEdit.h"
 #include "widgets/SkinManager.h"
 
 namespace {
-
-const QString DATE_FORMAT = QStringLiteral("MM.dd.yyyy");
-const QString TIME_FORMAT = QStringLiteral("hh 'h' mm");
 
 QLabel* Picture32(int index, QWidget* parent)
 {
@@ -36,17 +34,6 @@ void ShowTime(CHMTimeEdit* edit, const QTime& time, bool enabled)
     const QSignalBlocker block(edit);
     edit->setTime(time.isValid() ? time : QTime(0, 0));
     edit->setEnabled(enabled);
-}
-
-QString List(const bool* flags, int count, const char* const* names, const QString& all)
-{
-    QStringList chosen;
-    for (int i = 0; i < count; ++i)
-        if (flags[i])
-            chosen << QString::fromLatin1(names[i]);
-    if (chosen.size() == count)
-        return all;
-    return chosen.join(QLatin1Char(' '));
 }
 
 }
@@ -170,13 +157,13 @@ CTimeTriggerTab::CTimeTriggerTab(const CTimeTrigger* pSchedule, QWidget* parent)
 
 void CTimeTriggerTab::SetStartDate(const QDate& date)
 {
-    pButtonStartDate->setText(date.toString(DATE_FORMAT));
+    pButtonStartDate->setText(TimeTriggerDate(date));
     pButtonStartDate->setEnabled(true);
 }
 
 void CTimeTriggerTab::SetStopDate(const QDate& date)
 {
-    pButtonStopDate->setText(date.toString(DATE_FORMAT));
+    pButtonStopDate->setText(TimeTriggerDate(date));
     pButtonStopDate->setEnabled(true);
 }
 
@@ -318,42 +305,7 @@ void CTimeTriggerTab::CheckValidDateTime()
 
 void CTimeTriggerTab::UpdateSummary()
 {
-    static const char* const monthName[12] = {"Jan.", "Feb.", "Mar.", "Apr.", "May.", "Jun.",
-                                              "Jul.", "Aug.", "Sep.", "Oct.", "Nov.", "Dec."};
-    static const char* const dayOfWeekName[7] = {"Mon.", "Tue.", "Wed.", "Thu.", "Fri.", "Sat.", "Sun."};
-    const CTimeTrigger& t = timeTrigger;
-    QString texts[5];
-    if (t.bStart && !t.bRepeat) {
-        texts[1] = QStringLiteral("%1 - %2").arg(t.dateStart.toString(DATE_FORMAT), t.timeStart.toString(TIME_FORMAT));
-        if (t.bStop)
-            texts[2] =
-                QStringLiteral("%1 - %2").arg(t.dateStop.toString(DATE_FORMAT), t.timeStop.toString(TIME_FORMAT));
-    } else if (t.bStart) {
-        texts[0] = t.bStop ? QStringLiteral("%1 => %2").arg(t.dateStart.toString(DATE_FORMAT),
-                                                            t.dateStop.toString(DATE_FORMAT))
-                           : t.dateStart.toString(DATE_FORMAT);
-        texts[1] = t.timeStart.toString(TIME_FORMAT);
-        if (t.bReleaseTime)
-            texts[2] = t.timeStop.toString(TIME_FORMAT);
-        bool months[12];
-        bool days[7];
-        for (int i = 0; i < 12; ++i)
-            months[i] = t.bMonths[i];
-        for (int i = 0; i < 7; ++i)
-            days[i] = t.bDaysOfWeek[i];
-        texts[3] = QStringLiteral("[%1 => %2] ").arg(t.ucDayStart + 1).arg(t.ucDayStop + 1)
-                   + List(months, 12, monthName, QStringLiteral("Every month"));
-        texts[4] = List(days, 7, dayOfWeekName, QStringLiteral("Every day"));
-    }
-    const bool start = t.bStart;
-    const bool yearly = start && t.bRepeat;
-    const bool end = start && (t.bRepeat ? t.bReleaseTime : t.bStop);
-    const bool shown[5] = {yearly, start, end, yearly, yearly};
-    for (int i = 0; i < 5; ++i) {
-        pSummaryText[i]->setText(texts[i]);
-        pSummaryText[i]->setVisible(shown[i]);
-        pSummaryPicture[i]->setVisible(shown[i]);
-    }
+    ShowTimeTriggerSummary(timeTrigger, pSummaryPicture, pSummaryText);
 }
 
 // ---- Slots ----

@@ -1428,7 +1428,35 @@ def common(root):
             arrow(q, name, c, 0.32)
         cv.save(os.path.join(d, "%s%s.png" % ("Dir" if four else "", lit.capitalize())))
 
+    # The page number of the stand-alone button pages: the digits 0 to 9 side by side, 80 x 60
+    # each, as seven-segment figures lit on an interface's display.
+    def digits(p):
+        segments = {"0": "abcdef", "1": "bc", "2": "abdeg", "3": "abcdg", "4": "bcfg", "5": "acdfg",
+                    "6": "acdefg", "7": "abc", "8": "abcdefg", "9": "abcdfg"}
+        lit, unlit, panel = (255, 96, 40), (70, 42, 36), (28, 24, 24)
+        left, right, top, mid, bottom, h = 26, 54, 6, 30, 54, 3
+
+        def segment(cell, x0, y0, x1, y1, c):
+            q = Pen(p.cv, cell * 80, 0, 80, 60, t)
+            if y0 == y1:
+                pts = [(x0, y0), (x0 + h, y0 - h), (x1 - h, y0 - h), (x1, y0), (x1 - h, y0 + h), (x0 + h, y0 + h)]
+            else:
+                pts = [(x0, y0), (x0 + h, y0 + h), (x0 + h, y1 - h), (x0, y1), (x0 - h, y1 - h), (x0 - h, y0 + h)]
+            q.poly([(x / 80, y / 60) for x, y in pts], c)
+
+        for cell in range(10):
+            Pen(p.cv, cell * 80, 0, 80, 60, t).fill(panel)
+            on = segments[str(cell)]
+            shapes = {"a": (left + 2, top + h, right - 2, top + h), "g": (left + 2, mid, right - 2, mid),
+                      "d": (left + 2, bottom - h, right - 2, bottom - h),
+                      "f": (left + h, top + h + 2, left + h, mid - 2), "b": (right - h, top + h + 2, right - h, mid - 2),
+                      "e": (left + h, mid + 2, left + h, bottom - h - 2),
+                      "c": (right - h, mid + 2, right - h, bottom - h - 2)}
+            for name, (x0, y0, x1, y1) in shapes.items():
+                segment(cell, x0, y0, x1, y1, lit if name in on else unlit)
+
     draw("Vorlane.png", 180, 125, logo)
+    draw("Digits.png", 800, 60, digits)
     draw("video.png", 40, 12, film)
     draw("Button.png", 40, 40, button((180, 180, 180), (90, 90, 90)))
     draw("ButtonSel.png", 40, 40, button((230, 120, 70), (90, 90, 90)))

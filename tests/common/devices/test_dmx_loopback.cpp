@@ -1,5 +1,6 @@
 #include "links/ArtNetManager.h"
 #include "devices/DmxThread.h"
+#include "support/ArtNetKit.h"
 #include "support/DmxThreadKit.h"
 #include "support/NetBench.h"
 
@@ -25,6 +26,7 @@ enum : quint16
     PORT_DEVICES = 38700,  // and 38701 for the interfaces
     PORT_RETIRED = 38702,  // and 38703
     PORT_ARTNET = 26700,
+    PORT_ARTNET_RIG = 26701,
 };
 enum { OUT = 2 };
 constexpr int Universes = 4;
@@ -189,4 +191,41 @@ TEST(DmxLoopback, AnInterfaceTakenOutDuringAPassIsSkipped)
     EXPECT_EQ(fakes.Count(b), 0);
     EXPECT_EQ(b->nFailures, -1) << "not even re-probed: the record is kept, no longer listed";
     EXPECT_EQ(bench.m.GetDevices(), QList<COBDevice*>{a});
+}
+
+// A full rig: the most nodes the manager takes, four output ports each, announced by nodes on
+// 127.0.0.2 and up while the output thread sends to all of them (1,024 ArtDmx a cycle, in
+// virtual time). The GUI thread's calls into the manager come back while it sends (how fast
+// is measured in BM_ArtNetGuiCallUnderLoad), and every port of every node gets its universe.
+TEST(DmxLoopback, AFullRigIsServedWhileTheGuiReadsTheNodes)
+{
+    CVirtualClock clock;
+    CScopedOBClock scope(&clock);
+    CArtNetRig rig(PORT_ARTNET_RIG, Universes, ARTNET_MAX_NODES);
+    ASSERT_TRUE(rig.ready);
+    CArtNetManager& art = rig.art;
+    CDmxThread& thread = rig.thread;
+    CArtNetNodeFarm& farm = rig.farm;
+    for (int u = 0; u < Universes; ++u)
+        thread.GetOutputBuffer().WriteUniverse(u, reinterpret_cast<const unsigned char*>(Composed(u).constData()));
+    thread.GetOutputBuffer().CommitFrame();
+
+    std::atomic<int> cycles{0};
+    clock.onSleep = [&] { ++cycles; };
+    thread.start();
+    ASSERT_TRUE(WaitFor([&] { return cycles >= 2; }));
+    const CArtNetNode last = art.GetNode(art.GetNbNodes() - 1);
+    for (int i = 0; i < 2000; ++i) {
+        ASSERT_EQ(art.GetNbNodes(), int(ARTNET_MAX_NODES));
+        ASSERT_TRUE(art.Contains(last));
+    }
+    const int during = cycles;
+    ASSERT_TRUE(WaitFor([&] { return cycles >= during + 2; }));
+    thread.Terminate();
+    clock.onSleep = nullptr;
+
+    farm.Drain();
+    const std::set<std::pair<int, int>> served{{0, 10}, {1, 11}, {2, 12}, {3, 13}};
+    for (int node = 0; node < farm.Size(); ++node)
+        ASSERT_EQ(farm.Received(node), served) << "node " << node;
 }

@@ -6,9 +6,8 @@
 #include <cstring>
 #include <set>
 
-#include "devices/Aes128.h"
-#include "devices/DeviceKeys.h"
 #include "devices/DeviceManager.h"
+#include "support/SaFileReading.h"
 #include "support/UsbBench.h"
 
 namespace {
@@ -32,27 +31,6 @@ struct SSaBench
     CUsbBench bench;
     CUsbDevice* device = nullptr;
 };
-
-QByteArray Decipher(const QByteArray& data)
-{
-    CAes128 cipher;
-    unsigned char key[CDeviceKeys::Size];
-    CDeviceKeys::GetKey(3, key);
-    cipher.SetKey(key);
-    QByteArray out(data.size(), '\0');
-    for (int at = 0; at + 16 <= data.size(); at += 16)
-        cipher.DecryptBlock(reinterpret_cast<const unsigned char*>(data.constData() + at),
-                            reinterpret_cast<unsigned char*>(out.data() + at));
-    return out;
-}
-
-quint32 Le32(const QByteArray& b, int at)
-{
-    quint32 v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = v << 8 | quint8(b.at(at + i));
-    return v;
-}
 
 } // namespace
 
@@ -206,9 +184,9 @@ TEST(StandAloneSdCard, FileLayout)
     EXPECT_EQ(CDeviceManager::GetStandAloneHeaderOffset(8), 60880);
     EXPECT_EQ(file.size(), 60880 + 32 + (512 + 16 + 4));
 
-    const QByteArray header = Decipher(file.data().left(60880));
-    EXPECT_EQ(Le32(header, 112), 60880u);
-    EXPECT_EQ(Le32(header, 116), 60880u + (512 + 16 + 4) + 32);
+    const QByteArray header = DecipherSaBlocks(file.data().left(60880));
+    EXPECT_EQ(SaLe32(header, 112), 60880u);
+    EXPECT_EQ(SaLe32(header, 116), 60880u + (512 + 16 + 4) + 32);
     EXPECT_EQ(header.mid(28112 + 32, 6), QByteArray("First\0", 6));
     EXPECT_EQ(quint8(header.at(10704 + 7)), 0x42);
     // The inverse permutation: slots 0-15 permute 0-15, slots 16-63 permute 16-63.
@@ -219,7 +197,7 @@ TEST(StandAloneSdCard, FileLayout)
     EXPECT_EQ(*low.rbegin(), 15);
     EXPECT_EQ(high.size(), 48u);
     EXPECT_EQ(*high.begin(), 16);
-    const QByteArray scene0 = Decipher(file.data().mid(60880, 32));
+    const QByteArray scene0 = DecipherSaBlocks(file.data().mid(60880, 32));
     EXPECT_EQ(scene0.mid(7, 2), QByteArray("\x00\x01", 2)) << "one step";
 
     // A scene record of 20 bytes takes 32; a step of 512 + 16 channels: 64 blocks of 8, then

@@ -9,6 +9,7 @@
 
 #include "links/ArtNetManager.h"
 #include "frame/OBClock.h"
+#include "support/ArtNetKit.h"
 #include "support/Datagrams.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 // processes that share one loopback.
 enum : quint16 {
     PORT_CONNECT = 26454, PORT_REPLY, PORT_FALLBACK, PORT_DMX_OUT, PORT_DETECT, PORT_DMX_IN,
-    PORT_THREADS, PORT_POLL_RULES, PORT_FALLBACK_SETTING
+    PORT_THREADS, PORT_POLL_RULES, PORT_FALLBACK_SETTING, PORT_BARE_REPLY
 };
 
 const QHostAddress PEER_ADDRESS(QStringLiteral("127.0.0.2"));
@@ -35,26 +36,6 @@ QByteArray Header(int opCode, int size)
 void PutText(QByteArray& p, int offset, const QByteArray& text)
 {
     std::memcpy(p.data() + offset, text.constData(), text.size());
-}
-
-// An ArtPollReply as a node sends it, every port an output; `size` below 174 gives a reply
-// too short for names.
-QByteArray MakeReply(const QByteArray& shortName, int subSwitch, int nbPorts,
-                     std::vector<int> swOut = {}, int size = 239)
-{
-    QByteArray p = Header(0x2100, size);
-    if (size < 174)
-        return p;
-    for (int i = 0; i < 4 && 174 + i < size; ++i)
-        p[174 + i] = char(0x80);
-    p[19] = char(subSwitch);
-    PutText(p, 26, shortName);
-    PutText(p, 44, shortName + " long");
-    p[172] = char(nbPorts >> 8);
-    p[173] = char(nbPorts & 0xFF);
-    for (size_t i = 0; i < swOut.size() && 190 + int(i) < size; ++i)
-        p[190 + int(i)] = char(swOut[i]);
-    return p;
 }
 
 // An ArtPoll of the standard's size and current protocol version.
@@ -261,7 +242,7 @@ TEST(ArtNetManager, NodeListsAndConfiguredNodes)
     EXPECT_EQ(changed.nodeDetected, 1);
 
     // A detected node equal to a configured one takes its universes.
-    m.AnalysePacket(MakeReply("A", 1, 2, {0, 1}), QHostAddress(QStringLiteral("10.0.0.5")));
+    m.AnalysePacket(MakeArtPollReply("A", 1, 2, {0, 1}), QHostAddress(QStringLiteral("10.0.0.5")));
     ASSERT_EQ(m.GetNbNodes(), 2);
     EXPECT_EQ(m.GetNode(1).GetPort(0).m_iUniverse, 2);
     EXPECT_EQ(m.GetNode(1).GetPort(1).m_iUniverse, 3);
@@ -304,12 +285,12 @@ TEST(ArtNetManager, PollRepliesBecomeNodes)
     // A bare header, or a reply ending before its ports' SwOut fields, describes no port:
     // no node, so nothing is ever sent to its sender.
     m.AnalysePacket(Header(0x2100, 10), a);
-    m.AnalysePacket(MakeReply("Tiny", 5, 3, {}, 173), a);
-    m.AnalysePacket(MakeReply("Cut", 0, 2, {9, 9}, 191), a);
+    m.AnalysePacket(MakeArtPollReply("Tiny", 5, 3, {}, 173), a);
+    m.AnalysePacket(MakeArtPollReply("Cut", 0, 2, {9, 9}, 191), a);
     EXPECT_EQ(m.GetNbNodes(), 0);
     EXPECT_EQ(changed.nodeDetected, 0);
 
-    const QByteArray two = MakeReply("Node", 1, 2, {3, 4});
+    const QByteArray two = MakeArtPollReply("Node", 1, 2, {3, 4});
     m.AnalysePacket(two, b);
     m.AnalysePacket(two, b);
     ASSERT_EQ(m.GetNbNodes(), 1);
@@ -326,14 +307,14 @@ TEST(ArtNetManager, PollRepliesBecomeNodes)
     EXPECT_EQ(changed.nodeDetected, 1);
 
     // The same node answering with another SwOut is another entry.
-    m.AnalysePacket(MakeReply("Node", 1, 2, {3, 5}), b);
+    m.AnalysePacket(MakeArtPollReply("Node", 1, 2, {3, 5}), b);
     EXPECT_EQ(m.GetNbNodes(), 2);
 
-    QByteArray notArtNet = MakeReply("Other", 0, 1);
+    QByteArray notArtNet = MakeArtPollReply("Other", 0, 1);
     notArtNet[6] = 'x';
     struct { const char* what; QByteArray packet; } ignored[] = {
-        {"own short name", MakeReply("Self", 0, 1)},
-        {"no ports", MakeReply("Zero", 0, 0)},
+        {"own short name", MakeArtPollReply("Self", 0, 1)},
+        {"no ports", MakeArtPollReply("Zero", 0, 0)},
         {"not Art-Net", notArtNet},
         {"too short to have an OpCode", Header(0x2100, 10).left(9)},
         {"unknown OpCode", Header(0x9900, 239)},
@@ -345,7 +326,7 @@ TEST(ArtNetManager, PollRepliesBecomeNodes)
 
     // More ports than a reply can describe are cut to its four SwOut fields.
     m.RemoveAll();
-    m.AnalysePacket(MakeReply("Many", 0, 300, {7, 6, 5, 4}), a);
+    m.AnalysePacket(MakeArtPollReply("Many", 0, 300, {7, 6, 5, 4}), a);
     ASSERT_EQ(m.GetNbNodes(), 1);
     EXPECT_EQ(PortAddresses(m.GetNode(0)), (std::vector<int>{7, 6, 5, 4}));
 }
@@ -366,7 +347,7 @@ TEST(ArtNetManager, DetectedPortsTakeTheStandardsPortAddress)
     };
     for (const auto& c : cases) {
         CArtNetManager m(8);
-        QByteArray reply = MakeReply("Node", c.sub, int(c.swOut.size()), c.swOut);
+        QByteArray reply = MakeArtPollReply("Node", c.sub, int(c.swOut.size()), c.swOut);
         reply[18] = char(c.net);
         m.AnalysePacket(reply, QHostAddress(QStringLiteral("10.0.0.9")));
         ASSERT_EQ(m.GetNbNodes(), 1) << c.net;
@@ -616,7 +597,7 @@ TEST(ArtNetSocket, DetectNodesCollectsRepliesDuringItsWait)
         if (++sleeps != 3)
             return;
         poll = peer.Take();
-        peer.SendToManager(MakeReply("Dimmer", 2, 1, {5}));
+        peer.SendToManager(MakeArtPollReply("Dimmer", 2, 1, {5}));
     };
     m.DetectNodes();  // not connected: nothing
     EXPECT_EQ(sleeps, 0);
@@ -631,6 +612,42 @@ TEST(ArtNetSocket, DetectNodesCollectsRepliesDuringItsWait)
     EXPECT_EQ(m.GetNode(0).m_strShortName, QStringLiteral("Dimmer"));
     EXPECT_EQ(PortAddresses(m.GetNode(0)), std::vector<int>{37});
     EXPECT_EQ(m.GetNode(0).SaveNode(), QStringLiteral("127.0.0.2|0x02|Dimmer|Dimmer long|0|37;5;0x05"));
+}
+
+// Over the wire: a bare ArtPollReply header and a reply cut before its ports make no node,
+// so an output cycle sends their sender nothing; a whole reply makes a node that is sent
+// its universe.
+TEST(ArtNetSocket, OnlyAWholeReplyMakesANodeThatIsSentTo)
+{
+    CLoopback net(PORT_BARE_REPLY);
+    ASSERT_TRUE(net.Connect());
+    CArtNetManager& m = net.m;
+    const unsigned char levels[512] = {42};
+    auto cycle = [&] {
+        std::vector<SArtNetTarget> targets;
+        m.CollectDmxTargets(targets, 4);
+        for (const SArtNetTarget& t : targets)
+            m.SendDmxPacket(t, levels);
+        std::vector<QByteArray> dmx;
+        for (QByteArray p; !(p = net.peer.Take()).isEmpty();)
+            if (p.size() == ARTNET_DMX_SIZE)
+                dmx.push_back(p);
+        return dmx;
+    };
+    for (const QByteArray& reply : {Header(0x2100, 10), MakeArtPollReply("Cut", 0, 2, {1, 2}, 191)}) {
+        net.peer.SendToManager(reply);
+        m.ReadPacket();
+        EXPECT_EQ(m.GetNbNodes(), 0) << reply.size();
+        EXPECT_TRUE(cycle().empty()) << reply.size();
+    }
+    net.peer.SendToManager(MakeArtPollReply("Whole", 0, 2, {1, 2}));
+    m.ReadPacket();
+    ASSERT_EQ(m.GetNbNodes(), 1);
+    const std::vector<QByteArray> sent = cycle();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0][14], 1);
+    EXPECT_EQ(sent[1][14], 2);
+    EXPECT_EQ(sent[0][18], 42);
 }
 
 TEST(ArtNetSocket, DmxFromPeerIsReportedWithItsPort)
@@ -648,7 +665,7 @@ TEST(ArtNetSocket, DmxFromPeerIsReportedWithItsPort)
     EXPECT_EQ(m.GetDmxInput()[23], 77);
 }
 
-// The output thread sends a cycle at a time under the lock while the GUI thread edits the
+// The output thread copies a cycle's targets and sends them while the GUI thread edits the
 // node list, changes ports in place and rebinds the socket. Run under ThreadSanitizer.
 TEST(ArtNetSocket, OutputThreadSendsWhileNodesAreEdited)
 {
@@ -665,15 +682,14 @@ TEST(ArtNetSocket, OutputThreadSendsWhileNodesAreEdited)
     std::thread output([&] {
         const CArtNetManager& reader = m;
         unsigned char levels[512] = {};
+        std::vector<SArtNetTarget> targets;
         for (int c = 0; c < cycles; ++c) {
             std::this_thread::yield();
-            std::lock_guard<std::recursive_mutex> lock(m.GetLock());
-            for (int i = 0; i < reader.GetNbNodes(); ++i) {
-                const CArtNetNode& n = reader.GetNode(i);
-                for (int j = 0; j < n.GetNbPorts(); ++j)
-                    if (n.GetPort(j).m_iUniverse < 4)
-                        m.SendDmxPacket(i, j, levels);
-            }
+            reader.CollectDmxTargets(targets, 4);
+            for (const SArtNetTarget& t : targets)
+                m.SendDmxPacket(t, levels);
+            // By index, against a list that may have shrunk since.
+            m.SendDmxPacket(reader.GetNbNodes() - 1, 1, levels);
             m.BroadcastDmxPacket(0, levels);
             m.IncreaseDmxSeqNumber(true);
         }
@@ -737,11 +753,11 @@ TEST(ArtNetManager, PacketsAreTakenByTheStandardsRules)
     // software nodes do), and one with two outputs on one universe: each gets the universe
     // once.
     CArtNetManager m(4);
-    QByteArray oneOutput = MakeReply("Soft", 0, 4, {0, 0, 0, 0});
+    QByteArray oneOutput = MakeArtPollReply("Soft", 0, 4, {0, 0, 0, 0});
     for (int i = 0; i < 4; ++i)
         oneOutput[174 + i] = char(i == 1 ? 0x80 : 0x40);
     m.AnalysePacket(oneOutput, QHostAddress(QStringLiteral("10.0.0.1")));
-    m.AnalysePacket(MakeReply("Twice", 0, 2, {1, 1}), QHostAddress(QStringLiteral("10.0.0.2")));
+    m.AnalysePacket(MakeArtPollReply("Twice", 0, 2, {1, 1}), QHostAddress(QStringLiteral("10.0.0.2")));
     ASSERT_EQ(m.GetNbNodes(), 2);
     EXPECT_EQ(m.GetNode(0).GetNbPorts(), 1);
     std::vector<SArtNetTarget> targets;
@@ -796,7 +812,7 @@ TEST(ArtNetManager, AStormOfNodesStopsAtTheBound)
     g_boundTraces = 0;
     const QtMessageHandler previous = qInstallMessageHandler(CountBoundTraces);
     for (int i = 0; i < 2000; ++i)
-        m.AnalysePacket(MakeReply("Storm", 0, 4, {0, 1, 2, 3}), QHostAddress(quint32(0x0A000000 + i + 1)));
+        m.AnalysePacket(MakeArtPollReply("Storm", 0, 4, {0, 1, 2, 3}), QHostAddress(quint32(0x0A000000 + i + 1)));
     qInstallMessageHandler(previous);
     EXPECT_EQ(m.GetNbNodes(), int(ARTNET_MAX_NODES));
     EXPECT_EQ(g_boundTraces, 1);

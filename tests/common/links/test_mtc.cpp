@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "frame/OBClock.h"
@@ -202,31 +203,120 @@ TEST(MtcEncoder, SendsTheQuarterFramesDueAtThePosition)
     EXPECT_EQ(wrapped.frames, 0);
 }
 
-// A run, a stop, a locate to another time and a new run: after the locate the decoder
-// reports no time of the old run, only times of the new one.
-TEST(MtcDecoder, APauseDropsThePiecesOfTheOldRun)
+namespace {
+
+// What the decoder reports while an encoder runs from `from` to `to` in steps of `period`
+// ms (the clock going on with it), each report with the position it came at.
+std::vector<std::pair<SReport, qint64>> RunTimeCode(CMtcEncoder& encoder, CMtcDecoder& decoder, CVirtualClock& clock,
+                                                    qint64 from, qint64 to, int period)
 {
-    CVirtualClock clock;
-    CScopedOBClock scope(&clock);
-    CMtcEncoder encoder;
-    CMtcDecoder decoder;
-    auto run = [&](qint64 from, qint64 to) {
-        std::vector<SReport> reports;
-        for (qint64 ms = from; ms < to; ms += 10) {
+    std::vector<std::pair<SReport, qint64>> reports;
+    for (qint64 ms = from; ms < to; ms += period) {
+        std::vector<unsigned char> data;
+        encoder.QuarterFrames(ms, data);
+        for (const SReport& r : Feed(decoder, data))
+            reports.push_back({r, ms});
+        clock.AdvanceMs(period);
+    }
+    return reports;
+}
+
+} // namespace
+
+// A run, perhaps a stop, a locate to another time and a new run: after the locate the
+// decoder reports no time of the old run, only the new run's, each at most two frames old.
+TEST(MtcDecoder, ALocateDropsThePiecesOfTheOldRun)
+{
+    const struct { const char* what; qint64 pauseMs, locateTo; } cases[] = {
+        {"stop, locate back", 2000, 3598160},
+        {"locate back while running", 0, 3598160},
+        {"locate on while running", 0, 3605000},
+        {"locate by whole seconds", 0, 3603000},
+    };
+    for (const auto& c : cases) {
+        CVirtualClock clock;
+        CScopedOBClock scope(&clock);
+        CMtcEncoder encoder;
+        CMtcDecoder decoder;
+        ASSERT_FALSE(RunTimeCode(encoder, decoder, clock, 3600000, 3601000, 10).empty()) << c.what;
+        clock.AdvanceMs(c.pauseMs);
+        const auto after = RunTimeCode(encoder, decoder, clock, c.locateTo, c.locateTo + 800, 10);
+        ASSERT_FALSE(after.empty()) << c.what;
+        for (const auto& [r, ms] : after) {
+            EXPECT_LE(ToMs(r), ms) << c.what << ": " << r << " at " << ms;
+            EXPECT_GE(ToMs(r), ms - 2 * 40) << c.what << ": " << r << " at " << ms;
+        }
+    }
+}
+
+namespace {
+
+// A receiver of the plainest kind: it reads a time from the last eight pieces whenever a
+// piece 7 arrives, trusting that they belong together.
+struct CPlainReceiver
+{
+    int pieces[8] = {};
+    bool Piece(unsigned char data, CMtcTime& time)
+    {
+        pieces[data >> 4 & 7] = data & 0x0F;
+        if ((data >> 4) != 7)
+            return false;
+        time.frames = pieces[0] | pieces[1] << 4;
+        time.seconds = pieces[2] | pieces[3] << 4;
+        time.minutes = pieces[4] | pieces[5] << 4;
+        time.hours = pieces[6] | (pieces[7] & 1) << 4;
+        return true;
+    }
+};
+
+} // namespace
+
+// A caller on time, then late once, then on time again: every time a plain receiver
+// assembles is the time of the sequence whose last piece it just got, and the project's
+// decoder reports only times at most two frames behind the position.
+TEST(MtcEncoder, ALateCallerNeverMixesTwoTimes)
+{
+    const struct { int setting, rate, period, lateMs; } cases[] = {
+        {3, 30, 33, 37}, {1, 25, 40, 37}, {0, 24, 41, 37}, {3, 30, 33, 500}, {1, 25, 40, 45},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rate << " fps, " << c.lateMs << " ms late");
+        CVirtualClock clock;
+        CScopedOBClock scope(&clock);
+        CMtcEncoder encoder;
+        encoder.SetFrameRate(c.setting);
+        CMtcDecoder decoder;
+        CPlainReceiver plain;
+        int assembled = 0;
+        qint64 ms = 59 * 1000 + 990;  // 00:00:59 frame 29 at 30 fps: seconds and minutes change
+        for (int call = 0; call < 60; ++call, ms += c.period) {
+            if (call == 20)
+                ms += c.lateMs;
+            clock.AdvanceMs(call == 20 ? c.period + c.lateMs : c.period);
             std::vector<unsigned char> data;
             encoder.QuarterFrames(ms, data);
-            for (const SReport& r : Feed(decoder, data))
-                reports.push_back(r);
-            clock.AdvanceMs(10);
+            // One call's pieces are consecutive quarter frames ending with the one due.
+            const qint64 last = ms * c.rate * 4 / 1000;
+            for (size_t i = 0; i < data.size(); ++i) {
+                const qint64 quarter = last - qint64(data.size() - 1 - i);
+                ASSERT_EQ(data[i] >> 4, int(quarter % 8)) << "at " << ms;
+                CMtcTime t;
+                if (plain.Piece(data[i], t)) {
+                    const CMtcTime sent = encoder.SequenceTime(quarter / 8);
+                    EXPECT_TRUE(t.hours == sent.hours && t.minutes == sent.minutes && t.seconds == sent.seconds
+                                && t.frames == sent.frames)
+                        << t.minutes << ":" << t.seconds << "." << t.frames << " for " << sent.minutes << ":"
+                        << sent.seconds << "." << sent.frames;
+                    ++assembled;
+                }
+            }
+            for (const SReport& r : Feed(decoder, data)) {
+                EXPECT_LE(ToMs(r), ms) << r << " at " << ms;
+                EXPECT_GE(ToMs(r), ms - 2 * 1000 / c.rate - 1) << r << " at " << ms;
+            }
         }
-        return reports;
-    };
-    ASSERT_FALSE(run(3600000, 3601000).empty());
-    clock.AdvanceMs(2000);   // stopped
-    const std::vector<SReport> after = run(3598160, 3599000);
-    ASSERT_FALSE(after.empty());
-    for (const SReport& r : after)
-        EXPECT_LT(ToMs(r), 3599000) << r;
+        EXPECT_GT(assembled, 20);
+    }
 }
 
 // What a receiver makes of the sender: at each rate, driven by a timer of the caller's

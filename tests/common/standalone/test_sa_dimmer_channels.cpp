@@ -6,13 +6,16 @@
 #include <memory>
 #include <vector>
 
+#include "support/windows/FakeSaPicker.h"
 #include "fixtures/Fixture.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
+#include "patch/ColorPicker.h"
 #include "standalone/SaColorDlg.h"
 #include "standalone/SaColorPicker.h"
 #include "standalone/SaDimmerChannelsDlg.h"
 #include "standalone/SaDimmerChannelsWnd.h"
+#include "standalone/SaWheelColorPicker.h"
 #include "support/FakeSaShow.h"
 #include "support/FixtureKit.h"
 #include "support/windows/PlaceholderScan.h"
@@ -20,17 +23,6 @@
 #include "widgets/CustomButtonBox.h"
 
 namespace {
-
-// A picker the test moves as a user would drag the colour circle.
-class CFakeSaPicker : public CSaColorPicker
-{
-public:
-    using CSaColorPicker::CSaColorPicker;
-    void SetColor(const COBColor& c) override { color = c; }
-    COBColor Color() const override { return color; }
-    QSize sizeHint() const override { return QSize(220, 260); }
-    COBColor color;
-};
 
 class SaDimmerTest : public ::testing::Test
 {
@@ -162,6 +154,35 @@ TEST(SaColorDlgTest, EveryPickerChangeReachesTheLiveColour)
     SetSaColorPickerFactory(nullptr);
     EXPECT_EQ(show.calls, QStringList({"SetSaColor 10 20 30 40", "SetSaColor 1 2 3 4", "SetSaColor 255 0 128 0"}));
     EXPECT_EQ(colour.r, 10); // the dialog writes nothing back
+}
+
+// Without another factory the dialog shows the program's picker with its white level.
+TEST(SaColorDlgTest, TheProgramsPickerShowsAndPreviewsTheColour)
+{
+    UseTestSkin(1);
+    CFakeSaShow show;
+    COBColor colour(200, 40, 10, 90);
+    CSaColorDlg dlg(colour);
+    auto* picker = qobject_cast<CSaWheelColorPicker*>(dlg.Picker());
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(picker->Picker()->HasWhite());
+    const COBColor shown = picker->Color();
+    EXPECT_NEAR(shown.r, 200, 2);
+    EXPECT_NEAR(shown.g, 40, 2);
+    EXPECT_NEAR(shown.b, 10, 2);
+    EXPECT_EQ(shown.w, 90);
+    EXPECT_EQ(show.calls, QStringList({"SetSaColor 200 40 10 90"})); // setting it showed nothing new
+
+    picker->Picker()->OnBValueChanged(150);
+    ASSERT_EQ(show.calls.size(), 2);
+    EXPECT_TRUE(show.calls.last().startsWith("SetSaColor")) << show.calls.last().toStdString();
+    EXPECT_TRUE(show.calls.last().endsWith(" 150 90")) << show.calls.last().toStdString();
+    EXPECT_EQ(dlg.size(), QSize(picker->sizeHint().width(), picker->sizeHint().height() + 40));
+    dlg.show();
+    CPlaceholderScan scan;
+    scan.Widget(&dlg, "sa-colour");
+    EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join("\n").toStdString();
+    EXPECT_EQ(colour.b, 10); // nothing written back
 }
 
 } // namespace

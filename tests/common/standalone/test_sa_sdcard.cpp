@@ -9,41 +9,18 @@
 
 #include <sys/resource.h>
 
-#include "devices/Aes128.h"
-#include "devices/DeviceKeys.h"
 #include "devices/SaModel.h"
 #include "frame/OBSafeSave.h"
 #include "frame/OBTrigger.h"
 #include "patch/OBFileDialogs.h"
 #include "support/OrbenaShowKit.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/SaFileReading.h"
 #include "support/windows/SaWndKit.h"
 
 namespace {
 
 constexpr int Header = 60880;
-
-// Reads enciphered bytes back the way the interface does: with the fourth device key.
-QByteArray Decipher(const QByteArray& data)
-{
-    CAes128 cipher;
-    unsigned char key[CDeviceKeys::Size];
-    CDeviceKeys::GetKey(3, key);
-    cipher.SetKey(key);
-    QByteArray out(data.size(), '\0');
-    for (int at = 0; at + CAes128::BlockSize <= data.size(); at += CAes128::BlockSize)
-        cipher.DecryptBlock(reinterpret_cast<const unsigned char*>(data.constData() + at),
-                            reinterpret_cast<unsigned char*>(out.data() + at));
-    return out;
-}
-
-quint32 Le32(const QByteArray& data, int at)
-{
-    quint32 v = 0;
-    for (int b = 3; b >= 0; --b)
-        v = v << 8 | quint8(data[at + b]);
-    return v;
-}
 
 // Takes `limit` bytes, then refuses every write.
 class CRefusingDevice : public QIODevice
@@ -151,7 +128,7 @@ TEST_F(SaSdCardTest, TheFileReadsBackWithTheKey)
     QFile file(ShowFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray raw = file.readAll();
-    const QByteArray header = Decipher(raw.left(Header));
+    const QByteArray header = DecipherSaBlocks(raw.left(Header));
 
     // The first 64 bytes are the inverse of the slot order: a permutation of the 64 channels.
     QByteArray order = header.left(64);
@@ -162,15 +139,15 @@ TEST_F(SaSdCardTest, TheFileReadsBackWithTheKey)
     const int offsets = 112;
     const int steps[] = {1, 3, 2};
     for (int scene = 0; scene < 3; ++scene) {
-        const quint32 at = Le32(header, offsets + 4 * scene);
+        const quint32 at = SaLe32(header, offsets + 4 * scene);
         EXPECT_EQ(at, Tables().offsets[scene]) << scene;
         ASSERT_LE(qint64(at) + 32, raw.size()) << scene;
-        const QByteArray record = Decipher(raw.mid(int(at), 32));
+        const QByteArray record = DecipherSaBlocks(raw.mid(int(at), 32));
         EXPECT_EQ(quint8(record[0]) << 8 | quint8(record[1]), scene) << scene;
         EXPECT_EQ(quint8(record[7]) << 8 | quint8(record[8]), steps[scene]) << scene;
         EXPECT_EQ(record.mid(20), QByteArray(12, '\0')) << "the record's padding, scene " << scene;
     }
-    EXPECT_EQ(Le32(header, offsets + 4 * 3), 0u);
+    EXPECT_EQ(SaLe32(header, offsets + 4 * 3), 0u);
     // The names close the header, 32 bytes each.
     const QByteArray names = header.right(SSaShowTables::Scenes * 32);
     EXPECT_EQ(names.mid(32, 32), QByteArray("Opening") + QByteArray(25, '\0'));

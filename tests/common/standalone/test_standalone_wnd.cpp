@@ -14,14 +14,17 @@
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "standalone/SaDeviceClockTab.h"
+#include "standalone/SaDeviceConfigTab.h"
+#include "standalone/SaDeviceMSTab.h"
+#include "standalone/SaDeviceOptionsTab.h"
+#include "standalone/SaDeviceTriggersTab.h"
 #include "standalone/SaDeviceList.h"
 #include "standalone/StandAloneDlg.h"
 #include "standalone/SaTriggersWnd.h"
 #include "standalone/SaTimeLine.h"
 #include "standalone/TimeTriggersWnd.h"
 #include "standalone/StandAloneWnd.h"
-#include "standalone/standins/SaButtonsStandIn.h"
-#include "standalone/standins/SaPaneStandIn.h"
+#include "standalone/SaButtons.h"
 #include "support/DmxThreadKit.h"
 #include "support/FakeSaShow.h"
 #include "support/windows/SaWndKit.h"
@@ -288,7 +291,7 @@ TEST_F(StandAloneWndTest, ButtonPagesViewByInterfaceKind)
         d->strProductRef = QString::fromLatin1(c.ref);
         d->bAreas = c.areasOnDevice;
         CStandAloneWnd& wnd = Open();
-        CSaButtonsStandIn* pages = wnd.ButtonPages();
+        CSaButtons* pages = wnd.ButtonPages();
         EXPECT_EQ(pages->isVisible(), c.shown) << c.kind << c.ref;
         if (c.shown) {
             EXPECT_EQ(pages->IsPaged(), c.paged) << c.kind;

@@ -18,7 +18,6 @@
 #include "timeline/TimeLineWnd.h"
 #include "options/GeneralPage.h"
 #include "options/OptionsDlg.h"
-#include "pages/EditorStandIns.h"
 #include "support/windows/RecordingSceneEditor.h"
 #include "pages/PagesWnd.h"
 #include "show/Page.h"

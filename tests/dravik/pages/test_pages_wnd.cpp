@@ -1,4 +1,4 @@
-// The pages window inside a started main window, with the stand-in editors: tabs, page
+// The pages window inside a started main window, with recording editors: tabs, page
 // swaps, editor switching and the live setters.
 
 #include <QAbstractButton>
@@ -16,7 +16,6 @@
 #include "live/FadingWnd.h"
 #include "timeline/TimeLineCtrl.h"
 #include "timeline/TimeLineWnd.h"
-#include "pages/EditorStandIns.h"
 #include "support/windows/RecordingEffectSceneEditor.h"
 #include "pages/LiveOptions.h"
 #include "pages/PageWnd.h"
@@ -31,6 +30,7 @@
 #include "support/windows/DravikKit.h"
 #include "support/windows/RecordingEffectsWnd.h"
 #include "support/windows/RecordingSceneEditor.h"
+#include "support/windows/RecordingTriggerEditor.h"
 #include "widgets/OBTabsWnd.h"
 
 namespace {
@@ -146,6 +146,7 @@ protected:
         pages->UpdateShow();
         CRecordingSceneEditor::InstallOn(pages);
         CRecordingEffectSceneEditor::InstallOn(pages);
+        CRecordingTriggerEditor::InstallOn(pages);
         pages->editorFactories.effectsWnd = &CRecordingEffectsWnd::Make;
         host = new CRecordingPagesHost(pages->SetHost(nullptr));
         pages->SetHost(std::unique_ptr<IPagesHost>(host));
@@ -310,7 +311,7 @@ TEST_F(PagesWndTest, ClosingAnEditorBringsTheGridBack)
         {"trigger-button editor",
          [](CPagesWnd* p) {
              emit p->pPageWnd->editTrigger(0);
-             auto* editor = qobject_cast<CEditTriggerStandIn*>(p->pEditTriggerWnd);
+             auto* editor = qobject_cast<CRecordingTriggerEditor*>(p->pEditTriggerWnd);
              return editor ? editor->pCloseBtn : nullptr;
          }},
         {"effects window",

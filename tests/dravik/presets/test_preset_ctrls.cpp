@@ -490,9 +490,9 @@ TEST_F(PresetCtrls, LevelsFromTheShow)
     show().AllocatePresetTrigger(CHANNEL_DIMMER, 0, true);
     CChannelPresetCtrl* dimmer = NewCtrl(profile, 0);
     unsigned char levels[4][512] = {};
-    bool flags[4][512] = {};
+    unsigned char flags[4][512] = {};
     unsigned char* levelRows[4] = {levels[0], levels[1], levels[2], levels[3]};
-    bool* flagRows[4] = {flags[0], flags[1], flags[2], flags[3]};
+    unsigned char* flagRows[4] = {flags[0], flags[1], flags[2], flags[3]};
     levels[0][10] = 200;
     levels[0][11] = 33;
 
@@ -506,7 +506,7 @@ TEST_F(PresetCtrls, LevelsFromTheShow)
     dimmer->UpdateDmxLevel(b, levelRows, flagRows);  // unflagged: 0, cleared without echo
     EXPECT_EQ(0, dimmer->GetMsbDmxLevel());
     EXPECT_TRUE(host.echoes.isEmpty());
-    flags[0][10] = true;
+    flags[0][10] = 1;
     dimmer->UpdateDmxLevel(b, levelRows, flagRows);
     EXPECT_EQ(200, dimmer->GetMsbDmxLevel());
     EXPECT_EQ(0, dimmer->GetLsbDmxLevel());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -9,75 +11,16 @@
 #include "presets/PanTiltPresetCtrl.h"
 #include "presets/PresetsWnd.h"
 #include "presets/SelPresetsWnd.h"
-#include "support/FakeShowLinks.h"
-#include "support/PanTiltKit.h"
+#include "programmer/PanTiltPos.h"
 #include "support/windows/PaintKit.h"
-#include "support/windows/PresetHostKit.h"
-#include "support/windows/SkinKit.h"
+#include "support/windows/PresetsPanelKit.h"
 #include "widgets/DrvSlider.h"
 #include "widgets/PresetModeCtrl.h"
 
 namespace {
 
-class PresetsWnd : public ::testing::Test
+class PresetsWnd : public CPresetsPanelTest
 {
-protected:
-    void SetUp() override
-    {
-        UseTestSkin(1);
-        links.show.links.effectsWnd = &effects;
-        wnd.resize(1200, 400);
-        wnd.show();
-    }
-    void TearDown() override { links.show.links.effectsWnd = nullptr; }
-    CShow& show() { return kit.show(); }
-
-    // RGB, a dimmer and a gobo wheel with two gobos on one beam.
-    CFixture* OneBeam(const QString& name = "one")
-    {
-        return kit.Add(name, 1, [](COBMode* m) {
-            AddTestChannel(m, CHANNEL_RED);
-            AddTestChannel(m, CHANNEL_GREEN);
-            AddTestChannel(m, CHANNEL_BLUE);
-            AddTestPreset(AddTestChannel(m, CHANNEL_DIMMER), PRESET_DIMMER, 0, 255);
-            COBChannel* gobo = AddTestChannel(m, CHANNEL_GOBO_WHEEL);
-            AddTestPreset(gobo, PRESET_GOBO, 0, 127);
-            AddTestPreset(gobo, PRESET_GOBO, 128, 255);
-        });
-    }
-    // Four beams of RGB with a dimmer each, and a master dimmer.
-    CFixture* FourBeams()
-    {
-        return kit.Add("four", 4, [](COBMode* m) {
-            for (int b = 0; b < 4; b++) {
-                AddTestChannel(m, CHANNEL_RED, {b});
-                AddTestChannel(m, CHANNEL_GREEN, {b});
-                AddTestChannel(m, CHANNEL_BLUE, {b});
-                AddTestPreset(AddTestChannel(m, CHANNEL_DIMMER, {b}), PRESET_DIMMER, 0, 255);
-            }
-            AddTestChannel(m, CHANNEL_DIMMER, {0, 1, 2, 3});
-        });
-    }
-    void Select(std::initializer_list<CFixture*> fixtures)
-    {
-        kit.Select(fixtures);
-        show().UpdateFixturesSelection();
-        wnd.UpdateSelection();
-    }
-    static void SetCommon(CFixture* f, obChannelType type, bool common)
-    {
-        for (COBChannel* c : f->profile->GetCurrentMode()->channels)
-            if (c->type == type)
-                c->common = common;
-        f->profile->InitChannels();
-    }
-    CSelPresetsWnd* Panel() const { return wnd.GetCurrentPanel(); }
-
-    CPanTiltKit kit;
-    CFakeShowLinks links{kit.show()};
-    CFakeEffectsWnd effects{links.log};
-    CPresetHost host;
-    CPresetsWnd wnd{kit.show(), nullptr};
 };
 
 } // namespace
@@ -89,13 +32,15 @@ TEST_F(PresetsWnd, PanelsAreKeptPerProfileList)
     Select({a});
     CSelPresetsWnd* first = Panel();
     ASSERT_NE(nullptr, first);
-    first->ColorCtrls().first()->GetSlider(0)->SetValue(99, false);
+    CColorPresetCtrl* color = first->ColorCtrls().first();
+    color->SetDisplayType(CPresetCtrl::DISPLAY_CURSOR);
     Select({b});
     EXPECT_NE(first, Panel());
     EXPECT_TRUE(first->isHidden());
     Select({a});
     EXPECT_EQ(first, Panel());
-    EXPECT_EQ(99, first->ColorCtrls().first()->GetSlider(0)->GetValue()) << "its controls kept";
+    ASSERT_EQ(color, first->ColorCtrls().first()) << "its controls kept";
+    EXPECT_EQ(CPresetCtrl::DISPLAY_CURSOR, color->GetDisplayType());
 
     Select({a, b});
     CSelPresetsWnd* ab = Panel();
@@ -175,9 +120,117 @@ TEST_F(PresetsWnd, BuildingByProfiles)
     EXPECT_TRUE(types.contains(CHANNEL_DIMMER));
 }
 
-TEST_F(PresetsWnd, RoutingIntoTheShow)
+TEST_F(PresetsWnd, ModesOfOneProfileFileAreTwoProfiles)
 {
-    // A pan/tilt control's position lands on the head.
+    const auto build = [](COBMode* m) { AddTestChannel(m, CHANNEL_DIMMER); };
+    CFixture* first = kit.Add("dual", 1, build);
+    CFixture* again = kit.Add("dual", 1, build);
+    CFixture* other = kit.Add("dual", 1, build);
+    CFixtureProfile* p = other->profile;
+    p->modes.append(new COBMode(*p->modes[0]));
+    p->currentMode = 1;
+    p->Update();
+    Select({first, again});
+    EXPECT_EQ(1, show().selection.profiles.size()) << "same file, same mode";
+    CSelPresetsWnd* one = Panel();
+    Select({first, other});
+    EXPECT_EQ(2, show().selection.profiles.size());
+    EXPECT_NE(one, Panel());
+}
+
+TEST_F(PresetsWnd, BuildingEdgeCases)
+{
+    // Colour on both profiles, master colour on one: no master colour control.
+    CFixture* master = MasterColour();
+    CFixture* one = OneBeam();
+    Select({master, one});
+    EXPECT_FALSE(Panel()->ColorCtrls().isEmpty());
+    EXPECT_TRUE(Panel()->MasterColorCtrls().isEmpty());
+
+    // Two profiles whose zooms share no preset: a common control without presets; with
+    // one preset alike, a common control listing it.
+    const auto zoom = [this](const QString& name, int start) {
+        return kit.Add(name, 1, [start](COBMode* m) {
+            COBChannel* c = AddTestChannel(m, CHANNEL_ZOOM);
+            if (start >= 0)
+                AddTestPreset(c, PRESET_ZOOM, start, 255);
+            AddTestChannel(m, CHANNEL_FOCUS);
+        });
+    };
+    CFixture* bare = zoom("bare", -1);
+    CFixture* zoomy = zoom("zoomy", 0);
+    CFixture* sharing = zoom("sharing", 0);
+    const struct {
+        CFixture* a;
+        CFixture* b;
+        int presets;
+    } pairs[] = {{zoomy, bare, 0}, {zoomy, sharing, 1}};
+    for (const auto& pair : pairs) {
+        Select({pair.a, pair.b});
+        const std::string name = pair.b->profile->path.toStdString();
+        CChannelPresetCtrl* shared = nullptr;
+        for (CChannelPresetCtrl* c : Panel()->ChannelCtrls())
+            if (c->GetChannelType() == CHANNEL_ZOOM)
+                shared = c;
+        ASSERT_NE(nullptr, shared) << name;
+        EXPECT_TRUE(shared->IsCommon()) << name;
+        EXPECT_EQ(pair.presets, shared->GetPresets().size()) << name;
+    }
+    Select({master, bare});
+    EXPECT_TRUE(Panel()->ChannelCtrls().isEmpty()) << "one shareable channel is not a group";
+
+    // A multi-beam profile's merged channel that is alone and has no preset: a single control.
+    Select({master});
+    ASSERT_EQ(1, Panel()->ChannelCtrls().size());
+    EXPECT_FALSE(Panel()->ChannelCtrls().first()->IsCommon());
+}
+
+TEST_F(PresetsWnd, ColourRoutingIntoTheShow)
+{
+    // Four beams of R G B D: beam b's red at 4b.
+    CFixture* four = FourBeams();
+    const auto reds = [&] {
+        QList<int> list;
+        for (int b = 0; b < 4; b++)
+            list << kit.Live(four, 16)[4 * b];
+        return list;
+    };
+    Select({four});
+    ASSERT_TRUE(Panel()->IsColorMerged());
+    Panel()->ColorCtrls().first()->GetSlider(0)->SetValue(90, true);
+    EXPECT_EQ((QList<int>{90, 90, 90, 90}), reds()) << "merged: every beam";
+
+    wnd.Release();
+    show().ReleaseLiveChannels();
+    SetCommon(four, CHANNEL_RED, false);
+    Select({four});
+    ASSERT_EQ(4, Panel()->ColorCtrls().size());
+    CColorPresetCtrl* third = Panel()->ColorCtrls()[2];
+    third->GetSlider(0)->SetValue(70, true);
+    EXPECT_EQ((QList<int>{-1, -1, 70, -1}), reds()) << "control 2: beam 2 only";
+    // The mode buttons: off releases the beam's red, on holds it again at the control's
+    // level, the whole colour writes every component.
+    emit third->modeChanged(CColorPresetCtrl::RED, false);
+    EXPECT_EQ((QList<int>{-1, -1, -1, -1}), reds());
+    emit third->modeChanged(CColorPresetCtrl::RED, true);
+    EXPECT_EQ((QList<int>{-1, -1, 70, -1}), reds());
+    emit third->modeChanged(-1, true);
+    EXPECT_EQ((QList<int>{70, 0, 0}), kit.Live(four, 12).mid(8, 3));
+    // A call from no control goes to the first group.
+    Panel()->OnColorChannelChanged(CColorPresetCtrl::RED, 33, 0);
+    EXPECT_EQ((QList<int>{33, -1, 70, -1}), reds());
+
+    // A master colour group (both beams) apart from the beams' own colour.
+    CFixture* master = MasterColour();
+    Select({master});
+    ASSERT_EQ(1, Panel()->MasterColorCtrls().size());
+    Panel()->MasterColorCtrls().first()->GetSlider(0)->SetValue(120, true);
+    EXPECT_EQ((QList<int>{120, -1, -1, -1, -1, -1, -1, -1, -1}), kit.Live(master, 9));
+}
+
+TEST_F(PresetsWnd, PanTiltRoutingIntoTheShow)
+{
+    // A pad position lands on the head.
     CFixture* head = kit.Head(true);
     Select({head});
     ASSERT_EQ(1, Panel()->PanTiltCtrls().size());
@@ -185,23 +238,52 @@ TEST_F(PresetsWnd, RoutingIntoTheShow)
     QTest::mousePress(pt->GetPad(), Qt::RightButton, {}, QPoint(100, 50));
     QTest::mouseRelease(pt->GetPad(), Qt::RightButton, {}, QPoint(100, 50));
     EXPECT_EQ((QList<int>{99, 255, 206, 0}), kit.Live(head, 4));
+
+    // A memory recalled: merged on both beams' groups, unmerged on the sender's.
+    CFixture* twin = kit.TwinHead();
+    CPanTiltPos* memory = show().GetPanTiltPos(1);
+    memory->fixtures = {twin};
+    memory->fixtureIds = {twin->id};
+    memory->positions = {QPoint(0x4000, 0x8000)};
+    Select({twin});
+    ASSERT_TRUE(Panel()->IsPanTiltMerged());
+    emit Panel()->PanTiltCtrls().first()->presetPos(1);
+    EXPECT_EQ((QList<int>{64, 128, 64, 128}), kit.Live(twin, 4));
+    wnd.Release();
+    show().ReleaseLiveChannels();
+    SetCommon(twin, CHANNEL_PAN, false);
+    Select({twin});
+    ASSERT_EQ(2, Panel()->PanTiltCtrls().size());
+    emit Panel()->PanTiltCtrls()[1]->presetPos(1);
+    EXPECT_EQ((QList<int>{-1, -1, 64, 128}), kit.Live(twin, 4));
 }
 
 TEST_F(PresetsWnd, MergeBuildsAFreshPanel)
 {
+    // Two profiles selected: the flag flips in both.
     CFixture* four = FourBeams();
-    Select({four});
+    CFixture* two = Beams(2, "two");
+    Select({four, two});
     CSelPresetsWnd* old = Panel();
-    old->MergeChannels(CHANNEL_RED, false);
+    QPointer<CSelPresetsWnd> oldAlive(old);
+    // The user's menu entry: the merge runs inside the control's own signal.
+    old->ColorCtrls().first()->GetMergeAction()->trigger();
     EXPECT_NE(old, Panel());
+    EXPECT_TRUE(oldAlive) << "never deleted under its control's signal";
     EXPECT_EQ(4, Panel()->ColorCtrls().size());
-    for (COBChannel* c : four->profile->GetCurrentMode()->channels)
-        EXPECT_TRUE(c->type != CHANNEL_RED || !c->common);
+    for (CFixture* f : {four, two})
+        for (COBChannel* c : f->profile->GetCurrentMode()->channels)
+            EXPECT_TRUE(c->type != CHANNEL_RED || !c->common);
     EXPECT_TRUE(host.docModified);
     EXPECT_EQ(2, wnd.GetNbPanels()) << "the old panel waits for the next merge";
-    Panel()->MergeChannels(CHANNEL_RED, true);
+    Panel()->ColorCtrls()[1]->GetMergeAction()->trigger();
     EXPECT_EQ(1, Panel()->ColorCtrls().size());
+    EXPECT_FALSE(oldAlive) << "gone at the next merge";
     EXPECT_EQ(2, wnd.GetNbPanels());
+
+    // Released before the show is replaced: no control of any panel is left.
+    wnd.Release();
+    EXPECT_TRUE(wnd.findChildren<CPresetCtrl*>().isEmpty());
 }
 
 TEST_F(PresetsWnd, EffectColourPicker)
@@ -211,6 +293,8 @@ TEST_F(PresetsWnd, EffectColourPicker)
     EXPECT_TRUE(wnd.GetEffectPicker()->isVisible());
     EXPECT_TRUE(wnd.GetFiller()->isVisible()) << "no selection: the filler beside it";
     EXPECT_EQ(wnd.GetEffectPicker()->GetPickerFace(), effects.picker);
+    EXPECT_EQ(false, links.log.Args("EffectsWnd.SetEffectColorPicker").value(1).toBool())
+        << "the editor gives the picker its own colour";
     EXPECT_EQ(effects.picker, wnd.GetEffectColorPicker());
     wnd.ReleaseEffectColorPicker();
     EXPECT_FALSE(wnd.GetEffectPicker()->isVisible());
@@ -231,7 +315,14 @@ TEST_F(PresetsWnd, EffectColourPicker)
     effects.picker = nullptr;
     wnd.DisplayEffectColorPicker();
     EXPECT_FALSE(wnd.IsEffectPickerShown()) << "the panel's own colour control serves";
+    EXPECT_FALSE(wnd.GetEffectPicker()->isVisible());
     EXPECT_EQ(Panel()->ColorCtrls().first()->GetPickerFace(), Panel()->GetFirstColorPicker());
+    // While an effect is edited, the selection's first colour control goes to the editor.
+    links.pagesWnd.mode = IPagesWnd::MODE_EFFECT_EDIT;
+    Select({kit.Head(false)});
+    Select({one});
+    EXPECT_EQ(Panel()->ColorCtrls().first()->GetPickerFace(), effects.picker);
+    links.pagesWnd.mode = IPagesWnd::MODE_NORMAL;
 
     CColorPresetCtrl* picker = wnd.GetEffectPicker();
     wnd.Release();
@@ -256,12 +347,12 @@ TEST_F(PresetsWnd, Look)
     for (const auto& look : looks) {
         Select({look.f});
         QCoreApplication::processEvents();
-        Grabbed(&wnd).save(QStringLiteral("/tmp/presets_panel_%1.png").arg(look.name));
+        SaveLook(Grabbed(&wnd), QStringLiteral("presets_panel_%1").arg(look.name));
     }
     Select({four});
     Panel()->MergeChannels(CHANNEL_RED, false);
     QCoreApplication::processEvents();
-    Grabbed(&wnd).save("/tmp/presets_panel_four_split.png");
+    SaveLook(Grabbed(&wnd), "presets_panel_four_split");
 }
 
 TEST_F(PresetsWnd, EffectModesMarkTheControlsAndRestoreFreesThem)

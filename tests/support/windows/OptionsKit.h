@@ -17,6 +17,27 @@
 #include "support/windows/SkinKit.h"
 #include "widgets/OBBoxHook.h"
 
+// Sets the lock password of `ini` through a settings file holding a cheap hash of it: a hash
+// made the program's way takes a noticeable part of a second, and a check of it as long. The
+// lock flags, the files and the language stay as they were.
+inline void SetCheapLockPassword(CDravikIniFile& ini, const QString& password)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    bool flags[CDravikIniFile::NB_LOCKS];
+    std::copy(ini.m_bLock, ini.m_bLock + CDravikIniFile::NB_LOCKS, flags);
+    const QString ownFile = ini.m_strFileName, ownEffects = ini.m_strEffectsFile;
+    ini.m_strFileName = dir.path() + "/Dravik.ini";
+    ini.m_strEffectsFile = dir.path() + "/Dravik.eff";
+    const QString line = "LockOptions=" + OBHashPassword(password, 1) + "|0|0|0|0|0|0|0|0|0|0|0|0\n";
+    ASSERT_TRUE(WriteTextFile(ini.m_strFileName, line.toUtf8()));
+    ini.Read();
+    ini.m_strFileName = ownFile;
+    ini.m_strEffectsFile = ownEffects;
+    std::copy(flags, flags + CDravikIniFile::NB_LOCKS, ini.m_bLock);
+    COBTranslate::SetLanguage(0);
+}
+
 // A main window that counts its retranslations, installed as pMainWndHost while it lives.
 class CCountingMainWnd : public IMainWndHost
 {
@@ -54,25 +75,7 @@ protected:
         COBTranslate::SetLanguage(0);
     }
 
-    // Sets the lock password through a settings file holding a cheap hash of it: a hash made
-    // the program's way takes a noticeable part of a second, and a check of it as long.
-    void SetCheapPassword(const QString& password)
-    {
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        bool flags[CDravikIniFile::NB_LOCKS];
-        std::copy(ini.m_bLock, ini.m_bLock + CDravikIniFile::NB_LOCKS, flags);
-        const QString ownFile = ini.m_strFileName, ownEffects = ini.m_strEffectsFile;
-        ini.m_strFileName = dir.path() + "/Dravik.ini";
-        ini.m_strEffectsFile = dir.path() + "/Dravik.eff";
-        const QString line = "LockOptions=" + OBHashPassword(password, 1) + "|0|0|0|0|0|0|0|0|0|0|0|0\n";
-        ASSERT_TRUE(WriteTextFile(ini.m_strFileName, line.toUtf8()));
-        ini.Read();
-        ini.m_strFileName = ownFile;
-        ini.m_strEffectsFile = ownEffects;
-        std::copy(flags, flags + CDravikIniFile::NB_LOCKS, ini.m_bLock);
-        COBTranslate::SetLanguage(0);
-    }
+    void SetCheapPassword(const QString& password) { SetCheapLockPassword(ini, password); }
 
     CTestShow testShow;
     CFakeShowLinks links{testShow.show};

@@ -54,6 +54,7 @@ public:
         show.ReleasePlayingScenes();
     }
     void UpdateOnOffTriggers() override { ++onOffUpdates; }
+    void UpdatePageBackground() override { ++pageRepaints; }
 
     CShow& show;
     CScene* scene = nullptr;
@@ -62,6 +63,7 @@ public:
     bool recording = false;
     int releases = 0;
     int onOffUpdates = 0;
+    int pageRepaints = 0;
     QStringList imports;
 };
 

@@ -1,4 +1,0 @@
-#include "standalone/standins/SaButtonsStandIn.h"
-
-// Word 194, "Buttons".
-CSaButtonsStandIn::CSaButtonsStandIn(QWidget* parent) : CSaPaneStandIn(194, parent) {}
