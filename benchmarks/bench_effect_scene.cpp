@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "PageFaults.h"
+
 #include "effects/Effect.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
@@ -8,7 +10,7 @@
 #include "playback/Step.h"
 #include "show/Group.h"
 #include "show/Show.h"
-#include "support/ProfileKit.h"
+#include "support/PixelChaseKit.h"
 
 // What the steps hold, so a faster build can be checked against a slower one.
 static double StepsChecksum(const CScene* scene)
@@ -41,31 +43,11 @@ static void BM_StartChaseScene(benchmark::State& state)
     {
         CShow show;
         pShow = &show;
-        const int universes = (pixels * 3 + 509) / 510;
-        show.InitDmxArrays(universes);
+        show.InitDmxArrays((pixels + 169) / 170);
         show.Init();
-        auto* rgb = new CFixtureProfile();
-        for (obChannelType type : {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE})
-            AddTestChannel(rgb->modes[0], type);
-        rgb->Update();
-        show.profiles.append(rgb);
-        for (int i = 0; i < pixels; ++i) {
-            auto* fixture = new CFixture((i % 170) * 3, i / 170, i + 1, -1, QString(), rgb, false, false, 0);
-            fixture->selectedBeam.SelectAll();
-            show.globalGroup->fixtures.append(fixture);
-            show.curGroup->selectedFixtures.append(fixture);
-        }
-        show.UpdateFixtureChannels();
-
-        auto* chase = new CTrichroEffect(40);
-        chase->trichroType = TRICHRO_RAINBOW;
-        chase->number = 4;
-        chase->size = 1024;
-        chase->step = 1;
-        chase->hasFade = true;
-        auto* fx = new CEffectScene(QStringLiteral("chase"));
-        fx->effects.append(chase);
-        show.effectScenes.append(fx);
+        CPixelChaseKit kit(show, pixels);
+        CEffectScene* fx = kit.chase;
+        const long faults = MinorPageFaults();
         for (auto _ : state) {
             if (!fx->StartPlaying(-1, -1, false, false)) {
                 state.SkipWithError("the chase did not start");
@@ -73,6 +55,7 @@ static void BM_StartChaseScene(benchmark::State& state)
             }
             benchmark::DoNotOptimize(fx->steps.last());
         }
+        state.counters["page_faults"] = double(MinorPageFaults() - faults) / double(state.iterations());
         state.counters["steps"] = fx->steps.size();
         state.counters["checksum"] = StepsChecksum(fx);
         state.SetItemsProcessed(state.iterations() * pixels * fx->steps.size());

@@ -2,6 +2,7 @@
 
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
+#include "support/PixelChaseKit.h"
 
 // Applying an effect binds and computes it while the user waits for it to start: a moving
 // gradient along 1,000 cells with 4,096 pegs gives 4,096 steps per cell.
@@ -39,12 +40,7 @@ BENCHMARK(BM_MovingGradient)->Args({1000, 4096})->Unit(benchmark::kMillisecond);
 static void BM_ColourChase(benchmark::State& state)
 {
     const int cells = static_cast<int>(state.range(0));
-    auto* chase = new CTrichroEffect(40);
-    chase->trichroType = TRICHRO_RAINBOW;
-    chase->number = 4;
-    chase->size = 1024;
-    chase->step = 1;
-    chase->hasFade = true;
+    CTrichroEffect* chase = CPixelChaseKit::LargeChase();
     chase->intensity = 80;
     for (int i = 0; i < cells; i++) {
         chase->beamFixtures.append(nullptr);

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "PageFaults.h"
+
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -109,8 +111,10 @@ static void BM_OpenLargeShow(benchmark::State& state)
 {
     CFileShow show(2000, 200, 10, 10);
     Save(state, show);
+    const long faults = MinorPageFaults();
     for (auto _ : state)
         Open(state, show);
     state.counters["peak_MB"] = MaxResidentMegabytes();
+    state.counters["page_faults"] = double(MinorPageFaults() - faults) / double(state.iterations());
 }
 BENCHMARK(BM_OpenLargeShow)->Iterations(2)->Unit(benchmark::kMillisecond);

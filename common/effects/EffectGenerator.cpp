@@ -204,6 +204,16 @@ void CEffectGenerator::Release(bool deleteEffect)
     }
 }
 
+CEffect* CEffectGenerator::TakeEffect()
+{
+    CEffect* taken = effect;
+    if (taken && panTiltGenerator.effect == taken)
+        panTiltGenerator.effect = nullptr;
+    Release(false);
+    effect = nullptr;
+    return taken;
+}
+
 void CEffectGenerator::AllocateEffectMemory(int count)
 {
     if (count == stepCount || count < 1)
@@ -249,7 +259,8 @@ void CEffectGenerator::UpdateEffectIntensity()
     const auto* color = dynamic_cast<const CColorEffect*>(effect);
     if (!color)
         return;
-    wMode = static_cast<eWChanMode>(pIniFile ? pIniFile->m_ucWChanAuto : 0);
+    if (whiteModeFromSettings)
+        wMode = static_cast<eWChanMode>(pIniFile ? pIniFile->m_ucWChanAuto : 0);
     const bool identity = color->saturation == 0 && color->intensity == 100;
     const float k = static_cast<float>(color->intensity) / 100.0f;
     const float k2 = (static_cast<float>(color->saturation) + 100.0f) / 100.0f * k;

@@ -97,6 +97,8 @@ public:
     void Release(bool deleteEffect);
     // Sizes every table to `count` steps when the count changes; counts below 1 are ignored.
     void AllocateEffectMemory(int count);
+    // Hands the bound effect to the caller, who owns it from then on; the records go.
+    CEffect* TakeEffect();
     // Brings every table of the current kind to stepCount bytes. Bytes a table gains are 0.
     void UpdateDataSize();
     // Output colours from the raw ones by the effect's intensity and saturation, the white
@@ -184,6 +186,9 @@ public:
     QVector<int> targetBeams;
     bool white = true;     // Orbena: the targets have a white channel
     eWChanMode wMode = WCHAN_MANUAL;   // taken from the settings by the last intensity pass
+    // Off: the intensity pass keeps wMode as set, read from the settings beforehand by the
+    // thread that owns them (a generator computing on a worker thread reads no settings).
+    bool whiteModeFromSettings = true;
     CEffect* effect = nullptr;         // owned
     bool computing = false;            // a nested ComputeEffect does nothing
     bool computePending = false;       // compute before applying (deferred pan/tilt edits)

@@ -51,7 +51,8 @@ bool HeapMapping(std::uintptr_t& start, std::uintptr_t& end)
 
 // Grows the heap by a whole step now, so that the advice below covers the space the show
 // will be built in: glibc pads each growth by M_TOP_PAD, and a later growth would be a
-// mapping without the advice.
+// mapping without the advice. Called before any other thread exists, so only these
+// requests move the heap's end.
 void GrowHeap()
 {
     void* const before = sbrk(0);

@@ -11,13 +11,17 @@
 // Small blocks are merged when freed instead; the per-thread caches still serve the
 // frequent small requests.
 //
-// What is built once and then read in bulk (the show of a project being opened, the frames
-// of a large effect as it starts) is mostly page faults the first time it is touched:
-// measured with and without this tuning where the kernel gives huge pages, opening a large
-// project takes about half the time and the first start of a large colour chase a half to a
-// quarter, almost all of it from those pages. The heap takes its address space 64 MB at a time and
-// asks for huge pages over that first piece; nothing changes where the kernel gives none.
-// The tick gains nothing measurable from it: it is not what this is for.
+// What is built once and then read in bulk (the show of a project being opened, the steps
+// of an effect built on the GUI thread) is mostly page faults the first time it is touched.
+// The heap takes its address space 64 MB at a time and asks for huge pages over that first
+// piece, and blocks up to 4 MB stay inside it; nothing changes where the kernel gives no
+// huge pages. Counted with and without this tuning (benchmarks BM_OpenLargeShow,
+// BM_StartChaseScene, BM_FirstChaseStart): opening the large project takes about 800 page
+// faults without it and a handful with it, a colour chase of 4,096 steps over
+// 1,000 pixels built in place about 7,000 without and a few dozen with. The frames of a
+// large effect built by the worker thread come from that thread's own heap, which this does
+// not cover (the same 15,000 faults either way, none of them on the tick). The tick gains
+// nothing measurable from it: it is not what this is for.
 //
 // Called first thing in each program's main and in the benchmarks' main, before anything
 // allocates (QApplication included), so that both measure the same heap.

@@ -49,6 +49,9 @@ void CPageWnd::StartPlayingScene(int iScene)
             m_show.StartPlayingEffect(iScene);
         else if (m_show.ShortCut(effect, true, false))
             StartPlayingScene(pPage, effect);
+        // A large effect plays once its frames are built: its button is lit from the press,
+        // so that a second press cancels it.
+        UpdateSelection(true);
         m_show.mainWndFlags.modified = true;
         return;
     }
@@ -76,6 +79,7 @@ void CPageWnd::StopPlayingScene(int iScene)
 {
     if (bEffectMode) {
         m_show.StopPlayingEffect(iScene);
+        UpdateSelection(true);
         return;
     }
     if (pPage && iScene >= 0 && iScene < pPage->scenes.size())

@@ -198,8 +198,11 @@ void CPagesInputRouter::RouteEffectScene(int index, CEffectScene* fx)
             if (fx->trigger.bOnOff)
                 m_show.ShortCut(fx, false, true);
         } else {
-            // On the current selection; the grid follows the selection by itself.
+            // On the current selection; the grid follows the selection by itself, and
+            // shows a start whose frames are still being built at once.
             m_show.StartPlayingEffect(index);
+            if (m_grid->bEffectMode)
+                m_grid->UpdateSelection(true);
         }
         break;
     case PLAY_MIDI: started(m_show.StartMidiEffect(fx, m_in.midiCmd, m_in.midiValue)); break;

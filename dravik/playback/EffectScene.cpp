@@ -51,6 +51,14 @@ bool CEffectScene::StartPlayingScene(int step, int time, bool customFade, bool i
 
 bool CEffectScene::StartPlaying(int step, int time, bool customFade, bool ignoreLoops)
 {
+    if (!PrepareSelection())
+        return false;
+    Rebuild(effects.first());
+    return CScene::StartPlaying(step, time, customFade, ignoreLoops);
+}
+
+bool CEffectScene::PrepareSelection()
+{
     if (effects.isEmpty() || !pShow || !pShow->curGroup || pShow->curGroup->selectedFixtures.isEmpty())
         return false;
     CGroup* group = pShow->curGroup;
@@ -77,8 +85,18 @@ bool CEffectScene::StartPlaying(int step, int time, bool customFade, bool ignore
         playingFixtures.append(fixture);
         playingBeams.append(fixture->selectedBeam);
     }
-    Rebuild(effect);
-    return CScene::StartPlaying(step, time, customFade, ignoreLoops);
+    return true;
+}
+
+void CEffectScene::ClearForBuild(CEffect* kept)
+{
+    effects.removeOne(kept);
+    ClearSteps();
+    if (kept)
+        effects.append(kept);
+    curStepIndex = 0;
+    activChannels.Fill(0);
+    playChannels.clear();
 }
 
 bool CEffectScene::UpdatePlaying(int step, int time)

@@ -45,6 +45,12 @@ public:
     // without a selection, for a matrix effect without exactly one selected matrix, or when
     // the effect is left without fixtures. Steps stay untouched on failure.
     bool StartPlaying(int step, int time, bool customFade, bool ignoreLoops) override;
+    // The first part of a start: the effect takes the current selection and the copy its
+    // playing fixtures; false as StartPlaying fails before it rebuilds.
+    bool PrepareSelection();
+    // What a rebuild clears before the frames come: the steps, the other effects, the active
+    // and the play channels. `kept` stays the scene's effect.
+    void ClearForBuild(CEffect* kept);
     // The plain start, without rebuilding.
     bool StartPlayingScene(int step, int time, bool customFade, bool ignoreLoops);
     // Rebuilds the steps for the effect's current fixtures and restarts at (step, time).

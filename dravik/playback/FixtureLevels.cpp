@@ -146,9 +146,14 @@ void CFixtureLevels::UpdateDmxLevels()
 void CFixtureLevels::ConvertColor(const CFixtureProfile* profile, unsigned char& r, unsigned char& g,
                                   unsigned char& b)
 {
-    if (profile->colorType == COLOR_CMY)
+    ConvertColor(profile->colorType, r, g, b);
+}
+
+void CFixtureLevels::ConvertColor(obColorType colorType, unsigned char& r, unsigned char& g, unsigned char& b)
+{
+    if (colorType == COLOR_CMY)
         RGBtoCMY(r, g, b);
-    else if (profile->colorType == COLOR_HSV)
+    else if (colorType == COLOR_HSV)
         RGBtoHSV(r, g, b);
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "fixtures/OBTypes.h"
 #include "fixtures/StepLevels.h"
 #include "playback/LevelBytes.h"
 
@@ -91,6 +92,8 @@ public:
     bool ColorRoute(int group, bool master, SColorRoute& route) const;
     // RGB into the colour kind of `profile` (CMY, HSV; RGB unchanged).
     static void ConvertColor(const CFixtureProfile* profile, unsigned char& r, unsigned char& g, unsigned char& b);
+    // The same by the colour kind alone (what a frame builder off the GUI thread keeps).
+    static void ConvertColor(obColorType colorType, unsigned char& r, unsigned char& g, unsigned char& b);
 
     // The three colour channels of a beam from a video pixel, converted, without fine or
     // white channels.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QtGlobal>
+
 #include "fixtures/FixtureProfile.h"
 #include "frame/DimmerCurves.h"
 #include "playback/LiveRecordRules.h"
@@ -10,6 +12,25 @@
 namespace {
 // A channel's index as a plan keeps it: -1 for a missing channel; false for an index no
 // fixture address could bring inside a universe.
+// Below 50 the colour curve takes each component through the dimmer curve alone: what
+// a whole plan relies on when it puts the colour components in `curve`.
+bool ColorCurveIsLevelCurve(int dimmer)
+{
+    for (int v = 0; v < 256; v += 5) {
+        unsigned char c1 = static_cast<unsigned char>(v);
+        unsigned char c2 = static_cast<unsigned char>(255 - v);
+        unsigned char c3 = static_cast<unsigned char>(v / 2);
+        unsigned char l1 = c1, l2 = c2, l3 = c3;
+        DimmerCurves::Color(c1, c2, c3, dimmer);
+        DimmerCurves::Level(l1, dimmer);
+        DimmerCurves::Level(l2, dimmer);
+        DimmerCurves::Level(l3, dimmer);
+        if (c1 != l1 || c2 != l2 || c3 != l3)
+            return false;
+    }
+    return true;
+}
+
 bool PlanIndex(const COBChannel* channel, std::int16_t& index)
 {
     if (!channel) {
@@ -83,8 +104,10 @@ void CLivePlans::PlanWhole(SLivePlan& plan) const
         for (int c = 0; c < 3; ++c) {
             if (!list(plan.group[g][c]))
                 return;
-            if (m_dimmer < 50)
+            if (m_dimmer < 50) {
+                Q_ASSERT(ColorCurveIsLevelCurve(m_dimmer));
                 curve |= std::uint64_t(1) << plan.group[g][c];
+            }
         }
         const int white = plan.group[g][3];
         if (white >= 0) {

@@ -321,6 +321,9 @@ OB_WORDS_INLINE inline void BlendWords(const unsigned char* page, const unsigned
                                        int n, const SModePlan& plan, float ratio, int address, std::uint64_t active,
                                        Rows rows)
 {
+    // A mode of more than kMaxChannels has no plan (CModePlans::LookUp), and the callers
+    // leave records of fewer than 4 channels to the channel-by-channel walk.
+    Q_ASSERT(n >= 4 && n <= SModePlan::kMaxChannels);
     unsigned char mixed[SModePlan::kMaxChannels];
     MixLevels(page, start, n, ratio, mixed);
     const std::uint64_t inside = n >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;

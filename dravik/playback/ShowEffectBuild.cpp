@@ -16,6 +16,10 @@
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/Matrix.h"
 #include "fixtures/OBChannel.h"
+#include "playback/CellRecords.h"
+#include "playback/ColorCell.h"
+#include "playback/ColorFrameTimes.h"
+#include "playback/ColorProbe.h"
 #include "playback/EffectScene.h"
 #include "playback/FixtureLevels.h"
 #include "playback/Scene.h"
@@ -70,39 +74,10 @@ private:
     CEffect* m_effect;
 };
 
-// The record position of every cell's fixture in the first step, -1 for none.
-template <typename Cell>
-QVector<int> CellRecords(const CStep* first, const QList<Cell*>& cells)
-{
-    QHash<const CFixture*, int> positions;
-    positions.reserve(first->RecordCount());
-    for (int i = 0; i < first->RecordCount(); ++i)
-        positions.insert(first->Slot(i).fixture, i);
-    QVector<int> records(cells.size(), -1);
-    for (int c = 0; c < cells.size(); ++c)
-        records[c] = positions.value(cells.at(c)->fixture, -1);
-    return records;
-}
-
 unsigned char Byte(const QByteArray& table, int step)
 {
     return step >= 0 && step < table.size() ? static_cast<unsigned char>(table.at(step)) : 0;
 }
-
-// One table's bytes as Byte reads them: 0 past the end.
-class CFrameBytes
-{
-public:
-    explicit CFrameBytes(const QByteArray& table)
-        : m_bytes(reinterpret_cast<const unsigned char*>(table.constData())), m_size(table.size())
-    {
-    }
-    unsigned char At(int step) const { return step >= 0 && step < m_size ? m_bytes[step] : 0; }
-
-private:
-    const unsigned char* m_bytes;
-    int m_size;
-};
 
 }  // namespace
 
@@ -165,99 +140,6 @@ void CShow::AddEffectToScene(CScene* scene, int insertAt)
 
 namespace {
 
-// The first frame's record of a colour cell, noting what the fixture's step setter asked
-// of it. For the colour-mixing kind the setter hands the colour, as given, to one colour
-// group, and which group (and whether any) depends on the fixture, its selection and the
-// beam, never on the colour: later frames then write that group's channels straight away,
-// which is what the setter would do for them (their channels are already active and their
-// play channels registered by the first frame). Any other call goes through the setter on
-// every frame.
-class CColorProbe : public CFixtureLevels
-{
-public:
-    CColorProbe(CStep* step, int index) : CFixtureLevels(step, index) {}
-
-    void SetLevel(int channel, unsigned char level) override
-    {
-        m_other = m_other || !m_inGroup;
-        CFixtureLevels::SetLevel(channel, level);
-    }
-    void SetColorLevels(int group, unsigned char c1, unsigned char c1Fine, unsigned char c2, unsigned char c2Fine,
-                        unsigned char c3, unsigned char c3Fine, unsigned char w, unsigned char wFine, bool convert,
-                        bool master) override
-    {
-        if (m_calls++ == 0) {
-            m_group = group;
-            m_master = master;
-            m_convert = convert;
-            m_given = {c1, c1Fine, c2, c2Fine, c3, c3Fine, w, wFine};
-        }
-        m_inGroup = true;
-        CFixtureLevels::SetColorLevels(group, c1, c1Fine, c2, c2Fine, c3, c3Fine, w, wFine, convert, master);
-        m_inGroup = false;
-    }
-    void SetPanLevel(int group, int index, unsigned char coarse, unsigned char fine, bool master) override
-    {
-        m_other = true;
-        CFixtureLevels::SetPanLevel(group, index, coarse, fine, master);
-    }
-    void SetTiltLevel(int group, int index, unsigned char coarse, unsigned char fine, bool master) override
-    {
-        m_other = true;
-        CFixtureLevels::SetTiltLevel(group, index, coarse, fine, master);
-    }
-
-    // The group the setter wrote the colour `given` (r, rFine, g, gFine, b, bFine, w, wFine)
-    // to, with every position inside the first `size` bytes; false when it did anything else.
-    bool Route(const std::array<unsigned char, 8>& given, int size, SColorRoute& route, bool& convert) const
-    {
-        if (m_calls != 1 || m_other || m_given != given || !ColorRoute(m_group, m_master, route))
-            return false;
-        for (int c = 0; c < 4; ++c)
-            if (route.coarse[c] >= size || route.fine[c] >= size)
-                return false;
-        convert = m_convert;
-        return true;
-    }
-
-private:
-    int m_calls = 0;
-    bool m_other = false;
-    bool m_inGroup = false;
-    int m_group = -1;
-    bool m_master = false;
-    bool m_convert = false;
-    std::array<unsigned char, 8> m_given{};
-};
-
-// One cell of a colour effect on its way into the frames: its fixture, beam, record
-// position, tables (taken once rather than through each table's header on every frame) and,
-// when the first frame allowed it, the channels its colour goes to.
-struct CColorCell {
-    CFixture* fixture;
-    int beam;
-    int record;
-    CFrameBytes red, green, blue, white;
-    bool routed;
-    bool convert;       // the colour goes through the record profile's colour kind (CMY, HSV)
-    const CFixtureProfile* profile;
-    CFixtureLevels::SColorRoute route;
-    // The route's positions in the block of frames that share the later frames' layout
-    // (coarse r, g, b, w, then their fine channels; -1 for none).
-    int placed[8];
-};
-
-// Frame k of a cell's colour, through `profile`'s colour kind when the route asks for it.
-inline void CellColor(const CColorCell& cell, const CFixtureProfile* profile, int k, unsigned char coarse[4])
-{
-    coarse[0] = cell.red.At(k);
-    coarse[1] = cell.green.At(k);
-    coarse[2] = cell.blue.At(k);
-    coarse[3] = cell.white.At(k);
-    if (cell.convert)
-        CFixtureLevels::ConvertColor(profile, coarse[0], coarse[1], coarse[2]);
-}
-
 // Frame k of a cell into `step` (any frame but the first).
 void WriteColorCell(const CColorCell& cell, int kind, CStep* step, int recordCount, int k)
 {
@@ -271,7 +153,8 @@ void WriteColorCell(const CColorCell& cell, int kind, CStep* step, int recordCou
         return;
     }
     unsigned char coarse[4];
-    CellColor(cell, step->Slot(r).profile, k, coarse);
+    const CFixtureProfile* profile = step->Slot(r).profile;
+    CellColor(cell, profile ? profile->colorType : COLOR_RGB, k, coarse);
     unsigned char* bytes = step->Bytes(r);
     for (int i = 0; i < 4; ++i) {
         if (cell.route.coarse[i] >= 0)
@@ -281,24 +164,11 @@ void WriteColorCell(const CColorCell& cell, int kind, CStep* step, int recordCou
     }
 }
 
-// The same into the block of a frame sharing the layout the cell's positions were placed in.
-inline void WritePlacedColorCell(const CColorCell& cell, unsigned char* block, int k)
+// The generator's colour frames as steps with the times `timing` gives.
+void AddColorFrames(CEffectGenerator& generator, CColorEffect* effect, CScene* scene, int insertAt,
+                    const CColorFrameTimes& timing)
 {
-    unsigned char coarse[4];
-    CellColor(cell, cell.profile, k, coarse);
-    for (int i = 0; i < 4; ++i) {
-        if (cell.placed[i] >= 0)
-            block[cell.placed[i]] = coarse[i];
-        if (cell.placed[4 + i] >= 0)
-            block[cell.placed[4 + i]] = 0;
-    }
-}
-
-// Colour frames 0..count-1 of the generator as steps with the times `timing` gives.
-template <typename Timing>
-void AddColorFrames(CEffectGenerator& generator, CColorEffect* effect, CScene* scene, int insertAt, int count,
-                    Timing timing)
-{
+    const int count = timing.Count();
     CEffectScene* fxScene = AsEffectScene(scene);
     const int kind = effect->channel;
     const QList<CColorEffectFixture*>& cells = generator.colorFixtures;
@@ -317,28 +187,13 @@ void AddColorFrames(CEffectGenerator& generator, CColorEffect* effect, CScene* s
         // The first step goes through the setters, which register the effect scene's play
         // channels and mark the channels active.
         CStep* step = made.front();
-        const int recordCount = step->RecordCount();
-        const QVector<int> records = CellRecords(step, cells);
+        const QVector<int> records = RecordsOfCells(step, cells);
         cellFrames.reserve(size_t(cells.size()));
         for (int c = 0; c < cells.size(); ++c) {
             const CColorEffectFixture* cell = cells.at(c);
-            CColorCell frame{cell->fixture, cell->beam, records.at(c), CFrameBytes(cell->outRed),
-                             CFrameBytes(cell->outGreen), CFrameBytes(cell->outBlue), CFrameBytes(cell->outWhite),
-                             false, false, nullptr, {}, {-1, -1, -1, -1, -1, -1, -1, -1}};
-            const int r = frame.record;
-            if (r >= 0 && r < recordCount) {
-                const int size = step->Slot(r).size;
-                const std::array<unsigned char, 8> given{frame.red.At(0), 0, frame.green.At(0), 0,
-                                                         frame.blue.At(0), 0, frame.white.At(0), 0};
-                CColorProbe probe(step, r);
-                frame.fixture->SetStepColorLevel(kind, fxScene, &probe, frame.beam, given[0], 0, given[2], 0,
-                                                 given[4], 0, given[6], 0, true);
-                frame.routed = probe.Route(given, size, frame.route, frame.convert);
-                frame.profile = step->Slot(r).profile;
-                frame.convert = frame.convert && frame.profile &&
-                                (frame.profile->colorType == COLOR_CMY || frame.profile->colorType == COLOR_HSV);
-            }
-            cellFrames.push_back(frame);
+            const CFrameBytes red(cell->outRed), green(cell->outGreen), blue(cell->outBlue), white(cell->outWhite);
+            const std::array<unsigned char, 8> given{red.At(0), 0, green.At(0), 0, blue.At(0), 0, white.At(0), 0};
+            cellFrames.push_back(CColorProbe::Cell(*cell, records.at(c), step, kind, fxScene, given));
         }
     }
     // Every later frame is a copy of the same blank frame: one layout, so one set of
@@ -346,13 +201,8 @@ void AddColorFrames(CEffectGenerator& generator, CColorEffect* effect, CScene* s
     const CStep* pattern = count > 1 ? made[1] : nullptr;
     if (pattern) {
         for (CColorCell& cell : cellFrames) {
-            if (!cell.routed || cell.record >= pattern->RecordCount())
-                continue;
-            const int offset = pattern->Slot(cell.record).offset;
-            for (int i = 0; i < 4; ++i) {
-                cell.placed[i] = cell.route.coarse[i] >= 0 ? offset + cell.route.coarse[i] : -1;
-                cell.placed[4 + i] = cell.route.fine[i] >= 0 ? offset + cell.route.fine[i] : -1;
-            }
+            if (cell.routed && cell.record < pattern->RecordCount())
+                CColorProbe::Place(cell, pattern->Slot(cell.record).offset);
         }
     }
 
@@ -380,52 +230,24 @@ void AddColorFrames(CEffectGenerator& generator, CColorEffect* effect, CScene* s
     }
 }
 
-// Every step takes `time`: as its fade when the effect fades between steps, else as its wait.
-void AddSteadyColorFrames(CEffectGenerator& generator, CColorEffect* effect, CScene* scene, int insertAt, int time)
-{
-    const bool fades = effect->fadeTime;
-    AddColorFrames(generator, effect, scene, insertAt, generator.stepCount, [time, fades](int, int& fade, int& wait) {
-        fade = fades ? time : 0;
-        wait = fades ? 0 : time;
-    });
-}
-
 }  // namespace
 
 void CShow::AddGradientEffect(CGradientEffect* effect, CScene* scene, int insertAt)
 {
-    if (!effect || !scene)
-        return;
-    if (effect->gradType == 0) {
-        const int length = effect->length;
-        AddColorFrames(effectGenerator, effect, scene, insertAt, 1, [length](int, int& fade, int& wait) {
-            fade = 0;
-            wait = length;
-        });
-        return;
-    }
-    // The step times are the generator's working list, kept on the effect it computed.
-    auto* computed = dynamic_cast<CGradientEffect*>(effectGenerator.effect);
-    const QList<int> times = computed ? computed->segmentTimes : effect->segmentTimes;
-    AddColorFrames(effectGenerator, effect, scene, insertAt, effectGenerator.stepCount,
-                   [&times](int k, int& fade, int& wait) {
-                       fade = times.value(k, 0);
-                       wait = 0;
-                   });
+    if (effect && scene)
+        AddColorFrames(effectGenerator, effect, scene, insertAt, CColorFrameTimes(effectGenerator, effect));
 }
 
 void CShow::AddTrichroEffect(CTrichroEffect* effect, CScene* scene, int insertAt)
 {
-    if (!effect || !scene)
-        return;
-    AddSteadyColorFrames(effectGenerator, effect, scene, insertAt, effect->fade);
+    if (effect && scene)
+        AddColorFrames(effectGenerator, effect, scene, insertAt, CColorFrameTimes(effectGenerator, effect));
 }
 
 void CShow::AddMatrixColorEffect(CMatrixColorEffect* effect, CScene* scene, int insertAt)
 {
-    if (!effect || !scene)
-        return;
-    AddSteadyColorFrames(effectGenerator, effect, scene, insertAt, effect->fade);
+    if (effect && scene)
+        AddColorFrames(effectGenerator, effect, scene, insertAt, CColorFrameTimes(effectGenerator, effect));
 }
 
 void CShow::AddPanTiltEffect(CPanTiltEffect* effect, CScene* scene, int insertAt)
@@ -440,7 +262,7 @@ void CShow::AddPanTiltEffect(CPanTiltEffect* effect, CScene* scene, int insertAt
     for (int k = 0; k < effectGenerator.stepCount; ++k) {
         CStep* step = frames.Insert(at, effect->fade, 0);
         if (k == 0)
-            records = CellRecords(step, cells);
+            records = RecordsOfCells(step, cells);
         IPlayChannels* play = k == 0 ? fxScene : nullptr;
         for (int c = 0; c < cells.size(); ++c) {
             const int r = records.at(c);

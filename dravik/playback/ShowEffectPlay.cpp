@@ -119,23 +119,6 @@ void CShow::InstallEffectHooks()
     };
 }
 
-bool CShow::StartPlaying(CEffectScene* fx, int step, int time)
-{
-    if (!fx || !fx->CanPlay() || !effectsPage)
-        return false;
-    auto* copy = new CEffectScene(*fx, false, true, true);
-    copy->sourceScene = fx;
-    if (!copy->StartPlaying(step, time, false, false)) {
-        delete copy;
-        return false;
-    }
-    copy->UpdateDeletedFixtures(curGroup);
-    copy->startPending = true;
-    effectsPage->AddStopScene(copy, false, false);
-    playing = true;
-    return true;
-}
-
 bool CShow::StartPlayingEffect(int index)
 {
     if (index < 0 || index >= effectScenes.size())
@@ -148,12 +131,15 @@ bool CShow::StopPlaying(CEffectScene* fx, bool now)
     if (!fx || !effectsPage)
         return false;
     if (now) {
+        CancelEffectBuilds(fx, true);
         for (CEffectScene* copy : PlayingCopies(effectsPage, fx))
             effectsPage->StopPlaying(copy, true, false, true, true, true);
         return true;
     }
     if (!HasSelection(*this))
         return false;
+    // A start whose frames are still being built is cancelled: nothing of it has played.
+    const bool cancelled = CancelEffectBuilds(fx, false);
     const QList<CFixture*>& selected = curGroup->selectedFixtures;
     for (CEffectScene* copy : PlayingCopies(effectsPage, fx)) {
         const bool plays = std::any_of(selected.cbegin(), selected.cend(),
@@ -166,7 +152,7 @@ bool CShow::StopPlaying(CEffectScene* fx, bool now)
         }
         return StartEffectFading(copy, false);
     }
-    return false;
+    return cancelled;
 }
 
 bool CShow::StopPlayingEffect(int index)
@@ -180,7 +166,10 @@ bool CShow::ShortCut(CEffectScene* fx, bool start, bool stop)
 {
     if (!fx)
         return false;
-    if (!PlayingCopies(effectsPage, fx).isEmpty()) {
+    const auto& building = effectStarts.Pending();
+    const bool pending = std::any_of(building.cbegin(), building.cend(),
+                                     [fx](const CEffectStarts::SPending& start) { return start.copy->sourceScene == fx; });
+    if (pending || !PlayingCopies(effectsPage, fx).isEmpty()) {
         if (stop)
             StopPlaying(fx, false);
         return false;
@@ -314,6 +303,7 @@ void CShow::RemovePlayingEffects(CEffectScene* fx)
 {
     if (!fx)
         return;
+    CancelEffectBuilds(fx, true);
     const CEffect* effect = fx->GetEffect();
     for (int i = playingEffects.size() - 1; i >= 0; --i) {
         CEffectScene* copy = playingEffects.at(i);
@@ -324,6 +314,7 @@ void CShow::RemovePlayingEffects(CEffectScene* fx)
 
 void CShow::ReleasePlayingEffects()
 {
+    CancelEffectBuilds(nullptr, true);
     for (CEffectScene* copy : PlayingCopies(effectsPage, nullptr))
         effectsPage->StopPlaying(copy, true, false, false, false, true);
 }

@@ -7,6 +7,8 @@
 
 void CShow::OnTimer(int elapsed)
 {
+    // Effect copies whose frames are ready play from this tick.
+    BindEffectBuilds();
     if (!playing)
         return;
     ResetDmxLevels();

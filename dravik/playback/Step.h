@@ -156,6 +156,8 @@ public:
     // Every record's bytes, one after another; the same offsets in every step that shares
     // this one's layout.
     unsigned char* Block() { return m_bytes.data(); }
+    const unsigned char* Block() const { return m_bytes.data(); }
+    int BlockSize() const { return int(m_bytes.size()); }
     bool SharesLayout(const CStep& other) const { return m_layout == other.m_layout; }
 
     // Appends a record of the fixture read from the edit layer; without `selectionOnly`

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <optional>
 
+#include <QtGlobal>
+
 #include "fixtures/Fixture.h"
 #include "playback/FixtureLevels.h"
 #include "playback/LevelWords.h"
@@ -122,6 +124,8 @@ inline bool RenderPlainRecord(const SSceneRender& render, const SRenderSlot& rec
     }
     const int lo = record.first;
     const int n = record.count;
+    // A record wider than 64 channels is marked for the record writer (CStepPlan::Build).
+    Q_ASSERT(n <= 64);
     const std::uint64_t active = render.active->Bits(u, lo, n);
     if (active)
         WriteLevels(universes[u] + lo, block + record.offset + (lo - record.address), n, active, render.htp);
@@ -142,6 +146,10 @@ inline void RenderWholeLiveRecord(const CLivePlans& plans, const SLivePlan& plan
 {
     const int lo = record.first;
     const int n = record.count;
+    // Only records of at most 64 channels are marked wholly active (CStepPlan::MarkActive),
+    // and a whole plan keeps every list among its first `span` channels, none in two lists
+    // (CLivePlans::PlanWhole); the caller takes no record shorter than the span.
+    Q_ASSERT(n <= 64 && plan.whole && plan.span <= n);
     unsigned char v[64];
     LevelWords::WriteAllLevels(v, block + record.offset, n, false);
     for (std::uint64_t curve = plan.curve; curve; curve &= curve - 1) {
@@ -230,6 +238,9 @@ inline bool RenderLiveRecord(const SSceneRender& render, const CStep& step, cons
         return false;
     const int lo = record.first;
     const int n = record.count;
+    // `before` and the active word hold 64 channels: a wider record is marked for the record
+    // writer (CStepPlan::Build).
+    Q_ASSERT(n <= 64);
     CFlagTable& snaps = render.scene->snapChannels;
     snaps.ClearRange(u, lo, n);
     const std::uint64_t active = CStepPlan::ActiveBits(*render.active, record, u, lo, n);

@@ -151,32 +151,41 @@ bool CShow::CanApplyPanTiltEffect(CPanTiltEffect* effect, CFixture* fixture) con
 
 bool CShow::IsSelectionEffectPlaying(CEffectScene* scene) const
 {
-    return GetSelectionPlayingEffect(scene) != nullptr;
+    if (GetSelectionPlayingEffect(scene))
+        return true;
+    // A copy whose frames are still being built plays for the buttons: a second press
+    // cancels it as it would stop it.
+    const auto& pending = effectStarts.Pending();
+    return std::any_of(pending.cbegin(), pending.cend(), [this, scene](const CEffectStarts::SPending& start) {
+        return start.copy->sourceScene == scene && CoversSelection(start.copy, scene);
+    });
+}
+
+bool CShow::CoversSelection(const CEffectScene* copy, CEffectScene* scene) const
+{
+    if (!scene || !scene->GetEffect() || !curGroup || curGroup->selectedFixtures.isEmpty())
+        return false;
+    CEffect* effect = scene->GetEffect();
+    const QList<QPair<CFixture*, CSelectedBeam>> played = PlayedBeams(copy);
+    bool covered = false;
+    bool free = true;
+    for (CFixture* fixture : curGroup->selectedFixtures) {
+        const auto same = std::find_if(played.cbegin(), played.cend(), [fixture](const auto& entry) {
+            return entry.first == fixture && entry.second == fixture->selectedBeam;
+        });
+        if (same != played.cend())
+            covered = true;
+        else if (CanApplyEffect(effect, fixture))
+            free = false;
+    }
+    return covered && free;
 }
 
 CEffectScene* CShow::GetSelectionPlayingEffect(CEffectScene* scene) const
 {
-    if (!scene || !scene->GetEffect() || !curGroup || curGroup->selectedFixtures.isEmpty())
-        return nullptr;
-    CEffect* effect = scene->GetEffect();
-    for (CEffectScene* copy : playingEffects) {
-        if (copy->sourceScene != scene)
-            continue;
-        const QList<QPair<CFixture*, CSelectedBeam>> played = PlayedBeams(copy);
-        bool covered = false;
-        bool free = true;
-        for (CFixture* fixture : curGroup->selectedFixtures) {
-            const auto same = std::find_if(played.cbegin(), played.cend(), [fixture](const auto& entry) {
-                return entry.first == fixture && entry.second == fixture->selectedBeam;
-            });
-            if (same != played.cend())
-                covered = true;
-            else if (CanApplyEffect(effect, fixture))
-                free = false;
-        }
-        if (covered && free)
+    for (CEffectScene* copy : playingEffects)
+        if (copy->sourceScene == scene && CoversSelection(copy, scene))
             return copy;
-    }
     return nullptr;
 }
 

@@ -102,6 +102,7 @@ void CShow::Release()
 {
     if (!initialised)
         return;
+    CancelEffectBuilds(nullptr, true);
 
     // 1. Texts and the selection summary.
     version.clear();

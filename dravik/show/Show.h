@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "effects/EffectGenerator.h"
+#include "playback/EffectStarts.h"
 #include "frame/OBTrigger.h"
 #include "frame/ShowQuery.h"
 #include "devices/SaShow.h"
@@ -197,6 +198,12 @@ public:
     // The MIDI rule of a page scene with the effect scene's trigger.
     bool StartMidiEffect(CEffectScene* fx, eMidiCmdType type, int value);
     void PlayEffect(CEffectScene* copy);
+    // At the start of each tick: the copies whose frames a worker finished are started and
+    // queued to play from this tick on (playback/ShowEffectStart.cpp).
+    void BindEffectBuilds();
+    // Builds still running for `fx`'s copies that play one of the selected fixtures are
+    // cancelled (all of `fx`'s with `all`, every one without `fx`); true when one was.
+    bool CancelEffectBuilds(const CEffectScene* fx, bool all);
     bool StartEffectFading(CEffectScene* copy, bool remove);
     void RemovePlayingEffectFixtures(CEffectScene* copy);
     bool RemoveEffectFixtures(CEffectScene* older, CEffectScene* newer);
@@ -785,10 +792,13 @@ public:
     bool CanApplyCurveEffect(CCurveEffect* effect, CFixture* fixture) const;
     bool CanApplyPresetEffect(CPresetEffect* effect, CFixture* fixture) const;
     bool CanApplyPanTiltEffect(CPanTiltEffect* effect, CFixture* fixture) const;
-    // A playing copy of the effect scene drives some selected fixture with exactly its
-    // selected beams, and no other selected fixture could take the effect.
+    // A playing copy of the effect scene (or one whose frames are being built) drives some
+    // selected fixture with exactly its selected beams, and no other selected fixture could
+    // take the effect.
     bool IsSelectionEffectPlaying(CEffectScene* scene) const;
-    // That playing copy, null when there is none.
+    // That test for one copy of the scene.
+    bool CoversSelection(const CEffectScene* copy, CEffectScene* scene) const;
+    // That playing copy (never one still being built), null when there is none.
     CEffectScene* GetSelectionPlayingEffect(CEffectScene* scene) const;
     // The mode the channel controls show (eChanMode: 0 on, 1 off, 3 live).
     int GetEditChanMode() const override;
@@ -915,6 +925,7 @@ public:
     bool playing = false;
     QList<CPlayScene*> playingScenes;   // not owned: over all pages, in start order
     QList<CEffectScene*> playingEffects;    // the playing copies of effect scenes
+    CEffectStarts effectStarts;             // copies whose frames are being built
     int speed = 50;
     int dimmer = 50;
     bool pause = false;

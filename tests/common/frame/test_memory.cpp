@@ -69,8 +69,9 @@ std::string MappingFlags(const void* address, std::uintptr_t& size)
 }
 }
 
-// The tick reads its show from the heap every 25 ms: where the kernel has huge pages, the
-// heap asks for them over a piece large enough for a show of ordinary size. Checked in a
+// A project being opened is built in the heap and touched page by page: where the kernel
+// has huge pages, the heap asks for them over a piece large enough for a show of ordinary
+// size. Checked in a
 // process of its own, where the call comes early as in a program's entry and not after a
 // thousand tests left their blocks behind.
 TEST(ProcessHeapTest, TheHeapAsksForHugePagesOverAWholeStep)

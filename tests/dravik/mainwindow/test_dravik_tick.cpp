@@ -14,6 +14,7 @@
 #include "playback/Scene.h"
 #include "show/Page.h"
 #include "support/DmxThreadKit.h"
+#include "support/ManualTickClock.h"
 #include "support/SceneKit.h"
 #include "support/ShowKit.h"
 #include "timeline/TimeLineCtrl.h"
@@ -22,20 +23,6 @@
 #include "support/windows/DravikKit.h"
 
 namespace {
-
-// Time that only the test moves: the DMX output thread's waits sleep for real, so they do
-// not push the tick's clock.
-class CTestTickClock : public IOBClock
-{
-public:
-    qint64 NowMs() const override { return m_us.load() / 1000; }
-    qint64 NowUs() const override { return m_us.load(); }
-    void SleepUs(qint64 us) override { std::this_thread::sleep_for(std::chrono::microseconds(us)); }
-    void AdvanceMs(qint64 ms) { m_us.fetch_add(ms * 1000); }
-
-private:
-    std::atomic<qint64> m_us{1000000};
-};
 
 class FakeLearn : public ITriggerLearn
 {
@@ -92,7 +79,7 @@ protected:
         Tick(25);
     }
 
-    CTestTickClock clock;
+    CManualTickClock clock;
     CScopedOBClock scoped{&clock};
 };
 
