@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "frame/InputEvent.h"
 #include "frame/OBTrigger.h"
 #include "live/FadingButtonsWnd.h"
-#include "live/TriggerMatch.h"
 #include "show/FadingButton.h"
 #include "options/DravikIniFile.h"
 #include "show/Show.h"
@@ -14,8 +14,11 @@
 
 void CFadingWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
                          int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232,
-                         unsigned char ucButton, unsigned char ucRemote, unsigned char ucContact, bool, bool bRelease)
+                         unsigned char ucButton, unsigned char ucRemote, unsigned char ucContact, bool bContact,
+                         bool bRelease)
 {
+    const SInputEvent in = SInputEvent::From(eType, nKey, strKey, iUniverse, eMidiCmd, nMidiChannel, nMidiNumber,
+                                             nMidiValue, strRS232, ucButton, ucRemote, ucContact, bContact, bRelease);
     COBTrigger& play = m_ini.m_trigFadePlay;
     COBTrigger& stop = m_ini.m_trigFadeStop;
     COBTrigger& cursor = m_ini.m_trigFadeCursor;
@@ -37,11 +40,11 @@ void CFadingWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, in
 
     switch (eType) {
     case TRIGGER_KEY_PRESS:
-        if (play.IsShortCut(nKey, strKey))
+        if (in.KeyMatches(play))
             playOrPause();
-        if (stop.IsShortCut(nKey, strKey))
+        if (in.KeyMatches(stop))
             Stop();
-        if (cursor.IsShortCut(nKey, strKey)) {
+        if (in.KeyMatches(cursor)) {
             // The key toggles the crossfader between its stored value and 0.
             const int stored = std::max(m_slider->GetMin(), std::min(cursor.nSliderValue, m_slider->GetMax()));
             OnSliderPressed();
@@ -53,7 +56,7 @@ void CFadingWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, in
         break;
     case TRIGGER_MIDI: {
         bool on = false;
-        if (TriggerMatch::Midi(play, eMidiCmd, nMidiChannel, nMidiNumber) &&
+        if (in.MidiAddressed(play) &&
             GetMidiTriggerState(&play.midiTrigger, nMidiValue, on)) {
             if (play.midiTrigger.eType == MIDI_CMD_NOTE) {
                 if (on)
@@ -68,19 +71,19 @@ void CFadingWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, in
             }
         }
         on = false;
-        if (TriggerMatch::Midi(stop, eMidiCmd, nMidiChannel, nMidiNumber) &&
+        if (in.MidiAddressed(stop) &&
             GetMidiTriggerState2(&stop.midiTrigger, nMidiValue, on) && on)
             Stop();
         int percent = 0;
-        if (TriggerMatch::Midi(cursor, eMidiCmd, nMidiChannel, nMidiNumber) &&
+        if (in.MidiAddressed(cursor) &&
             GetMidiTriggerPercent(&cursor.midiTrigger, nMidiValue, m_slider->GetValue(), cursor.nSliderValue, percent))
             followFader(percent);
         break;
     }
     case TRIGGER_RS232:
-        if (TriggerMatch::Serial(play, strRS232))
+        if (in.SerialMatches(play))
             playOrPause();
-        if (TriggerMatch::Serial(stop, strRS232))
+        if (in.SerialMatches(stop))
             Stop();
         break;
     case TRIGGER_DMX: {
@@ -106,9 +109,9 @@ void CFadingWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, in
     case TRIGGER_SA:
         if (bRelease)
             break;
-        if (TriggerMatch::StandAlone(play, ucButton, ucRemote, ucContact))
+        if (in.SaMatches(play))
             playOrPause();
-        if (TriggerMatch::StandAlone(stop, ucButton, ucRemote, ucContact))
+        if (in.SaMatches(stop))
             Stop();
         break;
     }
@@ -121,6 +124,8 @@ void CFadingWnd::TriggerButtons(eTriggerType eType, int nKey, const QString& str
                                 const QString& strRS232, unsigned char ucButton, unsigned char ucRemote,
                                 unsigned char ucContact, bool bRelease)
 {
+    const SInputEvent in = SInputEvent::From(eType, nKey, strKey, iUniverse, eMidiCmd, nMidiChannel, nMidiNumber,
+                                             nMidiValue, strRS232, ucButton, ucRemote, ucContact, false, bRelease);
     // A recall changes the selection, so each button is judged as the list stands then.
     const QList<CFadingButton*> buttons = m_show.fadingButtons;
     const auto selected = [this](const CFadingButton* button) { return m_buttonsWnd->IsSelected(button); };
@@ -130,13 +135,13 @@ void CFadingWnd::TriggerButtons(eTriggerType eType, int nKey, const QString& str
         bool on = false;
         switch (eType) {
         case TRIGGER_KEY_PRESS:
-            if (t.IsShortCut(nKey, strKey)) {
+            if (in.KeyMatches(t)) {
                 OnFadingButtonSel(i, false);
                 return;
             }
             break;
         case TRIGGER_MIDI:
-            if (TriggerMatch::Midi(t, eMidiCmd, nMidiChannel, nMidiNumber) &&
+            if (in.MidiAddressed(t) &&
                 GetMidiTriggerState(&t.midiTrigger, nMidiValue, on) && on) {
                 if (!selected(buttons.at(i)))
                     OnFadingButtonSel(i, false);
@@ -145,7 +150,7 @@ void CFadingWnd::TriggerButtons(eTriggerType eType, int nKey, const QString& str
             break;
         case TRIGGER_RS232:
             // Every unselected match in turn: the last one's selection stands.
-            if (TriggerMatch::Serial(t, strRS232) && !selected(buttons.at(i)))
+            if (in.SerialMatches(t) && !selected(buttons.at(i)))
                 OnFadingButtonSel(i, false);
             break;
         case TRIGGER_DMX:
@@ -156,7 +161,7 @@ void CFadingWnd::TriggerButtons(eTriggerType eType, int nKey, const QString& str
             }
             break;
         case TRIGGER_SA:
-            if (!bRelease && TriggerMatch::StandAlone(t, ucButton, ucRemote, ucContact)) {
+            if (!bRelease && in.SaMatches(t)) {
                 OnFadingButtonSel(i, false);
                 return;
             }

@@ -7,8 +7,10 @@
 #include <QToolBar>
 
 #include "frame/MainWndHost.h"
+#include "frame/OBTrigger.h"
 #include "pages/PageSkin.h"
 #include "widgets/PaintedFace.h"
+#include "widgets/SliderTriggerCtrl.h"
 #include "widgets/ToolBarDragDrop.h"
 
 namespace {
@@ -35,7 +37,7 @@ QToolBar* CLiveCmdWnd::CreateToolBar(const QString& title, const QPixmap& icon)
     bar->layout()->setSpacing(0);
     if (pSkinManager)
         bar->setStyleSheet(pSkinManager->m_listStyles.value(kToolBarStyle));
-    bar->addAction(QIcon(icon), QString());
+    m_pIconAction = bar->addAction(QIcon(icon), QString());
     m_pDragHandle = new CToolBarDragDrop(m_nType, title, bar);
     QFont font = m_pDragHandle->font();
     font.setPixelSize(11);
@@ -60,6 +62,12 @@ QString CLiveCmdWnd::GetTitle() const
 void CLiveCmdWnd::SetTitle(const QString& title)
 {
     m_pDragHandle->SetTitle(title);
+}
+
+void CLiveCmdWnd::SetIcon(const QPixmap& icon)
+{
+    m_icon = icon;
+    m_pIconAction->setIcon(QIcon(icon));
 }
 
 void CLiveCmdWnd::SetHighlighted(bool bHighlighted)
@@ -90,4 +98,15 @@ void CLiveCmdWnd::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), gradient);
     }
     DrawKitFrame(painter, QPoint(0, 0), QPoint(width() - 1, height() - 1), KitColor(12));
+}
+
+void CLiveCmdWnd::ShowBindingMarks(CSliderTriggerCtrl* button, const COBTrigger& binding)
+{
+    const bool midi = binding.midiTrigger.eType >= MIDI_CMD_NOTE || binding.midiOutTrigger.eType > MIDI_CMD_NONE;
+    const bool dmx = binding.dmxTrigger.nMode >= 1;
+    if (midi == button->m_bMidi && dmx == button->m_bDmx)
+        return;
+    button->m_bMidi = midi;
+    button->m_bDmx = dmx;
+    button->update();
 }

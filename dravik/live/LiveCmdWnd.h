@@ -4,7 +4,10 @@
 #include <QPixmap>
 #include <QWidget>
 
+class COBTrigger;
+class CSliderTriggerCtrl;
 class CToolBarDragDrop;
+class QAction;
 class QToolBar;
 
 // One panel of the live commands window: a title bar with the panel's icon, a handle that
@@ -22,6 +25,7 @@ public:
     QString GetTitle() const;
     void SetTitle(const QString& title);
     QPixmap GetIcon() const { return m_icon; }
+    void SetIcon(const QPixmap& icon);
     bool IsHighlighted() const { return m_bHighlighted; }
     void SetHighlighted(bool bHighlighted);
     CToolBarDragDrop* DragHandle() const { return m_pDragHandle; }
@@ -39,6 +43,8 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The binding button's marks: MIDI in or out, DMX in; repainted only on a change.
+    static void ShowBindingMarks(CSliderTriggerCtrl* button, const COBTrigger& binding);
 
 private:
     QToolBar* CreateToolBar(const QString& title, const QPixmap& icon);
@@ -47,6 +53,7 @@ private:
     bool m_bHighlighted = false;
     QPixmap m_icon;
     QToolBar* m_pTitleBar;
+    QAction* m_pIconAction = nullptr;
     CToolBarDragDrop* m_pDragHandle = nullptr;
 };
 

@@ -3,6 +3,7 @@
 
 class CDravikIniFile;
 class CSpServer;
+class ILiveOptWnd;
 
 // What the live commands window asks of the main window beyond the shared host (feedback
 // of a binding, binding learn and dialog, the user lock, the modified flag): the bindings
@@ -29,6 +30,9 @@ public:
     virtual void ReleaseAll() = 0;
     // The phone server whose last message is being applied; null while none runs.
     virtual const CSpServer* SmartPhoneServer() const = 0;
+    // The page grid's live options window, null while there is none; the speed and dimmer
+    // channels move its sliders when it shows one of their scenes.
+    virtual ILiveOptWnd* LiveOptWnd() const { return nullptr; }
 };
 
 #endif

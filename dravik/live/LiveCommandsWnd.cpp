@@ -1,27 +1,58 @@
 #include "live/LiveCommandsWnd.h"
 
+#include <QDrag>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include "frame/OBTranslate.h"
+#include "live/AddChannelWnd.h"
 #include "live/ColorWnd.h"
+#include "live/CustomChannelWnd.h"
 #include "live/DimmerWnd.h"
 #include "live/LiveButtonsWnd.h"
 #include "live/LiveColorPicker.h"
 #include "live/LiveWords.h"
+#include "live/MiniCmdList.h"
 #include "live/ReleaseButtonsWnd.h"
 #include "live/SpeedWnd.h"
 #include "links/SpServer.h"
 #include "patch/ColorCircle.h"
 #include "options/DravikIniFile.h"
+#include "pages/PageSkin.h"
 #include "show/Show.h"
 #include "widgets/DrvSlider.h"
 #include "widgets/OnOffCtrl.h"
+#include "widgets/PaintedFace.h"
+#include "widgets/ToolBarDragDrop.h"
 #include "widgets/VWideSlider.h"
+
+namespace {
+
+constexpr int kDragPicture = 12;  // of the 48-pixel sheet
+
+} // namespace
 
 CLiveCommandsWnd::CLiveCommandsWnd(CShow& show, std::unique_ptr<ILiveCommandsHost> host, QWidget* parent)
     : QWidget(parent), m_show(show), m_host(std::move(host))
 {
+    dragRunner = [](QDrag* drag) { drag->exec(Qt::MoveAction); };
+    m_dragPicture = pSkinManager ? PageSkin::At(pSkinManager->m_listIcons48, kDragPicture) : QPixmap();
+    m_pMiniList = new CMiniCmdList;
+    connect(m_pMiniList, &CMiniCmdList::maximize, this, &CLiveCommandsWnd::OnMaximizeCmd);
+    m_pScrollArea = new QScrollArea(this);
+    m_pScrollArea->setWidgetResizable(true);
+    m_pScrollArea->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_pScrollArea->setFixedWidth(102);
+    m_pScrollArea->setFrameShape(QFrame::NoFrame);
+    m_pScrollArea->setWidget(m_pMiniList);
+    // Below the last entry the strip's own background goes on, not the viewport's white.
+    QPalette palette = m_pScrollArea->viewport()->palette();
+    palette.setColor(QPalette::Window, KitColor(3));
+    m_pScrollArea->viewport()->setPalette(palette);
+    m_pScrollArea->viewport()->setAutoFillBackground(true);
+    m_pScrollArea->hide();
+
     CDravikIniFile& ini = m_host->Settings();
     m_pColorWnd = new CColorWnd(this);
     CLiveColorPicker* picker = m_pColorWnd->GetPicker();
@@ -49,17 +80,22 @@ CLiveCommandsWnd::CLiveCommandsWnd(CShow& show, std::unique_ptr<ILiveCommandsHos
     for (int i = 0; i < 5; i++)
         connect(m_pReleaseButtonsWnd->GetButton(i), &QPushButton::pressed, this, releases[i]);
 
+    for (CLiveCmdWnd* panel : FixedPanels())
+        ConnectPanel(panel);
+    m_pAddWnd = new CAddChannelWnd(this);
+    connect(m_pAddWnd, &CAddChannelWnd::pressed, this, &CLiveCommandsWnd::OnAddCustomChannel);
+
     m_pPanelRow = new QHBoxLayout;
     m_pPanelRow->setContentsMargins(0, 0, 0, 0);
     m_pPanelRow->setSpacing(0);
-    for (QWidget* panel : std::initializer_list<QWidget*>{m_pColorWnd, m_pSpeedWnd, m_pDimmerWnd, m_pLiveButtonsWnd,
-                                                          m_pReleaseButtonsWnd})
+    for (CLiveCmdWnd* panel : FixedPanels())
         m_pPanelRow->addWidget(panel);
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addLayout(m_pPanelRow);
-    outer->addStretch(1);
+    outer->addWidget(m_pAddWnd, 1);
+    outer->addWidget(m_pScrollArea);
     m_pSpeedWnd->Reset();
     m_pDimmerWnd->Reset();
     setAcceptDrops(true);
@@ -67,9 +103,15 @@ CLiveCommandsWnd::CLiveCommandsWnd(CShow& show, std::unique_ptr<ILiveCommandsHos
     m_link.Install(m_show.links.lifetime, m_show.links.liveCommandsWnd, static_cast<ILiveCommandsWnd*>(this));
 }
 
-QString CLiveCommandsWnd::SaveWidgetPositions()
+QList<CLiveCmdWnd*> CLiveCommandsWnd::FixedPanels() const
 {
-    return m_show.liveCommandsLayout;
+    return {m_pColorWnd, m_pSpeedWnd, m_pDimmerWnd, m_pLiveButtonsWnd, m_pReleaseButtonsWnd};
+}
+
+void CLiveCommandsWnd::ConnectPanel(CLiveCmdWnd* panel)
+{
+    connect(panel->DragHandle(), &CToolBarDragDrop::startDrag, this, &CLiveCommandsWnd::OnStartDragging);
+    connect(panel, &CLiveCmdWnd::minimize, this, &CLiveCommandsWnd::OnMinimizeCmd);
 }
 
 void CLiveCommandsWnd::UpdateLanguage()
@@ -95,6 +137,9 @@ void CLiveCommandsWnd::ReleaseLiveCommands()
     m_pLiveButtonsWnd->SetBeamOn(false);
     m_pLiveButtonsWnd->SetBlackOut(false);
     m_pLiveButtonsWnd->SetPause(false);
+    for (CCustomChannelWnd* panel : m_listCustom)
+        if (panel->IsActiv())
+            panel->Activate(false);
 }
 
 void CLiveCommandsWnd::SmartPhoneEvent(int nType)

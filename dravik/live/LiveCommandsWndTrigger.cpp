@@ -1,20 +1,33 @@
 // The live commands' bindings: every input event the main window fans out, tried on
-// blackout, full white, pause, next and the two masters in that order (one event may
-// drive several of them).
+// blackout, full white, pause, next, the two masters and the custom channels in that
+// order (one event may drive several of them).
 
+#include "frame/InputEvent.h"
 #include "frame/OBTrigger.h"
+#include "live/CustomChannelWnd.h"
 #include "live/DimmerWnd.h"
 #include "live/LiveCommandsWnd.h"
 #include "live/SpeedWnd.h"
-#include "live/TriggerMatch.h"
 #include "options/DravikIniFile.h"
+#include "show/CustomChannel.h"
 #include "show/Show.h"
 #include "widgets/VWideSlider.h"
 
 namespace {
-using TriggerMatch::Midi;
-using TriggerMatch::Serial;
-using TriggerMatch::StandAlone;
+
+// The input levels of the event's universe, null for a universe the table does not hold.
+unsigned char** InputLevels(const SInputEvent& in, CUniverseTable<unsigned char>& dmxIn)
+{
+    return in.universe >= 0 && in.universe < dmxIn.Count() ? dmxIn.Data() : nullptr;
+}
+
+// Where the slider stands within its range, 0..100.
+int SliderPercent(const CVWideSlider* slider)
+{
+    const int span = slider->GetMax() - slider->GetMin();
+    return span > 0 ? (slider->GetValue() - slider->GetMin()) * 100 / span : 0;
+}
+
 } // namespace
 
 void CLiveCommandsWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse,
@@ -22,6 +35,8 @@ void CLiveCommandsWnd::Trigger(eTriggerType eType, int nKey, const QString& strK
                                const QString& strRS232, unsigned char ucButton, unsigned char ucRemote,
                                unsigned char ucContact, bool bContact, bool bRelease)
 {
+    const SInputEvent in = SInputEvent::From(eType, nKey, strKey, iUniverse, eMidiCmd, nMidiChannel, nMidiNumber,
+                                             nMidiValue, strRS232, ucButton, ucRemote, ucContact, bContact, bRelease);
     CDravikIniFile& ini = m_host->Settings();
     // The three on/off commands: their binding, the show's state, the setter and the
     // button's own press (which learns the binding while Alt is held).
@@ -46,33 +61,33 @@ void CLiveCommandsWnd::Trigger(eTriggerType eType, int nKey, const QString& strK
         {ini.m_trigCmdSpeed, m_pSpeedWnd->GetSlider(), &CLiveCommandsWnd::SetSpeed},
         {ini.m_trigCmdDimmer, m_pDimmerWnd->GetSlider(), &CLiveCommandsWnd::SetDimmer},
     };
-    unsigned char** inputLevels = m_show.dmxInLevels.Data();
+    CUniverseTable<unsigned char>& dmxIn = m_show.dmxInLevels;
 
     switch (eType) {
     case TRIGGER_KEY_PRESS:
         for (const SSwitch& s : switches)
-            if (s.binding.IsShortCut(nKey, strKey)) {
+            if (in.KeyMatches(s.binding)) {
                 if (s.binding.bAutoRelease)
                     (this->*s.set)(true);
                 else
                     (this->*s.click)();
             }
-        if (next.IsShortCut(nKey, strKey))
+        if (in.KeyMatches(next))
             Next();
         for (const SMaster& m : masters)
-            if (m.binding.IsShortCut(nKey, strKey))
+            if (in.KeyMatches(m.binding))
                 m.slider->SetMinMaxValue(m.binding.nSliderValue, true);
         break;
     case TRIGGER_KEY_RELEASE:
         for (const SSwitch& s : switches)
-            if (s.binding.bAutoRelease && s.binding.IsShortCut(nKey, strKey))
+            if (s.binding.bAutoRelease && in.KeyMatches(s.binding))
                 (this->*s.set)(false);
-        break;
+        return;
     case TRIGGER_MIDI:
         for (const SSwitch& s : switches) {
             CMidiTrigger& midi = s.binding.midiTrigger;
             bool on = false;
-            if (!Midi(s.binding, eMidiCmd, nMidiChannel, nMidiNumber) || !GetMidiTriggerState(&midi, nMidiValue, on))
+            if (!in.MidiAddressed(s.binding) || !GetMidiTriggerState(&midi, nMidiValue, on))
                 continue;
             if (midi.eType == MIDI_CMD_NOTE) {
                 // A note off counts only for a momentary binding.
@@ -82,14 +97,14 @@ void CLiveCommandsWnd::Trigger(eTriggerType eType, int nKey, const QString& strK
                 (this->*s.set)(on);
             }
         }
-        if (Midi(next, eMidiCmd, nMidiChannel, nMidiNumber)) {
+        if (in.MidiAddressed(next)) {
             bool on = false;
             if (GetMidiTriggerState2(&next.midiTrigger, nMidiValue, on) && on)
                 Next();
         }
         for (const SMaster& m : masters) {
             int percent = 0;
-            if (Midi(m.binding, eMidiCmd, nMidiChannel, nMidiNumber) &&
+            if (in.MidiAddressed(m.binding) &&
                 GetMidiTriggerPercent(&m.binding.midiTrigger, nMidiValue, m.slider->GetValue(), m.binding.nSliderValue,
                                       percent))
                 (this->*m.set)(percent);
@@ -98,44 +113,88 @@ void CLiveCommandsWnd::Trigger(eTriggerType eType, int nKey, const QString& strK
     case TRIGGER_RS232:
         // Serial text has no release: it always toggles.
         for (const SSwitch& s : switches)
-            if (Serial(s.binding, strRS232))
+            if (in.SerialMatches(s.binding))
                 (this->*s.set)(!s.state);
-        if (Serial(next, strRS232))
+        if (in.SerialMatches(next))
             Next();
-        break;
+        return;
     case TRIGGER_DMX:
         for (const SSwitch& s : switches) {
             bool on = false;
-            if (GetDmxTriggerState(&s.binding.dmxTrigger, iUniverse, inputLevels, on) && on != s.state)
+            if (in.DmxState(s.binding, dmxIn, on) && on != s.state)
                 (this->*s.set)(on);
         }
         {
             bool on = false;
-            if (GetDmxTriggerState2(&next.dmxTrigger, iUniverse, inputLevels, on) && on)
+            if (in.DmxState(next, dmxIn, on, true) && on)
                 Next();
         }
-        for (const SMaster& m : masters) {
-            int percent = 0;
-            if (GetDmxTriggerPercent(&m.binding.dmxTrigger, iUniverse, inputLevels, percent))
-                (this->*m.set)(percent);
+        if (unsigned char** levels = InputLevels(in, dmxIn)) {
+            for (const SMaster& m : masters) {
+                int percent = 0;
+                if (GetDmxTriggerPercent(&m.binding.dmxTrigger, iUniverse, levels, percent))
+                    (this->*m.set)(percent);
+            }
         }
         break;
     case TRIGGER_SA:
         if (bRelease) {
             for (const SSwitch& s : switches)
-                if (s.binding.bAutoRelease && StandAlone(s.binding, ucButton, ucRemote, ucContact))
+                if (s.binding.bAutoRelease && in.SaMatches(s.binding))
                     (this->*s.set)(false);
-            break;
+            return;
         }
         for (const SSwitch& s : switches)
-            if (StandAlone(s.binding, ucButton, ucRemote, ucContact)) {
+            if (in.SaMatches(s.binding)) {
                 if (s.binding.bAutoRelease && bContact)
                     (this->*s.set)(true);
                 else
                     (this->*s.click)();
             }
-        if (StandAlone(next, ucButton, ucRemote, ucContact))
+        if (in.SaMatches(next))
             Next();
-        break;
+        return;
+    }
+    TriggerCustomChannels(in);
+}
+
+void CLiveCommandsWnd::TriggerCustomChannels(const SInputEvent& in)
+{
+    CUniverseTable<unsigned char>& dmxIn = m_show.dmxInLevels;
+    const int n = std::min(m_show.customChannels.size(), m_listCustom.size());
+    for (int i = 0; i < n; i++) {
+        CCustomChannel* channel = m_show.customChannels.at(i);
+        COBTrigger& binding = channel->trigger;
+        CVWideSlider* slider = m_listCustom.at(i)->GetSlider();
+        // A plain channel over the whole DMX range takes the level itself.
+        const bool levels = channel->kind == CC_DMX && slider->GetMin() == 0 && slider->GetMax() == 255;
+        int result = 0;
+        bool applies = false;
+        switch (in.type) {
+        case TRIGGER_KEY_PRESS:
+            if (in.KeyMatches(binding))
+                slider->SetMinMaxValue(binding.nSliderValue, true);
+            break;
+        case TRIGGER_MIDI:
+            if (in.MidiAddressed(binding))
+                applies = levels ? GetMidiTriggerValue(&binding.midiTrigger, in.midiValue, slider->GetValue(),
+                                                       binding.nSliderValue, result)
+                                 : GetMidiTriggerPercent(&binding.midiTrigger, in.midiValue, SliderPercent(slider),
+                                                         binding.nSliderValue, result);
+            break;
+        case TRIGGER_DMX:
+            if (unsigned char** input = InputLevels(in, dmxIn))
+                applies = levels ? GetDmxTriggerValue(&binding.dmxTrigger, in.universe, input, result)
+                                 : GetDmxTriggerPercent(&binding.dmxTrigger, in.universe, input, result);
+            break;
+        default:
+            break;
+        }
+        if (!applies)
+            continue;
+        if (levels)
+            slider->SetValue(result, true);
+        else
+            slider->SetPercent(result, true);
     }
 }

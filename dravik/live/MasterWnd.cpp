@@ -79,11 +79,5 @@ void CMasterWnd::OnTriggerModified()
 
 void CMasterWnd::UpdateIndicators()
 {
-    const bool midi = m_binding.midiTrigger.eType >= MIDI_CMD_NOTE || m_binding.midiOutTrigger.eType > MIDI_CMD_NONE;
-    const bool dmx = m_binding.dmxTrigger.nMode >= 1;
-    if (midi == m_pTriggerCtrl->m_bMidi && dmx == m_pTriggerCtrl->m_bDmx)
-        return;
-    m_pTriggerCtrl->m_bMidi = midi;
-    m_pTriggerCtrl->m_bDmx = dmx;
-    m_pTriggerCtrl->update();
+    ShowBindingMarks(m_pTriggerCtrl, m_binding);
 }

@@ -3,6 +3,7 @@
 
 #include <QAction>
 
+#include "live/BPMWnd.h"
 #include "mainwindow/Dravik.h"
 #include "options/OptionsDlg.h"
 #include "playback/PlayScene.h"
@@ -103,7 +104,7 @@ void Dravik::UpdateManualBPMFrequency(bool bSlider)
     pBPMWnd->RefreshFrequency(bpm);
     // The window's slider ignores the move while the user drags it and clamps it to its range.
     if (bSlider)
-        pBPMWnd->SetFrequency(bpm);
+        pBPMWnd->ShowFrequency(bpm);
 }
 
 void Dravik::OnBeatFrequencyChanged(int value)
@@ -131,10 +132,19 @@ void Dravik::RefreshSoundLevel(double level)
 
 void Dravik::OnBPMWnd()
 {
-    // The window comes with its own issue; until a window is there the controls stay in
-    // the tool bar.
-    if (!pBPMWnd)
-        return;
+    if (!pBPMWnd) {
+        auto* wnd = new CBPMWnd(iniFile, beatDetector, this);
+        wnd->updateManualFrequency = [this](bool bSlider) { UpdateManualBPMFrequency(bSlider); };
+        wnd->newBeat = [this] { OnNewBeat(); };
+        connect(wnd, &CBPMWnd::closed, this, [this, wnd] {
+            CloseBPMWnd();
+            // Made again at the next opening, from the settings.
+            if (pBPMWnd == wnd)
+                pBPMWnd = nullptr;
+            wnd->deleteLater();
+        });
+        pBPMWnd = wnd;
+    }
     for (QAction* action : {actSoundLevel, actBeatViewer, actBeatFrequency, actBPMWnd})
         if (action)
             action->setVisible(false);

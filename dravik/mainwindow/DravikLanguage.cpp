@@ -112,6 +112,8 @@ void Dravik::UpdateLanguage()
         pFadingWnd->UpdateLanguage();
     if (pLiveCommandsWnd)
         pLiveCommandsWnd->UpdateLanguage();
+    if (pBPMWnd)
+        pBPMWnd->UpdateLanguage();
     if (pTimeLineWnd)
         pTimeLineWnd->UpdateLanguage();
     if (pDmxLevelsDlg)

@@ -1,6 +1,7 @@
 #include "mainwindow/DravikLiveCommandsHost.h"
 
 #include "mainwindow/Dravik.h"
+#include "pages/PageWnd.h"
 #include "pages/PagesWnd.h"
 
 CDravikIniFile& CDravikLiveCommandsHost::Settings()
@@ -56,4 +57,10 @@ void CDravikLiveCommandsHost::ReleaseAll()
 const CSpServer* CDravikLiveCommandsHost::SmartPhoneServer() const
 {
     return m_wnd.pSmartPhoneServer;
+}
+
+ILiveOptWnd* CDravikLiveCommandsHost::LiveOptWnd() const
+{
+    const CPageWnd* grid = m_wnd.pPagesWnd ? m_wnd.pPagesWnd->pPageWnd : nullptr;
+    return grid ? grid->pLiveOptWnd : nullptr;
 }

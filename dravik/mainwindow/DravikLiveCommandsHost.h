@@ -23,6 +23,7 @@ public:
     void ReleaseCommands() override;
     void ReleaseAll() override;
     const CSpServer* SmartPhoneServer() const override;
+    ILiveOptWnd* LiveOptWnd() const override;
 
 private:
     Dravik& m_wnd;

@@ -14,6 +14,7 @@
 #include "presets/PresetsWnd.h"
 #include "presets/SelPresetsWnd.h"
 #include "live/FadingWnd.h"
+#include "live/LiveCommandsWnd.h"
 #include "pages/PagesWnd.h"
 #include "timeline/TimeLineWnd.h"
 #include "widgets/BeatFrequencyCtrl.h"
@@ -235,7 +236,8 @@ void Dravik::UpdateActivChannels()
     if (pPresetsWnd && pPresetsWnd->isVisible())
         if (CSelPresetsWnd* panel = pPresetsWnd->GetCurrentPanel())
             panel->UpdateActivChannels();
-    // SEAM(live commands): the channel modes refresh here when shown.
+    if (pLiveCommandsWnd && pLiveCommandsWnd->isVisible())
+        pLiveCommandsWnd->UpdateActivChannels();
     show.mainWndFlags.levelsChanged = true;
 }
 

@@ -1,37 +1,25 @@
 #ifndef MINIPRESETLIST_H
 #define MINIPRESETLIST_H
 
-#include <QList>
-#include <QPixmap>
-#include <QWidget>
+#include "widgets/MiniStrip.h"
 
 class CPresetCtrl;
 
 // The strip of minimised controls of the presets panel: one 20-pixel row per control with
 // its channel picture and title; a click on a row gives the control back.
-class CMiniPresetList : public QWidget
+class CMiniPresetList : public CMiniStrip
 {
     Q_OBJECT
 public:
-    enum { ROW_HEIGHT = 20, WIDTH = 100 };
-
-    explicit CMiniPresetList(QWidget* pParent = nullptr);
+    explicit CMiniPresetList(QWidget* pParent = nullptr) : CMiniStrip(EA_PRESETS_CONFIG, pParent) {}
 
     void AddPreset(CPresetCtrl* pCtrl);
-    void Clear();
-    int GetCount() const { return m_listPresets.size(); }
-    CPresetCtrl* GetPreset(int i) const { return m_listPresets.value(i); }
-
-signals:
-    void maximize(int nType);
+    int GetCount() const { return Count(); }
+    CPresetCtrl* GetPreset(int i) const;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QList<CPresetCtrl*> m_listPresets;
-    QList<QPixmap> m_listPixmaps;
+    QString PanelTitle(const QWidget* panel) const override;
+    int PanelId(const QWidget* panel) const override;
 };
 
 #endif

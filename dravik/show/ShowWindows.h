@@ -288,6 +288,8 @@ public:
     // while the user drags the knob, and reports the move as the user's would.
     virtual int GetFrequency() const = 0;
     virtual void SetFrequency(int value) = 0;
+    // Moves the slider to a tempo set elsewhere (clamped, not while dragged), unreported.
+    virtual void ShowFrequency(int value) { SetFrequency(value); }
     // Shows and raises the window, on `geometry` when it is valid.
     virtual void Show(const QRect& geometry) = 0;
     virtual QRect Geometry() const = 0;
@@ -297,6 +299,8 @@ public:
     // Its tempo display: `bpm`, or `beats` counted in `periodMs`.
     virtual void RefreshFrequency(int bpm) = 0;
     virtual void RefreshFrequency(int periodMs, int beats) = 0;
+    // Its title and source names in the language now chosen.
+    virtual void UpdateLanguage() {}
 };
 
 // The scene editor's side of DMX recording.

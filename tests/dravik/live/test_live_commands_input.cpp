@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "live/LiveButtonsWnd.h"
+#include "live/CustomChannelWnd.h"
 #include "live/LiveCommandsWnd.h"
 #include "live/SpeedWnd.h"
 #include "support/windows/LiveCommandsKit.h"
@@ -167,6 +168,60 @@ TEST_F(LiveCommandsInputTest, SerialDmxAndStandAlone)
     EXPECT_TRUE(show.beamOn);
     StandAlone(4, true, false);
     EXPECT_TRUE(show.beamOn);
+}
+
+TEST_F(LiveCommandsInputTest, CustomChannels)
+{
+    AddCustomChannel(show, CC_DMX, QStringLiteral("Plain"), {{0, {3}}});
+    AddCustomChannel(show, CC_MASTER, QStringLiteral("Master"), {{0, {4}}});
+    wnd->UpdateShow();
+    CVWideSlider* plain = wnd->CustomPanels().at(0)->GetSlider();
+    CVWideSlider* master = wnd->CustomPanels().at(1)->GetSlider();
+    COBTrigger& plainBinding = show.customChannels.at(0)->trigger;
+    COBTrigger& masterBinding = show.customChannels.at(1)->trigger;
+
+    // Its key toggles the slider between the binding's value and the minimum.
+    BindKey(plainBinding, Qt::Key_C);
+    plainBinding.nSliderValue = 200;
+    Key(Qt::Key_C);
+    EXPECT_EQ(show.liveLevels[0][3], 200);
+    Key(Qt::Key_C);
+    EXPECT_EQ(plain->GetValue(), 0);
+    Key(Qt::Key_C, true);
+    EXPECT_EQ(plain->GetValue(), 0);
+
+    // A controller: the whole DMX range for a plain 0..255 channel, the percentage else.
+    BindMidi(plainBinding, MIDI_CMD_CONTROL, 20);
+    BindMidi(masterBinding, MIDI_CMD_CONTROL, 21);
+    const struct {
+        int number;
+        int value;
+        CVWideSlider* slider;
+        int expected;
+    } controls[] = {{20, 127, plain, 255}, {20, 0, plain, 0}, {21, 127, master, 100}, {21, 0, master, 0}};
+    for (const auto& c : controls) {
+        Midi(MIDI_CMD_CONTROL, 1, c.number, c.value);
+        EXPECT_EQ(c.slider->GetValue(), c.expected) << c.number << " " << c.value;
+    }
+    EXPECT_EQ(show.customChannels.at(1)->value, 0);
+    // A plain channel of another range takes the percentage too.
+    show.customChannels.at(0)->maximum = 100;
+    wnd->CustomPanels().at(0)->Update(show.customChannels.at(0));
+    Midi(MIDI_CMD_CONTROL, 1, 20, 127);
+    EXPECT_EQ(plain->GetValue(), 100);
+
+    // DMX input moves it by its level.
+    masterBinding.dmxTrigger.nMode = 2;
+    masterBinding.dmxTrigger.nUniverse = 1;
+    masterBinding.dmxTrigger.nDmxChannel = 9;
+    masterBinding.dmxTrigger.ucMin = 0;
+    masterBinding.dmxTrigger.ucMax = 255;
+    Dmx(1, 9, 255);
+    EXPECT_EQ(master->GetValue(), 100);
+    // Serial text drives no custom channel.
+    masterBinding.strRS232Trigger = QStringLiteral("M");
+    Serial(QStringLiteral("M"));
+    EXPECT_EQ(master->GetValue(), 100);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The live commands window on a real show: the five panels in their order, the commands
 // with the pictures and feedback that follow them, Next on the current page, binding learn
-// and the binding menus, the masters' lights, minimising, release and the kept arrangement.
+// and the binding menus, the masters' lights, minimising and release.
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "links/SpServer.h"
 #include "live/ColorWnd.h"
+#include "live/CustomChannelWnd.h"
 #include "live/DimmerWnd.h"
 #include "live/LiveButtonsWnd.h"
 #include "live/LiveColorPicker.h"
@@ -229,10 +231,23 @@ TEST_F(LiveCommandsWndTest, ReleasePutsTheControlsBack)
     wnd->SetSpeed(10);
     wnd->SetDimmer(90);
     QTest::mouseClick(wnd->GetColorWnd()->GetPicker()->GetOnOff(), Qt::LeftButton);
+    CScene* scene = AddScene(QStringLiteral("A"), false);
+    scene->speed = 80;
+    scene->dimmer = 10;
+    AddCustomChannel(show, CC_DMX, QStringLiteral("Plain"), {{0, {3}}});
+    wnd->UpdateShow();
+    CCustomChannelWnd* plain = wnd->CustomPanels().at(0);
+    plain->GetSlider()->SetValue(120, true);
+    ASSERT_TRUE(plain->IsActiv());
     host.Take();
 
     wnd->ReleaseLiveCommands();
     EXPECT_TRUE(host.Take().isEmpty());
+    EXPECT_EQ(scene->speed, 50);
+    EXPECT_EQ(scene->dimmer, 50);
+    EXPECT_FALSE(plain->IsActiv());
+    EXPECT_FALSE(show.liveFlags[0][3]);
+    EXPECT_EQ(plain->GetSlider()->GetValue(), 0);
     EXPECT_FALSE(show.blackout || show.pause || show.liveColor);
     EXPECT_EQ(show.speed, 50);
     EXPECT_EQ(wnd->GetDimmerWnd()->GetSlider()->GetValue(), 50);
@@ -240,6 +255,67 @@ TEST_F(LiveCommandsWndTest, ReleasePutsTheControlsBack)
     EXPECT_FALSE(wnd->GetColorWnd()->GetPicker()->GetOnOff()->m_bState);
     EXPECT_TRUE(Shows48(LiveButton(CLiveButtonsWnd::BLACKOUT), CLiveButtonsWnd::PIC_BLACKOUT));
     EXPECT_TRUE(Shows48(LiveButton(CLiveButtonsWnd::PAUSE), CLiveButtonsWnd::PIC_PAUSE));
+}
+
+TEST_F(LiveCommandsWndTest, PhoneMessages)
+{
+    CSpServer server;
+    host.phone = &server;
+    CLiveColorPicker* picker = wnd->GetColorWnd()->GetPicker();
+    QSignalSpy white(picker, &CLiveColorPicker::whiteChanged);
+
+    show.SetLiveColor(true);
+    server.m_bColorOn = false;
+    wnd->SmartPhoneEvent(10);
+    EXPECT_FALSE(show.liveColor);
+    EXPECT_FALSE(picker->GetOnOff()->m_bState);
+    EXPECT_TRUE(host.Take().isEmpty());
+
+    server.m_bColorOn = true;
+    server.m_r = 0;
+    server.m_g = 0;
+    server.m_b = 255;
+    server.m_w = 33;
+    wnd->SmartPhoneEvent(10);
+    EXPECT_TRUE(show.liveColor);
+    EXPECT_TRUE(picker->GetOnOff()->m_bState);
+    EXPECT_EQ(show.liveBlue, 255);
+    EXPECT_EQ(picker->GetSlider(2)->GetValue(), 255);
+    EXPECT_EQ(picker->GetSlider(3)->GetValue(), 33);
+    EXPECT_EQ(white.count(), 0);
+    EXPECT_EQ(host.Take(), QStringList({"phone colour"}));
+
+    // Commands: the switches only when they differ, dimmer and speed every time.
+    wnd->SetBlackOut(true);
+    host.Take();
+    server.m_bBlackout = true;
+    server.m_bHold = true;
+    server.m_iDimmer = 70;
+    server.m_iSpeed = 30;
+    wnd->SmartPhoneEvent(11);
+    EXPECT_TRUE(show.pause);
+    EXPECT_EQ(show.dimmer, 70);
+    EXPECT_EQ(wnd->GetSpeedWnd()->GetSlider()->GetValue(), 30);
+    const QStringList sent = host.Take();
+    EXPECT_FALSE(sent.contains("out blackout 1"));
+    EXPECT_TRUE(sent.contains("out pause 1"));
+    EXPECT_TRUE(sent.contains("out dimmer 70 0..100"));
+    server.m_iDimmer = 20;
+    wnd->SmartPhoneEvent(11);
+    EXPECT_EQ(show.dimmer, 20);
+
+    // "prev" and other messages do nothing.
+    AddScene(QStringLiteral("A"), true);
+    AddScene(QStringLiteral("B"), false);
+    server.m_bPrev = true;
+    wnd->SmartPhoneEvent(11);
+    EXPECT_EQ(PlayingNames(), QStringList({"A"}));
+    host.Take();
+    server.m_bBlackout = false;
+    wnd->SmartPhoneEvent(12);
+    EXPECT_TRUE(show.blackout);
+    EXPECT_TRUE(host.Take().isEmpty());
+    host.phone = nullptr;
 }
 
 TEST_F(LiveCommandsWndTest, MinimiseGoesThroughTheLock)
@@ -257,12 +333,6 @@ TEST_F(LiveCommandsWndTest, MinimiseGoesThroughTheLock)
     ASSERT_EQ(minimised.count(), 1);
     EXPECT_EQ(minimised.first()[0].toInt(), CLiveCmdWnd::TYPE_SPEED);
     EXPECT_FALSE(speed->isVisible());
-}
-
-TEST_F(LiveCommandsWndTest, KeepsTheStoredArrangement)
-{
-    show.liveCommandsLayout = QStringLiteral("4|3|2|1|0");
-    EXPECT_EQ(show.links.liveCommandsWnd->SaveWidgetPositions(), "4|3|2|1|0");
 }
 
 TEST_F(LiveCommandsWndTest, Look)

@@ -17,10 +17,14 @@
 #include "links/3DManager.h"
 #include "links/SpServer.h"
 #include "mainwindow/NetAddresses.h"
+#include "live/ColorWnd.h"
+#include "live/DimmerWnd.h"
+#include "live/LiveColorPicker.h"
 #include "live/LiveCommandsWnd.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"
 #include "show/Page.h"
+#include "patch/ColorCircle.h"
 #include "show/TriggerButton.h"
 #include "support/Datagrams.h"
 #include "support/NetBench.h"
@@ -28,6 +32,7 @@
 #include "support/SceneKit.h"
 #include "support/ShowKit.h"
 #include "support/windows/DravikKit.h"
+#include "widgets/VWideSlider.h"
 
 namespace {
 
@@ -288,6 +293,7 @@ TEST_F(DravikNetLinksTest, PhoneCommandsApplyWithoutFeedbackToThePhones)
     W().pSmartPhoneServer->OnTimer();
     EXPECT_TRUE(Show().blackout);
     EXPECT_EQ(Show().dimmer, 70);
+    EXPECT_EQ(W().pLiveCommandsWnd->GetDimmerWnd()->GetSlider()->GetValue(), 70);
     EXPECT_TRUE(Show().liveColor);
     EXPECT_EQ(Show().liveRed, 255);
     EXPECT_EQ(Show().liveWhite, 9);
@@ -305,6 +311,12 @@ TEST_F(DravikNetLinksTest, PhoneCommandsApplyWithoutFeedbackToThePhones)
         EXPECT_EQ(got[0]["content"]["hold"], true);
         EXPECT_EQ(got[0]["content"]["bo"], true);
     }
+
+    // Out-of-range colours reach the wheel as the server clamps them.
+    Say(*sender, R"({"typ":10,"content":{"color":{"r":300,"g":-5,"b":0,"w":0},"rgbw":false,"s":true}})");
+    const QColor wheel = W().pLiveCommandsWnd->GetColorWnd()->GetPicker()->GetWheel()->GetColor();
+    EXPECT_EQ(wheel.red(), 255);
+    EXPECT_EQ(wheel.green(), 0);
 
     // The colour switched off from a phone.
     Say(*sender, R"({"typ":10,"content":{"s":false}})");

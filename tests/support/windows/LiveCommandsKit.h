@@ -5,6 +5,10 @@
 // host (feedback, binding learn and dialog, the user lock, the modified flag) and a
 // recording live-commands host (settings, edit and effects mode, phones, release commands).
 
+#include <QApplication>
+#include <QColor>
+#include <QDragEnterEvent>
+#include <QPair>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -16,12 +20,14 @@
 
 #include "frame/MainWndHost.h"
 #include "frame/OBTrigger.h"
+#include "frame/ShowSkin.h"
 #include "live/LiveCommandsHost.h"
 #include "live/LiveButtonsWnd.h"
 #include "live/LiveCommandsWnd.h"
 #include "options/DravikIniFile.h"
 #include "pages/PageSkin.h"
 #include "playback/PlayScene.h"
+#include "show/CustomChannel.h"
 #include "show/Page.h"
 #include "support/ProgrammerKit.h"
 #include "support/SceneKit.h"
@@ -69,6 +75,7 @@ public:
     void ReleaseCommands() override { log << "release commands"; }
     void ReleaseAll() override { log << "release all"; }
     const CSpServer* SmartPhoneServer() const override { return phone; }
+    ILiveOptWnd* LiveOptWnd() const override { return liveOpt; }
 
     CDravikIniFile ini;
     bool allow = true;
@@ -77,6 +84,7 @@ public:
     // Set: the binding dialog is accepted after this edit; empty: it is cancelled.
     std::function<void(COBTrigger&)> acceptEdit;
     const CSpServer* phone = nullptr;
+    ILiveOptWnd* liveOpt = nullptr;
 };
 
 // Hands the window a host that forwards to the test's recording one.
@@ -95,10 +103,27 @@ public:
     void ReleaseCommands() override { m_to.ReleaseCommands(); }
     void ReleaseAll() override { m_to.ReleaseAll(); }
     const CSpServer* SmartPhoneServer() const override { return m_to.SmartPhoneServer(); }
+    ILiveOptWnd* LiveOptWnd() const override { return m_to.LiveOptWnd(); }
 
 private:
     ILiveCommandsHost& m_to;
 };
+
+// A custom channel of the show of `kind`, named, driving `addresses` of each universe
+// listed (plain and master channels); the show owns it.
+inline CCustomChannel* AddCustomChannel(CShow& show, eCCType kind, const QString& name,
+                                        const QList<QPair<int, QList<int>>>& addresses = {})
+{
+    auto* channel = new CCustomChannel(kind);
+    channel->name = name;
+    channel->color = QColor(90, 110, 140);
+    for (const auto& entry : addresses) {
+        channel->universes.append(entry.first);
+        channel->addresses.append(entry.second);
+    }
+    show.customChannels.append(channel);
+    return channel;
+}
 
 // Whether a button shows the skin's 48-pixel picture `entry`.
 inline bool Shows48(const QPushButton* button, int entry)
@@ -114,6 +139,8 @@ protected:
     void SetUp() override
     {
         UseTestSkin(1);
+        // The custom channels' pictures, as the main window publishes them.
+        SetShowSkinPixmaps(&pSkinManager->m_listIcons16);
         page = show.AddPage(QStringLiteral("P"));
         show.curPage = page;
         wnd = std::make_unique<CLiveCommandsWnd>(show, std::make_unique<CLiveHostForward>(host), nullptr);
@@ -121,9 +148,21 @@ protected:
         wnd->show();
         host.Take();
     }
-    void TearDown() override { wnd.reset(); }
+    void TearDown() override
+    {
+        wnd.reset();
+        SetShowSkinPixmaps(nullptr);
+    }
 
     QPushButton* LiveButton(int i) const { return wnd->GetLiveButtonsWnd()->GetButton(i); }
+    // A panel drag of `data` entering the window and moving to `pos`.
+    void DragOver(const QMimeData* data, const QPoint& pos)
+    {
+        QDragEnterEvent enter(pos, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(wnd.get(), &enter);
+        QDragMoveEvent move(pos, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(wnd.get(), &move);
+    }
     void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     // A scene of the page with one step, so that it can play.
     CScene* AddScene(const QString& name, bool playing)
