@@ -63,8 +63,8 @@ class QPrinter;
 // Dravik's main window: it owns the show, the settings, the skins, the interfaces and the
 // MIDI links, brings them up in a fixed order after the start wizard, runs the 25 ms tick
 // and shuts everything down in order when it closes. One per process, reached through
-// pMainWnd. The operations of the later window issues are declared here and live in their
-// own source files; those not built yet have empty bodies (DravikSeams.cpp).
+// pMainWnd. The operations of the window issues are declared here and live in their own
+// source files.
 class Dravik : public QMainWindow, public IShowHost, public IDeviceHost, public IMainWndHost
 {
     Q_OBJECT
@@ -502,8 +502,7 @@ public slots:
     void OnUsbDeviceError();
     void About();
     void OnShortCuts();
-    // The commands of the other main-window issues that the actions reach; empty until
-    // each lands (DravikSeams.cpp).
+    // The commands of the other main-window issues that the actions reach.
     void New();
     void Open();
     void ImportPatch();
