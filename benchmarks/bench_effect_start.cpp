@@ -10,7 +10,8 @@
 #include "show/Show.h"
 #include "support/PixelChaseKit.h"
 
-// A colour chase over 1,000 pixels is started while two plain scenes play, the show ticking
+// A colour chase over 1,000 pixels (or, with a second argument of 1, a text scrolled over
+// them as a matrix) is started while two plain scenes play, the show ticking
 // every 25 ms of wall time as the main window's timer would: the longest time between the
 // starts of two ticks, the press counted with the tick before it, until the chase has
 // played for a few ticks. Goal: at most 30 ms (a frame of the tick late at worst).
@@ -29,6 +30,8 @@ static void BM_EffectStartGap(benchmark::State& state)
         show.InitDmxArrays(8);
         show.Init();
         CPixelChaseKit kit(show, pixels);
+        if (state.range(1) == 1)
+            kit.PlayTextOnMatrix();
         kit.AddFadingScene(show.curPage, kit.FreeUniverse(), 0);
         kit.AddFadingScene(show.curPage, kit.FreeUniverse(), 1);
         auto tick = [&show] {
@@ -76,7 +79,7 @@ static void BM_EffectStartGap(benchmark::State& state)
     state.counters["press_ms"] = press * 1000.0;
     state.counters["longest_tick_ms"] = longestTick * 1000.0;
 }
-BENCHMARK(BM_EffectStartGap)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EffectStartGap)->Args({1000, 0})->Args({1000, 1})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The first start of the same chase in a process (run it alone, in a fresh process: later
 // starts find the pages the first one faulted in): from the press until the tick that binds

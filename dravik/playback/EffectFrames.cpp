@@ -17,9 +17,11 @@
 
 namespace {
 
+// A video effect is one black step whatever its size (the video plays through the
+// playback's video hooks): it is built in place.
 bool IsColorFrames(const CEffect* effect)
 {
-    return effect->type == EFFECT_GRADIENT || effect->type == EFFECT_TRICHRO || effect->type == EFFECT_MATRIX_ANIM;
+    return IsColorEffectType(effect->type) && effect->type != EFFECT_MATRIX_VIDEO;
 }
 
 bool BuiltByWorker(const CEffect* effect)
@@ -42,6 +44,14 @@ std::unique_ptr<CEffectFrames> CEffectFrames::Prepare(CShow& show, CEffectScene*
     frames->m_copy = copy;
     frames->m_prepared = effect;
     CEffect* own = CopyEffect(effect);
+    // The worker paints the text with a font of its own: a copy shares the font's private
+    // data, whose engine cache the painters of both threads would update.
+    // A setter detaches it; the font's choices stay as they were.
+    if (auto* text = dynamic_cast<CMatrixTextEffect*>(own)) {
+        const uint chosen = text->font.resolve();
+        text->font.setStyleStrategy(text->font.styleStrategy());
+        text->font.resolve(chosen);
+    }
     CEffectGenerator& generator = frames->m_generator;
     generator.SetEffect(own);
     generator.whiteModeFromSettings = false;

@@ -18,9 +18,11 @@ class CEffectScene;
 class CShow;
 class CStep;
 
-// The frames of a colour, pan/tilt or curve effect for a playing copy of an effect scene, built on a worker
-// thread: a large chase is thousands of steps of thousands of records, far longer to build
-// than a tick, and the GUI thread that runs the tick must not wait for it.
+// The frames of a colour, matrix, pan/tilt or curve effect for a playing copy of an effect
+// scene, built on a worker thread: a large chase is thousands of steps of thousands of
+// records, far longer to build than a tick, and the GUI thread that runs the tick must not
+// wait for it. A matrix's text, picture or animated picture is painted, loaded and decoded
+// there too (into images of the worker's own).
 //
 // Everything the fixtures and the settings decide is read on the GUI thread when the build
 // is prepared: which channels each cell's colour goes to, the play channels and active
@@ -33,9 +35,8 @@ class CEffectFrames
 public:
     // GUI thread, for `copy` whose selection is prepared and `effect` its effect (which
     // stays in the copy's list until Bind). Null when the effect is not one built this way
-    // (not a colour chase, gradient, matrix animation, pan/tilt figure or
-    // curve; a cell whose
-    // levels need the fixture's setter on every frame): the copy is then built in place as before.
+    // (a preset effect or a video: one step each; a cell whose levels need the fixture's
+    // setter on every frame): the copy is then built in place as before.
     static std::unique_ptr<CEffectFrames> Prepare(CShow& show, CEffectScene* copy, CEffect* effect);
     ~CEffectFrames();
     CEffectFrames(const CEffectFrames&) = delete;

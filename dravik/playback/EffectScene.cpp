@@ -79,8 +79,11 @@ bool CEffectScene::PrepareSelection()
 
     playingFixtures.clear();
     playingBeams.clear();
+    // A set: a selection of a thousand pixels would otherwise cost a million compares at
+    // the press.
+    const QSet<CFixture*> taking(effect->fixtures.cbegin(), effect->fixtures.cend());
     for (CFixture* fixture : qAsConst(group->selectedFixtures)) {
-        if (!effect->fixtures.contains(fixture))
+        if (!taking.contains(fixture))
             continue;
         playingFixtures.append(fixture);
         playingBeams.append(fixture->selectedBeam);

@@ -84,8 +84,12 @@ void CScene::UpdateLen()
         return;
     }
     // The first step is reached through the scene's fade-in, so its own fade only counts
-    // when the last step cross-fades into it on a loop.
+    // when the last step cross-fades into it on a loop. A run from the first step counts
+    // from its second step; a run of that step alone (a picture, a standing text, a still
+    // gradient) lasts its effect's length, else the scene would have no length and never play.
     qint64 len = firstRun ? 0 : first->waitTime;
+    if (firstRun && (steps.size() == 1 || steps.at(1)->effect != first->effect))
+        len = firstRun->length;
     for (int i = 1; i < steps.size();) {
         if (const CEffect* run = RunEffect(steps.at(i))) {
             len += run->length;

@@ -3,14 +3,17 @@
 
 // A show that starts a large effect while other scenes play: RGB pixels, 170 to a universe
 // from universe 0 on, with a colour chase of 4,096 fading steps over them as an effect
-// scene of the show, and plain scenes whose one dimmer fades up and down on every tick.
+// scene of the show (or a text scrolled over them as a matrix), and plain scenes whose one
+// dimmer fades up and down on every tick.
 
+#include <QFont>
 #include <QList>
 #include <QString>
 
 #include "effects/Effect.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
+#include "fixtures/Matrix.h"
 #include "playback/EffectScene.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"
@@ -58,6 +61,25 @@ public:
         effect->step = 1;
         effect->hasFade = true;
         return effect;
+    }
+
+    // The chase's scene plays text instead: the pixels as a matrix 40 cells wide, a long
+    // line scrolled across it in a painted font (a few thousand steps).
+    void PlayTextOnMatrix()
+    {
+        auto* matrix = new CMatrix(pixels.first()->profile, m_show.globalGroup->matrices.size() + 1, 40,
+                                   (pixels.size() + 39) / 40);
+        for (int i = 0; i < pixels.size(); ++i) {
+            pixels.at(i)->matrixId = m_show.globalGroup->matrices.size();
+            matrix->AddFixture(pixels.at(i), QRect(QPoint(20 * (i % 40), 20 * (i / 40)), matrix->GetCellSize()));
+        }
+        matrix->SortFixtArray();
+        m_show.globalGroup->AddMatrix(matrix);
+        m_show.curGroup->selectedMatrices = {matrix};
+        qDeleteAll(chase->effects);
+        chase->effects = {new CMatrixTextEffect(40, QStringLiteral("Tonight on the main stage: the lights go up").repeated(8),
+                                                QFont(QStringLiteral("DejaVu Sans"), 16), 0, 0, DIR_LEFT,
+                                                COBColor(255, 180, 0, 0), COBColor(0, 0, 40, 0))};
     }
 
     // The first universe after the pixels.

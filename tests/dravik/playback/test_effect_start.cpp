@@ -7,10 +7,17 @@
 #include <functional>
 #include <vector>
 
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
 #include "effects/CurveEffect.h"
+#include "fixtures/Matrix.h"
 #include "playback/EffectFrames.h"
 #include "playback/Step.h"
 #include "support/EffectSceneKit.h"
+#include "support/GifKit.h"
 #include "support/PixelChaseKit.h"
 
 namespace {
@@ -151,6 +158,8 @@ const SBuildCase kBuildCases[] = {
      {CHANNEL_DIMMER, CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE, CHANNEL_WHITE}, false, false},
     {"16-bit CMY chase", Rainbow, {CHANNEL_CYAN, CHANNEL_MAGENTA, CHANNEL_YELLOW}, true, false},
     {"moving gradient", MovingGradient, {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE}, false, false},
+    {"still gradient", [] { return static_cast<CEffect*>(new CGradientEffect(3000)); },
+     {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE}, false, false},
     {"chase under static levels", Rainbow, {CHANNEL_DIMMER, CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE}, false, true},
     {"chase on the dimmer, in its range", RainbowOn<-2>, {CHANNEL_DIMMER, CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE},
      false, false, true},
@@ -225,6 +234,137 @@ TEST(EffectStart, TheWorkersFramesAreTheOnesBuiltInPlace)
         EXPECT_EQ(ActiveChannels(built, 4), ActiveChannels(inPlace, 4));
         EXPECT_EQ(built.effects.size(), 1);
         EXPECT_EQ(built.steps.first()->effect, built.GetEffect());
+        EXPECT_EQ(built.GetEffect()->length, inPlace.GetEffect()->length);
+    }
+}
+
+namespace {
+
+// An effect on the matrix of the selection, with what it reads from `dir`.
+struct SMatrixCase {
+    const char* name;
+    std::function<CEffect*(const QTemporaryDir& dir)> effect;
+};
+
+CMatrixTextEffect* Text(const QString& text, int points, eDirection direction)
+{
+    return new CMatrixTextEffect(60, text, QFont(QStringLiteral("DejaVu Sans"), points), 1, 0, direction,
+                                 COBColor(250, 200, 20, 0), COBColor(0, 10, 90, 0));
+}
+
+CMatrixMediaEffect* Media(int type, const QString& file)
+{
+    auto* media = new CMatrixMediaEffect(70);
+    media->mediaType = type;
+    media->file = file;
+    return media;
+}
+
+// A picture that differs from pixel to pixel, so every cell's level is checked.
+QImage Ramp(int w, int h, int shift)
+{
+    QImage picture(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            picture.setPixel(x, y, qRgb((x * 13 + shift) & 255, (y * 29) & 255, (x * y + shift) & 255));
+    return picture;
+}
+
+const SMatrixCase kMatrixCases[] = {
+    {"matrix animation",
+     [](const QTemporaryDir&) {
+         auto* anim = new CMatrixAnimEffect(50);
+         anim->matrixType = MATRIX_WAVE;
+         return anim;
+     }},
+    {"bitmap text scrolled", [](const QTemporaryDir&) { return Text(QStringLiteral("Hello, stage!"), 5, DIR_LEFT); }},
+    {"painted text scrolled up", [](const QTemporaryDir&) { return Text(QStringLiteral("Wg"), 14, DIR_UP); }},
+    {"painted text standing", [](const QTemporaryDir&) { return Text(QStringLiteral("OK"), 9, DIR_CENTER); }},
+    {"picture", [](const QTemporaryDir& dir) { return Media(0, dir.filePath(QStringLiteral("ramp.png"))); }},
+    {"picture through an area",
+     [](const QTemporaryDir& dir) {
+         CMatrixMediaEffect* media = Media(0, dir.filePath(QStringLiteral("ramp.png")));
+         media->area = true;
+         media->displayRect = QRect(0, 0, 100, 60);
+         media->areaRect = QRect(10, 5, 40, 30);
+         return media;
+     }},
+    {"animated picture", [](const QTemporaryDir& dir) { return Media(1, dir.filePath(QStringLiteral("frames.gif"))); }},
+    {"recorded frames",
+     [](const QTemporaryDir&) {
+         CMatrixMediaEffect* media = Media(2, QString());
+         media->frames = {Ramp(30, 20, 0), Ramp(30, 20, 60), Ramp(30, 20, 120)};
+         return media;
+     }},
+    {"GIF",
+     [](const QTemporaryDir& dir) {
+         auto* gif = new CMatrixGifEffect(45);
+         gif->file = dir.filePath(QStringLiteral("frames.gif"));
+         return gif;
+     }},
+};
+
+}  // namespace
+
+// A matrix's text, pictures and animated pictures are painted and decoded on the real
+// worker thread while the show ticks, into the frames the build in place makes.
+TEST(EffectStart, TheWorkersMatrixFramesAreTheOnesBuiltInPlace)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(Ramp(64, 40, 7).save(dir.filePath(QStringLiteral("ramp.png"))));
+    QFile gif(dir.filePath(QStringLiteral("frames.gif")));
+    ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
+    gif.write(ColourFramesGif(16, 10, {0, 1, 0, 0, 1}));
+    gif.close();
+
+    for (const SMatrixCase& c : kMatrixCases) {
+        SCOPED_TRACE(c.name);
+        CEffectSceneKit kit(0);
+        CFixtureProfile* rgbw = AddBuiltProfile(kit.show(), QStringLiteral("rgbw.dpf"), 1, [](COBMode* mode) {
+            for (obChannelType type : {CHANNEL_DIMMER, CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE, CHANNEL_WHITE})
+                AddTestChannel(mode, type);
+        });
+        // 8 x 5 cells across two universes.
+        auto* matrix = new CMatrix(rgbw, 1, 8, 5);
+        for (int i = 0; i < 40; ++i) {
+            CFixture* cell = kit.Patch(rgbw, i / 20, (i % 20) * 5);
+            cell->selectedBeam.SelectAll();
+            cell->matrixId = 0;
+            kit.fixtures.append(cell);
+            matrix->AddFixture(cell, QRect(QPoint(20 * (i % 8), 20 * (i / 8)), matrix->GetCellSize()));
+        }
+        matrix->SortFixtArray();
+        kit.show().globalGroup->AddMatrix(matrix);
+        kit.SelectRange(1, 40);
+        kit.show().curGroup->selectedMatrices = {matrix};
+        CEffectScene* fx = kit.AddFx(c.effect(dir));
+
+        CEffectScene inPlace(*fx, false, true, true);
+        inPlace.sourceScene = fx;
+        ASSERT_TRUE(inPlace.StartPlaying(-1, -1, false, false));
+        ASSERT_GT(inPlace.steps.size(), 0);
+
+        ASSERT_TRUE(kit.show().StartPlaying(fx, -1, -1));
+        EXPECT_FALSE(kit.show().effectStarts.IsEmpty()) << "40 cells go to the worker";
+        // Meanwhile the GUI thread paints with the effect's font, as an editor's preview does.
+        const auto* text = dynamic_cast<const CMatrixTextEffect*>(fx->GetEffect());
+        for (int i = 0; i < 4; ++i) {
+            kit.Tick();
+            if (text) {
+                QImage preview(64, 16, QImage::Format_RGB32);
+                QPainter painter(&preview);
+                painter.setFont(text->font);
+                painter.drawText(preview.rect(), Qt::AlignLeft, text->text);
+            }
+        }
+        kit.show().effectStarts.WaitForWorker();
+        kit.Tick();
+        const QList<CEffectScene*> copies = kit.Copies(fx);
+        ASSERT_EQ(copies.size(), 1);
+        const CEffectScene& built = *copies.first();
+        EXPECT_TRUE(Frames(built) == Frames(inPlace));
+        EXPECT_EQ(built.playChannels, inPlace.playChannels);
+        EXPECT_EQ(ActiveChannels(built, 2), ActiveChannels(inPlace, 2));
         EXPECT_EQ(built.GetEffect()->length, inPlace.GetEffect()->length);
     }
 }

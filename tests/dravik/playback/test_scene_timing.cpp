@@ -121,6 +121,19 @@ TEST_F(SceneTimingTest, LengthsOfPlainStepsAndRuns)
         s.UpdateLen();
         EXPECT_EQ(s.singlePassLen, c.plain) << c.what;
     }
+    // A run of the first step alone (a picture, a still gradient) lasts its effect's length,
+    // alone or before other steps.
+    CScene still("Still");
+    AddRun(still, 800, 1, {0, 800});
+    still.UpdateLen();
+    EXPECT_EQ(still.singlePassLen, 800);
+    EXPECT_EQ(still.loopLen, 800);
+    EXPECT_TRUE(still.StartPlaying(-1, -1, false, false));
+    AddTimedStep(still, {300, 400});
+    still.UpdateLen();
+    EXPECT_EQ(still.singlePassLen, 800 + 700);
+    EXPECT_EQ(still.loopLen, 800 + 700);
+
     CScene empty("E");
     empty.UpdateLen();
     EXPECT_EQ(empty.loopLen, 0);
