@@ -11,9 +11,11 @@ namespace EditSceneSkin {
 
 namespace {
 
-// Sheet positions of the tool pictures, in eTool order: the 16-pixel sheet, the 24-pixel.
+// Sheet positions of the tool pictures, in eTool order: the 16-pixel sheet, the 24-pixel
+// (read in skin 2 only). Show the steps takes a cell of skin 2's taller sheet: 28 is the
+// preset lists' up arrow.
 const int kTools16[] = {4, 5, 6, 7, 8, 9, 14, 19, 22, 23, 37, 38, 46};
-const int kTools24[] = {19, 20, 21, 22, 23, 24, 32, 33, 40, 41, 43, 25, 28};
+const int kTools24[] = {19, 20, 21, 22, 23, 24, 32, 33, 40, 41, 43, 25, 73};
 
 const QList<SEffectKind>& AllKinds()
 {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QAction>
 #include <QDataStream>
 #include <QDropEvent>
@@ -25,6 +28,7 @@
 #include "support/SceneKit.h"
 #include "support/windows/PresetHostKit.h"
 #include "support/windows/PaintKit.h"
+#include "support/windows/PlaceholderScan.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/DrvSlider.h"
 #include "widgets/PaintedFace.h"
@@ -346,6 +350,44 @@ TEST_F(PresetCtrls, PictureListLayout)
     EXPECT_EQ(0, bar->value());
     QTest::mouseClick(scroll.GetDownButton(), Qt::LeftButton);
     EXPECT_EQ(32, bar->value());
+}
+
+// The scrolling list's arrows in every skin: drawn, and the up button's picture is the down
+// arrow turned over (an edge pixel may differ a little from the renderer's smoothing). A
+// cell claimed by another window's drawing would show that drawing on the up button.
+TEST_F(PresetCtrls, ScrollArrowsPointUpAndDownInEverySkin)
+{
+    COBChannel channel;
+    for (int i = 0; i < 7; i++)
+        AddTestPreset(&channel, PRESET_GOBO, i * 30, i * 30 + 29);
+    for (int skin : {1, 2, 3, 4}) {
+        SCOPED_TRACE(skin);
+        UseTestSkin(skin);
+        CScrollPresetList scroll(channel.presets, Qt::black, PR_DISPLAY_SCROLL);
+        CPlaceholderScan scan;
+        scan.Widget(&scroll, QStringLiteral("scroll list"));
+        EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
+
+        auto picture = [](QPushButton* button) {
+            const QIcon icon = button->icon();
+            const QList<QSize> sizes = icon.availableSizes();
+            return sizes.isEmpty() ? QImage() : icon.pixmap(sizes.first()).toImage().convertToFormat(QImage::Format_ARGB32);
+        };
+        const QImage up = picture(scroll.GetUpButton());
+        const QImage down = picture(scroll.GetDownButton()).mirrored(false, true);
+        ASSERT_FALSE(up.isNull());
+        ASSERT_EQ(up.size(), down.size());
+        int far = 0;
+        for (int y = 0; y < up.height(); ++y)
+            for (int x = 0; x < up.width(); ++x) {
+                const QRgb u = up.pixel(x, y), d = down.pixel(x, y);
+                if (std::max({std::abs(qRed(u) - qRed(d)), std::abs(qGreen(u) - qGreen(d)),
+                              std::abs(qBlue(u) - qBlue(d)), std::abs(qAlpha(u) - qAlpha(d))}) > 24)
+                    ++far;
+            }
+        EXPECT_EQ(0, far);
+    }
+    UseTestSkin(1);
 }
 
 TEST_F(PresetCtrls, PickingAndReleasingPresets)
