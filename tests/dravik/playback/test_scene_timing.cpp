@@ -128,7 +128,8 @@ TEST_F(SceneTimingTest, LengthsOfPlainStepsAndRuns)
     still.UpdateLen();
     EXPECT_EQ(still.singlePassLen, 800);
     EXPECT_EQ(still.loopLen, 800);
-    EXPECT_TRUE(still.StartPlaying(-1, -1, false, false));
+    ASSERT_TRUE(still.StartPlaying(-1, -1, false, false));
+    EXPECT_EQ(Play(still, 2000, 0).seen, QVector<int>(20, 0).toList()) << "the one frame holds over its loops";
     AddTimedStep(still, {300, 400});
     still.UpdateLen();
     EXPECT_EQ(still.singlePassLen, 800 + 700);
