@@ -10,9 +10,7 @@
 #include "pages/PageSkin.h"
 #include "widgets/SliderTriggerCtrl.h"
 
-// Release commands and release all have pictures of their own: the two positions after
-// release live are the scene's sound and picture marks.
-const int CReleaseButtonsWnd::kPictures[5] = {14, 15, 16, 8, 9};
+const int CReleaseButtonsWnd::kPictures[5] = {14, 15, 16, 17, 18};
 
 CReleaseButtonsWnd::CReleaseButtonsWnd(ILiveCommandsHost& host, QWidget* parent)
     : CButtonColumnWnd(TYPE_RELEASE, GetOBWord(LiveWords::RELEASE_TITLE), PageSkin::Icon16(142),

@@ -24,8 +24,8 @@ namespace {
 
 enum { WORD_PLAY = 51, WORD_DISPLAY = 186, WORD_SOUND = 355, WORD_DEFAULT_PICTURE = 378, WORD_SIZE = 549,
        WORD_DISPLAY_INFO = 550 };
-// The groups' pictures in the skin's 48-pixel sheet.
-enum { ICON48_SOUND = 17, ICON48_DISPLAY = 18 };
+// The groups' pictures in the skin's 48-pixel sheet (14 to 18 are the release buttons').
+enum { ICON48_SOUND = 8, ICON48_DISPLAY = 9 };
 
 // Kept for the run, shared by every media dialog.
 QString s_soundFolder;

@@ -202,6 +202,8 @@ TEST_F(LiveCommandsWndTest, ReleaseButtonsRunTheMainWindowsCommands)
 {
     const char* expected[] = {"release scenes", "release effects", "release live", "release commands", "release all"};
     for (int i = 0; i < 5; i++) {
+        // The skin keeps the five release pictures side by side, from 14.
+        EXPECT_TRUE(Shows48(ReleaseButton(i), 14 + i)) << i;
         Click(ReleaseButton(i));
         EXPECT_EQ(host.Take(), QStringList({expected[i]}));
     }

@@ -1,11 +1,12 @@
 // The media dialog of a scene, opened directly as the scene editor will open it: what it
-// loads and enables, the size entries, OK and Cancel with their keys, and the folders the
-// file choices start from.
+// loads and enables, the size entries, OK and Cancel with their keys, the folders the
+// file choices start from, and its group pictures in every skin.
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +17,8 @@
 #include "patch/OBFileDialogs.h"
 #include "playback/Scene.h"
 #include "support/windows/DravikKit.h"
+#include "support/windows/PlaceholderScan.h"
+#include "support/windows/SkinKit.h"
 #include "widgets/CustomButtonBox.h"
 
 namespace {
@@ -89,6 +92,25 @@ TEST_F(SceneMediaDlgTest, LoadsTheSceneAndTheSwitchesEnableTheirControls)
     auto other = Open(scene.get());
     EXPECT_TRUE(other->pSoundFileEdit->isEnabled());
     EXPECT_TRUE(other->pPictureEdit->isEnabled());
+}
+
+TEST_F(SceneMediaDlgTest, GroupPicturesAreDrawnInEverySkin)
+{
+    CPlaceholderScan scan;
+    for (int skin : {1, 2, 3, 4}) {
+        UseTestSkin(skin);
+        auto dlg = Open(scene.get());
+        for (QGroupBox* group : {dlg->pSoundGroup, dlg->pDisplayGroup}) {
+            QList<QSize> pictures;
+            for (const QLabel* label : group->findChildren<QLabel*>())
+                if (!label->pixmap(Qt::ReturnByValue).isNull())
+                    pictures << label->pixmap(Qt::ReturnByValue).size();
+            EXPECT_EQ(pictures, QList<QSize>({QSize(48, 48)})) << skin << " " << group->title().toStdString();
+        }
+        scan.Widget(dlg.get(), QStringLiteral("scene media"));
+    }
+    pSkinManager = &w->skinManager;
+    EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
 }
 
 TEST_F(SceneMediaDlgTest, SizeEntriesFollowTheSizeMenus)
