@@ -119,7 +119,9 @@ CTimeTriggerTab::CTimeTriggerTab(const CTimeTrigger* pSchedule, QWidget* parent)
     auto* rows = new QGridLayout(summary);
     rows->setContentsMargins(10, 10, 10, 10);
     rows->setSpacing(10);
-    const int pictures[5] = {22, 15, 16, 112, 113};
+    // The days-and-months and week-days pictures stand at 104 and 105: 112 and 113 of the
+    // sheet are the patch's invert pan and tilt marks.
+    const int pictures[5] = {22, 15, 16, 104, 105};
     for (int i = 0; i < 5; ++i) {
         pSummaryPicture[i] = Picture32(pictures[i], summary);
         pSummaryText[i] = new QLabel(summary);
