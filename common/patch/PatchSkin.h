@@ -26,6 +26,9 @@ inline QPixmap PatchSkinIcon16(int n)
     return PatchSkinPixmap(pSkinManager ? &pSkinManager->m_listIcons16 : nullptr, n);
 }
 
+// The invert pan and tilt pictures: the grid's marks and the menu's items.
+enum { ICON32_INV_PAN = 112, ICON32_INV_TILT = 113 };
+
 inline QPixmap PatchSkinIcon32(int n)
 {
     return PatchSkinPixmap(pSkinManager ? &pSkinManager->m_listIcons32 : nullptr, n);

@@ -11,7 +11,6 @@
 namespace {
 
 enum { CLR_MARGIN = 3, CLR_FIXTURE = 23, CLR_MATRIX = 24, CLR_SELECTED = 25 };
-enum { ICON32_INV_PAN = 112, ICON32_INV_TILT = 113 };
 
 }  // namespace
 

@@ -20,7 +20,6 @@
 
 namespace {
 
-enum { ICON32_INV_PAN = 112, ICON32_INV_TILT = 113 };
 enum { WORD_INV_PAN = 264, WORD_INV_TILT = 265 };
 
 }  // namespace
