@@ -41,6 +41,20 @@ static void BM_WriteProject(benchmark::State& state)
 }
 BENCHMARK(BM_WriteProject)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// The check a save makes of the finished text before it writes it: the reader's own.
+static void BM_CheckProjectText(benchmark::State& state)
+{
+    CDravikFile doc;
+    BuildScene(doc, int(state.range(0)));
+    QByteArray text;
+    doc.ToByteArray(text, 1);
+    QString message;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(COBFile::IsReadable(text, message));
+    state.counters["text_MB"] = double(text.size()) / (1024 * 1024);
+}
+BENCHMARK(BM_CheckProjectText)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 // Opening it and walking every step the way the readers do (Seek by index, then back).
 static void BM_ReadProjectSteps(benchmark::State& state)
 {

@@ -68,7 +68,8 @@ QByteArray ManyPages() { return kHead + Pages(Repeat("<OBPage OBName=\"P\"/>", 1
 
 QByteArray ManyButtons() { return kHead + Pages("<OBPage OBName=\"P\">" + Buttons(20000) + "</OBPage>") + kTail; }
 
-// The text limit spent on scene names.
+// The text limit spent on scene names. Saved again, each scene's keys beside its name take
+// the text past the limit: that save is refused (saved = 0) and leaves the file as it was.
 QByteArray LongNames()
 {
     const int nameBytes = int(COBFile::kMaxDocumentSize / 20000) - 64;

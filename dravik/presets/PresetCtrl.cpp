@@ -52,7 +52,11 @@ CPresetCtrl::CPresetCtrl(int nId, CFixtureProfile* pProfile, obChannelType eType
     if (IsSpacer()) {
         m_eDisplaySize = SIZE_NORMAL;
     } else if (pShow && pShow->globalGroup) {
-        m_pConfig = pShow->globalGroup->GetPresetConfig(pProfile, eType, nIndex);
+        // A master colour or master pan/tilt control shares its type and index with the
+        // beam control of the same number: it needs a record of its own.
+        const bool masterGroup = (nId >= -1000 && nId < 0) || (nId >= -3000 && nId < -2000);
+        m_pConfig = masterGroup ? pShow->globalGroup->GetMasterPresetConfig(pProfile, eType, nIndex)
+                                : pShow->globalGroup->GetPresetConfig(pProfile, eType, nIndex);
         if (m_pConfig) {
             m_eDisplayType = m_pConfig->displayType < 0 ? DISPLAY_DEFAULT : static_cast<eDisplayType>(m_pConfig->displayType);
             m_eDisplaySize = m_pConfig->displaySize < 0 ? SIZE_BIG : static_cast<eDisplaySize>(m_pConfig->displaySize);

@@ -226,6 +226,27 @@ CPresetConfig* CGroup::GetPresetConfig(CFixtureProfile* profile, obChannelType t
     return config;
 }
 
+CPresetConfig* CGroup::GetMasterPresetConfig(CFixtureProfile* profile, obChannelType type, int index)
+{
+    const int key = MasterConfigIndex(index);
+    const QList<CPresetConfig*> known = presetConfigs.value(configProfiles.indexOf(profile));
+    const auto find = [&](int indexType) -> CPresetConfig* {
+        for (CPresetConfig* config : known)
+            if (config->channelType == type && config->channelIndexType == indexType)
+                return config;
+        return nullptr;
+    };
+    if (CPresetConfig* own = find(key))
+        return own;
+    const CPresetConfig* shared = find(index);
+    CPresetConfig* config = GetPresetConfig(profile, type, key);
+    if (config && shared) {
+        *config = *shared;
+        config->channelIndexType = key;
+    }
+    return config;
+}
+
 void CGroup::SortFixtArray()
 {
     // A stable sort by (universe, address): fixtures at the same place keep their order,

@@ -85,6 +85,14 @@ public:
     void RemoveProfile(CFixtureProfile* profile);
     // The layout of one control, created on first use; null for a null profile.
     CPresetConfig* GetPresetConfig(CFixtureProfile* profile, obChannelType type, int indexType);
+    // The layout of master colour or master pan/tilt control `index`. Those controls are
+    // numbered in their own list, as the beam controls of their kind are, under the same
+    // channel type: they keep theirs under the index -1 - index, which no other control
+    // uses. Created on first use from the layout of the beam control of that index when
+    // there is one, the record the two shared in projects saved before they were told
+    // apart, so that such a project places the master control where it did.
+    CPresetConfig* GetMasterPresetConfig(CFixtureProfile* profile, obChannelType type, int index);
+    static int MasterConfigIndex(int index) { return -1 - index; }
 
     // Stable sort by universe, then address; the beam selections follow their fixtures.
     void SortFixtArray();

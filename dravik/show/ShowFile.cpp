@@ -137,6 +137,15 @@ bool CShow::Save(const QString& path, QString& message)
     CDravikFile file;
     file.Init();
     WriteShow(file);
+    // A show that grew past what Open takes would be saved into a file that no longer
+    // opens: the file on disk is kept instead (Write checks the document's text likewise).
+    QString tooLarge = CountsTooLarge(file.GetRoot());
+    if (tooLarge.isEmpty() && file.RecordBudgetSpent())
+        tooLarge = COBFile::RecordBudgetMessage();
+    if (!tooLarge.isEmpty()) {
+        message = COBFile::NotReopenableMessage(tooLarge);
+        return false;
+    }
     if (file.Write(path, GetMaxUniverseUsed() <= kCompressedUniverses, &message))
         return true;
     if (message.isEmpty())

@@ -196,8 +196,11 @@ void CShow::ReadPresetConfigs(CDravikFile& file)
                     || !file.GetParam(QStringLiteral("OBChanIndType"), index))
                     return;
                 // The channel type indexes per-type tables; the index counts channels of one
-                // profile, numbered as a byte.
-                if (!IsIndex(type, OB_CHANNEL_TYPE_SLOTS) || !IsIndex(index, 256))
+                // profile, numbered as a byte, or, below 0, a master colour or pan/tilt
+                // control's (CGroup::GetMasterPresetConfig).
+                const bool master = (type == CHANNEL_RED || type == CHANNEL_PAN) && index < 0
+                                    && index >= CGroup::MasterConfigIndex(255);
+                if (!IsIndex(type, OB_CHANNEL_TYPE_SLOTS) || !(IsIndex(index, 256) || master))
                     return;
                 CPresetConfig* config =
                     globalGroup->GetPresetConfig(profile, static_cast<obChannelType>(type), index);

@@ -37,10 +37,7 @@ void CShow::WriteStep(CDravikFile& file, CStep* step, bool& first, SStepIdLists&
         else
             data.AddFixture(fixture->id, record->levels);
     }
-    if (StepData::NeedsIds(lists.written, data.ids))
-        file.InsertStepData(data.ids, data.levels);
-    else
-        file.InsertStepData(data.levels);
+    StepData::Store(file, lists.written, data);
 }
 
 void CShow::ReadStep(COBFile& file, CScene* scene, CStep* step, bool& first, bool import, SStepIdLists& lists)

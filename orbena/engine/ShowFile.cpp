@@ -37,6 +37,15 @@ bool CShow::Save(const QString& path, QString& message)
     COrbenaFile file;
     file.Init();
     WriteShow(file);
+    // A show that grew past what Open takes would be saved into a file that no longer
+    // opens: the file on disk is kept instead (Write checks the document's text likewise).
+    QString tooMany = ScenesTooMany(file.GetRoot(), nbUniverses);
+    if (tooMany.isEmpty() && file.RecordBudgetSpent())
+        tooMany = COBFile::RecordBudgetMessage();
+    if (!tooMany.isEmpty()) {
+        message = COBFile::NotReopenableMessage(tooMany);
+        return false;
+    }
     if (file.Write(path, GetMaxUniverseUsed() <= kCompressedUniverses, &message))
         return true;
     if (message.isEmpty())

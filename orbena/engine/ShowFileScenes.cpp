@@ -101,10 +101,7 @@ void CShow::WriteStep(COrbenaFile& file, const CStep* step, QList<int>& ids)
         else
             data.AddFixture(fixture->id, bytes);
     }
-    if (StepData::NeedsIds(ids, data.ids))
-        file.InsertStepData(data.ids, data.levels);
-    else
-        file.InsertStepData(data.levels);
+    StepData::Store(file, ids, data);
 }
 
 void CShow::ReadScenes(COrbenaFile& file, bool bPrograms, bool import)

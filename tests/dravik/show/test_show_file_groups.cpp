@@ -145,6 +145,36 @@ TEST_F(ShowFileGroupsTest, OnlyTheGlobalGroupStillCarriesItsPresetConfigurations
     EXPECT_FALSE(global.firstChildElement("OBPresetConfigs").isNull());
 }
 
+// A master colour or pan/tilt control's record is kept under an index below 0, beside the
+// beam control's of the same number; below 0 only those two types, and no further than a
+// byte of controls, are read.
+TEST_F(ShowFileGroupsTest, MasterControlRecordsRoundTripBesideTheBeamOnes)
+{
+    CFixtureProfile* par = src().profiles[1];
+    src().globalGroup->GetPresetConfig(par, CHANNEL_RED, 0)->posX = 5;
+    src().globalGroup->GetMasterPresetConfig(par, CHANNEL_RED, 0)->posX = 3;
+    src().globalGroup->GetMasterPresetConfig(par, CHANNEL_PAN, 255)->posX = 4;
+    RoundTrip();
+    CGroup* read = dst().globalGroup;
+    EXPECT_EQ(read->GetPresetConfig(dst().profiles[1], CHANNEL_RED, 0)->posX, 5);
+    EXPECT_EQ(read->GetMasterPresetConfig(dst().profiles[1], CHANNEL_RED, 0)->posX, 3);
+    EXPECT_EQ(read->GetMasterPresetConfig(dst().profiles[1], CHANNEL_PAN, 255)->posX, 4);
+
+    ReadGroups("<OBGroups OBNumber=\"1\"><OBGlobalGroup OBName=\"General\"><OBPresetConfigs>"
+               "<OBProfileConfig OBFixtPath=\"Bar.vp1\">"
+               "<OBPresetConfig OBChannel=\"25\" OBChanIndType=\"-256\" OBPosX=\"1\"/>"
+               "<OBPresetConfig OBChannel=\"1\" OBChanIndType=\"-1\" OBPosX=\"2\"/>"
+               "<OBPresetConfig OBChannel=\"25\" OBChanIndType=\"-257\" OBPosX=\"3\"/>"
+               "<OBPresetConfig OBChannel=\"7\" OBChanIndType=\"-1\" OBPosX=\"4\"/>"
+               "</OBProfileConfig></OBPresetConfigs></OBGlobalGroup></OBGroups>");
+    const int bar = dst().globalGroup->configProfiles.indexOf(dst().profiles[0]);
+    ASSERT_GE(bar, 0);
+    QList<int> kept;
+    for (const CPresetConfig* config : dst().globalGroup->presetConfigs[bar])
+        kept << config->posX;
+    EXPECT_EQ(kept, (QList<int>{1, 2}));
+}
+
 TEST_F(ShowFileGroupsTest, EntriesThatNameNothingAreDropped)
 {
     ReadGroups("<OBGroups OBNumber=\"2\">"

@@ -142,6 +142,27 @@ TEST_F(ShowFileStepsTest, IdListWrittenOnlyWhenItChanges)
     EXPECT_EQ(Records(show().pages[0]->scenes[1]->steps.at(0)), QStringList({"2:4445", "1:414243"}));
 }
 
+// The save learns whether the reader would refuse the document's levels from what writing
+// them spent: it must be what reading them spends, carried lists and raw channels included.
+TEST_F(ShowFileStepsTest, WritingSpendsWhatReadingSpends)
+{
+    CScene* scene = AddScene();
+    AddStep(scene, {});
+    AddStep(scene, {{Fixture(1), "\x01\x02\x03"}, {Fixture(2), "\x04\x05"}});
+    AddStep(scene, {{Fixture(1), "\x11\x12\x13"}, {Fixture(2), "\x14\x15"}});
+    AddStep(scene, {{show().GetVirtualFixture(2, 300), "\x7f"}, {Fixture(2), "\x24\x25"}});
+    CScene* second = AddScene();
+    AddStep(second, {});
+    AddStep(second, {{Fixture(2), "\x44\x45"}});
+
+    WrittenData();
+    ASSERT_TRUE(ReadBack(written, in));
+    ReadSteps(in);
+    ASSERT_EQ(show().pages[0]->scenes.size(), 2);
+    EXPECT_GT(written.RecordBytes(), 0);
+    EXPECT_EQ(written.RecordBytes(), in.RecordBytes());
+}
+
 TEST_F(ShowFileStepsTest, ListsDoNotLeakIntoTheNextScene)
 {
     ASSERT_TRUE(ReadProjectSections(in, OnePage(SceneXml(StepXml("1|3", "\x01\x02\x03"))

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "engine/GroupShortCut.h"
@@ -400,6 +401,36 @@ TEST(OrbenaProjectFile, CountsBeyondAnyShowAreRefused)
         ASSERT_TRUE(p.WriteProject("big.xk2", QString(), c.body));
         EXPECT_FALSE(p.Open("big.xk2"));
         EXPECT_EQ(p.message, c.message);
+    }
+}
+
+// A show grown past the scenes the reader takes is not saved over its file: the save says
+// so and the previous file still opens; at the limit it saves and opens again.
+TEST(OrbenaProjectFile, ASaveTheReaderWouldRefuseKeepsThePreviousFile)
+{
+    for (const int count : {20000, 20001}) {
+        SCOPED_TRACE(count);
+        SProject p;
+        p.show.InitDmxArrays(1);
+        p.Add(p.t.AddProfile({CHANNEL_DIMMER}), 0, 0, 1);
+        ASSERT_TRUE(p.Save("show.xk2")) << p.message.toStdString();
+        const QByteArray previous = ReadTextFile(p.Path("show.xk2"));
+        for (int i = 0; i < count; ++i)
+            p.show.AddScene(0, i, QStringLiteral("S"));
+        if (count == 20000) {
+            EXPECT_TRUE(p.Save("show.xk2")) << p.message.toStdString();
+            ASSERT_TRUE(p.Open("show.xk2")) << p.message.toStdString();
+            EXPECT_EQ(p.show.areas.value(0).size(), count);
+            continue;
+        }
+        EXPECT_FALSE(p.Save("show.xk2"));
+        EXPECT_EQ(p.message, COBFile::NotReopenableMessage(
+                                 "The project holds 20001 scenes and programs: at most 20000 can be opened."));
+        EXPECT_EQ(ReadTextFile(p.Path("show.xk2")), previous);
+        EXPECT_EQ(QDir(p.dir.path()).entryList(QDir::Files), QStringList{"show.xk2"});
+        ASSERT_TRUE(p.Open("show.xk2")) << p.message.toStdString();
+        EXPECT_EQ(p.show.fixtArray.size(), 1);
+        EXPECT_TRUE(p.show.areas.value(0).isEmpty());
     }
 }
 

@@ -128,6 +128,35 @@ TEST(OrbenaProjectScenes, CarriedIdList)
     EXPECT_TRUE(p.show.areas[0][2]->steps[0]->fixtLevels.isEmpty());
 }
 
+// The save learns whether the reader would refuse the document's levels from what writing
+// them spent: it must be what reading them spends, carried lists and raw channels included.
+TEST(OrbenaProjectScenes, WritingSpendsWhatReadingSpends)
+{
+    SScenes p;
+    CFixture* a = p.Add(0, 0, 1);
+    CFixture* b = p.Add(0, 3, 2);
+    CScene* s1 = p.show.AddScene(0, 0, QStringLiteral("S1"));
+    AddTestStep(s1, 0, 1000);
+    AddTestStep(s1, 0, 1000, {{a, {1, 2, 3}}, {b, {4, 5, 6}}});
+    AddTestStep(s1, 0, 1000, {{a, {7, 8, 9}}, {b, {10, 11, 12}}});
+    CStep* raw = AddTestStep(s1, 0, 1000, {{b, {1, 1, 1}}});
+    raw->fixtLevels.append(new CFixtureLevels(p.show.GetVirtualFixture(1, 7), s1, false, false));
+    CScene* s2 = p.show.AddScene(0, 1, QStringLiteral("S2"));
+    AddTestStep(s2, 0, 1000);
+    AddTestStep(s2, 0, 1000, {{b, {4, 5, 6}}});
+
+    COrbenaFile written;
+    written.Init();
+    p.show.WriteShow(written);
+    COrbenaFile in;
+    p.SaveAndRead(in);
+    SScenes q;
+    ASSERT_TRUE(q.show.ReadShow(in, false, false, q.message)) << q.message.toStdString();
+    ASSERT_EQ(q.show.areas[0].size(), 2);
+    EXPECT_GT(written.RecordBytes(), 0);
+    EXPECT_EQ(written.RecordBytes(), in.RecordBytes());
+}
+
 // Programs and scenes write each their own attributes; everything comes back.
 TEST(OrbenaProjectScenes, RoundTrip)
 {
