@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QString>
 
+#include "patch/OBFileDialogs.h"
+
 class CEffectSlider;
 class CEffectWnd;
 class CMatrix;
@@ -22,14 +24,20 @@ void BindMatrixEffect(CEffectWnd* wnd, CMatrixColorEffect* effect, CTrichroEffec
 // it lends it the pane's cursor fader.
 CEffectSlider* MakePaneSlider(CEffectWnd* wnd, int word, int icon, int min, int max, int value);
 
-// A newly chosen file: an area selected in the old one no longer applies.
-template <class Values>
-void TakeMediaFile(Values& values, const QString& file)
+// A pane's Open: the open dialog in the pane's remembered folder; a chosen file becomes the
+// working effect's, an area selected in the old one no longer applies, and the pane updates.
+template <class Pane>
+void OpenPaneFile(Pane* pane, const QString& caption, const QString& filter)
 {
+    const QString file = GetOpenFileName(pane, caption, Pane::openFolder, filter);
+    if (file.isEmpty())
+        return;
+    auto& values = *pane->effect;
     values.file = file;
     values.area = false;
     values.areaRect = QRect();
     values.displayRect = QRect();
+    pane->Update();
 }
 
 // The video files by suffix, any case.

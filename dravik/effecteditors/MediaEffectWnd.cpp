@@ -12,7 +12,6 @@
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
 #include "frame/OBTranslate.h"
-#include "patch/OBFileDialogs.h"
 #include "playback/Scene.h"
 #include "show/Show.h"
 #include "widgets/CustomGroupBox.h"
@@ -158,12 +157,7 @@ void CMediaEffectWnd::Open()
                            QCoreApplication::translate("CMediaEffectWnd", " ") +
                            QStringLiteral("*.jpg *.jpeg *.bmp *.png *.gif *.tif *.tiff") +
                            QCoreApplication::translate("CMediaEffectWnd", ")");
-    const QString file =
-        GetOpenFileName(this, QCoreApplication::translate("CMediaEffectWnd", "Open media"), openFolder, filter);
-    if (file.isEmpty())
-        return;
-    TakeMediaFile(*effect, file);
-    Update();
+    OpenPaneFile(this, QCoreApplication::translate("CMediaEffectWnd", "Open media"), filter);
 }
 
 CAreaSelection* CMediaEffectWnd::CurrentArea() const

@@ -9,7 +9,6 @@
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
 #include "frame/OBTranslate.h"
-#include "patch/OBFileDialogs.h"
 #include "widgets/CustomGroupBox.h"
 #include "widgets/EffectSlider.h"
 
@@ -68,12 +67,7 @@ void CVideoEffectWnd::Open()
 {
     const QString filter = QCoreApplication::translate("CVideoEffectWnd", "Video files (") + VideoPatterns() +
                            QCoreApplication::translate("CVideoEffectWnd", ")");
-    const QString file =
-        GetOpenFileName(this, QCoreApplication::translate("CVideoEffectWnd", "Open video"), openFolder, filter);
-    if (file.isEmpty())
-        return;
-    TakeMediaFile(*effect, file);
-    Update();
+    OpenPaneFile(this, QCoreApplication::translate("CVideoEffectWnd", "Open video"), filter);
 }
 
 void CVideoEffectWnd::Loop()
