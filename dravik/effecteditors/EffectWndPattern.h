@@ -12,7 +12,6 @@ class CEffectControl;
 class CEffectSlider;
 class CCustomGroupBox;
 class QBoxLayout;
-class QHBoxLayout;
 class QScrollArea;
 class QWidget;
 class CEffect;
@@ -84,8 +83,6 @@ CEffectSlider* MakeEffectSlider(CEffectWnd* wnd, int word, int icon, int min, in
 // The tiles' captions anew from their words, after a language change.
 void RetitleEffectControls(const QList<QPair<CEffectControl*, int>>& titles);
 
-// The widget centred between two stretches, in a row of its own.
-QHBoxLayout* CentredRow(QWidget* widget);
 // The preview's scroll area (its widget resized, centred) and the "Preview" group around it.
 QScrollArea* MakePreviewScroll(QWidget* owner);
 CCustomGroupBox* MakePreviewBox(QWidget* owner, QScrollArea* scroll);

@@ -18,6 +18,7 @@
 #include "widgets/DirectionCtrl.h"
 #include "widgets/EffectSlider.h"
 #include "widgets/OBBoxHook.h"
+#include "widgets/OBHelpers.h"
 #include "widgets/SkinManager.h"
 
 namespace {
