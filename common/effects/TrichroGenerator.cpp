@@ -317,12 +317,7 @@ int CTrichroGenerator::Multi(bool sens, bool comeBack)
 {
     size = qMax(size, 2);
     const long long n = static_cast<long long>(cells / size) * (number - 1);
-    const long long forward = qMax(n, 2LL);
-    if (!AllocateMemory(forward, comeBack))
-        return stepCount;
-    for (int s = 0; s < n; s++)
-        AddMulti(sens ? static_cast<int>(n) - 1 - s : s, s);
-    return Finish(static_cast<int>(forward), comeBack);
+    return DrawSteps(n, sens, comeBack, [this](int target, int s) { AddMulti(target, s); });
 }
 
 void CTrichroGenerator::AddMulti(int target, int s)
@@ -413,12 +408,7 @@ int CTrichroGenerator::Stack(bool sens, bool comeBack)
 int CTrichroGenerator::InOut(bool sens, bool comeBack)
 {
     const long long n = static_cast<long long>(number - 1) * cells / 2;
-    const long long forward = qMax(n, 2LL);
-    if (!AllocateMemory(forward, comeBack))
-        return stepCount;
-    for (int s = 0; s < n; s++)
-        AddInOut(sens ? s : static_cast<int>(n) - 1 - s, s);
-    return Finish(static_cast<int>(forward), comeBack);
+    return DrawSteps(n, !sens, comeBack, [this](int target, int s) { AddInOut(target, s); });
 }
 
 void CTrichroGenerator::AddInOut(int target, int s)
@@ -443,12 +433,7 @@ void CTrichroGenerator::AddInOut(int target, int s)
 int CTrichroGenerator::LeftRight(bool sens, bool comeBack)
 {
     const long long n = static_cast<long long>(number - 1) * cells / size;
-    const long long forward = qMax(n, 2LL);
-    if (!AllocateMemory(forward, comeBack))
-        return stepCount;
-    for (int s = 0; s < n; s++)
-        AddLeftRight(sens ? s : static_cast<int>(n) - 1 - s, s);
-    return Finish(static_cast<int>(forward), comeBack);
+    return DrawSteps(n, !sens, comeBack, [this](int target, int s) { AddLeftRight(target, s); });
 }
 
 void CTrichroGenerator::AddLeftRight(int target, int s)
