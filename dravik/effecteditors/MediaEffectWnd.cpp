@@ -51,28 +51,15 @@ CMediaEffectWnd::CMediaEffectWnd(CMatrixMediaEffect* given, CEffectGenerator* ge
     manager->stepTime = effect->fade;
     CreateEffectSlider(false);
 
-    const auto slider = [this](int word, int icon, int min, int max, int value, void (CMediaEffectWnd::*slot)(int)) {
-        CEffectSlider* s = MakePaneSlider(this, word, icon, min, max, value);
-        connect(s, &CEffectSlider::valueChanged, this, slot);
-        return s;
-    };
-    speedSlider = slider(111, 48, 1, 10, StepTimeSpeed(speedBase, effect->fade), &CMediaEffectWnd::OnSpeedValueChanged);
-    intensitySlider = slider(285, 46, 1, 100, effect->intensity, &CMediaEffectWnd::OnIntensityChanged);
-    saturationSlider = slider(286, 49, 0, 100, effect->saturation, &CMediaEffectWnd::OnSaturationChanged);
+    speedSlider = MakePaneSlider(this, 111, 48, 1, 10, StepTimeSpeed(speedBase, effect->fade),
+                                 &CMediaEffectWnd::OnSpeedValueChanged);
+    intensitySlider = MakePaneSlider(this, 285, 46, 1, 100, effect->intensity, &CMediaEffectWnd::OnIntensityChanged);
+    saturationSlider = MakePaneSlider(this, 286, 49, 0, 100, effect->saturation, &CMediaEffectWnd::OnSaturationChanged);
 
     viewerBox = new QVBoxLayout;
     viewerBox->setContentsMargins(4, 4, 4, 4);
     viewerBox->setSpacing(2);
-    paramsBox = new CCustomGroupBox(GetOBWord(112), this);
-    auto* params = new QVBoxLayout;
-    params->setContentsMargins(10, 10, 10, 10);
-    params->setSpacing(0);
-    params->addStretch();
-    for (CEffectSlider* s : {speedSlider, intensitySlider, saturationSlider}) {
-        params->addWidget(s);
-        params->addStretch();
-    }
-    paramsBox->SetLayout(params, false);
+    paramsBox = MakeParamsBox(this, {speedSlider, intensitySlider, saturationSlider});
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include "effecteditors/MatrixEffectManager.h"
 #include "effecteditors/MatrixPaneSteps.h"
@@ -22,24 +21,10 @@ CVideoEffectWnd::CVideoEffectWnd(CMatrixVideoEffect* given, CEffectGenerator* ge
     manager->stepTime = effect->fade;
     CreateEffectSlider(false);
 
-    const auto slider = [this](int word, int icon, int min, int max, int value, void (CVideoEffectWnd::*slot)(int)) {
-        CEffectSlider* s = MakePaneSlider(this, word, icon, min, max, value);
-        connect(s, &CEffectSlider::valueChanged, this, slot);
-        return s;
-    };
-    intensitySlider = slider(285, 46, 1, 100, effect->intensity, &CVideoEffectWnd::OnIntensityChanged);
-    saturationSlider = slider(286, 49, 0, 100, effect->saturation, &CVideoEffectWnd::OnSaturationChanged);
+    intensitySlider = MakePaneSlider(this, 285, 46, 1, 100, effect->intensity, &CVideoEffectWnd::OnIntensityChanged);
+    saturationSlider = MakePaneSlider(this, 286, 49, 0, 100, effect->saturation, &CVideoEffectWnd::OnSaturationChanged);
 
-    paramsBox = new CCustomGroupBox(GetOBWord(112), this);
-    auto* params = new QVBoxLayout;
-    params->setContentsMargins(10, 10, 10, 10);
-    params->setSpacing(0);
-    params->addStretch();
-    for (CEffectSlider* s : {intensitySlider, saturationSlider}) {
-        params->addWidget(s);
-        params->addStretch();
-    }
-    paramsBox->SetLayout(params, false);
+    paramsBox = MakeParamsBox(this, {intensitySlider, saturationSlider});
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
