@@ -6,10 +6,10 @@
 
 #include "effects/EffectType.h"
 #include "frame/OBColor.h"
+#include "widgets/EffectSlider.h"
 
 class CColorChooser;
 class CEffectControl;
-class CEffectSlider;
 class CCustomGroupBox;
 class QBoxLayout;
 class QScrollArea;
@@ -80,6 +80,14 @@ void PlaceEffectControl(QBoxLayout* lower, QBoxLayout* upper, QWidget* control, 
 // own range), showing `value` without a signal; a press on it borrows the editor's cursor
 // fader. The caller connects its valueChanged.
 CEffectSlider* MakeEffectSlider(CEffectWnd* wnd, int word, int icon, int min, int max, int value);
+// The same tile, its value changes going to the editor's `slot`.
+template <class Editor>
+CEffectSlider* MakeEffectSlider(Editor* wnd, int word, int icon, int min, int max, int value, void (Editor::*slot)(int))
+{
+    CEffectSlider* tile = MakeEffectSlider(wnd, word, icon, min, max, value);
+    QObject::connect(tile, &CEffectSlider::valueChanged, wnd, slot);
+    return tile;
+}
 // The tiles' captions anew from their words, after a language change.
 void RetitleEffectControls(const QList<QPair<CEffectControl*, int>>& titles);
 

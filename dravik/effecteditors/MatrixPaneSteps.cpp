@@ -38,15 +38,6 @@ void BindMatrixEffect(CEffectWnd* wnd, CMatrixColorEffect* effect, CTrichroEffec
     emit wnd->effectLenChanged(effect->length);
 }
 
-CEffectSlider* MakePaneSlider(CEffectWnd* wnd, int word, int icon, int min, int max, int value)
-{
-    auto* slider = new CEffectSlider(GetOBWord(word), icon, wnd);
-    slider->SetRange(min, max);
-    slider->SetValue(value, false);
-    QObject::connect(slider, &CEffectSlider::sliderPressed, wnd, &CEffectWnd::OnEffectSliderChanged);
-    return slider;
-}
-
 CCustomGroupBox* MakeParamsBox(CEffectWnd* wnd, std::initializer_list<CEffectSlider*> sliders)
 {
     auto* box = new CCustomGroupBox(GetOBWord(112), wnd);

@@ -7,9 +7,9 @@
 #include <initializer_list>
 
 #include "patch/OBFileDialogs.h"
-#include "widgets/EffectSlider.h"
 
 class CCustomGroupBox;
+class CEffectSlider;
 class CEffectWnd;
 class CMatrix;
 class CMatrixColorEffect;
@@ -23,17 +23,6 @@ class CTrichroEffectManager;
 void BindMatrixEffect(CEffectWnd* wnd, CMatrixColorEffect* effect, CTrichroEffectManager* manager,
                       CMatrix* matrix);
 
-// A parameter tile of the pane with its caption word, icon, range and value; a press on
-// it lends it the pane's cursor fader.
-CEffectSlider* MakePaneSlider(CEffectWnd* wnd, int word, int icon, int min, int max, int value);
-// The same tile, its value changes going to the pane's `slot`.
-template <class Pane>
-CEffectSlider* MakePaneSlider(Pane* pane, int word, int icon, int min, int max, int value, void (Pane::*slot)(int))
-{
-    CEffectSlider* slider = MakePaneSlider(pane, word, icon, min, max, value);
-    QObject::connect(slider, &CEffectSlider::valueChanged, pane, slot);
-    return slider;
-}
 // The pane's "Parameters" group: the tiles down a column, a stretch before each and after
 // the last.
 CCustomGroupBox* MakeParamsBox(CEffectWnd* wnd, std::initializer_list<CEffectSlider*> sliders);

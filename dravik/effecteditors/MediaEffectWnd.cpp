@@ -51,10 +51,11 @@ CMediaEffectWnd::CMediaEffectWnd(CMatrixMediaEffect* given, CEffectGenerator* ge
     manager->stepTime = effect->fade;
     CreateEffectSlider(false);
 
-    speedSlider = MakePaneSlider(this, 111, 48, 1, 10, StepTimeSpeed(speedBase, effect->fade),
-                                 &CMediaEffectWnd::OnSpeedValueChanged);
-    intensitySlider = MakePaneSlider(this, 285, 46, 1, 100, effect->intensity, &CMediaEffectWnd::OnIntensityChanged);
-    saturationSlider = MakePaneSlider(this, 286, 49, 0, 100, effect->saturation, &CMediaEffectWnd::OnSaturationChanged);
+    speedSlider = MakeEffectSlider(this, 111, 48, 1, 10, StepTimeSpeed(speedBase, effect->fade),
+                                   &CMediaEffectWnd::OnSpeedValueChanged);
+    intensitySlider = MakeEffectSlider(this, 285, 46, 1, 100, effect->intensity, &CMediaEffectWnd::OnIntensityChanged);
+    saturationSlider = MakeEffectSlider(this, 286, 49, 0, 100, effect->saturation,
+                                        &CMediaEffectWnd::OnSaturationChanged);
 
     viewerBox = new QVBoxLayout;
     viewerBox->setContentsMargins(4, 4, 4, 4);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 
+#include "effecteditors/EffectWndPattern.h"
 #include "effecteditors/MatrixEffectManager.h"
 #include "effecteditors/MatrixPaneSteps.h"
 #include "effects/Effect.h"
@@ -21,8 +22,9 @@ CVideoEffectWnd::CVideoEffectWnd(CMatrixVideoEffect* given, CEffectGenerator* ge
     manager->stepTime = effect->fade;
     CreateEffectSlider(false);
 
-    intensitySlider = MakePaneSlider(this, 285, 46, 1, 100, effect->intensity, &CVideoEffectWnd::OnIntensityChanged);
-    saturationSlider = MakePaneSlider(this, 286, 49, 0, 100, effect->saturation, &CVideoEffectWnd::OnSaturationChanged);
+    intensitySlider = MakeEffectSlider(this, 285, 46, 1, 100, effect->intensity, &CVideoEffectWnd::OnIntensityChanged);
+    saturationSlider = MakeEffectSlider(this, 286, 49, 0, 100, effect->saturation,
+                                        &CVideoEffectWnd::OnSaturationChanged);
 
     paramsBox = MakeParamsBox(this, {intensitySlider, saturationSlider});
     auto* layout = new QHBoxLayout(this);
