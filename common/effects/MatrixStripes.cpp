@@ -135,13 +135,8 @@ void CMatrixGenerator::AddGrid(int target, int s)
 int CMatrixGenerator::Divisions(bool comeBack)
 {
     const std::vector<int> widths = HalvingWidths(qMax(rows, columns));
-    const int n = static_cast<int>(widths.size());
-    const int forward = qMax(n, 2);
-    if (!AllocateMemory(forward, comeBack))
-        return stepCount;
-    for (int s = 0; s < n; s++)
-        AddDivisions(s, widths[static_cast<size_t>(s)]);
-    return Finish(forward, comeBack);
+    return DrawSteps(static_cast<long long>(widths.size()), false, comeBack,
+                     [&](int s, int) { AddDivisions(s, widths[static_cast<size_t>(s)]); });
 }
 
 void CMatrixGenerator::AddDivisions(int s, int width)

@@ -337,13 +337,8 @@ void CTrichroGenerator::AddMulti(int target, int s)
 int CTrichroGenerator::Divisions(bool comeBack)
 {
     const std::vector<int> widths = HalvingWidths(cells);
-    const int n = static_cast<int>(widths.size());
-    const int forward = qMax(n, 2);
-    if (!AllocateMemory(forward, comeBack))
-        return stepCount;
-    for (int s = 0; s < n; s++)
-        AddDivisions(s, widths[static_cast<size_t>(s)]);
-    return Finish(forward, comeBack);
+    return DrawSteps(static_cast<long long>(widths.size()), false, comeBack,
+                     [&](int s, int) { AddDivisions(s, widths[static_cast<size_t>(s)]); });
 }
 
 void CTrichroGenerator::AddDivisions(int s, int width)
@@ -360,12 +355,7 @@ int CTrichroGenerator::Fading(bool comeBack)
 {
     fadeSize = qMax(fadeSize, 1);
     const long long n = static_cast<long long>(fadeSize) * number;
-    const long long forward = qMax(n, 2LL);
-    if (!AllocateMemory(forward, comeBack))
-        return stepCount;
-    for (int s = 0; s < n; s++)
-        AddFading(s);
-    return Finish(static_cast<int>(forward), comeBack);
+    return DrawSteps(n, false, comeBack, [this](int s, int) { AddFading(s); });
 }
 
 void CTrichroGenerator::AddFading(int s)
