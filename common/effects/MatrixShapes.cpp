@@ -26,12 +26,7 @@ float Distance(float x0, float y0, float x1, float y1)
 int CMatrixGenerator::Circle(bool sens, bool hasFade, bool comeBack)
 {
     const long long n = static_cast<long long>(number) * size / step;
-    const long long forward = qMax(n, 2LL);
-    if (!AllocateMemory(forward, comeBack))
-        return stepCount;
-    for (int s = 0; s < n; s++)
-        AddCircle(sens ? s : static_cast<int>(n) - 1 - s, s, hasFade);
-    return Finish(static_cast<int>(forward), comeBack);
+    return DrawSteps(n, !sens, comeBack, [&](int target, int s) { AddCircle(target, s, hasFade); });
 }
 
 void CMatrixGenerator::AddCircle(int target, int s, bool hasFade)
@@ -54,12 +49,7 @@ void CMatrixGenerator::AddCircle(int target, int s, bool hasFade)
 int CMatrixGenerator::Square(bool sens, bool hasFade, bool comeBack)
 {
     const long long n = static_cast<long long>(number) * size / step;
-    const long long forward = qMax(n, 2LL);
-    if (!AllocateMemory(forward, comeBack))
-        return stepCount;
-    for (int s = 0; s < n; s++)
-        AddSquare(sens ? static_cast<int>(n) - 1 - s : s, s, hasFade);
-    return Finish(static_cast<int>(forward), comeBack);
+    return DrawSteps(n, sens, comeBack, [&](int target, int s) { AddSquare(target, s, hasFade); });
 }
 
 void CMatrixGenerator::AddSquare(int target, int s, bool hasFade)

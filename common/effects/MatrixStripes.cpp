@@ -23,12 +23,7 @@ long long CeilDiv(long long a, long long b)
 int CMatrixGenerator::Rainbow(bool sens, bool hasFade, bool comeBack, bool vertical)
 {
     const long long n = static_cast<long long>(number) * size / step;
-    const long long forward = qMax(n, 2LL);
-    if (!AllocateMemory(forward, comeBack))
-        return stepCount;
-    for (int s = 0; s < n; s++)
-        AddRainbow(sens ? s : static_cast<int>(n) - 1 - s, s, hasFade, vertical);
-    return Finish(static_cast<int>(forward), comeBack);
+    return DrawSteps(n, !sens, comeBack, [&](int target, int s) { AddRainbow(target, s, hasFade, vertical); });
 }
 
 void CMatrixGenerator::AddRainbow(int target, int s, bool hasFade, bool vertical)
@@ -47,14 +42,9 @@ void CMatrixGenerator::AddRainbow(int target, int s, bool hasFade, bool vertical
 int CMatrixGenerator::Wave(bool sens, bool hasFade, bool comeBack, bool vertical)
 {
     const long long n = static_cast<long long>(number) * size / step;
-    const long long forward = qMax(n, 2LL);
-    if (!AllocateMemory(forward, comeBack))
-        return stepCount;
     // A band of one line has nothing to melt (and half of it is 0 lines).
     const bool fade = hasFade && size / 2 > 0;
-    for (int s = 0; s < n; s++)
-        AddWave(sens ? s : static_cast<int>(n) - 1 - s, s, fade, vertical);
-    return Finish(static_cast<int>(forward), comeBack);
+    return DrawSteps(n, !sens, comeBack, [&](int target, int s) { AddWave(target, s, fade, vertical); });
 }
 
 void CMatrixGenerator::AddWave(int target, int s, bool fade, bool vertical)
@@ -81,14 +71,9 @@ void CMatrixGenerator::AddWave(int target, int s, bool fade, bool vertical)
 int CMatrixGenerator::Lines(bool sens, bool hasFade, bool comeBack, bool vertical)
 {
     const long long n = static_cast<long long>(number - 1) * (static_cast<long long>(size) + space) / step;
-    const long long forward = qMax(n, 2LL);
-    if (!AllocateMemory(forward, comeBack))
-        return stepCount;
     // A fade over 1 line (or over none) leaves the line as it is.
     const bool fade = hasFade && size != 1 && fadeSize > 1;
-    for (int s = 0; s < n; s++)
-        AddLines(sens ? s : static_cast<int>(n) - 1 - s, s, fade, vertical);
-    return Finish(static_cast<int>(forward), comeBack);
+    return DrawSteps(n, !sens, comeBack, [&](int target, int s) { AddLines(target, s, fade, vertical); });
 }
 
 void CMatrixGenerator::AddLines(int target, int s, bool fade, bool vertical)
@@ -126,12 +111,7 @@ int CMatrixGenerator::Grid(bool sens, bool comeBack)
     const long long n = (static_cast<long long>(size) + space) / step + (comeBack ? 1 : 0);
     size = size + 1;
     space = space - 1;
-    const long long forward = qMax(n, 2LL);
-    if (!AllocateMemory(forward, comeBack))
-        return stepCount;
-    for (int s = 0; s < n; s++)
-        AddGrid(sens ? s : static_cast<int>(n) - 1 - s, s);
-    return Finish(static_cast<int>(forward), comeBack);
+    return DrawSteps(n, !sens, comeBack, [this](int target, int s) { AddGrid(target, s); });
 }
 
 void CMatrixGenerator::AddGrid(int target, int s)
@@ -155,13 +135,8 @@ void CMatrixGenerator::AddGrid(int target, int s)
 int CMatrixGenerator::Divisions(bool comeBack)
 {
     const std::vector<int> widths = HalvingWidths(qMax(rows, columns));
-    const int n = static_cast<int>(widths.size());
-    const int forward = qMax(n, 2);
-    if (!AllocateMemory(forward, comeBack))
-        return stepCount;
-    for (int s = 0; s < n; s++)
-        AddDivisions(s, widths[static_cast<size_t>(s)]);
-    return Finish(forward, comeBack);
+    return DrawSteps(static_cast<long long>(widths.size()), false, comeBack,
+                     [&](int s, int) { AddDivisions(s, widths[static_cast<size_t>(s)]); });
 }
 
 void CMatrixGenerator::AddDivisions(int s, int width)
@@ -275,12 +250,7 @@ int CMatrixGenerator::BorderLines(bool sens, bool comeBack)
 {
     const int longest = qMax(rows, columns);
     const long long n = longest / 2 + static_cast<long long>(number) * size + 1 - (longest % 2 == 0 ? 1 : 0);
-    const long long forward = qMax(n, 2LL);
-    if (!AllocateMemory(forward, comeBack))
-        return stepCount;
-    for (int s = 0; s < n; s++)
-        AddBorderLines(sens ? s : static_cast<int>(n) - 1 - s, s);
-    return Finish(static_cast<int>(forward), comeBack);
+    return DrawSteps(n, !sens, comeBack, [this](int target, int s) { AddBorderLines(target, s); });
 }
 
 void CMatrixGenerator::AddBorderLines(int target, int s)

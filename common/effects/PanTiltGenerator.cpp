@@ -80,26 +80,28 @@ void CPanTiltGenerator::InitRandom()
     SetFigure(PT_SHAPE_RANDOM, points);
 }
 
-void CPanTiltGenerator::InitLines()
+void CPanTiltGenerator::InitCorners(int type, bool viaCentre)
 {
     if (!effect || effect->nbControls < 2)
         return;
     const int n = effect->nbControls;
     QVector<OBPoint> points;
-    for (int i = 0; i < n; i++)
+    for (int i = 0; i < n; i++) {
         points.append(OnCircle(i * TWO_PI / n, radius));
-    SetFigure(PT_SHAPE_LINES, points);
+        if (viaCentre)
+            points.append(OBPoint(32767, 32767));
+    }
+    SetFigure(type, points);
+}
+
+void CPanTiltGenerator::InitLines()
+{
+    InitCorners(PT_SHAPE_LINES, false);
 }
 
 void CPanTiltGenerator::InitCircle()
 {
-    if (!effect || effect->nbControls < 2)
-        return;
-    const int n = effect->nbControls;
-    QVector<OBPoint> points;
-    for (int i = 0; i < n; i++)
-        points.append(OnCircle(i * TWO_PI / n, radius));
-    SetFigure(PT_SHAPE_CIRCLE, points);
+    InitCorners(PT_SHAPE_CIRCLE, false);
 }
 
 void CPanTiltGenerator::InitStars()
@@ -131,28 +133,12 @@ void CPanTiltGenerator::InitStars()
 
 void CPanTiltGenerator::InitCross()
 {
-    if (!effect || effect->nbControls < 2)
-        return;
-    const int n = effect->nbControls;
-    QVector<OBPoint> points;
-    for (int i = 0; i < n; i++) {
-        points.append(OnCircle(i * TWO_PI / n, radius));
-        points.append(OBPoint(32767, 32767));
-    }
-    SetFigure(PT_SHAPE_CROSS, points);
+    InitCorners(PT_SHAPE_CROSS, true);
 }
 
 void CPanTiltGenerator::InitFlower()
 {
-    if (!effect || effect->nbControls < 2)
-        return;
-    const int n = effect->nbControls;
-    QVector<OBPoint> points;
-    for (int i = 0; i < n; i++) {
-        points.append(OnCircle(i * TWO_PI / n, radius));
-        points.append(OBPoint(32767, 32767));
-    }
-    SetFigure(PT_SHAPE_FLOWER, points);
+    InitCorners(PT_SHAPE_FLOWER, true);
 }
 
 void CPanTiltGenerator::InitVortex()

@@ -73,6 +73,10 @@ public:
 private:
     // Replaces the control points and recomputes the path, as the figure `type`.
     void SetFigure(int type, const QVector<OBPoint>& points);
+    // The figure `type` through the corners of a regular polygon of nbControls corners on
+    // the standard radius, with `viaCentre` back to the centre after each corner (the
+    // lines and the circle alike, the cross and the flower alike); nothing under 2 points.
+    void InitCorners(int type, bool viaCentre);
     // The point at `angle` on the circle of `r` around the figures' centre.
     OBPoint OnCircle(double angle, double r) const;
     // Control point k, wrapped round the closed path.

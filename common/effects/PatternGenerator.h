@@ -83,6 +83,20 @@ protected:
     }
     // Ends a pattern: the come-back part from `forward` on when asked; the step count.
     int Finish(int forward, bool comeBack);
+    // A pattern of `count` steps drawn one at a time: a table of at least two steps (twice
+    // that with `comeBack`), `add(target, s)` for s from 0 to count - 1, step s going into
+    // `target` (s, or count - 1 - s with `reversed`), then the come-back. Over MAX_STEPS
+    // nothing is drawn. Returns the step count.
+    template <typename Add>
+    int DrawSteps(long long count, bool reversed, bool comeBack, Add&& add)
+    {
+        const long long forward = qMax(count, 2LL);
+        if (!AllocateMemory(forward, comeBack))
+            return stepCount;
+        for (int s = 0; s < count; s++)
+            add(reversed ? static_cast<int>(count) - 1 - s : s, s);
+        return Finish(static_cast<int>(forward), comeBack);
+    }
 
     // Steps of a stack of `lines` lines with blocks of `block` lines: 1 + L + (L - B) + ...
     static long long StackStepCount(long long lines, long long block);

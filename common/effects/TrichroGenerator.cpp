@@ -317,12 +317,7 @@ int CTrichroGenerator::Multi(bool sens, bool comeBack)
 {
     size = qMax(size, 2);
     const long long n = static_cast<long long>(cells / size) * (number - 1);
-    const long long forward = qMax(n, 2LL);
-    if (!AllocateMemory(forward, comeBack))
-        return stepCount;
-    for (int s = 0; s < n; s++)
-        AddMulti(sens ? static_cast<int>(n) - 1 - s : s, s);
-    return Finish(static_cast<int>(forward), comeBack);
+    return DrawSteps(n, sens, comeBack, [this](int target, int s) { AddMulti(target, s); });
 }
 
 void CTrichroGenerator::AddMulti(int target, int s)
@@ -342,13 +337,8 @@ void CTrichroGenerator::AddMulti(int target, int s)
 int CTrichroGenerator::Divisions(bool comeBack)
 {
     const std::vector<int> widths = HalvingWidths(cells);
-    const int n = static_cast<int>(widths.size());
-    const int forward = qMax(n, 2);
-    if (!AllocateMemory(forward, comeBack))
-        return stepCount;
-    for (int s = 0; s < n; s++)
-        AddDivisions(s, widths[static_cast<size_t>(s)]);
-    return Finish(forward, comeBack);
+    return DrawSteps(static_cast<long long>(widths.size()), false, comeBack,
+                     [&](int s, int) { AddDivisions(s, widths[static_cast<size_t>(s)]); });
 }
 
 void CTrichroGenerator::AddDivisions(int s, int width)
@@ -365,12 +355,7 @@ int CTrichroGenerator::Fading(bool comeBack)
 {
     fadeSize = qMax(fadeSize, 1);
     const long long n = static_cast<long long>(fadeSize) * number;
-    const long long forward = qMax(n, 2LL);
-    if (!AllocateMemory(forward, comeBack))
-        return stepCount;
-    for (int s = 0; s < n; s++)
-        AddFading(s);
-    return Finish(static_cast<int>(forward), comeBack);
+    return DrawSteps(n, false, comeBack, [this](int s, int) { AddFading(s); });
 }
 
 void CTrichroGenerator::AddFading(int s)
@@ -413,12 +398,7 @@ int CTrichroGenerator::Stack(bool sens, bool comeBack)
 int CTrichroGenerator::InOut(bool sens, bool comeBack)
 {
     const long long n = static_cast<long long>(number - 1) * cells / 2;
-    const long long forward = qMax(n, 2LL);
-    if (!AllocateMemory(forward, comeBack))
-        return stepCount;
-    for (int s = 0; s < n; s++)
-        AddInOut(sens ? s : static_cast<int>(n) - 1 - s, s);
-    return Finish(static_cast<int>(forward), comeBack);
+    return DrawSteps(n, !sens, comeBack, [this](int target, int s) { AddInOut(target, s); });
 }
 
 void CTrichroGenerator::AddInOut(int target, int s)
@@ -443,12 +423,7 @@ void CTrichroGenerator::AddInOut(int target, int s)
 int CTrichroGenerator::LeftRight(bool sens, bool comeBack)
 {
     const long long n = static_cast<long long>(number - 1) * cells / size;
-    const long long forward = qMax(n, 2LL);
-    if (!AllocateMemory(forward, comeBack))
-        return stepCount;
-    for (int s = 0; s < n; s++)
-        AddLeftRight(sens ? s : static_cast<int>(n) - 1 - s, s);
-    return Finish(static_cast<int>(forward), comeBack);
+    return DrawSteps(n, !sens, comeBack, [this](int target, int s) { AddLeftRight(target, s); });
 }
 
 void CTrichroGenerator::AddLeftRight(int target, int s)

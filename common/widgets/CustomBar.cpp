@@ -20,26 +20,34 @@ void PlaceInToolGrid(QGridLayout* pGrid, QStyle* pStyle, QWidget* pWidget, int i
         pGrid->addWidget(pWidget, iRow, iColumn);
 }
 
+QGridLayout* LayOutToolGrid(QWidget* bar, bool bVertical, int nSize, bool bCentred)
+{
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    auto* layout = new QBoxLayout(bVertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (bCentred)
+        layout->addStretch();
+    layout->addLayout(grid);
+    layout->addStretch();
+    if (bVertical) {
+        bar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+        bar->setFixedWidth(nSize);
+    } else {
+        bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        bar->setFixedHeight(nSize);
+    }
+    return grid;
+}
+
 CCustomBar::CCustomBar(bool bVertical, int nSize, QWidget* pParent)
     : QWidget(pParent), m_bVertical(bVertical), m_pStyle(new CTBButtonStyle)
 {
     m_pStyle->setParent(this);
     setStyle(m_pStyle);
-    m_pGrid = new QGridLayout;
-    m_pGrid->setContentsMargins(0, 0, 0, 0);
-    m_pGrid->setSpacing(0);
-    QBoxLayout* layout = new QBoxLayout(bVertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(m_pGrid);
-    layout->addStretch();
-    if (bVertical) {
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-        setFixedWidth(nSize);
-    } else {
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        setFixedHeight(nSize);
-    }
+    m_pGrid = LayOutToolGrid(this, bVertical, nSize, false);
 }
 
 void CCustomBar::AddWidget(QWidget* pWidget, int iRow, int iColumn, int nRowSpan, int nColumnSpan)

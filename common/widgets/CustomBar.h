@@ -30,5 +30,8 @@ private:
 // widget that has no style of its own (a widget's style is not inherited by its children).
 void PlaceInToolGrid(QGridLayout* pGrid, QStyle* pStyle, QWidget* pWidget, int iRow, int iColumn, int nRowSpan,
                      int nColumnSpan);
+// The bar's grid in a box along the bar, followed by a stretch (and preceded by one when
+// `bCentred`); the bar keeps `nSize` across and leaves its length to its holder.
+QGridLayout* LayOutToolGrid(QWidget* bar, bool bVertical, int nSize, bool bCentred);
 
 #endif

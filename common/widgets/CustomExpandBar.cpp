@@ -1,6 +1,5 @@
 #include "widgets/CustomExpandBar.h"
 
-#include <QBoxLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -19,22 +18,7 @@ CCustomExpandBar::CCustomExpandBar(bool bVertical, int nSize, QWidget* pParent)
 {
     m_pStyle->setParent(this);
     setStyle(m_pStyle);
-    m_pGrid = new QGridLayout;
-    m_pGrid->setContentsMargins(0, 0, 0, 0);
-    m_pGrid->setSpacing(0);
-    QBoxLayout* layout = new QBoxLayout(bVertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addStretch();
-    layout->addLayout(m_pGrid);
-    layout->addStretch();
-    if (bVertical) {
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-        setFixedWidth(nSize);
-    } else {
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        setFixedHeight(nSize);
-    }
+    m_pGrid = LayOutToolGrid(this, bVertical, nSize, true);
 }
 
 void CCustomExpandBar::Clear()

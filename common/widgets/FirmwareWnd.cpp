@@ -1,6 +1,7 @@
 #include "widgets/FirmwareWnd.h"
 
 #include "frame/OBOem.h"
+#include "widgets/OBHelpers.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -13,15 +14,6 @@ namespace
 constexpr int Width = 280;
 constexpr int Height = 100;
 constexpr int HeightWithAnimation = 200;
-
-QHBoxLayout* CentredRow(QWidget* widget)
-{
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(widget);
-    row->addStretch();
-    return row;
-}
 } // namespace
 
 CFirmwareWnd::CFirmwareWnd(QWidget* parent)

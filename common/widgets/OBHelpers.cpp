@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -88,4 +89,13 @@ void FitComboBoxTo(QComboBox* combo, const QString& widest)
     // An editable box draws its text in a line edit: its margins and cursor come on top.
     const QSize text(metrics.horizontalAdvance(widest) + (combo->isEditable() ? 6 : 0), metrics.height());
     AtLeast(combo, combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width());
+}
+
+QHBoxLayout* CentredRow(QWidget* widget)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(widget);
+    row->addStretch();
+    return row;
 }

@@ -4,10 +4,12 @@
 #include <QString>
 
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPainter;
 class QPixmap;
 class QRect;
+class QWidget;
 
 // The letters of the five areas of an interface's stand-alone memory, area n by entry n.
 extern const QString g_strArea[5];
@@ -30,5 +32,8 @@ void DisplayPicture(QPainter* pPainter, const QRect& rect, const QPixmap& pixmap
 // grows to it; a wide enough one stays.
 void FitLineEditTo(QLineEdit* edit, const QString& widest);
 void FitComboBoxTo(QComboBox* combo, const QString& widest);
+
+// A row holding the widget between two stretches.
+QHBoxLayout* CentredRow(QWidget* widget);
 
 #endif

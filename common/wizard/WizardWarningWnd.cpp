@@ -3,6 +3,7 @@
 #include "devices/DeviceManager.h"
 #include "frame/IniFile.h"
 #include "frame/OBTranslate.h"
+#include "widgets/OBHelpers.h"
 #include "widgets/SkinManager.h"
 
 #include <QComboBox>
@@ -19,15 +20,6 @@ QLabel* WarningText(QWidget* parent)
     label->setFixedWidth(250);
     label->setWordWrap(true);
     return label;
-}
-
-QHBoxLayout* Centred(QWidget* widget)
-{
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(widget);
-    row->addStretch();
-    return row;
 }
 } // namespace
 
@@ -57,8 +49,8 @@ CWizardWarningWnd::CWizardWarningWnd(QWidget* parent)
     auto* texts = new QVBoxLayout;
     texts->setSpacing(20);
     texts->addStretch();
-    texts->addLayout(Centred(m_pNoDevice));
-    texts->addLayout(Centred(m_pNoNetwork));
+    texts->addLayout(CentredRow(m_pNoDevice));
+    texts->addLayout(CentredRow(m_pNoNetwork));
     texts->addLayout(network);
     texts->addStretch();
 

@@ -16,6 +16,7 @@
 #include "widgets/EffectCheckBox.h"
 #include "widgets/EffectDirection.h"
 #include "widgets/EffectSlider.h"
+#include "widgets/OBHelpers.h"
 
 CEffectCheckBox* CColorChaseWnd::MakeCheck(const QString& title, int icon, bool state)
 {

@@ -160,15 +160,6 @@ void RetitleEffectControls(const QList<QPair<CEffectControl*, int>>& titles)
     }
 }
 
-QHBoxLayout* CentredRow(QWidget* widget)
-{
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(widget);
-    row->addStretch();
-    return row;
-}
-
 QScrollArea* MakePreviewScroll(QWidget* owner)
 {
     auto* scroll = new QScrollArea(owner);

@@ -6,13 +6,12 @@
 
 #include "effects/EffectType.h"
 #include "frame/OBColor.h"
+#include "widgets/EffectSlider.h"
 
 class CColorChooser;
 class CEffectControl;
-class CEffectSlider;
 class CCustomGroupBox;
 class QBoxLayout;
-class QHBoxLayout;
 class QScrollArea;
 class QWidget;
 class CEffect;
@@ -81,11 +80,17 @@ void PlaceEffectControl(QBoxLayout* lower, QBoxLayout* upper, QWidget* control, 
 // own range), showing `value` without a signal; a press on it borrows the editor's cursor
 // fader. The caller connects its valueChanged.
 CEffectSlider* MakeEffectSlider(CEffectWnd* wnd, int word, int icon, int min, int max, int value);
+// The same tile, its value changes going to the editor's `slot`.
+template <class Editor>
+CEffectSlider* MakeEffectSlider(Editor* wnd, int word, int icon, int min, int max, int value, void (Editor::*slot)(int))
+{
+    CEffectSlider* tile = MakeEffectSlider(wnd, word, icon, min, max, value);
+    QObject::connect(tile, &CEffectSlider::valueChanged, wnd, slot);
+    return tile;
+}
 // The tiles' captions anew from their words, after a language change.
 void RetitleEffectControls(const QList<QPair<CEffectControl*, int>>& titles);
 
-// The widget centred between two stretches, in a row of its own.
-QHBoxLayout* CentredRow(QWidget* widget);
 // The preview's scroll area (its widget resized, centred) and the "Preview" group around it.
 QScrollArea* MakePreviewScroll(QWidget* owner);
 CCustomGroupBox* MakePreviewBox(QWidget* owner, QScrollArea* scroll);

@@ -49,14 +49,10 @@ CGifEffectWnd::CGifEffectWnd(CMatrixGifEffect* given, CEffectGenerator* gen, QWi
         pages.append(page);
     }
 
-    auto slider = [this](int word, int icon, int min, int max, int value, void (CGifEffectWnd::*slot)(int)) {
-        CEffectSlider* tile = MakeEffectSlider(this, word, icon, min, max, value);
-        connect(tile, &CEffectSlider::valueChanged, this, slot);
-        return tile;
-    };
-    speedSlider = slider(111, 48, 1, 10, StepTimeSpeed(kSpeedK, effect->fade), &CGifEffectWnd::OnSpeedValueChanged);
-    intensitySlider = slider(285, 46, 1, 100, effect->intensity, &CGifEffectWnd::OnIntensityChanged);
-    saturationSlider = slider(286, 49, 0, 100, effect->saturation, &CGifEffectWnd::OnSaturationChanged);
+    speedSlider = MakeEffectSlider(this, 111, 48, 1, 10, StepTimeSpeed(kSpeedK, effect->fade),
+                                   &CGifEffectWnd::OnSpeedValueChanged);
+    intensitySlider = MakeEffectSlider(this, 285, 46, 1, 100, effect->intensity, &CGifEffectWnd::OnIntensityChanged);
+    saturationSlider = MakeEffectSlider(this, 286, 49, 0, 100, effect->saturation, &CGifEffectWnd::OnSaturationChanged);
 
     auto* column = new QVBoxLayout;
     column->setContentsMargins(10, 10, 10, 10);

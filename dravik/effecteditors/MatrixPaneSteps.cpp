@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <QVBoxLayout>
 
 #include "effecteditors/EffectWnd.h"
 #include "effecteditors/TrichroEffectManager.h"
@@ -9,6 +10,7 @@
 #include "effects/EffectGenerator.h"
 #include "frame/OBTranslate.h"
 #include "show/Show.h"
+#include "widgets/CustomGroupBox.h"
 #include "widgets/EffectSlider.h"
 
 namespace {
@@ -36,13 +38,19 @@ void BindMatrixEffect(CEffectWnd* wnd, CMatrixColorEffect* effect, CTrichroEffec
     emit wnd->effectLenChanged(effect->length);
 }
 
-CEffectSlider* MakePaneSlider(CEffectWnd* wnd, int word, int icon, int min, int max, int value)
+CCustomGroupBox* MakeParamsBox(CEffectWnd* wnd, std::initializer_list<CEffectSlider*> sliders)
 {
-    auto* slider = new CEffectSlider(GetOBWord(word), icon, wnd);
-    slider->SetRange(min, max);
-    slider->SetValue(value, false);
-    QObject::connect(slider, &CEffectSlider::sliderPressed, wnd, &CEffectWnd::OnEffectSliderChanged);
-    return slider;
+    auto* box = new CCustomGroupBox(GetOBWord(112), wnd);
+    auto* params = new QVBoxLayout;
+    params->setContentsMargins(10, 10, 10, 10);
+    params->setSpacing(0);
+    params->addStretch();
+    for (CEffectSlider* s : sliders) {
+        params->addWidget(s);
+        params->addStretch();
+    }
+    box->SetLayout(params, false);
+    return box;
 }
 
 bool IsVideoFile(const QString& fileName)

@@ -4,6 +4,11 @@
 #include <QRect>
 #include <QString>
 
+#include <initializer_list>
+
+#include "patch/OBFileDialogs.h"
+
+class CCustomGroupBox;
 class CEffectSlider;
 class CEffectWnd;
 class CMatrix;
@@ -18,18 +23,24 @@ class CTrichroEffectManager;
 void BindMatrixEffect(CEffectWnd* wnd, CMatrixColorEffect* effect, CTrichroEffectManager* manager,
                       CMatrix* matrix);
 
-// A parameter tile of the pane with its caption word, icon, range and value; a press on
-// it lends it the pane's cursor fader.
-CEffectSlider* MakePaneSlider(CEffectWnd* wnd, int word, int icon, int min, int max, int value);
+// The pane's "Parameters" group: the tiles down a column, a stretch before each and after
+// the last.
+CCustomGroupBox* MakeParamsBox(CEffectWnd* wnd, std::initializer_list<CEffectSlider*> sliders);
 
-// A newly chosen file: an area selected in the old one no longer applies.
-template <class Values>
-void TakeMediaFile(Values& values, const QString& file)
+// A pane's Open: the open dialog in the pane's remembered folder; a chosen file becomes the
+// working effect's, an area selected in the old one no longer applies, and the pane updates.
+template <class Pane>
+void OpenPaneFile(Pane* pane, const QString& caption, const QString& filter)
 {
+    const QString file = GetOpenFileName(pane, caption, Pane::openFolder, filter);
+    if (file.isEmpty())
+        return;
+    auto& values = *pane->effect;
     values.file = file;
     values.area = false;
     values.areaRect = QRect();
     values.displayRect = QRect();
+    pane->Update();
 }
 
 // The video files by suffix, any case.

@@ -12,7 +12,6 @@
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
 #include "frame/OBTranslate.h"
-#include "patch/OBFileDialogs.h"
 #include "playback/Scene.h"
 #include "show/Show.h"
 #include "widgets/CustomGroupBox.h"
@@ -52,28 +51,16 @@ CMediaEffectWnd::CMediaEffectWnd(CMatrixMediaEffect* given, CEffectGenerator* ge
     manager->stepTime = effect->fade;
     CreateEffectSlider(false);
 
-    const auto slider = [this](int word, int icon, int min, int max, int value, void (CMediaEffectWnd::*slot)(int)) {
-        CEffectSlider* s = MakePaneSlider(this, word, icon, min, max, value);
-        connect(s, &CEffectSlider::valueChanged, this, slot);
-        return s;
-    };
-    speedSlider = slider(111, 48, 1, 10, StepTimeSpeed(speedBase, effect->fade), &CMediaEffectWnd::OnSpeedValueChanged);
-    intensitySlider = slider(285, 46, 1, 100, effect->intensity, &CMediaEffectWnd::OnIntensityChanged);
-    saturationSlider = slider(286, 49, 0, 100, effect->saturation, &CMediaEffectWnd::OnSaturationChanged);
+    speedSlider = MakeEffectSlider(this, 111, 48, 1, 10, StepTimeSpeed(speedBase, effect->fade),
+                                   &CMediaEffectWnd::OnSpeedValueChanged);
+    intensitySlider = MakeEffectSlider(this, 285, 46, 1, 100, effect->intensity, &CMediaEffectWnd::OnIntensityChanged);
+    saturationSlider = MakeEffectSlider(this, 286, 49, 0, 100, effect->saturation,
+                                        &CMediaEffectWnd::OnSaturationChanged);
 
     viewerBox = new QVBoxLayout;
     viewerBox->setContentsMargins(4, 4, 4, 4);
     viewerBox->setSpacing(2);
-    paramsBox = new CCustomGroupBox(GetOBWord(112), this);
-    auto* params = new QVBoxLayout;
-    params->setContentsMargins(10, 10, 10, 10);
-    params->setSpacing(0);
-    params->addStretch();
-    for (CEffectSlider* s : {speedSlider, intensitySlider, saturationSlider}) {
-        params->addWidget(s);
-        params->addStretch();
-    }
-    paramsBox->SetLayout(params, false);
+    paramsBox = MakeParamsBox(this, {speedSlider, intensitySlider, saturationSlider});
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -158,12 +145,7 @@ void CMediaEffectWnd::Open()
                            QCoreApplication::translate("CMediaEffectWnd", " ") +
                            QStringLiteral("*.jpg *.jpeg *.bmp *.png *.gif *.tif *.tiff") +
                            QCoreApplication::translate("CMediaEffectWnd", ")");
-    const QString file =
-        GetOpenFileName(this, QCoreApplication::translate("CMediaEffectWnd", "Open media"), openFolder, filter);
-    if (file.isEmpty())
-        return;
-    TakeMediaFile(*effect, file);
-    Update();
+    OpenPaneFile(this, QCoreApplication::translate("CMediaEffectWnd", "Open media"), filter);
 }
 
 CAreaSelection* CMediaEffectWnd::CurrentArea() const

@@ -18,6 +18,7 @@
 #include "widgets/DirectionCtrl.h"
 #include "widgets/EffectSlider.h"
 #include "widgets/OBBoxHook.h"
+#include "widgets/OBHelpers.h"
 #include "widgets/SkinManager.h"
 
 namespace {
@@ -63,16 +64,12 @@ CTextEffectWnd::CTextEffectWnd(CMatrixTextEffect* given, CEffectGenerator* gen, 
     direction = new CDirectionCtrl(effect->textDirection, this);
     connect(direction, &CDirectionCtrl::dirChanged, this, &CTextEffectWnd::OnDirectionChanged);
 
-    auto slider = [this](int word, int icon, int min, int max, int value, void (CTextEffectWnd::*slot)(int)) {
-        CEffectSlider* tile = MakeEffectSlider(this, word, icon, min, max, value);
-        connect(tile, &CEffectSlider::valueChanged, this, slot);
-        return tile;
-    };
-    speedSlider = slider(111, 48, 1, 10, StepTimeSpeed(kSpeedK, effect->fade), &CTextEffectWnd::OnSpeedValueChanged);
-    intensitySlider = slider(285, 46, 1, 100, effect->intensity, &CTextEffectWnd::OnIntensityChanged);
+    speedSlider = MakeEffectSlider(this, 111, 48, 1, 10, StepTimeSpeed(kSpeedK, effect->fade),
+                                   &CTextEffectWnd::OnSpeedValueChanged);
+    intensitySlider = MakeEffectSlider(this, 285, 46, 1, 100, effect->intensity, &CTextEffectWnd::OnIntensityChanged);
     // The offsets keep the tile's own range until a matrix gives theirs.
-    hOffsetSlider = slider(283, 121, 1, 0, effect->hOffset, &CTextEffectWnd::OnHorzOffsetChanged);
-    vOffsetSlider = slider(284, 122, 1, 0, effect->vOffset, &CTextEffectWnd::OnVertOffsetChanged);
+    hOffsetSlider = MakeEffectSlider(this, 283, 121, 1, 0, effect->hOffset, &CTextEffectWnd::OnHorzOffsetChanged);
+    vOffsetSlider = MakeEffectSlider(this, 284, 122, 1, 0, effect->vOffset, &CTextEffectWnd::OnVertOffsetChanged);
 
     BuildLayout();
 

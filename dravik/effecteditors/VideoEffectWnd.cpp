@@ -2,14 +2,13 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
+#include "effecteditors/EffectWndPattern.h"
 #include "effecteditors/MatrixEffectManager.h"
 #include "effecteditors/MatrixPaneSteps.h"
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
 #include "frame/OBTranslate.h"
-#include "patch/OBFileDialogs.h"
 #include "widgets/CustomGroupBox.h"
 #include "widgets/EffectSlider.h"
 
@@ -23,24 +22,11 @@ CVideoEffectWnd::CVideoEffectWnd(CMatrixVideoEffect* given, CEffectGenerator* ge
     manager->stepTime = effect->fade;
     CreateEffectSlider(false);
 
-    const auto slider = [this](int word, int icon, int min, int max, int value, void (CVideoEffectWnd::*slot)(int)) {
-        CEffectSlider* s = MakePaneSlider(this, word, icon, min, max, value);
-        connect(s, &CEffectSlider::valueChanged, this, slot);
-        return s;
-    };
-    intensitySlider = slider(285, 46, 1, 100, effect->intensity, &CVideoEffectWnd::OnIntensityChanged);
-    saturationSlider = slider(286, 49, 0, 100, effect->saturation, &CVideoEffectWnd::OnSaturationChanged);
+    intensitySlider = MakeEffectSlider(this, 285, 46, 1, 100, effect->intensity, &CVideoEffectWnd::OnIntensityChanged);
+    saturationSlider = MakeEffectSlider(this, 286, 49, 0, 100, effect->saturation,
+                                        &CVideoEffectWnd::OnSaturationChanged);
 
-    paramsBox = new CCustomGroupBox(GetOBWord(112), this);
-    auto* params = new QVBoxLayout;
-    params->setContentsMargins(10, 10, 10, 10);
-    params->setSpacing(0);
-    params->addStretch();
-    for (CEffectSlider* s : {intensitySlider, saturationSlider}) {
-        params->addWidget(s);
-        params->addStretch();
-    }
-    paramsBox->SetLayout(params, false);
+    paramsBox = MakeParamsBox(this, {intensitySlider, saturationSlider});
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -68,12 +54,7 @@ void CVideoEffectWnd::Open()
 {
     const QString filter = QCoreApplication::translate("CVideoEffectWnd", "Video files (") + VideoPatterns() +
                            QCoreApplication::translate("CVideoEffectWnd", ")");
-    const QString file =
-        GetOpenFileName(this, QCoreApplication::translate("CVideoEffectWnd", "Open video"), openFolder, filter);
-    if (file.isEmpty())
-        return;
-    TakeMediaFile(*effect, file);
-    Update();
+    OpenPaneFile(this, QCoreApplication::translate("CVideoEffectWnd", "Open video"), filter);
 }
 
 void CVideoEffectWnd::Loop()

@@ -6,22 +6,9 @@
 #include <QVBoxLayout>
 
 #include "show/Show.h"
+#include "widgets/OBHelpers.h"
 #include "widgets/OBSlider.h"
 #include "widgets/SkinManager.h"
-
-namespace {
-
-// One centred row of the pop-up.
-QHBoxLayout* CentredRow(QWidget* widget)
-{
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(widget);
-    row->addStretch();
-    return row;
-}
-
-}
 
 CSoundMenuWnd::CSoundMenuWnd(QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint)

@@ -27,14 +27,6 @@ void RunSaveMenu(T* owner, int index, const QPoint& global, void (T::*slot)(), c
     run(&menu, global);
 }
 
-class QPainter;
-
-// Stored offset squares as the offset rows draw them: the face, the offset picture, the
-// horizontal offset right-aligned at the top and the vertical one at the bottom, the frame.
-void PaintOffsetSquares(QPainter& painter, const QRect* squares, const int* dx, const int* dy, int count);
-// Offset preset `index` into the settings' "OffsetPresets" (nothing without settings).
-void StoreOffsetPreset(int index, int dx, int dy, int ref);
-
 // The MSB/LSB choice a 16-bit control's trigger button offers at the pointer.
 void RunFineTriggerMenu(QWidget* owner, const std::function<void()>& coarse, const std::function<void()>& fine,
                         const MenuRunner& run);

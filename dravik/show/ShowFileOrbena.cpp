@@ -118,18 +118,7 @@ void CShow::ReadOrbenaScenes(COrbenaFile& file, bool programs, bool import)
                 saConvertedTriggers = true;
             file.SetCurrent(element);
         } else {
-            ForEachChild(file, element.firstChildElement(QStringLiteral("OBActivUniverses")),
-                         QStringLiteral("OBActivUniverse"), [&](const QDomElement&) {
-                             int universe = -1;
-                             QString flags;
-                             if (!file.GetParam(QStringLiteral("OBUniverse"), universe)
-                                 || !file.GetParam(QStringLiteral("OBActivBuffer"), flags)
-                                 || !IsIndex(universe, GetNbUniverses()))
-                                 return;
-                             const int count = std::min(static_cast<int>(flags.size()), int(CHANNELS));
-                             for (int address = 0; address < count; ++address)
-                                 scene->SetActivChannel(universe, address, flags.at(address) == QLatin1Char('1'));
-                         });
+            ReadActivUniverses(file, element, GetNbUniverses(), int(CHANNELS), scene);
         }
 
         bool first = true;

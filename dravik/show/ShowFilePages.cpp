@@ -297,18 +297,7 @@ void CShow::ReadScenes(CDravikFile& file, CPage* page, bool import)
             restartEffects.append(nullptr);
         }
 
-        ForEachChild(file, element.firstChildElement(QStringLiteral("OBActivUniverses")),
-                     QStringLiteral("OBActivUniverse"), [&](const QDomElement&) {
-                         int universe = -1;
-                         QString flags;
-                         if (!file.GetParam(QStringLiteral("OBUniverse"), universe)
-                             || !file.GetParam(QStringLiteral("OBActivBuffer"), flags)
-                             || !IsIndex(universe, GetNbUniverses()))
-                             return;
-                         for (int address = 0; address < std::min(static_cast<int>(flags.size()), int(CHANNELS));
-                              ++address)
-                             scene->SetActivChannel(universe, address, flags.at(address) == QLatin1Char('1'));
-                     });
+        ReadActivUniverses(file, element, GetNbUniverses(), int(CHANNELS), scene);
 
         bool first = true;
         ForEachChild(file, element.firstChildElement(QStringLiteral("OBSteps")), QStringLiteral("OBStep"),

@@ -1,6 +1,8 @@
 #ifndef SHOWFILETEXT_H
 #define SHOWFILETEXT_H
 
+#include <algorithm>
+
 #include <QDomElement>
 #include <QList>
 #include <QString>
@@ -67,6 +69,25 @@ void ForEachChild(COBFile& file, const QDomElement& parent, const QString& name,
         file.SetCurrent(e);
         visit(e);
     }
+}
+
+// A scene's "OBActivUniverses": for each listed universe below `universes`, the "1" or "0"
+// flag of its channels in order, at most `channels` of them, each handed to
+// `scene->SetActivChannel`. An entry that lacks its universe or its flags is passed over.
+template <typename Scene>
+void ReadActivUniverses(COBFile& file, const QDomElement& element, int universes, int channels, Scene* scene)
+{
+    ForEachChild(file, element.firstChildElement(QStringLiteral("OBActivUniverses")),
+                 QStringLiteral("OBActivUniverse"), [&](const QDomElement&) {
+                     int universe = -1;
+                     QString flags;
+                     if (!file.GetParam(QStringLiteral("OBUniverse"), universe)
+                         || !file.GetParam(QStringLiteral("OBActivBuffer"), flags) || !IsIndex(universe, universes))
+                         return;
+                     const int count = std::min(static_cast<int>(flags.size()), channels);
+                     for (int address = 0; address < count; ++address)
+                         scene->SetActivChannel(universe, address, flags.at(address) == QLatin1Char('1'));
+                 });
 }
 
 }

@@ -14,6 +14,28 @@
 
 namespace orbena {
 
+namespace {
+
+// The view settings as the file's record holds them. A read starts from them, so a key the
+// file lacks keeps its value (but the size, which the record reads as 0 when absent).
+OrbenaRecords::SView ViewRecord(const CShow& show)
+{
+    OrbenaRecords::SView view;
+    view.width = show.viewSceneRect.width();
+    view.height = show.viewSceneRect.height();
+    view.moveLocked = show.viewMoveLocked;
+    view.drawGrid = show.viewDrawGrid;
+    view.magnetGrid = show.viewMagnetGrid;
+    view.colorBack = show.viewColorBack;
+    view.drawImageBack = show.viewDrawImageBack;
+    view.imageBack = show.viewImageBack;
+    view.imageMode = show.viewImageMode;
+    view.zoom = show.viewZoom;
+    return view;
+}
+
+} // namespace
+
 void CShow::WriteParams(COrbenaFile& file)
 {
     file.InsertParams();
@@ -42,18 +64,7 @@ void CShow::WriteParams(COrbenaFile& file)
 
 void CShow::WriteViewParams(COrbenaFile& file)
 {
-    OrbenaRecords::SView view;
-    view.width = viewSceneRect.width();
-    view.height = viewSceneRect.height();
-    view.moveLocked = viewMoveLocked;
-    view.drawGrid = viewDrawGrid;
-    view.magnetGrid = viewMagnetGrid;
-    view.colorBack = viewColorBack;
-    view.drawImageBack = viewDrawImageBack;
-    view.imageBack = viewImageBack;
-    view.imageMode = viewImageMode;
-    view.zoom = viewZoom;
-    view.Write(file);
+    ViewRecord(*this).Write(file);
 }
 
 void CShow::ReadParams(COrbenaFile& file)
@@ -100,15 +111,7 @@ void CShow::ReadParams(COrbenaFile& file)
 
 void CShow::ReadViewParams(COrbenaFile& file)
 {
-    OrbenaRecords::SView view;
-    view.moveLocked = viewMoveLocked;
-    view.drawGrid = viewDrawGrid;
-    view.magnetGrid = viewMagnetGrid;
-    view.colorBack = viewColorBack;
-    view.drawImageBack = viewDrawImageBack;
-    view.imageBack = viewImageBack;
-    view.imageMode = viewImageMode;
-    view.zoom = viewZoom;
+    OrbenaRecords::SView view = ViewRecord(*this);
     view.Read(file);
     viewSceneRect = QRect(0, 0, view.width, view.height);
     viewMoveLocked = view.moveLocked;
