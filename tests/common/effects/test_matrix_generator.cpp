@@ -282,6 +282,20 @@ TEST(MatrixGenerator, ShapesAroundTheCentre)
         }
     }
 
+    // The diamonds move inward with the direction flag (step s holds phase N - 1 - s) and
+    // outward without (phase s); a cell's band is the phase plus its distance from the corner.
+    for (bool sens : {true, false}) {
+        Anim rhombus = Make(MATRIX_SQUARE, 4, 6, 4, 2);
+        rhombus.sens = sens;
+        const int n = Compute(gen, rhombus);
+        ASSERT_EQ(8, n);
+        for (int s = 0; s < n; s++) {
+            const int phase = sens ? n - 1 - s : s;
+            EXPECT_EQ((phase / 2) % 4, IndexAt(gen, s, 0, 0)) << sens << " step " << s;
+            EXPECT_EQ(((phase + 1 + 2) / 2) % 4, IndexAt(gen, s, 1, 2)) << sens << " step " << s;
+        }
+    }
+
     // A headlight with one colour has no beam.
     Anim headlight = Make(MATRIX_BUTTERFLY, 5, 5, 1, 3);
     headlight.vertical = true;
