@@ -178,9 +178,10 @@ void CTimeLineWnd::AddPanelRow(QWidget* panel, int row, QLabel* label, QWidget* 
 
 void CTimeLineWnd::BuildToolBars()
 {
-    auto newPanel = [] {
+    auto newPanel = [this] {
         auto* panel = new QWidget;
-        panel->setFixedWidth(280);
+        panel->setFixedWidth(kPanelWidth);
+        m_panels.append(panel);
         auto* grid = new QGridLayout(panel);
         grid->setSpacing(4);
         grid->setContentsMargins(2, 2, 2, 2);
@@ -355,6 +356,10 @@ void CTimeLineWnd::UpdateLanguage()
     m_pEventWnd->UpdateLanguage();
     for (int i = 0; i < m_labels.size(); ++i)
         m_labels[i]->setText(QStringLiteral("  ") + GetOBWord(m_labelWords.at(i)) + QStringLiteral(" :"));
+    // Where the labels or the desktop font are wider than the panel was drawn for, the
+    // panel grows rather than squeezing the time boxes until their digits are cut.
+    for (QWidget* panel : qAsConst(m_panels))
+        panel->setFixedWidth(qMax(kPanelWidth, panel->layout()->sizeHint().width()));
 }
 
 void CTimeLineWnd::SetModified()

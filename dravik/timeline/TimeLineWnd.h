@@ -146,6 +146,8 @@ public:
     CHMSMsTimeEdit* m_pMarkerTimeEdit = nullptr;
     QComboBox* m_pMarkerList = nullptr;
     CTriggerSummary* m_pTriggerSummary = nullptr;
+    static constexpr int kPanelWidth = 280;
+    QList<QWidget*> m_panels;           // the label and field panel that ends each tool bar
     QList<QLabel*> m_labels;
     QList<int> m_labelWords;            // word number of each label, 0 for a Qt text
     QSplitter* m_pSplitter = nullptr;

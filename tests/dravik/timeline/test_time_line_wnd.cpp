@@ -1,7 +1,9 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -16,6 +18,7 @@
 #include "timeline/TimeLineHeader.h"
 #include "timeline/TimeLineWnd.h"
 #include "widgets/CustomToolBar.h"
+#include "widgets/FocusSpinBox.h"
 #include "widgets/HMSMsTimeEdit.h"
 #include "widgets/HTabsWnd.h"
 #include "widgets/OBTabsWnd.h"
@@ -358,6 +361,38 @@ TEST_F(TimeLineWnd, BlockFields)
     EXPECT_TRUE(wnd->m_pRemoveMarkerBtn->isEnabled());
     EXPECT_TRUE(wnd->m_pRenameMarkerBtn->isEnabled());
     EXPECT_EQ(wnd->m_pMarkerTimeEdit->time(), marker->time);
+}
+
+// The panels that end the tool bars are drawn 280 pixels wide; with a desktop font wider
+// than that was made for, they grow instead of squeezing the time boxes, whose two-digit
+// values ("15 m") were cut.
+TEST_F(TimeLineWnd, TimeBoxesKeepRoomForTheirWidestValue)
+{
+    const QFont font = QApplication::font();
+    for (int points : {0, 11, 14}) {
+        if (points > 0) {
+            QFont wide = font;
+            wide.setPointSize(points);
+            QApplication::setFont(wide);
+        }
+        CTimeLineWnd window(show, std::make_unique<CRecordingTimeLineHost>(show));
+        window.resize(1400, 500);
+        window.show();
+        window.OnSelBlockChanged(false);
+        QCoreApplication::processEvents();
+        for (CHMSMsTimeEdit* edit : {window.m_pLengthEdit, window.m_pCurTimeEdit, window.m_pStartEdit,
+                                     window.m_pStopEdit, window.m_pBlockLenEdit, window.m_pMarkerTimeEdit}) {
+            QWidget* panel = edit->parentWidget();
+            EXPECT_GE(panel->width(), 280);
+            EXPECT_GE(panel->width(), panel->layout()->sizeHint().width()) << "font " << points;
+            if (!edit->isVisible())
+                continue;
+            for (int i = 0; i < edit->BoxCount(); ++i)
+                EXPECT_GE(edit->Box(i)->width(), edit->Box(i)->sizeHint().width())
+                    << "font " << points << " box " << i;
+        }
+    }
+    QApplication::setFont(font);
 }
 
 TEST_F(TimeLineWnd, Look)
