@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCommandLinkButton>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -237,6 +238,33 @@ TEST_F(WindowFixture, LooksLikeATablet)
     w.OnTimer();
     EXPECT_TRUE(w.IsLost());
     SaveTasmoShot(w, "window-lost");
+}
+
+// The store buttons stand on the tablet's dark screen: their text is drawn light enough to be
+// read there (it was black on black).
+TEST_F(WindowFixture, TheStoreButtonsCanBeReadOnTheDarkScreen)
+{
+    Tasmo& w = Open();
+    Choose(4);
+    QCoreApplication::processEvents();
+    const QImage shot = SaveTasmoShot(w, "window-parameters");
+    for (const char* name : {"android", "ios"}) {
+        auto* button = w.findChild<QCommandLinkButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(button->isVisible()) << name;
+        // The text, right of the button's arrow picture.
+        const int textLeft = button->iconSize().width() + 20;
+        const QRect area(button->mapTo(&w, QPoint(textLeft, 0)), QSize(button->width() - textLeft, button->height()));
+        int darkest = 255, lightest = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const int gray = qGray(shot.pixel(x, y));
+                darkest = qMin(darkest, gray);
+                lightest = qMax(lightest, gray);
+            }
+        EXPECT_LT(darkest, 60) << name << ": the screen behind the button is dark";
+        EXPECT_GT(lightest - darkest, 120) << name << ": the text stands out from it";
+    }
 }
 
 TEST_F(WindowFixture, TalksToARealServer)
