@@ -240,9 +240,9 @@ TEST_F(WindowFixture, LooksLikeATablet)
     SaveTasmoShot(w, "window-lost");
 }
 
-// The store buttons stand on the tablet's dark screen: their text is drawn light enough to be
-// read there (it was black on black).
-TEST_F(WindowFixture, TheStoreButtonsCanBeReadOnTheDarkScreen)
+// The parameters page stands on the tablet's dark screen: the store buttons' text (it was
+// black on black) and the pictures of the switch rows are drawn light enough to be seen.
+TEST_F(WindowFixture, TheParametersCanBeReadOnTheDarkScreen)
 {
     Tasmo& w = Open();
     Choose(4);
@@ -264,6 +264,19 @@ TEST_F(WindowFixture, TheStoreButtonsCanBeReadOnTheDarkScreen)
             }
         EXPECT_LT(darkest, 60) << name << ": the screen behind the button is dark";
         EXPECT_GT(lightest - darkest, 120) << name << ": the text stands out from it";
+    }
+    const QList<tasmo::CSwitchIconCtrl*> rows = w.findChildren<tasmo::CSwitchIconCtrl*>();
+    ASSERT_EQ(rows.size(), 7);
+    for (int i = 0; i < rows.size(); ++i) {
+        const QRect icon(rows.at(i)->mapTo(&w, QPoint(0, 0)), QSize(50, 32));
+        int darkest = 255, lightest = 0;
+        for (int y = icon.top(); y <= icon.bottom(); ++y)
+            for (int x = icon.left(); x <= icon.right(); ++x) {
+                const int gray = qGray(shot.pixel(x, y));
+                darkest = qMin(darkest, gray);
+                lightest = qMax(lightest, gray);
+            }
+        EXPECT_GT(lightest - darkest, 80) << "switch row " << i;
     }
 }
 
