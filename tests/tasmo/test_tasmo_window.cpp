@@ -280,6 +280,21 @@ TEST_F(WindowFixture, TheParametersCanBeReadOnTheDarkScreen)
     }
 }
 
+// The scenes and programs pages show the tablet's dark screen behind their buttons, whose
+// pens are drawn for it, as the other pages do (they showed a light grey area).
+TEST_F(WindowFixture, TheListPagesShowTheDarkScreen)
+{
+    Tasmo& w = Open();
+    w.ReadData(FullState(), "127.0.0.1");
+    for (int page : {0, 1}) {
+        Choose(page);
+        QCoreApplication::processEvents();
+        const QImage shot = w.grab().toImage();
+        // Below the buttons, in the middle of the screen.
+        EXPECT_LT(qGray(shot.pixel(400, 400)), 60) << "page " << page;
+    }
+}
+
 TEST_F(WindowFixture, TalksToARealServer)
 {
     Tasmo& w = Open();
