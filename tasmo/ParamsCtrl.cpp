@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -45,6 +46,16 @@ QLabel* Picture(const char* path, QWidget* parent)
     auto* label = new QLabel(parent);
     label->setPixmap(QPixmap(QString::fromLatin1(path)));
     return label;
+}
+
+// The flat store buttons show the tablet's dark screen through them: the palette's dark text
+// would not be seen there.
+void StoreButtonText(QCommandLinkButton* button)
+{
+    QPalette palette = button->palette();
+    for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+        palette.setColor(role, QColor(220, 220, 220));
+    button->setPalette(palette);
 }
 
 } // namespace
@@ -148,6 +159,7 @@ CParamsCtrl::CParamsCtrl(const CIniFile& ini, const QString& address, QWidget* p
         android->setObjectName(QStringLiteral("android"));
         android->setFlat(true);
         android->setFixedWidth(130);
+        StoreButtonText(android);
         connect(android, &QCommandLinkButton::pressed, this, &CParamsCtrl::OnAndroid);
         storeRow->addWidget(android);
         storeRow->addWidget(Picture(":/Tasmo/Images/iOS.png", this));
@@ -155,6 +167,7 @@ CParamsCtrl::CParamsCtrl(const CIniFile& ini, const QString& address, QWidget* p
         ios->setObjectName(QStringLiteral("ios"));
         ios->setFlat(true);
         ios->setFixedWidth(90);
+        StoreButtonText(ios);
         connect(ios, &QCommandLinkButton::pressed, this, &CParamsCtrl::OnIOS);
         storeRow->addWidget(ios);
         column->addLayout(storeRow);

@@ -26,6 +26,7 @@
 #include "timeline/TimeScaleHeader.h"
 #include "timeline/TriggerSummary.h"
 #include "timeline/UndoPoint.h"
+#include "widgets/CustomBar.h"
 #include "widgets/CustomToolBar.h"
 #include "widgets/HMSMsTimeEdit.h"
 #include "widgets/OBTabsWnd.h"
@@ -162,11 +163,37 @@ QToolButton* CTimeLineWnd::AddButton(CCustomToolBar* bar, int row, int column, i
 
 QLabel* CTimeLineWnd::AddLabel(QWidget* panel, int word)
 {
-    auto* label = new QLabel(panel);
+    auto* label = new QLabel(LabelText(word), panel);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_labels.append(label);
     m_labelWords.append(word);
     return label;
+}
+
+QString CTimeLineWnd::LabelText(int word)
+{
+    return QStringLiteral("  ") + GetOBWord(word) + QStringLiteral(" :");
+}
+
+void CTimeLineWnd::AddPanel(CCustomToolBar* bar, QWidget* panel, int column)
+{
+    FitPanel(panel, nullptr);
+    bar->AddWidget(panel, 0, column, 2, 1);
+    m_panels.append({panel, bar});
+}
+
+// Where the labels or the desktop font are wider than the panel was drawn for, the panel
+// grows rather than squeezing the time boxes until their digits are cut; the bar that
+// holds it keeps the panel's full width in its length.
+void CTimeLineWnd::FitPanel(QWidget* panel, CCustomToolBar* bar)
+{
+    const int width = qMax(kPanelWidth, panel->layout()->sizeHint().width());
+    if (bar && width != panel->width()) {
+        bar->m_nFullLength += width - panel->width();
+        if (bar->m_pBar->minimumWidth() > 0)
+            bar->m_pBar->setMinimumWidth(bar->m_nFullLength);
+    }
+    panel->setFixedWidth(width);
 }
 
 void CTimeLineWnd::AddPanelRow(QWidget* panel, int row, QLabel* label, QWidget* field)
@@ -180,7 +207,7 @@ void CTimeLineWnd::BuildToolBars()
 {
     auto newPanel = [] {
         auto* panel = new QWidget;
-        panel->setFixedWidth(280);
+        panel->setFixedWidth(kPanelWidth);
         auto* grid = new QGridLayout(panel);
         grid->setSpacing(4);
         grid->setContentsMargins(2, 2, 2, 2);
@@ -208,7 +235,7 @@ void CTimeLineWnd::BuildToolBars()
     m_pCurTimeEdit = new CHMSMsTimeEdit;
     AddPanelRow(playPanel, 0, AddLabel(playPanel, TimeLineWords::DURATION), m_pLengthEdit);
     AddPanelRow(playPanel, 1, AddLabel(playPanel, TimeLineWords::TIME), m_pCurTimeEdit);
-    m_pPlayBar->AddWidget(playPanel, 0, 6, 2, 1);
+    AddPanel(m_pPlayBar, playPanel, 6);
 
     m_pOptionsMenu = new QMenu(this);
     m_pLoopAct = m_pOptionsMenu->addAction(Icon24(TimeLineSkin::I_LOOP), QString());
@@ -234,7 +261,7 @@ void CTimeLineWnd::BuildToolBars()
     AddPanelRow(blockPanel, 0, AddLabel(blockPanel, TimeLineWords::START), m_pStartEdit);
     AddPanelRow(blockPanel, 1, AddLabel(blockPanel, TimeLineWords::END), m_pStopEdit);
     AddPanelRow(blockPanel, 2, AddLabel(blockPanel, TimeLineWords::DURATION), m_pBlockLenEdit);
-    m_pBlockBar->AddWidget(blockPanel, 0, 1, 2, 1);
+    AddPanel(m_pBlockBar, blockPanel, 1);
 
     m_pMarkerBar = new CCustomToolBar(false, 70);
     m_pAddMarkerBtn = AddButton(m_pMarkerBar, 0, 0, TimeLineSkin::I_ADD_MARKER, false);
@@ -255,7 +282,7 @@ void CTimeLineWnd::BuildToolBars()
     AddPanelRow(markerPanel, 0, AddLabel(markerPanel, TimeLineWords::MARKER), m_pMarkerList);
     AddPanelRow(markerPanel, 1, AddLabel(markerPanel, TimeLineWords::TIME), m_pMarkerTimeEdit);
     AddPanelRow(markerPanel, 2, AddLabel(markerPanel, TimeLineWords::TRIGGERS), m_pTriggerSummary);
-    m_pMarkerBar->AddWidget(markerPanel, 0, 5, 2, 1);
+    AddPanel(m_pMarkerBar, markerPanel, 5);
 
     connect(m_pPlayStopBtn, &QToolButton::clicked, this, &CTimeLineWnd::PlayStop);
     connect(m_pOpenBtn, &QToolButton::clicked, this, &CTimeLineWnd::Open);
@@ -354,7 +381,9 @@ void CTimeLineWnd::UpdateLanguage()
     m_pRenameMarkerBtn->setToolTip(GetOBWord(TimeLineWords::RENAME));
     m_pEventWnd->UpdateLanguage();
     for (int i = 0; i < m_labels.size(); ++i)
-        m_labels[i]->setText(QStringLiteral("  ") + GetOBWord(m_labelWords.at(i)) + QStringLiteral(" :"));
+        m_labels[i]->setText(LabelText(m_labelWords.at(i)));
+    for (const SPanel& panel : qAsConst(m_panels))
+        FitPanel(panel.panel, panel.bar);
 }
 
 void CTimeLineWnd::SetModified()

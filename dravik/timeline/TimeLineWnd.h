@@ -146,6 +146,13 @@ public:
     CHMSMsTimeEdit* m_pMarkerTimeEdit = nullptr;
     QComboBox* m_pMarkerList = nullptr;
     CTriggerSummary* m_pTriggerSummary = nullptr;
+    static constexpr int kPanelWidth = 280;
+    // The label and field panel that ends each tool bar, with its bar.
+    struct SPanel {
+        QWidget* panel;
+        CCustomToolBar* bar;
+    };
+    QList<SPanel> m_panels;
     QList<QLabel*> m_labels;
     QList<int> m_labelWords;            // word number of each label, 0 for a Qt text
     QSplitter* m_pSplitter = nullptr;
@@ -235,6 +242,9 @@ private:
     QToolButton* AddButton(CCustomToolBar* bar, int row, int column, int icon, bool checkable);
     QLabel* AddLabel(QWidget* panel, int word);
     void AddPanelRow(QWidget* panel, int row, QLabel* label, QWidget* field);
+    static QString LabelText(int word);
+    void AddPanel(CCustomToolBar* bar, QWidget* panel, int column);
+    static void FitPanel(QWidget* panel, CCustomToolBar* bar);
     void UpdateOptionsMenu();
     void SetModified();
     // Transport helpers: the settings (null in a program without them), one of the five

@@ -65,9 +65,11 @@ def check_box(root, name, ticked):
 
 
 def text_icon(root):
+    # Shown on the parameters page's black screen and in the scene menu's light one: a
+    # middle grey reads on both.
     cv, p = canvas(16, 16)
-    p.rect(0.1, 0.1, 0.9, 0.25, (40, 40, 40))
-    p.rect(0.42, 0.1, 0.58, 0.9, (40, 40, 40))
+    p.rect(0.1, 0.1, 0.9, 0.25, GREY)
+    p.rect(0.42, 0.1, 0.58, 0.9, GREY)
     save(root, "Text.png", cv)
 
 

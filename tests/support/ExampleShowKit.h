@@ -6,6 +6,7 @@
 // a format change:
 //   OB_WRITE_EXAMPLE="$PWD/resources/Examples/Example.xk3" build/tests/enginetests --gtest_filter='ExampleShow.*'
 
+#include <QPoint>
 #include <QString>
 
 #include <initializer_list>
@@ -21,10 +22,15 @@
 
 namespace ExampleShow {
 
-inline CFixture* Patch(CShow& show, CFixtureProfile* profile, int universe, int address, const QString& name)
+// A fixture at `pos` on the plan: the global group's layout, which the groups made from
+// the selection copy. Without it every fixture would sit on the others at the plan's corner.
+inline CFixture* Patch(CShow& show, CFixtureProfile* profile, int universe, int address, const QString& name,
+                       const QPoint& pos)
 {
     const int id = show.globalGroup->fixtures.size() + 1;
     auto* fixture = new CFixture(address, universe, id, -1, name, profile, false, false, 0);
+    fixture->SetPos(pos.x(), pos.y());
+    fixture->AddGroup(pos.x(), pos.y(), 1.0f, FIXT_DRAW_SHAPE);
     show.globalGroup->AddFixture(fixture);
     return fixture;
 }
@@ -107,14 +113,16 @@ inline void Build(CShow& show)
             AddTestChannel(m, type);
     });
 
+    // On the plan: a row of dimmers, the pars below them, the head beside them and the
+    // bars at the front.
     QList<CFixture*> dimmers, pars, bars, heads;
     for (int i = 0; i < 4; ++i)
-        dimmers << Patch(show, dimmer, 0, i, QStringLiteral("Dimmer %1").arg(i + 1));
+        dimmers << Patch(show, dimmer, 0, i, QStringLiteral("Dimmer %1").arg(i + 1), QPoint(60 + 60 * i, 60));
     for (int i = 0; i < 4; ++i)
-        pars << Patch(show, rgb, 0, 10 + 3 * i, QStringLiteral("Par %1").arg(i + 1));
-    heads << Patch(show, head, 0, 30, QStringLiteral("Head 1"));
+        pars << Patch(show, rgb, 0, 10 + 3 * i, QStringLiteral("Par %1").arg(i + 1), QPoint(60 + 60 * i, 140));
+    heads << Patch(show, head, 0, 30, QStringLiteral("Head 1"), QPoint(340, 100));
     for (int i = 0; i < 2; ++i)
-        bars << Patch(show, rgbw, 1, 4 * i, QStringLiteral("Bar %1").arg(i + 1));
+        bars << Patch(show, rgbw, 1, 4 * i, QStringLiteral("Bar %1").arg(i + 1), QPoint(90 + 120 * i, 220));
     const struct {
         const char* name;
         const QList<CFixture*>& fixtures;

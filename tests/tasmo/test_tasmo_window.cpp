@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCommandLinkButton>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -237,6 +238,61 @@ TEST_F(WindowFixture, LooksLikeATablet)
     w.OnTimer();
     EXPECT_TRUE(w.IsLost());
     SaveTasmoShot(w, "window-lost");
+}
+
+// The parameters page stands on the tablet's dark screen: the store buttons' text (it was
+// black on black) and the pictures of the switch rows are drawn light enough to be seen.
+TEST_F(WindowFixture, TheParametersCanBeReadOnTheDarkScreen)
+{
+    Tasmo& w = Open();
+    Choose(4);
+    QCoreApplication::processEvents();
+    const QImage shot = SaveTasmoShot(w, "window-parameters");
+    for (const char* name : {"android", "ios"}) {
+        auto* button = w.findChild<QCommandLinkButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(button->isVisible()) << name;
+        // The text, right of the button's arrow picture.
+        const int textLeft = button->iconSize().width() + 20;
+        const QRect area(button->mapTo(&w, QPoint(textLeft, 0)), QSize(button->width() - textLeft, button->height()));
+        int darkest = 255, lightest = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const int gray = qGray(shot.pixel(x, y));
+                darkest = qMin(darkest, gray);
+                lightest = qMax(lightest, gray);
+            }
+        EXPECT_LT(darkest, 60) << name << ": the screen behind the button is dark";
+        EXPECT_GT(lightest - darkest, 120) << name << ": the text stands out from it";
+    }
+    const QList<tasmo::CSwitchIconCtrl*> rows = w.findChildren<tasmo::CSwitchIconCtrl*>();
+    ASSERT_EQ(rows.size(), 7);
+    for (int i = 0; i < rows.size(); ++i) {
+        const QRect icon(rows.at(i)->mapTo(&w, QPoint(0, 0)), QSize(50, 32));
+        int darkest = 255, lightest = 0;
+        for (int y = icon.top(); y <= icon.bottom(); ++y)
+            for (int x = icon.left(); x <= icon.right(); ++x) {
+                const int gray = qGray(shot.pixel(x, y));
+                darkest = qMin(darkest, gray);
+                lightest = qMax(lightest, gray);
+            }
+        EXPECT_GT(lightest - darkest, 80) << "switch row " << i;
+    }
+}
+
+// The scenes and programs pages show the tablet's dark screen behind their buttons, whose
+// pens are drawn for it, as the other pages do (they showed a light grey area).
+TEST_F(WindowFixture, TheListPagesShowTheDarkScreen)
+{
+    Tasmo& w = Open();
+    w.ReadData(FullState(), "127.0.0.1");
+    for (int page : {0, 1}) {
+        Choose(page);
+        QCoreApplication::processEvents();
+        const QImage shot = w.grab().toImage();
+        // Below the buttons, in the middle of the screen.
+        EXPECT_LT(qGray(shot.pixel(400, 400)), 60) << "page " << page;
+    }
 }
 
 TEST_F(WindowFixture, TalksToARealServer)

@@ -26,6 +26,10 @@
 #include "widgets/MenuBar.h"
 #include "widgets/PresetModeCtrl.h"
 
+
+// The spies read the enum arguments of the controls' signals.
+Q_DECLARE_METATYPE(eWChanMode)
+
 namespace {
 
 using Ctrl = CColorPresetCtrl;
@@ -273,11 +277,13 @@ TEST_F(ColorCtrl, ModesAndEffectHolds)
     EXPECT_FALSE(other->GetWheel()->IsLockedG());
 
     // Automatic white: the slider is the wheel's.
+    qRegisterMetaType<eWChanMode>();
     QSignalSpy wmode(ctrl, &Ctrl::wModeChanged);
     ctrl->GetWAutoCheck()->setChecked(true);
     EXPECT_FALSE(ctrl->GetSlider(Ctrl::WHITE)->isEnabled());
     EXPECT_EQ(1, ini.ini.m_ucWChanAuto);
     ASSERT_EQ(1, wmode.count());
+    EXPECT_EQ(WCHAN_LINEAR, wmode.at(0).at(0).value<eWChanMode>());
     ctrl->GetWAutoCheck()->setChecked(false);
     EXPECT_TRUE(ctrl->GetSlider(Ctrl::WHITE)->isEnabled());
 }

@@ -36,6 +36,10 @@
 #include "widgets/SliderTriggerCtrl.h"
 #include "widgets/ToolBarDragDrop.h"
 
+
+// The spies read the enum arguments of the controls' signals.
+Q_DECLARE_METATYPE(obChannelType)
+
 namespace {
 
 // The panel as far as the controls need it: a column neighbour of the test's choosing.
@@ -204,9 +208,11 @@ TEST_F(PresetCtrls, MergeEntryFollowsTheProfile)
     EXPECT_TRUE(ctrl->GetMergeAction()->isVisible());
     EXPECT_TRUE(ctrl->GetMergeAction()->isChecked());
     EXPECT_EQ(ctrl->GetMenu()->actions().last(), ctrl->GetMergeAction());
+    qRegisterMetaType<obChannelType>();
     QSignalSpy merged(ctrl, &CPresetCtrl::mergeChannels);
     ctrl->GetMergeAction()->trigger();
     ASSERT_EQ(1, merged.count());
+    EXPECT_EQ(CHANNEL_DIMMER, merged.at(0).at(0).value<obChannelType>());
     EXPECT_FALSE(merged.at(0).at(1).toBool());
 }
 

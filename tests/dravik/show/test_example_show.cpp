@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "frame/OBKeyMap.h"
+#include "fixtures/Fixture.h"
 #include "playback/Scene.h"
+#include "show/Group.h"
 #include "show/Page.h"
 #include "support/ExampleShowKit.h"
 #include "support/FakeShowLinks.h"
@@ -69,4 +72,27 @@ TEST(ExampleShow, OpensWithoutAMessageAndPlays)
     EXPECT_EQ(show.outputLevels[0][10], 255);      // Par 1 red
     EXPECT_EQ(show.outputLevels[0][11], 120);
     EXPECT_EQ(show.outputLevels[1][3], 120);       // Bar 1 white, second universe
+}
+
+// A new user's first look at the fixture plan: each fixture at a place of its own, in the
+// global group and in every group made from it, not all piled at the plan's corner.
+TEST(ExampleShow, FixturesLieApartOnThePlan)
+{
+    InitKeyMap();
+    CScopedIniFile settings;
+    CTestShow test(2);
+    CFakeShowLinks links(test.show);
+    CShow& show = test.show;
+    QString message;
+    ASSERT_TRUE(show.Open(ExamplePath(), message)) << message.toStdString();
+    QSet<QPair<int, int>> places;
+    for (CFixture* fixture : show.globalGroup->fixtures) {
+        const QPoint pos = fixture->GetGroupPos(0);
+        EXPECT_TRUE(pos.x() > 0 && pos.y() > 0) << fixture->GetDisplayName().toStdString();
+        places.insert({pos.x(), pos.y()});
+        for (int g = 1; g < show.groups.size(); ++g)
+            if (show.groups.at(g)->fixtures.contains(fixture))
+                EXPECT_EQ(fixture->GetGroupPos(g), pos) << fixture->GetDisplayName().toStdString() << " group " << g;
+    }
+    EXPECT_EQ(places.size(), show.globalGroup->fixtures.size());
 }

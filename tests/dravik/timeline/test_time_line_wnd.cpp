@@ -1,7 +1,9 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -15,7 +17,10 @@
 #include "support/windows/TimeLineKit.h"
 #include "timeline/TimeLineHeader.h"
 #include "timeline/TimeLineWnd.h"
+#include "support/windows/MarkedLanguageKit.h"
+#include "widgets/CustomBar.h"
 #include "widgets/CustomToolBar.h"
+#include "widgets/FocusSpinBox.h"
 #include "widgets/HMSMsTimeEdit.h"
 #include "widgets/HTabsWnd.h"
 #include "widgets/OBTabsWnd.h"
@@ -358,6 +363,50 @@ TEST_F(TimeLineWnd, BlockFields)
     EXPECT_TRUE(wnd->m_pRemoveMarkerBtn->isEnabled());
     EXPECT_TRUE(wnd->m_pRenameMarkerBtn->isEnabled());
     EXPECT_EQ(wnd->m_pMarkerTimeEdit->time(), marker->time);
+}
+
+// The panels that end the tool bars are drawn 280 pixels wide; with a desktop font or words
+// wider than that was made for, they grow instead of squeezing the time boxes, whose
+// two-digit values ("15 m") were cut, and the bars keep room for the grown panels.
+TEST_F(TimeLineWnd, TimeBoxesKeepRoomForTheirWidestValue)
+{
+    auto expectRoom = [](CTimeLineWnd& window, const std::string& where) {
+        QCoreApplication::processEvents();
+        for (CHMSMsTimeEdit* edit : {window.m_pLengthEdit, window.m_pCurTimeEdit, window.m_pStartEdit,
+                                     window.m_pStopEdit, window.m_pBlockLenEdit, window.m_pMarkerTimeEdit}) {
+            QWidget* panel = edit->parentWidget();
+            EXPECT_GE(panel->width(), 280);
+            EXPECT_GE(panel->width(), panel->layout()->sizeHint().width()) << where;
+            if (!edit->isVisible())
+                continue;
+            for (int i = 0; i < edit->BoxCount(); ++i)
+                EXPECT_GE(edit->Box(i)->width(), edit->Box(i)->sizeHint().width()) << where << " box " << i;
+        }
+        for (CCustomToolBar* bar : {window.m_pPlayBar, window.m_pBlockBar, window.m_pMarkerBar})
+            EXPECT_GE(bar->m_nFullLength, bar->m_pBar->sizeHint().width()) << where;
+    };
+    const QFont font = QApplication::font();
+    for (int points : {0, 11, 14}) {
+        if (points > 0) {
+            QFont wide = font;
+            wide.setPointSize(points);
+            QApplication::setFont(wide);
+        }
+        CTimeLineWnd window(show, std::make_unique<CRecordingTimeLineHost>(show));
+        window.resize(1400, 500);
+        window.show();
+        expectRoom(window, "font " + std::to_string(points));
+    }
+    QApplication::setFont(font);
+
+    CMarkedLanguage marked;
+    ASSERT_TRUE(marked.ok);
+    CTimeLineWnd window(show, std::make_unique<CRecordingTimeLineHost>(show));
+    window.resize(1400, 500);
+    window.show();
+    COBTranslate::SetLanguage(1);
+    window.UpdateLanguage();
+    expectRoom(window, "longer words");
 }
 
 TEST_F(TimeLineWnd, Look)
