@@ -1,0 +1,158 @@
+// The windows a crew meets first, built in each shipped language from the start (the
+// settings' "Language"), on the example show: the main window with its page grid and
+// presets panel, every page of the options, and the scene editor. No label, box, field
+// or button shows its text cut, and every character of the Chinese, Japanese and Korean
+// texts has a glyph (no empty boxes). OB_PICTURES_DIR=folder keeps the grabs.
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QGlyphRun>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTextLayout>
+
+#include "editors/EditSceneWnd.h"
+#include "fixtures/Fixture.h"
+#include "options/OptionsDlg.h"
+#include "options/OptionsList.h"
+#include "pages/PageWnd.h"
+#include "pages/PagesWnd.h"
+#include "presets/PresetsWnd.h"
+#include "presets/SelPresetsWnd.h"
+#include "show/Group.h"
+#include "show/Page.h"
+#include "support/ExampleShowKit.h"
+#include "support/windows/CutTextKit.h"
+#include "support/windows/DravikKit.h"
+#include "widgets/OBBoxHook.h"
+
+namespace {
+
+// The characters of `text` no font of the machine draws in `font`: the layout falls back
+// through the fonts, and what none of them holds comes out as glyph 0, the empty box.
+QString MissingGlyphs(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (const quint32 glyph : run.glyphIndexes())
+            if (glyph == 0)
+                return text;
+    return QString();
+}
+
+// The shown texts of a window's labels, buttons, boxes and combo boxes without a glyph.
+QStringList MissingGlyphs(const QWidget* root)
+{
+    QStringList missing;
+    auto check = [&missing](const QWidget* w, const QString& text) {
+        const QString m = text.isEmpty() ? QString() : MissingGlyphs(text, w->font());
+        if (!m.isEmpty())
+            missing << QStringLiteral("%1 '%2'").arg(QString::fromLatin1(w->metaObject()->className()), m);
+    };
+    for (const QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(root))
+            continue;
+        if (auto* label = qobject_cast<const QLabel*>(w))
+            check(w, label->text());
+        else if (auto* button = qobject_cast<const QAbstractButton*>(w))
+            check(w, button->text());
+        else if (auto* group = qobject_cast<const QGroupBox*>(w))
+            check(w, group->title());
+        else if (auto* combo = qobject_cast<const QComboBox*>(w))
+            check(w, combo->currentText());
+    }
+    return missing;
+}
+
+struct SLanguage {
+    int index;
+    const char* code;
+};
+void PrintTo(const SLanguage& language, std::ostream* os) { *os << language.code; }
+
+class LanguagesShown : public DravikWindowTest, public ::testing::WithParamInterface<SLanguage>
+{
+protected:
+    // Keeps the grab with OB_PICTURES_DIR, and notes what is cut or has no glyph.
+    void Look(QWidget* widget, const QString& where)
+    {
+        QCoreApplication::processEvents();
+        const QString dir = qEnvironmentVariable("OB_PICTURES_DIR");
+        if (!dir.isEmpty() && QDir().mkpath(dir))
+            widget->grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, QLatin1String(GetParam().code), where));
+        for (const QString& cut : CutTexts(widget))
+            faults << where + QStringLiteral(": cut ") + cut;
+        for (const QString& box : MissingGlyphs(widget))
+            faults << where + QStringLiteral(": no glyph ") + box;
+    }
+
+    QStringList faults;
+};
+
+} // namespace
+
+TEST_P(LanguagesShown, FirstWindowsShowWholeTextsWithGlyphs)
+{
+    const SLanguage language = GetParam();
+    WriteSettings({QStringLiteral("Wizard=0|0|1|1|1"), QStringLiteral("Language=%1").arg(language.index)});
+    Dravik& w = Make(QCoreApplication::applicationDirPath() + QStringLiteral("/../dravik/Examples/Example.xk3"));
+    FinishWizard(true);
+    w.pTimer->stop();
+    ASSERT_EQ(COBTranslate::GetLanguage(), language.index);
+    ASSERT_FALSE(w.show.globalGroup->fixtures.isEmpty()) << "the example show did not open";
+
+    // A desktop larger than the offscreen screen's maximised 800 x 600.
+    w.QWidget::show();
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(1280, 800);
+    w.pPagesWnd->SetCurTab(1);
+    Look(&w, QStringLiteral("main"));
+
+    // The presets panel on the moving head.
+    w.show.UpdateFixtureChannels();
+    w.OnTabChanged(0);
+    QList<CFixture*> selected;
+    for (CFixture* fixture : w.show.globalGroup->fixtures)
+        if (fixture->name.startsWith(QLatin1String("Head")))
+            selected << fixture;
+    w.show.curGroup->selectedFixtures = selected;
+    w.show.UpdateFixturesSelection();
+    w.UpdateSelection();
+    Look(&w, QStringLiteral("presets"));
+
+    int pages = 0;
+    SetOBBoxHook([this, &pages](QDialog* box, const COBBoxInfo&) {
+        if (auto* dlg = qobject_cast<COptionsDlg*>(box)) {
+            for (int i = 0; i < COptionsDlg::NB_PAGES; ++i) {
+                dlg->GetList()->setCurrentRow(i);
+                Look(dlg, QStringLiteral("options-%1").arg(i));
+                ++pages;
+            }
+        }
+        box->close();
+    });
+    w.actOptions->trigger();
+    EXPECT_EQ(pages, COptionsDlg::NB_PAGES);
+    SetOBBoxHook(nullptr);
+
+    w.pPagesWnd->OnEditScene(0);
+    ASSERT_TRUE(w.pPagesWnd->pEditSceneWnd);
+    Look(&w, QStringLiteral("scene-editor"));
+
+    EXPECT_EQ(faults.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguagesShown,
+                         ::testing::Values(SLanguage{0, "en"}, SLanguage{1, "fr"}, SLanguage{2, "de"},
+                                           SLanguage{3, "nl"}, SLanguage{4, "es"}, SLanguage{5, "it"},
+                                           SLanguage{6, "pt_BR"}, SLanguage{7, "cs"}, SLanguage{8, "pl"},
+                                           SLanguage{9, "ru"}, SLanguage{10, "el"}, SLanguage{11, "zh_CN"},
+                                           SLanguage{12, "zh_TW"}, SLanguage{13, "ko"}, SLanguage{14, "ja"}),
+                         [](const ::testing::TestParamInfo<SLanguage>& info) {
+                             return std::string(info.param.code);
+                         });
