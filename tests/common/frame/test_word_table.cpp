@@ -69,8 +69,15 @@ TEST(WordTable, EveryEnglishWordIsTranslatedWithItsMarkers)
     QStringList faults;
     for (int n = 1; n < rows.size(); ++n) {
         const QStringList& row = rows[n];
-        if (row.isEmpty() || row.first().isEmpty())
+        if (row.isEmpty())
             continue;
+        // A translation without its English text: the English crew sees a blank there.
+        if (row.first().isEmpty()) {
+            for (int lang = 1; lang < row.size() && lang < titles.size(); ++lang)
+                if (!row[lang].isEmpty())
+                    faults << QStringLiteral("word %1 in %2: no English text").arg(n).arg(titles[lang]);
+            continue;
+        }
         const QString& english = row.first();
         const QStringList markers = Markers(english);
         for (int lang = 1; lang < row.size() && lang < titles.size(); ++lang) {
@@ -83,6 +90,10 @@ TEST(WordTable, EveryEnglishWordIsTranslatedWithItsMarkers)
             for (const QString& m : markers)
                 if (text.count(m) < english.count(m))
                     faults << where + QStringLiteral("lost \"%1\"").arg(m);
+            // One the English lacks: .arg() fills the wrong place or the marker shows raw.
+            for (const QString& m : Markers(text))
+                if (m != QLatin1String("&") && text.count(m) > english.count(m))
+                    faults << where + QStringLiteral("extra \"%1\"").arg(m);
             // Labels joined to a value keep their separator.
             if (english.endsWith(QLatin1Char(' ')) != text.endsWith(QLatin1Char(' ')))
                 faults << where + QStringLiteral("trailing space differs");
