@@ -89,3 +89,8 @@ void FitComboBoxTo(QComboBox* combo, const QString& widest)
     const QSize text(metrics.horizontalAdvance(widest) + (combo->isEditable() ? 6 : 0), metrics.height());
     AtLeast(combo, combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width());
 }
+
+void FixSizeAtLeast(QWidget* widget, const QSize& size)
+{
+    widget->setFixedSize(size.expandedTo(widget->sizeHint()));
+}

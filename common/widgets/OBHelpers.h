@@ -8,6 +8,8 @@ class QLineEdit;
 class QPainter;
 class QPixmap;
 class QRect;
+class QSize;
+class QWidget;
 
 // The letters of the five areas of an interface's stand-alone memory, area n by entry n.
 extern const QString g_strArea[5];
@@ -30,5 +32,9 @@ void DisplayPicture(QPainter* pPainter, const QRect& rect, const QPixmap& pixmap
 // grows to it; a wide enough one stays.
 void FitLineEditTo(QLineEdit* edit, const QString& widest);
 void FitComboBoxTo(QComboBox* combo, const QString& widest);
+
+// A fixed size that the widget's layout outgrows (a long word, a large desktop font) grows
+// to what the layout needs; call it once the layout holds everything.
+void FixSizeAtLeast(QWidget* widget, const QSize& size);
 
 #endif

@@ -1,16 +1,15 @@
 // The windows a crew meets first, built in each shipped language from the start (the
 // settings' "Language"), on the example show: the main window with its page grid and
-// presets panel, every page of the options, and the scene editor. No label, box, field
+// presets panel, its menus, every page of the options, the scene editor and its step
+// times. No label, box, field
 // or button shows its text cut, and every character of the Chinese, Japanese and Korean
 // texts has a glyph (no empty boxes). OB_PICTURES_DIR=folder keeps the grabs.
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QDir>
-#include <QGlyphRun>
-#include <QGroupBox>
-#include <QLabel>
-#include <QTextLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
 
 #include "editors/EditSceneWnd.h"
 #include "fixtures/Fixture.h"
@@ -25,49 +24,10 @@
 #include "support/ExampleShowKit.h"
 #include "support/windows/CutTextKit.h"
 #include "support/windows/DravikKit.h"
+#include "support/windows/GlyphKit.h"
 #include "widgets/OBBoxHook.h"
 
 namespace {
-
-// The characters of `text` no font of the machine draws in `font`: the layout falls back
-// through the fonts, and what none of them holds comes out as glyph 0, the empty box.
-QString MissingGlyphs(const QString& text, const QFont& font)
-{
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    while (layout.createLine().isValid()) {
-    }
-    layout.endLayout();
-    for (const QGlyphRun& run : layout.glyphRuns())
-        for (const quint32 glyph : run.glyphIndexes())
-            if (glyph == 0)
-                return text;
-    return QString();
-}
-
-// The shown texts of a window's labels, buttons, boxes and combo boxes without a glyph.
-QStringList MissingGlyphs(const QWidget* root)
-{
-    QStringList missing;
-    auto check = [&missing](const QWidget* w, const QString& text) {
-        const QString m = text.isEmpty() ? QString() : MissingGlyphs(text, w->font());
-        if (!m.isEmpty())
-            missing << QStringLiteral("%1 '%2'").arg(QString::fromLatin1(w->metaObject()->className()), m);
-    };
-    for (const QWidget* w : root->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(root))
-            continue;
-        if (auto* label = qobject_cast<const QLabel*>(w))
-            check(w, label->text());
-        else if (auto* button = qobject_cast<const QAbstractButton*>(w))
-            check(w, button->text());
-        else if (auto* group = qobject_cast<const QGroupBox*>(w))
-            check(w, group->title());
-        else if (auto* combo = qobject_cast<const QComboBox*>(w))
-            check(w, combo->currentText());
-    }
-    return missing;
-}
 
 struct SLanguage {
     int index;
@@ -140,9 +100,27 @@ TEST_P(LanguagesShown, FirstWindowsShowWholeTextsWithGlyphs)
     EXPECT_EQ(pages, COptionsDlg::NB_PAGES);
     SetOBBoxHook(nullptr);
 
+    // The menus' entries (they size themselves: only the glyphs can fail).
+    for (QMenu* menu : w.menuBar()->findChildren<QMenu*>())
+        for (const QAction* action : menu->actions())
+            if (!HasEveryGlyph(action->text(), menu->font()))
+                faults << QStringLiteral("menu: no glyph '%1'").arg(action->text());
+
     w.pPagesWnd->OnEditScene(0);
-    ASSERT_TRUE(w.pPagesWnd->pEditSceneWnd);
+    auto* editor = qobject_cast<CEditSceneWnd*>(w.pPagesWnd->pEditSceneWnd);
+    ASSERT_TRUE(editor);
     Look(&w, QStringLiteral("scene-editor"));
+    // The step times, from the editor's time button.
+    bool timed = false;
+    SetOBBoxHook([this, &timed](QDialog* box, const COBBoxInfo&) {
+        box->show();
+        Look(box, QStringLiteral("step-times"));
+        timed = true;
+        box->reject();
+    });
+    QTest::mouseClick(editor->pTimeBtn, Qt::LeftButton);
+    SetOBBoxHook(nullptr);
+    EXPECT_TRUE(timed);
 
     EXPECT_EQ(faults.join(QLatin1Char('\n')).toStdString(), "");
 }
