@@ -38,14 +38,15 @@ void PrintTo(const SLanguage& language, std::ostream* os) { *os << language.code
 class LanguagesShown : public DravikWindowTest, public ::testing::WithParamInterface<SLanguage>
 {
 protected:
-    // Keeps the grab with OB_PICTURES_DIR, and notes what is cut or has no glyph.
-    void Look(QWidget* widget, const QString& where)
+    // Keeps the grab with OB_PICTURES_DIR, and notes what has no glyph and, when asked,
+    // what is cut.
+    void Look(QWidget* widget, const QString& where, bool cuts = true)
     {
         QCoreApplication::processEvents();
         const QString dir = qEnvironmentVariable("OB_PICTURES_DIR");
         if (!dir.isEmpty() && QDir().mkpath(dir))
             widget->grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, QLatin1String(GetParam().code), where));
-        for (const QString& cut : CutTexts(widget))
+        for (const QString& cut : cuts ? CutTexts(widget) : QStringList())
             faults << where + QStringLiteral(": cut ") + cut;
         for (const QString& box : MissingGlyphs(widget))
             faults << where + QStringLiteral(": no glyph ") + box;
@@ -84,6 +85,15 @@ TEST_P(LanguagesShown, FirstWindowsShowWholeTextsWithGlyphs)
     w.show.UpdateFixturesSelection();
     w.UpdateSelection();
     Look(&w, QStringLiteral("presets"));
+
+    // The other tool windows below the pages: faders, live board, fading, time line. Their
+    // fixed panels squeeze the number fields of the times in every language alike: only
+    // the glyphs are theirs to check here.
+    for (int tool = 1; tool < Dravik::NB_TOOL_WNDS; ++tool) {
+        w.OnTabChanged(tool);
+        Look(&w, QStringLiteral("tool-%1").arg(tool), false);
+    }
+    w.OnTabChanged(0);
 
     int pages = 0;
     SetOBBoxHook([this, &pages](QDialog* box, const COBBoxInfo&) {
