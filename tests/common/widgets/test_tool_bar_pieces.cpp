@@ -22,6 +22,15 @@
 
 namespace {
 
+// A plain red icon in `dir`, for the handle to load.
+QString RedIconFile(const QTemporaryDir& dir)
+{
+    const QString file = dir.filePath("icon.png");
+    QPixmap red(32, 32);
+    red.fill(Qt::red);
+    return red.save(file) ? file : QString();
+}
+
 void SendMouse(QWidget* w, QEvent::Type type, QPoint local, QPoint global, Qt::MouseButton button = Qt::LeftButton)
 {
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
@@ -65,10 +74,8 @@ TEST(ToolBarDragDrop, PaintsTitleAndIconAsTheRoomAllows)
 {
     UseTestSkin(1);
     QTemporaryDir dir;
-    const QString iconFile = dir.filePath("icon.png");
-    QPixmap red(32, 32);
-    red.fill(Qt::red);
-    ASSERT_TRUE(red.save(iconFile));
+    const QString iconFile = RedIconFile(dir);
+    ASSERT_FALSE(iconFile.isEmpty());
 
     const struct { const char* what; QString title; bool icon; int width; bool iconShown; bool titleRight; bool titleCentre; } rows[] = {
         {"empty title", "", false, 120, false, false, false},
@@ -106,10 +113,8 @@ TEST(ToolBarDragDrop, ALongTitleEndsInAnEllipsis)
 {
     UseTestSkin(1);
     QTemporaryDir dir;
-    const QString iconFile = dir.filePath("icon.png");
-    QPixmap red(16, 16);
-    red.fill(Qt::red);
-    ASSERT_TRUE(red.save(iconFile));
+    const QString iconFile = RedIconFile(dir);
+    ASSERT_FALSE(iconFile.isEmpty());
     for (const bool icon : {true, false}) {
         SCOPED_TRACE(icon);
         CToolBarDragDrop drag(7, QStringLiteral("x"));
