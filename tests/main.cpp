@@ -10,6 +10,11 @@ using TestApplication = QApplication;
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
 #endif
+#ifdef OB_PROGRAM_STYLE
+#include <QStyleFactory>
+
+#include "widgets/OBStyle.h"
+#endif
 
 int main(int argc, char** argv)
 {
@@ -24,5 +29,8 @@ int main(int argc, char** argv)
     if (listing)
         return RUN_ALL_TESTS();
     TestApplication app(argc, argv);
+#ifdef OB_PROGRAM_STYLE
+    QApplication::setStyle(new COBStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+#endif
     return RUN_ALL_TESTS();
 }

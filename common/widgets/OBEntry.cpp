@@ -2,6 +2,7 @@
 
 #include "frame/OBResources.h"
 #include "widgets/OBBoxHook.h"
+#include "widgets/OBStyle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,7 +22,7 @@ int RunProgramEntry(QApplication& app, eSoftwareType kind,
     const QString folder = options.brandingFolder.isEmpty() ? QCoreApplication::applicationDirPath()
                                                             : options.brandingFolder;
     if (kind != SOFT_TASMO) {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setStyle(new COBStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
         // Data folders and the settings file lie beside the program.
         QDir::setCurrent(folder);
     }

@@ -99,3 +99,8 @@ QHBoxLayout* CentredRow(QWidget* widget)
     row->addStretch();
     return row;
 }
+
+void FixSizeAtLeast(QWidget* widget, const QSize& size)
+{
+    widget->setFixedSize(size.expandedTo(widget->sizeHint()));
+}

@@ -9,6 +9,7 @@ class QLineEdit;
 class QPainter;
 class QPixmap;
 class QRect;
+class QSize;
 class QWidget;
 
 // The letters of the five areas of an interface's stand-alone memory, area n by entry n.
@@ -35,5 +36,9 @@ void FitComboBoxTo(QComboBox* combo, const QString& widest);
 
 // A row holding the widget between two stretches.
 QHBoxLayout* CentredRow(QWidget* widget);
+
+// A fixed size that the widget's layout outgrows (a long word, a large desktop font) grows
+// to what the layout needs; call it once the layout holds everything.
+void FixSizeAtLeast(QWidget* widget, const QSize& size);
 
 #endif

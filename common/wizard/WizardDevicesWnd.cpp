@@ -318,8 +318,11 @@ void CWizardDevicesWnd::UpdateTableHeader()
                                          GetOBWord(86), QStringLiteral("A"), GetOBWord(69) + tr(" A"),
                                          QStringLiteral("B"), GetOBWord(69) + tr(" B")});
     // A column is never narrower than its title: in a longer language the table scrolls
-    // sideways rather than cut the titles.
+    // sideways rather than cut the titles. The last one stretches and keeps its title's
+    // width as the least it shrinks to.
     QHeaderView* header = m_pTable->horizontalHeader();
-    for (int c = 0; c < int(sizeof ColumnWidths / sizeof ColumnWidths[0]); ++c)
-        m_pTable->setColumnWidth(c, qMax(ColumnWidths[c], header->sectionSizeHint(c)));
+    const int widths = int(sizeof ColumnWidths / sizeof ColumnWidths[0]);
+    for (int c = 0; c < m_pTable->columnCount(); ++c)
+        m_pTable->setColumnWidth(c, qMax(c < widths ? ColumnWidths[c] : header->defaultSectionSize(),
+                                         header->sectionSizeHint(c)));
 }

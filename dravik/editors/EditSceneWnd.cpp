@@ -6,6 +6,7 @@
 #include <QListWidgetItem>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -310,6 +311,13 @@ void CEditSceneWnd::UpdateLanguage()
         tip.first->setToolTip(tip.second);
     pStepTable->setHorizontalHeaderLabels({GetOBWord(WORD_FADE), GetOBWord(WORD_HOLD), GetOBWord(WORD_TOTAL)});
     pUndoTable->setHorizontalHeaderLabels({GetOBWord(WORD_UNDO)});
+    // The undo column takes what the table is given: the table grows for a long word, with
+    // room beside it for the row numbers of three digits.
+    const QHeaderView* undoHeader = pUndoTable->horizontalHeader();
+    const int margins = 2 * undoHeader->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, undoHeader);
+    const int undoTitle = undoHeader->fontMetrics().horizontalAdvance(GetOBWord(WORD_UNDO)) + margins;
+    const int rowNumbers = pUndoTable->verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("000")) + margins;
+    pUndoTable->setMinimumWidth(qMax<int>(UNDO_MIN_WIDTH, undoTitle + rowNumbers + 2 * pUndoTable->frameWidth()));
     for (QListWidgetItem* item : qAsConst(effectItems))
         item->setToolTip(EditSceneSkin::EffectName(eEffect(item->data(Qt::UserRole).toInt())));
     UpdateOptionsLanguage();

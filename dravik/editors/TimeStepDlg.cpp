@@ -9,6 +9,7 @@
 #include "playback/Step.h"
 #include "widgets/CustomButtonBox.h"
 #include "widgets/MSMsTimeEdit.h"
+#include "widgets/OBHelpers.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ enum { LABEL_WIDTH = 80 };
 CTimeStepDlg::CTimeStepDlg(CStep* step, QWidget* parent) : QDialog(parent, Qt::Tool)
 {
     setWindowTitle(GetOBWord(WORD_TIME));
-    setFixedSize(260, 100);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     auto* grid = new QGridLayout;
@@ -29,7 +29,7 @@ CTimeStepDlg::CTimeStepDlg(CStep* step, QWidget* parent) : QDialog(parent, Qt::T
     const QList<QPair<int, CMSMsTimeEdit*>> rows = {{WORD_FADE, pFadeEdit}, {WORD_HOLD, pHoldEdit}};
     for (int i = 0; i < rows.size(); ++i) {
         auto* label = new QLabel(GetOBWord(rows.at(i).first) + QStringLiteral(" :"), this);
-        label->setFixedWidth(LABEL_WIDTH);
+        label->setMinimumWidth(LABEL_WIDTH);
         grid->addWidget(label, i, 0);
         grid->addWidget(rows.at(i).second, i, 1);
     }
@@ -44,6 +44,7 @@ CTimeStepDlg::CTimeStepDlg(CStep* step, QWidget* parent) : QDialog(parent, Qt::T
     connect(box->m_pOk, &QPushButton::pressed, this, &QDialog::accept);
     connect(box->m_pCancel, &QPushButton::pressed, this, &QDialog::reject);
     layout->addWidget(box);
+    FixSizeAtLeast(this, QSize(260, 100));
 }
 
 int CTimeStepDlg::FadeTime() const

@@ -7,20 +7,20 @@
 
 #include "frame/OBTranslate.h"
 #include "widgets/CustomButtonBox.h"
+#include "widgets/OBHelpers.h"
 #include "widgets/MSMsTimeEdit.h"
 
 CTimeFadeDlg::CTimeFadeDlg(int delay, int fade, QWidget* parent)
     : QDialog(parent, Qt::Tool), m_delay(new CMSMsTimeEdit(this)), m_fade(new CMSMsTimeEdit(this))
 {
     setWindowTitle(GetOBWord(5));
-    setFixedSize(260, 100);
     auto* grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
     const int words[2] = {253, 5};
     CMSMsTimeEdit* edits[2] = {m_delay, m_fade};
     for (int i = 0; i < 2; ++i) {
         auto* label = new QLabel(GetOBWord(words[i]) + QStringLiteral(" :"), this);
-        label->setFixedWidth(80);
+        label->setMinimumWidth(80);
         grid->addWidget(label, i, 0);
         grid->addWidget(edits[i], i, 1);
     }
@@ -33,6 +33,7 @@ CTimeFadeDlg::CTimeFadeDlg(int delay, int fade, QWidget* parent)
     column->setContentsMargins(4, 4, 4, 4);
     column->addLayout(grid);
     column->addWidget(buttons);
+    FixSizeAtLeast(this, QSize(260, 100));
 }
 
 int CTimeFadeDlg::Delay() const

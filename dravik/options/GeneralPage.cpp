@@ -120,11 +120,14 @@ CGeneralPage::CGeneralPage(CDravikIniFile& ini, QWidget* parent)
 
     // Language and font side by side.
     m_pLanguages = new QListWidget(m_pGroups[1]);
-    m_pLanguages->setFixedWidth(160);
     m_pLanguages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int i = 0; i < COBTranslate::NB_LANGUAGES; ++i)
         m_pLanguages->addItem(COBTranslate::GetOBTitle(i));
     m_pLanguages->setCurrentRow(COBTranslate::GetLanguage());
+    // Every language's own name shows whole: "Português (Brasil)" outgrows 160 pixels at the
+    // usual desktop fonts.
+    m_pLanguages->setFixedWidth(qMax(160, m_pLanguages->sizeHintForColumn(0) + 2 * m_pLanguages->frameWidth() +
+                                              m_pLanguages->verticalScrollBar()->sizeHint().width()));
     GroupLayout<QVBoxLayout>(m_pGroups[1])->addWidget(m_pLanguages);
 
     const QFont appFont = QApplication::font();

@@ -37,6 +37,11 @@ def main(out):
     words = read("words_extra.txt")
     words.update(read("words_en.txt"))
     others = [read("words_%s.txt" % code) for code in CODES[1:]]
+    # A translation the table would drop, or one the English crew would see as a blank.
+    for code, table in zip(CODES[1:], others):
+        stray = sorted(n for n in table if n not in words or not 1 <= n <= LAST_WORD)
+        if stray:
+            sys.exit("words_%s.txt: numbers without an English text: %s" % (code, stray))
     rows = ["\t".join(LANGS)]
     for n in range(1, LAST_WORD + 1):
         rows.append("\t".join([words.get(n, "")] + [t.get(n, "") for t in others]))

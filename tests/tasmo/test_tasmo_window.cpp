@@ -19,6 +19,7 @@
 #include "TasmoClientBench.h"
 #include "TasmoTestKit.h"
 #include "support/TestUtil.h"
+#include "support/windows/GlyphKit.h"
 #include "widgets/OBBoxHook.h"
 
 using tasmo::CIniFile;
@@ -341,4 +342,29 @@ TEST_F(WindowFixture, TalksToARealServer)
     bench.server.ReadPacket();
     EXPECT_FALSE(bench.server.GetClients().contains("127.0.0.2"));
     EXPECT_FALSE(w.isVisible());
+}
+
+// Whatever the desktop's language, a crew's Russian, Japanese, Chinese, Korean or Greek
+// scene names draw with glyphs, not empty boxes, in the list's own font.
+TEST_F(WindowFixture, SceneNamesInAnyScriptDrawWithGlyphs)
+{
+    const QLocale desktop;
+    const char* const names[] = {"Тёплый свет", "シーン 1", "暖色场景", "暖色場景", "장면 1", "Ζεστό φως"};
+    QByteArray scenes;
+    for (int i = 0; i < int(sizeof names / sizeof names[0]); ++i)
+        scenes += QByteArray(i ? "," : "") + R"({"n":")" + names[i] + R"(","id":)" + QByteArray::number(i + 1) +
+                  R"(,"a":0,"l":1,"s":false})";
+    for (const char* locale : {"de_DE", "ru_RU", "ja_JP", "zh_CN"}) {
+        QLocale::setDefault(QLocale(QLatin1String(locale)));
+        Tasmo& w = Open();
+        w.ReadData(R"({"typ":7,"content":{"scn":{"typ":8,"content":[)" + scenes + R"(]},"prg":{"typ":9,"content":[]}}})",
+                   "127.0.0.1");
+        ASSERT_EQ(w.ScenesPage()->List()->Items().size(), int(sizeof names / sizeof names[0])) << locale;
+        SaveTasmoShot(w, QStringLiteral("scenes-%1").arg(QLatin1String(locale)));
+        const QFont nameFont(QStringLiteral("Arial"), 14, QFont::Bold);
+        for (const tasmo::SceneItem& item : w.ScenesPage()->List()->Items())
+            EXPECT_TRUE(HasEveryGlyph(item.sName, nameFont)) << locale << " " << item.sName.toStdString();
+        EXPECT_EQ(MissingGlyphs(&w).join('\n').toStdString(), "") << locale;
+    }
+    QLocale::setDefault(desktop);
 }

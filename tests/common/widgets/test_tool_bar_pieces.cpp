@@ -22,6 +22,15 @@
 
 namespace {
 
+// A plain red icon in `dir`, for the handle to load.
+QString RedIconFile(const QTemporaryDir& dir)
+{
+    const QString file = dir.filePath("icon.png");
+    QPixmap red(32, 32);
+    red.fill(Qt::red);
+    return red.save(file) ? file : QString();
+}
+
 void SendMouse(QWidget* w, QEvent::Type type, QPoint local, QPoint global, Qt::MouseButton button = Qt::LeftButton)
 {
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
@@ -65,10 +74,8 @@ TEST(ToolBarDragDrop, PaintsTitleAndIconAsTheRoomAllows)
 {
     UseTestSkin(1);
     QTemporaryDir dir;
-    const QString iconFile = dir.filePath("icon.png");
-    QPixmap red(32, 32);
-    red.fill(Qt::red);
-    ASSERT_TRUE(red.save(iconFile));
+    const QString iconFile = RedIconFile(dir);
+    ASSERT_FALSE(iconFile.isEmpty());
 
     const struct { const char* what; QString title; bool icon; int width; bool iconShown; bool titleRight; bool titleCentre; } rows[] = {
         {"empty title", "", false, 120, false, false, false},
@@ -98,6 +105,32 @@ TEST(ToolBarDragDrop, PaintsTitleAndIconAsTheRoomAllows)
     QTest::mousePress(&drag, Qt::RightButton);
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy[0][0].toInt(), 7);
+}
+
+// A title wider than its handle (a long word in a narrow live panel) shows its start and an
+// ellipsis, with or without the icon, and the whole title as the tool tip.
+TEST(ToolBarDragDrop, ALongTitleEndsInAnEllipsis)
+{
+    UseTestSkin(1);
+    QTemporaryDir dir;
+    const QString iconFile = RedIconFile(dir);
+    ASSERT_FALSE(iconFile.isEmpty());
+    for (const bool icon : {true, false}) {
+        SCOPED_TRACE(icon);
+        CToolBarDragDrop drag(7, QStringLiteral("x"));
+        if (icon)
+            drag.SetIcon(iconFile);
+        drag.SetTitle(QStringLiteral("Geschwindigkeit"));
+        EXPECT_EQ(drag.toolTip(), "Geschwindigkeit");
+        const int room = icon ? 44 : 64;
+        drag.resize(64, 16);
+        ASSERT_GT(drag.fontMetrics().horizontalAdvance(drag.m_strTitle), room);
+        // Drawn alone: the ink of the shown text ends inside the handle, with its last pixels
+        // column left empty, as an elided text does and a clipped one does not.
+        const QImage image = PaintedPixels(&drag);
+        EXPECT_FALSE(HasInk(image, QRect(63, 0, 1, 16)));
+        EXPECT_TRUE(HasInk(image, QRect(icon ? 20 : 0, 0, 16, 16)));
+    }
 }
 
 TEST(ToolBarSpacer, DragMovesTheWindowUnlessMaximized)

@@ -6,11 +6,16 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionHeader>
 #include <QTextDocument>
 
 // The shown texts of a window that do not fit their widget: one line per cut widget, with
@@ -49,6 +54,43 @@ inline QStringList CutTexts(const QWidget* root)
             if (button->text().isEmpty())
                 continue;
             report(w, button->text(), button->sizeHint().width(), button->width());
+        } else if (auto* group = qobject_cast<const QGroupBox*>(w)) {
+            if (group->title().isEmpty())
+                continue;
+            QStyleOptionGroupBox option;
+            option.initFrom(group);
+            option.text = group->title();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            if (group->isCheckable())
+                option.subControls |= QStyle::SC_GroupBoxCheckBox;
+            const QRect label =
+                group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+            report(w, group->title(), fm.horizontalAdvance(QString(group->title()).remove(QLatin1Char('&'))),
+                   qMin(label.width(), group->contentsRect().right() - label.left() + 1));
+        } else if (auto* list = qobject_cast<const QListWidget*>(w)) {
+            // A list of lines (not of icons) without a horizontal scroll bar shows its widest
+            // item whole or not at all.
+            if (list->viewMode() != QListView::ListMode || list->wordWrap() ||
+                list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+                continue;
+            for (int i = 0; i < list->count(); ++i) {
+                const QModelIndex index = list->model()->index(i, 0);
+                report(w, list->item(i)->text(), list->visualRect(index).left() + list->sizeHintForIndex(index).width(),
+                       list->viewport()->width());
+            }
+        } else if (auto* header = qobject_cast<const QHeaderView*>(w)) {
+            // A section is as wide as the column it heads: its text needs the style's margins.
+            const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i) || header->orientation() != Qt::Horizontal)
+                    continue;
+                const QString text = header->model()->headerData(i, Qt::Horizontal).toString();
+                int needed = 0;
+                for (const QString& line : text.split(QLatin1Char('\n')))
+                    needed = qMax(needed, fm.horizontalAdvance(line));
+                if (!text.isEmpty())
+                    report(w, text, needed + margin, header->sectionSize(i));
+            }
         } else if (auto* combo = qobject_cast<const QComboBox*>(w)) {
             if (combo->currentText().isEmpty())
                 continue;
