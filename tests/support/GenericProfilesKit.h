@@ -26,16 +26,13 @@ namespace GenericProfiles {
 inline QString Maker() { return QStringLiteral("Generic"); }
 
 // A channel as the profile editor makes one from the palette (its parameter range); a
-// 16-bit pair's fine byte is named after its coarse channel.
+// 16-bit pair's fine byte follows it, named as the editor names it ("u Pan").
 inline COBChannel* Channel(COBMode* mode, obChannelType type, QList<int> beams = {}, bool fine = false)
 {
     COBChannel* c = AddTestChannel(mode, type, beams, fine);
     c->UpdateParams();
-    if (fine) {
-        COBChannel* f = mode->channels.last();
-        f->name = c->name + QStringLiteral(" fine");
-        f->UpdateParams();
-    }
+    if (fine)
+        mode->channels.last()->UpdateParams();
     return c;
 }
 
