@@ -6,9 +6,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -330,5 +332,58 @@ TEST_F(AddFixturesDlgTest, LooksAsDrawn)
     EXPECT_EQ(tab->DipSwitch()->GetAddress(), 4);
     CPlaceholderScan scan;
     scan.Widget(dlg.get(), "add fixtures patch tab");
+    EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
+}
+
+// A fresh install: the generic profiles shipped beside the program (the build's copy of
+// resources/Profiles) are listed under their manufacturer, and one of them patches as is.
+TEST_F(AddFixturesDlgTest, ShippedGenericProfilesAreListedAndPatch)
+{
+    const QDir shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/../dravik/Profiles/Generic"));
+    const QStringList files = shipped.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    ASSERT_FALSE(files.isEmpty()) << shipped.path().toStdString();
+    ASSERT_TRUE(QDir().mkpath("Profiles/Generic"));
+    QStringList expected = {".."};
+    for (const QString& file : files) {
+        ASSERT_TRUE(QFile::copy(shipped.filePath(file), "Profiles/Generic/" + file));
+        expected << QFileInfo(file).completeBaseName();
+    }
+    Make();
+    CPatchTab* tab = dlg->PatchTab();
+    QComboBox* makers = tab->ManufacturerCombo();
+    const int generic = makers->findText("Generic");
+    ASSERT_EQ(generic, 1);   // right after "..", before "Maker" and "other"
+    makers->setCurrentIndex(generic);
+    EXPECT_EQ(tab->CurrentFolder(), "Profiles/Generic");
+    EXPECT_EQ(Entries(), expected);
+    for (const char* name : {"Dimmer", "RGB Par", "RGBW Bar", "RGBA Par", "RGB Dimmer Strobe", "Moving Head 16-bit",
+                             "LED Bar 8 RGB", "Strobe", "Fog Machine"})
+        EXPECT_TRUE(expected.contains(QString::fromLatin1(name))) << name;
+
+    const QList<QListWidgetItem*> heads = tab->ProfilesList()->findItems("Moving Head 16-bit", Qt::MatchExactly);
+    ASSERT_EQ(heads.size(), 1);
+    tab->ProfilesList()->setCurrentItem(heads.first());
+    ASSERT_NE(tab->pListProfile, nullptr);
+    EXPECT_EQ(tab->pListProfile->GetNbChannels(), 8);
+    EXPECT_EQ(tab->nSource, CPatchTab::SOURCE_LIST);
+    EXPECT_TRUE(tab->PatchButton()->isEnabled());
+    tab->NbFixtSpin()->setValue(2);
+    tab->OnPatch();
+    ASSERT_EQ(tab->lstUniverses[0].size(), 2);
+    EXPECT_EQ(tab->lstUniverses[0].first()->pProfile->path, "Generic/Moving Head 16-bit.vp1");
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+
+    dlg->resize(dlg->minimumSize());
+    dlg->show();
+    QCoreApplication::processEvents();
+    CPlaceholderScan scan;
+    scan.Widget(dlg.get(), "add fixtures generic library");
+
+    // Opened in the profile editor, the head shows its channels and their presets' pictures.
+    dlg->UpdateProfile(new CFixtureProfile("Profiles/Generic/Moving Head 16-bit.vp1"));
+    dlg->Tabs()->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg->ProfileTab()->ChannelCountField()->text(), "8");
+    scan.Widget(dlg.get(), "add fixtures generic head");
     EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
 }
