@@ -194,6 +194,12 @@ void CProfileTab::BuildLayout()
         m_lstIconLists.append(list);
         m_pFixtTabs->addTab(list, QString());
     }
+    // 83 pixels hold a row of pictures under a slim tab bar; where the style's tab bar is
+    // taller, the widget grows by the difference so the pictures are not cut at the bottom.
+    QListWidget* first = m_lstIconLists.first();
+    const int chrome = m_pFixtTabs->sizeHint().height() - first->sizeHint().height();
+    const int needed = chrome + 2 * first->frameWidth() + first->sizeHintForRow(0);
+    m_pFixtTabs->setFixedSize(460, qMax(83, needed));
 
     m_pViewTabs = new QTabWidget(this);
     m_pViewTabs->setFixedHeight(235);

@@ -927,12 +927,9 @@ def sheet(path, name, cw, ch, cols, rows, theme, cell=None, placeholders=None):
 
 
 def fixture_cell(p, k):
-    t = p.t
-    p.frame(0.04, 0.04, 0.96, 0.96, t.line, max(1, p.w // 48))
-    p.rect(0.3, 0.18, 0.7, 0.5, t.face_dark)
-    p.disc(0.5, 0.34, 0.12, t.face)
-    p.rect(0.2, 0.5, 0.8, 0.56, t.line)
-    p.text(str(k), t.ink, 0.5, 0.76, max(1, p.h // 24))
+    """A cell of the fixture sheet no window shows: the used cells are drawings of their
+    kind of fixture (icons/positions.txt), so an empty frame only keeps the grid."""
+    p.frame(0.04, 0.04, 0.96, 0.96, p.t.line, max(1, p.w // 48))
 
 
 def directions(path, theme):

@@ -439,6 +439,28 @@ TEST_F(ProfileTabTest, FixtureIconsChoose3DPictures)
     }
 }
 
+// The tab widget keeps its fixed height, so every fixture picture must still fit whole in
+// its list: a cut picture hides the foot or lens that tells one fixture from another.
+TEST_F(ProfileTabTest, FixtureIconsShowWhole)
+{
+    dlg->Tabs()->setCurrentIndex(1);
+    dlg->resize(1040, 630);
+    dlg->show();
+    for (int type = 0; type < tab->FixtureTabs()->count(); ++type) {
+        tab->FixtureTabs()->setCurrentIndex(type);
+        QCoreApplication::processEvents();
+        QListWidget* list = tab->IconList(type);
+        ASSERT_GT(list->count(), 0) << type;
+        for (int row = 0; row < list->count(); ++row) {
+            const QRect item = list->visualItemRect(list->item(row));
+            EXPECT_GE(item.height(), 48) << type << " " << row;
+            EXPECT_TRUE(list->viewport()->rect().contains(item))
+                << type << " " << row << ": item " << item.top() << ".." << item.bottom() << " in a viewport "
+                << list->viewport()->width() << " x " << list->viewport()->height();
+        }
+    }
+}
+
 TEST_F(ProfileTabTest, OpeningATextProfile)
 {
     QFile text("Profiles/Bar.txt");
