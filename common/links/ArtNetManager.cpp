@@ -531,12 +531,24 @@ void CArtNetManager::ReadPacket()
         const qint64 size = m_socket->pendingDatagramSize();
         QByteArray data(int(std::max<qint64>(size, 0)), 0);
         QHostAddress sender;
-        const qint64 read = m_socket->readDatagram(data.data(), data.size(), &sender);
+        quint16 senderPort = 0;
+        const qint64 read = m_socket->readDatagram(data.data(), data.size(), &sender, &senderPort);
         if (read < 0)
             break;
-        if (read > 0)
+        if (read > 0 && !IsOwnDatagram(sender, senderPort))
             AnalysePacket(data.left(int(read)), sender);
     }
+}
+
+bool CArtNetManager::IsOwnDatagram(const QHostAddress& sender, quint16 senderPort) const
+{
+    // Broadcasts come back to the socket that sent them: a broadcast ArtDmx taken as input
+    // would feed every output universe back into the input port.
+    if (senderPort != m_options.port || m_strBoundAddress.isEmpty())
+        return false;
+    bool ok = false;
+    const quint32 from = sender.toIPv4Address(&ok);
+    return ok && from == QHostAddress(m_strBoundAddress).toIPv4Address();
 }
 
 void CArtNetManager::AnalysePacket(const QByteArray& packet, const QHostAddress& sender)
