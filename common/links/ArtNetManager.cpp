@@ -535,15 +535,18 @@ void CArtNetManager::ReadPacket()
         const qint64 read = m_socket->readDatagram(data.data(), data.size(), &sender, &senderPort);
         if (read < 0)
             break;
-        if (read > 0 && !IsOwnDatagram(sender, senderPort))
+        if (read > 0 && !IsOwnDmx(data, sender, senderPort))
             AnalysePacket(data.left(int(read)), sender);
     }
 }
 
-bool CArtNetManager::IsOwnDatagram(const QHostAddress& sender, quint16 senderPort) const
+bool CArtNetManager::IsOwnDmx(const QByteArray& packet, const QHostAddress& sender, quint16 senderPort) const
 {
     // Broadcasts come back to the socket that sent them: a broadcast ArtDmx taken as input
-    // would feed every output universe back into the input port.
+    // would feed every output universe back into the input port. Polls and replies from the
+    // same address and port still count: a visualiser on this machine may share the port.
+    if (packet.size() < 10 || quint8(packet[8]) != 0x00 || quint8(packet[9]) != 0x50)
+        return false;
     if (senderPort != m_options.port || m_strBoundAddress.isEmpty())
         return false;
     bool ok = false;
