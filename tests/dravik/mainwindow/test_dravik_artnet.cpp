@@ -176,7 +176,7 @@ TEST_F(DravikArtNetTest, FallbackBroadcastSettingReachesEveryNetworkLink)
 TEST_F(DravikArtNetTest, TheDefaultNodeOfAShortNodeTextIsASetting)
 {
     // A project's node text without enough fields stands for the default virtual node, to
-    // which output then goes: its address comes from the settings, the Part's by default.
+    // which output then goes: its address comes from the settings, 2.0.0.11 by default.
     Dravik& w = StartedDriven({"ArtNetDefaultNode=127.0.0.6"});
     EXPECT_EQ(w.iniFile.m_strArtNetDefaultNode, QStringLiteral("127.0.0.6"));
     const CArtNetNode node(QStringLiteral("10.0.0.5|0x00"));
