@@ -1,9 +1,9 @@
 #include "devices/DeviceManager.h"
 
 #include "frame/OBClock.h"
+#include "links/NetInterfaces.h"
 
 #include <QNetworkDatagram>
-#include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QUdpSocket>
 
@@ -99,13 +99,14 @@ bool CDeviceManager::Connect(const QString& localAddress)
     if (loopback) {
         m_broadcastAddress = LoopbackText;
     } else {
-        for (const QNetworkInterface& nif : QNetworkInterface::allInterfaces())
-            for (const QNetworkAddressEntry& entry : nif.addressEntries())
-                if (m_broadcastAddress.isEmpty() && entry.ip().toString() == localAddress
-                    && !entry.broadcast().isNull())
-                    m_broadcastAddress = entry.broadcast().toString();
-        if (m_broadcastAddress.isEmpty())
+        // The search goes to the chosen interface's own broadcast address. One it lacks
+        // (a point-to-point link, a /32) leaves the search without one: the fallback would
+        // go out by whatever interface routes it, not the one the user chose.
+        SNetAddress found;
+        if (!CNetInterfaces::Find(localAddress, found))
             m_broadcastAddress = m_fallbackBroadcast;
+        else if (!found.broadcast.isNull())
+            m_broadcastAddress = found.broadcast.toString();
     }
     {
         std::lock_guard<std::recursive_mutex> lock(m_listLock);
@@ -483,13 +484,11 @@ void CDeviceManager::GetNetworkInterfaces(QStringList& names, QStringList& addre
     names.append(QStringLiteral("Localhost : ") + LoopbackText);
     addresses.append(LoopbackText);
     static const QRegularExpression ipv4(QStringLiteral("^(([0-2]?[0-9][0-9]?)(\\.|$)){4}$"));
-    for (const QNetworkInterface& nif : QNetworkInterface::allInterfaces()) {
-        for (const QNetworkAddressEntry& entry : nif.addressEntries()) {
-            const QString ip = entry.ip().toString();
-            if (ip == LoopbackText || !ipv4.match(ip).hasMatch())
-                continue;
-            names.append(nif.humanReadableName() + QStringLiteral(" : ") + ip);
-            addresses.append(ip);
-        }
+    for (const SNetAddress& entry : CNetInterfaces::All()) {
+        const QString ip = entry.ip.toString();
+        if (ip == LoopbackText || !ipv4.match(ip).hasMatch())
+            continue;
+        names.append(entry.interfaceName + QStringLiteral(" : ") + ip);
+        addresses.append(ip);
     }
 }

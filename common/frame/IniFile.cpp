@@ -233,6 +233,8 @@ const KeyHandler kKeys[] = {
      }},
     {"ErrorRetryIp", [](const CIniFile& f) { return IniEscape(f.m_strErrorRetryIp); },
      [](CIniFile& f, const QString& v, bool&) { f.m_strErrorRetryIp = IniUnescape(v); }},
+    {"ArtNetDefaultNode", [](const CIniFile& f) { return IniEscape(f.m_strArtNetDefaultNode); },
+     [](CIniFile& f, const QString& v, bool&) { f.m_strArtNetDefaultNode = IniUnescape(v); }},
     {"UpdateUrl", [](const CIniFile& f) { return IniEscape(f.m_strUpdateUrl); },
      [](CIniFile& f, const QString& v, bool&) { f.m_strUpdateUrl = IniUnescape(v); }},
     {"NetworkConfig",

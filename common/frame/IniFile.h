@@ -114,11 +114,14 @@ public:
     // "3DLinkPeer": the visualiser the 3D link talks to; it answers nobody else.
     QString m_str3DLinkPeer = QStringLiteral("127.0.0.1");
     // "FallbackBroadcast": where Art-Net, the phone/tablet server and the interface search
-    // broadcast when the address they are bound to has no broadcast address of its own.
+    // broadcast when the address they are bound to is on no interface of this machine.
     QString m_strFallbackBroadcast = QString::fromLatin1(DEFAULT_FALLBACK_BROADCAST);
     // "ErrorRetryIp": the address a service binds when the user retries it from its error
     // indicator.
     QString m_strErrorRetryIp = QStringLiteral("192.168.0.1");
+    // "ArtNetDefaultNode": the address of the virtual node that a project's node text without
+    // enough fields stands for, and that the virtual-node dialog offers.
+    QString m_strArtNetDefaultNode = QStringLiteral("2.0.0.11");
     // "UpdateUrl": the folder the update package is fetched from.
     QString m_strUpdateUrl = QStringLiteral("https://example.org/update/");
     // Not saved: a service must bind again.

@@ -2,8 +2,8 @@
 
 #include "devices/DeviceKeys.h"
 #include "frame/OBClock.h"
+#include "links/NetInterfaces.h"
 
-#include <QNetworkInterface>
 #include <QUdpSocket>
 
 #include <algorithm>
@@ -22,11 +22,7 @@ bool C3DManager::IsSingleHost(const QHostAddress& address)
         || address == QHostAddress::Any)
         return false;
     // A subnet's broadcast address would send the levels to every machine on it.
-    for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces())
-        for (const QNetworkAddressEntry& entry : iface.addressEntries())
-            if (!entry.broadcast().isNull() && entry.broadcast().isEqual(address, QHostAddress::ConvertV4MappedToIPv4))
-                return false;
-    return true;
+    return !CNetInterfaces::IsBroadcast(address);
 }
 
 bool C3DManager::Connect(const QString& address)

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QNetworkInterface>
 #include <QStringList>
 #include <QUdpSocket>
 
@@ -14,6 +13,7 @@
 #include <sys/socket.h>
 
 #include "frame/OBClock.h"
+#include "links/NetInterfaces.h"
 
 namespace {
 
@@ -83,12 +83,11 @@ QHostAddress FindBroadcastAddress(const CArtNetOptions& options, const QString& 
         return QHostAddress();
     if (bound == QLatin1String("127.0.0.1"))
         return QHostAddress(bound);
-    for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
-        for (const QNetworkAddressEntry& entry : iface.addressEntries()) {
-            if (entry.ip().toString() == bound)
-                return entry.broadcast();
-        }
-    }
+    // An interface address without a broadcast address of its own broadcasts nowhere: the
+    // fallback would leave by whatever interface routes it.
+    SNetAddress found;
+    if (CNetInterfaces::Find(bound, found))
+        return found.broadcast;
     return QHostAddress(options.fallbackBroadcast);
 }
 
@@ -269,15 +268,8 @@ bool CArtNetManager::Connect(const QString& address)
     if (!m_socket->bind(bindTo, m_options.port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint))
         return false;
 
-    QString hardware;
-    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    const auto owner = std::find_if(interfaces.begin(), interfaces.end(), [&](const QNetworkInterface& iface) {
-        const QList<QNetworkAddressEntry> entries = iface.addressEntries();
-        return std::any_of(entries.begin(), entries.end(),
-                           [&](const QNetworkAddressEntry& e) { return e.ip().toString() == address; });
-    });
-    if (owner != interfaces.end())
-        hardware = owner->hardwareAddress();
+    SNetAddress owner;
+    const QString hardware = CNetInterfaces::Find(address, owner) ? owner.hardware : QString();
 
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     m_strBoundAddress = address;
@@ -539,12 +531,27 @@ void CArtNetManager::ReadPacket()
         const qint64 size = m_socket->pendingDatagramSize();
         QByteArray data(int(std::max<qint64>(size, 0)), 0);
         QHostAddress sender;
-        const qint64 read = m_socket->readDatagram(data.data(), data.size(), &sender);
+        quint16 senderPort = 0;
+        const qint64 read = m_socket->readDatagram(data.data(), data.size(), &sender, &senderPort);
         if (read < 0)
             break;
-        if (read > 0)
+        if (read > 0 && !IsOwnDmx(data, sender, senderPort))
             AnalysePacket(data.left(int(read)), sender);
     }
+}
+
+bool CArtNetManager::IsOwnDmx(const QByteArray& packet, const QHostAddress& sender, quint16 senderPort) const
+{
+    // Broadcasts come back to the socket that sent them: a broadcast ArtDmx taken as input
+    // would feed every output universe back into the input port. Polls and replies from the
+    // same address and port still count: a visualiser on this machine may share the port.
+    if (packet.size() < 10 || quint8(packet[8]) != 0x00 || quint8(packet[9]) != 0x50)
+        return false;
+    if (senderPort != m_options.port || m_strBoundAddress.isEmpty())
+        return false;
+    bool ok = false;
+    const quint32 from = sender.toIPv4Address(&ok);
+    return ok && from == QHostAddress(m_strBoundAddress).toIPv4Address();
 }
 
 void CArtNetManager::AnalysePacket(const QByteArray& packet, const QHostAddress& sender)

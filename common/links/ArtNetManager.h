@@ -176,6 +176,7 @@ private:
     void AnalyseDmx(const QByteArray& packet);
     void AnswerPoll(const QHostAddress& sender);
     void UpdateBroadcastAddress();
+    bool IsOwnDmx(const QByteArray& packet, const QHostAddress& sender, quint16 senderPort) const;
     void Send(const unsigned char* data, int size, quint32 ipv4) const;
     void SendDmx(quint32 ipv4, int port, int portAddress, const unsigned char* levels) const;
     bool m_nodeBoundTraced = false;

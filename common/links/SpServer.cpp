@@ -1,7 +1,7 @@
 #include "links/SpServer.h"
+#include "links/NetInterfaces.h"
 #include "links/SpJson.h"
 
-#include <QNetworkInterface>
 #include <QTimer>
 #include <QUdpSocket>
 
@@ -144,15 +144,8 @@ bool CSpServer::Connect(const QString& address)
     if (local) {
         m_broadcast = QHostAddress(address);
     } else {
-        for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
-            const QList<QNetworkAddressEntry> entries = iface.addressEntries();
-            for (const QNetworkAddressEntry& entry : entries) {
-                if (m_broadcast.isNull() && entry.ip().toString() == address)
-                    m_broadcast = entry.broadcast();
-            }
-        }
-        if (m_broadcast.isNull())
-            m_broadcast = QHostAddress(m_options.fallbackBroadcast);
+        SNetAddress found;
+        m_broadcast = CNetInterfaces::Find(address, found) ? found.broadcast : QHostAddress(m_options.fallbackBroadcast);
     }
 
     m_bConnected = true;

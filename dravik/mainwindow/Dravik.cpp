@@ -1,4 +1,5 @@
 #include "mainwindow/Dravik.h"
+#include "links/ArtNetManager.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
@@ -121,8 +122,10 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
     strCurFile = strFile;
 
     iniFile.Read();
-    // The interface search broadcasts here when the bound address has no broadcast of its own.
+    // The interface search broadcasts here when the bound address is on no interface.
     deviceManager.SetFallbackBroadcastAddress(iniFile.m_strFallbackBroadcast);
+    // Read before any project: a node text without enough fields stands for this node.
+    CArtNetNode::SetDefaultVirtualAddress(iniFile.m_strArtNetDefaultNode);
 
     connect(&midiIn, &CMidiManagerBase::error, this,
             [this](const QString& title, const QString& text) { ShowMidiError(this, title, text); });

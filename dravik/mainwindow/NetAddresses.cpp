@@ -2,18 +2,19 @@
 
 #include "mainwindow/NetAddresses.h"
 
-#include <QNetworkInterface>
+#include "links/NetInterfaces.h"
+
 #include <QRegularExpression>
 
 QList<SNetInterface> SystemNetInterfaces()
 {
+    // One entry per interface, its addresses in order: the flat list keeps each
+    // interface's addresses together.
     QList<SNetInterface> out;
-    for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
-        SNetInterface entry;
-        entry.name = iface.humanReadableName();
-        for (const QNetworkAddressEntry& address : iface.addressEntries())
-            entry.addresses << address.ip().toString();
-        out << entry;
+    for (const SNetAddress& address : CNetInterfaces::All()) {
+        if (out.isEmpty() || out.last().name != address.interfaceName)
+            out << SNetInterface{address.interfaceName, {}};
+        out.last().addresses << address.ip.toString();
     }
     return out;
 }

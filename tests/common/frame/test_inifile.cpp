@@ -67,6 +67,7 @@ void Populate(CIniFile& f)
     f.m_str3DLinkPeer = "127.0.0.4";
     f.m_strFallbackBroadcast = "127.0.0.9";
     f.m_strErrorRetryIp = "127.0.0.5";
+    f.m_strArtNetDefaultNode = "127.0.0.6";
     f.m_strUpdateUrl = "http://127.0.0.1:8080/up|date/";
     f.m_iWifiMode = 2;
     f.m_strApPassword = "0123456789";
@@ -207,6 +208,7 @@ TEST_F(IniFileTest, DefaultValues)
         {"3DLinkPeer", "127.0.0.1"},
         {"FallbackBroadcast", "192.168.0.255"},
         {"ErrorRetryIp", "192.168.0.1"},
+        {"ArtNetDefaultNode", "2.0.0.11"},
         {"UpdateUrl", "https://example.org/update/"},
         {"NetworkConfig", "0|ssid|1|5927318460|ssid|5927318460|ssid|abc|2|1|1|192.168.0.2|255.255.255.0|192.168.0.1"},
         {"SaTriggers", "0"},

@@ -18,7 +18,8 @@ namespace {
 // processes that share one loopback.
 enum : quint16 {
     PORT_CONNECT = 26454, PORT_REPLY, PORT_FALLBACK, PORT_DMX_OUT, PORT_DETECT, PORT_DMX_IN,
-    PORT_THREADS, PORT_POLL_RULES, PORT_FALLBACK_SETTING, PORT_BARE_REPLY
+    PORT_THREADS, PORT_POLL_RULES, PORT_FALLBACK_SETTING, PORT_BARE_REPLY, PORT_OWN_ECHO,
+    PORT_SHARED_NODE
 };
 
 const QHostAddress PEER_ADDRESS(QStringLiteral("127.0.0.2"));
@@ -499,6 +500,57 @@ TEST(ArtNetSocket, UnknownInterfaceFallsBack)
     ASSERT_EQ(reply.size(), 239);
     EXPECT_EQ(reply.mid(10, 4).toHex(' '), QByteArray("0a 09 08 07"));
     EXPECT_EQ(reply.mid(201, 6), QByteArray(6, 0));
+}
+
+TEST(ArtNetSocket, OwnBroadcastsAreNotTakenAsInput)
+{
+    // Bound to loopback, the manager broadcasts to its own address: its frames come back.
+    CPeer peer(PORT_OWN_ECHO);
+    ASSERT_TRUE(peer.IsBound());
+    CArtNetManager m(4);
+    CArtNetOptions o;
+    o.port = PORT_OWN_ECHO;
+    m.SetOptions(o);
+    ASSERT_TRUE(m.Connect(QStringLiteral("127.0.0.1")));
+    ASSERT_EQ(m.GetBroadcastAddress(), SELF_ADDRESS);
+    CSignals spy(m);
+    unsigned char levels[512];
+    std::memset(levels, 7, sizeof levels);
+    m.BroadcastDmxPacket(1, levels);
+    m.IncreaseDmxSeqNumber(true);
+    m.ReadPacket();
+    EXPECT_TRUE(spy.artDmx.empty());
+
+    // A node on the same port at another address is input, and so is another program of
+    // this machine sending from a port of its own.
+    peer.SendToManager(MakeDmx(2, 512, 512, 9));
+    QUdpSocket local;
+    ASSERT_TRUE(local.bind(SELF_ADDRESS, 0));
+    local.writeDatagram(MakeDmx(3, 512, 512, 11), SELF_ADDRESS, PORT_OWN_ECHO);
+    m.ReadPacket();
+    ASSERT_EQ(spy.artDmx.size(), 2u);
+    EXPECT_EQ(spy.artDmx[0].first, 2);
+    EXPECT_EQ(spy.artDmx[1].first, 3);
+    EXPECT_EQ(m.GetDmxInput()[0], 11);
+}
+
+TEST(ArtNetSocket, ANodeSharingTheOwnAddressAndPortIsStillFound)
+{
+    // A visualiser on this machine holding the same address and port; bound before the
+    // manager, so that the datagrams it sends to that address reach the manager.
+    QUdpSocket visualiser;
+    ASSERT_TRUE(visualiser.bind(SELF_ADDRESS, PORT_SHARED_NODE, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+    CArtNetManager m(4);
+    CArtNetOptions o;
+    o.port = PORT_SHARED_NODE;
+    m.SetOptions(o);
+    m.SetNames(QStringLiteral("Self"), QStringLiteral("Self"));
+    ASSERT_TRUE(m.Connect(QStringLiteral("127.0.0.1")));
+    visualiser.writeDatagram(MakeArtPollReply("Visualiser", 0, 1, {0}), SELF_ADDRESS, PORT_SHARED_NODE);
+    m.ReadPacket();
+    ASSERT_EQ(m.GetNbNodes(), 1);
+    EXPECT_EQ(m.GetNode(0).m_strShortName, QStringLiteral("Visualiser"));
+    EXPECT_EQ(m.GetNode(0).m_address, SELF_ADDRESS);
 }
 
 TEST(ArtNetSocket, FallbackBroadcastIsTheConfiguredAddress)

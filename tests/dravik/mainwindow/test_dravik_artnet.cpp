@@ -172,3 +172,17 @@ TEST_F(DravikArtNetTest, FallbackBroadcastSettingReachesEveryNetworkLink)
     ASSERT_TRUE(w.pArtNetManager->IsConnected());
     EXPECT_EQ(w.pArtNetManager->GetBroadcastAddress().toString().toStdString(), fallback);
 }
+
+TEST_F(DravikArtNetTest, TheDefaultNodeOfAShortNodeTextIsASetting)
+{
+    // A project's node text without enough fields stands for the default virtual node, to
+    // which output then goes: its address comes from the settings, 2.0.0.11 by default.
+    Dravik& w = StartedDriven({"ArtNetDefaultNode=127.0.0.6"});
+    EXPECT_EQ(w.iniFile.m_strArtNetDefaultNode, QStringLiteral("127.0.0.6"));
+    const CArtNetNode node(QStringLiteral("10.0.0.5|0x00"));
+    EXPECT_TRUE(node.m_bVirtual);
+    EXPECT_EQ(node.m_address, QHostAddress(QStringLiteral("127.0.0.6")));
+    window.reset();
+    StartedDriven();
+    EXPECT_EQ(CArtNetNode(QString()).m_address, QHostAddress(QStringLiteral("2.0.0.11")));
+}

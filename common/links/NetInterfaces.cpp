@@ -1,0 +1,54 @@
+#include "links/NetInterfaces.h"
+
+#include <QNetworkInterface>
+
+#include <algorithm>
+
+namespace {
+
+CNetInterfaces::Source& OverrideSource()
+{
+    static CNetInterfaces::Source source;
+    return source;
+}
+
+QList<SNetAddress> SystemAddresses()
+{
+    QList<SNetAddress> out;
+    for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
+        for (const QNetworkAddressEntry& entry : iface.addressEntries())
+            out << SNetAddress{iface.humanReadableName(), iface.hardwareAddress(), entry.ip(), entry.broadcast()};
+    }
+    return out;
+}
+
+} // namespace
+
+QList<SNetAddress> CNetInterfaces::All()
+{
+    const Source& source = OverrideSource();
+    return source ? source() : SystemAddresses();
+}
+
+bool CNetInterfaces::Find(const QString& ip, SNetAddress& found)
+{
+    const QList<SNetAddress> all = All();
+    const auto it = std::find_if(all.begin(), all.end(), [&](const SNetAddress& a) { return a.ip.toString() == ip; });
+    if (it == all.end())
+        return false;
+    found = *it;
+    return true;
+}
+
+bool CNetInterfaces::IsBroadcast(const QHostAddress& address)
+{
+    const QList<SNetAddress> all = All();
+    return std::any_of(all.begin(), all.end(), [&](const SNetAddress& a) {
+        return !a.broadcast.isNull() && a.broadcast.isEqual(address, QHostAddress::ConvertV4MappedToIPv4);
+    });
+}
+
+void CNetInterfaces::SetSource(const Source& source)
+{
+    OverrideSource() = source;
+}
