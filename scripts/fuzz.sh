@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang into build-fuzz/, makes their seeds with the project's
 # own writers, and runs one target inside a network namespace with only loopback:
-#   bash scripts/fuzz.sh <target> [seconds]   target: document project profile triggers
-#                                             artnet frame settings orbena (default 60 s)
+#   bash scripts/fuzz.sh <target> [seconds [libFuzzer flags...]]
+#                          target: document project profile triggers artnet frame settings
+#                          orbena (default 60 s); e.g. -dict=FILE after the seconds
 # Findings (crash-*, leak-*, timeout-*) land in build-fuzz/findings/<target>/.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -23,4 +24,4 @@ mkdir -p "$BUILD/corpus/$TARGET" "$BUILD/findings/$TARGET"
 if [ "$(id -u)" -eq 0 ]; then NS=(unshare -n); else NS=(unshare -rn); fi
 exec "${NS[@]}" bash -c 'ip link set lo up && exec "$@"' _ "$BUILD/tests/fuzz/fuzz_$TARGET" \
   -max_total_time="$SECONDS_TO_RUN" -rss_limit_mb=4096 -artifact_prefix="$BUILD/findings/$TARGET/" \
-  "$BUILD/corpus/$TARGET" "$SEEDS/$TARGET"
+  "${@:3}" "$BUILD/corpus/$TARGET" "$SEEDS/$TARGET"
