@@ -3,7 +3,7 @@
 # own writers, and runs one target inside a network namespace with only loopback:
 #   bash scripts/fuzz.sh <target> [seconds [libFuzzer flags...]]
 #                          target: document project profile triggers artnet frame settings
-#                          orbena (default 60 s); e.g. -dict=FILE after the seconds
+#                          orbena dravik_orbena (default 60 s); e.g. -dict=FILE after the seconds
 # Findings (crash-*, leak-*, timeout-*) land in build-fuzz/findings/<target>/.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

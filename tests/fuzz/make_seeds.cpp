@@ -185,7 +185,8 @@ int main(int argc, char** argv)
         program->activChannels[0][10] = 1;
         program->steps.append(new orbena::CStep(program, false));
         orbenaShow.Save(dir.filePath(QStringLiteral("show.xk2")), message);
-        SeedBoth(QStringLiteral("orbena"), QStringLiteral("show"), {}, ReadAll(dir.filePath(QStringLiteral("show.xk2"))));
+        for (const QString& target : {QStringLiteral("orbena"), QStringLiteral("dravik_orbena")})
+            SeedBoth(target, QStringLiteral("show"), {}, ReadAll(dir.filePath(QStringLiteral("show.xk2"))));
         orbena::pShow = nullptr;
         SetSoftwareType(SOFT_DRAVIK);
     }
