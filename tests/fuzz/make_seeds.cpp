@@ -16,6 +16,7 @@
 #include "frame/OBOem.h"
 #include "fixtures/OBFile.h"
 #include "fixtures/OBProfile.h"
+#include "frame/ChannelTrigger.h"
 #include "frame/IniFile.h"
 #include "frame/OBKeyMap.h"
 #include "frame/OBResources.h"
@@ -41,6 +42,15 @@ QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A compressed file as it is saved, and its text under `name`-plain: the readers take plain
+// text as well, and a mutation of the compressed bytes almost never inflates, so without the
+// text the fuzzer would hardly reach past the inflater.
+void SeedBoth(const QString& target, const QString& name, const QByteArray& prefix, const QByteArray& saved)
+{
+    Seed(target, name, prefix + saved);
+    Seed(target, name + QStringLiteral("-plain"), prefix + qUncompress(saved));
 }
 
 } // namespace
@@ -80,7 +90,8 @@ int main(int argc, char** argv)
     AddTestChannel(mode, CHANNEL_RED);
     QDir().mkpath(dir.filePath(QStringLiteral("Profiles/Maker")));
     profile.SaveAs(dir.filePath(QStringLiteral("Profiles/Maker/P.vp1")));
-    Seed(QStringLiteral("profile"), QStringLiteral("profile-vp1"), '\0' + ReadAll(dir.filePath(QStringLiteral("Profiles/Maker/P.vp1"))));
+    SeedBoth(QStringLiteral("profile"), QStringLiteral("profile-vp1"), QByteArray(1, '\0'),
+             ReadAll(dir.filePath(QStringLiteral("Profiles/Maker/P.vp1"))));
     Seed(QStringLiteral("profile"), QStringLiteral("profile-txt"),
          "\1Shape=1\nBeams=2\nChannel=Dimmer;Dim\nPreset=Dimmer;0;255\nChannel=Pan\nFine=\nMode=Two\nChannel=Red\n");
 
@@ -102,7 +113,7 @@ int main(int argc, char** argv)
     show.InitDmxArrays(4);
     QString message;
     show.Save(dir.filePath(QStringLiteral("show.xk3")), message);
-    Seed(QStringLiteral("project"), QStringLiteral("empty-show"), ReadAll(dir.filePath(QStringLiteral("show.xk3"))));
+    SeedBoth(QStringLiteral("project"), QStringLiteral("empty-show"), {}, ReadAll(dir.filePath(QStringLiteral("show.xk3"))));
     ExampleShow::Build(show);
     CFixtureProfile* led = AddBuiltProfile(show, QStringLiteral("Led.vp1"), 2, [](COBMode* m) {
         AddTestChannel(m, CHANNEL_DIMMER);
@@ -124,9 +135,24 @@ int main(int argc, char** argv)
             heads.append(fixture);
     ExampleShow::AddFigureAndPlan(show, heads);
     show.Save(dir.filePath(QStringLiteral("rich.xk3")), message);
-    Seed(QStringLiteral("project"), QStringLiteral("rich-show"), ReadAll(dir.filePath(QStringLiteral("rich.xk3"))));
+    SeedBoth(QStringLiteral("project"), QStringLiteral("rich-show"), {}, ReadAll(dir.filePath(QStringLiteral("rich.xk3"))));
+    // A preset trigger of each bank and a channel trigger, with every kind of input bound.
+    for (int bank = 0; bank < 2; ++bank) {
+        show.AllocatePresetTrigger(7, 3, bank != 0);
+        COBTrigger& preset = show.presetTriggers[bank][7][3];
+        preset.strShortCut = QStringLiteral("F5");
+        preset.midiTrigger.eType = MIDI_CMD_CONTROL;
+        preset.midiTrigger.ucValue = 12;
+        preset.midiOutTrigger.eType = MIDI_CMD_NOTE;
+        preset.strRS232Trigger = QStringLiteral("go");
+        preset.ucSaButton = 2;
+    }
+    CChannelTrigger* channel = show.AddChannelTrigger(40, 2);
+    channel->trigger.dmxTrigger.nMode = 2;
+    channel->trigger.dmxTrigger.nDmxChannel = 100;
+    channel->trigger.strShortCut = QStringLiteral("A");
     show.SaveTriggers(dir.filePath(QStringLiteral("show.xkt")), message);
-    Seed(QStringLiteral("triggers"), QStringLiteral("triggers"), ReadAll(dir.filePath(QStringLiteral("show.xkt"))));
+    SeedBoth(QStringLiteral("triggers"), QStringLiteral("triggers"), {}, ReadAll(dir.filePath(QStringLiteral("show.xkt"))));
     pShow = nullptr;
 
     // An Orbena project: a 16-bit fixture, a raw channel, two steps sharing their id list,
@@ -159,7 +185,8 @@ int main(int argc, char** argv)
         program->activChannels[0][10] = 1;
         program->steps.append(new orbena::CStep(program, false));
         orbenaShow.Save(dir.filePath(QStringLiteral("show.xk2")), message);
-        Seed(QStringLiteral("orbena"), QStringLiteral("show"), ReadAll(dir.filePath(QStringLiteral("show.xk2"))));
+        for (const QString& target : {QStringLiteral("orbena"), QStringLiteral("dravik_orbena")})
+            SeedBoth(target, QStringLiteral("show"), {}, ReadAll(dir.filePath(QStringLiteral("show.xk2"))));
         orbena::pShow = nullptr;
         SetSoftwareType(SOFT_DRAVIK);
     }
