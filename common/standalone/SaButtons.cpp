@@ -13,6 +13,7 @@
 #include "frame/MainWndHost.h"
 #include "frame/OBClock.h"
 #include "frame/OBColor.h"
+#include "frame/OBColorConv.h"
 #include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
 #include "standalone/SaColorDlg.h"
@@ -258,16 +259,8 @@ void CSaButtons::SlideOn(bool up)
 
 QColor CSaButtons::ShownColor(unsigned char r, unsigned char g, unsigned char b, unsigned char w)
 {
-    int c[3] = {r, g, b};
-    int largest = 0;
-    for (int& v : c) {
-        v = int((std::max(v, int(w)) + (v + w) / 2) * 0.75);
-        largest = std::max(largest, v);
-    }
-    if (largest > 255)
-        for (int& v : c)
-            v = v * 255 / largest;
-    return QColor(c[0], c[1], c[2]);
+    const RGBColor shown = WhiteBlended(RGBColor{r, g, b}, w);
+    return QColor(shown.r, shown.g, shown.b);
 }
 
 void CSaButtons::EditColor(int k)

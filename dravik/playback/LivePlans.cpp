@@ -10,11 +10,9 @@
 #include "playback/Scene.h"
 
 namespace {
-// A channel's index as a plan keeps it: -1 for a missing channel; false for an index no
-// fixture address could bring inside a universe.
 // Below 50 the colour curve takes each component through the dimmer curve alone: what
 // a whole plan relies on when it puts the colour components in `curve`.
-bool ColorCurveIsLevelCurve(int dimmer)
+[[maybe_unused]] bool ColorCurveIsLevelCurve(int dimmer)
 {
     for (int v = 0; v < 256; v += 5) {
         unsigned char c1 = static_cast<unsigned char>(v);
@@ -31,6 +29,8 @@ bool ColorCurveIsLevelCurve(int dimmer)
     return true;
 }
 
+// A channel's index as a plan keeps it: -1 for a missing channel; false for an index no
+// fixture address could bring inside a universe.
 bool PlanIndex(const COBChannel* channel, std::int16_t& index)
 {
     if (!channel) {

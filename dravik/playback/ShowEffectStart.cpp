@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <QSet>
+
 #include "playback/EffectFrames.h"
 #include "playback/EffectScene.h"
 #include "show/Group.h"
@@ -83,13 +85,17 @@ bool CShow::CancelEffectBuilds(const CEffectScene* fx, bool all)
 {
     if (effectStarts.IsEmpty())
         return false;
-    const QList<CFixture*> selected = curGroup ? curGroup->selectedFixtures : QList<CFixture*>();
+    // A set: a thousand selected pixels against a thousand playing ones at every press.
+    QSet<const CFixture*> selected;
+    if (curGroup)
+        for (const CFixture* f : qAsConst(curGroup->selectedFixtures))
+            selected.insert(f);
     return effectStarts.Cancel([&](const CEffectScene* copy) {
         if (fx && copy->sourceScene != fx)
             return false;
         if (all || !fx)
             return true;
-        return std::any_of(selected.cbegin(), selected.cend(),
-                           [copy](CFixture* f) { return copy->playingFixtures.contains(f); });
+        return std::any_of(copy->playingFixtures.cbegin(), copy->playingFixtures.cend(),
+                           [&selected](const CFixture* f) { return selected.contains(f); });
     }) > 0;
 }
