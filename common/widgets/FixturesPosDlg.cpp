@@ -1,5 +1,7 @@
 #include "widgets/FixturesPosDlg.h"
 
+#include "widgets/OBHelpers.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -37,11 +39,7 @@ QLabel* Picture(int n, QWidget* parent)
 QVBoxLayout* SliderColumn(COBSlider* slider, int picture, QWidget* parent)
 {
     auto* column = new QVBoxLayout;
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(slider);
-    row->addStretch();
-    column->addLayout(row, 1);
+    column->addLayout(CentredRow(slider), 1);
     column->addWidget(Picture(picture, parent), 0, Qt::AlignHCenter);
     return column;
 }

@@ -1,5 +1,7 @@
 #include "widgets/SliderCtrl.h"
 
+#include "widgets/OBHelpers.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -46,11 +48,7 @@ CSliderCtrl::CSliderCtrl(const QString& strLabel, int nIcon, QWidget* pParent)
         m_pIcon->setFixedSize(32, 32);
         if (pSkinManager)
             m_pIcon->setPixmap(pSkinManager->m_listIcons32.value(nIcon));
-        auto* row = new QHBoxLayout;
-        row->addStretch();
-        row->addWidget(m_pIcon);
-        row->addStretch();
-        layout->addLayout(row);
+        layout->addLayout(CentredRow(m_pIcon));
     }
 
     connect(m_pSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &CSliderCtrl::OnSpinBoxValueChanged);

@@ -54,7 +54,7 @@ CPresetCtrl::CPresetCtrl(int nId, CFixtureProfile* pProfile, obChannelType eType
     } else if (pShow && pShow->globalGroup) {
         // A master colour or master pan/tilt control shares its type and index with the
         // beam control of the same number: it needs a record of its own.
-        const bool masterGroup = (nId >= -1000 && nId < 0) || (nId >= -3000 && nId < -2000);
+        const bool masterGroup = bMaster && !IsChannelCtrl();
         m_pConfig = masterGroup ? pShow->globalGroup->GetMasterPresetConfig(pProfile, eType, nIndex)
                                 : pShow->globalGroup->GetPresetConfig(pProfile, eType, nIndex);
         if (m_pConfig) {
