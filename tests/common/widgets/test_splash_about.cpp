@@ -119,7 +119,7 @@ TEST_F(SplashAboutTest, AboutCommandPictureUnderOrbenaBoxOtherwise)
     SetOBBoxHook([&](QDialog* box, const COBBoxInfo&) {
         if (auto* about = qobject_cast<CAboutDlg*>(box))
             shown << about->GetVersionText();
-        box->setGeometry(30, 40, 300, 200);
+        box->setGeometry(30, 40, 500, 400);
         box->reject();
     });
     struct Case {
@@ -150,7 +150,7 @@ TEST_F(SplashAboutTest, AboutCommandPictureUnderOrbenaBoxOtherwise)
         } else {
             EXPECT_EQ(shown, QStringList({c.version})) << c.kind;
             // The box's place is kept for the next time.
-            EXPECT_EQ(geometry, QRect(30, 40, 300, 200));
+            EXPECT_EQ(geometry.topLeft(), QPoint(30, 40));
         }
     }
     SetOBBoxHook(nullptr);

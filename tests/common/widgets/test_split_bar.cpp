@@ -59,6 +59,8 @@ TEST_F(SplitBarTest, OrbenasArrowTurnsWithEachPressOverNoFill)
     QCoreApplication::processEvents();
     const QRect arrow = bar.rcHandle;
 
+    if (qEnvironmentVariableIsSet("OB_GRAB"))
+        bar.grab().scaled(56, 800).save(QStringLiteral("/tmp/split_bar_orbena.png"));
     QImage pixels = PaintedPixels(&bar);
     EXPECT_TRUE(ShowsPicture(pixels, Tile(24), QPoint(arrow.left() - 1, arrow.top())));
     // Nothing is painted outside the arrow's rows: the window's background shows.
@@ -83,7 +85,8 @@ TEST_F(SplitBarTest, DraviksGripOverItsFill)
     EXPECT_EQ(bar.rcHandle, QRect(QPoint(0, (200 - 9) / 2), QPoint(8, (200 - 9) / 2 + 9)));
     const QImage pixels = PaintedPixels(&bar);
     EXPECT_EQ(pixels.pixel(4, 2), Rgb(pSkinManager->m_listColors.value(56)));
-    EXPECT_TRUE(ShowsPicture(pixels, Tile(45), QPoint(bar.rcHandle.left() - 1, bar.rcHandle.top())));
+    // The tile starts a pixel left of the bar: its first column is cut.
+    EXPECT_TRUE(ShowsPicture(pixels, Tile(45).copy(1, 0, 9, 16), QPoint(0, bar.rcHandle.top())));
     QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, bar.rcHandle.center());
     EXPECT_FALSE(bar.bToggled);
 }
