@@ -90,6 +90,9 @@ public:
     QString m_strLastShow;
     bool m_bOpenLastShow = false;
     QStringList lastShows;              // oldest first
+    // Makes `file` the newest of the last four projects (an earlier place of it dropped);
+    // false when it already was the newest and nothing changed.
+    bool AddLastShow(const QString& file);
 
     // "Wizard"
     bool m_bWizardStart = true;

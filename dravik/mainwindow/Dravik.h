@@ -55,6 +55,7 @@ class QMenu;
 class CToolsWnd;
 class CToolWnd;
 class COBSplitBar;
+class CSoftwareUpdate;
 class QSplitter;
 class QTimer;
 class QToolBar;
@@ -338,6 +339,7 @@ public:
     CRS232Manager rs232Manager;
     CBeatDetector beatDetector;
     CDownloadManager downloadManager;
+    CSoftwareUpdate* m_pSoftwareUpdate = nullptr;  // made on the first update
 
     CArtNetManager* pArtNetManager = nullptr;
     C3DManager* p3DManager = nullptr;
@@ -419,6 +421,7 @@ public slots:
     // ---- Actions, menus and tool bar; language, theme and error indicators ----
 public:
     void UpdateLanguage() override;
+    void UpdateFrameRate(int period) override;
     // Opens the options dialog on page `nPage` (0 general, 1 the interfaces).
     void ShowOptions(int nPage);
     // The manual entries of the Help menu, in order.

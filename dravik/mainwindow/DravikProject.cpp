@@ -275,13 +275,9 @@ Dravik* Dravik::FindMainWindow(const QString& file)
 
 void Dravik::AddLastShow(const QString& file)
 {
-    QStringList& shows = iniFile.lastShows;
-    if (!shows.isEmpty() && shows.last() == file)
+    if (!iniFile.AddLastShow(file))
         return;
-    shows.removeAll(file);
-    shows.append(file);
-    while (shows.size() > 4)
-        shows.removeFirst();
+    const QStringList& shows = iniFile.lastShows;
     for (int i = 0; i < shows.size() && i < 5; i++) {
         if (actLastShows[i]) {
             actLastShows[i]->setText(StrippedName(shows[i]));

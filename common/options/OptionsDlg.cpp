@@ -7,14 +7,6 @@
 #include <QVBoxLayout>
 
 #include "frame/OBTranslate.h"
-#include "options/ArtNetPage.h"
-#include "options/DevicePage.h"
-#include "options/CommandsPage.h"
-#include "options/DravikIniFile.h"
-#include "options/GeneralPage.h"
-#include "options/LockPage.h"
-#include "options/MidiPage.h"
-#include "options/NetworkPage.h"
 #include "options/OptionPage.h"
 #include "options/OptionsList.h"
 #include "widgets/CustomButtonBox.h"
@@ -25,33 +17,9 @@ namespace {
 
 enum { WORD_OPTIONS = 146 };
 
-// The pages in list order: the name's word (0 for a fixed name) and the picture of the
-// skin's option sheet.
-struct SPageDef {
-    int word;
-    const char* fixedName;
-    int picture;
-};
-const SPageDef PAGE_DEFS[COptionsDlg::NB_PAGES] = {
-    {254, nullptr, 0},          // General
-    {193, nullptr, 1},          // Device
-    {0, "Audio / Midi", 2},
-    {0, "Art-Net", 5},
-    {459, nullptr, 3},          // Network
-    {467, nullptr, 4},          // Commands
-    {108, nullptr, 6},          // Lock
-};
-
-QString PageName(int index)
+QIcon PageIcon(int picture)
 {
-    const SPageDef& def = PAGE_DEFS[index];
-    return def.word ? GetOBWord(def.word) : QString::fromLatin1(def.fixedName);
-}
-
-QIcon PageIcon(int index)
-{
-    const int picture = PAGE_DEFS[index].picture;
-    if (pSkinManager && picture < pSkinManager->m_listOptions.size())
+    if (pSkinManager && picture >= 0 && picture < pSkinManager->m_listOptions.size())
         return QIcon(pSkinManager->m_listOptions.at(picture));
     return QIcon();
 }
@@ -65,41 +33,23 @@ void CallPageSlot(COptionPage* page, const char* slot)
 
 } // namespace
 
-COptionPage* COptionsDlg::CreateDefaultPage(int index, CDravikIniFile& ini)
+QString COptionsDlg::PageName(int index) const
 {
-    switch (index) {
-    case PAGE_GENERAL:
-        return new CGeneralPage(ini);
-    case PAGE_DEVICE:
-        return new CDevicePage;
-    case PAGE_MIDI:
-        return new CMidiPage(ini, ini.m_bMtcIn, ini.m_bMtcOut, ini.m_iMtcRate);
-    case PAGE_ARTNET:
-        return new CArtNetPage;
-    case PAGE_NETWORK:
-        return new CNetworkPage;
-    case PAGE_COMMANDS:
-        return new CCommandsPage(ini);
-    case PAGE_LOCK:
-        return new CLockPage(ini);
-    default:
-        return new COptionPage;
-    }
+    const SOptionPageDef& def = m_table.at(index);
+    return def.word ? GetOBWord(def.word) : QString::fromLatin1(def.fixedName);
 }
 
-COptionsDlg::COptionsDlg(int nPage, CDravikIniFile& ini, QWidget* parent, const PageFactory& pages)
-    : QDialog(parent, Qt::Tool)
+COptionsDlg::COptionsDlg(int nPage, const COptionPageTable& pages, QWidget* parent)
+    : QDialog(parent, Qt::Tool), m_table(pages)
 {
     setWindowTitle(GetOBWord(WORD_OPTIONS));
 
     m_pList = new COptionsList(this);
     m_pStack = new QStackedWidget(this);
 
-    for (int i = 0; i < NB_PAGES; ++i) {
-        COptionPage* page = pages ? pages(i, ini) : nullptr;
-        if (!page)
-            page = CreateDefaultPage(i, ini);
-        AddPage(page, PageIcon(i), PageName(i));
+    for (int i = 0; i < m_table.size(); ++i) {
+        COptionPage* page = m_table.at(i).make ? m_table.at(i).make() : nullptr;
+        AddPage(page ? page : new COptionPage, PageIcon(m_table.at(i).picture), PageName(i));
     }
 
     CCustomButtonBox* buttons = CreateDialogButtonBox(true, true, true);
@@ -121,7 +71,7 @@ COptionsDlg::COptionsDlg(int nPage, CDravikIniFile& ini, QWidget* parent, const 
     const QSize needed = layout->totalMinimumSize();
     setFixedSize(qMax(700, needed.width()), qMax(700, needed.height()));
 
-    if (nPage < 0 || nPage >= NB_PAGES)
+    if (nPage < 0 || nPage >= m_table.size())
         nPage = PAGE_GENERAL;
     m_pList->setCurrentRow(nPage);
     m_iCurPage = nPage;
@@ -180,8 +130,8 @@ void COptionsDlg::ApplyAll()
 void COptionsDlg::UpdateLanguage()
 {
     setWindowTitle(GetOBWord(WORD_OPTIONS));
-    for (int i = 0; i < m_items.size() && i < NB_PAGES; ++i)
-        if (PAGE_DEFS[i].word)
+    for (int i = 0; i < m_items.size() && i < m_table.size(); ++i)
+        if (m_table.at(i).word)
             m_items.at(i)->setToolTip(PageName(i));
     for (COptionPage* page : m_pages)
         page->UpdateLanguage();

@@ -1,4 +1,4 @@
-#include "mainwindow/PatchPainter.h"
+#include "widgets/PatchPainter.h"
 
 #include <QFont>
 #include <QPainter>

@@ -15,11 +15,12 @@
 #include <QVBoxLayout>
 
 #include "devices/UniverseCounts.h"
+#include "frame/IniFile.h"
 #include "frame/MainWndHost.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
-#include "options/DravikIniFile.h"
-#include "show/Show.h"
+#include "frame/OBVersion.h"
+#include "options/GeneralPageRows.h"
 #include "widgets/OBHelpers.h"
 #include "widgets/OBMessageBox.h"
 
@@ -27,8 +28,7 @@ namespace {
 
 enum {
     WORD_VERSION = 243, WORD_LANGUAGE = 23, WORD_FONT = 682, WORD_UNIVERSE = 69, WORD_OPTIONS = 146,
-    WORD_REFRESH = 270, WORD_WIZARD = 643, WORD_LAST_SHOW = 163, WORD_START_SCENES = 436,
-    WORD_AUTO_SAVE = 687, WORD_DONT_SHOW = 492, WORD_DEFAULT = 58, WORD_WARNING = 71, WORD_RESTART = 352
+    WORD_REFRESH = 270, WORD_WIZARD = 643, WORD_DONT_SHOW = 492, WORD_DEFAULT = 58, WORD_WARNING = 71, WORD_RESTART = 352
 };
 const int GROUP_WORDS[7] = {WORD_VERSION, WORD_LANGUAGE, WORD_FONT, WORD_UNIVERSE, WORD_OPTIONS,
                             WORD_REFRESH, WORD_WIZARD};
@@ -58,7 +58,7 @@ QWidget* MakeHeader(QGroupBox* group)
     label->setTextFormat(Qt::RichText);
     label->setAlignment(Qt::AlignCenter);
     label->setText(QStringLiteral("<b>%1</b><br>").arg(_OEM_APP_NAME_.toHtmlEscaped())
-                   + QStringLiteral("Version %1.%2.%3").arg(1).arg(6).arg(2));
+                   + QStringLiteral("Version ") + GetProgramVersion());
     if (_OEM_TYPE_ == STACKED_BRANDING) {
         auto* layout = new QVBoxLayout(group);
         layout->setContentsMargins(10, 10, 10, 10);
@@ -108,8 +108,8 @@ void CGeneralPage::WizardFlags(Qt::CheckState state, bool& showStart, bool& show
     showDevices = state != Qt::Checked;
 }
 
-CGeneralPage::CGeneralPage(CDravikIniFile& ini, QWidget* parent)
-    : COptionPage(parent), m_ini(ini)
+CGeneralPage::CGeneralPage(CIniFile& ini, std::unique_ptr<IGeneralPageRows> rows, QWidget* parent)
+    : COptionPage(parent), m_ini(ini), m_rows(std::move(rows))
 {
     for (int i = 0; i < 7; ++i)
         m_pGroups[i] = MakeGroup(GROUP_WORDS[i], this);
@@ -173,16 +173,8 @@ CGeneralPage::CGeneralPage(CDravikIniFile& ini, QWidget* parent)
     universesLayout->addStretch();
     layout->addWidget(m_pGroups[3]);
 
-    m_pLastShow = new QCheckBox(GetOBWord(WORD_LAST_SHOW), m_pGroups[4]);
-    m_pLastShow->setChecked(m_ini.m_bOpenLastShow);
-    m_pStartScenes = new QCheckBox(GetOBWord(WORD_START_SCENES), m_pGroups[4]);
-    m_pStartScenes->setChecked(m_ini.m_bStartScenes);
-    m_pAutoSave = new QCheckBox(GetOBWord(WORD_AUTO_SAVE), m_pGroups[4]);
-    m_pAutoSave->setChecked(m_ini.bAutoSave);
-    auto* optionsLayout = GroupLayout<QVBoxLayout>(m_pGroups[4]);
-    optionsLayout->addWidget(m_pLastShow);
-    optionsLayout->addWidget(m_pStartScenes);
-    optionsLayout->addWidget(m_pAutoSave);
+    if (m_rows)
+        m_rows->AddRows(m_pGroups[4]);
     layout->addWidget(m_pGroups[4]);
 
     m_pRefresh = new QButtonGroup(this);
@@ -204,6 +196,8 @@ CGeneralPage::CGeneralPage(CDravikIniFile& ini, QWidget* parent)
 
     layout->addStretch();
 }
+
+CGeneralPage::~CGeneralPage() = default;
 
 void CGeneralPage::SetDefaultFont()
 {
@@ -230,14 +224,12 @@ void CGeneralPage::Apply()
         OBInformation(this, GetOBWord(WORD_WARNING), GetOBWord(WORD_RESTART));
     }
 
-    m_ini.m_bOpenLastShow = m_pLastShow->isChecked();
-    m_ini.m_bStartScenes = m_pStartScenes->isChecked();
-    m_ini.bAutoSave = m_pAutoSave->isChecked();
+    if (m_rows)
+        m_rows->Apply();
 
     if (m_pRefresh->checkedId() >= 1)
         m_ini.m_i2DViewRender = m_pRefresh->checkedId();
-    if (pShow && pShow->links.fixturesWnd)
-        pShow->links.fixturesWnd->UpdateFrameRate();
+    MainWndHost().UpdateFrameRate(m_ini.m_i2DViewRender);
 
     WizardFlags(m_pWizard->checkState(), m_ini.m_bWizardStart, m_ini.m_bWizardDevices);
 }
@@ -246,9 +238,8 @@ void CGeneralPage::UpdateLanguage()
 {
     for (int i = 0; i < 7; ++i)
         m_pGroups[i]->setTitle(GetOBWord(GROUP_WORDS[i]));
-    m_pLastShow->setText(GetOBWord(WORD_LAST_SHOW));
-    m_pStartScenes->setText(GetOBWord(WORD_START_SCENES));
-    m_pAutoSave->setText(GetOBWord(WORD_AUTO_SAVE));
+    if (m_rows)
+        m_rows->UpdateLanguage();
     m_pWizard->setText(GetOBWord(WORD_DONT_SHOW));
     for (int i = 0; i < NB_LUT_UNIVERSES && i < m_pUniverses->count(); ++i)
         m_pUniverses->item(i)->setText(UniverseItem(i));
