@@ -1,4 +1,4 @@
-#include "editors/TimeStepDlg.h"
+#include "widgets/TimeStepDlg.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "frame/OBTranslate.h"
-#include "playback/Step.h"
 #include "widgets/CustomButtonBox.h"
 #include "widgets/MSMsTimeEdit.h"
 #include "widgets/OBHelpers.h"
@@ -18,7 +17,7 @@ enum { LABEL_WIDTH = 80 };
 
 }
 
-CTimeStepDlg::CTimeStepDlg(CStep* step, QWidget* parent) : QDialog(parent, Qt::Tool)
+CTimeStepDlg::CTimeStepDlg(int fadeTime, int holdTime, QWidget* parent) : QDialog(parent, Qt::Tool)
 {
     setWindowTitle(GetOBWord(WORD_TIME));
     auto* layout = new QVBoxLayout(this);
@@ -33,10 +32,8 @@ CTimeStepDlg::CTimeStepDlg(CStep* step, QWidget* parent) : QDialog(parent, Qt::T
         grid->addWidget(label, i, 0);
         grid->addWidget(rows.at(i).second, i, 1);
     }
-    if (step) {
-        pFadeEdit->setTime(step->fadeTime);
-        pHoldEdit->setTime(step->waitTime);
-    }
+    pFadeEdit->setTime(fadeTime);
+    pHoldEdit->setTime(holdTime);
     layout->addLayout(grid);
     CCustomButtonBox* box = CreateDialogButtonBox(true, true, false);
     pOkBtn = box->m_pOk;
