@@ -21,11 +21,6 @@
 
 namespace {
 enum { NB_DMX_CHANNELS = 512 };
-// The group's picture on the 64-pixel sheet: each program's own.
-int GroupPicture()
-{
-    return GetSoftwareType() == SOFT_ORBENA ? 1 : 3;
-}
 }
 
 CTriggerDmxGroup::CTriggerDmxGroup(const CDmxTrigger& stored, const IShowQuery* show, int firstLearnt,
@@ -33,59 +28,35 @@ CTriggerDmxGroup::CTriggerDmxGroup(const CDmxTrigger& stored, const IShowQuery* 
     : QGroupBox(QStringLiteral("DMX"), parent), m_stored(stored), m_show(show),
       m_firstLearnt(firstLearnt == 1 ? 1 : 2)
 {
-    auto* dmxRow = new QHBoxLayout(this);
-    dmxRow->setContentsMargins(4, 6, 4, 4);
-    dmxRow->setSpacing(4);
-    // The learn box runs under the picture and the radios alike: in the radios' column
-    // alone its words would take the width that the numbers beside them need.
-    auto* left = new QGridLayout;
-    left->setHorizontalSpacing(4);
-    left->addWidget(TriggerPicture(GroupPicture(), this), 0, 0);
-    auto* radios = new QVBoxLayout;
+    // The controls in their tab order; each program lays them out its own way.
     const int words[3] = {451, 452, 453};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         pRadioDmx[i] = new QRadioButton(GetOBWord(words[i]), this);
-        radios->addWidget(pRadioDmx[i]);
-    }
-    left->addLayout(radios, 0, 1);
     pCheckDmxInTriggers = new QCheckBox(GetOBWord(661), this);
     pCheckDmxInTriggers->setChecked(pIniFile && pIniFile->bDmxInTriggers);
-    left->addWidget(pCheckDmxInTriggers, 1, 0, 1, 2);
-    left->setRowStretch(4, 1);
-    dmxRow->addLayout(left);
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(4);
     pComboUniverse = new QComboBox(this);
     const int universes = m_show ? qMax(0, m_show->GetUniverseCount()) : 1;
     for (int i = 0; i < universes; ++i)
         pComboUniverse->addItem(GetOBWord(69) + QStringLiteral(" %1").arg(i + 1));
-    // The universe goes under the learn box, its label over its list: beside the numbers'
-    // labels the two would not fit the dialog's fixed width.
-    left->addWidget(new QLabel(TriggerLabel(69), this), 2, 0, 1, 2);
-    left->addWidget(pComboUniverse, 3, 0, 1, 2);
-    auto addSpin = [grid, this](int line, int word, int low, int high) {
+    auto newSpin = [this](int low, int high) {
         auto* spin = new QSpinBox(this);
         spin->setRange(low, high);
-        grid->addWidget(new QLabel(TriggerLabel(word), this), line, 0);
-        grid->addWidget(spin, line, 1);
         return spin;
     };
-    pSpinDmxChannel = addSpin(0, 35, 1, 512);
-    pSpinDmxValue = addSpin(1, 323, 0, 255);
-    pSpinDmxMin = addSpin(2, 324, 0, 255);
-    pSpinDmxMax = addSpin(3, 325, 0, 255);
+    pSpinDmxChannel = newSpin(1, 512);
+    pSpinDmxValue = newSpin(0, 255);
+    pSpinDmxMin = newSpin(0, 255);
+    pSpinDmxMax = newSpin(0, 255);
     if (channelTrigger) {
-        auto* list = new QHBoxLayout;
         pEditDmxChannels = new QLineEdit(QString::number(nChannel + 1), this);
         pDmxHelp = ChannelListHelpButton(this);
-        list->addWidget(pEditDmxChannels);
-        list->addWidget(pDmxHelp);
-        grid->addLayout(list, 4, 0, 1, 2);
         pCheckDmxFollowingChannels = new QCheckBox(GetOBWord(510), this);
-        grid->addWidget(pCheckDmxFollowingChannels, 5, 0, 1, 2);
         connect(pDmxHelp, &QPushButton::pressed, this, [this]() { ShowChannelListHelp(this); });
     }
-    dmxRow->addLayout(grid, 1);
+    if (GetSoftwareType() == SOFT_ORBENA)
+        LayOutOrbena();
+    else
+        LayOutDravik();
 
     pDmxInMemory.resize(universes);
     for (QByteArray& memory : pDmxInMemory)
@@ -95,6 +66,82 @@ CTriggerDmxGroup::CTriggerDmxGroup(const CDmxTrigger& stored, const IShowQuery* 
     connect(pRadioDmx[1], &QRadioButton::pressed, this, &CTriggerDmxGroup::OnRadioDmxLevel);
     connect(pRadioDmx[2], &QRadioButton::pressed, this, &CTriggerDmxGroup::OnRadioDmxScale);
     connect(pCheckDmxInTriggers, &QCheckBox::stateChanged, this, &CTriggerDmxGroup::OnCheckDmxInTriggers);
+}
+
+QHBoxLayout* CTriggerDmxGroup::ChannelListRow() const
+{
+    auto* list = new QHBoxLayout;
+    list->addWidget(pEditDmxChannels);
+    list->addWidget(pDmxHelp);
+    return list;
+}
+
+void CTriggerDmxGroup::LayOutDravik()
+{
+    auto* dmxRow = new QHBoxLayout(this);
+    dmxRow->setContentsMargins(4, 6, 4, 4);
+    dmxRow->setSpacing(4);
+    // The learn box runs under the picture and the radios alike: in the radios' column
+    // alone its words would take the width that the numbers beside them need.
+    auto* left = new QGridLayout;
+    left->setHorizontalSpacing(4);
+    left->addWidget(TriggerPicture(3, this), 0, 0);
+    auto* radios = new QVBoxLayout;
+    for (QRadioButton* radio : pRadioDmx)
+        radios->addWidget(radio);
+    left->addLayout(radios, 0, 1);
+    left->addWidget(pCheckDmxInTriggers, 1, 0, 1, 2);
+    // The universe goes under the learn box, its label over its list: beside the numbers'
+    // labels the two would not fit the dialog's fixed width.
+    left->addWidget(new QLabel(TriggerLabel(69), this), 2, 0, 1, 2);
+    left->addWidget(pComboUniverse, 3, 0, 1, 2);
+    left->setRowStretch(4, 1);
+    dmxRow->addLayout(left);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    const QPair<int, QSpinBox*> rows[4] = {
+        {35, pSpinDmxChannel}, {323, pSpinDmxValue}, {324, pSpinDmxMin}, {325, pSpinDmxMax}};
+    for (int line = 0; line < 4; ++line) {
+        grid->addWidget(new QLabel(TriggerLabel(rows[line].first), this), line, 0);
+        grid->addWidget(rows[line].second, line, 1);
+    }
+    if (pEditDmxChannels) {
+        grid->addLayout(ChannelListRow(), 4, 0, 1, 2);
+        grid->addWidget(pCheckDmxFollowingChannels, 5, 0, 1, 2);
+    }
+    dmxRow->addLayout(grid, 1);
+}
+
+void CTriggerDmxGroup::LayOutOrbena()
+{
+    // Picture, radios, right-aligned labels and editors in four columns; the channel list
+    // under them and the learn box on the last row.
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 6, 4, 4);
+    QLabel* picture = TriggerPicture(1, this);
+    picture->setContentsMargins(10, 0, 10, 0);
+    grid->addWidget(picture, 0, 0, 3, 1);
+    for (int i = 0; i < 3; ++i)
+        grid->addWidget(pRadioDmx[i], i, 1);
+    const QPair<int, QWidget*> rows[5] = {{69, pComboUniverse},
+                                          {35, pSpinDmxChannel},
+                                          {323, pSpinDmxValue},
+                                          {324, pSpinDmxMin},
+                                          {325, pSpinDmxMax}};
+    for (int line = 0; line < 5; ++line) {
+        auto* label = new QLabel(TriggerLabel(rows[line].first), this);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(label, line, 2);
+        grid->addWidget(rows[line].second, line, 3);
+    }
+    int last = 5;
+    if (pEditDmxChannels) {
+        grid->addLayout(ChannelListRow(), 5, 1, 1, 3);
+        grid->addWidget(pCheckDmxFollowingChannels, 6, 1, 1, 3);
+        last = 7;
+    }
+    grid->addWidget(pCheckDmxInTriggers, last, 1, 1, 3);
+    grid->setColumnStretch(3, 1);
 }
 
 void CTriggerDmxGroup::PressMode(int mode)

@@ -10,6 +10,7 @@
 class IShowQuery;
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -17,7 +18,8 @@ class QSpinBox;
 
 // The "DMX" group of the trigger dialogs: the DMX-input kind (none, level, scale), universe,
 // channel, level and range of one binding, loaded from the stored binding whenever a kind is
-// chosen, and learnt from the input frames while the learning box is checked.
+// chosen, and learnt from the input frames while the learning box is checked. The program
+// kind chooses the picture and the layout.
 class CTriggerDmxGroup : public QGroupBox
 {
     Q_OBJECT
@@ -65,6 +67,11 @@ public slots:
 
 private:
     void LoadDmx(int mode);
+    // Dravik: picture 3 and the radios over the learn box and the universe, the numbers
+    // beside them. Orbena: picture 1, then radios, labels and editors in columns.
+    void LayOutDravik();
+    void LayOutOrbena();
+    QHBoxLayout* ChannelListRow() const;
 
     const CDmxTrigger& m_stored;
     const IShowQuery* m_show;

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -157,7 +158,7 @@ TEST_F(TriggerDmxGroupTest, ApplyStoresTheBindingOrNone)
     }
 }
 
-TEST_F(TriggerDmxGroupTest, ChannelListAndEachProgramsPicture)
+TEST_F(TriggerDmxGroupTest, ChannelListAndEachProgramsPictureAndLayout)
 {
     CTriggerDmxGroup lists(stored, &show, 1, true, 4, nullptr);
     ASSERT_NE(lists.pEditDmxChannels, nullptr);
@@ -179,5 +180,10 @@ TEST_F(TriggerDmxGroupTest, ChannelListAndEachProgramsPicture)
                 shown = label;
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->pixmap()->toImage(), pSkinManager->m_listIcons64.at(picture).toImage()) << type;
+        // Dravik's learn box sits under the radios, beside the numbers; Orbena's under them all.
+        group.resize(group.sizeHint());
+        group.layout()->activate();
+        const bool underAll = group.pCheckDmxInTriggers->geometry().top() > group.pSpinDmxMax->geometry().bottom();
+        EXPECT_EQ(underAll, type == SOFT_ORBENA);
     }
 }
