@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "widgets/CustomButtonBox.h"
 #include "widgets/MSMsTimeEdit.h"
@@ -25,9 +26,11 @@ CTimeStepDlg::CTimeStepDlg(int fadeTime, int holdTime, QWidget* parent) : QDialo
     auto* grid = new QGridLayout;
     pFadeEdit = new CMSMsTimeEdit(this);
     pHoldEdit = new CMSMsTimeEdit(this);
+    // Orbena's labels take the colon without Dravik's blank.
+    const QString colon = GetSoftwareType() == SOFT_ORBENA ? QStringLiteral(":") : QStringLiteral(" :");
     const QList<QPair<int, CMSMsTimeEdit*>> rows = {{WORD_FADE, pFadeEdit}, {WORD_HOLD, pHoldEdit}};
     for (int i = 0; i < rows.size(); ++i) {
-        auto* label = new QLabel(GetOBWord(rows.at(i).first) + QStringLiteral(" :"), this);
+        auto* label = new QLabel(GetOBWord(rows.at(i).first) + colon, this);
         label->setMinimumWidth(LABEL_WIDTH);
         grid->addWidget(label, i, 0);
         grid->addWidget(rows.at(i).second, i, 1);

@@ -1,11 +1,14 @@
-// The step-time dialog opens on the times it is given and answers the edited ones.
+// The step-time dialog opens on the times it is given and answers the edited ones; its
+// labels are each program's.
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTest>
 
 #include "frame/OBResources.h"
 #include "frame/OBTranslate.h"
+#include "support/ProfileKit.h"
 #include "widgets/MSMsTimeEdit.h"
 #include "widgets/TimeStepDlg.h"
 
@@ -27,6 +30,18 @@ TEST(TimeStepDlg, OpensOnTheGivenTimesAndAnswersTheEditedOnes)
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(dlg.FadeTime(), 0);
     EXPECT_EQ(dlg.HoldTime(), 40);
+
+    // Each program's labels.
+    for (eSoftwareType type : {SOFT_DRAVIK, SOFT_ORBENA}) {
+        ScopedSoftwareType kind(type);
+        CTimeStepDlg labelled(0, 0, nullptr);
+        QStringList texts;
+        for (const QLabel* label : labelled.findChildren<QLabel*>())
+            texts << label->text();
+        const QString colon = type == SOFT_ORBENA ? ":" : " :";
+        EXPECT_TRUE(texts.contains(GetOBWord(5) + colon)) << texts.join('|').toStdString();
+        EXPECT_TRUE(texts.contains(GetOBWord(4) + colon)) << texts.join('|').toStdString();
+    }
 
     CTimeStepDlg cancelled(0, 0, nullptr);
     cancelled.show();
