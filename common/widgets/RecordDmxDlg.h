@@ -4,9 +4,11 @@
 #include <QDialog>
 #include <QList>
 
-class CShow;
+#include <memory>
+
+#include "widgets/RecordDmxHost.h"
+
 class CTimeWidget;
-class IPagesHost;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -16,13 +18,24 @@ class QSpinBox;
 // Records steps from DMX input: the universe and channel range watched, the sample period,
 // fade or hold, automatic start and stop; Record fills the show's recorded scene through
 // the DMX thread, Play plays it back. The parameters live in the settings, which the thread
-// reads when a recording starts. The scene editor inserts the recorded steps after OK.
+// reads when a recording starts. OK hands the recorded scene to the host.
 class CRecordDmxDlg : public QDialog
 {
     Q_OBJECT
 
 public:
-    CRecordDmxDlg(CShow& show, IPagesHost* host, QWidget* parent = nullptr);
+    // Over `host`, which outlives the dialog.
+    explicit CRecordDmxDlg(IRecordDmxHost& host, QWidget* parent = nullptr);
+    // Over a host the dialog owns.
+    explicit CRecordDmxDlg(std::unique_ptr<IRecordDmxHost> host, QWidget* parent = nullptr);
+    // Over a program's show and its window host: the program's MakeRecordDmxHost, declared
+    // beside its show's class, makes the host.
+    template <class Show, class Host>
+    CRecordDmxDlg(Show& show, Host* host, QWidget* parent = nullptr)
+        : CRecordDmxDlg(MakeRecordDmxHost(show, host), parent)
+    {
+    }
+    ~CRecordDmxDlg() override;
 
     // Stops a recording or a playback; false when neither ran.
     bool Stop();
@@ -65,14 +78,15 @@ public slots:
     void OnCancel();
 
 private:
+    void Build();
     void BuildToolBar(QLayout* layout);
     QWidget* BuildForm();
     void ShowRange();
     void SetIdle();
     void SetBusy();
 
-    CShow& m_show;
-    IPagesHost* m_pHost;
+    std::unique_ptr<IRecordDmxHost> m_ownedHost;
+    IRecordDmxHost& m_host;
 };
 
 #endif

@@ -1,4 +1,4 @@
-#include "pages/BrowseRow.h"
+#include "widgets/BrowseRow.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

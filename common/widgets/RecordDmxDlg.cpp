@@ -1,4 +1,4 @@
-#include "editors/RecordDmxDlg.h"
+#include "widgets/RecordDmxDlg.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,11 +16,8 @@
 #include "devices/OBDevice.h"
 #include "frame/IniFile.h"
 #include "frame/MainWndHost.h"
+#include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
-#include "pages/PagesHost.h"
-#include "playback/Scene.h"
-#include "show/Page.h"
-#include "show/Show.h"
 #include "widgets/CustomButtonBox.h"
 #include "widgets/SkinManager.h"
 #include "widgets/TimeWidget.h"
@@ -32,8 +29,8 @@ enum {
     WORD_TITLE = 446, WORD_PERIOD = 447, WORD_AUTO_START = 448, WORD_STOP_AFTER = 449, WORD_GENERATE = 450,
     WORD_SCALE = 453
 };
-// The tool bar's pictures on the 24-pixel sheet.
-enum { ICON_PLAY = 40, ICON_STOP = 41, ICON_RECORD = 43 };
+// The tool bar's pictures: Dravik's on the 24-pixel sheet, Orbena's on the 32-pixel one.
+enum { ICON_PLAY, ICON_STOP, ICON_RECORD };
 
 struct SPeriod {
     const char* label;
@@ -43,9 +40,15 @@ const SPeriod kPeriods[] = {{"40 ms", 40},   {"100 ms", 100}, {"200 ms", 200},  
                             {"2 s", 2000},   {"5 s", 5000},   {"10 s", 10000}, {"20 s", 20000}, {"1 mn", 60000}};
 constexpr int kNbPeriods = int(sizeof(kPeriods) / sizeof(kPeriods[0]));
 
-QIcon Picture(int index)
+QIcon Picture(int which)
 {
-    return pSkinManager ? QIcon(pSkinManager->m_listIcons24.value(index)) : QIcon();
+    if (!pSkinManager)
+        return QIcon();
+    static const int dravik[3] = {40, 41, 43};
+    static const int orbena[3] = {13, 14, 16};
+    if (GetSoftwareType() == SOFT_ORBENA)
+        return QIcon(pSkinManager->m_listIcons32.value(orbena[which]));
+    return QIcon(pSkinManager->m_listIcons24.value(dravik[which]));
 }
 
 bool ValidRecordUniverse(int u)
@@ -55,8 +58,21 @@ bool ValidRecordUniverse(int u)
 
 }  // namespace
 
-CRecordDmxDlg::CRecordDmxDlg(CShow& show, IPagesHost* host, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint), m_show(show), m_pHost(host)
+CRecordDmxDlg::CRecordDmxDlg(IRecordDmxHost& host, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint), m_host(host)
+{
+    Build();
+}
+
+CRecordDmxDlg::CRecordDmxDlg(std::unique_ptr<IRecordDmxHost> host, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint), m_ownedHost(std::move(host)), m_host(*m_ownedHost)
+{
+    Build();
+}
+
+CRecordDmxDlg::~CRecordDmxDlg() = default;
+
+void CRecordDmxDlg::Build()
 {
     setWindowTitle(GetOBWord(WORD_TITLE));
     auto* layout = new QVBoxLayout(this);
@@ -180,7 +196,7 @@ QWidget* CRecordDmxDlg::BuildForm()
 void CRecordDmxDlg::InitUniverses()
 {
     m_SourceUniverses.clear();
-    const int universes = m_show.GetNbUniverses();
+    const int universes = m_host.GetNbUniverses();
     const CIniFile* ini = pIniFile;
     if (ini && ini->m_bArtNetIn) {
         for (int i = 0; i < ini->m_iArtInNbPorts && i < 16; ++i)
@@ -314,35 +330,29 @@ void CRecordDmxDlg::SetBusy()
 void CRecordDmxDlg::SetIdle()
 {
     m_pPlayAct->setIcon(Picture(ICON_PLAY));
-    m_pPlayAct->setEnabled(m_show.recordedScene != nullptr);
+    m_pPlayAct->setEnabled(m_host.HasRecordedScene());
     m_pRecordAct->setEnabled(true);
     m_pTime->UpdateTime(0);
 }
 
 void CRecordDmxDlg::Record()
 {
-    if (m_pHost && m_pHost->IsRecording())
+    if (m_host.IsRecording())
         return;
-    if (!m_show.recordedScene) {
-        const QString name = m_show.curPage ? m_show.curPage->GetSceneName(QStringLiteral("DMX Record"), false)
-                                            : QStringLiteral("DMX Record");
-        m_show.recordedScene = new CScene(name);
-    }
+    m_host.MakeRecordedScene();
     GetRecordingParameters();
     SetBusy();
-    if (m_pHost)
-        m_pHost->StartRecording();
+    m_host.StartRecording();
 }
 
 bool CRecordDmxDlg::Stop()
 {
-    if (m_pHost && m_pHost->IsRecording()) {
-        m_pHost->StopRecording();
+    if (m_host.IsRecording()) {
+        m_host.StopRecording();
         return true;
     }
     if (m_bPlaying) {
-        if (m_show.curPage && m_show.recordedScene)
-            m_show.curPage->StopPlaying(m_show.recordedScene, false, false, true, true, true);
+        m_host.StopRecordedScene();
         m_bPlaying = false;
         SetIdle();
         return true;
@@ -352,10 +362,10 @@ bool CRecordDmxDlg::Stop()
 
 void CRecordDmxDlg::Play()
 {
-    if (Stop() || !m_show.recordedScene || !m_show.curPage)
+    if (Stop() || !m_host.HasRecordedScene())
         return;
-    m_show.curPage->StartPlaying(m_show.recordedScene, -1, -1, false, false, true);
-    if (!m_show.IsPlaying(m_show.recordedScene))
+    m_host.PlayRecordedScene();
+    if (!m_host.IsRecordedScenePlaying())
         return;
     SetBusy();
     m_bPlaying = true;
@@ -363,23 +373,23 @@ void CRecordDmxDlg::Play()
 
 void CRecordDmxDlg::StopRecording()
 {
-    if (m_show.recordedScene)
-        m_show.recordedScene->UpdateLen();
+    m_host.FinishRecordedScene();
     SetIdle();
 }
 
 void CRecordDmxDlg::UpdateCurrentTime()
 {
-    if (m_bPlaying && m_show.recordedScene)
-        m_pTime->UpdateTime(m_show.recordedScene->sceneTime);
-    else if (m_pHost && m_pHost->IsRecording())
-        m_pTime->UpdateTime(m_pHost->GetRecordingTime());
+    if (m_bPlaying && m_host.HasRecordedScene())
+        m_pTime->UpdateTime(m_host.GetRecordedSceneTime());
+    else if (m_host.IsRecording())
+        m_pTime->UpdateTime(m_host.GetRecordingTime());
 }
 
 void CRecordDmxDlg::OnOk()
 {
     Stop();
     GetRecordingParameters();
+    m_host.AcceptRecordedScene();
     accept();
 }
 

@@ -1,12 +1,12 @@
-#include "editors/TimeStepDlg.h"
+#include "widgets/TimeStepDlg.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
-#include "playback/Step.h"
 #include "widgets/CustomButtonBox.h"
 #include "widgets/MSMsTimeEdit.h"
 #include "widgets/OBHelpers.h"
@@ -18,7 +18,7 @@ enum { LABEL_WIDTH = 80 };
 
 }
 
-CTimeStepDlg::CTimeStepDlg(CStep* step, QWidget* parent) : QDialog(parent, Qt::Tool)
+CTimeStepDlg::CTimeStepDlg(int fadeTime, int holdTime, QWidget* parent) : QDialog(parent, Qt::Tool)
 {
     setWindowTitle(GetOBWord(WORD_TIME));
     auto* layout = new QVBoxLayout(this);
@@ -26,17 +26,17 @@ CTimeStepDlg::CTimeStepDlg(CStep* step, QWidget* parent) : QDialog(parent, Qt::T
     auto* grid = new QGridLayout;
     pFadeEdit = new CMSMsTimeEdit(this);
     pHoldEdit = new CMSMsTimeEdit(this);
+    // Orbena's labels take the colon without Dravik's blank.
+    const QString colon = GetSoftwareType() == SOFT_ORBENA ? QStringLiteral(":") : QStringLiteral(" :");
     const QList<QPair<int, CMSMsTimeEdit*>> rows = {{WORD_FADE, pFadeEdit}, {WORD_HOLD, pHoldEdit}};
     for (int i = 0; i < rows.size(); ++i) {
-        auto* label = new QLabel(GetOBWord(rows.at(i).first) + QStringLiteral(" :"), this);
+        auto* label = new QLabel(GetOBWord(rows.at(i).first) + colon, this);
         label->setMinimumWidth(LABEL_WIDTH);
         grid->addWidget(label, i, 0);
         grid->addWidget(rows.at(i).second, i, 1);
     }
-    if (step) {
-        pFadeEdit->setTime(step->fadeTime);
-        pHoldEdit->setTime(step->waitTime);
-    }
+    pFadeEdit->setTime(fadeTime);
+    pHoldEdit->setTime(holdTime);
     layout->addLayout(grid);
     CCustomButtonBox* box = CreateDialogButtonBox(true, true, false);
     pOkBtn = box->m_pOk;

@@ -4,15 +4,15 @@
 #include <QDialog>
 
 class CMSMsTimeEdit;
-class CStep;
 
-// Sets the fade and hold of the selected steps at once, preset from the current step.
+// Asks one fade and one hold time (ms), as the scene editors give them to the selected
+// steps at once; they open it on the current step's times.
 class CTimeStepDlg : public QDialog
 {
     Q_OBJECT
 
 public:
-    CTimeStepDlg(CStep* step, QWidget* parent);
+    CTimeStepDlg(int fadeTime, int holdTime, QWidget* parent);
 
     int FadeTime() const;
     int HoldTime() const;
