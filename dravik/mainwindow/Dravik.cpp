@@ -28,7 +28,7 @@
 #include "mainwindow/SoundMenuWnd.h"
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"
-#include "mainwindow/WizardAdapter.h"
+#include "wizard/WizardAdapter.h"
 #include "live/FadingWnd.h"
 #include "presets/CursorsWnd.h"
 #include "pages/PagesWnd.h"
@@ -369,28 +369,12 @@ void Dravik::UpdateShow()
 
 void Dravik::ShowSplashScreen(const QString& strMessage)
 {
-    if (!pSplashScreen) {
-        if (m_splashPicture.isNull())
-            m_splashPicture = QPixmap(_OEM_SPLASHCREEN_);
-        pSplashScreen = new COBSplashScreen(m_splashPicture, false, true, this);
-        pSplashScreen->show();
-    }
-    pSplashScreen->ShowMessage(strMessage);
+    splashHolder.Show(strMessage);
 }
 
 void Dravik::RestoreSplashScreen()
 {
-    if (!pSplashScreen)
-        return;
-    COBSplashScreen* splash = pSplashScreen;
-    pSplashScreen = nullptr;
-    // finish() waits up to a second for the window to appear: at start the window shows
-    // only after the splash has gone.
-    if (isVisible())
-        splash->finish(this);
-    else
-        splash->close();
-    delete splash;
+    splashHolder.Restore();
 }
 
 void Dravik::changeEvent(QEvent* event)

@@ -28,6 +28,7 @@
 #include "show/Show.h"
 #include "show/ShowHost.h"
 #include "show/ShowWindows.h"
+#include "widgets/OBSplashScreen.h"
 #include "widgets/SkinManager.h"
 
 class C3DManager;
@@ -83,8 +84,7 @@ public:
     // the close.
     bool WarnUniverseNumber();
     void SaveDevicesConfig() override;
-    // Stores the configuration of each interface at its position in `configs`,
-    // overwriting or appending; entries past the interfaces stay.
+    // The device manager's StoreDevicesConfig.
     static void StoreDevicesConfig(const QList<COBDevice*>& devices, QList<DeviceConfig>& configs);
 
     // Project files (DravikFiles.cpp, DravikProject.cpp, DravikTriggersFile.cpp). A file
@@ -343,7 +343,9 @@ public:
     C3DManager* p3DManager = nullptr;
     CSpServer* pSmartPhoneServer = nullptr;
     CDmxThread* pDmxThread = nullptr;
-    COBSplashScreen* pSplashScreen = nullptr;
+    // The progress splash over the window while a project is read or written.
+    CSplashHolder splashHolder{this};
+    COBSplashScreen* const& pSplashScreen = splashHolder.Screen();
     CPagesWnd* pPagesWnd = nullptr;
     // The main window's windows.
     CFixturesWnd* pFixturesWnd = nullptr;
@@ -675,7 +677,6 @@ private:
     std::function<QList<QAudioDeviceInfo>(QAudio::Mode)> m_audioDevices;
     std::function<bool(QPrinter&, QWidget*)> m_printDialog;
     std::function<QString(QWidget*, const QString&, const QString&, const QString&)> m_saveFileName;
-    QPixmap m_splashPicture;
 };
 
 #endif

@@ -2,7 +2,7 @@
 // visualiser.
 
 #include "mainwindow/Dravik.h"
-#include "mainwindow/NetAddresses.h"
+#include "links/NetAddresses.h"
 #include "widgets/OBMessageBox.h"
 
 QString Dravik::GetIp() const

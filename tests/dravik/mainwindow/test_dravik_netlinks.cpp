@@ -17,7 +17,7 @@
 #include "links/3DManager.h"
 #include "links/SpServer.h"
 #include "links/NetInterfaces.h"
-#include "mainwindow/NetAddresses.h"
+#include "links/NetAddresses.h"
 #include "live/ColorWnd.h"
 #include "live/DimmerWnd.h"
 #include "live/LiveColorPicker.h"

@@ -98,7 +98,7 @@ protected:
             ++captures;
             return std::unique_ptr<IAudioCapture>(new CSilentCapture);
         };
-        setup.wizardFactory = [this, okOnOpen](Dravik* mainWnd) {
+        setup.wizardFactory = [this, okOnOpen](QWidget* mainWnd) {
             auto* fake = new CFakeWizard(mainWnd);
             fake->okOnOpen = okOnOpen;
             wizard = fake;
