@@ -24,10 +24,12 @@
 #include "links/SpServer.h"
 #include "mainwindow/DravikSetup.h"
 #include "mainwindow/InputTargets.h"
+#include "options/ServiceBind.h"
 #include "options/DravikIniFile.h"
 #include "show/Show.h"
 #include "show/ShowHost.h"
 #include "show/ShowWindows.h"
+#include "widgets/ErrorIndicators.h"
 #include "widgets/OBSplashScreen.h"
 #include "widgets/SkinManager.h"
 
@@ -71,7 +73,7 @@ class Dravik : public QMainWindow, public IShowHost, public IDeviceHost, public 
     Q_OBJECT
 
 public:
-    enum { NB_TOOL_WNDS = 5, NB_ERRORS = 5, TIMER_MS = 25 };
+    enum { NB_TOOL_WNDS = 5, NB_ERRORS = CErrorIndicators::COUNT, TIMER_MS = 25 };
 
     explicit Dravik(const QString& strFile, QWidget* parent = nullptr,
                     const SDravikSetup& setup = SDravikSetup());
@@ -311,18 +313,20 @@ public:
     bool bLocked = false;
 
     // ---- State (members in construction order) ----
+    // The tool bar's error indicators; the names below are views of its state.
+    CErrorIndicators errorIndicators{iniFile, skinManager};
     int iCurToolWnd = -1;
     bool bInitDone = false;
     bool bEditMode = false;
     bool bDmxInAvailable = false;
     bool bDmxLevelsWnd = false;
     bool bDirectOutput = false;
-    bool bErrorBlink = false;
+    bool& bErrorBlink = errorIndicators.any;
     bool b3DLink = false;
     bool bSmartPhoneServer = false;
     bool bTimeLineRecord = false;
     bool bInSmartPhoneMessage = false;
-    bool bErrors[NB_ERRORS] = {};
+    bool (&bErrors)[NB_ERRORS] = errorIndicators.raised;
 
     QAudioDeviceInfo audioInDevice;
     QAudioDeviceInfo audioOutDevice;
@@ -376,9 +380,8 @@ public:
     // The stand-alone bytes as the last report gave them (button, remote, contact).
     unsigned char saBytes[3] = {};
     // Error blink: milliseconds towards the next switch and the phase (true: "on" icons).
-    // Members, not statics, but never reset: they outlive project changes.
-    int cptError = 0;
-    bool bErrorPhase = true;
+    int& cptError = errorIndicators.counter;
+    bool& bErrorPhase = errorIndicators.phase;
     // The last button, remote and contact numbers of the stand-alone devices.
     unsigned char ucMemButton = 0;
     unsigned char ucMemRemote = 0;
@@ -433,9 +436,6 @@ public:
     void BlinkErrors();
     // Release All is enabled while any of the four other release actions is.
     void UpdateReleaseAll();
-    // The error indicators' off and on pictures (32-pixel sheet), by index.
-    static const int nErrorOff[NB_ERRORS];
-    static const int nErrorOn[NB_ERRORS];
 
     QToolBar* pToolBar = nullptr;
     QMenu* pMenuFile = nullptr;
@@ -497,7 +497,7 @@ public:
     QAction* actBeatViewer = nullptr;
     QAction* actBeatFrequency = nullptr;
     QAction* actBPMWnd = nullptr;
-    QAction* actErrors[NB_ERRORS] = {};
+    QAction* (&actErrors)[NB_ERRORS] = errorIndicators.actions;
 
 public slots:
     void OnOptions();
@@ -633,10 +633,7 @@ public slots:
     void OnSmartPhoneConnexionClose() {}
 
 private:
-    // How binding a network service (Art-Net, 3D link, phone server) ended.
-    enum class EServiceBind { Bound, Cancelled, Failed };
-    // Binds unless bound and not asked to bind again; a failed bind asks the user for an
-    // interface, stored in `address`, and raises or clears error indicator `errorKind`.
+    // The shared ConnectService with the window's chooser and error indicators.
     EServiceBind ConnectService(const std::function<bool(const QString&)>& bind, bool bound, QString& address,
                                 bool& reconnect, int errorKind);
     // Starts the 3D program beside the executable, not waited for.

@@ -30,14 +30,7 @@ void Dravik::OnTimer()
     const int elapsed = tickClock < 0 ? 0 : int((now - tickClock) / 1000);
     tickClock = now;
 
-    if (bErrorBlink) {
-        cptError += elapsed;
-        if (cptError > 499) {
-            bErrorPhase = !bErrorPhase;
-            cptError = 0;
-            BlinkErrors();
-        }
-    }
+    errorIndicators.Tick(elapsed);
 
     // Reading or writing a project: only the error indicators live; queued input waits.
     if (show.mainWndFlags.fileBusy)
