@@ -22,7 +22,6 @@
 
 class QHostAddress;
 class QUdpSocket;
-struct DeviceConfig;
 
 // Layout of the interfaces' command frame: a 26-byte header, the payload, a 3-byte sum.
 namespace DeviceFrame
@@ -670,9 +669,5 @@ private:
 // The program's device manager (a member of the main window, which publishes it here when
 // built and clears it when destroyed); null before. The start wizard opens through it.
 extern CDeviceManager* pDeviceManager;
-
-// Stores the configuration of each interface at its position in `configs` (the settings'
-// list), overwriting or appending; entries past the interfaces stay.
-void StoreDevicesConfig(const QList<COBDevice*>& devices, QList<DeviceConfig>& configs);
 
 #endif

@@ -1,6 +1,6 @@
 #include "devices/DeviceManager.h"
 
-#include "frame/IniFile.h"
+#include "devices/DevicesConfig.h"
 
 #include <QStringList>
 

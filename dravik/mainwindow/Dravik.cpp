@@ -73,8 +73,9 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
         rs232Manager.SetDeviceFolder(setup.serialFolder);
     m_networkChooser = setup.networkChooser;
     m_urlOpener = setup.urlOpener;
-    m_programStarter = setup.programStarter;
-    m_netInterfaces = setup.netInterfaces;
+    netLinks.choose = [this] { return SelectNetworkInterface(this); };
+    netLinks.programStarter = setup.programStarter;
+    netLinks.netInterfaces = setup.netInterfaces;
     m_audioDevices = setup.audioDevices;
     if (setup.audioCapture) {
         // The capture stands in for the sound system: its default input is not asked for.

@@ -29,7 +29,10 @@
 #include "show/Show.h"
 #include "show/ShowHost.h"
 #include "show/ShowWindows.h"
+#include "widgets/BeatControls.h"
 #include "widgets/ErrorIndicators.h"
+#include "widgets/NetLinks.h"
+#include "widgets/NetLinksHost.h"
 #include "widgets/OBSplashScreen.h"
 #include "widgets/SkinManager.h"
 
@@ -68,7 +71,7 @@ class QPrinter;
 // and shuts everything down in order when it closes. One per process, reached through
 // pMainWnd. The operations of the window issues are declared here and live in their own
 // source files.
-class Dravik : public QMainWindow, public IShowHost, public IDeviceHost, public IMainWndHost
+class Dravik : public QMainWindow, public IShowHost, public IDeviceHost, public IMainWndHost, public INetLinksHost
 {
     Q_OBJECT
 
@@ -341,11 +344,15 @@ public:
     CMidiOutManager midiOut;
     CRS232Manager rs232Manager;
     CBeatDetector beatDetector;
+    // The beat's tool-bar controls and tempo; the names below are views of its state.
+    CBeatControls beatControls{iniFile, beatDetector};
     CDownloadManager downloadManager;
 
     CArtNetManager* pArtNetManager = nullptr;
-    C3DManager* p3DManager = nullptr;
-    CSpServer* pSmartPhoneServer = nullptr;
+    // The 3D link and the phone server; the names below are views of its state.
+    CNetLinks netLinks{*this, iniFile, errorIndicators, b3DLink, bSmartPhoneServer, this};
+    C3DManager*& p3DManager = netLinks.manager3D;
+    CSpServer*& pSmartPhoneServer = netLinks.server;
     CDmxThread* pDmxThread = nullptr;
     // The progress splash over the window while a project is read or written.
     CSplashHolder splashHolder{this};
@@ -359,14 +366,14 @@ public:
     CFadingWnd* pFadingWnd = nullptr;
     CTimeLineWnd* pTimeLineWnd = nullptr;
     // The on-demand windows of later issues, null while closed.
-    IBPMWnd* pBPMWnd = nullptr;
+    IBPMWnd*& pBPMWnd = beatControls.display;
     IDmxLevelsWnd* pDmxLevelsDlg = nullptr;
     IStandAloneWnd* pStandAloneDlg = nullptr;
     IStartWizard* pWizard = nullptr;
     QTimer* pTimer = nullptr;
 
-    int nBeatCount = 0;
-    int nBeatTime = 0;
+    int& nBeatCount = beatControls.beatCount;
+    int& nBeatTime = beatControls.beatTime;
     bool bUntitled = true;
     bool bTriggersModified = false;
     bool bTriggerModified = false;
@@ -445,9 +452,9 @@ public:
     CToolsWnd* pToolsWnd = nullptr;
     COptionsDlg* pOptionsDlg = nullptr;
     CSoundMenuWnd* pSoundMenuWnd = nullptr;
-    CMiniSoundLevelCtrl* pSoundLevelCtrl = nullptr;
-    CBeatViewerCtrl* pBeatViewerCtrl = nullptr;
-    CBeatFrequencyCtrl* pBeatFrequencyCtrl = nullptr;
+    CMiniSoundLevelCtrl*& pSoundLevelCtrl = beatControls.soundLevel;
+    CBeatViewerCtrl*& pBeatViewerCtrl = beatControls.beatViewer;
+    CBeatFrequencyCtrl*& pBeatFrequencyCtrl = beatControls.beatFrequency;
     QAction* actExit = nullptr;
     QAction* actNew = nullptr;
     QAction* actOpen = nullptr;
@@ -466,11 +473,11 @@ public:
     QAction* actDmxLevels = nullptr;
     QAction* actLiveBoard = nullptr;
     QAction* actStandAlone = nullptr;
-    QAction* act3D = nullptr;
+    QAction*& act3D = netLinks.act3D;
     QAction* actBPM = nullptr;
     QAction* actDmxMute = nullptr;
     QAction* actShowIP = nullptr;
-    QAction* actSmartPhoneServer = nullptr;
+    QAction*& actSmartPhoneServer = netLinks.actServer;
     QAction* actTasmo = nullptr;
     QAction* actAbout = nullptr;
     QAction* actShortCuts = nullptr;
@@ -493,10 +500,10 @@ public:
     QAction* actManual8 = nullptr;
     QAction* actManual9 = nullptr;
     QAction* actManual10 = nullptr;
-    QAction* actSoundLevel = nullptr;
-    QAction* actBeatViewer = nullptr;
-    QAction* actBeatFrequency = nullptr;
-    QAction* actBPMWnd = nullptr;
+    QAction*& actSoundLevel = beatControls.actSoundLevel;
+    QAction*& actBeatViewer = beatControls.actBeatViewer;
+    QAction*& actBeatFrequency = beatControls.actBeatFrequency;
+    QAction*& actBPMWnd = beatControls.actWindow;
     QAction* (&actErrors)[NB_ERRORS] = errorIndicators.actions;
 
 public slots:
@@ -578,9 +585,9 @@ public:
     // The BPM window has closed: its controls go back to the tool bar.
     void CloseBPMWnd();
     // The beat controls live in the BPM window (it is set shown and exists).
-    bool IsBPMWndShown() const { return iniFile.m_bBpmWndShown && pBPMWnd; }
+    bool IsBPMWndShown() const { return beatControls.IsDisplayShown(); }
     // The manual beat period (ms) of `bpm` beats per minute; `bpm` must be positive.
-    static int ManualBeatPeriod(int bpm);
+    static int ManualBeatPeriod(int bpm) { return CBeatControls::ManualBeatPeriod(bpm); }
     void StartRecording();
     void StopRecording();
     // The scene editor while it is open (its record dialog); not owned.
@@ -611,10 +618,10 @@ public:
     // ---- 3D link and phone/tablet server (Dravik3D.cpp, DravikPhone.cpp, DravikIp.cpp) ----
 public:
     // The mode number the 3D program and the link's address message carry.
-    enum { MODE_3D = 0 };
+    enum { MODE_3D = CNetLinks::MODE_3D };
     // Ports of the two links; their addresses and peers are settings. Taken at each bind.
-    C3DLinkOptions link3DOptions;
-    CSpServerOptions phoneServerOptions;
+    C3DLinkOptions& link3DOptions = netLinks.link3DOptions;
+    CSpServerOptions& phoneServerOptions = netLinks.phoneServerOptions;
     // The connect procedures (bind, else the user's interface choice), which also raise
     // and clear the links' error indicators.
     void Connect3DServer();
@@ -636,14 +643,18 @@ private:
     // The shared ConnectService with the window's chooser and error indicators.
     EServiceBind ConnectService(const std::function<bool(const QString&)>& bind, bool bound, QString& address,
                                 bool& reconnect, int errorKind);
-    // Starts the 3D program beside the executable, not waited for.
-    void Start3DProgram();
+    // ---- INetLinksHost (Dravik3D.cpp, DravikPhone.cpp) ----
+    QByteArray Patch3D() override;
+    int Universes3D() const override;
+    const unsigned char* UsedUniverse3D(int u) const override;
     // The server's "scn" and "prg" from the show's first page; without `whole` only the
     // playing scenes, without names.
-    void FillPhoneLists(bool whole);
-    void FillPhoneCommands();
+    void FillPhoneLists(CSpServer& server, bool whole) override;
+    void FillPhoneCommands(CSpServer& server) override;
     // The live channels of each universe to `strIp`, one message per universe holding any.
-    void SendPhoneUniverses(const QString& strIp);
+    void SendPhoneUniverses(CSpServer& server, const QString& strIp) override;
+    bool PhoneIdCounts(int& scenes, int& programs) const override;
+    void OnPhoneMessage(int type) override { OnSmartPhoneMessageReceived(type); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -669,8 +680,6 @@ private:
     TriggerDlgFactory m_triggerDlgFactory;
     std::function<QString(QWidget*)> m_networkChooser;
     std::function<bool(const QUrl&)> m_urlOpener;
-    std::function<bool(const QString&, const QStringList&)> m_programStarter;
-    NetInterfaceLister m_netInterfaces;
     std::function<QList<QAudioDeviceInfo>(QAudio::Mode)> m_audioDevices;
     std::function<bool(QPrinter&, QWidget*)> m_printDialog;
     std::function<QString(QWidget*, const QString&, const QString&, const QString&)> m_saveFileName;

@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "devices/DevicesConfig.h"
 #include "devices/DmxThread.h"
 #include "devices/OBDevice.h"
 #include "fixtureplan/FixturesWnd.h"
