@@ -10,26 +10,14 @@
 
 #include "frame/BPMWndFace.h"
 #include "frame/IniFile.h"
-#include "links/AudioCapture.h"
 #include "links/BeatDetector.h"
+#include "support/SilentCapture.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/BeatControls.h"
 #include "widgets/BeatFrequencyCtrl.h"
 #include "widgets/MiniSoundLevelCtrl.h"
 
 namespace {
-
-// A capture that never delivers a sample.
-class CMuteCapture : public IAudioCapture
-{
-public:
-    void Start(QIODevice*) override { active = true; }
-    void Stop() override { active = false; }
-    void Suspend() override { active = false; }
-    void Resume() override { active = true; }
-    bool IsActive() const override { return active; }
-    bool active = false;
-};
 
 class CFakeBPMDisplay : public IBPMWnd
 {
@@ -64,7 +52,7 @@ protected:
     {
         UseTestSkin();
         detector.SetCaptureFactory([](const QAudioDeviceInfo&, const QAudioFormat&) {
-            return std::unique_ptr<IAudioCapture>(new CMuteCapture);
+            return std::unique_ptr<IAudioCapture>(new CSilentCapture);
         });
         detector.SetAudioDevice(QAudioDeviceInfo());
         controls.CreateControls(&bar);

@@ -16,23 +16,10 @@
 #include "frame/OBTranslate.h"
 #include "mainwindow/Dravik.h"
 #include "support/FakeMidi.h"
+#include "support/SilentCapture.h"
 #include "support/TestUtil.h"
 #include "support/windows/FakeWizard.h"
 #include "widgets/OBBoxHook.h"
-
-// An audio input that never delivers.
-class CSilentCapture : public IAudioCapture
-{
-public:
-    void Start(QIODevice*) override { m_active = true; }
-    void Stop() override { m_active = false; }
-    void Suspend() override { m_active = false; }
-    void Resume() override { m_active = true; }
-    bool IsActive() const override { return m_active; }
-
-private:
-    bool m_active = false;
-};
 
 // Main windows on a settings file in a temporary folder, with the fake start wizard and a
 // MIDI system without ports. Boxes are answered and recorded ("title|text").
