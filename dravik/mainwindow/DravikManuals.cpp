@@ -56,11 +56,5 @@ bool Dravik::OpenUrl(const QUrl& url)
 
 void Dravik::StartTasmo()
 {
-    // The program beside the working directory; not waited for nor tracked, and a missing
-    // one fails silently. No shell: the space in the name needs no quoting.
-    const QString program = QDir::currentPath() + QStringLiteral("/Tasmo Linux");
-    if (m_programStarter)
-        m_programStarter(program, QStringList());
-    else
-        QProcess::startDetached(program, QStringList(), QDir::currentPath());
+    netLinks.StartRemoteProgram();
 }

@@ -3,7 +3,9 @@
 
 #include <QString>
 
-class Dravik;
+class CDeviceManager;
+class CDmxThread;
+class IDeviceHost;
 
 // The pause around reading or writing a project: output and the interfaces' DMX input
 // stop, the main window is marked busy (its tick then only blinks the error indicators)
@@ -12,13 +14,18 @@ class Dravik;
 class CFileWorkPause
 {
 public:
-    CFileWorkPause(Dravik& mainWnd, const QString& message);
+    // `thread` may be null (no output yet): its steps are skipped. `busy` is the main
+    // window's file-busy flag; `host` shows the message.
+    CFileWorkPause(CDmxThread* thread, CDeviceManager& devices, IDeviceHost& host, bool& busy,
+                   const QString& message);
     ~CFileWorkPause();
     CFileWorkPause(const CFileWorkPause&) = delete;
     CFileWorkPause& operator=(const CFileWorkPause&) = delete;
 
 private:
-    Dravik& m_mainWnd;
+    CDmxThread* m_thread;
+    CDeviceManager& m_devices;
+    bool& m_busy;
 };
 
 #endif

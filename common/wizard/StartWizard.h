@@ -26,9 +26,7 @@ public:
     virtual bool DevicesOpened() const = 0;
 };
 
-class Dravik;
-
-// Makes the start wizard, with the main window as its parent.
-using StartWizardFactory = std::function<IStartWizard*(Dravik* mainWnd)>;
+// Makes the start wizard, with the main window as its parent (either program's).
+using StartWizardFactory = std::function<IStartWizard*(QWidget* mainWnd)>;
 
 #endif

@@ -1,6 +1,6 @@
 // The local addresses the main window offers the user to type into a phone or a visualiser.
 
-#include "mainwindow/NetAddresses.h"
+#include "links/NetAddresses.h"
 
 #include "links/NetInterfaces.h"
 

@@ -3,7 +3,7 @@
 
 #include <QObject>
 
-#include "mainwindow/StartWizard.h"
+#include "wizard/StartWizard.h"
 
 class CWizardDlg;
 
@@ -21,7 +21,7 @@ public:
     void OpenInterfaces() override;
     bool DevicesOpened() const override;
 
-    // The default factory: Dravik's wizard with the main window as parent.
+    // The default factory: the running program's wizard with the main window as parent.
     static IStartWizard* Make(QWidget* mainWnd);
 
 private:

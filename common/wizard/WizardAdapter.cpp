@@ -1,5 +1,6 @@
-#include "mainwindow/WizardAdapter.h"
+#include "wizard/WizardAdapter.h"
 
+#include "frame/OBOem.h"
 #include "wizard/WizardDlg.h"
 
 CWizardAdapter::CWizardAdapter(CWizardDlg* wizard) : QObject(wizard), m_wizard(wizard) {}
@@ -26,5 +27,5 @@ bool CWizardAdapter::DevicesOpened() const
 
 IStartWizard* CWizardAdapter::Make(QWidget* mainWnd)
 {
-    return new CWizardAdapter(new CWizardDlg(SOFT_DRAVIK, mainWnd));
+    return new CWizardAdapter(new CWizardDlg(GetSoftwareType(), mainWnd));
 }
