@@ -605,6 +605,9 @@ void CArtNetManager::AnalysePollReply(const QByteArray& packet, const QHostAddre
         return;
 
     CArtNetNode node(subNet, sender, QString::fromUtf8(shortBytes), longName, false);
+    // BindIndex (offset 211) tells the nodes behind one address apart; older nodes leave it
+    // out or write 0, which stands for the root node as 1 does.
+    node.m_iBindIndex = packet.size() > 211 ? std::max<int>(1, p[211]) : 1;
     for (int i = 0; i < nbPorts; ++i) {
         // Only ports the reply marks as outputs (PortTypes bit 7) take DMX from the network.
         if (!(p[174 + i] & 0x80))
@@ -615,15 +618,35 @@ void CArtNetManager::AnalysePollReply(const QByteArray& packet, const QHostAddre
         std::lock_guard<std::recursive_mutex> lock(m_lock);
         if (std::any_of(m_nodes.begin(), m_nodes.end(), [&](const CArtNetNode& n) { return n == node; }))
             return;
-        if (m_nodes.size() >= ARTNET_MAX_NODES) {
-            if (!m_nodeBoundTraced)
-                qDebug().noquote() << QStringLiteral("Art-Net: more than %1 nodes announced; further nodes are ignored.")
-                                          .arg(int(ARTNET_MAX_NODES));
-            m_nodeBoundTraced = true;
-            return;
+        // A node already listed that now answers with other names or ports (re-patched on
+        // its own panel) is the same node: its record follows, so that the list, and the
+        // project written from it, hold one record per node. A port whose address stays
+        // keeps the universe the user gave it.
+        const auto same = std::find_if(m_nodes.begin(), m_nodes.end(), [&](const CArtNetNode& n) {
+            return !n.m_bVirtual && n.m_address == node.m_address && n.m_iBindIndex == node.m_iBindIndex;
+        });
+        if (same != m_nodes.end()) {
+            SetNodeConfig(node);
+            for (CArtNetPort& port : node.m_ports) {
+                for (const CArtNetPort& old : same->m_ports) {
+                    if (old.m_iPortAddress == port.m_iPortAddress) {
+                        port.m_iUniverse = old.m_iUniverse;
+                        break;
+                    }
+                }
+            }
+            *same = node;
+        } else {
+            if (m_nodes.size() >= ARTNET_MAX_NODES) {
+                if (!m_nodeBoundTraced)
+                    qDebug().noquote() << QStringLiteral("Art-Net: more than %1 nodes announced; further nodes are ignored.")
+                                              .arg(int(ARTNET_MAX_NODES));
+                m_nodeBoundTraced = true;
+                return;
+            }
+            SetNodeConfig(node);
+            m_nodes.append(node);
         }
-        SetNodeConfig(node);
-        m_nodes.append(node);
     }
     emit nodeDetected();
 }

@@ -72,6 +72,10 @@ public:
     static void SetDefaultVirtualAddress(const QString& address);
 
     bool m_bVirtual = false;  // entered by hand (or the default node)
+    // A detected node's BindIndex (1 the root node): with its address, what tells one node
+    // from another behind one address. Not written to the project: a node read from one
+    // counts as the root node.
+    int m_iBindIndex = 1;
     QString m_strSubNet;
     QString m_strShortName;
     QString m_strLongName;

@@ -307,9 +307,36 @@ TEST(ArtNetManager, PollRepliesBecomeNodes)
     EXPECT_EQ(n.m_ports[1].m_strUniverse, QStringLiteral("0x04"));
     EXPECT_EQ(changed.nodeDetected, 1);
 
-    // The same node answering with another SwOut is another entry.
+    // The same node re-patched on its panel (another SwOut, another name) stays one entry:
+    // its record follows, and the port whose address stays keeps the user's universe.
+    m.GetNode(0).m_ports[0].m_iUniverse = 6;
     m.AnalysePacket(MakeArtPollReply("Node", 1, 2, {3, 5}), b);
-    EXPECT_EQ(m.GetNbNodes(), 2);
+    m.AnalysePacket(MakeArtPollReply("Renamed", 1, 2, {3, 7}), b);
+    ASSERT_EQ(m.GetNbNodes(), 1);
+    EXPECT_EQ(m.GetNode(0).m_strShortName, QStringLiteral("Renamed"));
+    EXPECT_EQ(PortAddresses(m.GetNode(0)), (std::vector<int>{19, 23}));
+    EXPECT_EQ(m.GetNode(0).m_ports[0].m_iUniverse, 6);
+    EXPECT_EQ(m.GetNode(0).m_ports[1].m_iUniverse, 7);
+    EXPECT_EQ(changed.nodeDetected, 3);
+    // Another BindIndex behind the same address is another node; 0 is the root, as 1.
+    QByteArray second = MakeArtPollReply("Node", 1, 2, {8, 9});
+    second[211] = char(2);
+    m.AnalysePacket(second, b);
+    QByteArray root = MakeArtPollReply("Node", 1, 2, {3, 4});
+    root[211] = char(1);
+    m.AnalysePacket(root, b);
+    ASSERT_EQ(m.GetNbNodes(), 2);
+    EXPECT_EQ(PortAddresses(m.GetNode(0)), (std::vector<int>{19, 20}));
+    EXPECT_EQ(m.GetNode(1).m_iBindIndex, 2);
+    // A virtual node entered by hand at that address is the user's, never replaced.
+    CArtNetNode typed(1, b, QStringLiteral("Typed"), QStringLiteral("Typed long"), true);
+    typed.m_ports.append(CArtNetPort(1, 1, 8));
+    m.AddVirtualNode(typed);
+    m.AnalysePacket(MakeArtPollReply("Node", 1, 2, {1, 2}), b);
+    ASSERT_EQ(m.GetNbNodes(), 3);
+    EXPECT_TRUE(m.GetNode(2).m_bVirtual);
+    EXPECT_EQ(PortAddresses(m.GetNode(2)), (std::vector<int>{17}));
+    m.RemoveNode(2);
 
     QByteArray notArtNet = MakeArtPollReply("Other", 0, 1);
     notArtNet[6] = 'x';

@@ -14,6 +14,7 @@
 #include "frame/OBKeyMap.h"
 #include "frame/ShowImportDlg.h"
 #include "links/ArtNetManager.h"
+#include "support/ArtNetKit.h"
 #include "support/OrbenaFakeLinks.h"
 #include "support/OrbenaShowKit.h"
 #include "support/ReadOnlyFolder.h"
@@ -274,6 +275,26 @@ TEST(OrbenaProjectFile, DefaultStartScenes)
     doc.AddParam(QStringLiteral("OBDefaultStartScenes"), QStringLiteral("1|-1|-1|-1|-1"));
     ASSERT_TRUE(p.show.ReadShow(doc, false, false, p.message));
     EXPECT_EQ(p.show.defaultStartScenes[0], p.show.areas[0][1]);
+}
+
+// A node re-patched three times on its own panel answers the polls with other ports each
+// time: the project holds the one record the options list, with the last ports.
+TEST(OrbenaProjectFile, ARepatchedNodeIsWrittenOnce)
+{
+    SProject p;
+    CArtNetManager manager(4);
+    manager.SetNames(QStringLiteral("Self"), QStringLiteral("Self long"));
+    for (int swOut : {0, 1, 2, 3})
+        manager.AnalysePacket(MakeArtPollReply("Dimmer", 0, 1, {swOut}), QHostAddress(QStringLiteral("127.0.0.1")));
+    ASSERT_EQ(manager.GetNbNodes(), 1);
+    p.fake.mainWnd.artNetManager = &manager;
+    ASSERT_TRUE(p.Save("nodes.xk2")) << p.message.toStdString();
+    COrbenaFile file;
+    ASSERT_TRUE(file.Read(p.Path("nodes.xk2"), p.message));
+    const QDomNodeList records = file.GetRoot().elementsByTagName(QStringLiteral("OBArtNode"));
+    ASSERT_EQ(records.count(), 1);
+    EXPECT_EQ(records.at(0).toElement().attribute(QStringLiteral("OBArtNodeData")), manager.GetNode(0).SaveNode());
+    EXPECT_EQ(manager.GetNode(0).GetPort(0).m_iPortAddress, 3);
 }
 
 // Removing the current scene while it plays and another area's start scene leaves nothing
