@@ -156,10 +156,44 @@ protected:
     bool m_virtualOpen = false;
 };
 
+// The library's JACK input unregisters its port while its client still runs the process
+// cycle that reads the port, which can crash in the JACK library on a loaded machine. The
+// client is deactivated first, as JACK asks: the cycle has stopped before the port goes.
+// Reached through the library's protected members; its JACK data starts with the client.
+struct CRtApiPeek : RtMidi
+{
+    static MidiApi* Api(RtMidi& rt) { return rt.*(&CRtApiPeek::rtapi_); }
+};
+struct CMidiApiPeek : MidiApi
+{
+    static void* Data(MidiApi& api) { return api.*(&CMidiApiPeek::apiData_); }
+};
+
+void StopJackCycles(RtMidiIn& rt)
+{
+    if (rt.getCurrentApi() != RtMidi::UNIX_JACK)
+        return;
+    MidiApi* api = CRtApiPeek::Api(rt);
+    void* data = api ? CMidiApiPeek::Data(*api) : nullptr;
+    void* client = data ? *static_cast<void**>(data) : nullptr;
+    using DeactivateFn = int (*)(void*);
+    static const auto deactivate = reinterpret_cast<DeactivateFn>(dlsym(RTLD_DEFAULT, "jack_deactivate"));
+    if (client && deactivate)
+        deactivate(client);
+}
+
 class CRtInPort : public CRtPort<IMidiInPort, RtMidiIn>
 {
 public:
     using CRtPort::CRtPort;
+    // A closed port is never opened again (the managers make a new one), so its client may
+    // stop for good.
+    ~CRtInPort() override { StopJackCycles(*m_rt); }
+    bool ClosePort() override
+    {
+        StopJackCycles(*m_rt);
+        return CRtPort::ClosePort();
+    }
     void IgnoreTypes(bool sysEx, bool time, bool sensing) override
     {
         Call([&] { m_rt->ignoreTypes(sysEx, time, sensing); });
