@@ -123,7 +123,8 @@ TEST_F(MidiJackFreshProcess, NoteRoundTrip)
         velocity = v;
         loop.quit();
     });
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    // Generous: the loop ends at the first note; only a note that never comes waits it out.
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     // A JACK client that misses a cycle (a loaded machine, a sanitizer) loses that cycle's
     // events, as MIDI over JACK does: the note goes again until one arrives.
     QTimer resend;
