@@ -11,6 +11,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include "frame/OBClock.h"
 #include "links/NetInterfaces.h"
@@ -274,10 +275,10 @@ bool CArtNetManager::Connect(const QString& address)
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     m_strBoundAddress = address;
     m_strHardwareAddress = hardware;
-    {
-        std::unique_lock<std::shared_mutex> socket(m_socketLock);
-        m_fd = int(m_socket->socketDescriptor());
-    }
+    // The sends' own descriptor: swapped in, so a send under way keeps the one it has.
+    const int fd = ::dup(int(m_socket->socketDescriptor()));
+    std::atomic_store(&m_sendSocket, fd < 0 ? std::shared_ptr<const SSendSocket>()
+                                            : std::make_shared<const SSendSocket>(fd));
     m_bConnected = true;
     UpdateBroadcastAddress();
     return true;
@@ -287,12 +288,9 @@ void CArtNetManager::Disconnect()
 {
     if (!m_bConnected)
         return;
-    {
-        // Waits for a send in progress: the descriptor is never closed under it.
-        std::unique_lock<std::shared_mutex> socket(m_socketLock);
-        m_fd = -1;
-        m_socket->abort();
-    }
+    // A send in progress holds its own descriptor, closed as it ends: nothing waits here.
+    std::atomic_store(&m_sendSocket, std::shared_ptr<const SSendSocket>());
+    m_socket->abort();
     m_bConnected = false;
 }
 
@@ -310,16 +308,21 @@ QHostAddress CArtNetManager::GetBroadcastAddress() const
 
 void CArtNetManager::Send(const unsigned char* data, int size, quint32 ipv4) const
 {
-    // The shared hold keeps the descriptor open (and its number not reused) for the send.
-    std::shared_lock<std::shared_mutex> socket(m_socketLock);
-    if (m_fd < 0 || ipv4 == 0)
+    // Held for the send: the descriptor stays open (and its number not reused) under it.
+    const std::shared_ptr<const SSendSocket> socket = std::atomic_load(&m_sendSocket);
+    if (!socket || ipv4 == 0)
         return;
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_port = htons(m_sendPort.load());
     to.sin_addr.s_addr = htonl(ipv4);
     // Send errors are not looked at: the next cycle sends again.
-    (void)::sendto(m_fd, data, size, 0, reinterpret_cast<const sockaddr*>(&to), sizeof(to));
+    (void)::sendto(socket->fd, data, size, 0, reinterpret_cast<const sockaddr*>(&to), sizeof(to));
+}
+
+CArtNetManager::SSendSocket::~SSendSocket()
+{
+    ::close(fd);
 }
 
 void CArtNetManager::DetectNodes()

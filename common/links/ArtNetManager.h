@@ -8,8 +8,8 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
-#include <shared_mutex>
 #include <vector>
 
 #include "frame/NetDefaults.h"
@@ -108,11 +108,11 @@ struct CArtNetOptions
 // const access: a non-const read may detach a shared list, which is a write). The GUI is
 // the lists' only writer, so it reads them without the lock.
 //
-// Sends never take GetLock(): each builds its packet on its own stack and goes straight to
-// the bound socket's descriptor under a shared hold of the socket lock, which only Connect
-// and Disconnect take whole (they wait for the sends under way, so the descriptor is never
-// closed under one). So a GUI call into the manager waits at most for the copy of the
-// targets, never for the sends.
+// Sends never take GetLock(): each builds its packet on its own stack and goes to the
+// descriptor it takes from the current send socket, a duplicate of the bound socket's that
+// Connect and Disconnect swap whole. A send keeps the one it took open until it is done, so
+// nothing waits: a GUI call into the manager waits at most for the copy of the targets,
+// never for the sends, and a send never for a rebind.
 class CArtNetManager : public QObject
 {
     Q_OBJECT
@@ -186,10 +186,17 @@ private:
     bool m_nodeBoundTraced = false;
 
     mutable std::recursive_mutex m_lock;
-    // Shared by every send, whole for binding and closing the descriptor.
-    mutable std::shared_mutex m_socketLock;
+    // A descriptor of its own, closed when the last send holding it is done.
+    struct SSendSocket {
+        explicit SSendSocket(int descriptor) : fd(descriptor) {}
+        ~SSendSocket();
+        SSendSocket(const SSendSocket&) = delete;
+        SSendSocket& operator=(const SSendSocket&) = delete;
+        const int fd;
+    };
     QUdpSocket* m_socket = nullptr;
-    int m_fd = -1;  // the socket's descriptor while it is bound (under m_socketLock)
+    // Null while unbound; read and swapped only through std::atomic_load / atomic_store.
+    std::shared_ptr<const SSendSocket> m_sendSocket;
     // What the sends read of the options, so that they need no m_lock.
     std::atomic<quint16> m_sendPort{ARTNET_PORT};
     std::atomic<quint32> m_broadcastIpv4{0};
