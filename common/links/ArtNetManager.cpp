@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QStringList>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <algorithm>
@@ -13,10 +14,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "frame/MainWndHost.h"
 #include "frame/OBClock.h"
 #include "links/NetInterfaces.h"
 
 namespace {
+
+// How often the chosen interface is looked for, and the main window's Art-Net indicator.
+const int INTERFACE_CHECK_MS = 1000;
+const int ARTNET_ERROR_INDICATOR = 2;
 
 const char ARTNET_ID[8] = {'A', 'r', 't', '-', 'N', 'e', 't', 0};
 const char SYNC_ID[8] = {'M', 'a', 'd', 'r', 'i', 'x', 'N', 0};
@@ -280,8 +286,40 @@ bool CArtNetManager::Connect(const QString& address)
     std::atomic_store(&m_sendSocket, fd < 0 ? std::shared_ptr<const SSendSocket>()
                                             : std::make_shared<const SSendSocket>(fd));
     m_bConnected = true;
+    m_bInterfaceLost = false;
     UpdateBroadcastAddress();
+    // Bound to every address, the socket would send through whatever interface the default
+    // route takes once the chosen one loses its address: the choice is watched instead.
+    if (!local) {
+        if (!m_interfaceTimer) {
+            m_interfaceTimer = new QTimer(this);
+            m_interfaceTimer->setInterval(INTERFACE_CHECK_MS);
+            connect(m_interfaceTimer, &QTimer::timeout, this, &CArtNetManager::CheckInterface);
+        }
+        m_interfaceTimer->start();
+    } else if (m_interfaceTimer) {
+        m_interfaceTimer->stop();
+    }
     return true;
+}
+
+void CArtNetManager::CheckInterface()
+{
+    if (!m_bConnected || m_strBoundAddress == QLatin1String("127.0.0.1"))
+        return;
+    SNetAddress found;
+    const bool present = CNetInterfaces::Find(m_strBoundAddress, found);
+    if (!present && !m_bInterfaceLost) {
+        m_bInterfaceLost = true;
+        std::atomic_store(&m_sendSocket, std::shared_ptr<const SSendSocket>());
+        MainWndHost().Error(ARTNET_ERROR_INDICATOR, true);
+    } else if (present && m_bInterfaceLost) {
+        // Bound again, which also takes the interface's broadcast address anew.
+        if (Connect(QString(m_strBoundAddress)))
+            MainWndHost().Error(ARTNET_ERROR_INDICATOR, false);
+        else
+            m_bInterfaceLost = true;
+    }
 }
 
 void CArtNetManager::Disconnect()
@@ -292,6 +330,9 @@ void CArtNetManager::Disconnect()
     std::atomic_store(&m_sendSocket, std::shared_ptr<const SSendSocket>());
     m_socket->abort();
     m_bConnected = false;
+    m_bInterfaceLost = false;
+    if (m_interfaceTimer)
+        m_interfaceTimer->stop();
 }
 
 void CArtNetManager::UpdateBroadcastAddress()

@@ -14,6 +14,7 @@
 
 #include "frame/NetDefaults.h"
 
+class QTimer;
 class QUdpSocket;
 
 enum { ARTNET_PORT = 6454, ARTNET_DMX_SIZE = 530, ARTNET_POLL_SIZE = 14,
@@ -127,6 +128,9 @@ public:
     bool Connect(const QString& address);
     void Disconnect();
     bool IsConnected() const { return m_bConnected; }
+    // The interface bound to has lost its address (a cable pulled): nothing is sent, so no
+    // packet takes another interface to another network; the error indicator says so.
+    bool IsInterfaceLost() const { return m_bInterfaceLost; }
     QString GetBoundAddress() const { return m_strBoundAddress; }
     QString GetHardwareAddress() const { return m_strHardwareAddress; }
     QHostAddress GetBroadcastAddress() const;
@@ -170,6 +174,10 @@ public:
 
 public slots:
     void ReadPacket();
+    // Looks for the bound address among the machine's interfaces (each second while bound to
+    // an address other than the loop-back): gone, the output stops; back, the manager binds
+    // to it again by itself and the output goes on.
+    void CheckInterface();
 
 signals:
     void nodeDetected();
@@ -195,7 +203,9 @@ private:
         const int fd;
     };
     QUdpSocket* m_socket = nullptr;
-    // Null while unbound; read and swapped only through std::atomic_load / atomic_store.
+    QTimer* m_interfaceTimer = nullptr;
+    bool m_bInterfaceLost = false;
+    // Null while unbound or while the interface is lost; read and swapped only through std::atomic_load / atomic_store.
     std::shared_ptr<const SSendSocket> m_sendSocket;
     // What the sends read of the options, so that they need no m_lock.
     std::atomic<quint16> m_sendPort{ARTNET_PORT};
