@@ -422,6 +422,8 @@ public:
 
 private:
     void DeleteContent();
+    // Lets go of a scene that leaves its list: it stops playing and nothing points at it.
+    void ForgetScene(CScene* scene);
     // Starts an instance of the scene from step 0, its layer memorised.
     void StartInstance(CScene* scene, bool bProgram);
     // One tick of an instance, live (at the live speed) or in edit playback.
