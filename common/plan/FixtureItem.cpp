@@ -1,4 +1,4 @@
-#include "fixtureplan/FixtureItem.h"
+#include "plan/FixtureItem.h"
 
 #include <QPainter>
 
@@ -7,21 +7,18 @@
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/SelectedBeam.h"
-#include "widgets/SkinManager.h"
+#include "frame/OBOem.h"
 
 namespace {
-const int SKIN_BEAM_CLEAR = 25;
-const int SKIN_BEAM_SELECTED = 27;
+bool IsOrbena()
+{
+    return GetSoftwareType() == SOFT_ORBENA;
+}
 
 int Scaled(int v, float fZoom)
 {
     return int(float(v) * fZoom);
 }
-}
-
-QColor PlanSkinColor(int n, const QColor& fallback)
-{
-    return pSkinManager ? pSkinManager->m_listColors.value(n, fallback) : fallback;
 }
 
 CFixtureItem::CFixtureItem(CFixture* pFixture, bool bMatrix)
@@ -30,6 +27,8 @@ CFixtureItem::CFixtureItem(CFixture* pFixture, bool bMatrix)
          pFixture->profile, bMatrix);
     m_pFixture = pFixture;
     m_Painter.fixture = pFixture;
+    if (IsOrbena())
+        m_bSelected = pFixture->selectedBeam.IsSelected();
 }
 
 CFixtureItem::CFixtureItem(CFixtureProfile* pProfile, bool bMatrix)
@@ -50,6 +49,37 @@ void CFixtureItem::Init(obShapeType shape, int nNumber, int nAngle, CFixtureProf
     m_iDrawType = FIXT_DRAW_SHAPE;
     m_Painter.Init(shape, nNumber, pProfile, nAngle, 20, 20);
     TakeSymbolRect(m_Painter.rect.topLeft());
+}
+
+CPlanPlacement* CFixtureItem::OwnPlacement() const
+{
+    return m_pFixture;
+}
+
+float CFixtureItem::GetPlanZoom() const
+{
+    if (IsOrbena())
+        if (const CPlanPlacement* placement = OwnPlacement())
+            return placement->zoom;
+    return m_fZoom;
+}
+
+int CFixtureItem::GetPlanDrawType() const
+{
+    if (IsOrbena())
+        if (const CPlanPlacement* placement = OwnPlacement())
+            return placement->drawType;
+    return m_iDrawType;
+}
+
+void CFixtureItem::SetPlanDrawType(int nDrawType)
+{
+    if (IsOrbena())
+        if (CPlanPlacement* placement = OwnPlacement()) {
+            placement->drawType = DrawTypeOf(nDrawType);
+            return;
+        }
+    m_iDrawType = nDrawType;
 }
 
 void CFixtureItem::TakeSymbolRect(const QPoint& corner)
@@ -187,8 +217,8 @@ QRect CFixtureItem::GetRect() const
 
 void CFixtureItem::SetShapeFills(const QList<bool>& flags)
 {
-    const QColor selected = PlanSkinColor(SKIN_BEAM_SELECTED, QColor(255, 160, 0));
-    const QColor clear = PlanSkinColor(SKIN_BEAM_CLEAR, QColor(128, 128, 128));
+    const QColor selected = PlanSkinColor(PLAN_SKIN_BEAM_SELECTED);
+    const QColor clear = PlanSkinColor(PLAN_SKIN_BEAM_CLEAR);
     for (int j = 0; j < m_Painter.colors.size(); ++j)
         m_Painter.colors[j] = flags.value(j, false) ? selected : clear;
 }
@@ -208,19 +238,21 @@ void CFixtureItem::Draw(QPainter* pPainter, float fZoom)
     }
     const QList<bool>& flags = m_pFixture->selectedBeam.beams;
     const QPoint pos = m_Rect.topLeft();
-    switch (m_iDrawType) {
+    const float fItemZoom = GetPlanZoom();
+    const int nDrawType = GetPlanDrawType();
+    switch (nDrawType) {
     case FIXT_DRAW_LIVE:
     case FIXT_DRAW_LIVE_FULL:
-        m_Painter.DrawLive(pPainter, pos, fZoom, m_fZoom, flags, m_iDrawType == FIXT_DRAW_LIVE_FULL);
+        m_Painter.DrawLive(pPainter, pos, fZoom, fItemZoom, flags, nDrawType == FIXT_DRAW_LIVE_FULL);
         break;
     case FIXT_DRAW_PICTURE:
         if (m_pFixture->defaultPicture)
-            m_Painter.DrawPicture(pPainter, pos, fZoom, m_fZoom, flags);
+            m_Painter.DrawPicture(pPainter, pos, fZoom, fItemZoom, flags);
         else
-            m_Painter.DrawPicture(pPainter, pos, fZoom, m_fZoom, m_pFixture->picture, flags);
+            m_Painter.DrawPicture(pPainter, pos, fZoom, fItemZoom, m_pFixture->picture, flags);
         break;
     default:
-        DrawShapeView(pPainter, pos, fZoom, m_fZoom, flags);
+        DrawShapeView(pPainter, pos, fZoom, fItemZoom, flags);
         break;
     }
 }
@@ -228,7 +260,8 @@ void CFixtureItem::Draw(QPainter* pPainter, float fZoom)
 void CFixtureItem::DrawIndex(QPainter* pPainter, float fZoom)
 {
     static const QList<bool> none;
-    DrawShapeView(pPainter, m_Rect.topLeft(), fZoom, m_fZoom, m_pFixture ? m_pFixture->selectedBeam.beams : none);
+    DrawShapeView(pPainter, m_Rect.topLeft(), fZoom, GetPlanZoom(),
+                  m_pFixture ? m_pFixture->selectedBeam.beams : none);
 }
 
 bool CFixtureItem::Contains(const QPoint& pt, bool bToggle)
@@ -261,8 +294,9 @@ bool CFixtureItem::MarkHitBeams(const std::function<bool(const QRect&)>& hits,
     QList<bool>& flags = m_pFixture->selectedBeam.beams;
     bool bHit = false;
     const int n = std::min(m_Painter.beamRects.size(), flags.size());
+    const float fItemZoom = GetPlanZoom();
     for (int j = 0; j < n; ++j) {
-        if (!hits(PlanRect(m_Painter.beamRects.at(j), m_fZoom, m_Rect.topLeft())))
+        if (!hits(PlanRect(m_Painter.beamRects.at(j), fItemZoom, m_Rect.topLeft())))
             continue;
         bHit = true;
         apply(flags, j);

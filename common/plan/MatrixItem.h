@@ -3,13 +3,14 @@
 
 #include <QList>
 
-#include "fixtureplan/FixtureItem.h"
+#include "plan/FixtureItem.h"
 
 class CMatrix;
 class COBColor;
 
 // The symbol of a fixture matrix: every beam of every fixture is a cell of its own, drawn
-// by the one painter switched from fixture to fixture, tested at item zoom 1.
+// by the one painter switched from fixture to fixture, tested at item zoom 1. Under Orbena's
+// kind its draw type is the matrix's.
 class CMatrixItem : public CFixtureItem
 {
 public:
@@ -51,6 +52,9 @@ public:
 
     CMatrix* m_pMatrix = nullptr;  // not owned
     QList<QList<bool>> m_Shape;    // paint-tool marks: one row per fixture, one flag per beam
+
+protected:
+    CPlanPlacement* OwnPlacement() const override;
 
 private:
     int FixtureCount() const;

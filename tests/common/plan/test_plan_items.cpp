@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "fixtureplan/FixtureItem.h"
-#include "fixtureplan/MatrixItem.h"
+#include "plan/FixtureItem.h"
+#include "plan/MatrixItem.h"
 #include "frame/OBColor.h"
 #include "programmer/ShowLevelSink.h"
 #include "support/ProgrammerKit.h"

@@ -1,4 +1,4 @@
-#include "fixtureplan/MatrixItem.h"
+#include "plan/MatrixItem.h"
 
 #include <QPainter>
 
@@ -9,11 +9,9 @@
 #include "fixtures/Matrix.h"
 #include "fixtures/SelectedBeam.h"
 #include "frame/OBColor.h"
+#include "frame/OBOem.h"
 #include "widgets/ColorMix.h"
 
-namespace {
-const int SKIN_MATRIX_FRAME = 17;
-}
 
 CMatrixItem::CMatrixItem(CMatrix* pMatrix) : CFixtureItem(pMatrix->profile, true)
 {
@@ -29,6 +27,11 @@ CMatrixItem::CMatrixItem(CMatrix* pMatrix) : CFixtureItem(pMatrix->profile, true
 }
 
 CMatrixItem::CMatrixItem(CFixtureProfile* pProfile) : CFixtureItem(pProfile, true) {}
+
+CPlanPlacement* CMatrixItem::OwnPlacement() const
+{
+    return m_pMatrix;
+}
 
 int CMatrixItem::FixtureCount() const
 {
@@ -53,8 +56,13 @@ void CMatrixItem::InitMatrix(CMatrix* pMatrix)
     if (n == 0)
         return;
     int nRight = 0, nBottom = 0;
+    // Orbena's items show the selection the cells already hold; Dravik's view marks its
+    // items when it takes them over.
+    const bool bTakeSelection = GetSoftwareType() == SOFT_ORBENA;
     for (int i = 0; i < n; ++i) {
         const QRect* cell = m_pMatrix->cells.at(i);
+        if (bTakeSelection && !m_bSelected && m_pMatrix->fixtures.at(i)->selectedBeam.IsSelected())
+            m_bSelected = true;
         if (cell->right() > nRight)
             nRight = cell->right();
         if (cell->bottom() > nBottom)
@@ -292,15 +300,16 @@ bool CMatrixItem::PaintToolContains(const QPoint& pt, int& nFixture, int& nBeam)
 
 void CMatrixItem::DrawCells(QPainter* pPainter, float fZoom, bool bIndex)
 {
+    const int nDrawType = GetPlanDrawType();
     for (int i = 0; i < FixtureCount(); ++i) {
         CFixture* pFixture = m_pMatrix->fixtures.at(i);
         const QList<bool>& flags = pFixture->selectedBeam.beams;
         const QPoint pos = CellPos(i);
         m_Painter.fixture = pFixture;
-        switch (bIndex ? int(FIXT_DRAW_SHAPE) : m_iDrawType) {
+        switch (bIndex ? int(FIXT_DRAW_SHAPE) : nDrawType) {
         case FIXT_DRAW_LIVE:
         case FIXT_DRAW_LIVE_FULL:
-            m_Painter.DrawLive(pPainter, pos, fZoom, 1.0f, flags, m_iDrawType == FIXT_DRAW_LIVE_FULL);
+            m_Painter.DrawLive(pPainter, pos, fZoom, 1.0f, flags, nDrawType == FIXT_DRAW_LIVE_FULL);
             break;
         case FIXT_DRAW_PICTURE:
             m_Painter.DrawPicture(pPainter, pos, fZoom, 1.0f, flags);
@@ -329,7 +338,7 @@ void CMatrixItem::DrawRect(QPainter* pPainter, float fZoom)
 {
     pPainter->save();
     pPainter->scale(fZoom, fZoom);
-    pPainter->setPen(QPen(PlanSkinColor(SKIN_MATRIX_FRAME, Qt::yellow), 2.0, Qt::SolidLine, Qt::SquareCap,
+    pPainter->setPen(QPen(PlanSkinColor(PLAN_SKIN_MATRIX_FRAME), 2.0, Qt::SolidLine, Qt::SquareCap,
                           Qt::BevelJoin));
     pPainter->setBrush(Qt::NoBrush);
     pPainter->drawRect(GetRect().adjusted(0, 0, 1, 1));
@@ -339,7 +348,7 @@ void CMatrixItem::DrawRect(QPainter* pPainter, float fZoom)
 void CMatrixItem::DrawShape(QPainter* pPainter, float fZoom, const COBColor& color)
 {
     const QColor mark = WhiteMixedColor(color);
-    const bool bFull = m_iDrawType == FIXT_DRAW_LIVE_FULL;
+    const bool bFull = GetPlanDrawType() == FIXT_DRAW_LIVE_FULL;
     for (int i = 0; i < FixtureCount(); ++i) {
         CFixture* pFixture = m_pMatrix->fixtures.at(i);
         m_Painter.fixture = pFixture;

@@ -9,16 +9,22 @@
 #include "fixtures/FixturePainter.h"
 #include "fixtures/OBTypes.h"
 #include "fixtures/PlanItem.h"
+#include "plan/PlanSkin.h"
 
 class CFixture;
+class CPlanPlacement;
 class CFixtureProfile;
 class CSelectedBeam;
 class QPainter;
 
-// The symbol of one patched fixture on a group's 2D plan, in plan coordinates (before the
-// view's zoom). It draws the fixture in the group's draw type and turns clicks, bands and
-// selection commands into the fixture's beam flags, which are the selection every level
-// editor works on. The flags live in the fixture and outlive the item.
+// The symbol of one patched fixture on the 2D plan, in plan coordinates (before the view's
+// zoom). It draws the fixture in its draw type and turns clicks, bands and selection
+// commands into the fixture's beam flags, which are the selection every level editor works
+// on. The flags live in the fixture and outlive the item.
+//
+// Dravik keeps the own zoom and draw type in the item (its window sets them from the shown
+// group's slot) and starts every item clear; Orbena keeps them in the fixture's placement,
+// which its project file stores, and an item starts with its fixture's selection.
 class CFixtureItem : public IPlanItem
 {
 public:
@@ -56,9 +62,9 @@ public:
     // IPlanItem: the fixture reads and moves its symbol through these.
     QPoint GetPlanPos() const override { return m_Rect.topLeft(); }
     void SetPlanPos(const QPoint& pos) override { m_Rect.moveTopLeft(pos); }
-    float GetPlanZoom() const override { return m_fZoom; }
-    int GetPlanDrawType() const override { return m_iDrawType; }
-    void SetPlanDrawType(int nDrawType) override { m_iDrawType = nDrawType; }
+    float GetPlanZoom() const override;
+    int GetPlanDrawType() const override;
+    void SetPlanDrawType(int nDrawType) override;
 
     // A symbol rectangle placed on the plan at `zoom`: each coordinate times the zoom in
     // single precision, truncated, the far edges from the truncated size. Hit tests and
@@ -70,10 +76,10 @@ public:
     CFixture* m_pFixture = nullptr;  // not owned
     bool m_bMatrix = false;
     bool m_bSelected = false;
-    float m_fZoom = 1.0f;
+    float m_fZoom = 1.0f;      // Dravik's own zoom (Orbena: the placement's)
     QRect m_Rect;
     QRect m_DragRect;
-    int m_iDrawType = FIXT_DRAW_SHAPE;
+    int m_iDrawType = FIXT_DRAW_SHAPE;  // Dravik's draw type (Orbena: the placement's)
     CFixturePainter m_Painter;
 
 private:
@@ -83,15 +89,16 @@ private:
                      const std::function<void(QList<bool>&, int)>& apply);
 
 protected:
-    // Skin colours 27 (selected) and 25 (clear) as the beams' fills, from `flags`.
+    // Under Orbena's kind, the placement that holds the zoom and draw type: the fixture's
+    // here, the matrix's for a matrix item. Read as a field, never through
+    // CPlanPlacement::GetZoom(), which would ask this item back.
+    virtual CPlanPlacement* OwnPlacement() const;
+    // The selected and clear skin colours as the beams' fills, from `flags`.
     void SetShapeFills(const QList<bool>& flags);
     // The shape with its fills at `pos`, item zoom `fItemZoom`.
     void DrawShapeView(QPainter* pPainter, const QPoint& pos, float fZoom, float fItemZoom,
                        const QList<bool>& flags);
     void TakeSymbolRect(const QPoint& corner);
 };
-
-// Skin colour `n` of the loaded skin, `fallback` before a skin is loaded.
-QColor PlanSkinColor(int n, const QColor& fallback);
 
 #endif
