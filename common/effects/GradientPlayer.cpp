@@ -1,4 +1,4 @@
-#include "effecteditors/GradientPlayer.h"
+#include "effects/GradientPlayer.h"
 
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
@@ -24,12 +24,12 @@ int CGradientPlayer::StepDuration(int step) const
     return gradient ? gradient->segmentTimes.value(step, 0) : 0;
 }
 
-void CGradientPlayer::Restart()
+void CGradientPlayer::Restart(int timeStep)
 {
     curStep = 0;
     nextStep = 1;
     timeInStep = 0;
-    stepTime = StepDuration(0);
+    stepTime = StepDuration(timeStep);
 }
 
 void CGradientPlayer::SetCurStep(int step, int time)

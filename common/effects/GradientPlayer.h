@@ -19,8 +19,9 @@ public:
 
     explicit CGradientPlayer(CEffectGenerator* generator) : generator(generator) {}
 
-    // From step 0, with the first step's duration.
-    void Restart();
+    // From step 0, with the duration of `timeStep` for the first fade (Dravik's editor
+    // passes 0, Orbena's 1).
+    void Restart(int timeStep);
     // Ignored for a step outside the frames; the step time stays.
     void SetCurStep(int step, int time);
     // One tick of `elapsed` ms: a dynamic gradient moves on by one step at most (the rest

@@ -1,4 +1,4 @@
-#include "effecteditors/MatrixEffectManager.h"
+#include "effects/MatrixEffectManager.h"
 
 #include "effects/EffectGenerator.h"
 

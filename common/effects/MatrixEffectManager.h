@@ -1,7 +1,7 @@
 #ifndef MATRIXEFFECTMANAGER_H
 #define MATRIXEFFECTMANAGER_H
 
-#include "effecteditors/TrichroEffectManager.h"
+#include "effects/TrichroEffectManager.h"
 
 // The play position of an edited matrix effect: the generator's grid walked row by row,
 // each cell written only where its beam is selected on its fixture.

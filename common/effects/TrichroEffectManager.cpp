@@ -1,10 +1,10 @@
-#include "effecteditors/TrichroEffectManager.h"
+#include "effects/TrichroEffectManager.h"
 
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
-#include "show/Show.h"
+#include "frame/OBOem.h"
 
 namespace {
 
@@ -24,10 +24,21 @@ bool HasWhite(const CFixture* fixture)
     return fixture && fixture->profile && fixture->profile->hasWhite;
 }
 
+CTrichroEffectManager::Writer& ProgramWriter()
+{
+    static CTrichroEffectManager::Writer write;
+    return write;
+}
+
 } // namespace
 
-CTrichroEffectManager::CTrichroEffectManager(CEffectGenerator* gen) : generator(gen)
+CTrichroEffectManager::CTrichroEffectManager(CEffectGenerator* gen) : generator(gen), writer(ProgramWriter())
 {
+}
+
+void CTrichroEffectManager::SetProgramWriter(const Writer& write)
+{
+    ProgramWriter() = write;
 }
 
 void CTrichroEffectManager::StartPlaying(bool reset)
@@ -35,7 +46,9 @@ void CTrichroEffectManager::StartPlaying(bool reset)
     if (playing)
         return;
     const int count = generator->stepCount;
-    if (reset || curStep >= count) {
+    // Orbena's editors also start again when the step after this one is gone.
+    const bool nextGone = GetSoftwareType() == SOFT_ORBENA && nextStep >= count;
+    if (reset || curStep >= count || nextGone) {
         curStep = 0;
         timeInStep = 0;
         nextStep = count > 1 ? 1 : 0;
@@ -99,14 +112,14 @@ void CTrichroEffectManager::WriteRecord(const CColorEffectFixture* record, const
                                         bool selectedOnly) const
 {
     CFixture* fixture = record->fixture;
-    if (!write || !fixture || record->beam < 0 || !pShow)
+    if (!write || !fixture || record->beam < 0 || !writer)
         return;
     if (selectedOnly && !fixture->selectedBeam.IsBeamSelected(record->beam))
         return;
     auto* effect = dynamic_cast<CColorEffect*>(generator->effect);
     if (!effect)
         return;
-    pShow->WriteBeamColor(effect, fixture, record->beam, color.r, color.g, color.b, color.w);
+    writer(effect, fixture, record->beam, color);
 }
 
 void CTrichroEffectManager::OnTimer(bool write, int elapsed)

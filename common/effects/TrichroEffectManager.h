@@ -1,23 +1,36 @@
 #ifndef TRICHROEFFECTMANAGER_H
 #define TRICHROEFFECTMANAGER_H
 
+#include <functional>
+
 #include "frame/OBColor.h"
 
+class CColorEffect;
 class CColorEffectFixture;
 class CEffectGenerator;
+class CFixture;
 
 // The play position of an edited colour effect over the generator's precomputed frames. On
-// every tick it moves on by at most one step and writes each fixture's colour for that
-// instant into the show's edit layer. It never computes frames: it only reads them.
+// every tick it moves on by at most one step and hands each beam's colour for that instant
+// to its writer (the program's edit layer). It never computes frames: it only reads the
+// generator.
 class CTrichroEffectManager
 {
 public:
+    // One beam's colour as the frames hold it (no white mixed in).
+    using Writer = std::function<void(CColorEffect* effect, CFixture* fixture, int beam, const COBColor& color)>;
+
+    // The writer starts as the program's (SetProgramWriter); the owner may set its own.
     explicit CTrichroEffectManager(CEffectGenerator* generator);
     virtual ~CTrichroEffectManager() = default;
 
+    // The writer every new manager starts with: the running program installs it once.
+    static void SetProgramWriter(const Writer& write);
+
     // Nothing while playing; with `reset`, or past the frames now computed, from step 0.
+    // Under Orbena's kind also when the next step is past them.
     void StartPlaying(bool reset);
-    void StopPlaying() { playing = false; }
+    virtual void StopPlaying() { playing = false; }
     // Ignored for a step outside the frames.
     void SetCurStep(int step, int time);
     int GetCurStep() const { return curStep; }
@@ -32,6 +45,7 @@ public:
     bool playing = false;
     bool fade = true;
     CEffectGenerator* generator;
+    Writer writer;
 
 protected:
     // The play position moves on by `elapsed` (one step at most); false when there is

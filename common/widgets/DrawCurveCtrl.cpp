@@ -1,8 +1,9 @@
-#include "effecteditors/DrawCurveCtrl.h"
+#include "widgets/DrawCurveCtrl.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "frame/OBOem.h"
 #include "widgets/PaintedFace.h"
 
 namespace {
@@ -10,6 +11,12 @@ namespace {
 const QColor background(50, 50, 50);
 const QColor backgroundEdges(100, 100, 100);
 const QColor gridColor(120, 120, 120);
+
+// The same frame colour, numbered by each program's skin table.
+int FrameSkinColor()
+{
+    return GetSoftwareType() == SOFT_ORBENA ? 11 : 12;
+}
 const QColor curveColor(0, 255, 0);
 const QColor cursorColor(160, 160, 160);
 
@@ -89,6 +96,6 @@ void CDrawCurveCtrl::paintEvent(QPaintEvent*)
         p.setPen(cursorColor);
         p.drawLine(curPos, 0, curPos, height());
     }
-    p.setPen(KitColor(12));
+    p.setPen(KitColor(FrameSkinColor()));
     p.drawRect(0, 0, width() - 1, height() - 1);
 }

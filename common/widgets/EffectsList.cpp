@@ -1,4 +1,4 @@
-#include "editors/EffectsList.h"
+#include "widgets/EffectsList.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -18,6 +18,15 @@ CEffectsList::CEffectsList(QWidget* parent) : QListWidget(parent)
     setAcceptDrops(false);
     setDragDropMode(QAbstractItemView::NoDragDrop);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void CEffectsList::UseWindowLook()
+{
+    setIconSize(QSize(49, 49));
+    setSpacing(10);
+    setResizeMode(QListView::Adjust);
+    setMinimumHeight(0);
+    setMaximumHeight(QWIDGETSIZE_MAX);
 }
 
 void CEffectsList::mousePressEvent(QMouseEvent* event)

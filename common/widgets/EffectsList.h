@@ -3,15 +3,19 @@
 
 #include <QListWidget>
 
-// The strip of effect kinds under the scene editor's step table: one icon per kind, a
-// press starts a new effect of that kind. Nothing may be dragged onto it or out of it,
-// since an item stands for a kind, not for an effect.
+// The list of effect kinds: one icon per kind, a press starts a new effect of that kind.
+// Nothing may be dragged onto it or out of it, since an item stands for a kind, not for an
+// effect. It starts as the strip under Dravik's step table (46 pixels high, one row from
+// left to right); an owner may give it the look of a window of its own.
 class CEffectsList : public QListWidget
 {
     Q_OBJECT
 
 public:
     explicit CEffectsList(QWidget* parent = nullptr);
+
+    // Icons of 49 x 49, 10 apart, laid out again on a resize, the height left to the owner.
+    void UseWindowLook();
 
 signals:
     // A press on a kind, enabled or not (the view reports presses on enabled items only).

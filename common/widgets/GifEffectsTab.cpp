@@ -1,9 +1,9 @@
-#include "effecteditors/GifEffectsTab.h"
+#include "widgets/GifEffectsTab.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "effecteditors/GifEffectsWnd.h"
+#include "widgets/GifEffectsWnd.h"
 
 CGifEffectsTab::CGifEffectsTab(const QString& folder, QWidget* parent) : QWidget(parent)
 {

@@ -1,9 +1,9 @@
-#include "effecteditors/GifEffectsWnd.h"
+#include "widgets/GifEffectsWnd.h"
 
 #include <QDir>
 #include <QGridLayout>
 
-#include "effecteditors/GifViewerCtrl.h"
+#include "widgets/GifViewerCtrl.h"
 
 CGifEffectsWnd::CGifEffectsWnd(const QString& folder, QWidget* parent) : QWidget(parent)
 {

@@ -1,4 +1,4 @@
-#include "effecteditors/GifViewerCtrl.h"
+#include "widgets/GifViewerCtrl.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "effecteditors/MatrixPreviewWnd.h"
+#include "widgets/MatrixPreviewWnd.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #ifndef MATRIXPREVIEWWND_H
 #define MATRIXPREVIEWWND_H
 
-#include "effecteditors/TrichroPreviewWnd.h"
+#include "widgets/TrichroPreviewWnd.h"
 
 // The preview of an edited matrix effect: the generator's grid, each cell written only
 // where its beam is selected on its fixture.

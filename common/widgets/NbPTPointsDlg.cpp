@@ -1,4 +1,4 @@
-#include "effecteditors/NbPTPointsDlg.h"
+#include "widgets/NbPTPointsDlg.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "effecteditors/TrichroPreviewWnd.h"
+#include "widgets/TrichroPreviewWnd.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -99,6 +99,12 @@ void CTrichroPreviewWnd::OnTimer(bool write, int elapsed)
     if (!Advance(elapsed))
         return;
     DrawFrame(write, false, RecordCount(), [](int i) { return QPoint(i, 0); });
+}
+
+void CTrichroPreviewWnd::StopPlaying()
+{
+    CTrichroEffectManager::StopPlaying();
+    update();
 }
 
 void CTrichroPreviewWnd::paintEvent(QPaintEvent*)

@@ -7,12 +7,12 @@
 #include <functional>
 #include <memory>
 
-#include "effecteditors/TrichroEffectManager.h"
+#include "effects/TrichroEffectManager.h"
 
 class QPixmap;
 
 // The preview of an edited colour effect: one square per fixture in a row, drawn from the
-// frame played at each tick, which it also writes into the edit layer.
+// frame played at each tick, which it also hands to its writer.
 class CTrichroPreviewWnd : public QWidget, public CTrichroEffectManager
 {
 public:
@@ -26,6 +26,8 @@ public:
     // selection.
     virtual void UpdateBackground();
     void OnTimer(bool write, int elapsed) override;
+    // The last frame stays drawn; the widget repaints.
+    void StopPlaying() override;
 
     int cellSize = 4;
     QRect drawArea;

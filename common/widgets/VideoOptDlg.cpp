@@ -1,4 +1,4 @@
-#include "effecteditors/VideoOptDlg.h"
+#include "widgets/VideoOptDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "frame/IniFile.h"
+#include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "widgets/CustomButtonBox.h"
 
@@ -45,6 +46,11 @@ CVideoOptDlg::CVideoOptDlg(QWidget* parent)
     setWindowModality(Qt::ApplicationModal);
     periodCombo = new QComboBox(this);
     periodCombo->addItems({"40 ms", "100 ms", "200 ms", "500 ms", "1 s"});
+    const bool orbena = GetSoftwareType() == SOFT_ORBENA;
+    if (orbena) {
+        splitCheck = new QCheckBox(GetOBWord(485), this);
+        splitCheck->setChecked(pIniFile ? pIniFile->m_bVideoSplit : true);
+    }
     lengthCheck = new QCheckBox(GetOBWord(449) + Colon(), this);
     lengthSpin = new QSpinBox(this);
     lengthSpin->setRange(0, 600);
@@ -73,16 +79,34 @@ CVideoOptDlg::CVideoOptDlg(QWidget* parent)
     auto* grid = new QGridLayout;
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setColumnStretch(0, 1);
-    grid->addWidget(new QLabel(GetOBWord(447) + Colon(), this), 0, 0);
+    auto* periodLabel = new QLabel(GetOBWord(447) + Colon(), this);
+    if (orbena)
+        periodLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(periodLabel, 0, 0);
     grid->addWidget(periodCombo, 0, 1);
-    grid->addWidget(lengthCheck, 1, 0);
-    grid->addWidget(lengthSpin, 1, 1);
-    grid->addWidget(stepsCheck, 2, 0);
-    grid->addWidget(stepsSpin, 2, 1);
+    const int row = orbena ? 2 : 1;
+    if (orbena)
+        grid->addWidget(splitCheck, 1, 0, 1, 2);
+    grid->addWidget(lengthCheck, row, 0);
+    grid->addWidget(lengthSpin, row, 1);
+    grid->addWidget(stepsCheck, row + 1, 0);
+    grid->addWidget(stepsSpin, row + 1, 1);
     CCustomButtonBox* box = CreateDialogButtonBox(true, true, false);
     connect(box->m_pOk, &QPushButton::pressed, this, &CVideoOptDlg::OnOk);
     connect(box->m_pCancel, &QPushButton::pressed, this, &CVideoOptDlg::OnCancel);
     auto* layout = new QVBoxLayout(this);
+    if (orbena) {
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addLayout(grid);
+        layout->addStretch();
+        auto* buttons = new QVBoxLayout;
+        buttons->setContentsMargins(4, 4, 0, 4);
+        buttons->addWidget(box);
+        layout->addLayout(buttons);
+        // 380 x 180, wider only where the font or the language's texts need more.
+        setFixedSize(qMax(380, sizeHint().width()), 180);
+        return;
+    }
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(grid);
     layout->addWidget(box);
@@ -116,6 +140,8 @@ void CVideoOptDlg::OnOk()
 {
     if (pIniFile) {
         pIniFile->m_iVideoPeriod = GetRecordingFrequency(periodCombo->currentIndex());
+        if (splitCheck)
+            pIniFile->m_bVideoSplit = splitCheck->isChecked();
         pIniFile->m_bVideoStopLength = lengthCheck->isChecked();
         pIniFile->m_iVideoLength = lengthSpin->value();
         pIniFile->m_bVideoStopSteps = stepsCheck->isChecked();

@@ -9,7 +9,8 @@ class QSpinBox;
 
 // The recording options of the media effects: the sample period and when a recording
 // stops, after a length or after a number of steps (one or the other). They live in the
-// settings; the split flag stored beside them is not edited here.
+// settings. Orbena's dialog also edits the split flag stored beside them; Dravik's edits
+// it on its options page.
 class CVideoOptDlg : public QDialog
 {
     Q_OBJECT
@@ -21,6 +22,7 @@ public:
     static int FrequencyIndex(int period);
 
     QComboBox* periodCombo;
+    QCheckBox* splitCheck = nullptr;  // Orbena only
     QCheckBox* lengthCheck;
     QSpinBox* lengthSpin;
     QCheckBox* stepsCheck;
