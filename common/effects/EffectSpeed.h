@@ -16,4 +16,15 @@ inline int StepTimeSpeed(int k, int stepTime)
     return k - stepTime / CEffectGenerator::STEP_TIME;
 }
 
+// A preview's play position put on `step` of `count` frames, `time` ms into it; a step
+// outside the frames changes nothing.
+inline void PlacePlayStep(int count, int step, int time, int& curStep, int& nextStep, int& timeInStep)
+{
+    if (step < 0 || step >= count)
+        return;
+    curStep = step;
+    timeInStep = time;
+    nextStep = (step + 1) % count;
+}
+
 #endif

@@ -2,6 +2,7 @@
 
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
+#include "effects/EffectSpeed.h"
 
 namespace {
 
@@ -34,12 +35,7 @@ void CGradientPlayer::Restart(int timeStep)
 
 void CGradientPlayer::SetCurStep(int step, int time)
 {
-    const int count = generator->stepCount;
-    if (step < 0 || step >= count)
-        return;
-    curStep = step;
-    timeInStep = time;
-    nextStep = (step + 1) % count;
+    PlacePlayStep(generator->stepCount, step, time, curStep, nextStep, timeInStep);
 }
 
 void CGradientPlayer::Play(bool dynamic, int elapsed, const Writer& write)

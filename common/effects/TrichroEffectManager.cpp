@@ -2,6 +2,7 @@
 
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
+#include "effects/EffectSpeed.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "frame/OBOem.h"
@@ -58,12 +59,7 @@ void CTrichroEffectManager::StartPlaying(bool reset)
 
 void CTrichroEffectManager::SetCurStep(int step, int time)
 {
-    const int count = generator->stepCount;
-    if (step < 0 || step >= count)
-        return;
-    curStep = step;
-    timeInStep = time;
-    nextStep = (step + 1) % count;
+    PlacePlayStep(generator->stepCount, step, time, curStep, nextStep, timeInStep);
 }
 
 bool CTrichroEffectManager::Advance(int elapsed)
