@@ -1,7 +1,7 @@
 #include <QPushButton>
 
 #include "effecteditors/EffectWndPattern.h"
-#include "effecteditors/NbPTPointsDlg.h"
+#include "widgets/NbPTPointsDlg.h"
 #include "effecteditors/PanTiltEffectWnd.h"
 #include "effecteditors/PanTiltGrid.h"
 #include "effecteditors/PanTiltWnd.h"

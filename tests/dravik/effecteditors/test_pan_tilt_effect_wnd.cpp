@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "effecteditors/EffectWndFactory.h"
-#include "effecteditors/NbPTPointsDlg.h"
+#include "widgets/NbPTPointsDlg.h"
 #include "effecteditors/PTOffsetPreset.h"
 #include "effecteditors/PanTiltEffectWnd.h"
 #include "effecteditors/PanTiltGrid.h"
