@@ -295,6 +295,9 @@ private:
     QRect FadeMarksArea(int i) const;
     // The knob's part of effect i's slider.
     QRect KnobArea(int i) const;
+    // Draws one button again by `draw` over the backdrop in its rectangle `r` of the cached
+    // picture; false when there is no picture of the current size.
+    bool RedrawButton(const QRect& r, const std::function<void(QPainter*)>& draw);
     // Sizes the last-painted tables to the buttons of the layout, nothing painted yet.
     void ForgetPainted();
 

@@ -94,46 +94,52 @@ void CPageWnd::ForgetPainted()
     m_paintedSliders.fill(-1, listSceneRects.size());
 }
 
+bool CPageWnd::RedrawButton(const QRect& r, const std::function<void(QPainter*)>& draw)
+{
+    if (!pBackground || m_backdrop.size() != pBackground->size())
+        return false;
+    QPainter painter(pBackground);
+    painter.setClipRect(r);
+    painter.drawPixmap(r.topLeft(), m_backdrop, r);
+    draw(&painter);
+    painter.end();
+    update(r);
+    return true;
+}
+
 void CPageWnd::RedrawScene(int i)
 {
     const bool matches = bEffectMode ? m_show.effectScenes.size() == listSceneRects.size()
                                      : pPage && pPage->scenes.size() == listSceneRects.size();
-    if (!pBackground || m_backdrop.size() != pBackground->size() || !matches || i < 0 || i >= listSceneRects.size()) {
+    const bool drawn = matches && i >= 0 && i < listSceneRects.size()
+                       && RedrawButton(listSceneRects.at(i), [this, i](QPainter* painter) {
+                              if (bEffectMode)
+                                  DrawEffect(painter, i, listPlaying.contains(i));
+                              else
+                                  DrawScene(painter, i, listPlaying.contains(i));
+                          });
+    if (!drawn) {
         UpdateBackground();
         return;
     }
-    const QRect r = listSceneRects.at(i);
-    QPainter painter(pBackground);
-    painter.setClipRect(r);
-    painter.drawPixmap(r.topLeft(), m_backdrop, r);
-    if (bEffectMode)
-        DrawEffect(&painter, i, listPlaying.contains(i));
-    else
-        DrawScene(&painter, i, listPlaying.contains(i));
-    painter.end();
     if (i < m_paintedTimes.size())
         m_paintedTimes[i] = -1;
     if (i < m_paintedSliders.size())
         m_paintedSliders[i] = -1;
-    update(r);
 }
 
 void CPageWnd::RedrawTrigger(int k)
 {
-    if (!pBackground || m_backdrop.size() != pBackground->size() || bEffectMode || !pPage
-        || pPage->triggerButtons.size() != listTriggerRects.size() || k < 0 || k >= listTriggerRects.size()) {
+    const bool matches = !bEffectMode && pPage && pPage->triggerButtons.size() == listTriggerRects.size();
+    const bool drawn = matches && k >= 0 && k < listTriggerRects.size()
+                       && RedrawButton(listTriggerRects.at(k), [this, k](QPainter* painter) {
+                              DrawTriggerButton(painter, k,
+                                                pPage->litStartStopButtons.contains(k)
+                                                    || pPage->litOnOffButtons.contains(k)
+                                                    || pPage->litAutoReleaseButtons.contains(k));
+                          });
+    if (!drawn)
         UpdateBackground();
-        return;
-    }
-    const QRect r = listTriggerRects.at(k);
-    QPainter painter(pBackground);
-    painter.setClipRect(r);
-    painter.drawPixmap(r.topLeft(), m_backdrop, r);
-    DrawTriggerButton(&painter, k,
-                      pPage->litStartStopButtons.contains(k) || pPage->litOnOffButtons.contains(k)
-                          || pPage->litAutoReleaseButtons.contains(k));
-    painter.end();
-    update(r);
 }
 
 void CPageWnd::resizeEvent(QResizeEvent* event)
