@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include "effects/Effect.h"
 #include "frame/MainWndHost.h"
 #include "frame/OBOem.h"
 #include "frame/OBPassword.h"
@@ -66,7 +65,6 @@ CDravikIniFile::CDravikIniFile()
 {
     std::fill(m_bLock, m_bLock + NB_LOCKS, false);
     std::fill(m_bUnlocked, m_bUnlocked + NB_LOCKS + 1, false);
-    std::fill(m_pDefaultEffects, m_pDefaultEffects + NB_EFFECT_SLOTS, nullptr);
 
     const struct {
         COBTrigger* trigger;
@@ -98,17 +96,11 @@ CDravikIniFile::CDravikIniFile()
     }
 }
 
-CDravikIniFile::~CDravikIniFile()
-{
-    for (int type = 0; type < NB_EFFECT_SLOTS; ++type)
-        SetDefaultEffect(type, nullptr);
-}
-
 void CDravikIniFile::Read()
 {
     if (!ReadSettings([this](const QString& line) { ReadLine(line); }))
         return;
-    ReadEffects();
+    m_defaultEffects.ReadEffects(m_strEffectsFile);
 }
 
 void CDravikIniFile::Write()
@@ -118,7 +110,7 @@ void CDravikIniFile::Write()
         m_strLastShow = current;
     if (!WriteSettings([this](QTextStream& stream) { WriteKeys(stream); }))
         return;
-    WriteEffects();
+    m_defaultEffects.WriteEffects(m_strEffectsFile);
 }
 
 bool CDravikIniFile::CheckLockPassword(const QString& answer) const
@@ -209,9 +201,7 @@ void CDravikIniFile::ReadLine(const QString& line)
         const QString stored = p.mid(0, nPasswordParts).join(QLatin1Char('|'));
         for (int i = 0; i < NB_LOCKS; ++i)
             m_bLock[i] = ToBool(p[nPasswordParts + i]);
-        // A plain password is hashed at once, so that none stays in memory or reaches the
-        // next file.
-        m_strLockHash = OBIsPasswordHash(stored) ? stored : OBHashPassword(stored);
+        m_strLockHash = OBStoredPasswordHash(stored);
         break;
     }
     case NB_OWN_KEYS:

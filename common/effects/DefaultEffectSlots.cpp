@@ -1,7 +1,6 @@
-// The default effects of CDravikIniFile: one effect per effect type, the last one the user
-// applied, from which the editors start a new effect of that type.
+#include "effects/DefaultEffectSlots.h"
 
-#include "options/DravikIniFile.h"
+#include <algorithm>
 
 #include "effects/Effect.h"
 #include "fixtures/EffectsFile.h"
@@ -19,28 +18,39 @@ void DeleteEffect(CEffect* effect)
 
 } // namespace
 
-CEffect* CDravikIniFile::GetDefaultEffect(int type) const
+CDefaultEffectSlots::CDefaultEffectSlots()
 {
-    return type >= 0 && type < NB_EFFECT_SLOTS ? m_pDefaultEffects[type] : nullptr;
+    std::fill(m_pEffects, m_pEffects + NB_SLOTS, nullptr);
 }
 
-void CDravikIniFile::SetDefaultEffect(int type, CEffect* effect)
+CDefaultEffectSlots::~CDefaultEffectSlots()
 {
-    if (type < 0 || type >= NB_EFFECT_SLOTS || (effect && effect->type != type)) {
+    for (int type = 0; type < NB_SLOTS; ++type)
+        SetDefaultEffect(type, nullptr);
+}
+
+CEffect* CDefaultEffectSlots::GetDefaultEffect(int type) const
+{
+    return type >= 0 && type < NB_SLOTS ? m_pEffects[type] : nullptr;
+}
+
+void CDefaultEffectSlots::SetDefaultEffect(int type, CEffect* effect)
+{
+    if (type < 0 || type >= NB_SLOTS || (effect && effect->type != type)) {
         DeleteEffect(effect);
         return;
     }
-    if (m_pDefaultEffects[type] == effect)
+    if (m_pEffects[type] == effect)
         return;
-    DeleteEffect(m_pDefaultEffects[type]);
-    m_pDefaultEffects[type] = effect;
+    DeleteEffect(m_pEffects[type]);
+    m_pEffects[type] = effect;
 }
 
-void CDravikIniFile::ReadEffects()
+void CDefaultEffectSlots::ReadEffects(const QString& path)
 {
     CEffectsFile doc;
     QString error;
-    if (!doc.Read(m_strEffectsFile, error) || !doc.InitNodes())
+    if (!doc.Read(path, error) || !doc.InitNodes())
         return;
     for (int i = 0;; ++i) {
         if (!doc.SeekEffects() || !doc.Seek(QStringLiteral("OBEffect"), i))
@@ -51,16 +61,16 @@ void CDravikIniFile::ReadEffects()
     }
 }
 
-void CDravikIniFile::WriteEffects()
+bool CDefaultEffectSlots::WriteEffects(const QString& path) const
 {
     CEffectsFile doc;
     doc.Init();
     doc.InsertEffects();
-    for (CEffect* effect : m_pDefaultEffects) {
+    for (CEffect* effect : m_pEffects) {
         if (!effect)
             continue;
         doc.InsertEffect(effect->type);
         effect->WriteEffect(doc);
     }
-    doc.Write(m_strEffectsFile, true);
+    return doc.Write(path, true);
 }
