@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "effects/Effect.h"
 #include "fixtures/EffectsFile.h"
+#include "frame/OBOem.h"
 
 namespace {
 
@@ -27,6 +30,11 @@ CDefaultEffectSlots::~CDefaultEffectSlots()
 {
     for (int type = 0; type < NB_SLOTS; ++type)
         SetDefaultEffect(type, nullptr);
+}
+
+QString CDefaultEffectSlots::ProgramFile()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + _OEM_APP_NAME_ + QStringLiteral(".eff");
 }
 
 CEffect* CDefaultEffectSlots::GetDefaultEffect(int type) const

@@ -1,8 +1,9 @@
 #ifndef DEFAULTEFFECTSLOTS_H
 #define DEFAULTEFFECTSLOTS_H
 
+#include <QString>
+
 class CEffect;
-class QString;
 
 // The default effect of each effect type: the last one the user applied, from which the
 // editors start a new effect of that type. A settings object owns one table and keeps it in
@@ -18,6 +19,9 @@ public:
     ~CDefaultEffectSlots();
     CDefaultEffectSlots(const CDefaultEffectSlots&) = delete;
     CDefaultEffectSlots& operator=(const CDefaultEffectSlots&) = delete;
+
+    // The running program's file: its folder, its branding's application name and ".eff".
+    static QString ProgramFile();
 
     // The default effect of an effect type number, null when none (or no such type).
     CEffect* GetDefaultEffect(int type) const;

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 
-#include "frame/MainWndHost.h"
 #include "frame/OBKeyMap.h"
 #include "frame/OBOem.h"
 #include "frame/OBPassword.h"
@@ -17,24 +15,6 @@ namespace {
 
 QString B(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
 QString N(int v) { return QString::number(v); }
-
-QString ListToText(const QList<int>& list)
-{
-    QStringList parts;
-    for (int v : list)
-        parts << N(v);
-    return parts.join(QLatin1Char(';'));
-}
-
-// Appends every ";" piece. An empty text appends nothing: it is how an empty list is
-// written, and a 0 read from it would restart the live board at position 0.
-void AppendList(const QString& text, QList<int>& list)
-{
-    if (text.isEmpty())
-        return;
-    for (const QString& piece : text.split(QLatin1Char(';')))
-        list << CIniFile::ToInt(piece);
-}
 
 QString FlagsToText(const bool* flags, int count)
 {
@@ -75,8 +55,7 @@ const char* const kLiveKeys[] = {"B", "W", "N", "P"};
 
 COrbenaIniFile::COrbenaIniFile()
     : CIniFile(_OEM_APP_NAME_ + QStringLiteral(".ini")),
-      m_strEffectsFile(QCoreApplication::applicationDirPath() + QLatin1Char('/') + _OEM_APP_NAME_
-                       + QStringLiteral(".eff"))
+      m_strEffectsFile(CDefaultEffectSlots::ProgramFile())
 {
     m_trigLive[LIVE_BLACKOUT].InitButton(false, true, true, false);
     m_trigLive[LIVE_FULL_WHITE].InitButton(false, true, true, false);
@@ -105,32 +84,8 @@ void COrbenaIniFile::Read()
 
 void COrbenaIniFile::Write()
 {
-    QString current;
-    if (MainWndHost().GetCurrentFile(current))
-        m_strLastShow = current;
-    if (!WriteSettings([this](QTextStream& stream) { WriteKeys(stream); }))
-        return;
-    m_defaultEffects.WriteEffects(m_strEffectsFile);
-}
-
-bool COrbenaIniFile::CheckQuitPassword(const QString& answer) const
-{
-    return OBCheckPassword(answer, m_strQuitHash);
-}
-
-void COrbenaIniFile::SetQuitPassword(const QString& password)
-{
-    m_strQuitHash = OBHashPassword(password);
-}
-
-bool COrbenaIniFile::CheckBoardPassword(const QString& answer) const
-{
-    return OBCheckPassword(answer, m_strBoardHash);
-}
-
-void COrbenaIniFile::SetBoardPassword(const QString& password)
-{
-    m_strBoardHash = OBHashPassword(password);
+    if (WriteSettingsAtClose([this](QTextStream& stream) { WriteKeys(stream); }))
+        m_defaultEffects.WriteEffects(m_strEffectsFile);
 }
 
 void COrbenaIniFile::ReadLine(const QString& line)
@@ -188,8 +143,10 @@ void COrbenaIniFile::ReadLine(const QString& line)
         break;
     case KEY_LIVE_START:
         m_iLiveStartMode = ToInt(p[0]);
-        AppendList(p[1], m_aLiveScenes);
-        AppendList(p[2], m_aLivePrograms);
+        // An empty list is written as an empty part: a 0 read from it would restart the
+        // live board at position 0.
+        AppendList(p[1], m_aLiveScenes, true);
+        AppendList(p[2], m_aLivePrograms, true);
         break;
     case KEY_LIVE_TRIGGERS:
         for (int i = 0; i < NB_LIVE_TRIGGERS; ++i) {

@@ -7,6 +7,7 @@
 
 #include "effects/DefaultEffectSlots.h"
 #include "frame/IniFile.h"
+#include "frame/OBPassword.h"
 #include "frame/OBTrigger.h"
 
 class QTextStream;
@@ -42,15 +43,15 @@ public:
     // The quit lock ("LockClose").
     bool HasQuitPassword() const { return !m_strQuitHash.isEmpty(); }
     // True when `answer` is the quit password (false while there is none).
-    bool CheckQuitPassword(const QString& answer) const;
+    bool CheckQuitPassword(const QString& answer) const { return OBCheckPassword(answer, m_strQuitHash); }
     // A new quit password; an empty one removes it.
-    void SetQuitPassword(const QString& password);
+    void SetQuitPassword(const QString& password) { m_strQuitHash = OBHashPassword(password); }
     // Closing asks for the password: the lock is on and a password is set.
     bool AsksQuitPassword() const { return m_bLockClose && HasQuitPassword(); }
     // The live board's lock ("LiveBoard"), the same way.
     bool HasBoardPassword() const { return !m_strBoardHash.isEmpty(); }
-    bool CheckBoardPassword(const QString& answer) const;
-    void SetBoardPassword(const QString& password);
+    bool CheckBoardPassword(const QString& answer) const { return OBCheckPassword(answer, m_strBoardHash); }
+    void SetBoardPassword(const QString& password) { m_strBoardHash = OBHashPassword(password); }
     bool AsksBoardPassword() const { return m_bLiveBoardLock && HasBoardPassword(); }
 
     // The default effects (CDefaultEffectSlots), kept in m_strEffectsFile.

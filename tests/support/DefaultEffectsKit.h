@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "effects/DefaultEffectSlots.h"
 #include "effects/Effect.h"
 #include "fixtures/EffectsFile.h"
 
@@ -53,6 +54,17 @@ inline QList<int> StoredEffectTypes(const QString& path)
         doc.GetParam("OBEType", type);
         types << type;
     }
+    return types;
+}
+
+// The type numbers of the filled slots of a default-effects owner (the slot table or a
+// settings object), in order.
+template <typename Owner> QList<int> FilledEffectTypes(const Owner& owner)
+{
+    QList<int> types;
+    for (int type = 0; type < CDefaultEffectSlots::NB_SLOTS; ++type)
+        if (owner.GetDefaultEffect(type))
+            types << type;
     return types;
 }
 

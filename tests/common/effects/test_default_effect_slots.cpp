@@ -8,20 +8,6 @@
 #include "support/ProfileKit.h"
 #include "support/TestUtil.h"
 
-namespace {
-
-// The filled table, by type number.
-QList<int> FilledTypes(const CDefaultEffectSlots& table)
-{
-    QList<int> types;
-    for (int type = 0; type < CDefaultEffectSlots::NB_SLOTS; ++type)
-        if (table.GetDefaultEffect(type))
-            types << type;
-    return types;
-}
-
-} // namespace
-
 // The program kind decides which records have a class: Orbena has no preset (5) and no
 // video (14) effect, so its table skips them where Dravik's keeps them.
 TEST(DefaultEffectSlots, EachKindKeepsTheTypesItHasAndTheLastRecordOfAType)
@@ -45,7 +31,7 @@ TEST(DefaultEffectSlots, EachKindKeepsTheTypesItHasAndTheLastRecordOfAType)
         ScopedSoftwareType kind(c.kind);
         CDefaultEffectSlots table;
         table.ReadEffects(path);
-        EXPECT_EQ(FilledTypes(table), c.filled);
+        EXPECT_EQ(FilledEffectTypes(table), c.filled);
         ASSERT_NE(table.GetDefaultEffect(EFFECT_GRADIENT), nullptr);
         EXPECT_EQ(table.GetDefaultEffect(EFFECT_GRADIENT)->length, 2000);
         EXPECT_EQ(table.GetDefaultEffect(EFFECT_MATRIX_TEXT)->length, 3000);
@@ -78,6 +64,6 @@ TEST(DefaultEffectSlots, OrbenaReadOverAFilledSlotFreesTheEarlierEffect)
     ASSERT_TRUE(WriteTextFile(path, "not a document"));
     table.ReadEffects(path);
     table.ReadEffects(dir.path() + "/missing.eff");
-    EXPECT_EQ(FilledTypes(table), QList<int>({EFFECT_GRADIENT}));
+    EXPECT_EQ(FilledEffectTypes(table), QList<int>({EFFECT_GRADIENT}));
     EXPECT_FALSE(table.WriteEffects(dir.path() + "/no/such/folder/defaults.eff"));
 }

@@ -10,19 +10,6 @@
 
 using orbena::COrbenaIniFile;
 
-namespace {
-
-QList<int> FilledTypes(const COrbenaIniFile& ini)
-{
-    QList<int> types;
-    for (int type = 0; type < COrbenaIniFile::NB_EFFECT_SLOTS; ++type)
-        if (ini.GetDefaultEffect(type))
-            types << type;
-    return types;
-}
-
-} // namespace
-
 TEST_F(OrbenaIniTest, DefaultEffectsKeepOrbenasTypesAndTheLaterRecordOfAType)
 {
     {
@@ -35,7 +22,7 @@ TEST_F(OrbenaIniTest, DefaultEffectsKeepOrbenasTypesAndTheLaterRecordOfAType)
     }
     COrbenaIniFile ini;
     ReadText(ini, "PlaySteps=1\n");
-    EXPECT_EQ(FilledTypes(ini), QList<int>({EFFECT_GRADIENT, EFFECT_MATRIX_GIF}));
+    EXPECT_EQ(FilledEffectTypes(ini), QList<int>({EFFECT_GRADIENT, EFFECT_MATRIX_GIF}));
     // The first gradient was deleted on its replacement (the sanitizer build tells).
     EXPECT_EQ(ini.GetDefaultEffect(EFFECT_GRADIENT)->length, 2000);
     EXPECT_NE(dynamic_cast<CMatrixGifEffect*>(ini.GetDefaultEffect(EFFECT_MATRIX_GIF)), nullptr);
@@ -54,7 +41,7 @@ TEST_F(OrbenaIniTest, ARunThatSetOneGradientWritesExactlyThatRecord)
     COrbenaIniFile back;
     Aim(back);
     back.Read();
-    EXPECT_EQ(FilledTypes(back), QList<int>({EFFECT_GRADIENT}));
+    EXPECT_EQ(FilledEffectTypes(back), QList<int>({EFFECT_GRADIENT}));
     EXPECT_NE(dynamic_cast<CGradientEffect*>(back.GetDefaultEffect(EFFECT_GRADIENT)), nullptr);
 }
 
@@ -64,7 +51,7 @@ TEST_F(OrbenaIniTest, DamagedDefaultEffectsFileLeavesTheSlotsEmptyWithoutAMessag
     COrbenaIniFile ini;
     ReadText(ini, "SPSStart=1\n");
     EXPECT_EQ(ini.m_iSpsStart, 1);
-    EXPECT_TRUE(FilledTypes(ini).isEmpty());
+    EXPECT_TRUE(FilledEffectTypes(ini).isEmpty());
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }
 
@@ -76,7 +63,7 @@ TEST_F(OrbenaIniTest, EverySlotIsFreedAtDestruction)
         COrbenaIniFile ini;
         for (const QPointer<CEffect>& effect : effects)
             ini.SetDefaultEffect(effect->type, effect);
-        EXPECT_EQ(FilledTypes(ini), QList<int>({EFFECT_GRADIENT, EFFECT_PANTILT, EFFECT_MATRIX_TEXT}));
+        EXPECT_EQ(FilledEffectTypes(ini), QList<int>({EFFECT_GRADIENT, EFFECT_PANTILT, EFFECT_MATRIX_TEXT}));
     }
     for (const QPointer<CEffect>& effect : effects)
         EXPECT_TRUE(effect.isNull());

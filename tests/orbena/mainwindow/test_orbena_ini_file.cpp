@@ -320,6 +320,10 @@ TEST_F(OrbenaIniTest, PasswordsAreStoredOnlyAsHashes)
     EXPECT_FALSE(back.CheckQuitPassword("a|b"));
     EXPECT_TRUE(back.CheckBoardPassword("p#w;d"));
     EXPECT_FALSE(back.CheckBoardPassword("a|b=c"));
+    // A lock that is off asks nothing, whatever its password.
+    back.m_bLiveBoardLock = false;
+    EXPECT_FALSE(back.AsksBoardPassword());
+    back.m_bLiveBoardLock = true;
 
     // An empty password removes it: a lock without one asks nothing.
     back.SetQuitPassword("");
