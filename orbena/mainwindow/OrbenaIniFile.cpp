@@ -1,6 +1,7 @@
 #include "mainwindow/OrbenaIniFile.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <QStringList>
 #include <QTextStream>
@@ -70,7 +71,7 @@ COrbenaIniFile::COrbenaIniFile()
 void COrbenaIniFile::Read()
 {
     // Before the file, so that a stored binding replaces them.
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < int(std::size(kLiveKeys)); ++i) {
         const QString name = QLatin1String(kLiveKeys[i]);
         m_trigLive[i].nKey = GetKeyCode(name);
         m_trigLive[i].strShortCut = name;
