@@ -6,46 +6,30 @@
 
 namespace orbena {
 
-CScene* CSceneRecorder::Scene() const
+CScene* CSceneRecorder::RecordedScene() const
 {
     return m_show.recScene;
 }
 
-int CSceneRecorder::GetStepCount() const
+void CSceneRecorder::AppendStep(CScene* scene, int fade, int wait, int universe, const unsigned char* levels)
 {
-    const CScene* scene = Scene();
-    return scene ? scene->steps.size() : 0;
-}
-
-void CSceneRecorder::AddStep(int fade, int wait, int universe, const unsigned char* levels)
-{
-    CScene* scene = Scene();
-    if (!scene || !levels)
-        return;
     auto* step = new CStep(scene, false);
     step->fade = fade;
     step->wait = wait;
     step->RecordDmxLevels(scene, universe, levels);
     scene->steps.append(step);
-    scene->UpdateLen();
-    m_show.mainWndFlags.modified = true;
 }
 
-void CSceneRecorder::AddLevels(int universe, const unsigned char* levels)
+void CSceneRecorder::LengthenLastStep(CScene* scene, int ms)
 {
-    CScene* scene = Scene();
-    if (!scene || !levels || scene->steps.isEmpty())
-        return;
-    scene->steps.last()->RecordDmxLevels(scene, universe, levels);
-}
-
-void CSceneRecorder::ExtendWait(int ms)
-{
-    CScene* scene = Scene();
-    if (!scene || scene->steps.isEmpty() || ms <= 0)
-        return;
     scene->steps.last()->wait += ms;
     scene->UpdateLen();
+}
+
+void CSceneRecorder::StepsChanged(CScene* scene)
+{
+    scene->UpdateLen();
+    m_show.mainWndFlags.modified = true;
 }
 
 void CSceneRecorder::RecordingTime(int ms)

@@ -6,27 +6,15 @@
 
 #include <QTemporaryDir>
 
-#include "fixtures/OBFile.h"
 #include "frame/ChannelTrigger.h"
 #include "frame/OBKeyMap.h"
 #include "links/ArtNetManager.h"
 #include "support/ExampleShowKit.h"
 #include "support/FakeShowLinks.h"
+#include "support/SavedDocument.h"
 #include "support/ShowKit.h"
-#include "support/TestUtil.h"
 
 namespace {
-
-// The document text of a saved file, its wrapping taken off.
-QByteArray DocumentText(const QString& path)
-{
-    const QByteArray raw = ReadTextFile(path);
-    if (raw.startsWith('<'))
-        return raw;
-    QByteArray text;
-    EXPECT_TRUE(COBFile::Uncompress(raw, text, COBFile::kMaxDocumentSize));
-    return text;
-}
 
 struct SBytesShow
 {
@@ -267,7 +255,7 @@ TEST(ShowFileBytes, ProjectAsAlwaysWritten)
  <OBCommands OBCmdPos=""/>
 </OBFile>
 )GOLD";
-    EXPECT_EQ(DocumentText(path).toStdString(), expected.toStdString());
+    EXPECT_EQ(SavedDocumentText(path).toStdString(), expected.toStdString());
 }
 
 TEST(ShowFileBytes, TriggersFileAsAlwaysWritten)
@@ -285,5 +273,5 @@ TEST(ShowFileBytes, TriggersFileAsAlwaysWritten)
  </ChannelsTriggers>
 </OBFile>
 )GOLD";
-    EXPECT_EQ(DocumentText(path).toStdString(), expected.toStdString());
+    EXPECT_EQ(SavedDocumentText(path).toStdString(), expected.toStdString());
 }

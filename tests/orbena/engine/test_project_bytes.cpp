@@ -8,29 +8,17 @@
 
 #include "engine/GroupShortCut.h"
 #include "fixtures/Matrix.h"
-#include "fixtures/OBFile.h"
 #include "frame/ChannelTrigger.h"
 #include "frame/OBKeyMap.h"
 #include "links/ArtNetManager.h"
 #include "support/OrbenaFakeLinks.h"
 #include "support/OrbenaShowKit.h"
+#include "support/SavedDocument.h"
 #include "support/ShowKit.h"
-#include "support/TestUtil.h"
 
 namespace orbena {
 
 namespace {
-
-// The document text of a saved file, its wrapping taken off.
-QByteArray DocumentText(const QString& path)
-{
-    const QByteArray raw = ReadTextFile(path);
-    if (raw.startsWith('<'))
-        return raw;
-    QByteArray text;
-    EXPECT_TRUE(COBFile::Uncompress(raw, text, COBFile::kMaxDocumentSize));
-    return text;
-}
 
 struct SBytesShow
 {
@@ -100,7 +88,7 @@ TEST(OrbenaProjectBytes, ProjectAsAlwaysWritten)
     QString message;
     const QString path = s.dir.filePath(QStringLiteral("show.xk2"));
     ASSERT_TRUE(s.show.Save(path, message)) << message.toStdString();
-    const QByteArray text = DocumentText(path);
+    const QByteArray text = SavedDocumentText(path);
     const QByteArray expected = R"GOLD(<OBFile Version="2.0">
  <OBParams OBDefaultStartScenes="-1|-1|-1|-1|-1" OBSAAreas="99|199|-1|-1|-1" OBSceneColorBack="16777215" OBSceneDrawGrid="1" OBSceneDrawImageBack="0" OBSceneImageBack="" OBSceneImageMode="0" OBSceneMagnetGrid="0" OBSceneMoveLocked="0" OBSceneRectX="640" OBSceneRectY="480" OBSceneZoom="100" OBTriggersCfg="/shows/keys.xkt" ShowVersion="1.8.2">
   <OBArtNodes OBNumber="2">
@@ -189,7 +177,7 @@ TEST(OrbenaProjectBytes, TriggersFileAsAlwaysWritten)
  </ChannelsTriggers>
 </OBFile>
 )GOLD";
-    EXPECT_EQ(DocumentText(path).toStdString(), expected.toStdString());
+    EXPECT_EQ(SavedDocumentText(path).toStdString(), expected.toStdString());
 }
 
 } // namespace orbena
