@@ -1,6 +1,9 @@
 #ifndef SCENERECORDING_H
 #define SCENERECORDING_H
 
+#include <functional>
+#include <utility>
+
 #include "devices/DmxRecordSink.h"
 
 // The DMX scene recorder both programs install in the DMX thread (IDmxRecordSink): each
@@ -9,52 +12,53 @@
 // levels of its sample, never the show's input layer as it stands when the sample arrives.
 // Without a scene being recorded the samples are dropped.
 //
-// `Scene` is the program's scene class (its `steps`, whose last one records levels with
-// RecordDmxLevels(scene, universe, levels)); the program says which scene records, how it
-// makes a step and lengthens one, and what follows a change of levels.
+// `Scene` is the program's scene class (its list of `steps`); the program hands in how it
+// finds the scene being recorded and changes its steps, each change with what follows it
+// in that program (a length, a flag).
 template <typename Scene>
 class TSceneRecorder : public IDmxRecordSink
 {
 public:
+    struct SSteps
+    {
+        // The scene being recorded, null when none is.
+        std::function<Scene*()> recorded;
+        // Appends a step of these times (fade, wait) whose levels are those of a universe.
+        std::function<void(Scene*, int fade, int wait, int universe, const unsigned char* levels)> append;
+        // The last step also records the levels of a universe.
+        std::function<void(Scene*, int universe, const unsigned char* levels)> record;
+        // The last step waits this many ms longer.
+        std::function<void(Scene*, int ms)> lengthen;
+    };
+
+    explicit TSceneRecorder(SSteps steps) : m_steps(std::move(steps)) {}
+
     int GetStepCount() const override
     {
-        const Scene* scene = RecordedScene();
+        const Scene* scene = m_steps.recorded();
         return scene ? scene->steps.size() : 0;
     }
     void AddStep(int fade, int wait, int universe, const unsigned char* levels) override
     {
-        Scene* scene = RecordedScene();
-        if (!scene || !levels)
-            return;
-        AppendStep(scene, fade, wait, universe, levels);
-        StepsChanged(scene);
+        Scene* scene = m_steps.recorded();
+        if (scene && levels)
+            m_steps.append(scene, fade, wait, universe, levels);
     }
     void AddLevels(int universe, const unsigned char* levels) override
     {
-        Scene* scene = RecordedScene();
-        if (!scene || !levels || scene->steps.isEmpty())
-            return;
-        scene->steps.last()->RecordDmxLevels(scene, universe, levels);
-        LevelsAdded();
+        Scene* scene = m_steps.recorded();
+        if (scene && levels && !scene->steps.isEmpty())
+            m_steps.record(scene, universe, levels);
     }
     void ExtendWait(int ms) override
     {
-        Scene* scene = RecordedScene();
-        if (!scene || scene->steps.isEmpty() || ms <= 0)
-            return;
-        LengthenLastStep(scene, ms);
+        Scene* scene = m_steps.recorded();
+        if (scene && !scene->steps.isEmpty() && ms > 0)
+            m_steps.lengthen(scene, ms);
     }
 
-protected:
-    // The scene being recorded, null when none is.
-    virtual Scene* RecordedScene() const = 0;
-    // Appends a step of these times whose levels are those of `universe`.
-    virtual void AppendStep(Scene* scene, int fade, int wait, int universe, const unsigned char* levels) = 0;
-    // The last step waits `ms` longer.
-    virtual void LengthenLastStep(Scene* scene, int ms) = 0;
-    // A step was appended, and levels were added to the last one.
-    virtual void StepsChanged(Scene* scene) = 0;
-    virtual void LevelsAdded() = 0;
+private:
+    SSteps m_steps;
 };
 
 #endif

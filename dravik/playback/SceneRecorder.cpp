@@ -4,30 +4,25 @@
 #include "playback/Step.h"
 #include "show/Show.h"
 
-CScene* CSceneRecorder::RecordedScene() const
+namespace {
+TSceneRecorder<CScene>::SSteps ShowSteps(CShow& show)
 {
-    return m_show.recordedScene;
+    TSceneRecorder<CScene>::SSteps steps;
+    steps.recorded = [&show] { return show.recordedScene; };
+    steps.append = [&show](CScene* scene, int fade, int wait, int universe, const unsigned char* levels) {
+        scene->steps.append(new CStep(scene, fade, wait, universe, levels));
+        show.mainWndFlags.levelsChanged = true;
+    };
+    steps.record = [&show](CScene* scene, int universe, const unsigned char* levels) {
+        scene->steps.last()->RecordDmxLevels(scene, universe, levels);
+        show.mainWndFlags.levelsChanged = true;
+    };
+    steps.lengthen = [](CScene* scene, int ms) { scene->steps.last()->waitTime += ms; };
+    return steps;
 }
+} // namespace
 
-void CSceneRecorder::AppendStep(CScene* scene, int fade, int wait, int universe, const unsigned char* levels)
-{
-    scene->steps.append(new CStep(scene, fade, wait, universe, levels));
-}
-
-void CSceneRecorder::LengthenLastStep(CScene* scene, int ms)
-{
-    scene->steps.last()->waitTime += ms;
-}
-
-void CSceneRecorder::StepsChanged(CScene*)
-{
-    m_show.mainWndFlags.levelsChanged = true;
-}
-
-void CSceneRecorder::LevelsAdded()
-{
-    m_show.mainWndFlags.levelsChanged = true;
-}
+CSceneRecorder::CSceneRecorder(CShow& show) : TSceneRecorder<CScene>(ShowSteps(show)) {}
 
 void CSceneRecorder::RecordingStopped()
 {

@@ -14,22 +14,13 @@ class CScene;
 class CSceneRecorder : public TSceneRecorder<CScene>
 {
 public:
-    explicit CSceneRecorder(CShow& show) : m_show(show) {}
+    explicit CSceneRecorder(CShow& show);
 
     // Run when recording has ended (the scene editor stops its record dialog).
     void SetStoppedHandler(std::function<void()> handler) { m_stopped = std::move(handler); }
-
     void RecordingStopped() override;
 
-protected:
-    CScene* RecordedScene() const override;
-    void AppendStep(CScene* scene, int fade, int wait, int universe, const unsigned char* levels) override;
-    void LengthenLastStep(CScene* scene, int ms) override;
-    void StepsChanged(CScene* scene) override;
-    void LevelsAdded() override;
-
 private:
-    CShow& m_show;
     std::function<void()> m_stopped;
 };
 

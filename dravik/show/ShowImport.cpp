@@ -47,7 +47,6 @@ bool Overlap(const CFixture* a, const CFixture* b)
     const int endB = b->address + std::max(1, Channels(b));
     return a->address < endB && b->address < endA;
 }
-
 }
 
 bool CShow::ImportPatch(const QString& path)

@@ -30,24 +30,33 @@ struct SFakeScene
     ~SFakeScene() { qDeleteAll(steps); }
 };
 
-// The program's part: which scene records, and what it does on each change.
+// The program's part: which scene records, and what each change of steps does.
 class CFakeRecorder : public TSceneRecorder<SFakeScene>
 {
 public:
+    CFakeRecorder() : TSceneRecorder<SFakeScene>(Steps()) {}
+
     SFakeScene* scene = nullptr;
     QStringList calls;
 
-protected:
-    SFakeScene* RecordedScene() const override { return scene; }
-    void AppendStep(SFakeScene* s, int fade, int wait, int universe, const unsigned char* levels) override
+private:
+    SSteps Steps()
     {
-        auto* step = new SFakeStep{fade, wait, {}};
-        step->RecordDmxLevels(s, universe, levels);
-        s->steps.append(step);
+        SSteps steps;
+        steps.recorded = [this] { return scene; };
+        steps.append = [this](SFakeScene* s, int fade, int wait, int universe, const unsigned char* levels) {
+            auto* step = new SFakeStep{fade, wait, {}};
+            step->RecordDmxLevels(s, universe, levels);
+            s->steps.append(step);
+            calls << QStringLiteral("steps");
+        };
+        steps.record = [this](SFakeScene* s, int universe, const unsigned char* levels) {
+            s->steps.last()->RecordDmxLevels(s, universe, levels);
+            calls << QStringLiteral("levels");
+        };
+        steps.lengthen = [](SFakeScene* s, int ms) { s->steps.last()->wait += ms; };
+        return steps;
     }
-    void LengthenLastStep(SFakeScene* s, int ms) override { s->steps.last()->wait += ms; }
-    void StepsChanged(SFakeScene*) override { calls << QStringLiteral("steps"); }
-    void LevelsAdded() override { calls << QStringLiteral("levels"); }
 };
 
 } // namespace

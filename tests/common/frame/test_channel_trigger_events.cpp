@@ -81,13 +81,13 @@ TEST(ChannelTriggerEvents, KeyTogglesShowChannels)
     a->trigger.nSliderValue = 200;
     CChannelTrigger* outside = c.Add(3, 1);   // a universe the show does not have
     outside->trigger.strShortCut = QStringLiteral("A");
-    ChannelTriggerEvents::Key(c.records, Qt::Key_A, QStringLiteral("a"), c.Has(), c.Level(), c.Set());
+    ChannelTriggerEvents::Key(c.records, Qt::Key_A, QStringLiteral("A"), c.Has(), c.Level(), c.Set());
     ASSERT_EQ(c.set.size(), 1);
     EXPECT_EQ(c.set[0], qMakePair(Slot(0, 1), 200));
-    ChannelTriggerEvents::Key(c.records, Qt::Key_A, QStringLiteral("a"), c.Has(), c.Level(), c.Set());
+    ChannelTriggerEvents::Key(c.records, Qt::Key_A, QStringLiteral("A"), c.Has(), c.Level(), c.Set());
     EXPECT_EQ(c.set.last(), qMakePair(Slot(0, 1), 0));   // back to 0
     EXPECT_EQ(c.set.size(), 2);
-    ChannelTriggerEvents::Key(c.records, Qt::Key_B, QStringLiteral("b"), c.Has(), c.Level(), c.Set());
+    ChannelTriggerEvents::Key(c.records, Qt::Key_B, QStringLiteral("B"), c.Has(), c.Level(), c.Set());
     EXPECT_EQ(c.set.size(), 2);
 }
 
