@@ -108,8 +108,7 @@ public:
     QList<QPair<int, int>> GetMaskAddresses(int index) const override;
     int GetPatchedChannelType(int universe, int address) const override;
 
-    // ISaShow (show/ShowSaSeam.cpp; the flags, area ends and dimmer marks in CSaShowSeam): the
-    // stand-alone area lists are the first pages.
+    // ISaShow (show/ShowSaSeam.cpp): the stand-alone area lists are the first pages.
     bool GetSaAreaMode() const override { return saMultiAreas; }
     int GetSaAreaListCount() const override { return saAreas.size(); }
     int GetSaAreaSize(int area) const override;

@@ -55,8 +55,7 @@ public:
     // IShowQuery.
     int GetPatchedChannelType(int universe, int address) const override;
 
-    // ISaShow (engine/ShowSaSeam.cpp; the flags, area ends and dimmer marks in CSaShowSeam):
-    // the stand-alone areas are the show's own areas.
+    // ISaShow (engine/ShowSaSeam.cpp): the stand-alone areas are the show's own areas.
     bool GetSaAreaMode() const override { return saAreasOn; }
     int GetSaAreaListCount() const override;
     int GetSaAreaSize(int area) const override;
