@@ -88,14 +88,7 @@ QHostAddress FindBroadcastAddress(const CArtNetOptions& options, const QString& 
         return QHostAddress(options.broadcastAddress);
     if (bound.isEmpty())
         return QHostAddress();
-    if (bound == QLatin1String("127.0.0.1"))
-        return QHostAddress(bound);
-    // An interface address without a broadcast address of its own broadcasts nowhere: the
-    // fallback would leave by whatever interface routes it.
-    SNetAddress found;
-    if (CNetInterfaces::Find(bound, found))
-        return found.broadcast;
-    return QHostAddress(options.fallbackBroadcast);
+    return CNetInterfaces::BroadcastFor(bound, options.fallbackBroadcast);
 }
 
 void WriteHeader(unsigned char* packet, const char* id, int opCode)

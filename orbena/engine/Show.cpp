@@ -16,7 +16,7 @@ namespace orbena {
 
 CShow* pShow = nullptr;
 
-CShow::CShow()
+CShow::CShow() : CSaShowSeam(saAreaEnds, saDimmerChannels)
 {
     CreateArea();
 }
