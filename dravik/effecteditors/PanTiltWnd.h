@@ -6,7 +6,7 @@
 
 #include "widgets/DrvSliderCtrl.h"
 
-#include "effecteditors/PanTiltGridHost.h"
+#include "widgets/PanTiltGridHost.h"
 
 class CEffectGenerator;
 class CPanTiltEffect;

@@ -1,10 +1,10 @@
-#include "effecteditors/PanTiltGrid.h"
 #include "effecteditors/PanTiltWnd.h"
 #include "effects/EffectGenerator.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/OBChannel.h"
 #include "show/Show.h"
+#include "widgets/PanTiltGrid.h"
 
 namespace {
 

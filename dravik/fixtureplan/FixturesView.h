@@ -14,10 +14,10 @@
 #include "fixtures/OBTypes.h"
 #include "frame/OB16BitColor.h"
 #include "frame/WindowLink.h"
-#include "presets/PresetMenus.h"
 #include "show/ShowWindows.h"
 #include "widgets/FixturesPlanView.h"
 #include "widgets/OBHelpers.h"
+#include "widgets/PresetMenus.h"
 
 class CEffect;
 class CFixture;

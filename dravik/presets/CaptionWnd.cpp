@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "presets/FaderColors.h"
+#include "widgets/FaderColors.h"
 
 CCaptionWnd::CCaptionWnd(QWidget* parent) : QWidget(parent)
 {

@@ -10,10 +10,10 @@
 #include "frame/IniFile.h"
 #include "presets/DmxPresetCtrl.h"
 #include "presets/DmxSliderCtrl.h"
-#include "presets/FaderColors.h"
 #include "show/Group.h"
 #include "show/Show.h"
 #include "widgets/DmxSlider.h"
+#include "widgets/FaderColors.h"
 #include "widgets/PresetModeCtrl.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "fixtures/OBPreset.h"
 #include "frame/OBColor.h"
 #include "frame/OBColorConv.h"
-#include "presets/FaderColors.h"
 #include "show/Show.h"
 #include "widgets/ColorMix.h"
+#include "widgets/FaderColors.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "programmer/PanTiltPos.h"
 #include "show/Group.h"
 #include "show/Show.h"
-#include "presets/PresetMenus.h"
 #include "widgets/PaintedFace.h"
+#include "widgets/PresetMenus.h"
 #include "widgets/SkinManager.h"
 
 namespace {

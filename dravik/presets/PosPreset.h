@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "presets/PresetMenus.h"
+#include "widgets/PresetMenus.h"
 
 class IPanTiltPadOwner;
 

@@ -18,8 +18,8 @@
 #include "support/ProgrammerKit.h"
 #include "support/SceneKit.h"
 #include "support/windows/PresetHostKit.h"
-#include "presets/FaderColors.h"
 #include "support/windows/SkinKit.h"
+#include "widgets/FaderColors.h"
 
 // The trigger dialog of a fader as a script: records the binding it opened on, lets the
 // test edit it and fill the channel lists, and ends with OK or Cancel.
