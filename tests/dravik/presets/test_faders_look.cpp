@@ -6,10 +6,10 @@
 #include "presets/CursorsWnd.h"
 #include "presets/DMXLevelsDlg.h"
 #include "presets/DMXLevelsWnd.h"
-#include "presets/DmxPresetCtrl.h"
 #include "show/Show.h"
 #include "support/windows/FadersKit.h"
 #include "support/windows/PlaceholderScan.h"
+#include "widgets/DmxPresetCtrl.h"
 #include "widgets/PresetModeCtrl.h"
 
 // The faders window and the DMX levels monitor as they paint, in every skin: no
