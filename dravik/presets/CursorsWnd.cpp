@@ -6,8 +6,8 @@
 
 #include "frame/IniFile.h"
 #include "presets/DmxChannelsWnd.h"
-#include "presets/FadersHost.h"
 #include "show/Show.h"
+#include "widgets/FadersHost.h"
 #include "widgets/GetNbChannelsCtrl.h"
 #include "widgets/OBScrollArea.h"
 #include "widgets/ScrollHelpDlg.h"

@@ -12,8 +12,8 @@
 #include "frame/OBTranslate.h"
 #include "presets/CaptionWnd.h"
 #include "presets/DMXLevelsWnd.h"
-#include "presets/FadersHost.h"
 #include "show/Show.h"
+#include "widgets/FadersHost.h"
 #include "widgets/SelUniverseCtrl.h"
 #include "widgets/SkinManager.h"
 
