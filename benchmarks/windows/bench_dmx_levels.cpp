@@ -4,13 +4,13 @@
 #include <QImage>
 
 #include "frame/IniFile.h"
-#include "presets/CursorsWnd.h"
-#include "presets/DMXLevelsWnd.h"
 #include "presets/DmxChannelsWnd.h"
-#include "presets/FadersHost.h"
+#include "presets/DMXLevelsWnd.h"
+#include "presets/DravikCursorsWnd.h"
 #include "show/Show.h"
 #include "support/SceneKit.h"
 #include "support/windows/SkinKit.h"
+#include "widgets/FadersHost.h"
 
 // The DMX levels monitor and the faders page follow the output on every 25 ms tick, on the
 // GUI thread: one refresh with all 512 channels of the universe changing, on the first skin.
@@ -63,7 +63,7 @@ void BM_DmxLevelsRefresh_Faders(benchmark::State& state)
     SChangingUniverse universe;
     CScopedIniFile ini;
     ini.ini.m_iNbChannels = 512;
-    CCursorsWnd wnd(universe.kit.show(), nullptr, nullptr);
+    CDravikCursorsWnd wnd(universe.kit.show(), nullptr, nullptr);
     CDmxChannelsWnd& page = *wnd.Page();
     page.UpdateShow();
     wnd.resize(1200, 420);

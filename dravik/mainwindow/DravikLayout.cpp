@@ -14,23 +14,23 @@
 #include "fixtureplan/FixturesView.h"
 #include "fixtureplan/FixturesWnd.h"
 #include "frame/OBTranslate.h"
+#include "live/FadingWnd.h"
 #include "live/LiveCommandsWnd.h"
 #include "mainwindow/Dravik.h"
+#include "mainwindow/DravikFadersHost.h"
 #include "mainwindow/DravikLiveCommandsHost.h"
 #include "mainwindow/DravikPagesHost.h"
 #include "mainwindow/DravikTimeLineHost.h"
 #include "mainwindow/OBSplitBar.h"
-#include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"
-#include "live/FadingWnd.h"
-#include "mainwindow/DravikFadersHost.h"
-#include "presets/CursorsWnd.h"
+#include "mainwindow/ToolWnd.h"
+#include "pages/PagesWnd.h"
 #include "presets/DmxChannelsWnd.h"
+#include "presets/DravikCursorsWnd.h"
 #include "presets/PresetsWnd.h"
 #include "timeline/TimeLineWnd.h"
-#include "widgets/OBTabsWnd.h"
-#include "pages/PagesWnd.h"
 #include "widgets/OBScrollArea.h"
+#include "widgets/OBTabsWnd.h"
 #include "widgets/OBTabsWnd.h"
 #include "widgets/VTabsWnd.h"
 
@@ -95,7 +95,7 @@ void Dravik::CreateWindows()
     connect(pToolsWnd->pTabsWnd, &CVTabsWnd::tabDetached, this, &Dravik::OnTabDetached);
 
     pPresetsWnd = new CPresetsWnd(show, this);
-    pDmxChannelsWnd = new CCursorsWnd(show, std::make_unique<CDravikFadersHost>(*this), this);
+    pDmxChannelsWnd = new CDravikCursorsWnd(show, std::make_unique<CDravikFadersHost>(*this), this);
     pLiveCommandsWnd = new CLiveCommandsWnd(show, std::make_unique<CDravikLiveCommandsHost>(*this), this);
     inputTargets.trigger[SInputTargets::LIVE_COMMANDS] = pLiveCommandsWnd;
     pFadingWnd = new CFadingWnd(show, iniFile, this);

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 
 #include "frame/ChannelTrigger.h"
-#include "presets/CursorsWnd.h"
 #include "presets/DMXLevelsDlg.h"
 #include "presets/DMXLevelsWnd.h"
+#include "presets/DravikCursorsWnd.h"
 #include "show/Show.h"
 #include "support/windows/FadersKit.h"
 #include "support/windows/PlaceholderScan.h"
@@ -34,7 +34,7 @@ TEST(FadersLook, FadersAndMonitor)
         show.UpdateCursorChannelLevel(0, 12, 128);
         show.WriteDmxLevels();
 
-        CCursorsWnd wnd(show, std::make_unique<CScriptedFadersHost>(), nullptr);
+        CDravikCursorsWnd wnd(show, std::make_unique<CScriptedFadersHost>(), nullptr);
         wnd.resize(1100, 460);
         wnd.show();
         CDmxChannelsWnd* page = wnd.Page();
