@@ -5,11 +5,12 @@
 
 #include "frame/IniFile.h"
 #include "presets/DmxChannelsWnd.h"
-#include "presets/DMXLevelsWnd.h"
 #include "presets/DravikCursorsWnd.h"
+#include "presets/ShowLevelsSource.h"
 #include "show/Show.h"
 #include "support/SceneKit.h"
 #include "support/windows/SkinKit.h"
+#include "widgets/DMXLevelsWnd.h"
 #include "widgets/FadersHost.h"
 
 // The DMX levels monitor and the faders page follow the output on every 25 ms tick, on the
@@ -44,7 +45,7 @@ struct SChangingUniverse
 void BM_DmxLevelsRefresh_Monitor(benchmark::State& state)
 {
     SChangingUniverse universe;
-    CDMXLevelsWnd grid(universe.kit.show(), 0, 16, nullptr);
+    CDMXLevelsWnd grid(std::make_shared<CShowLevelsSource>(universe.kit.show()), 0, 16, nullptr);
     grid.resize(900, 600);
     grid.UpdateSize();
     QImage image(grid.size(), QImage::Format_ARGB32_Premultiplied);

@@ -10,8 +10,6 @@
 namespace {
 
 enum { kBigPicture = 20, kSmallPicture = 21 };  // "ColorPicker/ColorPicker(Small).png"
-// Orbena's wheels: "ColorPicker/ColorPicker.png" and "ColorPicker/ColorPickerWide.png".
-enum { kOrbenaSmallPicture = 17, kOrbenaLargePicture = 18 };
 constexpr int kOffIcon = 11;  // of the 48-pixel sheet
 
 } // namespace
@@ -47,11 +45,21 @@ void CColorCircleCtrl::SetLarge(bool bLarge)
     update();
 }
 
-int CColorCircleCtrl::PictureIndex() const
+QPixmap CColorCircleCtrl::Picture()
 {
-    if (GetSoftwareType() == SOFT_ORBENA)
-        return m_bLarge ? kOrbenaLargePicture : kOrbenaSmallPicture;
-    return m_bSmall ? kSmallPicture : kBigPicture;
+    if (!pSkinManager)
+        return QPixmap();
+    // Orbena's wheels both show the skin's normal picture; the large one has it drawn to
+    // its radius once.
+    if (GetSoftwareType() != SOFT_ORBENA)
+        return pSkinManager->m_listPictures.value(m_bSmall ? kSmallPicture : kBigPicture);
+    const QPixmap picture = pSkinManager->m_listPictures.value(kBigPicture);
+    if (!m_bLarge || picture.isNull())
+        return picture;
+    const int side = 2 * m_layout.radius;
+    if (m_largePicture.width() != side)
+        m_largePicture = picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return m_largePicture;
 }
 
 void CColorCircleCtrl::SetSize(bool bSmall)
@@ -289,6 +297,6 @@ void CColorCircleCtrl::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const RGBColor shown = m_bWhite ? WhiteBlended(m_rgb, m_ucWhite) : m_rgb;
-    const QPixmap picture = pSkinManager ? pSkinManager->m_listPictures.value(PictureIndex()) : QPixmap();
+    const QPixmap picture = Picture();
     m_layout.Paint(painter, picture, QColor(shown.r, shown.g, shown.b), m_hsv);
 }

@@ -1,6 +1,7 @@
 #ifndef COLORCIRCLECTRL_H
 #define COLORCIRCLECTRL_H
 
+#include <QPixmap>
 #include <QWidget>
 
 class QPushButton;
@@ -85,7 +86,7 @@ protected:
 private:
     void Lock(int i, bool bLock);
     void SetLarge(bool bLarge);
-    int PictureIndex() const;
+    QPixmap Picture();
     void UpdateWChan();
     void SetRGBValues(bool bEchoOnly);
     void FromRGB();
@@ -105,6 +106,7 @@ private:
     CColorWheelLayout m_layout;
     IColorWheelOwner* m_pOwner;
     QPushButton* m_pButton = nullptr;
+    QPixmap m_largePicture;  // Orbena's large wheel: the skin's picture at its radius
 };
 
 #endif

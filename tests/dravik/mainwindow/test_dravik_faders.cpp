@@ -9,14 +9,14 @@
 #include "frame/ChannelTrigger.h"
 #include "mainwindow/Dravik.h"
 #include "presets/DmxChannelsWnd.h"
-#include "presets/DMXLevelsDlg.h"
-#include "presets/DMXLevelsWnd.h"
 #include "presets/DmxSliderCtrl.h"
 #include "presets/DravikCursorsWnd.h"
 #include "show/Group.h"
 #include "support/ShowKit.h"
 #include "support/windows/DravikKit.h"
 #include "support/windows/PlaceholderScan.h"
+#include "widgets/DMXLevelsDlg.h"
+#include "widgets/DMXLevelsWnd.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 
 #include "frame/ChannelTrigger.h"
-#include "presets/DMXLevelsDlg.h"
-#include "presets/DMXLevelsWnd.h"
 #include "presets/DravikCursorsWnd.h"
+#include "presets/DravikDmxLevelsDlg.h"
 #include "show/Show.h"
 #include "support/windows/FadersKit.h"
 #include "support/windows/PlaceholderScan.h"
+#include "widgets/DMXLevelsWnd.h"
 #include "widgets/DmxPresetCtrl.h"
 #include "widgets/PresetModeCtrl.h"
 
@@ -44,7 +44,7 @@ TEST(FadersLook, FadersAndMonitor)
         page->GetFader(9)->SetChanMode(CPresetModeCtrl::MODE_EFFECT, false);
         QCoreApplication::processEvents();
 
-        CDMXLevelsDlg dlg(show, nullptr, 16, nullptr);
+        CDravikDmxLevelsDlg dlg(show, nullptr, 16, nullptr);
         dlg.resize(900 + 108 + 2, 640);
         dlg.show();
         show.liveActiveFlags[0][12] = 0;
