@@ -118,6 +118,9 @@ private:
     // from e0 to e1; an axis flat at the side's value keeps its values.
     void Rescale(QVector<int>& values, int anchor, int e0, int e1);
     void PlaceSides(const QPoint& c, bool bShift);
+    // The position a drag gives the mouse at `p`: from the press at the chosen precision,
+    // `offset` pixels away.
+    void DragTo(const QPoint& p, const QPoint& offset);
     // The level pad's drag: the position under the mouse at `p`, sent to the host.
     void DragLevel(const QPoint& p);
 

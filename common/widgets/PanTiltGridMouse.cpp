@@ -99,16 +99,17 @@ void CPanTiltGrid::mousePressEvent(QMouseEvent* event)
     update();
 }
 
-void CPanTiltGrid::DragLevel(const QPoint& p)
+void CPanTiltGrid::DragTo(const QPoint& p, const QPoint& offset)
 {
-    float fx = float(m_pressPos.x()) + float(p.x() - m_pressPos.x()) * m_fPrecision;
-    float fy = float(m_pressPos.y()) + float(p.y() - m_pressPos.y()) * m_fPrecision;
-    if (m_bRelative) {
-        fx += float(m_relOffset.x());
-        fy += float(m_relOffset.y());
-    }
+    const float fx = float(m_pressPos.x()) + float(p.x() - m_pressPos.x()) * m_fPrecision + float(offset.x());
+    const float fy = float(m_pressPos.y()) + float(p.y() - m_pressPos.y()) * m_fPrecision + float(offset.y());
     m_iPan = qBound(0, int(fx * m_fIx), m_iMaxValue);
     m_iTilt = m_iMaxValue - qBound(0, int(fy * m_fIy), m_iMaxValue);
+}
+
+void CPanTiltGrid::DragLevel(const QPoint& p)
+{
+    DragTo(p, m_bRelative ? m_relOffset : QPoint());
     UpdatePosition();
     UpdateCurPos();
 }
@@ -133,10 +134,7 @@ void CPanTiltGrid::mouseMoveEvent(QMouseEvent* event)
     }
     if (m_iMode != MODE_DEFAULT || !m_bPressed || m_iCurCtrl < 0 || m_iCurCtrl >= CtrlCount())
         return;
-    const float fx = (float(m_pressPos.x()) + float(p.x() - m_pressPos.x()) * m_fPrecision) * m_fIx;
-    const float fy = (float(m_pressPos.y()) + float(p.y() - m_pressPos.y()) * m_fPrecision) * m_fIy;
-    m_iPan = qBound(0, int(fx), m_iMaxValue);
-    m_iTilt = m_iMaxValue - qBound(0, int(fy), m_iMaxValue);
+    DragTo(p, QPoint());
     m_pEffect->ctrlX[m_iCurCtrl] = m_iPan;
     m_pEffect->ctrlY[m_iCurCtrl] = m_iTilt;
     UpdatePosition();

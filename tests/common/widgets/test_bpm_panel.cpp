@@ -11,6 +11,7 @@
 #include "frame/OBClock.h"
 #include "links/BeatDetector.h"
 #include "support/ProfileKit.h"
+#include "support/windows/PaintKit.h"
 #include "support/windows/RecordingTriggerHost.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/BPMPanel.h"
@@ -52,6 +53,8 @@ TEST_P(BPMPanelKinds, MarginsOnOffAndTapsAtOneInstant)
     CBPMPanel panel(ini, detector, nullptr);
     panel.show();
     panel.Update();
+    panel.resize(360, 260);
+    Grabbed(&panel).save(QStringLiteral("/tmp/presets_bpm_panel_%1.png").arg(c.kind));
     for (int i = 0; i < panel.layout()->count(); i++) {
         const QMargins m = panel.layout()->itemAt(i)->layout()->contentsMargins();
         EXPECT_EQ(m.left(), c.margin) << i;

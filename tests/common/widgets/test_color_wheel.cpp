@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "support/ProfileKit.h"
+#include "support/windows/PaintKit.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/ColorCircleCtrl.h"
 
@@ -54,6 +55,8 @@ TEST(ColorWheelKinds, OrbenaLargeWheelCarriesTheOnOffButton)
     EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(button->iconSize(), QSize(24, 24));
     EXPECT_TRUE(button->text().isEmpty());
+    wheel.resize(300, 280);
+    Grabbed(&wheel).save("/tmp/presets_orbena_wheel.png");
 }
 
 TEST(ColorWheelKinds, SetComponentReadsTheFaderLevelInTheColourModel)

@@ -13,6 +13,7 @@
 
 #include "frame/ChannelTrigger.h"
 #include "support/ProfileKit.h"
+#include "support/windows/PaintKit.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/CaptionWnd.h"
 #include "widgets/DMXLevelsDlg.h"
@@ -95,6 +96,7 @@ TEST(DmxLevelsOrbena, ToolBarLiveChannelsMarksAndLegend)
     EXPECT_EQ(CaptionColor(grid, 2), qRgb(136, 136, 238));  // MIDI wins over DMX in
     EXPECT_EQ(CaptionColor(grid, 4), qRgb(255, 165, 74));
     EXPECT_EQ(CaptionColor(grid, 7), qRgb(213, 223, 229));  // no mask colour
+    Grabbed(&dlg).save("/tmp/presets_orbena_levels.png");
 
     EXPECT_EQ(dlg.Legend()->findChildren<QLabel*>().size(), 4);  // the picture and three rows
     QStringList texts;
