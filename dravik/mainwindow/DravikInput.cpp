@@ -12,11 +12,11 @@
 #include "mainwindow/DravikKeys.h"
 #include "show/Page.h"
 #include "timeline/TimeLineWnd.h"
+#include "widgets/FadersHost.h"
 #include "triggers/TriggerDlg.h"
 #include "triggers/TriggerInputTab.h"
 #include "triggers/TriggerMidiGroup.h"
 #include "triggers/TriggerOutputTab.h"
-#include "widgets/FadersHost.h"
 #include "widgets/OBMessageBox.h"
 
 // ---- Wiring ----

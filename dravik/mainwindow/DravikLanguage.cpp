@@ -9,17 +9,17 @@
 #include "fixtureplan/FixturesWnd.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
-#include "live/FadingWnd.h"
 #include "live/LiveCommandsWnd.h"
 #include "mainwindow/Dravik.h"
 #include "mainwindow/DravikManuals.h"
-#include "mainwindow/ToolsWnd.h"
 #include "mainwindow/ToolWnd.h"
-#include "pages/PagesWnd.h"
+#include "mainwindow/ToolsWnd.h"
+#include "widgets/VTabsWnd.h"
+#include "live/FadingWnd.h"
 #include "presets/DravikCursorsWnd.h"
+#include "pages/PagesWnd.h"
 #include "presets/PresetsWnd.h"
 #include "timeline/TimeLineWnd.h"
-#include "widgets/VTabsWnd.h"
 
 namespace {
 

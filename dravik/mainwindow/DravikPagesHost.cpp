@@ -1,12 +1,12 @@
 #include "mainwindow/DravikPagesHost.h"
 
 #include "devices/DmxThread.h"
-#include "live/FadingWnd.h"
 #include "mainwindow/Dravik.h"
-#include "pages/EffectsOptionsDlg.h"
-#include "pages/PageOptionsDlg.h"
+#include "live/FadingWnd.h"
 #include "presets/DravikCursorsWnd.h"
 #include "presets/PresetsWnd.h"
+#include "pages/EffectsOptionsDlg.h"
+#include "pages/PageOptionsDlg.h"
 #include "timeline/TimeLineWnd.h"
 #include "widgets/OBMessageBox.h"
 

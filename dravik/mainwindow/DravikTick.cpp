@@ -8,14 +8,14 @@
 
 #include "fixtureplan/FixturesWnd.h"
 #include "frame/OBClock.h"
-#include "live/FadingWnd.h"
-#include "live/LiveCommandsWnd.h"
 #include "mainwindow/Dravik.h"
-#include "pages/PagesWnd.h"
-#include "presets/DmxChannelsWnd.h"
 #include "presets/DravikCursorsWnd.h"
+#include "presets/DmxChannelsWnd.h"
 #include "presets/PresetsWnd.h"
 #include "presets/SelPresetsWnd.h"
+#include "live/FadingWnd.h"
+#include "live/LiveCommandsWnd.h"
+#include "pages/PagesWnd.h"
 #include "timeline/TimeLineWnd.h"
 #include "widgets/BeatFrequencyCtrl.h"
 
