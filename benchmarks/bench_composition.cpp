@@ -22,7 +22,7 @@
 #include "fixtures/FixtureProfile.h"
 #include "frame/OBClock.h"
 #include "mainwindow/Dravik.h"
-#include "mainwindow/StartWizard.h"
+#include "wizard/StartWizard.h"
 #include "support/FakeMidi.h"
 #include "support/ProfileKit.h"
 #include "playback/FixtureLevels.h"
@@ -432,7 +432,7 @@ static void BM_MainWindowTick(benchmark::State& state)
     setup.settingsFile = dir.filePath("Dravik.ini");
     setup.effectsFile = dir.filePath("Dravik.eff");
     setup.midiBackend = &midi;
-    setup.wizardFactory = [](Dravik* mainWnd) { return new CBenchWizard(mainWnd); };
+    setup.wizardFactory = [](QWidget* mainWnd) { return new CBenchWizard(mainWnd); };
     Dravik window(QString(), nullptr, setup);
     window.Init(false);
     window.pTimer->stop();  // the bench ticks

@@ -1,5 +1,7 @@
 #include "devices/DeviceManager.h"
 
+#include "devices/DevicesConfig.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -607,4 +609,25 @@ void CDeviceManager::OpenAgain(COBDevice* device, int softwareType, int retries)
     device->nRoleB = roleB;
     UpdateDeviceConfig(device, false);
     emit error(type, false);
+}
+
+void StoreDevicesConfig(const QList<COBDevice*>& devices, QList<DeviceConfig>& configs)
+{
+    for (int i = 0; i < devices.size(); ++i) {
+        const COBDevice* device = devices.at(i);
+        DeviceConfig config;
+        config.nRoleA = device->nRoleA;
+        config.nRoleB = device->nRoleB;
+        config.iUniverseA = device->iUniverseA;
+        config.iUniverseB = device->iUniverseB;
+        config.nChannelsA = device->nChannelsA;
+        config.nChannelsB = device->nChannelsB;
+        config.iSaUniverseA = device->saConfig.iUniverseA;
+        config.iSaUniverseB = device->saConfig.iUniverseB;
+        config.bMerge = device->bMerge;
+        if (i < configs.size())
+            configs[i] = config;
+        else
+            configs.append(config);
+    }
 }

@@ -775,3 +775,15 @@ bool CIniFile::WriteSettings(const std::function<void(QTextStream& stream)>& own
     // The file holds network pass phrases and lock passwords.
     return OBSaveFileSafely(m_strFileName, data, true, error);
 }
+
+bool CIniFile::AddLastShow(const QString& file)
+{
+    if (!lastShows.isEmpty() && lastShows.last() == file)
+        return false;
+    lastShows.removeAll(file);
+    lastShows.append(file);
+    // Four, not MAX_LAST_SHOWS: the file menu shows four; the fifth slot only reads back.
+    while (lastShows.size() > 4)
+        lastShows.removeFirst();
+    return true;
+}

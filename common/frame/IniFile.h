@@ -90,6 +90,9 @@ public:
     QString m_strLastShow;
     bool m_bOpenLastShow = false;
     QStringList lastShows;              // oldest first
+    // Makes `file` the newest of the last four projects (an earlier place of it dropped);
+    // false when it already was the newest and nothing changed.
+    bool AddLastShow(const QString& file);
 
     // "Wizard"
     bool m_bWizardStart = true;
@@ -150,6 +153,7 @@ public:
 
     unsigned char bSaTriggers = 0;
     unsigned char bDmxInTriggers = 0;   // not saved: DMX-in learning
+    QRect m_rcTriggerDlg;               // not saved: where the trigger dialogs last closed
     bool m_bEnableDmx = true;           // not saved: the editors' DMX toggle (edit levels reach the output)
     bool bErrors[5] = {false, false, false, false, false};  // not saved: error indicators
     int m_iDmxMode = 0;                 // 0 interfaces, 1 Art-Net, 2 both

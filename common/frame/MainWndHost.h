@@ -63,6 +63,8 @@ public:
     virtual bool AddLiveLevels() { return false; }
     // Sets every text of the main window and its windows again in the current language.
     virtual void UpdateLanguage() {}
+    // The 2D plan's refresh period changed (`period` x 40 ms, the settings' value).
+    virtual void UpdateFrameRate(int period) {}
     // The interfaces opened at start-up and the thread that drives them; null without a
     // main window, and then the device page lists nothing.
     virtual CDeviceManager* GetDeviceManager() { return nullptr; }

@@ -41,6 +41,11 @@ struct COemRecord {
     const char* const* renames;
 };
 
+// Two brandings whose programs ship their own manuals under their own titles; the table
+// of records holds them under these indexes.
+constexpr unsigned char VESPIN_OEM_TYPE = 20;
+constexpr unsigned char FENDRO_OEM_TYPE = 21;
+
 extern QString _OEM_APP_NAME_;
 extern QString _OEM_COMPANY_NAME_;
 extern unsigned char _OEM_TYPE_;

@@ -21,6 +21,10 @@ public:
     // The channel type (obChannelType) of the profile channel patched at (universe,
     // address); -1 for a free address and for one outside the show's address table.
     virtual int GetPatchedChannelType(int universe, int address) const { return -1; }
+    // The show's universe count, and the 512 DMX-input levels of `universe` as the input
+    // last wrote them (null for a universe outside the show's input table).
+    virtual int GetUniverseCount() const { return 1; }
+    virtual const unsigned char* GetDmxInLevels(int universe) const { return nullptr; }
 };
 
 // Null while no show is published: the windows then take the defaults above.

@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
@@ -10,6 +12,9 @@
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "frame/OBVersion.h"
+#include "widgets/OBBoxHook.h"
+#include "widgets/OBMessageBox.h"
+#include "widgets/OBSplashScreen.h"
 
 namespace {
 enum { WORD_ABOUT = 12, WORD_VERSION = 243 };
@@ -74,4 +79,35 @@ QString CAboutDlg::GetInterfacesText() const { return m_pInterfaces->text(); }
 void CAboutDlg::OnWebSite()
 {
     QDesktopServices::openUrl(QUrl(_OEM_WEBSITE_));
+}
+
+void ShowAbout(QWidget* window, const QString& showVersion, const QStringList& interfaces, QRect& geometry)
+{
+    LockOnTopWnds();
+    if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) {
+        const QString title = _OEM_APP_NAME_;
+        const QString text = QStringLiteral("<b>%1</b><br>%2<br><br><b>Show</b><br>%3")
+                                 .arg(_OEM_APP_NAME_.toHtmlEscaped(),
+                                      QStringLiteral("Version ") + GetProgramVersion(),
+                                      (QStringLiteral("Version ") + showVersion).toHtmlEscaped());
+        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, window);
+        box.setTextFormat(Qt::RichText);
+        if (window)
+            box.setIconPixmap(window->windowIcon().pixmap(64, 64));
+        RunOBBox(box, {OB_BOX_INFORMATION, title, text});
+    } else if (GetSoftwareType() == SOFT_ORBENA && !_OEM_ABOUT_.isEmpty()) {
+        // The splash deletes itself on the click that closes it.
+        auto* splash = new COBSplashScreen(QPixmap(_OEM_ABOUT_), true, true, window);
+        splash->show();
+    } else {
+        CAboutDlg dlg(window, interfaces);
+        if (geometry.left() <= geometry.right() && geometry.top() <= geometry.bottom())
+            dlg.setGeometry(geometry);
+        dlg.setWindowModality(Qt::ApplicationModal);
+        dlg.show();
+        dlg.activateWindow();
+        RunOBBox(dlg, {OB_BOX_DIALOG, dlg.windowTitle(), QString()});
+        geometry = dlg.geometry();
+    }
+    RestoreOnTopWnds();
 }

@@ -2,6 +2,7 @@
 #define ABOUTDLG_H
 
 #include <QDialog>
+#include <QRect>
 #include <QStringList>
 
 class QLabel;
@@ -25,5 +26,13 @@ private:
     QLabel* m_pVersion;
     QLabel* m_pInterfaces;
 };
+
+// The Help menu's about command of a main window. With Ctrl held: a plain box with the
+// program's and the show's versions (`showVersion`, the show's "ShowVersion"). Otherwise,
+// under Orbena with a branding that has an about picture, that picture in a splash window
+// that a click closes (shown without waiting); else the about box, placed at `geometry`
+// when that is a rectangle, run modally, its geometry then kept in `geometry`.
+// `interfaces` are the open DMX interfaces' names.
+void ShowAbout(QWidget* window, const QString& showVersion, const QStringList& interfaces, QRect& geometry);
 
 #endif

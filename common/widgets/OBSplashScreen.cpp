@@ -51,3 +51,29 @@ void COBSplashScreen::mousePressEvent(QMouseEvent* event)
     else
         event->ignore();
 }
+
+void CSplashHolder::Show(const QString& message)
+{
+    if (!m_splash) {
+        if (m_picture.isNull())
+            m_picture = QPixmap(_OEM_SPLASHCREEN_);
+        m_splash = new COBSplashScreen(m_picture, false, true, m_window);
+        m_splash->show();
+    }
+    m_splash->ShowMessage(message);
+}
+
+void CSplashHolder::Restore()
+{
+    if (!m_splash)
+        return;
+    COBSplashScreen* splash = m_splash;
+    m_splash = nullptr;
+    // finish() waits up to a second for the window to appear: at start the window shows
+    // only after the splash has gone.
+    if (m_window && m_window->isVisible())
+        splash->finish(m_window);
+    else
+        splash->close();
+    delete splash;
+}

@@ -2,6 +2,7 @@
 #define OBSPLASHSCREEN_H
 
 #include <QEventLoop>
+#include <QPixmap>
 #include <QSplashScreen>
 
 // The branded splash window: the picture with the program version and a progress message
@@ -35,6 +36,30 @@ private:
     bool m_bSmallFont;
     QString m_strVersion;
     QString m_strMessage;
+};
+
+// The main window's progress splash while it reads or writes a project: made at the first
+// message over the window, the branding's picture loaded once, and gone at Restore.
+class CSplashHolder
+{
+public:
+    explicit CSplashHolder(QWidget* window) : m_window(window) {}
+    ~CSplashHolder() { Restore(); }
+    CSplashHolder(const CSplashHolder&) = delete;
+    CSplashHolder& operator=(const CSplashHolder&) = delete;
+
+    // Shows `message`, making the splash first when none is showing.
+    void Show(const QString& message);
+    // Takes the splash away: finished on the window when that is visible, else closed.
+    void Restore();
+    bool IsShowing() const { return m_splash != nullptr; }
+    // The splash while it shows, else null (the owner's view of it).
+    COBSplashScreen* const& Screen() const { return m_splash; }
+
+private:
+    QWidget* m_window;
+    QPixmap m_picture;
+    COBSplashScreen* m_splash = nullptr;
 };
 
 #endif

@@ -6,8 +6,7 @@
 #include <QRect>
 #include <QTableWidget>
 
-#include "editors/RecordDmxDlg.h"
-#include "editors/TimeStepDlg.h"
+#include "editors/DravikRecordHost.h"
 #include "effects/Effect.h"
 #include "frame/OBTranslate.h"
 #include "pages/PagesHost.h"
@@ -16,6 +15,7 @@
 #include "show/Show.h"
 #include "widgets/OBBoxHook.h"
 #include "widgets/OBMessageBox.h"
+#include "widgets/TimeStepDlg.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ void CEditSceneWnd::TimeSteps()
 {
     if (!m_pScene || !m_pScene->curStep || m_pScene->curStep->effect)
         return;
-    CTimeStepDlg dlg(m_pScene->curStep, this);
+    CTimeStepDlg dlg(m_pScene->curStep->fadeTime, m_pScene->curStep->waitTime, this);
     dlg.setWindowModality(Qt::ApplicationModal);
     if (s_timeStepGeometry.isValid())
         dlg.setGeometry(s_timeStepGeometry);

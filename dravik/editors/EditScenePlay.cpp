@@ -12,7 +12,7 @@
 
 #include "editors/EditSceneSkin.h"
 #include "editors/EffectsList.h"
-#include "editors/RecordDmxDlg.h"
+#include "editors/DravikRecordHost.h"
 #include "frame/IniFile.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"

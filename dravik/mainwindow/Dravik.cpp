@@ -28,7 +28,7 @@
 #include "mainwindow/SoundMenuWnd.h"
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"
-#include "mainwindow/WizardAdapter.h"
+#include "wizard/WizardAdapter.h"
 #include "live/FadingWnd.h"
 #include "presets/DravikCursorsWnd.h"
 #include "pages/PagesWnd.h"
@@ -73,8 +73,9 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
         rs232Manager.SetDeviceFolder(setup.serialFolder);
     m_networkChooser = setup.networkChooser;
     m_urlOpener = setup.urlOpener;
-    m_programStarter = setup.programStarter;
-    m_netInterfaces = setup.netInterfaces;
+    netLinks.choose = [this] { return SelectNetworkInterface(this); };
+    netLinks.programStarter = setup.programStarter;
+    netLinks.netInterfaces = setup.netInterfaces;
     m_audioDevices = setup.audioDevices;
     if (setup.audioCapture) {
         // The capture stands in for the sound system: its default input is not asked for.
@@ -369,28 +370,12 @@ void Dravik::UpdateShow()
 
 void Dravik::ShowSplashScreen(const QString& strMessage)
 {
-    if (!pSplashScreen) {
-        if (m_splashPicture.isNull())
-            m_splashPicture = QPixmap(_OEM_SPLASHCREEN_);
-        pSplashScreen = new COBSplashScreen(m_splashPicture, false, true, this);
-        pSplashScreen->show();
-    }
-    pSplashScreen->ShowMessage(strMessage);
+    splashHolder.Show(strMessage);
 }
 
 void Dravik::RestoreSplashScreen()
 {
-    if (!pSplashScreen)
-        return;
-    COBSplashScreen* splash = pSplashScreen;
-    pSplashScreen = nullptr;
-    // finish() waits up to a second for the window to appear: at start the window shows
-    // only after the splash has gone.
-    if (isVisible())
-        splash->finish(this);
-    else
-        splash->close();
-    delete splash;
+    splashHolder.Restore();
 }
 
 void Dravik::changeEvent(QEvent* event)

@@ -24,10 +24,16 @@
 #include "links/SpServer.h"
 #include "mainwindow/DravikSetup.h"
 #include "mainwindow/InputTargets.h"
+#include "options/ServiceBind.h"
 #include "options/DravikIniFile.h"
 #include "show/Show.h"
 #include "show/ShowHost.h"
 #include "show/ShowWindows.h"
+#include "widgets/BeatControls.h"
+#include "widgets/ErrorIndicators.h"
+#include "widgets/NetLinks.h"
+#include "widgets/NetLinksHost.h"
+#include "widgets/OBSplashScreen.h"
 #include "widgets/SkinManager.h"
 
 class C3DManager;
@@ -55,6 +61,7 @@ class QMenu;
 class CToolsWnd;
 class CToolWnd;
 class COBSplitBar;
+class CSoftwareUpdate;
 class QSplitter;
 class QTimer;
 class QToolBar;
@@ -65,12 +72,12 @@ class QPrinter;
 // and shuts everything down in order when it closes. One per process, reached through
 // pMainWnd. The operations of the window issues are declared here and live in their own
 // source files.
-class Dravik : public QMainWindow, public IShowHost, public IDeviceHost, public IMainWndHost
+class Dravik : public QMainWindow, public IShowHost, public IDeviceHost, public IMainWndHost, public INetLinksHost
 {
     Q_OBJECT
 
 public:
-    enum { NB_TOOL_WNDS = 5, NB_ERRORS = 5, TIMER_MS = 25 };
+    enum { NB_TOOL_WNDS = 5, NB_ERRORS = CErrorIndicators::COUNT, TIMER_MS = 25 };
 
     explicit Dravik(const QString& strFile, QWidget* parent = nullptr,
                     const SDravikSetup& setup = SDravikSetup());
@@ -83,8 +90,7 @@ public:
     // the close.
     bool WarnUniverseNumber();
     void SaveDevicesConfig() override;
-    // Stores the configuration of each interface at its position in `configs`,
-    // overwriting or appending; entries past the interfaces stay.
+    // The device manager's StoreDevicesConfig.
     static void StoreDevicesConfig(const QList<COBDevice*>& devices, QList<DeviceConfig>& configs);
 
     // Project files (DravikFiles.cpp, DravikProject.cpp, DravikTriggersFile.cpp). A file
@@ -311,18 +317,20 @@ public:
     bool bLocked = false;
 
     // ---- State (members in construction order) ----
+    // The tool bar's error indicators; the names below are views of its state.
+    CErrorIndicators errorIndicators{iniFile, skinManager};
     int iCurToolWnd = -1;
     bool bInitDone = false;
     bool bEditMode = false;
     bool bDmxInAvailable = false;
     bool bDmxLevelsWnd = false;
     bool bDirectOutput = false;
-    bool bErrorBlink = false;
+    bool& bErrorBlink = errorIndicators.any;
     bool b3DLink = false;
     bool bSmartPhoneServer = false;
     bool bTimeLineRecord = false;
     bool bInSmartPhoneMessage = false;
-    bool bErrors[NB_ERRORS] = {};
+    bool (&bErrors)[NB_ERRORS] = errorIndicators.raised;
 
     QAudioDeviceInfo audioInDevice;
     QAudioDeviceInfo audioOutDevice;
@@ -337,13 +345,20 @@ public:
     CMidiOutManager midiOut;
     CRS232Manager rs232Manager;
     CBeatDetector beatDetector;
+    // The beat's tool-bar controls and tempo; the names below are views of its state.
+    CBeatControls beatControls{iniFile, beatDetector};
     CDownloadManager downloadManager;
+    CSoftwareUpdate* m_pSoftwareUpdate = nullptr;  // made on the first update
 
     CArtNetManager* pArtNetManager = nullptr;
-    C3DManager* p3DManager = nullptr;
-    CSpServer* pSmartPhoneServer = nullptr;
+    // The 3D link and the phone server; the names below are views of its state.
+    CNetLinks netLinks{*this, iniFile, errorIndicators, b3DLink, bSmartPhoneServer, this};
+    C3DManager*& p3DManager = netLinks.manager3D;
+    CSpServer*& pSmartPhoneServer = netLinks.server;
     CDmxThread* pDmxThread = nullptr;
-    COBSplashScreen* pSplashScreen = nullptr;
+    // The progress splash over the window while a project is read or written.
+    CSplashHolder splashHolder{this};
+    COBSplashScreen* const& pSplashScreen = splashHolder.Screen();
     CPagesWnd* pPagesWnd = nullptr;
     // The main window's windows.
     CFixturesWnd* pFixturesWnd = nullptr;
@@ -353,14 +368,14 @@ public:
     CFadingWnd* pFadingWnd = nullptr;
     CTimeLineWnd* pTimeLineWnd = nullptr;
     // The on-demand windows of later issues, null while closed.
-    IBPMWnd* pBPMWnd = nullptr;
+    IBPMWnd*& pBPMWnd = beatControls.display;
     IDmxLevelsWnd* pDmxLevelsDlg = nullptr;
     IStandAloneWnd* pStandAloneDlg = nullptr;
     IStartWizard* pWizard = nullptr;
     QTimer* pTimer = nullptr;
 
-    int nBeatCount = 0;
-    int nBeatTime = 0;
+    int& nBeatCount = beatControls.beatCount;
+    int& nBeatTime = beatControls.beatTime;
     bool bUntitled = true;
     bool bTriggersModified = false;
     bool bTriggerModified = false;
@@ -374,9 +389,8 @@ public:
     // The stand-alone bytes as the last report gave them (button, remote, contact).
     unsigned char saBytes[3] = {};
     // Error blink: milliseconds towards the next switch and the phase (true: "on" icons).
-    // Members, not statics, but never reset: they outlive project changes.
-    int cptError = 0;
-    bool bErrorPhase = true;
+    int& cptError = errorIndicators.counter;
+    bool& bErrorPhase = errorIndicators.phase;
     // The last button, remote and contact numbers of the stand-alone devices.
     unsigned char ucMemButton = 0;
     unsigned char ucMemRemote = 0;
@@ -419,6 +433,7 @@ public slots:
     // ---- Actions, menus and tool bar; language, theme and error indicators ----
 public:
     void UpdateLanguage() override;
+    void UpdateFrameRate(int period) override;
     // Opens the options dialog on page `nPage` (0 general, 1 the interfaces).
     void ShowOptions(int nPage);
     // The manual entries of the Help menu, in order.
@@ -431,9 +446,6 @@ public:
     void BlinkErrors();
     // Release All is enabled while any of the four other release actions is.
     void UpdateReleaseAll();
-    // The error indicators' off and on pictures (32-pixel sheet), by index.
-    static const int nErrorOff[NB_ERRORS];
-    static const int nErrorOn[NB_ERRORS];
 
     QToolBar* pToolBar = nullptr;
     QMenu* pMenuFile = nullptr;
@@ -443,9 +455,9 @@ public:
     CToolsWnd* pToolsWnd = nullptr;
     COptionsDlg* pOptionsDlg = nullptr;
     CSoundMenuWnd* pSoundMenuWnd = nullptr;
-    CMiniSoundLevelCtrl* pSoundLevelCtrl = nullptr;
-    CBeatViewerCtrl* pBeatViewerCtrl = nullptr;
-    CBeatFrequencyCtrl* pBeatFrequencyCtrl = nullptr;
+    CMiniSoundLevelCtrl*& pSoundLevelCtrl = beatControls.soundLevel;
+    CBeatViewerCtrl*& pBeatViewerCtrl = beatControls.beatViewer;
+    CBeatFrequencyCtrl*& pBeatFrequencyCtrl = beatControls.beatFrequency;
     QAction* actExit = nullptr;
     QAction* actNew = nullptr;
     QAction* actOpen = nullptr;
@@ -464,11 +476,11 @@ public:
     QAction* actDmxLevels = nullptr;
     QAction* actLiveBoard = nullptr;
     QAction* actStandAlone = nullptr;
-    QAction* act3D = nullptr;
+    QAction*& act3D = netLinks.act3D;
     QAction* actBPM = nullptr;
     QAction* actDmxMute = nullptr;
     QAction* actShowIP = nullptr;
-    QAction* actSmartPhoneServer = nullptr;
+    QAction*& actSmartPhoneServer = netLinks.actServer;
     QAction* actTasmo = nullptr;
     QAction* actAbout = nullptr;
     QAction* actShortCuts = nullptr;
@@ -491,11 +503,11 @@ public:
     QAction* actManual8 = nullptr;
     QAction* actManual9 = nullptr;
     QAction* actManual10 = nullptr;
-    QAction* actSoundLevel = nullptr;
-    QAction* actBeatViewer = nullptr;
-    QAction* actBeatFrequency = nullptr;
-    QAction* actBPMWnd = nullptr;
-    QAction* actErrors[NB_ERRORS] = {};
+    QAction*& actSoundLevel = beatControls.actSoundLevel;
+    QAction*& actBeatViewer = beatControls.actBeatViewer;
+    QAction*& actBeatFrequency = beatControls.actBeatFrequency;
+    QAction*& actBPMWnd = beatControls.actWindow;
+    QAction* (&actErrors)[NB_ERRORS] = errorIndicators.actions;
 
 public slots:
     void OnOptions();
@@ -576,9 +588,9 @@ public:
     // The BPM window has closed: its controls go back to the tool bar.
     void CloseBPMWnd();
     // The beat controls live in the BPM window (it is set shown and exists).
-    bool IsBPMWndShown() const { return iniFile.m_bBpmWndShown && pBPMWnd; }
+    bool IsBPMWndShown() const { return beatControls.IsDisplayShown(); }
     // The manual beat period (ms) of `bpm` beats per minute; `bpm` must be positive.
-    static int ManualBeatPeriod(int bpm);
+    static int ManualBeatPeriod(int bpm) { return CBeatControls::ManualBeatPeriod(bpm); }
     void StartRecording();
     void StopRecording();
     // The scene editor while it is open (its record dialog); not owned.
@@ -609,10 +621,10 @@ public:
     // ---- 3D link and phone/tablet server (Dravik3D.cpp, DravikPhone.cpp, DravikIp.cpp) ----
 public:
     // The mode number the 3D program and the link's address message carry.
-    enum { MODE_3D = 0 };
+    enum { MODE_3D = CNetLinks::MODE_3D };
     // Ports of the two links; their addresses and peers are settings. Taken at each bind.
-    C3DLinkOptions link3DOptions;
-    CSpServerOptions phoneServerOptions;
+    C3DLinkOptions& link3DOptions = netLinks.link3DOptions;
+    CSpServerOptions& phoneServerOptions = netLinks.phoneServerOptions;
     // The connect procedures (bind, else the user's interface choice), which also raise
     // and clear the links' error indicators.
     void Connect3DServer();
@@ -631,20 +643,21 @@ public slots:
     void OnSmartPhoneConnexionClose() {}
 
 private:
-    // How binding a network service (Art-Net, 3D link, phone server) ended.
-    enum class EServiceBind { Bound, Cancelled, Failed };
-    // Binds unless bound and not asked to bind again; a failed bind asks the user for an
-    // interface, stored in `address`, and raises or clears error indicator `errorKind`.
+    // The shared ConnectService with the window's chooser and error indicators.
     EServiceBind ConnectService(const std::function<bool(const QString&)>& bind, bool bound, QString& address,
                                 bool& reconnect, int errorKind);
-    // Starts the 3D program beside the executable, not waited for.
-    void Start3DProgram();
+    // ---- INetLinksHost (Dravik3D.cpp, DravikPhone.cpp) ----
+    QByteArray Patch3D() override;
+    int Universes3D() const override;
+    const unsigned char* UsedUniverse3D(int u) const override;
     // The server's "scn" and "prg" from the show's first page; without `whole` only the
     // playing scenes, without names.
-    void FillPhoneLists(bool whole);
-    void FillPhoneCommands();
+    void FillPhoneLists(CSpServer& server, bool whole) override;
+    void FillPhoneCommands(CSpServer& server) override;
     // The live channels of each universe to `strIp`, one message per universe holding any.
-    void SendPhoneUniverses(const QString& strIp);
+    void SendPhoneUniverses(CSpServer& server, const QString& strIp) override;
+    bool PhoneIdCounts(int& scenes, int& programs) const override;
+    void OnPhoneMessage(int type) override { OnSmartPhoneMessageReceived(type); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -670,12 +683,9 @@ private:
     TriggerDlgFactory m_triggerDlgFactory;
     std::function<QString(QWidget*)> m_networkChooser;
     std::function<bool(const QUrl&)> m_urlOpener;
-    std::function<bool(const QString&, const QStringList&)> m_programStarter;
-    NetInterfaceLister m_netInterfaces;
     std::function<QList<QAudioDeviceInfo>(QAudio::Mode)> m_audioDevices;
     std::function<bool(QPrinter&, QWidget*)> m_printDialog;
     std::function<QString(QWidget*, const QString&, const QString&, const QString&)> m_saveFileName;
-    QPixmap m_splashPicture;
 };
 
 #endif

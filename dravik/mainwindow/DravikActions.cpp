@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMessageBox>
 
 #include "devices/OBDevice.h"
 #include "frame/OBOem.h"
@@ -11,7 +10,7 @@
 #include "frame/OBVersion.h"
 #include "mainwindow/Dravik.h"
 #include "mainwindow/ShortCutsDlg.h"
-#include "options/OptionsDlg.h"
+#include "options/DravikOptionPages.h"
 #include "widgets/AboutDlg.h"
 #include "widgets/OBBoxHook.h"
 #include "widgets/OBHelpers.h"
@@ -180,7 +179,7 @@ void Dravik::ShowOptions(int nPage)
     static QRect rcGeometry(0, 0, -1, -1);
     LockOnTopWnds();
     {
-        COptionsDlg dlg(nPage, iniFile, this);
+        COptionsDlg dlg(nPage, DravikOptionPages(iniFile), this);
         pOptionsDlg = &dlg;
         if (IsUsableGeometry(rcGeometry))
             dlg.setGeometry(rcGeometry);
@@ -204,32 +203,21 @@ void Dravik::OnUsbDeviceError()
     ShowOptions(COptionsDlg::PAGE_DEVICE);
 }
 
+void Dravik::UpdateFrameRate(int)
+{
+    // The plan reads the period from the settings itself.
+    if (show.links.fixturesWnd)
+        show.links.fixturesWnd->UpdateFrameRate();
+}
+
 void Dravik::About()
 {
     static QRect rcGeometry(0, 0, -1, -1);
-    LockOnTopWnds();
-    if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) {
-        const QString title = _OEM_APP_NAME_;
-        const QString text = QStringLiteral("<b>%1</b><br>%2<br><br><b>Show</b><br>%3")
-                                 .arg(_OEM_APP_NAME_.toHtmlEscaped(),
-                                      QStringLiteral("Version %1.%2.%3").arg(1).arg(6).arg(2),
-                                      (QStringLiteral("Version ") + show.version).toHtmlEscaped());
-        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, this);
-        box.setTextFormat(Qt::RichText);
-        box.setIconPixmap(windowIcon().pixmap(64, 64));
-        RunOBBox(box, {OB_BOX_INFORMATION, title, text});
-    } else {
-        QStringList interfaces;
-        for (const COBDevice* device : deviceManager.GetDevices())
-            if (device)
-                interfaces << (device->strDescription.isEmpty() ? device->strSerial : device->strDescription);
-        CAboutDlg dlg(this, interfaces);
-        if (IsUsableGeometry(rcGeometry))
-            dlg.setGeometry(rcGeometry);
-        RunDialog(dlg);
-        rcGeometry = dlg.geometry();
-    }
-    RestoreOnTopWnds();
+    QStringList interfaces;
+    for (const COBDevice* device : deviceManager.GetDevices())
+        if (device)
+            interfaces << (device->strDescription.isEmpty() ? device->strSerial : device->strDescription);
+    ShowAbout(this, show.version, interfaces, rcGeometry);
 }
 
 void Dravik::OnShortCuts()

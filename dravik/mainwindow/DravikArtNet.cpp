@@ -1,15 +1,11 @@
 // The Art-Net link of the main window: the manager, its binding and the first node found.
 
-#include <QApplication>
-
 #include "devices/DmxThread.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "links/ArtNetManager.h"
 #include "mainwindow/Dravik.h"
-#include "options/GetNiDlg.h"
-#include "widgets/OBMessageBox.h"
-#include "widgets/OBSplashScreen.h"
+#include "options/ServiceBind.h"
 
 void Dravik::CreateArtNetManager()
 {
@@ -95,30 +91,12 @@ void Dravik::OnArtNetServerError()
 
 QString Dravik::SelectNetworkInterface(QWidget* parent)
 {
-    // The choice is the user's: neither the splash nor a wait cursor may cover it.
-    const bool splash = pSplashScreen && pSplashScreen->isVisible();
-    if (splash)
-        pSplashScreen->hide();
-    const bool waitCursor = QApplication::overrideCursor() != nullptr;
-    if (waitCursor)
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-    // Tests inject their own chooser; the program asks with the interface dialog.
-    const QString address = m_networkChooser ? m_networkChooser(parent) : AskNetworkInterface(parent);
-    if (waitCursor)
-        QApplication::restoreOverrideCursor();
-    if (splash)
-        pSplashScreen->show();
-    return address;
+    return ::SelectNetworkInterface(parent, pSplashScreen, m_networkChooser);
 }
 
 QString Dravik::AskNetworkInterface(QWidget* parent)
 {
-    CGetNiDlg dlg(parent);
-    if (dlg.GetNbInterfaces() == 0) {
-        OBWarning(parent, GetOBWord(70), QStringLiteral("No Network Interface detected.\n"));
-        return QString();
-    }
-    return dlg.exec() == QDialog::Accepted ? dlg.GetIp() : QString();
+    return ::AskNetworkInterface(parent);
 }
 
 void Dravik::UpdateRecordingState()
@@ -138,25 +116,9 @@ void Dravik::UpdateRecordingState()
     }
 }
 
-Dravik::EServiceBind Dravik::ConnectService(const std::function<bool(const QString&)>& bind, bool bound,
-                                            QString& address, bool& reconnect, int errorKind)
+EServiceBind Dravik::ConnectService(const std::function<bool(const QString&)>& bind, bool bound, QString& address,
+                                    bool& reconnect, int errorKind)
 {
-    if (!bound || reconnect) {
-        if (bind(address)) {
-            Error(errorKind, false);
-        } else {
-            const QString chosen = SelectNetworkInterface(this);
-            // Cancelled: the link stays off and the indicators as they were.
-            if (chosen.isEmpty())
-                return EServiceBind::Cancelled;
-            address = chosen;
-            if (!bind(chosen)) {
-                Error(errorKind, true);
-                return EServiceBind::Failed;
-            }
-            Error(errorKind, false);
-        }
-    }
-    reconnect = false;
-    return EServiceBind::Bound;
+    return ::ConnectService(bind, bound, address, reconnect, errorKind, [this] { return SelectNetworkInterface(this); },
+                            errorIndicators);
 }

@@ -6,6 +6,7 @@
 
 #include "mainwindow/Dravik.h"
 #include "mainwindow/SoundMenuWnd.h"
+#include "widgets/AudioSetup.h"
 #include "widgets/OBSlider.h"
 
 namespace {
@@ -37,19 +38,7 @@ void Dravik::SetAudioOutputDevice(const QAudioDeviceInfo& device)
 
 void Dravik::InitAudio()
 {
-    // A stored device that is gone leaves the system's default in use, without a word.
-    const QString inName = iniFile.m_strAudioIn;
-    const QString outName = iniFile.m_strAudioOut;
-    for (const QAudioDeviceInfo& device : GetAudioDevices(QAudio::AudioInput))
-        if (device.deviceName() == inName) {
-            SetAudioInputDevice(device);
-            break;
-        }
-    for (const QAudioDeviceInfo& device : GetAudioDevices(QAudio::AudioOutput))
-        if (device.deviceName() == outName) {
-            SetAudioOutputDevice(device);
-            break;
-        }
+    InitAudioDevices(*this, iniFile);
 }
 
 void Dravik::SetSoundOn()

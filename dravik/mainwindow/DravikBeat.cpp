@@ -9,32 +9,18 @@
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"
 #include "show/Page.h"
-#include "widgets/BeatFrequencyCtrl.h"
 #include "widgets/BeatViewerCtrl.h"
-#include "widgets/MiniSoundLevelCtrl.h"
 #include "widgets/OBHelpers.h"
 
 namespace {
-enum { BPM_AUTO = 0, BPM_THRESHOLD = 1, BPM_MANUAL = 2, BPM_MANUAL_BEATS = 3 };
 enum { BEAT_NONE = 0, BEAT_STEPS = 1, BEAT_FADE_HOLD = 2, BEAT_LOOP = 3, BEAT_RESTART = 4, BEAT_ON_OFF = 5 };
-
-bool IsManual(int source)
-{
-    return source == BPM_MANUAL || source == BPM_MANUAL_BEATS;
-}
-}
-
-int Dravik::ManualBeatPeriod(int bpm)
-{
-    // Single precision, as the stored periods have always been computed.
-    return int(1000.0f / (float(bpm) / 60.0f));
 }
 
 void Dravik::InitBPM()
 {
-    beatDetector.SetSoundLevel(iniFile.m_iSoundLevel);
-    beatDetector.SetThresholdLevel(iniFile.m_iBpmThreshold / 100.0);
-    connect(&beatDetector, &CBeatDetector::refresh, this, &Dravik::RefreshSoundLevel, Qt::UniqueConnection);
+    // The BPM window's own frequency step is the window's (a virtual of its own).
+    beatControls.manualFrequencyHook = [this](bool bSlider) { UpdateManualBPMFrequency(bSlider); };
+    beatControls.Init();
     connect(&beatDetector, &CBeatDetector::newBeat, this, &Dravik::OnNewBeat, Qt::UniqueConnection);
     if (iniFile.m_bBpmWndShown)
         OnBPMWnd();
@@ -44,44 +30,7 @@ void Dravik::InitBPM()
 
 void Dravik::UpdateBPM()
 {
-    const int source = iniFile.m_iBpmSource;
-    if (!iniFile.m_bBpmOn) {
-        if (beatDetector.IsActive())
-            beatDetector.Suspend();
-        for (QAction* action : {actSoundLevel, actBeatViewer, actBeatFrequency, actBPMWnd})
-            if (action)
-                action->setVisible(false);
-    } else {
-        if (source == BPM_THRESHOLD) {
-            beatDetector.SetThresholdMode(true);
-            beatDetector.Resume();
-            nBeatCount = 0;
-            nBeatTime = 0;
-        } else if (IsManual(source)) {
-            beatDetector.SetThresholdMode(false);
-            if (beatDetector.IsActive())
-                beatDetector.Suspend();
-            UpdateManualBPMFrequency(true);
-        } else {
-            beatDetector.SetThresholdMode(false);
-            beatDetector.Resume();
-            nBeatCount = 0;
-            nBeatTime = 0;
-        }
-
-        if (!IsBPMWndShown() && actSoundLevel && pSoundLevelCtrl && pBeatFrequencyCtrl) {
-            const bool manual = IsManual(source);
-            actSoundLevel->setVisible(!manual);
-            actBeatViewer->setVisible(true);
-            actBeatFrequency->setVisible(true);
-            const bool threshold = source == BPM_THRESHOLD;
-            pSoundLevelCtrl->SetThreshold(threshold ? beatDetector.GetThresholdLevel() : 0.5);
-            pSoundLevelCtrl->SetThresholdShown(threshold);
-            pSoundLevelCtrl->SetLevel(0);
-            pBeatFrequencyCtrl->setEnabled(manual);
-            actBPMWnd->setVisible(true);
-        }
-    }
+    beatControls.Update();
     if (actBPM)
         actBPM->setChecked(iniFile.m_bBpmOn);
     if (pOptionsDlg)
@@ -90,44 +39,22 @@ void Dravik::UpdateBPM()
 
 void Dravik::UpdateManualBPMFrequency(bool bSlider)
 {
-    const int bpm = iniFile.m_iManualBpm;
-    if (bpm > 0)
-        iniFile.m_iBeatPeriod = ManualBeatPeriod(bpm);
-    if (!IsBPMWndShown()) {
-        if (pBeatFrequencyCtrl) {
-            // Showing the tempo must not feed it back as the user's change.
-            const QSignalBlocker blocker(pBeatFrequencyCtrl);
-            pBeatFrequencyCtrl->Refresh(bpm);
-        }
-        return;
-    }
-    pBPMWnd->RefreshFrequency(bpm);
-    // The window's slider ignores the move while the user drags it and clamps it to its range.
-    if (bSlider)
-        pBPMWnd->ShowFrequency(bpm);
+    beatControls.UpdateManualFrequency(bSlider);
 }
 
 void Dravik::OnBeatFrequencyChanged(int value)
 {
-    if (iniFile.m_iBpmSource != BPM_MANUAL)
-        return;
-    iniFile.m_iManualBpm = value;
-    if (value >= 1)
-        iniFile.m_iBeatPeriod = ManualBeatPeriod(value);
+    beatControls.OnBeatFrequencyChanged(value);
 }
 
 void Dravik::OnThresholdChanged(qreal level)
 {
-    beatDetector.SetThresholdLevel(level);
-    iniFile.m_iBpmThreshold = int(level * 100);
+    beatControls.OnThresholdChanged(level);
 }
 
 void Dravik::RefreshSoundLevel(double level)
 {
-    if (IsBPMWndShown())
-        pBPMWnd->RefreshLevel(level);
-    else if (pSoundLevelCtrl)
-        pSoundLevelCtrl->SetLevel(level);
+    beatControls.RefreshSoundLevel(level);
 }
 
 void Dravik::OnBPMWnd()

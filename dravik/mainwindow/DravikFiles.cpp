@@ -6,7 +6,7 @@
 
 #include "frame/OBOem.h"
 #include "mainwindow/Dravik.h"
-#include "mainwindow/FileWorkPause.h"
+#include "devices/FileWorkPause.h"
 #include "widgets/OBMessageBox.h"
 
 bool Dravik::LoadFile(const QString& fileName)
@@ -21,7 +21,8 @@ bool Dravik::LoadFile(const QString& fileName)
     QString message;
     bool ok;
     {
-        CFileWorkPause pause(*this, QStringLiteral("Opening project '%1'...").arg(StrippedName(file)));
+        CFileWorkPause pause(pDmxThread, deviceManager, *this, show.mainWndFlags.fileBusy,
+                             QStringLiteral("Opening project '%1'...").arg(StrippedName(file)));
         ok = show.Open(file, message);
         if (ok) {
             QFileInfo info(file);

@@ -2,16 +2,13 @@
 // visualiser.
 
 #include "mainwindow/Dravik.h"
-#include "mainwindow/NetAddresses.h"
-#include "widgets/OBMessageBox.h"
 
 QString Dravik::GetIp() const
 {
-    const QString addresses = GetIpAdresses(m_netInterfaces ? m_netInterfaces() : SystemNetInterfaces());
-    return addresses.isEmpty() ? QStringLiteral("Undefined...") : addresses;
+    return netLinks.GetIp();
 }
 
 void Dravik::ShowIP()
 {
-    OBInformation(this, QStringLiteral("IP"), GetIp());
+    netLinks.ShowIP();
 }

@@ -19,7 +19,7 @@
 #include "mainwindow/DravikLiveCommandsHost.h"
 #include "mainwindow/DravikPagesHost.h"
 #include "mainwindow/DravikTimeLineHost.h"
-#include "mainwindow/OBSplitBar.h"
+#include "widgets/OBSplitBar.h"
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"
 #include "live/FadingWnd.h"

@@ -7,85 +7,46 @@
 #include <QProcess>
 
 #include "frame/OBOem.h"
-#include "frame/OBTranslate.h"
 #include "mainwindow/Dravik.h"
 #include "mainwindow/DravikManuals.h"
+#include "widgets/Manuals.h"
 
 namespace {
 
-// Languages without manuals of their own read the English one, marked with a suffix.
-const char* ManualSuffix(int language)
+// Dravik's manuals: titles from word 475, in their own folder.
+CManuals DravikManuals(const CManuals::Opener& open)
 {
-    switch (language) {
-    case 9: return " ru";
-    case 11:
-    case 12: return " cn";
-    case 13: return " kr";
-    case 14: return " jp";
-    default: return nullptr;
-    }
+    return CManuals(475, QStringLiteral("Manuals/dravik/"), open);
 }
-
-// Sets the word table's language for as long as it lives.
-class CLanguageScope
-{
-public:
-    explicit CLanguageScope(int language) : m_saved(COBTranslate::GetLanguage())
-    {
-        COBTranslate::SetLanguage(language);
-    }
-    ~CLanguageScope() { COBTranslate::SetLanguage(m_saved); }
-
-private:
-    int m_saved;
-};
 
 }
 
 QString Dravik::GetManual(int nEntry)
 {
-    const char* suffix = ManualSuffix(COBTranslate::GetLanguage());
-    const int word = nEntry >= 1 && nEntry <= 9 ? 475 + nEntry : 475;
-    QString name;
-    if (suffix) {
-        CLanguageScope english(0);
-        name = GetOBWord(word) + QLatin1String(suffix);
-    } else {
-        name = GetOBWord(word);
-    }
-    return name + QStringLiteral(".pdf");
+    return DravikManuals(nullptr).GetManual(nEntry);
 }
 
 void Dravik::StartManual(int nEntry)
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    auto open = [this](const QString& path) { OpenUrl(QUrl::fromLocalFile(path)); };
+    auto open = [this](const QUrl& url) { return OpenUrl(url); };
     QString relative;
     if (_OEM_TYPE_ == VESPIN_OEM_TYPE) {
         if (nEntry < 0 || nEntry >= NB_VESPIN_MANUALS)
             return;
-        relative = QStringLiteral("Manuals/") + QString::fromUtf8(VESPIN_MANUALS[nEntry]) + QStringLiteral(".pdf");
+        relative = QString::fromUtf8(VESPIN_MANUALS[nEntry]);
     } else if (_OEM_TYPE_ == FENDRO_OEM_TYPE) {
         if (nEntry < 0 || nEntry >= NB_FENDRO_MANUALS)
             return;
-        relative = QStringLiteral("Manuals/") + QString::fromUtf8(FENDRO_MANUALS[nEntry]) + QStringLiteral(".pdf");
+        relative = QString::fromUtf8(FENDRO_MANUALS[nEntry]);
     } else {
-        relative = QStringLiteral("Manuals/dravik/") + COBTranslate::GetManualsSubFolder() + GetManual(nEntry);
-    }
-    if (QFileInfo::exists(folder + relative)) {
-        open(folder + relative);
+        DravikManuals(open).StartManual(nEntry);
         return;
     }
-    if (_OEM_TYPE_ == VESPIN_OEM_TYPE || _OEM_TYPE_ == FENDRO_OEM_TYPE || COBTranslate::GetLanguage() == 0)
-        return;
-    // The English manual stands in for a missing translation.
-    QString english;
-    {
-        CLanguageScope scope(0);
-        english = QStringLiteral("Manuals/dravik/") + COBTranslate::GetManualsSubFolder() + GetManual(nEntry);
-    }
-    if (QFileInfo::exists(folder + english))
-        open(folder + english);
+    // A branding's own manual has no translations to fall back from.
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Manuals/") + relative +
+                         QStringLiteral(".pdf");
+    if (QFileInfo::exists(path))
+        open(QUrl::fromLocalFile(path));
 }
 
 bool Dravik::OpenUrl(const QUrl& url)
@@ -95,11 +56,5 @@ bool Dravik::OpenUrl(const QUrl& url)
 
 void Dravik::StartTasmo()
 {
-    // The program beside the working directory; not waited for nor tracked, and a missing
-    // one fails silently. No shell: the space in the name needs no quoting.
-    const QString program = QDir::currentPath() + QStringLiteral("/Tasmo Linux");
-    if (m_programStarter)
-        m_programStarter(program, QStringList());
-    else
-        QProcess::startDetached(program, QStringList(), QDir::currentPath());
+    netLinks.StartRemoteProgram();
 }

@@ -1,10 +1,11 @@
 #ifndef DRAVIKMANUALS_H
 #define DRAVIKMANUALS_H
 
-// Two brandings ship their own manuals under their own titles (in place of words 475 to
-// 484); the titles are also the manuals' file names.
-constexpr int VESPIN_OEM_TYPE = 20;
-constexpr int FENDRO_OEM_TYPE = 21;
+#include "frame/OBOem.h"
+
+// The two brandings of VESPIN_OEM_TYPE and FENDRO_OEM_TYPE ship their own manuals under
+// their own titles (in place of words 475 to 484); the titles are also the manuals' file
+// names.
 constexpr int NB_VESPIN_MANUALS = 9;
 constexpr int NB_FENDRO_MANUALS = 3;
 constexpr const char* VESPIN_MANUALS[NB_VESPIN_MANUALS] = {

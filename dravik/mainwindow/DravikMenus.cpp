@@ -105,16 +105,11 @@ void Dravik::CreateToolBarAndMenus()
     connect(pSoundMenuWnd->pSlider, &QSlider::valueChanged, this, &Dravik::OnVolumeChanged);
 
     pToolBar->addSeparator();
-    pSoundLevelCtrl = new CMiniSoundLevelCtrl(pToolBar);
-    connect(pSoundLevelCtrl, &CSoundLevelCtrl::thresholdChanged, this, &Dravik::OnThresholdChanged);
+    beatControls.CreateControls(pToolBar);
     actSoundLevel = pToolBar->addWidget(pSoundLevelCtrl);
     pToolBar->addWidget(Gap(pToolBar, 4, 1));
-    pBeatViewerCtrl = new CBeatViewerCtrl(pToolBar);
     actBeatViewer = pToolBar->addWidget(pBeatViewerCtrl);
     pToolBar->addWidget(Gap(pToolBar, 4, 1));
-    pBeatFrequencyCtrl = new CBeatFrequencyCtrl(pToolBar);
-    connect(pBeatFrequencyCtrl, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &Dravik::OnBeatFrequencyChanged);
     actBeatFrequency = pToolBar->addWidget(pBeatFrequencyCtrl);
 
     // The BPM function's metronome: 16-pixel picture 15 is the fixture plan's lock.

@@ -1,10 +1,7 @@
-// The phone/tablet server of the main window: switching it on and off, the state the
-// phones get (the first page's trigger buttons and scenes, the live commands, the live
-// channels) and the commands they send.
+// The phone/tablet server of the main window (CNetLinks) and what Dravik's show gives it:
+// the state the phones get (the first page's trigger buttons and scenes, the live commands,
+// the live channels) and the commands they send.
 
-#include <QAction>
-
-#include "frame/OBTranslate.h"
 #include "links/SpServer.h"
 #include "live/LiveCommandsWnd.h"
 #include "mainwindow/Dravik.h"
@@ -14,82 +11,43 @@
 #include "show/Page.h"
 #include "show/TriggerButton.h"
 
-namespace {
-
-void SetServerText(QAction* action, bool running)
-{
-    if (!action)
-        return;
-    const QString text = GetOBWord(running ? 537 : 536);
-    action->setText(text);
-    action->setToolTip(text);
-}
-
-} // namespace
-
 void Dravik::OnSmartPhoneServer()
 {
-    if (bSmartPhoneServer)
-        StopSmartPhoneServer();
-    else
-        StartSmartPhoneServer();
+    netLinks.OnSmartPhoneServer();
 }
 
 void Dravik::StartSmartPhoneServer()
 {
-    if (bSmartPhoneServer)
-        return;
-    if (!pSmartPhoneServer) {
-        pSmartPhoneServer = new CSpServer(this);
-        connect(pSmartPhoneServer, &CSpServer::spserverinit, this, &Dravik::OnSmartPhoneMessageInit);
-        connect(pSmartPhoneServer, &CSpServer::spserverstate, this, &Dravik::OnSmartPhoneMessageState);
-        connect(pSmartPhoneServer, &CSpServer::spservermessage, this, &Dravik::OnSmartPhoneMessageReceived);
-        connect(pSmartPhoneServer, &CSpServer::spserverclose, this, &Dravik::OnSmartPhoneConnexionClose);
-    }
-    ConnectSmartPhoneServer();
+    netLinks.StartSmartPhoneServer();
 }
 
 void Dravik::ConnectSmartPhoneServer()
 {
-    if (!pSmartPhoneServer)
-        return;
-    const auto bind = [this](const QString& address) {
-        CSpServerOptions options = phoneServerOptions;
-        options.allowListOn = iniFile.m_bRemoteAllowList;
-        options.allowList = iniFile.m_lstRemoteClients;
-        options.fallbackBroadcast = iniFile.m_strFallbackBroadcast;
-        pSmartPhoneServer->SetOptions(options);
-        return pSmartPhoneServer->Connect(address);
-    };
-    if (ConnectService(bind, pSmartPhoneServer->IsConnected(), iniFile.m_strRemoteIp, iniFile.m_bRemoteReconnect, 4)
-        != EServiceBind::Bound)
-        return;
-    bSmartPhoneServer = true;
-    SetServerText(actSmartPhoneServer, true);
+    netLinks.ConnectSmartPhoneServer();
 }
 
 void Dravik::StopSmartPhoneServer()
 {
-    if (!bSmartPhoneServer)
-        return;
-    if (pSmartPhoneServer) {
-        pSmartPhoneServer->Disconnect();
-        delete pSmartPhoneServer;
-        pSmartPhoneServer = nullptr;
-    }
-    bSmartPhoneServer = false;
-    SetServerText(actSmartPhoneServer, false);
+    netLinks.StopSmartPhoneServer();
 }
 
 void Dravik::OnSmartPhoneServerError()
 {
-    iniFile.m_strRemoteIp = iniFile.m_strErrorRetryIp;
-    StartSmartPhoneServer();
+    netLinks.OnSmartPhoneServerError();
 }
 
-void Dravik::FillPhoneLists(bool whole)
+void Dravik::OnSmartPhoneMessageInit(QString strIp)
 {
-    CSpServer& server = *pSmartPhoneServer;
+    netLinks.OnSmartPhoneMessageInit(strIp);
+}
+
+void Dravik::OnSmartPhoneMessageState(int nType, QString strIp)
+{
+    netLinks.OnSmartPhoneMessageState(nType, strIp);
+}
+
+void Dravik::FillPhoneLists(CSpServer& server, bool whole)
+{
     server.m_scenes.clear();
     server.m_programs.clear();
     // The phones address the show's first page, whatever page is shown.
@@ -114,9 +72,8 @@ void Dravik::FillPhoneLists(bool whole)
     }
 }
 
-void Dravik::FillPhoneCommands()
+void Dravik::FillPhoneCommands(CSpServer& server)
 {
-    CSpServer& server = *pSmartPhoneServer;
     server.m_r = show.liveRed;
     server.m_g = show.liveGreen;
     server.m_b = show.liveBlue;
@@ -130,9 +87,8 @@ void Dravik::FillPhoneCommands()
     server.m_iSpeed = show.speed;
 }
 
-void Dravik::SendPhoneUniverses(const QString& strIp)
+void Dravik::SendPhoneUniverses(CSpServer& server, const QString& strIp)
 {
-    CSpServer& server = *pSmartPhoneServer;
     server.m_universes.clear();
     const int universes = std::min(show.GetNbUniverses(), std::min(show.liveFlags.Count(), show.liveLevels.Count()));
     for (int u = 0; u < universes; ++u) {
@@ -152,41 +108,13 @@ void Dravik::SendPhoneUniverses(const QString& strIp)
     }
 }
 
-void Dravik::OnSmartPhoneMessageInit(QString strIp)
+bool Dravik::PhoneIdCounts(int& scenes, int& programs) const
 {
-    if (!pSmartPhoneServer)
-        return;
-    FillPhoneLists(true);
-    FillPhoneCommands();
-    pSmartPhoneServer->SendState(strIp);
-    // The ids a phone may name are positions on the page, which the lists (without the
-    // scenes that cannot play) may undercount.
-    if (!show.pages.isEmpty()) {
-        pSmartPhoneServer->m_nSceneCount = show.pages.first()->triggerButtons.size();
-        pSmartPhoneServer->m_nProgramCount = show.pages.first()->scenes.size();
-    }
-    SendPhoneUniverses(strIp);
-}
-
-void Dravik::OnSmartPhoneMessageState(int nType, QString strIp)
-{
-    if (!pSmartPhoneServer)
-        return;
-    switch (nType) {
-    case 0:
-        FillPhoneLists(false);
-        pSmartPhoneServer->SendSceneState(strIp);
-        break;
-    case 1:
-        FillPhoneCommands();
-        pSmartPhoneServer->SendCmdState(strIp);
-        break;
-    case 2:
-        SendPhoneUniverses(strIp);
-        break;
-    default:
-        break;
-    }
+    if (show.pages.isEmpty())
+        return false;
+    scenes = show.pages.first()->triggerButtons.size();
+    programs = show.pages.first()->scenes.size();
+    return true;
 }
 
 void Dravik::OnSmartPhoneMessageReceived(int nType)

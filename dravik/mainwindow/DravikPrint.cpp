@@ -1,56 +1,9 @@
-// Patch printing, its preview and the patch as a text file.
+// Patch printing, its preview and the patch as a text file, through the shared helper.
 
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-
-#include "fixtures/Fixture.h"
-#include "fixtures/FixtureProfile.h"
-#include "frame/OBTranslate.h"
 #include "mainwindow/Dravik.h"
-#include "mainwindow/PatchPainter.h"
 #include "show/Group.h"
-#include "widgets/OBBoxHook.h"
-#include "widgets/OBMessageBox.h"
-
-namespace {
-
-// The layout is in fixed device units (rows 150 high): at the 1200 dpi that high
-// resolution gives here a row would be lower than its 12-point text, at 600 dpi it holds it.
-const int PRINT_DPI = 600;
-
-// The system's save dialog, used when no chooser was set up.
-QString DefaultSaveFileName(QWidget* parent, const QString& title, const QString& proposed, const QString& filter)
-{
-    LockOnTopWnds();
-    const QString file = QFileDialog::getSaveFileName(parent, title, proposed, filter);
-    RestoreOnTopWnds();
-    return file;
-}
-
-// The patch as the text file holds it.
-QByteArray PatchText(const QString& title, const QList<CFixture*>& fixtures)
-{
-    QString text = title + QStringLiteral("\n\n\n");
-    text += QStringLiteral("Id - Name : Start address / Nb channels / DMX Universe :\n");
-    text += QString(54, QLatin1Char('-')) + QStringLiteral("\n\n");
-    for (const CFixture* fixture : fixtures) {
-        const int channels = fixture->profile ? fixture->profile->GetNbChannels() : 0;
-        text += QStringLiteral("#%1 - %2 : %3 / %4 / %5\n")
-                    .arg(fixture->id)
-                    .arg(fixture->name)
-                    .arg(fixture->address + 1)
-                    .arg(channels)
-                    .arg(fixture->universe + 1);
-    }
-    return text.toUtf8();
-}
-
-}
+#include "widgets/PatchPainter.h"
+#include "widgets/PatchPrint.h"
 
 QString Dravik::PatchTitle() const
 {
@@ -65,65 +18,20 @@ QList<CFixture*> Dravik::PatchFixtures() const
 
 void Dravik::Print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setResolution(PRINT_DPI);
-    LockOnTopWnds();
-    bool accepted = false;
-    if (m_printDialog) {
-        accepted = m_printDialog(printer, this);
-    } else {
-        QPrintDialog dlg(&printer, this);
-        dlg.setWindowTitle(GetOBWord(267));
-        dlg.setWindowModality(Qt::ApplicationModal);
-        accepted = RunOBBox(dlg, {OB_BOX_DIALOG, dlg.windowTitle(), QString()}) == QDialog::Accepted;
-    }
-    RestoreOnTopWnds();
-    if (accepted)
-        PrintPatch(&printer);
+    CPatchPrint(this, PatchTitle(), PatchFixtures(), m_printDialog, m_saveFileName).Print();
 }
 
 void Dravik::PrintPreview()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setResolution(PRINT_DPI);
-    QPrintPreviewDialog dlg(&printer, this);
-    connect(&dlg, &QPrintPreviewDialog::paintRequested, this, &Dravik::PrintPatch);
-    dlg.setWindowModality(Qt::ApplicationModal);
-    RunOBBox(dlg, {OB_BOX_DIALOG, dlg.windowTitle(), QString()});
+    CPatchPrint(this, PatchTitle(), PatchFixtures(), m_printDialog, m_saveFileName).PrintPreview();
 }
 
 void Dravik::PrintPatch(QPrinter* printer)
 {
-    QPainter painter;
-    if (!printer || !painter.begin(printer))
-        return;
-    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
-    CPatchPainter::Paint(&painter, page.width(), page.height(), PatchTitle(), PatchFixtures(),
-                         [printer]() { printer->newPage(); });
-    painter.end();
+    CPatchPrint(this, PatchTitle(), PatchFixtures()).PrintPatch(printer);
 }
 
 void Dravik::SavePatch()
 {
-    const QString title = QStringLiteral("Save Patch");
-    const QString proposed = QStringLiteral("Projects/%1Patch.txt").arg(QFileInfo(strCurFile).completeBaseName());
-    const QString filter = QStringLiteral("Text files (*.txt)");
-    QString file = m_saveFileName ? m_saveFileName(this, title, proposed, filter)
-                                  : DefaultSaveFileName(this, title, proposed, filter);
-    if (file.isEmpty())
-        return;
-    if (QFileInfo(file).suffix() != QLatin1String("txt"))
-        file += QStringLiteral(".txt");
-    // A failed export must not look done: the user would walk away without the list.
-    const QByteArray text = PatchText(PatchTitle(), PatchFixtures());
-    QFile out(file);
-    bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (written) {
-        written = out.write(text) == text.size();
-        written = out.flush() && written;
-        out.close();
-        written = written && out.error() == QFileDevice::NoError;
-    }
-    if (!written)
-        OBWarning(this, title, QStringLiteral("The patch could not be written to \"%1\".").arg(file));
+    CPatchPrint(this, PatchTitle(), PatchFixtures(), m_printDialog, m_saveFileName).SavePatch(strCurFile);
 }

@@ -13,7 +13,7 @@
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "mainwindow/Dravik.h"
-#include "mainwindow/FileWorkPause.h"
+#include "devices/FileWorkPause.h"
 #include "pages/AddSceneDlg.h"
 #include "patch/OBFileDialogs.h"
 #include "show/Page.h"
@@ -122,7 +122,8 @@ void Dravik::ImportFromProject(QString& dir, const QString& progress, bool (CSho
     if (file.isEmpty() || show.mainWndFlags.fileBusy)
         return;
     {
-        CFileWorkPause pause(*this, progress.arg(StrippedName(file)));
+        CFileWorkPause pause(pDmxThread, deviceManager, *this, show.mainWndFlags.fileBusy,
+                             progress.arg(StrippedName(file)));
         (show.*import)(file);
     }
     RestoreSplashScreen();
@@ -135,7 +136,8 @@ void Dravik::ImportTimeLine(const QString& file, bool bKeep)
     if (show.mainWndFlags.fileBusy)
         return;
     {
-        CFileWorkPause pause(*this, QStringLiteral("Importing project '%1'...").arg(StrippedName(file)));
+        CFileWorkPause pause(pDmxThread, deviceManager, *this, show.mainWndFlags.fileBusy,
+                             QStringLiteral("Importing project '%1'...").arg(StrippedName(file)));
         show.ImportTimeLine(file, bKeep);
     }
     RestoreSplashScreen();
@@ -223,7 +225,8 @@ void Dravik::AutoSave()
     QString message;
     bool ok;
     {
-        CFileWorkPause pause(*this, QStringLiteral("Saving project '%1'...").arg(StrippedName(strCurFile)));
+        CFileWorkPause pause(pDmxThread, deviceManager, *this, show.mainWndFlags.fileBusy,
+                             QStringLiteral("Saving project '%1'...").arg(StrippedName(strCurFile)));
         ok = show.Save(strCurFile, message);
         RestoreSplashScreen();
     }
@@ -275,13 +278,9 @@ Dravik* Dravik::FindMainWindow(const QString& file)
 
 void Dravik::AddLastShow(const QString& file)
 {
-    QStringList& shows = iniFile.lastShows;
-    if (!shows.isEmpty() && shows.last() == file)
+    if (!iniFile.AddLastShow(file))
         return;
-    shows.removeAll(file);
-    shows.append(file);
-    while (shows.size() > 4)
-        shows.removeFirst();
+    const QStringList& shows = iniFile.lastShows;
     for (int i = 0; i < shows.size() && i < 5; i++) {
         if (actLastShows[i]) {
             actLastShows[i]->setText(StrippedName(shows[i]));

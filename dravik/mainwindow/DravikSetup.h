@@ -1,61 +1,22 @@
 #ifndef DRAVIKSETUP_H
 #define DRAVIKSETUP_H
 
-#include <QAudioDeviceInfo>
-#include <QList>
 #include <QString>
-#include <QStringList>
-#include <QUrl>
 
-#include <functional>
-
-#include "links/AudioCapture.h"
-#include "mainwindow/NetAddresses.h"
-#include "mainwindow/StartWizard.h"
 #include "mainwindow/TriggerInput.h"
+#include "widgets/MainWndSetup.h"
 
-class IMidiBackend;
-class QPrinter;
-class QWidget;
-
-// What the program entry (or a test) chooses for a main window before it is built. Every
-// member left empty takes the running program's default.
-struct SDravikSetup
+// What the program entry (or a test) chooses for Dravik's main window before it is built:
+// the main windows' common part and Dravik's own inputs. Every member left empty takes
+// the program's default.
+struct SDravikSetup : SMainWndSetup
 {
-    // The settings file and the default-effects file; empty: beside the program.
-    QString settingsFile;
-    QString effectsFile;
-    // The start wizard; empty: the program's own wizard.
-    StartWizardFactory wizardFactory;
-    // The MIDI system of both managers; null: the system's MIDI library. Not owned.
-    IMidiBackend* midiBackend = nullptr;
     // Watches the DMX-input and stand-alone events the tick hands over; empty: none.
     TriggerInputSink triggerSink;
     // The trigger dialog; empty: the program's own.
     TriggerDlgFactory triggerDlgFactory;
     // Where the serial ports are looked for; empty: the system's device folder.
     QString serialFolder;
-    // Asks the user for the network address a service binds; an empty answer cancels.
-    // Empty: the program's own chooser.
-    std::function<QString(QWidget*)> networkChooser;
-    // Hands a file to the desktop (manuals) and starts a program (absolute path, each
-    // argument on its own, no shell) without waiting for it; empty: the desktop's URL
-    // handler and a detached process.
-    std::function<bool(const QUrl&)> urlOpener;
-    std::function<bool(const QString& program, const QStringList& arguments)> programStarter;
-    // The network interfaces whose addresses Show IP lists; empty: the machine's.
-    NetInterfaceLister netInterfaces;
-    // The sound devices the system lists, and the beat detector's audio capture; empty:
-    // the system's.
-    std::function<QList<QAudioDeviceInfo>(QAudio::Mode)> audioDevices;
-    AudioCaptureFactory audioCapture;
-    // Asks for the printer to print on (set up on `printer`); true when the user accepted.
-    // Empty: the system's print dialog.
-    std::function<bool(QPrinter& printer, QWidget* parent)> printDialog;
-    // Asks for the name of a file to write (dialog title, proposed name, filter); an
-    // empty answer cancels. Empty: the system's save dialog.
-    std::function<QString(QWidget* parent, const QString& title, const QString& proposed, const QString& filter)>
-        saveFileName;
 };
 
 #endif

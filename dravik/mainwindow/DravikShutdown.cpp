@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "devices/DevicesConfig.h"
 #include "devices/DmxThread.h"
 #include "devices/OBDevice.h"
 #include "fixtureplan/FixturesWnd.h"
@@ -79,26 +80,10 @@ void Dravik::closeEvent(QCloseEvent* event)
 
 void Dravik::SaveDevicesConfig()
 {
-    StoreDevicesConfig(deviceManager.GetDevices(), iniFile.m_lstDevicesConfig);
+    ::StoreDevicesConfig(deviceManager.GetDevices(), iniFile.m_lstDevicesConfig);
 }
 
 void Dravik::StoreDevicesConfig(const QList<COBDevice*>& devices, QList<DeviceConfig>& configs)
 {
-    for (int i = 0; i < devices.size(); ++i) {
-        const COBDevice* device = devices.at(i);
-        DeviceConfig config;
-        config.nRoleA = device->nRoleA;
-        config.nRoleB = device->nRoleB;
-        config.iUniverseA = device->iUniverseA;
-        config.iUniverseB = device->iUniverseB;
-        config.nChannelsA = device->nChannelsA;
-        config.nChannelsB = device->nChannelsB;
-        config.iSaUniverseA = device->saConfig.iUniverseA;
-        config.iSaUniverseB = device->saConfig.iUniverseB;
-        config.bMerge = device->bMerge;
-        if (i < configs.size())
-            configs[i] = config;
-        else
-            configs.append(config);
-    }
+    ::StoreDevicesConfig(devices, configs);
 }

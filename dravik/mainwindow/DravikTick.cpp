@@ -17,7 +17,6 @@
 #include "live/LiveCommandsWnd.h"
 #include "pages/PagesWnd.h"
 #include "timeline/TimeLineWnd.h"
-#include "widgets/BeatFrequencyCtrl.h"
 
 namespace {
 constexpr int kUniverseSize = CDmxUniverseBuffer::UniverseSize;
@@ -30,42 +29,15 @@ void Dravik::OnTimer()
     const int elapsed = tickClock < 0 ? 0 : int((now - tickClock) / 1000);
     tickClock = now;
 
-    if (bErrorBlink) {
-        cptError += elapsed;
-        if (cptError > 499) {
-            bErrorPhase = !bErrorPhase;
-            cptError = 0;
-            BlinkErrors();
-        }
-    }
+    errorIndicators.Tick(elapsed);
 
     // Reading or writing a project: only the error indicators live; queued input waits.
     if (show.mainWndFlags.fileBusy)
         return;
 
     if (!bDirectOutput) {
-        if (iniFile.m_bBpmOn) {
-            if (iniFile.m_iBpmSource == 2) {
-                nBeatTime += elapsed;
-                // At most one beat per tick; the rest stays for the next ones.
-                if (iniFile.m_iBeatPeriod > 0 && nBeatTime >= iniFile.m_iBeatPeriod) {
-                    nBeatTime -= iniFile.m_iBeatPeriod;
-                    OnNewBeat();
-                }
-            } else if (iniFile.m_iBpmSource != 3) {
-                nBeatTime += elapsed;
-                if (nBeatTime > 1999) {
-                    if (IsBPMWndShown()) {
-                        pBPMWnd->RefreshFrequency(nBeatTime, nBeatCount);
-                    } else if (pBeatFrequencyCtrl) {
-                        const QSignalBlocker blocker(pBeatFrequencyCtrl);
-                        pBeatFrequencyCtrl->Refresh(nBeatTime, nBeatCount);
-                    }
-                    nBeatTime -= 2000;
-                    nBeatCount = 0;
-                }
-            }
-        }
+        if (beatControls.Tick(elapsed))
+            OnNewBeat();
         // The time line starts and stops its scenes before the show plays this tick; time
         // code, when it drives the time line, moves it instead.
         if (pTimeLineWnd && !iniFile.m_bMtcIn)

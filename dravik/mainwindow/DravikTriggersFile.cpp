@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "mainwindow/Dravik.h"
-#include "mainwindow/FileWorkPause.h"
+#include "devices/FileWorkPause.h"
 #include "patch/OBFileDialogs.h"
 #include "widgets/OBMessageBox.h"
 
@@ -31,7 +31,8 @@ bool Dravik::LoadTriggers(const QString& fileName)
     QString message;
     bool ok;
     {
-        CFileWorkPause pause(*this, QStringLiteral("Opening triggers '%1'...").arg(StrippedName(file)));
+        CFileWorkPause pause(pDmxThread, deviceManager, *this, show.mainWndFlags.fileBusy,
+                             QStringLiteral("Opening triggers '%1'...").arg(StrippedName(file)));
         ok = show.OpenTriggers(file, message);
         if (ok) {
             show.mainWndFlags.triggersFile = file;

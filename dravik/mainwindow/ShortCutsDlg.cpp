@@ -21,17 +21,11 @@
 #include "show/Show.h"
 #include "show/TriggerButton.h"
 
-namespace {
-const int ROW_HEIGHT = 20;
-const int NB_TRIGGER_COLUMNS = 7;
-}
-
 CShortCutsDlg::CShortCutsDlg(QWidget* parent, const SShortCutsSources& sources)
-    : QDialog(parent, Qt::Tool), m_sources(sources)
+    : CShortCutsTable(parent, sources.host, sources.titleColor), m_sources(sources)
 {
     setWindowTitle(GetOBWord(357));
     setMinimumSize(940, 500);
-    brTitle = QBrush(sources.titleColor, Qt::SolidPattern);
 
     const QStringList triggerHeaders = {GetOBWord(358), GetOBWord(313), QStringLiteral("Midi"),
                                         QStringLiteral("DMX In"), QStringLiteral("IR"), QStringLiteral("Button"),
@@ -73,42 +67,9 @@ CShortCutsDlg::CShortCutsDlg(QWidget* parent, const SShortCutsSources& sources)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(pTabWidget);
     layout->addLayout(buttons);
-
-    for (QTableWidget* table : {pShortCutsTable, pTriggersTable, pFadingTable, pTimeLineTable, pEffectsTable,
-                                pScenesTable, pChannelsTable})
-        connect(table, &QTableWidget::itemPressed, this, &CShortCutsDlg::EditTrigger);
 }
 
 CShortCutsDlg::~CShortCutsDlg() = default;
-
-QTableWidget* CShortCutsDlg::NewTable(const QStringList& headers, bool triggers)
-{
-    auto* table = new QTableWidget(0, headers.size(), this);
-    table->setHorizontalHeaderLabels(headers);
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setMinimumSectionSize(ROW_HEIGHT);
-    table->verticalHeader()->setDefaultSectionSize(ROW_HEIGHT);
-    table->horizontalHeader()->setHighlightSections(false);
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->horizontalHeader()->setMinimumSectionSize(20);
-    if (triggers) {
-        table->horizontalHeader()->setDefaultSectionSize(145);
-        for (int column = 4; column < NB_TRIGGER_COLUMNS; ++column)
-            table->setColumnWidth(column, 80);
-    }
-    table->setColumnWidth(0, 250);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    return table;
-}
-
-QTableWidgetItem* CShortCutsDlg::NewItem(const QString& text, int index)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled);
-    item->setData(Qt::UserRole, index);
-    return item;
-}
 
 void CShortCutsDlg::AddShortCutTitle(int& row, const QString& title)
 {
@@ -117,62 +78,7 @@ void CShortCutsDlg::AddShortCutTitle(int& row, const QString& title)
 
 void CShortCutsDlg::AddShortCut(int& row, const QString& action, const QString& shortcut)
 {
-    pShortCutsTable->setItem(row, 0, NewItem(action, -1));
-    pShortCutsTable->setItem(row, 1, NewItem(shortcut, -1));
-    ++row;
-}
-
-void CShortCutsDlg::AddTriggerTitle(QTableWidget* table, int& row, const QString& title)
-{
-    for (int column = 0; column < table->columnCount(); ++column) {
-        QTableWidgetItem* item = NewItem(column == 0 ? title : QString(), -1);
-        item->setBackground(brTitle);
-        table->setItem(row, column, item);
-    }
-    ++row;
-}
-
-void CShortCutsDlg::AddTrigger(QTableWidget* table, int& row, const QString& text, COBTrigger* trigger)
-{
-    const int index = listTriggers.size();
-    listTriggers.append(trigger);
-    table->setItem(row, 0, NewItem(text, -1));
-    for (int column = 1; column < table->columnCount(); ++column)
-        table->setItem(row, column, NewItem(QString(), index));
-    UpdateTrigger(trigger, table, row);
-    ++row;
-}
-
-void CShortCutsDlg::UpdateTrigger(COBTrigger* trigger, QTableWidget* table, int row)
-{
-    if (!trigger || !table)
-        return;
-    // A device number 0 means "none": its cell stays empty.
-    auto number = [](int value) { return value ? QStringLiteral("%1").arg(value) : QString(); };
-    QStringList texts;
-    if (table->columnCount() >= NB_TRIGGER_COLUMNS)
-        texts = QStringList{trigger->strShortCut,       trigger->midiTrigger.strText, trigger->dmxTrigger.strText,
-                 number(trigger->ucSaRemote), number(trigger->ucSaButton),  number(trigger->ucSaContact)};
-    else
-        texts = QStringList{trigger->midiTrigger.strText, trigger->dmxTrigger.strText};
-    for (int i = 0; i < texts.size() && i + 1 < table->columnCount(); ++i)
-        if (QTableWidgetItem* item = table->item(row, i + 1))
-            item->setText(texts.at(i));
-}
-
-void CShortCutsDlg::EditTrigger(QTableWidgetItem* item)
-{
-    if (!item)
-        return;
-    const int index = item->data(Qt::UserRole).toInt();
-    if (index < 0 || index >= listTriggers.size() || !m_sources.host)
-        return;
-    COBTrigger* trigger = listTriggers.at(index);
-    // The row is looked up again after the editor: the item is the table's, not ours.
-    QTableWidget* table = item->tableWidget();
-    const int row = item->row();
-    if (m_sources.host->EditTrigger(*trigger, this))
-        UpdateTrigger(trigger, table, row);
+    AddKeyRow(pShortCutsTable, row, action, shortcut);
 }
 
 void CShortCutsDlg::FillShortCuts()

@@ -1,11 +1,11 @@
 #ifndef SHORTCUTSDLG_H
 #define SHORTCUTSDLG_H
 
-#include <QBrush>
 #include <QColor>
-#include <QDialog>
 #include <QList>
 #include <QString>
+
+#include "widgets/ShortCutsTable.h"
 
 class CDravikIniFile;
 class COBTrigger;
@@ -13,7 +13,6 @@ class CShow;
 class IMainWndHost;
 class QTabWidget;
 class QTableWidget;
-class QTableWidgetItem;
 
 // A marker of the time line shown, as the dialog lists it.
 struct SShortCutMarker {
@@ -37,7 +36,7 @@ struct SShortCutsSources {
 // settings and of the project, table by table. Pressing a binding cell edits that record
 // in place, so the dialog is also the central editor of all bindings. Rebuilt on each
 // opening; it keeps nothing.
-class CShortCutsDlg : public QDialog
+class CShortCutsDlg : public CShortCutsTable
 {
     Q_OBJECT
 
@@ -53,24 +52,11 @@ public:
     QTableWidget* pEffectsTable = nullptr;
     QTableWidget* pScenesTable = nullptr;
     QTableWidget* pChannelsTable = nullptr;
-    QBrush brTitle;
-    // Every trigger shown, in the order its row was added; a binding cell holds its index.
-    QList<COBTrigger*> listTriggers;
 
     void AddShortCutTitle(int& row, const QString& title);
     void AddShortCut(int& row, const QString& action, const QString& shortcut);
-    void AddTriggerTitle(QTableWidget* table, int& row, const QString& title);
-    void AddTrigger(QTableWidget* table, int& row, const QString& text, COBTrigger* trigger);
-    void UpdateTrigger(COBTrigger* trigger, QTableWidget* table, int row);
-
-public slots:
-    void EditTrigger(QTableWidgetItem* item);
 
 private:
-    // A table with the common look; `triggers`: one of the seven-column trigger tables.
-    QTableWidget* NewTable(const QStringList& headers, bool triggers);
-    // A cell that is pressed but never selected nor edited; `index` under the user role.
-    static QTableWidgetItem* NewItem(const QString& text, int index);
     void FillShortCuts();
     void FillTriggers();
     void FillFading();

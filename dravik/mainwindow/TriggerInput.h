@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "frame/TriggerLearn.h"
+
 class COBTrigger;
 class CTimeTrigger;
 class QDialog;
@@ -25,19 +27,6 @@ struct STriggerInput
 
 // Watches the events the tick hands over (before they are evaluated); empty: no watcher.
 using TriggerInputSink = std::function<void(const STriggerInput&)>;
-
-// The trigger dialog while it learns a trigger: it takes the input events instead of the
-// project's triggers.
-class ITriggerLearn
-{
-public:
-    virtual ~ITriggerLearn() = default;
-    virtual void DmxInEvent(int universe) = 0;
-    virtual void CheckSaTriggers(unsigned char button, unsigned char remote, unsigned char contact) = 0;
-    // `type` 1 note (value 1 on, 0 off), 2 control change, 3 program change (value -1).
-    virtual void MidiEvent(int type, int channel, int number, int value) = 0;
-    virtual void RS232Event(const QString& text) = 0;
-};
 
 // The trigger dialog as the main window runs it: modal, learning while it runs.
 class ITriggerDlg : public ITriggerLearn

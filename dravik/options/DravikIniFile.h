@@ -121,7 +121,6 @@ public:
     bool m_bEditDmxPrev = true;         // m_bEnableDmx before its last toggle
     int m_iTriggerDlgTab = 1;
     QRect m_rcPatchDlg;
-    QRect m_rcTriggerDlg;
     QRect m_rcBpmWnd;
     QRect m_rcAssignIdsDlg;
     QRect m_rcFixturesPosDlg;

@@ -9,14 +9,13 @@
 
 #include "frame/OBTranslate.h"
 #include "options/DravikIniFile.h"
+#include "options/PasswordField.h"
 #include "options/UserLock.h"
 #include "show/Show.h"
 
 namespace {
 
 enum { WORD_PASSWORD = 166 };
-// Stands in the field for a stored password; masked, it looks like one.
-const char* const PASSWORD_PLACEHOLDER = "********";
 // The first lock class of each group, and one past the last group's last.
 const int GROUP_FIRST_CLASS[CLockPage::NB_GROUPS + 1] = {1, 2, 5, 7, 9, 12, 13};
 
@@ -40,10 +39,7 @@ CLockPage::CLockPage(CDravikIniFile& ini, QWidget* parent)
     m_pPasswordGroup = new QGroupBox(GetOBWord(WORD_PASSWORD), this);
     m_pPasswordLabel = new QLabel(PasswordLabel(), m_pPasswordGroup);
     m_pPassword = new QLineEdit(m_pPasswordGroup);
-    m_pPassword->setEchoMode(QLineEdit::Password);
-    if (m_ini.IsLockSet())
-        m_pPassword->setText(QString::fromLatin1(PASSWORD_PLACEHOLDER));
-    connect(m_pPassword, &QLineEdit::textEdited, this, [this]() { m_bPasswordEdited = true; });
+    m_pPasswordField = new CPasswordField(m_pPassword, m_ini.IsLockSet());
     auto* passwordRow = new QHBoxLayout(m_pPasswordGroup);
     passwordRow->setContentsMargins(4, 6, 4, 4);
     passwordRow->addWidget(m_pPasswordLabel);
@@ -69,8 +65,8 @@ void CLockPage::Apply()
     const int editFlag = EA_TIMELINE_EDIT - 1;
     const bool wasEditLocked = m_ini.m_bLock[editFlag];
     // The untouched placeholder keeps the stored password.
-    if (m_bPasswordEdited || !m_ini.IsLockSet())
-        m_ini.SetLockPassword(m_pPassword->text());
+    if (m_pPasswordField->MustStore())
+        m_ini.SetLockPassword(m_pPasswordField->Text());
     for (int i = 0; i < CDravikIniFile::NB_LOCKS; ++i)
         m_ini.m_bLock[i] = m_pLocks[i]->isChecked();
     if (pShow && pShow->links.timeLineWnd)

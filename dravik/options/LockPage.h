@@ -4,15 +4,14 @@
 #include "options/OptionPage.h"
 
 class CDravikIniFile;
+class CPasswordField;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 
-// The last options page: the user lock's password and its twelve flags. Only a hash of the
-// password is stored, so the field cannot show it: while a password is set the field starts
-// with a masked placeholder that, left as it is, keeps the password; emptied it switches
-// the lock off, and any text typed becomes the new password.
+// The last options page: the user lock's password and its twelve flags. The password is a
+// CPasswordField: left as it is it keeps the password, emptied it switches the lock off.
 class CLockPage : public COptionPage
 {
     Q_OBJECT
@@ -29,7 +28,7 @@ public:
 
 private:
     CDravikIniFile& m_ini;
-    bool m_bPasswordEdited = false;
+    CPasswordField* m_pPasswordField;
     QGroupBox* m_pPasswordGroup;
     QLabel* m_pPasswordLabel;
     QGroupBox* m_pGroups[NB_GROUPS];

@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 
 #include "frame/OBTranslate.h"
-#include "pages/BrowseRow.h"
 #include "pages/PageSkin.h"
 #include "patch/OBFileDialogs.h"
 #include "playback/ButtonGrid.h"
 #include "playback/Scene.h"
+#include "widgets/BrowseRow.h"
 #include "widgets/CustomButtonBox.h"
 #include "widgets/DialogKeys.h"
 

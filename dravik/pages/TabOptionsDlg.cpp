@@ -13,9 +13,9 @@
 #include "frame/MainWndHost.h"
 #include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
-#include "pages/BrowseRow.h"
 #include "pages/PageSkin.h"
 #include "patch/OBFileDialogs.h"
+#include "widgets/BrowseRow.h"
 #include "widgets/CustomButtonBox.h"
 #include "widgets/DialogKeys.h"
 

@@ -106,6 +106,11 @@ public:
     int GetMaskCount() const override;
     QList<QPair<int, int>> GetMaskAddresses(int index) const override;
     int GetPatchedChannelType(int universe, int address) const override;
+    int GetUniverseCount() const override { return GetNbUniverses(); }
+    const unsigned char* GetDmxInLevels(int universe) const override
+    {
+        return universe >= 0 && universe < dmxInLevels.Count() ? dmxInLevels[universe] : nullptr;
+    }
 
     // ISaShow (show/ShowSaSeam.cpp): the stand-alone area lists are the first pages.
     bool GetSaAreaMode() const override { return saMultiAreas; }

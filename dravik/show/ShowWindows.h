@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "fixtures/OBTypes.h"
+#include "frame/BPMWndFace.h"
 #include "frame/DmxLevelsFace.h"
 #include "frame/OBColor.h"
 #include "frame/WindowLink.h"
@@ -274,35 +275,6 @@ public:
 // The main window's own on-demand windows. They exist only while open, so they are not
 // slots of SShowLinks: the main window holds them (null while closed) and calls these.
 
-// The BPM window.
-class IBPMWnd
-{
-public:
-    virtual ~IBPMWnd() = default;
-    // Refreshes every control from the settings.
-    virtual void Update() = 0;
-    virtual void OnBPMOnOff() = 0;
-    // Tap tempo.
-    virtual void OnManualBeat() = 0;
-    virtual void OnPressBeat() = 0;
-    // The manual frequency slider. Setting it clamps to the slider's range, is ignored
-    // while the user drags the knob, and reports the move as the user's would.
-    virtual int GetFrequency() const = 0;
-    virtual void SetFrequency(int value) = 0;
-    // Moves the slider to a tempo set elsewhere (clamped, not while dragged), unreported.
-    virtual void ShowFrequency(int value) { SetFrequency(value); }
-    // Shows and raises the window, on `geometry` when it is valid.
-    virtual void Show(const QRect& geometry) = 0;
-    virtual QRect Geometry() const = 0;
-    // Its beat indicator flashes; its level meter shows `level` (0..1).
-    virtual void DrawBeat() = 0;
-    virtual void RefreshLevel(double level) = 0;
-    // Its tempo display: `bpm`, or `beats` counted in `periodMs`.
-    virtual void RefreshFrequency(int bpm) = 0;
-    virtual void RefreshFrequency(int periodMs, int beats) = 0;
-    // Its title and source names in the language now chosen.
-    virtual void UpdateLanguage() {}
-};
 
 // The scene editor's side of DMX recording.
 class IEditSceneWnd

@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 
 #include "frame/IniFile.h"
-#include "frame/OBKeyMap.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
 #include "show/Show.h"
+#include "triggers/TriggerKeyRow.h"
 #include "triggers/TriggerMidiGroup.h"
 
 namespace {
@@ -51,21 +51,12 @@ CShortCutTab::CShortCutTab(COBTrigger* trigger, QWidget* parent) : QWidget(paren
     keyRow->addWidget(TriggerPicture(8, groupKey));
     keyRow->addSpacing(10);
     auto* keyGrid = new QGridLayout;
-    keyGrid->addWidget(new QLabel(TriggerLabel(314), groupKey), 0, 0);
-    pComboKey = new QComboBox(groupKey);
-    pComboKey->setEditable(true);
-    pComboKey->addItem(QString());
-    pComboKey->addItems(keyList);
-    keyGrid->addWidget(pComboKey, 0, 1);
-    pLabelValue = new QLabel(TriggerLabel(323), groupKey);
-    pSpinValue = new QSpinBox(groupKey);
-    pSpinValue->setRange(pTrigger->nSliderMin, pTrigger->nSliderMax);
-    keyGrid->addWidget(pLabelValue, 1, 0);
-    keyGrid->addWidget(pSpinValue, 1, 1);
+    pKeyRow = std::make_unique<CTriggerKeyRow>(*pTrigger, keyGrid, groupKey);
+    pComboKey = pKeyRow->pComboKey;
+    pLabelValue = pKeyRow->pLabelValue;
+    pSpinValue = pKeyRow->pSpinValue;
     keyRow->addLayout(keyGrid, 1);
     layout->addWidget(groupKey);
-    pLabelValue->setVisible(pTrigger->bSlider);
-    pSpinValue->setVisible(pTrigger->bSlider);
 
     pGroupSa = new QGroupBox(QStringLiteral("SA Triggers"), this);
     auto* saRow = new QHBoxLayout(pGroupSa);
@@ -91,16 +82,14 @@ CShortCutTab::CShortCutTab(COBTrigger* trigger, QWidget* parent) : QWidget(paren
     layout->addStretch();
     pGroupSa->setVisible(_OEM_TYPE_ != OEM_NO_STAND_ALONE);
 
-    pComboKey->setEditText(pTrigger->strShortCut);
-    pSpinValue->setValue(pTrigger->nSliderValue);
     connect(pCheckSaTriggers, &QCheckBox::stateChanged, this, &CShortCutTab::OnCheckSaTriggers);
 }
 
+CShortCutTab::~CShortCutTab() = default;
+
 void CShortCutTab::Apply()
 {
-    pTrigger->strShortCut = pComboKey->currentText();
-    pTrigger->nKey = keyMap.value(pTrigger->strShortCut, -1);
-    pTrigger->nSliderValue = pSpinValue->value();
+    pKeyRow->Apply(*pTrigger);
     pTrigger->ucSaButton = Selected(pComboButtons);
     pTrigger->ucSaRemote = Selected(pComboRemote);
     pTrigger->ucSaContact = Selected(pComboContacts);
@@ -108,7 +97,7 @@ void CShortCutTab::Apply()
 
 void CShortCutTab::KeyPressEvent(const QString& text)
 {
-    pComboKey->setEditText(text);
+    pKeyRow->KeyPressEvent(text);
 }
 
 void CShortCutTab::CheckSaTriggers(unsigned char button, unsigned char remote, unsigned char contact)

@@ -3,7 +3,10 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class COBTrigger;
+class CTriggerKeyRow;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -18,6 +21,7 @@ class CShortCutTab : public QWidget
 
 public:
     CShortCutTab(COBTrigger* pTrigger, QWidget* parent);
+    ~CShortCutTab() override;
 
     void Apply();
     // A key typed into the dialog: its text (empty for a key without one).
@@ -25,6 +29,8 @@ public:
     void CheckSaTriggers(unsigned char button, unsigned char remote, unsigned char contact);
 
     COBTrigger* pTrigger;
+    std::unique_ptr<CTriggerKeyRow> pKeyRow;
+    // The key row's controls, as the dialog's callers reach them.
     QComboBox* pComboKey;
     QLabel* pLabelValue;
     QSpinBox* pSpinValue;

@@ -1,12 +1,11 @@
 #ifndef TRIGGERINPUTTAB_H
 #define TRIGGERINPUTTAB_H
 
-#include <QByteArray>
-#include <QVector>
 #include <QWidget>
 
 #include "frame/OBTrigger.h"
 
+class CTriggerDmxGroup;
 class CTriggerMidiGroup;
 class QCheckBox;
 class QComboBox;
@@ -38,7 +37,8 @@ public:
     QCheckBox* pCheckNoteAutoRelease;
     QCheckBox* pCheckFeedback;
     QLineEdit* pEditRS232;
-    int iDmxMode = 0;
+    CTriggerDmxGroup* pDmx;
+    // The DMX group's controls, as the dialog's callers reach them.
     QRadioButton* pRadioDmx[3] = {};
     QComboBox* pComboUniverse;
     QSpinBox* pSpinDmxChannel;
@@ -47,21 +47,11 @@ public:
     QSpinBox* pSpinDmxMax;
     QCheckBox* pCheckDmxInTriggers;
     // Channel triggers only (null otherwise).
-    QLineEdit* pEditDmxChannels = nullptr;
-    QPushButton* pDmxHelp = nullptr;
-    QCheckBox* pCheckDmxFollowingChannels = nullptr;
-    // The input levels of the last event, per universe of the show.
-    QVector<QByteArray> pDmxInMemory;
+    QLineEdit* pEditDmxChannels;
+    QCheckBox* pCheckDmxFollowingChannels;
 
 public slots:
-    void OnRadioDmxNone();
-    void OnRadioDmxLevel();
-    void OnRadioDmxScale();
-    void OnCheckDmxInTriggers(int state);
     void OnHelp();
-
-private:
-    void LoadDmx(int mode);
 };
 
 #endif

@@ -54,6 +54,11 @@ public:
 
     // IShowQuery.
     int GetPatchedChannelType(int universe, int address) const override;
+    int GetUniverseCount() const override { return nbUniverses; }
+    const unsigned char* GetDmxInLevels(int universe) const override
+    {
+        return universe >= 0 && universe < inDmxLevels.Count() ? inDmxLevels[universe] : nullptr;
+    }
 
     // ISaShow (engine/ShowSaSeam.cpp): the stand-alone areas are the show's own areas.
     bool GetSaAreaMode() const override { return saAreasOn; }

@@ -453,3 +453,17 @@ TEST_F(IniFileTest, FailedWriteKeepsTheOldFile)
     ini.m_strFileName = dir.path() + "/none/s.ini";
     EXPECT_FALSE(ini.WriteSettings(nullptr));
 }
+
+TEST_F(IniFileTest, AddLastShowKeepsTheLastFourNewestLast)
+{
+    CIniFile ini("a.ini");
+    for (const char* file : {"a", "b", "c", "d", "e"})
+        EXPECT_TRUE(ini.AddLastShow(file)) << file;
+    EXPECT_EQ(ini.lastShows, QStringList({"b", "c", "d", "e"}));
+    // The newest again changes nothing.
+    EXPECT_FALSE(ini.AddLastShow("e"));
+    EXPECT_EQ(ini.lastShows, QStringList({"b", "c", "d", "e"}));
+    // The oldest again moves to the end.
+    EXPECT_TRUE(ini.AddLastShow("b"));
+    EXPECT_EQ(ini.lastShows, QStringList({"c", "d", "e", "b"}));
+}

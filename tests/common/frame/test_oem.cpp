@@ -76,3 +76,14 @@ TEST_F(OemTest, ArtNetNamesAndProfileExtension)
     EXPECT_EQ(GetProfilesExtension(), ".vp1");
     EXPECT_EQ(GetProfilesFilter(), "Profiles (*.vp1 *.txt)");
 }
+
+// The two brandings with manuals of their own are records both programs can run under.
+TEST_F(OemTest, ManualBrandingsReadUnderEveryProgram)
+{
+    for (eSoftwareType kind : {SOFT_DRAVIK, SOFT_ORBENA}) {
+        ASSERT_TRUE(ReadWith("reseller20\n", kind)) << kind;
+        EXPECT_EQ(_OEM_TYPE_, VESPIN_OEM_TYPE);
+        ASSERT_TRUE(ReadWith("reseller21\n", kind)) << kind;
+        EXPECT_EQ(_OEM_TYPE_, FENDRO_OEM_TYPE);
+    }
+}

@@ -12,7 +12,9 @@
 #include "frame/OBOem.h"
 #include "widgets/OBSplashScreen.h"
 #include "frame/OBVersion.h"
+#include "support/ProfileKit.h"
 #include "support/TestUtil.h"
+#include "widgets/OBBoxHook.h"
 
 class SplashAboutTest : public ::testing::Test {
 protected:
@@ -107,4 +109,49 @@ TEST_F(SplashAboutTest, AboutBoxShowsBrandingVersionAndInterfaces)
 
     CAboutDlg none;
     EXPECT_TRUE(none.GetInterfacesText().isEmpty());
+}
+
+// The about command: the kind and the branding's about picture choose between the splash
+// window and the box; the box's version is the running program's in either kind.
+TEST_F(SplashAboutTest, AboutCommandPictureUnderOrbenaBoxOtherwise)
+{
+    QStringList shown;
+    SetOBBoxHook([&](QDialog* box, const COBBoxInfo&) {
+        if (auto* about = qobject_cast<CAboutDlg*>(box))
+            shown << about->GetVersionText();
+        box->setGeometry(30, 40, 500, 400);
+        box->reject();
+    });
+    struct Case {
+        eSoftwareType kind;
+        QString picture;
+        bool splash;
+        QString version;
+    };
+    const Case cases[] = {
+        {SOFT_ORBENA, ":/Dravik/Resources/Splash.png", true, ""},
+        {SOFT_ORBENA, "", false, "Version 1.8.2"},
+        {SOFT_DRAVIK, ":/Dravik/Resources/Splash.png", false, "Version 1.6.2"},
+    };
+    for (const Case& c : cases) {
+        ScopedSoftwareType kind(c.kind);
+        _OEM_ABOUT_ = c.picture;
+        shown.clear();
+        QWidget window;
+        QRect geometry(0, 0, -1, -1);
+        ShowAbout(&window, "3.1", {}, geometry);
+        auto* splash = window.findChild<COBSplashScreen*>();
+        EXPECT_EQ(splash != nullptr, c.splash) << c.kind;
+        if (splash) {
+            EXPECT_TRUE(splash->IsAboutMode());
+            EXPECT_TRUE(splash->isVisible());
+            EXPECT_TRUE(shown.isEmpty());
+            EXPECT_FALSE(geometry.isValid());
+        } else {
+            EXPECT_EQ(shown, QStringList({c.version})) << c.kind;
+            // The box's place is kept for the next time.
+            EXPECT_EQ(geometry.topLeft(), QPoint(30, 40));
+        }
+    }
+    SetOBBoxHook(nullptr);
 }

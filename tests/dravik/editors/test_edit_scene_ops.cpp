@@ -7,12 +7,12 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "editors/TimeStepDlg.h"
 #include "effects/Effect.h"
 #include "fixtures/Fixture.h"
 #include "show/Group.h"
 #include "support/windows/EditSceneKit.h"
 #include "widgets/MSMsTimeEdit.h"
+#include "widgets/TimeStepDlg.h"
 #include "widgets/TimeWidget.h"
 
 namespace {

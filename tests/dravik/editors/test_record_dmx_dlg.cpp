@@ -15,7 +15,7 @@
 
 #include <functional>
 
-#include "editors/RecordDmxDlg.h"
+#include "editors/DravikRecordHost.h"
 #include "mainwindow/Dravik.h"
 #include "mainwindow/DravikPagesHost.h"
 #include "playback/SceneRecorder.h"

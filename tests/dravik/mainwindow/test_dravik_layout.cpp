@@ -11,7 +11,7 @@
 
 #include "frame/OBOem.h"
 #include "frame/OBPassword.h"
-#include "mainwindow/OBSplitBar.h"
+#include "widgets/OBSplitBar.h"
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"
 #include "live/FadingWnd.h"

@@ -24,7 +24,7 @@ protected:
         setup.settingsFile = IniPath();
         setup.effectsFile = Path("Dravik.eff");
         setup.midiBackend = &midi;
-        setup.wizardFactory = [this](Dravik* mainWnd) {
+        setup.wizardFactory = [this](QWidget* mainWnd) {
             auto* fake = new CFakeWizard(mainWnd);
             wizard = fake;
             return fake;

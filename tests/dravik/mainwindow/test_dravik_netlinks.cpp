@@ -17,7 +17,7 @@
 #include "links/3DManager.h"
 #include "links/SpServer.h"
 #include "links/NetInterfaces.h"
-#include "mainwindow/NetAddresses.h"
+#include "links/NetAddresses.h"
 #include "live/ColorWnd.h"
 #include "live/DimmerWnd.h"
 #include "live/LiveColorPicker.h"
@@ -492,21 +492,4 @@ TEST_F(DravikNetLinksTest, LocalAddressesListPrivateIpv4Only)
     interfaces.clear();
     W().ShowIP();
     EXPECT_EQ(boxes, (QStringList{"IP|eth0 : 192.168.1.20 / wlan0 : 10.0.0.7", "IP|Undefined..."}));
-}
-
-TEST(NetAddresses, TheMachinesAddressesAreGroupedByInterface)
-{
-    const auto at = [](const char* name, const char* ip) {
-        return SNetAddress{QString::fromLatin1(name), QString(), QHostAddress(QString::fromLatin1(ip)), QHostAddress()};
-    };
-    CNetInterfaces::SetSource([&] {
-        return QList<SNetAddress>{at("lo", "127.0.0.1"), at("eth0", "192.168.1.20"), at("eth0", "10.0.0.7"),
-                                  at("wlan0", "172.16.4.1")};
-    });
-    const QList<SNetInterface> interfaces = SystemNetInterfaces();
-    CNetInterfaces::SetSource({});
-    ASSERT_EQ(interfaces.size(), 3);
-    EXPECT_EQ(interfaces[1].name, QStringLiteral("eth0"));
-    EXPECT_EQ(interfaces[1].addresses, (QStringList{"192.168.1.20", "10.0.0.7"}));
-    EXPECT_EQ(GetIpAdresses(interfaces), QStringLiteral("eth0 : 192.168.1.20 / eth0 : 10.0.0.7 / wlan0 : 172.16.4.1"));
 }

@@ -11,7 +11,7 @@
 #include <QPrinter>
 
 #include "fixtures/Fixture.h"
-#include "mainwindow/PatchPainter.h"
+#include "widgets/PatchPainter.h"
 #include "show/Group.h"
 #include "support/ShowKit.h"
 #include "support/windows/DravikKit.h"

@@ -16,23 +16,10 @@
 #include "frame/OBTranslate.h"
 #include "mainwindow/Dravik.h"
 #include "support/FakeMidi.h"
+#include "support/SilentCapture.h"
 #include "support/TestUtil.h"
 #include "support/windows/FakeWizard.h"
 #include "widgets/OBBoxHook.h"
-
-// An audio input that never delivers.
-class CSilentCapture : public IAudioCapture
-{
-public:
-    void Start(QIODevice*) override { m_active = true; }
-    void Stop() override { m_active = false; }
-    void Suspend() override { m_active = false; }
-    void Resume() override { m_active = true; }
-    bool IsActive() const override { return m_active; }
-
-private:
-    bool m_active = false;
-};
 
 // Main windows on a settings file in a temporary folder, with the fake start wizard and a
 // MIDI system without ports. Boxes are answered and recorded ("title|text").
@@ -98,7 +85,7 @@ protected:
             ++captures;
             return std::unique_ptr<IAudioCapture>(new CSilentCapture);
         };
-        setup.wizardFactory = [this, okOnOpen](Dravik* mainWnd) {
+        setup.wizardFactory = [this, okOnOpen](QWidget* mainWnd) {
             auto* fake = new CFakeWizard(mainWnd);
             fake->okOnOpen = okOnOpen;
             wizard = fake;

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "mainwindow/StartWizard.h"
+#include "wizard/StartWizard.h"
 
 // A start wizard for main-window tests: it records what the main window asked of it and
 // emits ok() or cancel() when told, from inside its own handler as the real wizard's Next

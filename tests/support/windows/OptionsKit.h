@@ -45,6 +45,12 @@ public:
     CCountingMainWnd() : m_old(pMainWndHost) { pMainWndHost = this; }
     ~CCountingMainWnd() override { pMainWndHost = m_old; }
     void UpdateLanguage() override { ++languageUpdates; }
+    // As Dravik's window does: the show's plan follows.
+    void UpdateFrameRate(int) override
+    {
+        if (pShow && pShow->links.fixturesWnd)
+            pShow->links.fixturesWnd->UpdateFrameRate();
+    }
     int languageUpdates = 0;
 
 private:
