@@ -12,9 +12,9 @@
 #include "frame/OB16BitColor.h"
 #include "frame/WindowLink.h"
 #include "plan/PlanView.h"
-#include "presets/PresetMenus.h"
 #include "show/ShowWindows.h"
 #include "widgets/OBHelpers.h"
+#include "widgets/PresetMenus.h"
 
 class CEffect;
 class CFixture;

@@ -5,13 +5,15 @@
 #include <QRect>
 #include <QWidget>
 
-class CScene;
-class CShow;
+#include <memory>
+
+class IDmxLevelsSource;
 class QPainter;
 
 // The grid of the DMX levels monitor: 32 channels a row, a bar per channel over a cached
 // picture of the grid, its crosses (disabled live values) and its caption strips coloured
-// by what drives each channel. A click on a cell toggles the channel's live value.
+// by what drives each channel. A click on a cell toggles the channel's live value. Orbena's
+// grid has its own MIDI colour and neither scene marks nor merged input.
 class CDMXLevelsWnd : public QWidget
 {
     Q_OBJECT
@@ -19,7 +21,7 @@ class CDMXLevelsWnd : public QWidget
 public:
     enum { COLUMNS = 32, MAX_ROWS = 16, MAX_CELLS = 512 };
 
-    CDMXLevelsWnd(CShow& show, int universe, int rows, QWidget* parent);
+    CDMXLevelsWnd(std::shared_ptr<IDmxLevelsSource> source, int universe, int rows, QWidget* parent);
 
     // 1 to 16; other counts are ignored.
     void SetNbRows(int rows);
@@ -34,7 +36,6 @@ public:
     void UpdateSize();
     void UpdateBackground();
     void DrawChannel(QPainter* painter, int index, const QColor& color);
-    void DrawActivChannels(QPainter* painter, CScene* scene);
     QRect GetLocalRectItem(int index) const;
     QRect GetGlobalRectItem(int index) const;
     QRect GetIndexRectItem(int index) const;
@@ -59,7 +60,7 @@ private:
     // Takes `levels` for the first cells and asks a repaint of the cells that changed.
     void SetLevels(const unsigned char* levels);
 
-    CShow& m_show;
+    std::shared_ptr<IDmxLevelsSource> m_source;
     const int m_nColumns = COLUMNS;
     int m_nRows;
     int m_nCells;

@@ -27,8 +27,11 @@ struct SPixelSides
 
 // The 256 x 256 canvas on which the figure of a pan/tilt effect is drawn and edited: pan
 // left to right, tilt bottom to top. It edits the effect's control points in place, has the
-// generator rebuild the path, and reports the current point to its host. A null effect
-// shows only the position marker (the level panels' pan/tilt pad).
+// generator rebuild the path, and reports the current point to its host. Built without an
+// effect it is a level pad: one point, the position of the selected fixtures, that every
+// press drags (the right button following the mouse, any other continuing from the point)
+// and whose every move goes to the host. Orbena draws a light lattice and a brighter play
+// mark; Dravik its skin's.
 class CPanTiltGrid : public QWidget
 {
 public:
@@ -74,6 +77,8 @@ public:
     void StartPlaying();
     void StopPlaying();
     bool IsPlaying() const { return m_bPlaying; }
+    // Built without an effect: the level pad.
+    bool IsLevelMode() const { return !m_pEffect; }
     void UpdatePlayPos(unsigned char pan, unsigned char tilt, unsigned char mpan, unsigned char mtilt);
 
     void UpdateBackground();
@@ -113,6 +118,11 @@ private:
     // from e0 to e1; an axis flat at the side's value keeps its values.
     void Rescale(QVector<int>& values, int anchor, int e0, int e1);
     void PlaceSides(const QPoint& c, bool bShift);
+    // The position a drag gives the mouse at `p`: from the press at the chosen precision,
+    // `offset` pixels away.
+    void DragTo(const QPoint& p, const QPoint& offset);
+    // The level pad's drag: the position under the mouse at `p`, sent to the host.
+    void DragLevel(const QPoint& p);
 
     CPanTiltGenerator* m_pGenerator;
     CPanTiltEffect* m_pEffect;
@@ -130,6 +140,9 @@ private:
     int m_iBottomCtrl = 0;
     bool m_bPressed = false;
     bool m_bPlaying = false;
+    // Level mode: the drag continues from the point, `m_relOffset` away from the mouse.
+    bool m_bRelative = false;
+    QPoint m_relOffset;
     float m_fPrecision = 0.1f;
     const int m_iMaxValue = 65535;
     const float m_fSx = 256.0f / 65535.0f;

@@ -1,13 +1,16 @@
-#include "presets/ColorCircleCtrl.h"
+#include "widgets/ColorCircleCtrl.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 
+#include "frame/OBOem.h"
 #include "widgets/SkinManager.h"
 
 namespace {
 
 enum { kBigPicture = 20, kSmallPicture = 21 };  // "ColorPicker/ColorPicker(Small).png"
+constexpr int kOffIcon = 11;  // of the 48-pixel sheet
 
 } // namespace
 
@@ -15,6 +18,48 @@ CColorCircleCtrl::CColorCircleCtrl(obColorType, bool bWhite, eWChanMode eWMode, 
     : QWidget(pParent), m_bWhite(bWhite), m_eWMode(eWMode), m_pOwner(dynamic_cast<IColorWheelOwner*>(pParent))
 {
     SetSize(false);
+}
+
+CColorCircleCtrl::CColorCircleCtrl(obColorType, bool bLarge, bool bWhite, QWidget* pParent)
+    : QWidget(pParent), m_bWhite(bWhite), m_eWMode(WCHAN_MANUAL), m_pOwner(dynamic_cast<IColorWheelOwner*>(pParent))
+{
+    if (bLarge) {
+        m_pButton = new QPushButton(QString(), this);
+        m_pButton->setGeometry(0, 0, 32, 32);
+        m_pButton->setFocusPolicy(Qt::NoFocus);
+        m_pButton->setIconSize(QSize(24, 24));
+        if (pSkinManager)
+            m_pButton->setIcon(QIcon(pSkinManager->m_listIcons48.value(kOffIcon)));
+    }
+    SetLarge(bLarge);
+}
+
+void CColorCircleCtrl::SetLarge(bool bLarge)
+{
+    m_bLarge = bLarge;
+    m_layout.radius = bLarge ? 120 : 80;
+    if (pSkinManager)
+        m_layout.margin = bLarge ? pSkinManager->m_iWheelMargin : pSkinManager->m_iSmallWheelMargin;
+    setMinimumSize(bLarge ? QSize(260, 260) : QSize(180, 180));
+    UpdateRects();
+    update();
+}
+
+QPixmap CColorCircleCtrl::Picture()
+{
+    if (!pSkinManager)
+        return QPixmap();
+    // Orbena's wheels both show the skin's normal picture; the large one has it drawn to
+    // its radius once.
+    if (GetSoftwareType() != SOFT_ORBENA)
+        return pSkinManager->m_listPictures.value(m_bSmall ? kSmallPicture : kBigPicture);
+    const QPixmap picture = pSkinManager->m_listPictures.value(kBigPicture);
+    if (!m_bLarge || picture.isNull())
+        return picture;
+    const int side = 2 * m_layout.radius;
+    if (m_largePicture.width() != side)
+        m_largePicture = picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return m_largePicture;
 }
 
 void CColorCircleCtrl::SetSize(bool bSmall)
@@ -85,6 +130,30 @@ void CColorCircleCtrl::SetWhite(unsigned char value)
         return;
     m_ucWhite = value;
     update();
+}
+
+void CColorCircleCtrl::SetComponent(obColorType eModel, int component, int level)
+{
+    if (component == 3) {
+        SetWhite(static_cast<unsigned char>(level));
+        return;
+    }
+    if (eModel == COLOR_HSV) {
+        if (component == 0)
+            SetHue(level * 360 / 255);
+        else if (component == 1)
+            SetSaturation(level);
+        else
+            SetValue(level);
+        return;
+    }
+    const auto value = static_cast<unsigned char>(eModel == COLOR_CMY ? 255 - level : level);
+    if (component == 0)
+        SetRed(value);
+    else if (component == 1)
+        SetGreen(value);
+    else
+        SetBlue(value);
 }
 
 void CColorCircleCtrl::SetHue(int value)
@@ -228,7 +297,6 @@ void CColorCircleCtrl::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const RGBColor shown = m_bWhite ? WhiteBlended(m_rgb, m_ucWhite) : m_rgb;
-    const QPixmap picture =
-        pSkinManager ? pSkinManager->m_listPictures.value(m_bSmall ? kSmallPicture : kBigPicture) : QPixmap();
+    const QPixmap picture = Picture();
     m_layout.Paint(painter, picture, QColor(shown.r, shown.g, shown.b), m_hsv);
 }

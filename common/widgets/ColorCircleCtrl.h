@@ -1,14 +1,17 @@
 #ifndef COLORCIRCLECTRL_H
 #define COLORCIRCLECTRL_H
 
+#include <QPixmap>
 #include <QWidget>
+
+class QPushButton;
 
 #include "fixtures/OBTypes.h"
 #include "frame/OBColor.h"
 #include "frame/OBColorConv.h"
 #include "widgets/ColorWheelLayout.h"
 
-// What the wheel hands every colour to: the colour preset control that owns it.
+// What the wheel hands every colour to: the colour control that owns it.
 class IColorWheelOwner
 {
 public:
@@ -19,13 +22,17 @@ public:
 
 // The hue/saturation wheel, brightness bar and swatch of a colour preset control. It keeps
 // the colour as RGB and HSV at once, derives the white in automatic white mode, and can
-// hold single components at 0 while the edited effect drives them.
+// hold single components at 0 while the edited effect drives them. Dravik's wheel comes in
+// a small and a normal size; Orbena's in a small and a large one, the large one carrying
+// the colour tool's on/off button in its corner.
 class CColorCircleCtrl : public QWidget
 {
     Q_OBJECT
 public:
     // `pParent` is the owning control, which hears every colour.
     CColorCircleCtrl(obColorType eType, bool bWhite, eWChanMode eWMode, QWidget* pParent);
+    // Orbena's wheel: small (radius 80) or large (radius 120, with the on/off button).
+    CColorCircleCtrl(obColorType eType, bool bLarge, bool bWhite, QWidget* pParent);
 
     void SetSize(bool bSmall);
     void UpdateRects();
@@ -41,12 +48,18 @@ public:
     void SetColor(const QColor& color, bool bEchoOnly);
     void SetOBColor(const COBColor& color, bool bEchoOnly);
     void SetWMode(eWChanMode eMode) { m_eWMode = eMode; }
+    // One component of `eModel` at `level` as a fader shows it: RGB direct, CMY inverted,
+    // HSV hue scaled to degrees; component 3 is the white.
+    void SetComponent(obColorType eModel, int component, int level);
 
     QColor GetColor() const;
     COBColor GetOBColor() const;
     const HSVColor& GetHSV() const { return m_hsv; }
     eWChanMode GetWMode() const { return m_eWMode; }
     bool IsSmall() const { return m_bSmall; }
+    bool IsLarge() const { return m_bLarge; }
+    // The large wheel's on/off button (null on every other wheel); its owner connects it.
+    QPushButton* GetButton() const { return m_pButton; }
     bool IsPressed() const { return m_bPressed; }
     bool HasLockedLook() const { return m_bLockedLook; }
     bool IsLockedR() const { return m_bLock[0]; }
@@ -72,6 +85,8 @@ protected:
 
 private:
     void Lock(int i, bool bLock);
+    void SetLarge(bool bLarge);
+    QPixmap Picture();
     void UpdateWChan();
     void SetRGBValues(bool bEchoOnly);
     void FromRGB();
@@ -81,6 +96,7 @@ private:
     bool m_bWhite;
     bool m_bPressed = false;
     bool m_bSmall = false;
+    bool m_bLarge = false;
     unsigned char m_ucWhite = 0;
     eWChanMode m_eWMode;
     bool m_bLock[4] = {false, false, false, false};
@@ -89,6 +105,8 @@ private:
     HSVColor m_hsv{0, 0, 255};
     CColorWheelLayout m_layout;
     IColorWheelOwner* m_pOwner;
+    QPushButton* m_pButton = nullptr;
+    QPixmap m_largePicture;  // Orbena's large wheel: the skin's picture at its radius
 };
 
 #endif

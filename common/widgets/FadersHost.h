@@ -22,7 +22,7 @@ struct SChannelTriggerLists
 };
 
 // What the faders window asks of the main window. The main window hands one in when it
-// builds the window (mainwindow/DravikFadersHost.h); tests hand in scripted ones.
+// builds the window (Dravik: mainwindow/DravikFadersHost.h); tests hand in scripted ones.
 class IFadersHost
 {
 public:

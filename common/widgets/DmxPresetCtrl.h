@@ -1,21 +1,33 @@
 #ifndef DMXPRESETCTRL_H
 #define DMXPRESETCTRL_H
 
+#include <QPixmap>
 #include <QWidget>
 
 class COBChannel;
-class CShow;
+class COBPreset;
 class QMenu;
+
+// What the preset strip reads of its program: the composed output level of (universe,
+// address), 0 outside the output, and the picture of a channel's preset.
+class IDmxPresetSource
+{
+public:
+    virtual ~IDmxPresetSource() = default;
+    virtual unsigned char OutputLevel(int universe, int address) const = 0;
+    virtual QPixmap PresetPicture(const COBChannel* channel, COBPreset* preset, int size) const = 0;
+};
 
 // The strip under a fader's value: the mixed colour of the channel's colour group, the
 // blended colour of a colour dimmer, or the picture of the preset the value lies in. A
 // press lists the channel's presets; the one chosen sends its default value to the fader.
+// Dravik's strip runs the width of its fader; Orbena's is a 33 x 33 square in its colours.
 class CDmxPresetCtrl : public QWidget
 {
     Q_OBJECT
 
 public:
-    CDmxPresetCtrl(CShow& show, int universe, QWidget* parent);
+    CDmxPresetCtrl(const IDmxPresetSource& source, int universe, QWidget* parent);
 
     // The channel shown (null: none); no repaint.
     void Update(COBChannel* channel);
@@ -48,7 +60,7 @@ protected:
 private:
     unsigned char OutputLevel(int address) const;
 
-    CShow& m_show;
+    const IDmxPresetSource& m_source;
     COBChannel* m_pChannel = nullptr;
     QMenu* m_pMenu = nullptr;
 };

@@ -1,10 +1,10 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
-#include "effecteditors/PanTiltGrid.h"
 #include "effects/Effect.h"
 #include "widgets/CursorSeam.h"
 #include "widgets/OBMessageBox.h"
+#include "widgets/PanTiltGrid.h"
 
 namespace {
 
@@ -55,6 +55,15 @@ QPoint CPanTiltGrid::GetCursorPos(const QPoint& p) const
 void CPanTiltGrid::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->pos();
+    if (!m_pEffect) {
+        m_bRelative = event->button() != Qt::RightButton;
+        m_relOffset = CurPoint() - p + QPoint(1, 1);
+        m_pressPos = p;
+        m_bPressed = true;
+        CursorSeam().SetBlank(this, true);
+        DragLevel(p);
+        return;
+    }
     if (m_iMode == MODE_ADD) {
         AddCtrlPoint(XToPan(p.x()), YToTilt(p.y()));
         return;
@@ -90,9 +99,29 @@ void CPanTiltGrid::mousePressEvent(QMouseEvent* event)
     update();
 }
 
+void CPanTiltGrid::DragTo(const QPoint& p, const QPoint& offset)
+{
+    const float fx = float(m_pressPos.x()) + float(p.x() - m_pressPos.x()) * m_fPrecision + float(offset.x());
+    const float fy = float(m_pressPos.y()) + float(p.y() - m_pressPos.y()) * m_fPrecision + float(offset.y());
+    m_iPan = qBound(0, int(fx * m_fIx), m_iMaxValue);
+    m_iTilt = m_iMaxValue - qBound(0, int(fy * m_fIy), m_iMaxValue);
+}
+
+void CPanTiltGrid::DragLevel(const QPoint& p)
+{
+    DragTo(p, m_bRelative ? m_relOffset : QPoint());
+    UpdatePosition();
+    UpdateCurPos();
+}
+
 void CPanTiltGrid::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->pos();
+    if (!m_pEffect) {
+        if (m_bPressed && m_iMode == MODE_DEFAULT)
+            DragLevel(p);
+        return;
+    }
     if (m_iMode == MODE_MOVE) {
         if (!m_bPressed) {
             SetScaleFunc(p);
@@ -105,10 +134,7 @@ void CPanTiltGrid::mouseMoveEvent(QMouseEvent* event)
     }
     if (m_iMode != MODE_DEFAULT || !m_bPressed || m_iCurCtrl < 0 || m_iCurCtrl >= CtrlCount())
         return;
-    const float fx = (float(m_pressPos.x()) + float(p.x() - m_pressPos.x()) * m_fPrecision) * m_fIx;
-    const float fy = (float(m_pressPos.y()) + float(p.y() - m_pressPos.y()) * m_fPrecision) * m_fIy;
-    m_iPan = qBound(0, int(fx), m_iMaxValue);
-    m_iTilt = m_iMaxValue - qBound(0, int(fy), m_iMaxValue);
+    DragTo(p, QPoint());
     m_pEffect->ctrlX[m_iCurCtrl] = m_iPan;
     m_pEffect->ctrlY[m_iCurCtrl] = m_iTilt;
     UpdatePosition();
@@ -124,6 +150,7 @@ void CPanTiltGrid::mouseReleaseEvent(QMouseEvent*)
         QCoreApplication::processEvents();
     }
     m_bPressed = false;
+    m_bRelative = false;
 }
 
 void CPanTiltGrid::UpdateMoveRect()

@@ -1,4 +1,4 @@
-#include "presets/DmxPresetCtrl.h"
+#include "widgets/DmxPresetCtrl.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -8,19 +8,28 @@
 #include "fixtures/OBPreset.h"
 #include "frame/OBColor.h"
 #include "frame/OBColorConv.h"
-#include "presets/FaderColors.h"
-#include "show/Show.h"
+#include "frame/OBOem.h"
 #include "widgets/ColorMix.h"
+#include "widgets/FaderColors.h"
 
 namespace {
 
 constexpr int kIconSize = 24;
 
+bool IsOrbena()
+{
+    return GetSoftwareType() == SOFT_ORBENA;
 }
 
-CDmxPresetCtrl::CDmxPresetCtrl(CShow& show, int universe, QWidget* parent)
-    : QWidget(parent), m_iUniverse(universe), m_show(show)
+} // namespace
+
+CDmxPresetCtrl::CDmxPresetCtrl(const IDmxPresetSource& source, int universe, QWidget* parent)
+    : QWidget(parent), m_iUniverse(universe), m_source(source)
 {
+    if (IsOrbena()) {
+        setFixedSize(33, 33);
+        return;
+    }
     setFixedHeight(32);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -32,9 +41,9 @@ void CDmxPresetCtrl::Update(COBChannel* channel)
 
 unsigned char CDmxPresetCtrl::OutputLevel(int address) const
 {
-    if (m_iUniverse < 0 || m_iUniverse >= m_show.outputLevels.Count() || address < 0 || address >= 512)
+    if (m_iUniverse < 0 || address < 0 || address >= 512)
         return 0;
-    return m_show.outputLevels[m_iUniverse][address];
+    return m_source.OutputLevel(m_iUniverse, address);
 }
 
 QColor CDmxPresetCtrl::FillColor() const
@@ -69,17 +78,19 @@ void CDmxPresetCtrl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setPen(FaderSkinColor(12));
+    const bool orbena = IsOrbena();
+    painter.setPen(FaderSkinColor(orbena ? 9 : 12));
     if (m_pChannel) {
         const QColor fill = FillColor();
         if (fill.isValid()) {
             painter.fillRect(rect(), fill);
         } else {
-            painter.fillRect(rect(), FaderSkinColor(7));
+            painter.fillRect(rect(), FaderSkinColor(orbena ? 16 : 7));
             if (m_pChannel->type != CHANNEL_PAN && m_pChannel->type != CHANNEL_TILT) {
                 if (COBPreset* preset = m_pChannel->GetPresetFromDmx(m_ucValue)) {
-                    const QRect target((width() - 1 - (kIconSize - 1)) / 2, 4, kIconSize, kIconSize);
-                    painter.drawPixmap(target, m_show.GetPresetPixmap(preset, kIconSize));
+                    const int left = orbena ? 4 : (width() - 1 - (kIconSize - 1)) / 2;
+                    const QRect target(left, 4, kIconSize, kIconSize);
+                    painter.drawPixmap(target, m_source.PresetPicture(m_pChannel, preset, kIconSize));
                 }
             }
         }
@@ -95,7 +106,7 @@ void CDmxPresetCtrl::mousePressEvent(QMouseEvent* event)
     m_pMenu = new QMenu(this);
     for (int i = m_pChannel->presets.size() - 1; i >= 0; --i) {
         COBPreset* preset = m_pChannel->presets.at(i);
-        QAction* action = m_pMenu->addAction(QIcon(m_show.GetPresetPixmap(preset, kIconSize)), preset->name);
+        QAction* action = m_pMenu->addAction(QIcon(m_source.PresetPicture(m_pChannel, preset, kIconSize)), preset->name);
         action->setData(i);
         connect(action, &QAction::triggered, this, &CDmxPresetCtrl::OnContextMenu);
     }

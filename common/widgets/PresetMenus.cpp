@@ -1,4 +1,4 @@
-#include "presets/PresetMenus.h"
+#include "widgets/PresetMenus.h"
 
 #include <QAction>
 #include <QCursor>

@@ -1,4 +1,4 @@
-#include "presets/DMXLevelsWnd.h"
+#include "widgets/DMXLevelsWnd.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,14 +8,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "devices/DmxThread.h"
 #include "frame/ChannelTrigger.h"
-#include "frame/MainWndHost.h"
-#include "playback/PlayScene.h"
-#include "playback/Scene.h"
-#include "show/Mask.h"
-#include "show/Page.h"
-#include "show/Show.h"
+#include "frame/OBOem.h"
+#include "widgets/DmxLevelsSource.h"
 
 namespace {
 
@@ -26,6 +21,7 @@ const QColor kActive(80, 255, 120);
 const QColor kMask(255, 255, 0);
 const QColor kLive(238, 136, 136);
 const QColor kMidi(100, 160, 255);
+const QColor kOrbenaMidi(136, 136, 238);
 const QColor kDmxIn(255, 165, 74);
 const QColor kCross(255, 60, 60);
 
@@ -48,10 +44,24 @@ QFont CellFont()
     return font;
 }
 
+bool IsOrbena()
+{
+    return GetSoftwareType() == SOFT_ORBENA;
 }
 
-CDMXLevelsWnd::CDMXLevelsWnd(CShow& show, int universe, int rows, QWidget* parent)
-    : QWidget(parent), m_show(show), m_iUniverse(universe)
+const QColor& MarkColor(IDmxLevelsSource::eMark mark)
+{
+    switch (mark) {
+    case IDmxLevelsSource::MARK_ACTIVE: return kActive;
+    case IDmxLevelsSource::MARK_MASK: return kMask;
+    default: return kLive;
+    }
+}
+
+} // namespace
+
+CDMXLevelsWnd::CDMXLevelsWnd(std::shared_ptr<IDmxLevelsSource> source, int universe, int rows, QWidget* parent)
+    : QWidget(parent), m_source(std::move(source)), m_iUniverse(universe)
 {
     // A hand-edited row count outside the spin box's range would divide the height by 0.
     m_nRows = rows >= 1 && rows <= MAX_ROWS ? rows : MAX_ROWS;
@@ -86,8 +96,9 @@ void CDMXLevelsWnd::SetLevels(const unsigned char* levels)
 
 void CDMXLevelsWnd::UpdateLevels(bool changed)
 {
-    if (m_iUniverse != m_iMergedUniverse && m_iUniverse >= 0 && m_iUniverse < m_show.outputLevels.Count())
-        SetLevels(m_show.outputLevels[m_iUniverse]);
+    if (m_iUniverse != m_iMergedUniverse)
+        if (const unsigned char* levels = m_source->OutputLevels(m_iUniverse))
+            SetLevels(levels);
     if (changed)
         UpdateBackground();
 }
@@ -98,8 +109,8 @@ void CDMXLevelsWnd::UpdateMergeInOutLevels(int universe)
         m_iMergedUniverse = -1;
         return;
     }
-    CDmxThread* thread = MainWndHost().GetDmxThread();
-    if (!thread || !thread->CopySentUniverse(universe, m_merged, m_nCells))
+    // Orbena's grid always shows the composed output.
+    if (IsOrbena() || !m_source->CopyMergedInput(universe, m_merged, m_nCells))
         return;
     m_iMergedUniverse = universe;
     SetLevels(m_merged);
@@ -161,25 +172,6 @@ void CDMXLevelsWnd::DrawChannel(QPainter* painter, int index, const QColor& colo
     painter->drawRect(strip.adjusted(0, 0, -1, -1));
 }
 
-void CDMXLevelsWnd::DrawActivChannels(QPainter* painter, CScene* scene)
-{
-    const int u = m_iUniverse;
-    if (!scene) {
-        const unsigned char* live = m_show.liveFlags[u];
-        for (int i = 0; i < m_nCells; ++i)
-            if (live[i])
-                DrawChannel(painter, i, kLive);
-        return;
-    }
-    for (int i = 0; i < m_nCells; ++i)
-        if (scene->IsActivChannel(u, i))
-            DrawChannel(painter, i, kActive);
-    for (const CMask* mask : qAsConst(scene->masks))
-        for (const channelLevel& level : mask->levels)
-            if (level.universe == u && level.address >= 0 && level.address < m_nCells)
-                DrawChannel(painter, level.address, kMask);
-}
-
 void CDMXLevelsWnd::UpdateBackground()
 {
     if (m_iGridWidth < 1 || m_iGridHeight < 1)
@@ -187,12 +179,12 @@ void CDMXLevelsWnd::UpdateBackground()
     m_background = QPixmap(m_iGridWidth, m_iGridHeight);
     m_background.fill(Qt::white);
     const int u = m_iUniverse;
-    const bool valid = u >= 0 && u < m_show.liveActiveFlags.Count();
+    const unsigned char* enabled = m_source->EnableFlags(u);
+    const bool valid = enabled != nullptr;
     QPainter painter(&m_background);
 
     if (valid) {
         painter.setPen(QPen(kCross, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        const unsigned char* enabled = m_show.liveActiveFlags[u];
         for (int i = 0; i < m_nCells; ++i) {
             if (enabled[i])
                 continue;
@@ -212,25 +204,19 @@ void CDMXLevelsWnd::UpdateBackground()
     if (m_bCaptions && valid) {
         for (int i = 0; i < m_nCells; ++i)
             DrawChannel(&painter, i, kCaption);
-        for (const CChannelTrigger* record : qAsConst(m_show.channelTriggers)) {
+        const bool orbena = IsOrbena();
+        for (const CChannelTrigger* record : m_source->ChannelTriggers()) {
             if (record->universe != u || record->address < 0 || record->address >= m_nCells)
                 continue;
             if (record->trigger.midiTrigger.IsBound())
-                DrawChannel(&painter, record->address, kMidi);
+                DrawChannel(&painter, record->address, orbena ? kOrbenaMidi : kMidi);
             else if (record->trigger.dmxTrigger.IsBound())
                 DrawChannel(&painter, record->address, kDmxIn);
         }
-        if (m_show.links.IsMaskMode()) {
-            const unsigned char* masks = m_show.maskFlags[u];
-            for (int i = 0; i < m_nCells; ++i)
-                if (masks[i])
-                    DrawChannel(&painter, i, kMask);
-        } else {
-            for (const CPage* page : qAsConst(m_show.pages))
-                for (const CPlayScene* play : page->playingScenes)
-                    DrawActivChannels(&painter, play->scene);
-            DrawActivChannels(&painter, m_show.editScene);
-        }
+        if (!orbena)
+            m_source->ForEachMark(u, m_nCells, [&](int channel, IDmxLevelsSource::eMark mark) {
+                DrawChannel(&painter, channel, MarkColor(mark));
+            });
     }
 
     painter.drawRect(0, 0, m_iGridWidth - 1, m_iGridHeight - 1);
@@ -267,14 +253,12 @@ void CDMXLevelsWnd::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pt = event->localPos().toPoint();
     const int u = m_iUniverse;
-    if (u < 0 || u >= m_show.liveActiveFlags.Count())
+    if (!m_source->EnableFlags(u))
         return;
     for (int i = 0; i < m_nCells; ++i) {
         if (!GetGlobalRectItem(i).contains(pt))
             continue;
-        unsigned char& enabled = m_show.liveActiveFlags[u][i];
-        enabled = enabled ? 0 : 1;
-        m_show.mainWndFlags.levelsChanged = true;
+        m_source->ToggleEnabled(u, i);
         UpdateBackground();
         return;
     }

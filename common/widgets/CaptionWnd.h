@@ -3,7 +3,8 @@
 
 #include <QWidget>
 
-// The legend of the DMX levels monitor: what each caption colour and the cross mean.
+// The legend of the DMX levels monitor: what each caption colour and the cross mean;
+// Orbena's lists only the trigger marks and the cross.
 class CCaptionWnd : public QWidget
 {
     Q_OBJECT

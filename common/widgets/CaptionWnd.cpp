@@ -1,11 +1,28 @@
-#include "presets/CaptionWnd.h"
+#include "widgets/CaptionWnd.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "presets/FaderColors.h"
+#include "frame/OBOem.h"
+#include "widgets/FaderColors.h"
+
+namespace {
+
+// Orbena's legend has no scene marks: the lower half of the picture, its last three
+// swatches.
+QPixmap LegendPicture(bool orbena)
+{
+    // Six swatches: active, mask, live, MIDI, DMX in, disabled.
+    const QPixmap swatches(QStringLiteral(":/Dravik/Images/Common/ChannelsCaption.png"));
+    if (!orbena)
+        return swatches;
+    const int half = swatches.height() / 2;
+    return swatches.copy(0, half, swatches.width(), swatches.height() - half);
+}
+
+} // namespace
 
 CCaptionWnd::CCaptionWnd(QWidget* parent) : QWidget(parent)
 {
@@ -19,17 +36,20 @@ CCaptionWnd::CCaptionWnd(QWidget* parent) : QWidget(parent)
     grid->setVerticalSpacing(0);
     grid->setHorizontalSpacing(6);
     auto* picture = new QLabel(this);
-    const QPixmap swatches(QStringLiteral(":/Dravik/Images/Common/ChannelsCaption.png"));
+    const bool orbena = GetSoftwareType() == SOFT_ORBENA;
+    const QPixmap swatches = LegendPicture(orbena);
     picture->setPixmap(swatches);
-    grid->addWidget(picture, 0, 0, 6, 1);
     // Names of the monitor's own colours, the same in every language; each row beside its
-    // swatch, a sixth of the picture high.
+    // swatch, a row's share of the picture high.
     const char* const texts[] = {"Active", "Mask", "Live", "Midi", "Dmx In", "Disabled"};
+    const int firstRow = orbena ? 3 : 0;
+    const int rows = 6 - firstRow;
+    grid->addWidget(picture, 0, 0, rows, 1);
     QFont font = this->font();
     font.setPointSize(8);
-    const int rowHeight = qMax(1, swatches.height() / 6);
-    for (int row = 0; row < 6; ++row) {
-        auto* label = new QLabel(QString::fromLatin1(texts[row]), this);
+    const int rowHeight = qMax(1, swatches.height() / rows);
+    for (int row = 0; row < rows; ++row) {
+        auto* label = new QLabel(QString::fromLatin1(texts[firstRow + row]), this);
         label->setFont(font);
         label->setFixedHeight(rowHeight);
         grid->addWidget(label, row, 1);

@@ -1,4 +1,4 @@
-#include "presets/DMXLevelsDlg.h"
+#include "widgets/DMXLevelsDlg.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -9,39 +9,55 @@
 #include <QVBoxLayout>
 
 #include "frame/IniFile.h"
+#include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
-#include "presets/CaptionWnd.h"
-#include "presets/DMXLevelsWnd.h"
-#include "presets/FadersHost.h"
-#include "show/Show.h"
+#include "widgets/CaptionWnd.h"
+#include "widgets/DmxLevelsSource.h"
+#include "widgets/DMXLevelsWnd.h"
+#include "widgets/FadersHost.h"
 #include "widgets/SelUniverseCtrl.h"
 #include "widgets/SkinManager.h"
 
 namespace {
 
+enum { WORD_TITLE = 82, WORD_ROWS = 119, WORD_LIVE_CHANNELS = 624 };
+enum { ICON_LIVE_ON = 148, ICON_LIVE_OFF = 149 };  // of the 32-pixel sheet
+
+bool IsOrbena()
+{
+    return GetSoftwareType() == SOFT_ORBENA;
+}
+
+// Orbena's tool bar carries 32-pixel icons, Dravik's 16-pixel ones.
+int BarSize()
+{
+    return IsOrbena() ? 32 : 16;
+}
+
 QWidget* Spacer(QWidget* parent)
 {
     auto* spacer = new QWidget(parent);
-    spacer->setFixedHeight(16);
+    spacer->setFixedHeight(BarSize());
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return spacer;
 }
 
 QString RowsText()
 {
-    return GetOBWord(119) + QStringLiteral(" :  ");
+    return GetOBWord(WORD_ROWS) + QStringLiteral(" :  ");
 }
 
-}
+} // namespace
 
-CDMXLevelsDlg::CDMXLevelsDlg(CShow& show, std::unique_ptr<IFadersHost> host, int rows, QWidget* parent)
-    : QDialog(parent, Qt::Tool), m_pHost(std::move(host))
+CDMXLevelsDlg::CDMXLevelsDlg(std::shared_ptr<IDmxLevelsSource> source, std::unique_ptr<IFadersHost> host, int rows,
+                             QWidget* parent)
+    : QDialog(parent, Qt::Tool), m_source(std::move(source)), m_pHost(std::move(host))
 {
-    setWindowTitle(GetOBWord(82));
-    setMinimumSize(450, 430);
+    setWindowTitle(GetOBWord(WORD_TITLE));
+    setMinimumSize(450, IsOrbena() ? 400 : 430);
     m_pToolBar = CreateToolBar(rows);
-    m_pDMXLevelsWnd = new CDMXLevelsWnd(show, 0, rows, this);
-    m_pSelUniverseCtrl = new CSelUniverseCtrl(true, show.GetNbUniverses(), this);
+    m_pDMXLevelsWnd = new CDMXLevelsWnd(m_source, 0, rows, this);
+    m_pSelUniverseCtrl = new CSelUniverseCtrl(true, m_source->UniverseCount(), this);
     connect(m_pSelUniverseCtrl, &CSelUniverseCtrl::buttonPressed, this, &CDMXLevelsDlg::OnUniverseButtonPressed);
     connect(m_pSelUniverseCtrl, &CSelUniverseCtrl::universeChanged, this, &CDMXLevelsDlg::OnUniverseChanged);
     m_pCaptionWnd = new CCaptionWnd(this);
@@ -68,7 +84,7 @@ CDMXLevelsDlg::~CDMXLevelsDlg() = default;
 QToolBar* CDMXLevelsDlg::CreateToolBar(int rows)
 {
     auto* bar = new QToolBar(this);
-    bar->setIconSize(QSize(16, 16));
+    bar->setIconSize(QSize(BarSize(), BarSize()));
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     if (pSkinManager)
         bar->setStyleSheet(pSkinManager->m_listStyles.value(3));
@@ -85,7 +101,27 @@ QToolBar* CDMXLevelsDlg::CreateToolBar(int rows)
     connect(m_pNbRows, QOverload<int>::of(&QSpinBox::valueChanged), this, &CDMXLevelsDlg::OnNbRowsChanged);
     bar->addWidget(m_pNbRows);
     bar->addWidget(Spacer(bar));
+    if (IsOrbena()) {
+        m_pLiveChannels = bar->addAction(QString());
+        m_pLiveChannels->setToolTip(GetOBWord(WORD_LIVE_CHANNELS));
+        connect(m_pLiveChannels, &QAction::triggered, this, &CDMXLevelsDlg::OnChannelsOnOff);
+        UpdateLiveChannelsIcon();
+    }
     return bar;
+}
+
+void CDMXLevelsDlg::UpdateLiveChannelsIcon()
+{
+    if (!m_pLiveChannels || !pSkinManager)
+        return;
+    const int icon = m_source->LiveChannels() ? ICON_LIVE_ON : ICON_LIVE_OFF;
+    m_pLiveChannels->setIcon(QIcon(pSkinManager->m_listIcons32.value(icon)));
+}
+
+void CDMXLevelsDlg::OnChannelsOnOff()
+{
+    m_source->SetLiveChannels(!m_source->LiveChannels());
+    UpdateLiveChannelsIcon();
 }
 
 void CDMXLevelsDlg::Update(bool changed)
@@ -105,8 +141,10 @@ void CDMXLevelsDlg::ResetMergeInOut()
 
 void CDMXLevelsDlg::UpdateLanguage()
 {
-    setWindowTitle(GetOBWord(82));
+    setWindowTitle(GetOBWord(WORD_TITLE));
     m_pNbRowsLabel->setText(RowsText());
+    if (m_pLiveChannels)
+        m_pLiveChannels->setToolTip(GetOBWord(WORD_LIVE_CHANNELS));
     m_pSelUniverseCtrl->UpdateLanguage();
 }
 

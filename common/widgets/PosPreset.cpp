@@ -1,37 +1,38 @@
-#include "presets/PosPreset.h"
+#include "widgets/PosPreset.h"
 
 #include <QAction>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "frame/IniFile.h"
-#include "presets/PanTiltGridCtrl.h"
-#include "programmer/PanTiltPos.h"
-#include "show/Group.h"
-#include "show/Show.h"
-#include "presets/PresetMenus.h"
+#include "frame/OBOem.h"
 #include "widgets/PaintedFace.h"
+#include "widgets/PresetMenus.h"
 #include "widgets/SkinManager.h"
 
 namespace {
 
 constexpr int kMiddle = 32767;
 
+bool IsOrbena()
+{
+    return GetSoftwareType() == SOFT_ORBENA;
+}
+
 } // namespace
 
 CPosPreset::CPosPreset(int nNbPos, bool bCommon, QWidget* pParent)
     : QWidget(pParent), nNbPos(qMin(nNbPos, static_cast<int>(MAX_POS))), bCommon(bCommon),
-      pPanTiltCtrl(dynamic_cast<IPanTiltPadOwner*>(pParent))
+      pPanTiltCtrl(dynamic_cast<IPosPresetOwner*>(pParent))
 {
     for (int i = 0; i < MAX_POS; i++) {
         if (bCommon) {
             ptPos[i] = pIniFile ? pIniFile->m_posPresets[i] : QPoint(kMiddle, kMiddle);
-        } else {
-            const CPanTiltPos* memory = pShow ? pShow->GetPanTiltPos(i) : nullptr;
-            ptPos[i] = memory && !memory->positions.isEmpty() ? memory->positions.first() : QPoint(kMiddle, kMiddle);
+        } else if (!pPanTiltCtrl || !pPanTiltCtrl->MemoryPosition(i, ptPos[i])) {
+            ptPos[i] = QPoint(kMiddle, kMiddle);
         }
     }
-    setMinimumWidth(22 * this->nNbPos + 2);
+    setMinimumWidth(MinimumWidth());
     setFixedHeight(22);
     UpdateRects();
 }
@@ -39,8 +40,22 @@ CPosPreset::CPosPreset(int nNbPos, bool bCommon, QWidget* pParent)
 void CPosPreset::SetNbPos(int n)
 {
     nNbPos = qMin(n, static_cast<int>(MAX_POS));
-    setMinimumWidth(22 * nNbPos + 2);
+    setMinimumWidth(MinimumWidth());
     UpdateRects();
+    update();
+}
+
+int CPosPreset::MinimumWidth() const
+{
+    return IsOrbena() ? 25 * nNbPos + 5 : 22 * nNbPos + 2;
+}
+
+void CPosPreset::UpdatePosPresets()
+{
+    if (!bCommon || !pIniFile)
+        return;
+    for (int i = 0; i < qMin(nNbPos, static_cast<int>(CIniFile::NB_POS_PRESETS)); i++)
+        ptPos[i] = pIniFile->m_posPresets[i];
     update();
 }
 
@@ -79,7 +94,7 @@ void CPosPreset::paintEvent(QPaintEvent*)
     for (int i = 0; i < nNbPos; i++) {
         const QRect& r = rcPos[i];
         const int l = r.left(), t = r.top(), rr = r.right(), b = r.bottom();
-        painter.fillRect(r, KitColor(54));
+        painter.fillRect(r, IsOrbena() ? QColor(Qt::white) : KitColor(54));
         painter.setPen(axes);
         painter.drawLine(l, t + 10, rr, t + 10);
         painter.drawLine(l + 10, t, l + 10, b);
@@ -113,14 +128,11 @@ void CPosPreset::OnSavePos()
     const int i = action ? action->data().toInt() : -1;
     if (i < 0 || i >= nNbPos)
         return;
-    const CPanTiltGridCtrl* pad = pPanTiltCtrl ? pPanTiltCtrl->GetPad() : nullptr;
-    if (pad)
-        ptPos[i] = QPoint(pad->GetPan16(), pad->GetTilt16());
+    if (pPanTiltCtrl)
+        pPanTiltCtrl->PositionToSave(ptPos[i]);
     if (!bCommon) {
-        CPanTiltPos* memory = pShow ? pShow->GetPanTiltPos(i) : nullptr;
-        if (memory && pShow->curGroup)
-            for (CFixture* fixture : qAsConst(pShow->curGroup->selectedFixtures))
-                memory->SavePos(fixture, *pShow);
+        if (pPanTiltCtrl)
+            pPanTiltCtrl->SaveMemory(i);
     } else if (pIniFile && i < CIniFile::NB_POS_PRESETS) {
         pIniFile->m_posPresets[i] = ptPos[i];
     }

@@ -7,14 +7,14 @@
 
 #include <initializer_list>
 
-#include "effecteditors/PanTiltGrid.h"
-#include "effecteditors/PanTiltGridHost.h"
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
 #include "support/windows/PaintKit.h"
 #include "support/windows/SkinKit.h"
 #include "support/windows/SliderKit.h"
 #include "widgets/OBBoxHook.h"
+#include "widgets/PanTiltGrid.h"
+#include "widgets/PanTiltGridHost.h"
 #include "widgets/SkinManager.h"
 
 namespace {

@@ -1,14 +1,19 @@
-#include "effecteditors/PanTiltGrid.h"
+#include "widgets/PanTiltGrid.h"
 
 #include <QPainter>
 
-#include "effecteditors/PanTiltGridHost.h"
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
 #include "frame/OBOem.h"
+#include "widgets/PanTiltGridHost.h"
 #include "widgets/SkinManager.h"
 
 namespace {
+
+bool IsOrbena()
+{
+    return GetSoftwareType() == SOFT_ORBENA;
+}
 
 QColor SkinColor(int n)
 {
@@ -29,7 +34,8 @@ QPixmap CursorPicture(bool selected)
 
 CPanTiltGrid::CPanTiltGrid(CEffectGenerator* generator, CPanTiltEffect* effect, IPanTiltGridHost* host,
                            QWidget* parent)
-    : QWidget(parent), m_pGenerator(&generator->panTiltGenerator), m_pEffect(effect), m_pHost(host)
+    : QWidget(parent), m_pGenerator(generator ? &generator->panTiltGenerator : nullptr), m_pEffect(effect),
+      m_pHost(host)
 {
     if (m_pEffect && m_pEffect->nbPtsPerCtrl > 0)
         m_iStartCtrl = m_pEffect->start / m_pEffect->nbPtsPerCtrl;
@@ -45,6 +51,9 @@ CPanTiltGrid::CPanTiltGrid(CEffectGenerator* generator, CPanTiltEffect* effect, 
         m_iPan = m_pEffect->ctrlX.at(0);
         m_iTilt = m_pEffect->ctrlY.at(0);
     }
+    // The level pad's one point, at pan 0 and tilt 0.
+    if (!m_pEffect)
+        m_ctrlPts.append(QPoint(PanToX(0), TiltToY(0)));
     setFixedSize(m_iWidth, m_iHeight);
     UpdateBackground();
 }
@@ -127,6 +136,8 @@ void CPanTiltGrid::SetPrecision(int precision)
 
 void CPanTiltGrid::InitShape()
 {
+    if (!m_pGenerator)
+        return;
     m_pGenerator->InitShape();
     UpdatePositions();
     if (m_iMode == MODE_MOVE)
@@ -135,7 +146,7 @@ void CPanTiltGrid::InitShape()
 
 void CPanTiltGrid::UpdateShape(bool bMoveRect)
 {
-    if (!m_pEffect)
+    if (!m_pEffect || !m_pGenerator)
         return;
     m_pGenerator->UpdateShape();
     UpdatePositions();
@@ -167,6 +178,8 @@ void CPanTiltGrid::UpdateCurPos()
 
 void CPanTiltGrid::AddCtrlPoint(int pan, int tilt)
 {
+    if (!m_pEffect || !m_pGenerator)
+        return;
     const int index = m_pGenerator->AddCtrlPoint(pan, tilt);
     if (index >= 0)
         m_iCurCtrl = index;
@@ -175,6 +188,8 @@ void CPanTiltGrid::AddCtrlPoint(int pan, int tilt)
 
 void CPanTiltGrid::RemoveCtrlPoint(int index)
 {
+    if (!m_pEffect || !m_pGenerator)
+        return;
     m_iCurCtrl = m_pGenerator->RemoveCtrlPoint(index);
     if (m_iStartCtrl >= CtrlCount())
         m_iStartCtrl = 0;
@@ -183,6 +198,11 @@ void CPanTiltGrid::RemoveCtrlPoint(int index)
 
 void CPanTiltGrid::UpdatePositions()
 {
+    if (!m_pEffect) {
+        UpdatePosition();
+        UpdateCurPos();
+        return;
+    }
     m_ctrlPts.clear();
     m_pathPts.clear();
     if (m_pEffect) {
@@ -212,14 +232,15 @@ void CPanTiltGrid::UpdateBackground()
 {
     m_background = QPixmap(m_iWidth, m_iHeight);
     QPainter p(&m_background);
-    p.fillRect(0, 0, m_iWidth, m_iHeight, SkinColor(54));
-    p.setPen(SkinColor(55));
+    const bool orbena = IsOrbena();
+    p.fillRect(0, 0, m_iWidth, m_iHeight, orbena ? QColor(Qt::white) : SkinColor(54));
+    p.setPen(orbena ? QColor(200, 200, 200) : SkinColor(55));
     const int stepX = m_iWidth / 51, stepY = m_iHeight / 51;
     for (int k = 1; k <= 50; k++)
         p.drawLine(k * stepX, 0, k * stepX, m_iHeight);
     for (int k = 1; k <= 50; k++)
         p.drawLine(0, k * stepY, m_iWidth, k * stepY);
-    p.setPen(QPen(SkinColor(12), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    p.setPen(QPen(SkinColor(orbena ? 9 : 12), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     p.drawLine(25 * stepX + 3, 0, 25 * stepX + 3, m_iHeight);
     p.drawLine(0, 25 * stepY + 3, m_iWidth, 25 * stepY + 3);
     p.drawRect(0, 0, m_iWidth - 1, m_iHeight - 1);
@@ -243,8 +264,10 @@ void CPanTiltGrid::Draw(QPainter* painter)
         painter->drawLine(m_pathPts.at(i), m_pathPts.at((i + 1) % n));
     for (const QPoint& pt : m_pathPts)
         painter->fillRect(pt.x() - 2, pt.y() - 2, 4, 4, SkinColor(26));
-    for (const QPoint& pt : m_ctrlPts)
-        painter->fillRect(pt.x() - 4, pt.y() - 4, 8, 8, SkinColor(25));
+    // The level pad's point is the cursor picture alone.
+    if (m_pEffect)
+        for (const QPoint& pt : m_ctrlPts)
+            painter->fillRect(pt.x() - 4, pt.y() - 4, 8, 8, SkinColor(25));
     const QPoint cur = CurPoint();
     painter->drawPixmap(cur.x() - 8, cur.y() - 8, CursorPicture(m_iMode == MODE_START));
 }
@@ -258,7 +281,7 @@ void CPanTiltGrid::paintEvent(QPaintEvent*)
     }
     p.drawPixmap(0, 0, m_playPicture);
     p.setPen(QColor(100, 100, 100));
-    p.setBrush(QColor(240, 40, 40));
+    p.setBrush(IsOrbena() ? QColor(240, 20, 20) : QColor(240, 40, 40));
     p.drawRect(m_playPos.x() - 4, m_playPos.y() - 4, 7, 7);
 }
 

@@ -1,32 +1,30 @@
-#include "presets/CursorsWnd.h"
+#include "widgets/CursorsWnd.h"
 
 #include <QHBoxLayout>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "frame/IniFile.h"
-#include "presets/DmxChannelsWnd.h"
-#include "presets/FadersHost.h"
-#include "show/Show.h"
+#include "widgets/FadersHost.h"
 #include "widgets/GetNbChannelsCtrl.h"
 #include "widgets/OBScrollArea.h"
 #include "widgets/ScrollHelpDlg.h"
 #include "widgets/SelUniverseCtrl.h"
 
-CCursorsWnd::CCursorsWnd(CShow& show, std::unique_ptr<IFadersHost> host, QWidget* parent)
+CCursorsWnd::CCursorsWnd(std::unique_ptr<IFadersHost> host, int nbUniverses, QWidget* parent)
     : QWidget(parent), m_host(std::move(host))
 {
-    m_pDmxChannelsWnd = new CDmxChannelsWnd(show, m_host.get(), 0, this);
     m_pScrollArea = new COBScrollArea(this);
     m_pScrollArea->setWidgetResizable(true);
-    m_pScrollArea->setWidget(m_pDmxChannelsWnd);
-    m_pSelUniverseCtrl = new CSelUniverseCtrl(false, show.GetNbUniverses(), this);
+    m_pSelUniverseCtrl = new CSelUniverseCtrl(false, nbUniverses, this);
     m_pGetNbChannelsCtrl = new CGetNbChannelsCtrl(this);
     connect(m_pSelUniverseCtrl, &CSelUniverseCtrl::buttonPressed, this, &CCursorsWnd::OnUniverseButtonPressed);
     connect(m_pSelUniverseCtrl, &CSelUniverseCtrl::universeChanged, this, &CCursorsWnd::OnUniverseChanged);
     connect(m_pGetNbChannelsCtrl, &CGetNbChannelsCtrl::pageChanged, this, &CCursorsWnd::OnChannelsPageChanged);
-    connect(m_pScrollArea->horizontalScrollBar(), &QScrollBar::valueChanged, m_pDmxChannelsWnd,
-            &CDmxChannelsWnd::SyncView);
+    connect(m_pScrollArea->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (m_pPage)
+            m_pPage->SyncView();
+    });
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -43,17 +41,25 @@ CCursorsWnd::CCursorsWnd(CShow& show, std::unique_ptr<IFadersHost> host, QWidget
 
 CCursorsWnd::~CCursorsWnd() = default;
 
+void CCursorsWnd::SetPage(IFaderPage* page)
+{
+    m_pPage = page;
+    m_pScrollArea->setWidget(page->PageWidget());
+}
+
 void CCursorsWnd::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_pDmxChannelsWnd->SyncView();
+    if (m_pPage)
+        m_pPage->SyncView();
 }
 
 void CCursorsWnd::UpdateLanguage()
 {
     m_pSelUniverseCtrl->UpdateLanguage();
     m_pGetNbChannelsCtrl->UpdateLanguage();
-    m_pDmxChannelsWnd->UpdateLanguage();
+    if (m_pPage)
+        m_pPage->UpdateLanguage();
 }
 
 void CCursorsWnd::SetScrollPos(int pos)
@@ -83,13 +89,16 @@ void CCursorsWnd::OnUniverseButtonPressed()
 
 void CCursorsWnd::OnUniverseChanged(int nIndex)
 {
-    m_pDmxChannelsWnd->UpdateChannels(nIndex);
+    if (m_pPage)
+        m_pPage->UpdateChannels(nIndex);
 }
 
 void CCursorsWnd::OnChannelsPageChanged(int iFirstChan, int nChan)
 {
     if (pIniFile)
         pIniFile->m_iNbChannels = nChan;
-    m_pDmxChannelsWnd->SetChannelsPage(iFirstChan, nChan);
-    m_pDmxChannelsWnd->UpdateChannels(m_pDmxChannelsWnd->GetUniverse());
+    if (!m_pPage)
+        return;
+    m_pPage->SetChannelsPage(iFirstChan, nChan);
+    m_pPage->UpdateChannels(m_pPage->GetUniverse());
 }
