@@ -1,8 +1,7 @@
 #include "mainwindow/Orbena.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QMetaObject>
-#include <QScreen>
 #include <QTimer>
 
 #include "devices/DmxThread.h"
@@ -18,7 +17,7 @@
 #include "widgets/FirmwareWnd.h"
 #include "widgets/ImportDlgAdapter.h"
 #include "widgets/OBBoxHook.h"
-#include "wizard/WizardAdapter.h"
+#include "wizard/WizardStart.h"
 
 #include <QMessageBox>
 
@@ -76,24 +75,7 @@ Orbena::Orbena(const QString& project, QWidget* parent, const SOrbenaSetup& setu
     midiIn.InitMidi();
     UpdateTheme();
 
-    pWizard = setup.wizardFactory ? setup.wizardFactory(this) : CWizardAdapter::Make(this);
-    QWidget* wizard = pWizard->Widget();
-    connect(wizard, SIGNAL(ok()), this, SLOT(OnWizardOk()));
-    connect(wizard, SIGNAL(cancel()), this, SLOT(OnWizardClose()));
-    const QScreen* screen = QGuiApplication::screenAt(geometry().center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect area = QRect(QPoint(), wizard->size());
-        area.moveCenter(screen->availableGeometry().center());
-        wizard->setGeometry(area);
-    }
-
-    if (iniFile.m_bWizardStart || iniFile.m_bWizardDevices)
-        pWizard->Show();
-    if (iniFile.m_bWizardStart)
-        return;
-    pWizard->OpenInterfaces();
+    StartMainWndWizard(this, setup.wizardFactory, iniFile.m_bWizardStart, iniFile.m_bWizardDevices, pWizard);
 }
 
 Orbena::~Orbena()
@@ -143,14 +125,7 @@ Orbena::~Orbena()
 
 void Orbena::DeleteWizard()
 {
-    if (!pWizard)
-        return;
-    QWidget* wizard = pWizard->Widget();
-    pWizard = nullptr;
-    // ok() and cancel() come from inside the wizard's own handlers: it goes once they have
-    // returned.
-    wizard->hide();
-    wizard->deleteLater();
+    DeleteWizardLater(pWizard);
 }
 
 void Orbena::OnWizardOk()
