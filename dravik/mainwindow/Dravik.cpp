@@ -5,7 +5,6 @@
 #include <QDesktopWidget>
 #include <QEvent>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTimer>
 
 #include "devices/DmxThread.h"
@@ -28,7 +27,7 @@
 #include "mainwindow/SoundMenuWnd.h"
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"
-#include "wizard/WizardAdapter.h"
+#include "wizard/WizardStart.h"
 #include "live/FadingWnd.h"
 #include "presets/DravikCursorsWnd.h"
 #include "pages/PagesWnd.h"
@@ -137,24 +136,7 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
 
     UpdateTheme();
 
-    pWizard = setup.wizardFactory ? setup.wizardFactory(this) : CWizardAdapter::Make(this);
-    QWidget* wizard = pWizard->Widget();
-    connect(wizard, SIGNAL(ok()), this, SLOT(OnWizardOk()));
-    connect(wizard, SIGNAL(cancel()), this, SLOT(OnWizardClose()));
-    const QScreen* screen = QGuiApplication::screenAt(geometry().center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect area = QRect(QPoint(), wizard->size());
-        area.moveCenter(screen->availableGeometry().center());
-        wizard->setGeometry(area);
-    }
-
-    if (iniFile.m_bWizardStart || iniFile.m_bWizardDevices)
-        pWizard->Show();
-    if (iniFile.m_bWizardStart)
-        return;
-    pWizard->OpenInterfaces();
+    StartMainWndWizard(this, setup.wizardFactory, iniFile.m_bWizardStart, iniFile.m_bWizardDevices, pWizard);
 }
 
 Dravik::~Dravik()
@@ -224,14 +206,7 @@ void Dravik::InstallShowHooks()
 
 void Dravik::DeleteWizard()
 {
-    if (!pWizard)
-        return;
-    QWidget* wizard = pWizard->Widget();
-    pWizard = nullptr;
-    // ok() and cancel() may come from inside the wizard's own handlers: it goes once they
-    // have returned.
-    wizard->hide();
-    wizard->deleteLater();
+    DeleteWizardLater(pWizard);
 }
 
 void Dravik::OnWizardOk()

@@ -19,6 +19,11 @@ struct SMainWndFlags
     bool modified = false;         // the project has unsaved changes
     bool universeWarning = false;  // a project needs more universes than configured
     QString triggersFile;          // path of the triggers file; empty when none
+    bool fileBusy = false;         // a file is being read or written
+    bool standAloneWnd = false;    // the stand-alone window is open
+    bool presetsTab = false;       // the presets tab is the current tab
+    bool updating = false;         // the windows are being refilled from the show
+    bool directOutput = false;     // levels go straight to the output
 };
 
 // What the engine asks of Orbena's main window. The show calls it only through

@@ -39,8 +39,11 @@ inline QStringList CutTexts(const QWidget* root)
             const QString text = label->text();
             if (text.isEmpty() || label->wordWrap() || Qt::mightBeRichText(text))
                 continue;
-            report(w, text, fm.horizontalAdvance(QString(text).remove(QLatin1Char('&'))),
-                   label->contentsRect().width() - 2 * label->margin() - label->indent());
+            // A text of several lines needs its widest line.
+            int needed = 0;
+            for (const QString& line : QString(text).remove(QLatin1Char('&')).split(QLatin1Char('\n')))
+                needed = qMax(needed, fm.horizontalAdvance(line));
+            report(w, text, needed, label->contentsRect().width() - 2 * label->margin() - label->indent());
         } else if (auto* edit = qobject_cast<const QLineEdit*>(w)) {
             const QString text = edit->displayText().isEmpty() ? edit->placeholderText() : edit->displayText();
             if (text.isEmpty())

@@ -1,0 +1,247 @@
+#include "mainwindow/Orbena.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QTimer>
+
+#include "devices/DmxThread.h"
+#include "devices/SaModel.h"
+#include "devices/SaShow.h"
+#include "fixtures/FixtureLevelSink.h"
+#include "frame/OBClock.h"
+#include "frame/OBKeyMap.h"
+#include "frame/OBOem.h"
+#include "frame/OBTranslate.h"
+#include "frame/ShowQuery.h"
+#include "links/ArtNetManager.h"
+#include "widgets/FirmwareWnd.h"
+#include "widgets/ImportDlgAdapter.h"
+#include "widgets/OBBoxHook.h"
+#include "wizard/WizardStart.h"
+
+#include <QMessageBox>
+
+namespace orbena {
+
+Orbena::Orbena(const QString& project, QWidget* parent, const SOrbenaSetup& setup)
+    : QMainWindow(parent),
+      audioInDevice(QAudioDeviceInfo::defaultInputDevice()),
+      audioOutDevice(QAudioDeviceInfo::defaultOutputDevice()),
+      midiIn(nullptr, setup.midiBackend)
+{
+    if (!setup.settingsFile.isEmpty())
+        iniFile.m_strFileName = setup.settingsFile;
+    if (!setup.effectsFile.isEmpty())
+        iniFile.m_strEffectsFile = setup.effectsFile;
+    if (setup.audioCapture) {
+        // The capture stands in for the sound system: its default input is not asked for.
+        beatDetector.SetCaptureFactory(setup.audioCapture);
+        beatDetector.SetAudioDevice(QAudioDeviceInfo());
+    }
+
+    setUnifiedTitleAndToolBarOnMac(true);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setWindowTitle(_OEM_APP_NAME_);
+    setWindowIcon(QIcon(_OEM_ICON_));
+
+    COBTranslate::Init(QStringLiteral(":/Orbena/Resources/"));
+    skinManager.LoadSkin(_OEM_SKIN_);
+    InitKeyMap();
+    InitErrors();
+
+    pMainWnd = this;
+    pMainWndHost = this;
+    pShow = &show;
+    pShowQuery = &show;
+    pSaShow = &show;
+    pIniFile = &iniFile;
+    pSkinManager = &skinManager;
+    pDeviceManager = &deviceManager;
+    m_showLink.Install(show.links.lifetime, show.links.mainWnd, static_cast<IShowHost*>(this));
+    deviceManager.SetHost(this);
+    deviceManager.SetFirmwareWindowFactory(CFirmwareWnd::Factory());
+    show.hooks.importDlg = [this](const QString& title, bool withCheckBox) {
+        return CImportDlgAdapter::Make(title, withCheckBox, this);
+    };
+
+    strCurFile = project;
+
+    iniFile.Read();
+    // The interface search broadcasts here when the bound address is on no interface.
+    deviceManager.SetFallbackBroadcastAddress(iniFile.m_strFallbackBroadcast);
+    // Read before any project: a node text without enough fields stands for this node.
+    CArtNetNode::SetDefaultVirtualAddress(iniFile.m_strArtNetDefaultNode);
+
+    midiIn.InitMidi();
+    UpdateTheme();
+
+    StartMainWndWizard(this, setup.wizardFactory, iniFile.m_bWizardStart, iniFile.m_bWizardDevices, pWizard);
+}
+
+Orbena::~Orbena()
+{
+    if (pTimer)
+        pTimer->stop();
+    // The output thread first: it reads the show's buffers and calls the device manager.
+    if (pDmxThread) {
+        if (pDmxThread->isRunning())
+            pDmxThread->Terminate();
+        show.dmxOutput = nullptr;
+        delete pDmxThread;
+        pDmxThread = nullptr;
+    }
+    delete pArtNetManager;
+    pArtNetManager = nullptr;
+    RestoreSplashScreen();
+    if (GetFixtureLevelSink() == &levelSink)
+        SetFixtureLevelSink(nullptr);
+    if (pWizard)
+        delete pWizard->Widget();
+    pWizard = nullptr;
+    // The windows (Qt children) outlive these members; their links let go of the show's
+    // slots by themselves, but the process-wide pointers must not outlive what they name.
+    deviceManager.SetHost(nullptr);
+    show.hooks.importDlg = nullptr;
+    if (pMainWnd == this)
+        pMainWnd = nullptr;
+    if (pMainWndHost == this)
+        pMainWndHost = nullptr;
+    if (pShow == &show)
+        pShow = nullptr;
+    if (pShowQuery == &show)
+        pShowQuery = nullptr;
+    if (pSaShow == &show) {
+        // The stand-alone lists point into this show.
+        ResetSaSceneLists();
+        pSaShow = nullptr;
+    }
+    if (pIniFile == &iniFile)
+        pIniFile = nullptr;
+    if (pSkinManager == &skinManager)
+        pSkinManager = nullptr;
+    if (pDeviceManager == &deviceManager)
+        pDeviceManager = nullptr;
+}
+
+void Orbena::DeleteWizard()
+{
+    DeleteWizardLater(pWizard);
+}
+
+void Orbena::OnWizardOk()
+{
+    ShowSplashScreen(QStringLiteral("Loading..."));
+    iniFile.m_bStayOnTop = false;
+
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("OrbenaClass"));
+    resize(600, 400);
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralWidget"));
+    setCentralWidget(central);
+    setWindowTitle(QCoreApplication::translate("OrbenaClass", "Orbena"));
+    QMetaObject::connectSlotsByName(this);
+
+    Init(pWizard ? pWizard->DevicesOpened() : false);
+    RestoreSplashScreen();
+    const QRect& rc = iniFile.m_rcGeometry;
+    if (!rc.isNull() && rc.left() <= rc.right() && rc.top() <= rc.bottom())
+        setGeometry(rc);
+    if (iniFile.m_bLiveBoardAtStart)
+        Live();
+    else
+        showMaximized();
+    DeleteWizard();
+    if (show.mainWndFlags.universeWarning)
+        WarnUniverseNumber();
+}
+
+void Orbena::OnWizardClose()
+{
+    DeleteWizard();
+    close();
+}
+
+void Orbena::Init(bool interfacesOpened)
+{
+    // First: the output thread sizes its buffers from the show's universe count.
+    show.InitDmxArrays(iniFile.m_iNbUniverses);
+
+    pDmxThread = new CDmxThread(SOFT_ORBENA, show.nbUniverses, this);
+    pDmxThread->SetDeviceManager(&deviceManager);
+    pDmxThread->SetInputUniverses(show.inDmxLevels.Data());
+    pSceneRecorder = std::make_unique<CSceneRecorder>(show);
+    pDmxThread->SetRecordSink(pSceneRecorder.get());
+    show.dmxOutput = &pDmxThread->GetOutputBuffer();
+    SetFixtureLevelSink(&levelSink);
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateWindows();
+
+    // The areas "A" to "E".
+    show.saAreasOn = true;
+    show.nbSaAreas = NB_AREA_LIMIT;
+    pDmxThread->SetArtNetOptions(show.nbUniverses, true, false);
+
+    if (interfacesOpened) {
+        // The re-probe of a lost interface reports from the output thread.
+        connect(&deviceManager, &CDeviceManager::error, this, &Orbena::Error, Qt::QueuedConnection);
+        UpdateRecordingState();
+        deviceManager.UpdateDevicesConfig(true);
+        pDmxThread->EnableDmx();
+    }
+
+    CreateTabs();
+    UpdateLanguage();
+
+    if (!strCurFile.isEmpty())
+        LoadFile(strCurFile);
+    else if (iniFile.m_bOpenLastShow && !iniFile.m_strLastShow.isEmpty())
+        LoadFile(iniFile.m_strLastShow);
+    else
+        SetCurrentFile(QString());
+
+    InitBPM();
+    InitAudio();
+    InitMidi();
+    if (iniFile.m_iSpsStart == 1)
+        StartSmartPhoneServer();
+
+    pTimer = new QTimer(this);
+    pTimer->setTimerType(Qt::PreciseTimer);
+    connect(pTimer, &QTimer::timeout, this, &Orbena::OnTimer);
+    pTimer->start(TIMER_MS);
+
+    pDmxThread->start(QThread::InheritPriority);
+    tickClock = OBClock().NowUs();
+    bInitDone = true;
+}
+
+bool Orbena::WarnUniverseNumber()
+{
+    const QString title = GetOBWord(71);
+    const QString text = GetOBWord(351) + QLatin1Char('\n') + GetOBWord(352);
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    RunOBBox(box, {OB_BOX_WARNING, title, text});
+    show.mainWndFlags.universeWarning = false;
+    return close();
+}
+
+void Orbena::ShowSplashScreen(const QString& text)
+{
+    splashHolder.Show(text);
+}
+
+void Orbena::RestoreSplashScreen()
+{
+    splashHolder.Restore();
+}
+
+void Orbena::UpdateShow()
+{
+    SyncAreaWindows();
+}
+
+} // namespace orbena

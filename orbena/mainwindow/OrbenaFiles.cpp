@@ -1,0 +1,78 @@
+// The main window's part of opening a project: the file name, the window title and the
+// pause around the reading.
+
+#include <QFileInfo>
+
+#include "devices/FileWorkPause.h"
+#include "frame/OBOem.h"
+#include "mainwindow/Orbena.h"
+#include "widgets/OBMessageBox.h"
+
+namespace orbena {
+
+bool Orbena::LoadFile(const QString& fileName)
+{
+    // Another file command is running (the splash processes events): the show is not ours.
+    if (show.mainWndFlags.fileBusy)
+        return false;
+    // A copy: the caller may pass strCurFile, which SetCurrentFile replaces.
+    const QString file = fileName;
+    show.mainWndFlags.triggersFile.clear();
+    bTriggersModified = false;
+    const bool splashUp = pSplashScreen != nullptr;
+    QString message;
+    bool ok;
+    {
+        CFileWorkPause pause(pDmxThread, deviceManager, *this, show.mainWndFlags.fileBusy,
+                             QStringLiteral("Opening project '%1'...").arg(StrippedName(file)));
+        ok = show.Open(file, message);
+        if (ok) {
+            SetCurrentFile(file);
+        } else {
+            show.New();
+            SetCurrentFile(QString());
+        }
+        Send3DPatch();
+    }
+    if (!splashUp)
+        RestoreSplashScreen();
+    // The universe warning that follows tells the user why.
+    if (!ok && !show.mainWndFlags.universeWarning) {
+        // The user asked for this file: an empty show needs its reason.
+        RestoreSplashScreen();
+        OBWarning(this, QStringLiteral("Open project"),
+                  QStringLiteral("The project '%1' could not be opened.\n%2").arg(StrippedName(file), message));
+    }
+    return ok;
+}
+
+void Orbena::SetCurrentFile(const QString& file)
+{
+    show.mainWndFlags.modified = false;
+    bUntitled = file.isEmpty();
+    if (bUntitled) {
+        strCurFile = QStringLiteral("project%1.xk2").arg(sequenceNumber++);
+    } else {
+        const QFileInfo info(file);
+        if (info.exists()) {
+            strCurFile = info.canonicalFilePath();
+        } else {
+            strCurFile = file;
+            show.mainWndFlags.modified = true;
+        }
+    }
+    setWindowTitle(QStringLiteral("%1 - %2").arg(_OEM_APP_NAME_, StrippedName(strCurFile)));
+}
+
+QString Orbena::StrippedName(const QString& file)
+{
+    return QFileInfo(file).fileName();
+}
+
+bool Orbena::GetCurrentFile(QString& file) const
+{
+    file = bUntitled ? QString() : strCurFile;
+    return true;
+}
+
+} // namespace orbena

@@ -1,0 +1,17 @@
+#ifndef ORBENA_EFFECTSWND_H
+#define ORBENA_EFFECTSWND_H
+
+#include "mainwindow/standins/StandInWnd.h"
+
+namespace orbena {
+
+// Stand-in for the effects window.
+class CEffectsWnd : public CStandInWnd
+{
+public:
+    explicit CEffectsWnd(QWidget* parent) : CStandInWnd("EffectsWnd", parent) {}
+};
+
+} // namespace orbena
+
+#endif

@@ -1,0 +1,19 @@
+#ifndef ORBENA_LIVEWND_H
+#define ORBENA_LIVEWND_H
+
+#include "mainwindow/standins/StandInWnd.h"
+
+namespace orbena {
+
+// Stand-in for the live board: the main window closes it at shutdown when it is shown.
+class CLiveWnd : public CStandInWnd
+{
+public:
+    explicit CLiveWnd(QWidget* parent) : CStandInWnd("LiveWnd", parent) {}
+    // Closes the board; `bQuit`: the program quits with it.
+    virtual void Close(bool bQuit) {}
+};
+
+} // namespace orbena
+
+#endif
