@@ -48,11 +48,14 @@ TEST_F(OrbenaIniTest, ARunThatSetOneGradientWritesExactlyThatRecord)
 TEST_F(OrbenaIniTest, DamagedDefaultEffectsFileLeavesTheSlotsEmptyWithoutAMessage)
 {
     ASSERT_TRUE(WriteTextFile(EffPath(), "not a document"));
+    // Windows other tests of this process left behind are not this read's message.
+    const QWidgetList before = QApplication::topLevelWidgets();
     COrbenaIniFile ini;
     ReadText(ini, "SPSStart=1\n");
     EXPECT_EQ(ini.m_iSpsStart, 1);
     EXPECT_TRUE(FilledEffectTypes(ini).isEmpty());
-    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_TRUE(before.contains(w)) << "a window was opened: " << qPrintable(w->windowTitle());
 }
 
 // Effects are QObjects: a guarded pointer tells when the settings deleted one.
