@@ -28,6 +28,11 @@ const SCountLimit kCountLimits[] = {
     {{"OBScene", "OBEffScene"}, 20000, "scenes"},
     {{"OBTriggerButton", nullptr}, 20000, "trigger buttons"},
     {{"PrTrig", "ChTrig"}, 100000, "preset and channel triggers"},
+    // Empty tabs and lines cost as much to build and save as full ones: all are counted.
+    {{"OBTimeLines", nullptr}, 1000, "time-line tabs"},
+    {{"OBTimeLine", nullptr}, 10000, "time lines"},
+    {{"OBTimeBlock", nullptr}, 100000, "time-line blocks"},
+    {{"OBTimeMarker", nullptr}, 20000, "time-line markers"},
 };
 
 // Empty when the document is within every limit, else what is too large.
