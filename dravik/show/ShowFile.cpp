@@ -184,6 +184,7 @@ bool CShow::ReadShow(CDravikFile& file, bool importPatch, bool importScenes, QSt
             return false;
         }
         file.InitShowNodes();
+        pictureNotes.clear();
         QString notes;
         if (!importPatch) {
             ReadParams(file, &notes);
@@ -212,6 +213,8 @@ bool CShow::ReadShow(CDravikFile& file, bool importPatch, bool importScenes, QSt
         InitGroupPages();
         if (!notes.isEmpty())
             message += (message.isEmpty() ? QString() : QStringLiteral("\n")) + notes;
+        for (const QString& note : qAsConst(pictureNotes))
+            message += (message.isEmpty() ? QString() : QStringLiteral("\n")) + note;
         return true;
     } catch (...) {
         message = kBadFormat;

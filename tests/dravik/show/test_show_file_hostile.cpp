@@ -300,3 +300,28 @@ TEST(HostileProjectFiles, TimesAndFilterValuesAreBoundedOnReading)
         EXPECT_LE(halfWidth, 20000);
     }
 }
+
+// A page picture named by the project that is a FIFO: the project opens without it, and the
+// open's message says why (the sizes refused are tested with the picture loader).
+TEST(HostileProjectFiles, PicturesThatWouldHangOrFloodTheOpenAreLeftOut)
+{
+    SHostileEnv env;
+    InitOBResources();
+    ASSERT_TRUE(COBTranslate::Init(QStringLiteral(":/Dravik/Resources/")));
+    COBTranslate::SetLanguage(0);
+    const QString fifo = env.dir.filePath("fifo.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString small = env.dir.filePath("small.png");
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(small));
+    QByteArray pages = "<OBPages>";
+    for (const QString& path : {fifo, small})
+        pages += "<OBPage OBName=\"P\" OBDrawPicture=\"1\" OBPicture=\"" + path.toUtf8() + "\"/>";
+    pages += "</OBPages>";
+    ASSERT_TRUE(env.OpenText("<OBTimeLines/>", pages)) << env.message.toStdString();
+    ASSERT_EQ(env.show.pages.size(), 2);
+    EXPECT_FALSE(env.show.pages[0]->drawPicture);
+    EXPECT_TRUE(env.show.pages[0]->picture.isNull());
+    EXPECT_TRUE(env.show.pages[1]->drawPicture);
+    EXPECT_FALSE(env.show.pages[1]->picture.isNull());
+    EXPECT_EQ(env.message, GetOBWord(1108).arg(fifo));
+}
