@@ -12,6 +12,10 @@
 #include <thread>
 #include <vector>
 
+#include <time.h>
+#include <unistd.h>
+
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -413,26 +417,107 @@ signals:
 // and hand-over to the DMX thread, the queued input checks) over the show of the benches
 // above, with its 20 scenes playing on the window's first page, on 25 ms of a virtual
 // clock per tick. Offscreen, no window shown, no interface open.
-static void BM_MainWindowTick(benchmark::State& state)
+namespace {
+
+// The main window's set-up in a settings folder of its own: `universes` universes, no
+// wizard page asked, the tests' MIDI fake. False (the bench skipped) without a folder.
+bool BenchSetup(benchmark::State& state, const QTemporaryDir& dir, int universes, CFakeMidiSystem& midi,
+                SDravikSetup& setup)
 {
-    const int universes = static_cast<int>(state.range(0));
-    QTemporaryDir dir;
     QFile settings(dir.filePath("Dravik.ini"));
     if (!dir.isValid() || !settings.open(QIODevice::WriteOnly)) {
         state.SkipWithError("no settings folder");
-        return;
+        return false;
     }
     settings.write(QStringLiteral("NbUniverses=%1\nWizard=0|0|0|0|0\n").arg(universes).toUtf8());
     settings.close();
-
-    CVirtualClock clock;
-    CScopedOBClock scoped(&clock);
-    CFakeMidiSystem midi;
-    SDravikSetup setup;
     setup.settingsFile = dir.filePath("Dravik.ini");
     setup.effectsFile = dir.filePath("Dravik.eff");
     setup.midiBackend = &midi;
     setup.wizardFactory = [](QWidget* mainWnd) { return new CBenchWizard(mainWnd); };
+    return true;
+}
+
+// Records when its watched widget is first shown.
+class CFirstShow : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !shown) {
+            shown = true;
+            at = std::chrono::steady_clock::now();
+        }
+        return false;
+    }
+    bool shown = false;
+    std::chrono::steady_clock::time_point at;
+};
+
+// Milliseconds since the launch: from OB_LAUNCH_NS (the wall clock in ns, as the script
+// sets it just before starting the process), else since the process started by the
+// kernel's count (10 ms steps).
+double MsSinceLaunch()
+{
+    const QByteArray launch = qgetenv("OB_LAUNCH_NS");
+    if (!launch.isEmpty()) {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        return (double(now.tv_sec) * 1e9 + double(now.tv_nsec) - launch.toDouble()) / 1e6;
+    }
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // The fields after the program's name in parentheses; the start time is field 22.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    timespec boot{};
+    clock_gettime(CLOCK_BOOTTIME, &boot);
+    const double started = fields.size() > 19 ? fields.at(19).toDouble() / double(sysconf(_SC_CLK_TCK)) : 0;
+    return (double(boot.tv_sec) + double(boot.tv_nsec) / 1e9 - started) * 1000.0;
+}
+
+} // namespace
+
+// The main window from its making to its first show (offscreen, the start wizard asking
+// nothing), once per process: launch_ms is from the process's launch to that show (run
+// through benchmarks/first_show.sh for the launch itself and a median of fresh processes).
+static void BM_MainWindowFirstShow(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    CFakeMidiSystem midi;
+    SDravikSetup setup;
+    if (!BenchSetup(state, dir, 4, midi, setup))
+        return;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        Dravik window(QString(), nullptr, setup);
+        CFirstShow first;
+        window.installEventFilter(&first);
+        window.Init(false);
+        // The show event comes within the call.
+        window.QWidget::show();
+        if (!first.shown) {
+            state.SkipWithError("the main window was not shown");
+            return;
+        }
+        const double launch = MsSinceLaunch();
+        state.counters["launch_ms"] = launch;
+        state.counters["window_ms"] = std::chrono::duration<double, std::milli>(first.at - start).count();
+    }
+}
+BENCHMARK(BM_MainWindowFirstShow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+static void BM_MainWindowTick(benchmark::State& state)
+{
+    const int universes = static_cast<int>(state.range(0));
+    QTemporaryDir dir;
+    CFakeMidiSystem midi;
+    SDravikSetup setup;
+    if (!BenchSetup(state, dir, universes, midi, setup))
+        return;
+    CVirtualClock clock;
+    CScopedOBClock scoped(&clock);
     Dravik window(QString(), nullptr, setup);
     window.Init(false);
     window.pTimer->stop();  // the bench ticks

@@ -211,12 +211,12 @@ BENCHMARK(BM_DmxThreadOutput)->Args({4, Cycles})->Args({64, Cycles})->Args({4, 1
 
 // GUI-thread calls into the Art-Net manager while the output thread sends to a full rig: 256
 // nodes of four output ports on 127.0.0.2 and up (1,024 ArtDmx a cycle, drained by a thread
-// of their own as real nodes would take them). 2,000 calls of GetNbNodes spread over about a
-// second, each timed; the figures are microseconds per call. Run it inside `unshare -n`.
-static void BM_ArtNetGuiCallUnderLoad(benchmark::State& state)
+// of their own as real nodes would take them). `calls` calls spread out by 500 us, each
+// timed; the figures are microseconds per call. Run it inside `unshare -n`.
+template <class Call>
+static void TimeArtNetGuiCallsUnderLoad(benchmark::State& state, int calls, Call call)
 {
     constexpr int Universes = 4;
-    constexpr int Calls = 2000;
     CArtNetRig rig(ArtNetRigPort, Universes, ARTNET_MAX_NODES);
     if (!rig.ready) {
         state.SkipWithError("loop-back addresses not available (run inside unshare -n with lo up)");
@@ -241,15 +241,13 @@ static void BM_ArtNetGuiCallUnderLoad(benchmark::State& state)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const quint64 firstCycle = thread.GetCycleCount();
         callUs.clear();
-        int found = 0;
-        for (int i = 0; i < Calls; ++i) {
+        for (int i = 0; i < calls; ++i) {
             const auto start = std::chrono::steady_clock::now();
-            found += art.GetNbNodes();
+            call(art);
             const auto end = std::chrono::steady_clock::now();
             callUs.push_back(std::chrono::duration<double, std::micro>(end - start).count());
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
-        benchmark::DoNotOptimize(found);
         cycles = thread.GetCycleCount() - firstCycle;
         thread.Terminate();
         stop = true;
@@ -262,4 +260,24 @@ static void BM_ArtNetGuiCallUnderLoad(benchmark::State& state)
     state.counters["over_1ms"] = double(std::count_if(callUs.begin(), callUs.end(), [](double us) { return us > 1000; }));
     state.counters["cycles"] = double(cycles);
 }
+
+// A read of the node list: waits at most for the output thread's copy of its targets.
+static void BM_ArtNetGuiCallUnderLoad(benchmark::State& state)
+{
+    int found = 0;
+    TimeArtNetGuiCallsUnderLoad(state, 2000, [&found](CArtNetManager& art) { found += art.GetNbNodes(); });
+    benchmark::DoNotOptimize(found);
+}
 BENCHMARK(BM_ArtNetGuiCallUnderLoad)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A rebind (an interface change): swaps the sends' descriptor, never waits for the sends.
+static void BM_ArtNetConnectUnderLoad(benchmark::State& state)
+{
+    bool bound = true;
+    TimeArtNetGuiCallsUnderLoad(state, 500, [&bound](CArtNetManager& art) {
+        bound = art.Connect(QStringLiteral("127.0.0.1")) && bound;
+    });
+    if (!bound)
+        state.SkipWithError("a rebind failed");
+}
+BENCHMARK(BM_ArtNetConnectUnderLoad)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -97,14 +97,19 @@ static void BM_OpenOneScene(benchmark::State& state)
 BENCHMARK(BM_OpenOneScene)->Arg(1000)->Arg(2000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 // The first save of the process (the benchmark alone in its run, one iteration) of 2,000
-// fixtures and 200 scenes of 10 steps over 200 fixtures each.
+// fixtures and 200 scenes of 10 steps over 200 fixtures each. The CPU time is the whole
+// process's (work a save hands to another thread counts); peak_MB is the process's peak
+// once saved, growth_MB what the save added to the peak of the show built.
 static void BM_SaveLargeShow(benchmark::State& state)
 {
     CFileShow show(2000, 200, 10, 10);
+    const double built = MaxResidentMegabytes();
     for (auto _ : state)
         Save(state, show);
+    state.counters["peak_MB"] = MaxResidentMegabytes();
+    state.counters["growth_MB"] = MaxResidentMegabytes() - built;
 }
-BENCHMARK(BM_SaveLargeShow)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLargeShow)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // The same show opened, and the process's peak memory once it is open.
 static void BM_OpenLargeShow(benchmark::State& state)

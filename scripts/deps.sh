@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need; does nothing when all are present.
 set -euo pipefail
 PKGS=(
-  build-essential cmake ninja-build ccache pkg-config git
+  build-essential cmake ninja-build ccache pkg-config git lld
   qtbase5-dev qtbase5-dev-tools qtmultimedia5-dev libqt5svg5-dev libqt5xmlpatterns5-dev
   libqt5multimedia5-plugins
   libusb-dev libftdi1-dev librtmidi-dev libmbedtls-dev nlohmann-json3-dev zlib1g-dev

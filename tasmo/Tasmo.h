@@ -160,8 +160,14 @@ private:
     struct Queued {
         QByteArray text;
         bool kept = false;
+        // A scene or command state request, which a server that knows the client answers.
+        bool asks = false;
     };
-    void Queue(const QByteArray& text, bool kept);
+    void Queue(const QByteArray& text, bool kept, bool asks = false);
+    // Sends the first waiting message, noting a press or a request that went.
+    void SendPending(qint64 now);
+    // Registers again with the chosen server, which may have forgotten the client.
+    void RegisterAgain();
     // A change of the live commands, sent while connected.
     void ChangeCommand(const std::function<void()>& change);
     void SendChannel(int level, bool on);
@@ -190,6 +196,10 @@ private:
     qint64 m_aliveMs = 0;
     qint64 m_receiveMs = 0;
     qint64 m_requestMs = 0;
+    // When the oldest scene or command state request still unanswered went; -1 none.
+    qint64 m_askedMs = -1;
+    // A press went: the scene state is asked for at the next free tick.
+    bool m_bConfirmPress = false;
 
 protected:
     CIniFile m_settings;

@@ -16,7 +16,7 @@ namespace tasmo {
 
 namespace {
 
-enum { TICK_MS = 25, ALIVE_MS = 2000, LOST_MS = 5000, FALLBACK_MS = 1000, REQUEST_MS = 5000 };
+enum { TICK_MS = 25, ALIVE_MS = 2000, LOST_MS = 5000, FALLBACK_MS = 1000, REQUEST_MS = 5000, ANSWER_MS = 1500 };
 // Far above the largest state message: anything beyond is a stranger's or a lost piece's.
 constexpr int MAX_BUFFER = 1 << 20;
 // No message of the protocol nests deeper than a few levels.
@@ -90,6 +90,8 @@ bool Tasmo::Connect()
     m_bConnected = true;
     m_bLost = false;
     m_bIdentified = false;
+    m_askedMs = -1;
+    m_bConfirmPress = false;
     m_aliveMs = m_receiveMs = m_requestMs = Now();
     if (!m_timer) {
         m_timer = new QTimer(this);
@@ -135,11 +137,28 @@ void Tasmo::OnTimer()
     }
     if (m_bLost)
         return;
+    // A server that knows this client answers every scene and command state request; one
+    // that does not (it was stopped and started again) drops the presses as well, so the
+    // client registers again and its pages take the server's whole state.
+    if (m_askedMs >= 0 && now - m_askedMs > ANSWER_MS) {
+        RegisterAgain();
+        return;
+    }
     if (m_bPending) {
-        SendNow(m_pending.text);
-        m_bPending = !m_waiting.isEmpty();
-        if (m_bPending)
-            m_pending = m_waiting.takeFirst();
+        SendPending(now);
+        return;
+    }
+    if (m_bConfirmPress) {
+        // Whether the server took the press shows in whether it answers: only a client it
+        // knows gets an answer, and only such a client's presses are taken.
+        m_bConfirmPress = false;
+        // Asked after the press: the answer holds it, unless an older request is still
+        // out, whose answer comes first and is the one skipped.
+        if (m_askedMs < 0)
+            m_bSkipSceneState = false;
+        SendSceneState();
+        SendPending(now);
+        m_requestMs = now;
         return;
     }
     if (now - m_requestMs > REQUEST_MS) {
@@ -154,6 +173,27 @@ void Tasmo::OnTimer()
     }
 }
 
+void Tasmo::SendPending(qint64 now)
+{
+    const Queued sent = m_pending;
+    SendNow(sent.text);
+    m_bPending = !m_waiting.isEmpty();
+    if (m_bPending)
+        m_pending = m_waiting.takeFirst();
+    if (sent.asks && m_askedMs < 0)
+        m_askedMs = now;
+    if (sent.kept)
+        m_bConfirmPress = true;
+}
+
+void Tasmo::RegisterAgain()
+{
+    m_askedMs = -1;
+    m_bConfirmPress = false;
+    m_bSkipSceneState = false;
+    SendState();
+}
+
 void Tasmo::SendPacket(const QByteArray& text, bool queue)
 {
     if (queue)
@@ -165,17 +205,17 @@ void Tasmo::SendPacket(const QByteArray& text, bool queue)
 // One slot, as the tick sends one datagram: a newer message replaces the one waiting, so
 // a dragged slider reaches the server as its latest value. A scene or program press is
 // never replaced: what comes after it waits for the next tick.
-void Tasmo::Queue(const QByteArray& text, bool kept)
+void Tasmo::Queue(const QByteArray& text, bool kept, bool asks)
 {
     if (!m_bPending || !m_pending.kept) {
-        m_pending = Queued{text, kept};
+        m_pending = Queued{text, kept, asks};
         m_bPending = true;
         return;
     }
     if (!kept && !m_waiting.isEmpty() && !m_waiting.last().kept)
-        m_waiting.last() = Queued{text, kept};
+        m_waiting.last() = Queued{text, kept, asks};
     else if (m_waiting.size() < MAX_WAITING)
-        m_waiting << Queued{text, kept};
+        m_waiting << Queued{text, kept, asks};
 }
 
 void Tasmo::SendNow(const QByteArray& text)
@@ -253,7 +293,14 @@ void Tasmo::ReadData(const QByteArray& data, const QString& sender)
                 if (m_bLost) {
                     m_bLost = false;
                     update();
+                    // A server silent that long may have been started again and forgotten
+                    // the client: tell it again at once rather than lose the next presses.
+                    if (m_bIdentified)
+                        RegisterAgain();
                 }
+            } else if ((type >= 7 && type <= 13) || type == 18) {
+                // Only clients the server knows get its state and its relays.
+                m_askedMs = -1;
             } else if (type == 2 && !m_bBoxOpen) {
                 // One box at a time, however many servers say so.
                 m_bBoxOpen = true;

@@ -81,13 +81,13 @@ void Tasmo::SendState()
 void Tasmo::SendSceneState()
 {
     m_buffer.clear();
-    SendPacket(Text(Message(17)), true);
+    Queue(Text(Message(17)), false, true);
 }
 
 void Tasmo::SendCmdState()
 {
     m_buffer.clear();
-    SendPacket(Text(Message(19)), true);
+    Queue(Text(Message(19)), false, true);
 }
 
 void Tasmo::SendDmxState()

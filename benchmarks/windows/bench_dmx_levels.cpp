@@ -4,13 +4,14 @@
 #include <QImage>
 
 #include "frame/IniFile.h"
-#include "presets/CursorsWnd.h"
-#include "presets/DMXLevelsWnd.h"
 #include "presets/DmxChannelsWnd.h"
-#include "presets/FadersHost.h"
+#include "presets/DravikCursorsWnd.h"
+#include "presets/ShowLevelsSource.h"
 #include "show/Show.h"
 #include "support/SceneKit.h"
 #include "support/windows/SkinKit.h"
+#include "widgets/DMXLevelsWnd.h"
+#include "widgets/FadersHost.h"
 
 // The DMX levels monitor and the faders page follow the output on every 25 ms tick, on the
 // GUI thread: one refresh with all 512 channels of the universe changing, on the first skin.
@@ -44,7 +45,7 @@ struct SChangingUniverse
 void BM_DmxLevelsRefresh_Monitor(benchmark::State& state)
 {
     SChangingUniverse universe;
-    CDMXLevelsWnd grid(universe.kit.show(), 0, 16, nullptr);
+    CDMXLevelsWnd grid(std::make_shared<CShowLevelsSource>(universe.kit.show()), 0, 16, nullptr);
     grid.resize(900, 600);
     grid.UpdateSize();
     QImage image(grid.size(), QImage::Format_ARGB32_Premultiplied);
@@ -63,7 +64,7 @@ void BM_DmxLevelsRefresh_Faders(benchmark::State& state)
     SChangingUniverse universe;
     CScopedIniFile ini;
     ini.ini.m_iNbChannels = 512;
-    CCursorsWnd wnd(universe.kit.show(), nullptr, nullptr);
+    CDravikCursorsWnd wnd(universe.kit.show(), nullptr, nullptr);
     CDmxChannelsWnd& page = *wnd.Page();
     page.UpdateShow();
     wnd.resize(1200, 420);

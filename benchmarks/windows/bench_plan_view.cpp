@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "fixtureplan/FixtureItem.h"
+#include "plan/FixtureItem.h"
 #include "fixtureplan/FixturesView.h"
 #include "programmer/ShowLevelSink.h"
 #include "support/ProgrammerKit.h"

@@ -95,19 +95,9 @@ bool CDeviceManager::Connect(const QString& localAddress)
     if (!m_socket->bind(bindTo, m_localPort, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint))
         return false;
     m_localAddress = localAddress;
-    m_broadcastAddress.clear();
-    if (loopback) {
-        m_broadcastAddress = LoopbackText;
-    } else {
-        // The search goes to the chosen interface's own broadcast address. One it lacks
-        // (a point-to-point link, a /32) leaves the search without one: the fallback would
-        // go out by whatever interface routes it, not the one the user chose.
-        SNetAddress found;
-        if (!CNetInterfaces::Find(localAddress, found))
-            m_broadcastAddress = m_fallbackBroadcast;
-        else if (!found.broadcast.isNull())
-            m_broadcastAddress = found.broadcast.toString();
-    }
+    // The search goes to the chosen interface's own broadcast address, or to none.
+    const QHostAddress broadcast = CNetInterfaces::BroadcastFor(localAddress, m_fallbackBroadcast);
+    m_broadcastAddress = broadcast.isNull() ? QString() : broadcast.toString();
     {
         std::lock_guard<std::recursive_mutex> lock(m_listLock);
         m_socketFd = int(m_socket->socketDescriptor());

@@ -7,6 +7,25 @@
 
 CCurveEffect::CCurveEffect() : CEffect(EFFECT_CURVE) {}
 
+int CCurveEffect::GroupOfType(int channelType)
+{
+    switch (channelType) {
+    case CHANNEL_PAN: return 4;
+    case CHANNEL_TILT: return 5;
+    case CHANNEL_RED:
+    case CHANNEL_CYAN:
+    case CHANNEL_HUE: return 0;
+    case CHANNEL_GREEN:
+    case CHANNEL_MAGENTA:
+    case CHANNEL_SATURATION: return 1;
+    case CHANNEL_BLUE:
+    case CHANNEL_YELLOW:
+    case CHANNEL_VALUE: return 2;
+    case CHANNEL_WHITE: return 3;
+    default: return -1;
+    }
+}
+
 CCurveEffect::CCurveEffect(int effectLength) : CEffect(EFFECT_CURVE), nbSteps(SAMPLE_COUNT), precision(4)
 {
     length = effectLength;

@@ -45,6 +45,9 @@ public:
     void ReadEffect(CEffectsFile& file) override;
     void WriteEffect(CEffectsFile& file) override;
 
+    // The group of rows a channel type belongs to: red/cyan/hue 0, green/magenta/
+    // saturation 1, blue/yellow/value 2, white 3, pan 4, tilt 5; -1 for any other.
+    static int GroupOfType(int channelType);
     // nbSteps from the precision (25, 50, 100, else 200) and stepTime = length / nbSteps.
     void UpdateNbSteps();
     // Empties the channel list and frees what the entries own.

@@ -32,4 +32,13 @@ inline int IndexOfChannelTrigger(const QList<CChannelTrigger*>& records, int add
     return -1;
 }
 
+// The copies the channel faders make of a binding's parts for the k-th further channel a
+// trigger dialog lists (k from 0). MIDI: the note, controller or program number rises with
+// the list (`followValues`), or the MIDI channel does (`followChannels`); a value that would
+// pass 127 or a channel that would pass 15 keeps the source's.
+void CopyMidiTrigger(const CMidiTrigger& source, CMidiTrigger& copy, int k, bool followValues, bool followChannels);
+// DMX input: with `followChannels` the input channel rises with the list, keeping the
+// source's where it would pass 511.
+void CopyDmxTrigger(const CDmxTrigger& source, CDmxTrigger& copy, int k, bool followChannels);
+
 #endif

@@ -1,4 +1,5 @@
 #include "frame/IniFile.h"
+#include "frame/MainWndHost.h"
 #include "frame/OBSafeSave.h"
 
 #include "frame/OBTranslate.h"
@@ -672,6 +673,22 @@ bool CIniFile::TextToRect(const QString& text, QRect& rect)
     return true;
 }
 
+QString CIniFile::ListToText(const QList<int>& list)
+{
+    QStringList parts;
+    for (int v : list)
+        parts << N(v);
+    return parts.join(QLatin1Char(';'));
+}
+
+void CIniFile::AppendList(const QString& text, QList<int>& list, bool emptyIsNone)
+{
+    if (emptyIsNone && text.isEmpty())
+        return;
+    for (const QString& piece : Split(text, ';'))
+        list << ToInt(piece);
+}
+
 bool CIniFile::ReadParams(QString& line, bool& languageFound)
 {
     QString key, value;
@@ -786,4 +803,12 @@ bool CIniFile::AddLastShow(const QString& file)
     while (lastShows.size() > 4)
         lastShows.removeFirst();
     return true;
+}
+
+bool CIniFile::WriteSettingsAtClose(const std::function<void(QTextStream& stream)>& ownKeys)
+{
+    QString current;
+    if (MainWndHost().GetCurrentFile(current))
+        m_strLastShow = current;
+    return WriteSettings(ownKeys);
 }

@@ -73,6 +73,9 @@ public:
     // only when every byte was written; the file is readable by its owner only.
     bool WriteSettings(const std::function<void(QTextStream& stream)>& ownKeys,
                        QString* error = nullptr);
+    // The write of a settings class at the program's close: the main window's project
+    // becomes the last show, then WriteSettings. False when the file could not be written.
+    bool WriteSettingsAtClose(const std::function<void(QTextStream& stream)>& ownKeys);
 
     // Helpers of the value conventions shared with the derived classes.
     // Splits at the first "="; false without "=" or with "=" first.
@@ -84,6 +87,11 @@ public:
     // "left;top;width;height".
     static QString RectToText(const QRect& rect);
     static bool TextToRect(const QString& text, QRect& rect);
+    // "1;2;3", empty for an empty list.
+    static QString ListToText(const QList<int>& list);
+    // Appends each ";" piece of `text` as an int. An empty text appends one 0, or nothing
+    // with `emptyIsNone` (how an empty list reads back).
+    static void AppendList(const QString& text, QList<int>& list, bool emptyIsNone);
 
     // Settings file path and last project.
     QString m_strFileName;

@@ -97,3 +97,8 @@ bool OBCheckPassword(const QString& answer, const QString& stored)
     QByteArray derived;
     return DeriveKey(answer, salt, iterations, derived) && SameBytes(derived, key);
 }
+
+QString OBStoredPasswordHash(const QString& stored)
+{
+    return OBIsPasswordHash(stored) ? stored : OBHashPassword(stored);
+}

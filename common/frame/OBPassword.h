@@ -21,5 +21,9 @@ bool OBIsPasswordHash(const QString& stored);
 // True when `answer` is the password that `stored` was made from. False for a `stored`
 // text that is not a well-formed hash, the empty one included.
 bool OBCheckPassword(const QString& answer, const QString& stored);
+// A password field read from a settings file: a hash as it is, else a plain password that
+// an older version wrote as typed, hashed at once so that it stays neither in memory nor in
+// the next file (empty stays empty: no password).
+QString OBStoredPasswordHash(const QString& stored);
 
 #endif

@@ -6,8 +6,10 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -73,16 +75,39 @@ qint64 WriteAll(int fd, const QByteArray& data)
     return done;
 }
 
+// Whether the copy on the disk holds `data`, read back in pieces (nothing kept) after its
+// pages left the cache, so that the bytes come from the disk: a disk or file system that
+// gives back other bytes than it took must not replace a file that opens.
+bool ReadsBack(int fd, const QByteArray& data)
+{
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    enum { PIECE = 64 * 1024 };
+    std::unique_ptr<char[]> piece(new char[PIECE]);
+    qint64 at = 0;
+    while (at < data.size()) {
+        const ssize_t n = ::pread(fd, piece.get(), size_t(std::min<qint64>(PIECE, data.size() - at)), off_t(at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || std::memcmp(piece.get(), data.constData() + at, size_t(n)) != 0)
+            return false;
+        at += n;
+    }
+    char past;
+    return ::pread(fd, &past, 1, off_t(at)) == 0;
+}
+
 // Writes the copy's content through `fd`; an empty answer on success, else the reason.
 using CopyWriter = std::function<QString(int fd)>;
 
-bool SaveThroughCopy(const QString& path, bool privateFile, QString* error, const CopyWriter& write);
+// `expected`, when given, is what the copy must read back once it is on the disk.
+bool SaveThroughCopy(const QString& path, bool privateFile, QString* error, const CopyWriter& write,
+                     const QByteArray* expected = nullptr);
 
 } // namespace
 
 bool OBSaveFileSafely(const QString& path, const QByteArray& data, bool privateFile, QString* error)
 {
-    return SaveThroughCopy(path, privateFile, error, [&data](int fd) {
+    const CopyWriter writeAll = [&data](int fd) {
         errno = 0;
         const qint64 written = WriteAll(fd, data);
         if (written == data.size())
@@ -94,7 +119,8 @@ bool OBSaveFileSafely(const QString& path, const QByteArray& data, bool privateF
             .arg(written)
             .arg(data.size())
             .arg(cause ? ErrnoText(cause) : QStringLiteral("no reason given"));
-    });
+    };
+    return SaveThroughCopy(path, privateFile, error, writeAll, &data);
 }
 
 bool OBSaveFileSafely(const QString& path, const std::function<bool(QIODevice&)>& writer, bool privateFile,
@@ -118,7 +144,8 @@ bool OBSaveFileSafely(const QString& path, const std::function<bool(QIODevice&)>
 
 namespace {
 
-bool SaveThroughCopy(const QString& path, bool privateFile, QString* error, const CopyWriter& write)
+bool SaveThroughCopy(const QString& path, bool privateFile, QString* error, const CopyWriter& write,
+                     const QByteArray* expected)
 {
     auto fail = [&](const QString& why) {
         if (error)
@@ -141,7 +168,8 @@ bool SaveThroughCopy(const QString& path, bool privateFile, QString* error, cons
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         copy = QFile::encodeName(stem + RandomSuffix());
-        fd = ::open(copy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, privateFile ? 0600 : 0666);
+        // Read and write: the check reads the copy back through the same handle.
+        fd = ::open(copy.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, privateFile ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST)
             break;
     }
@@ -161,6 +189,8 @@ bool SaveThroughCopy(const QString& path, bool privateFile, QString* error, cons
     // Space a file system allocates late fails only at the sync (or the close).
     if (::fsync(fd) != 0)
         return abandon(ErrnoText(errno));
+    if (expected && !ReadsBack(fd, *expected))
+        return abandon(QStringLiteral("what was written does not read back the same (the disk or its file system may be failing)."));
     if (::close(fd) != 0) {
         const int cause = errno;
         ::unlink(copy.constData());

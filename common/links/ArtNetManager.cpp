@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QStringList>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <algorithm>
@@ -11,11 +12,17 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
+#include "frame/MainWndHost.h"
 #include "frame/OBClock.h"
 #include "links/NetInterfaces.h"
 
 namespace {
+
+// How often the chosen interface is looked for, and the main window's Art-Net indicator.
+const int INTERFACE_CHECK_MS = 1000;
+const int ARTNET_ERROR_INDICATOR = 2;
 
 const char ARTNET_ID[8] = {'A', 'r', 't', '-', 'N', 'e', 't', 0};
 const char SYNC_ID[8] = {'M', 'a', 'd', 'r', 'i', 'x', 'N', 0};
@@ -81,14 +88,7 @@ QHostAddress FindBroadcastAddress(const CArtNetOptions& options, const QString& 
         return QHostAddress(options.broadcastAddress);
     if (bound.isEmpty())
         return QHostAddress();
-    if (bound == QLatin1String("127.0.0.1"))
-        return QHostAddress(bound);
-    // An interface address without a broadcast address of its own broadcasts nowhere: the
-    // fallback would leave by whatever interface routes it.
-    SNetAddress found;
-    if (CNetInterfaces::Find(bound, found))
-        return found.broadcast;
-    return QHostAddress(options.fallbackBroadcast);
+    return CNetInterfaces::BroadcastFor(bound, options.fallbackBroadcast);
 }
 
 void WriteHeader(unsigned char* packet, const char* id, int opCode)
@@ -274,26 +274,58 @@ bool CArtNetManager::Connect(const QString& address)
     std::lock_guard<std::recursive_mutex> lock(m_lock);
     m_strBoundAddress = address;
     m_strHardwareAddress = hardware;
-    {
-        std::unique_lock<std::shared_mutex> socket(m_socketLock);
-        m_fd = int(m_socket->socketDescriptor());
-    }
+    // The sends' own descriptor: swapped in, so a send under way keeps the one it has.
+    const int fd = ::dup(int(m_socket->socketDescriptor()));
+    std::atomic_store(&m_sendSocket, fd < 0 ? std::shared_ptr<const SSendSocket>()
+                                            : std::make_shared<const SSendSocket>(fd));
     m_bConnected = true;
+    m_bInterfaceLost = false;
     UpdateBroadcastAddress();
+    // Bound to every address, the socket would send through whatever interface the default
+    // route takes once the chosen one loses its address: the choice is watched instead.
+    if (!local) {
+        if (!m_interfaceTimer) {
+            m_interfaceTimer = new QTimer(this);
+            m_interfaceTimer->setInterval(INTERFACE_CHECK_MS);
+            connect(m_interfaceTimer, &QTimer::timeout, this, &CArtNetManager::CheckInterface);
+        }
+        m_interfaceTimer->start();
+    } else if (m_interfaceTimer) {
+        m_interfaceTimer->stop();
+    }
     return true;
+}
+
+void CArtNetManager::CheckInterface()
+{
+    if (!m_bConnected || m_strBoundAddress == QLatin1String("127.0.0.1"))
+        return;
+    SNetAddress found;
+    const bool present = CNetInterfaces::Find(m_strBoundAddress, found);
+    if (!present && !m_bInterfaceLost) {
+        m_bInterfaceLost = true;
+        std::atomic_store(&m_sendSocket, std::shared_ptr<const SSendSocket>());
+        MainWndHost().Error(ARTNET_ERROR_INDICATOR, true);
+    } else if (present && m_bInterfaceLost) {
+        // Bound again, which also takes the interface's broadcast address anew.
+        if (Connect(QString(m_strBoundAddress)))
+            MainWndHost().Error(ARTNET_ERROR_INDICATOR, false);
+        else
+            m_bInterfaceLost = true;
+    }
 }
 
 void CArtNetManager::Disconnect()
 {
     if (!m_bConnected)
         return;
-    {
-        // Waits for a send in progress: the descriptor is never closed under it.
-        std::unique_lock<std::shared_mutex> socket(m_socketLock);
-        m_fd = -1;
-        m_socket->abort();
-    }
+    // A send in progress holds its own descriptor, closed as it ends: nothing waits here.
+    std::atomic_store(&m_sendSocket, std::shared_ptr<const SSendSocket>());
+    m_socket->abort();
     m_bConnected = false;
+    m_bInterfaceLost = false;
+    if (m_interfaceTimer)
+        m_interfaceTimer->stop();
 }
 
 void CArtNetManager::UpdateBroadcastAddress()
@@ -310,16 +342,21 @@ QHostAddress CArtNetManager::GetBroadcastAddress() const
 
 void CArtNetManager::Send(const unsigned char* data, int size, quint32 ipv4) const
 {
-    // The shared hold keeps the descriptor open (and its number not reused) for the send.
-    std::shared_lock<std::shared_mutex> socket(m_socketLock);
-    if (m_fd < 0 || ipv4 == 0)
+    // Held for the send: the descriptor stays open (and its number not reused) under it.
+    const std::shared_ptr<const SSendSocket> socket = std::atomic_load(&m_sendSocket);
+    if (!socket || ipv4 == 0)
         return;
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_port = htons(m_sendPort.load());
     to.sin_addr.s_addr = htonl(ipv4);
     // Send errors are not looked at: the next cycle sends again.
-    (void)::sendto(m_fd, data, size, 0, reinterpret_cast<const sockaddr*>(&to), sizeof(to));
+    (void)::sendto(socket->fd, data, size, 0, reinterpret_cast<const sockaddr*>(&to), sizeof(to));
+}
+
+CArtNetManager::SSendSocket::~SSendSocket()
+{
+    ::close(fd);
 }
 
 void CArtNetManager::DetectNodes()
@@ -605,6 +642,9 @@ void CArtNetManager::AnalysePollReply(const QByteArray& packet, const QHostAddre
         return;
 
     CArtNetNode node(subNet, sender, QString::fromUtf8(shortBytes), longName, false);
+    // BindIndex (offset 211) tells the nodes behind one address apart; older nodes leave it
+    // out or write 0, which stands for the root node as 1 does.
+    node.m_iBindIndex = packet.size() > 211 ? std::max<int>(1, p[211]) : 1;
     for (int i = 0; i < nbPorts; ++i) {
         // Only ports the reply marks as outputs (PortTypes bit 7) take DMX from the network.
         if (!(p[174 + i] & 0x80))
@@ -615,15 +655,35 @@ void CArtNetManager::AnalysePollReply(const QByteArray& packet, const QHostAddre
         std::lock_guard<std::recursive_mutex> lock(m_lock);
         if (std::any_of(m_nodes.begin(), m_nodes.end(), [&](const CArtNetNode& n) { return n == node; }))
             return;
-        if (m_nodes.size() >= ARTNET_MAX_NODES) {
-            if (!m_nodeBoundTraced)
-                qDebug().noquote() << QStringLiteral("Art-Net: more than %1 nodes announced; further nodes are ignored.")
-                                          .arg(int(ARTNET_MAX_NODES));
-            m_nodeBoundTraced = true;
-            return;
+        // A node already listed that now answers with other names or ports (re-patched on
+        // its own panel) is the same node: its record follows, so that the list, and the
+        // project written from it, hold one record per node. A port whose address stays
+        // keeps the universe the user gave it.
+        const auto same = std::find_if(m_nodes.begin(), m_nodes.end(), [&](const CArtNetNode& n) {
+            return !n.m_bVirtual && n.m_address == node.m_address && n.m_iBindIndex == node.m_iBindIndex;
+        });
+        if (same != m_nodes.end()) {
+            SetNodeConfig(node);
+            for (CArtNetPort& port : node.m_ports) {
+                for (const CArtNetPort& old : same->m_ports) {
+                    if (old.m_iPortAddress == port.m_iPortAddress) {
+                        port.m_iUniverse = old.m_iUniverse;
+                        break;
+                    }
+                }
+            }
+            *same = node;
+        } else {
+            if (m_nodes.size() >= ARTNET_MAX_NODES) {
+                if (!m_nodeBoundTraced)
+                    qDebug().noquote() << QStringLiteral("Art-Net: more than %1 nodes announced; further nodes are ignored.")
+                                              .arg(int(ARTNET_MAX_NODES));
+                m_nodeBoundTraced = true;
+                return;
+            }
+            SetNodeConfig(node);
+            m_nodes.append(node);
         }
-        SetNodeConfig(node);
-        m_nodes.append(node);
     }
     emit nodeDetected();
 }

@@ -8,12 +8,13 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
-#include <shared_mutex>
 #include <vector>
 
 #include "frame/NetDefaults.h"
 
+class QTimer;
 class QUdpSocket;
 
 enum { ARTNET_PORT = 6454, ARTNET_DMX_SIZE = 530, ARTNET_POLL_SIZE = 14,
@@ -72,6 +73,10 @@ public:
     static void SetDefaultVirtualAddress(const QString& address);
 
     bool m_bVirtual = false;  // entered by hand (or the default node)
+    // A detected node's BindIndex (1 the root node): with its address, what tells one node
+    // from another behind one address. Not written to the project: a node read from one
+    // counts as the root node.
+    int m_iBindIndex = 1;
     QString m_strSubNet;
     QString m_strShortName;
     QString m_strLongName;
@@ -104,11 +109,11 @@ struct CArtNetOptions
 // const access: a non-const read may detach a shared list, which is a write). The GUI is
 // the lists' only writer, so it reads them without the lock.
 //
-// Sends never take GetLock(): each builds its packet on its own stack and goes straight to
-// the bound socket's descriptor under a shared hold of the socket lock, which only Connect
-// and Disconnect take whole (they wait for the sends under way, so the descriptor is never
-// closed under one). So a GUI call into the manager waits at most for the copy of the
-// targets, never for the sends.
+// Sends never take GetLock(): each builds its packet on its own stack and goes to the
+// descriptor it takes from the current send socket, a duplicate of the bound socket's that
+// Connect and Disconnect swap whole. A send keeps the one it took open until it is done, so
+// nothing waits: a GUI call into the manager waits at most for the copy of the targets,
+// never for the sends, and a send never for a rebind.
 class CArtNetManager : public QObject
 {
     Q_OBJECT
@@ -123,6 +128,9 @@ public:
     bool Connect(const QString& address);
     void Disconnect();
     bool IsConnected() const { return m_bConnected; }
+    // The interface bound to has lost its address (a cable pulled): nothing is sent, so no
+    // packet takes another interface to another network; the error indicator says so.
+    bool IsInterfaceLost() const { return m_bInterfaceLost; }
     QString GetBoundAddress() const { return m_strBoundAddress; }
     QString GetHardwareAddress() const { return m_strHardwareAddress; }
     QHostAddress GetBroadcastAddress() const;
@@ -166,6 +174,10 @@ public:
 
 public slots:
     void ReadPacket();
+    // Looks for the bound address among the machine's interfaces (each second while bound to
+    // an address other than the loop-back): gone, the output stops; back, the manager binds
+    // to it again by itself and the output goes on.
+    void CheckInterface();
 
 signals:
     void nodeDetected();
@@ -182,10 +194,19 @@ private:
     bool m_nodeBoundTraced = false;
 
     mutable std::recursive_mutex m_lock;
-    // Shared by every send, whole for binding and closing the descriptor.
-    mutable std::shared_mutex m_socketLock;
+    // A descriptor of its own, closed when the last send holding it is done.
+    struct SSendSocket {
+        explicit SSendSocket(int descriptor) : fd(descriptor) {}
+        ~SSendSocket();
+        SSendSocket(const SSendSocket&) = delete;
+        SSendSocket& operator=(const SSendSocket&) = delete;
+        const int fd;
+    };
     QUdpSocket* m_socket = nullptr;
-    int m_fd = -1;  // the socket's descriptor while it is bound (under m_socketLock)
+    QTimer* m_interfaceTimer = nullptr;
+    bool m_bInterfaceLost = false;
+    // Null while unbound or while the interface is lost; read and swapped only through std::atomic_load / atomic_store.
+    std::shared_ptr<const SSendSocket> m_sendSocket;
     // What the sends read of the options, so that they need no m_lock.
     std::atomic<quint16> m_sendPort{ARTNET_PORT};
     std::atomic<quint32> m_broadcastIpv4{0};

@@ -30,6 +30,14 @@ QList<SNetAddress> CNetInterfaces::All()
     return source ? source() : SystemAddresses();
 }
 
+QHostAddress CNetInterfaces::BroadcastFor(const QString& bound, const QString& fallback)
+{
+    if (bound == QLatin1String("127.0.0.1"))
+        return QHostAddress(bound);
+    SNetAddress found;
+    return Find(bound, found) ? found.broadcast : QHostAddress(fallback);
+}
+
 bool CNetInterfaces::Find(const QString& ip, SNetAddress& found)
 {
     const QList<SNetAddress> all = All();

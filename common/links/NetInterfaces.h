@@ -28,6 +28,11 @@ public:
     static QList<SNetAddress> All();
     // The first address whose text is `ip`; false when no interface has it.
     static bool Find(const QString& ip, SNetAddress& found);
+    // Where a socket bound to `bound` broadcasts: the loop-back address to itself; an address
+    // of an interface to that interface's broadcast address, null when it has none (a
+    // point-to-point link, a /32: the fallback would leave by whatever interface routes it);
+    // an address on no interface to `fallback`.
+    static QHostAddress BroadcastFor(const QString& bound, const QString& fallback);
     // True when `address` is the broadcast address of one of the interfaces.
     static bool IsBroadcast(const QHostAddress& address);
     // Replaces the system's list; an empty source restores it.

@@ -2,11 +2,47 @@
 
 #include <QDebug>
 
+#include <QByteArray>
+#include <QFile>
+
 #include <RtMidi.h>
+
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include <mutex>
 
 namespace {
+
+// Whether a JACK server takes clients now, found without the JACK library. Every client the
+// library opens maps the per-user metadata store that servers create as they start and
+// delete as they end; a client opened while no server runs, or while one starts or stops,
+// can touch it as it is remade and die of a bus error inside the library. So no client is
+// opened unless a server listens on its socket: the library's own failure paths never run.
+// For a library whose socket layout is not the one known here the library is left to try.
+bool JackServerListens(QString& error)
+{
+    using VersionFn = const char* (*)();
+    const auto version = reinterpret_cast<VersionFn>(dlsym(RTLD_DEFAULT, "jack_get_version_string"));
+    if (!version || !QByteArray(version()).startsWith("1.9.") || qEnvironmentVariableIsSet("JACK_PROMISCUOUS_SERVER"))
+        return true;
+    QByteArray name = qgetenv("JACK_DEFAULT_SERVER");
+    if (name.isEmpty())
+        name = "default";
+    const QByteArray path = "/dev/shm/jack_" + name + '_' + QByteArray::number(uint(getuid())) + "_0";
+    // The kernel's list of local sockets: a listening one carries the accept flag 0x10000.
+    QFile table(QStringLiteral("/proc/net/unix"));
+    if (!table.open(QIODevice::ReadOnly))
+        return true;
+    // Read whole: the file reports no size, so QFile would see its end at once.
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 8 && fields.at(7) == path && (fields.at(3).toUInt(nullptr, 16) & 0x10000u))
+            return true;
+    }
+    error = QStringLiteral("No JACK server is running (%1)").arg(QString::fromLocal8Bit(name));
+    return false;
+}
 
 RtMidi::Api ToRtApi(eMidiApi api)
 {
@@ -120,10 +156,44 @@ protected:
     bool m_virtualOpen = false;
 };
 
+// The library's JACK input unregisters its port while its client still runs the process
+// cycle that reads the port, which can crash in the JACK library on a loaded machine. The
+// client is deactivated first, as JACK asks: the cycle has stopped before the port goes.
+// Reached through the library's protected members; its JACK data starts with the client.
+struct CRtApiPeek : RtMidi
+{
+    static MidiApi* Api(RtMidi& rt) { return rt.*(&CRtApiPeek::rtapi_); }
+};
+struct CMidiApiPeek : MidiApi
+{
+    static void* Data(MidiApi& api) { return api.*(&CMidiApiPeek::apiData_); }
+};
+
+void StopJackCycles(RtMidiIn& rt)
+{
+    if (rt.getCurrentApi() != RtMidi::UNIX_JACK)
+        return;
+    MidiApi* api = CRtApiPeek::Api(rt);
+    void* data = api ? CMidiApiPeek::Data(*api) : nullptr;
+    void* client = data ? *static_cast<void**>(data) : nullptr;
+    using DeactivateFn = int (*)(void*);
+    static const auto deactivate = reinterpret_cast<DeactivateFn>(dlsym(RTLD_DEFAULT, "jack_deactivate"));
+    if (client && deactivate)
+        deactivate(client);
+}
+
 class CRtInPort : public CRtPort<IMidiInPort, RtMidiIn>
 {
 public:
     using CRtPort::CRtPort;
+    // A closed port is never opened again (the managers make a new one), so its client may
+    // stop for good.
+    ~CRtInPort() override { StopJackCycles(*m_rt); }
+    bool ClosePort() override
+    {
+        StopJackCycles(*m_rt);
+        return CRtPort::ClosePort();
+    }
     void IgnoreTypes(bool sysEx, bool time, bool sensing) override
     {
         Call([&] { m_rt->ignoreTypes(sysEx, time, sensing); });
@@ -167,6 +237,8 @@ std::unique_ptr<Port> Create(Make make, QString& error)
 std::unique_ptr<IMidiInPort> CRtMidiBackend::CreateInput(const QString& client, unsigned queueSize,
                                                          QString& error)
 {
+    if (m_api == MIDI_API_JACK && !JackServerListens(error))
+        return nullptr;
     return Create<IMidiInPort>([&]() -> std::unique_ptr<IMidiInPort> {
         return std::make_unique<CRtInPort>(
             std::make_unique<RtMidiIn>(ToRtApi(m_api), client.toStdString(), queueSize));
@@ -175,6 +247,8 @@ std::unique_ptr<IMidiInPort> CRtMidiBackend::CreateInput(const QString& client, 
 
 std::unique_ptr<IMidiOutPort> CRtMidiBackend::CreateOutput(const QString& client, QString& error)
 {
+    if (m_api == MIDI_API_JACK && !JackServerListens(error))
+        return nullptr;
     return Create<IMidiOutPort>([&]() -> std::unique_ptr<IMidiOutPort> {
         return std::make_unique<CRtOutPort>(
             std::make_unique<RtMidiOut>(ToRtApi(m_api), client.toStdString()));

@@ -140,13 +140,7 @@ bool CSpServer::Connect(const QString& address)
         return false;
 
     m_strAddress = address;
-    m_broadcast = QHostAddress();
-    if (local) {
-        m_broadcast = QHostAddress(address);
-    } else {
-        SNetAddress found;
-        m_broadcast = CNetInterfaces::Find(address, found) ? found.broadcast : QHostAddress(m_options.fallbackBroadcast);
-    }
+    m_broadcast = CNetInterfaces::BroadcastFor(address, m_options.fallbackBroadcast);
 
     m_bConnected = true;
     if (!m_timer) {

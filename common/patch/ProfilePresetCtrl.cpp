@@ -181,21 +181,13 @@ void CProfilePresetCtrl::Display3D(bool on)
     const bool params = on && !gobo && withParams.contains(t);
     if (params && !m_p3DParams) {
         m_p3DParams = new C3DParamsWnd(m_pPreset, this);
-        // Every write waits while the row itself refills: a refill never changes the preset.
-        auto guarded = [this](auto write) {
-            return [this, write](auto value) {
-                if (!m_bBusy)
-                    write(m_pPreset, value);
-            };
-        };
-        connect(m_p3DParams->TargetCombo(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                guarded([this](COBPreset* p, int i) { m_p3DParams->On3DTargetChanged(p, i); }));
-        connect(m_p3DParams->MinCombo(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                guarded(&C3DParamsWnd::On3DParamMinChanged));
-        connect(m_p3DParams->MaxCombo(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                guarded(&C3DParamsWnd::On3DParamMaxChanged));
-        connect(m_p3DParams->MinTime(), &CTimeEdit::timeChanged, this, guarded(&C3DParamsWnd::On3DSpeedMinChanged));
-        connect(m_p3DParams->MaxTime(), &CTimeEdit::timeChanged, this, guarded(&C3DParamsWnd::On3DSpeedMaxChanged));
+        // Plain member slots, as for every control of the row: GCC 12 under the sanitizers
+        // read a capturing lambda's `this` from a dead frame here.
+        for (QComboBox* combo : {m_p3DParams->TargetCombo(), m_p3DParams->MinCombo(), m_p3DParams->MaxCombo()})
+            connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                    &CProfilePresetCtrl::On3DComboChanged);
+        for (CTimeEdit* time : {m_p3DParams->MinTime(), m_p3DParams->MaxTime()})
+            connect(time, &CTimeEdit::timeChanged, this, &CProfilePresetCtrl::On3DTimeChanged);
         m_pLayout->addWidget(m_p3DParams);
     }
     if (on && gobo && !m_pGoboParams) {
@@ -205,14 +197,9 @@ void CProfilePresetCtrl::Display3D(bool on)
         for (QCheckBox* box : {m_pGoboParams->Rotary(), m_pGoboParams->Index(), m_pGoboParams->Shake(),
                                m_pGoboParams->CW(), m_pGoboParams->CCW()})
             connect(box, &QCheckBox::stateChanged, this, &CProfilePresetCtrl::OnGoboBoxChanged);
-        connect(m_pGoboParams->MinCombo(), QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int i) {
-            if (!m_bBusy)
-                CGoboParamsWnd::OnGoboParamMinChanged(m_pPreset, i);
-        });
-        connect(m_pGoboParams->MaxCombo(), QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int i) {
-            if (!m_bBusy)
-                CGoboParamsWnd::OnGoboParamMaxChanged(m_pPreset, i);
-        });
+        for (QComboBox* combo : {m_pGoboParams->MinCombo(), m_pGoboParams->MaxCombo()})
+            connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                    &CProfilePresetCtrl::OnGoboComboChanged);
         m_pLayout->addWidget(m_pGoboParams);
     }
     if (m_p3DParams) {
@@ -250,6 +237,42 @@ void CProfilePresetCtrl::OnGoboBoxChanged(int state)
     (panel->*write)(m_pPreset, state);
     m_bBusy = false;
     update();
+}
+
+// Every write waits while the row itself refills: a refill never changes the preset.
+void CProfilePresetCtrl::OnGoboComboChanged(int entry)
+{
+    if (m_bBusy || !m_pGoboParams)
+        return;
+    const QObject* combo = sender();
+    if (combo == m_pGoboParams->MinCombo())
+        CGoboParamsWnd::OnGoboParamMinChanged(m_pPreset, entry);
+    else if (combo == m_pGoboParams->MaxCombo())
+        CGoboParamsWnd::OnGoboParamMaxChanged(m_pPreset, entry);
+}
+
+void CProfilePresetCtrl::On3DComboChanged(int entry)
+{
+    if (m_bBusy || !m_p3DParams)
+        return;
+    const QObject* combo = sender();
+    if (combo == m_p3DParams->TargetCombo())
+        m_p3DParams->On3DTargetChanged(m_pPreset, entry);
+    else if (combo == m_p3DParams->MinCombo())
+        C3DParamsWnd::On3DParamMinChanged(m_pPreset, entry);
+    else if (combo == m_p3DParams->MaxCombo())
+        C3DParamsWnd::On3DParamMaxChanged(m_pPreset, entry);
+}
+
+void CProfilePresetCtrl::On3DTimeChanged(const QTime& time)
+{
+    if (m_bBusy || !m_p3DParams)
+        return;
+    const QObject* edit = sender();
+    if (edit == m_p3DParams->MinTime())
+        C3DParamsWnd::On3DSpeedMinChanged(m_pPreset, time);
+    else if (edit == m_p3DParams->MaxTime())
+        C3DParamsWnd::On3DSpeedMaxChanged(m_pPreset, time);
 }
 
 void CProfilePresetCtrl::OnPresetDelete()

@@ -10,6 +10,7 @@ class C3DParamsWnd;
 class CGoboParamsWnd;
 class CProfilePresetsWnd;
 class QCheckBox;
+class QTime;
 class QHBoxLayout;
 class QLineEdit;
 class QToolButton;
@@ -59,6 +60,10 @@ public slots:
     void OnDefaultPresetChanged(int state);
     // A box of the gobo panel: its write, under the busy flag.
     void OnGoboBoxChanged(int state);
+    // The combo boxes of the gobo panel and the boxes and times of the 3D panel.
+    void OnGoboComboChanged(int entry);
+    void On3DComboChanged(int entry);
+    void On3DTimeChanged(const QTime& time);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "frame/OBColorConv.h"
 #include "widgets/ColorMix.h"
 #include "widgets/PaintedFace.h"
 
@@ -106,4 +107,41 @@ void CColorChooser::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     UpdateRects();
+}
+
+QList<int> SelectedSwatches(const CColorChooser* chooser)
+{
+    QList<int> selected;
+    if (!chooser)
+        return selected;
+    const int shown = qMin(chooser->m_nVisible, chooser->m_listSwatchColors.size());
+    for (int i : chooser->m_listSelected)
+        if (i >= 0 && i < shown && !selected.contains(i))
+            selected.append(i);
+    return selected;
+}
+
+QList<int> ColorSelectedSwatches(CColorChooser* chooser, const COBColor& color)
+{
+    const QList<int> selected = SelectedSwatches(chooser);
+    for (int i : selected)
+        chooser->m_listSwatchColors[i] = color;
+    if (chooser)
+        chooser->update();
+    return selected;
+}
+
+COBColor PickerColor(obColorType model, unsigned char r, unsigned char g, unsigned char b, unsigned char w)
+{
+    switch (model) {
+    case COLOR_CMY:
+        CMYtoRGB(r, g, b);
+        break;
+    case COLOR_HSV:
+        HSVtoRGB(r, g, b);
+        break;
+    default:
+        break;
+    }
+    return COBColor(r, g, b, w);
 }

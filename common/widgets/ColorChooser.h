@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include "fixtures/OBTypes.h"
 #include "frame/OBColor.h"
 
 // The colour swatches of an effect in one or two rows, with a single selection or, with
@@ -44,5 +45,15 @@ private:
     // The selection list comes straight from effect files: only shown swatches count.
     bool IsShown(int iSwatch) const;
 };
+
+// The selected swatches that are shown (a selection read from a file may name others), in
+// selection order; each of them and the effect's colour of the same index take a picked
+// colour.
+QList<int> SelectedSwatches(const CColorChooser* chooser);
+// Gives those swatches the colour and repaints the row; their indexes.
+QList<int> ColorSelectedSwatches(CColorChooser* chooser, const COBColor& color);
+// A colour picker's report in RGB by its colour model (CMY and HSV converted), white as
+// it comes.
+COBColor PickerColor(obColorType model, unsigned char r, unsigned char g, unsigned char b, unsigned char w);
 
 #endif

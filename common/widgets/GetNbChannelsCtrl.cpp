@@ -15,17 +15,15 @@ namespace {
 
 const int kChannels = 512;
 
-// The stored page size is read unchecked: no or negative channels would stall paging and
-// reach the faders window as a bad count. Small positive sizes are kept as they are.
-int StoredPageSize()
+} // namespace
+
+int CGetNbChannelsCtrl::StoredPageSize()
 {
     const int n = pIniFile ? pIniFile->m_iNbChannels : 64;
     if (n < 1)
         return 32;
     return qMin(n, kChannels);
 }
-
-} // namespace
 
 CGetNbChannelsCtrl::CGetNbChannelsCtrl(QWidget* parent)
     : QWidget(parent), m_nChan(StoredPageSize()), m_strCaption(GetOBWord(34)),

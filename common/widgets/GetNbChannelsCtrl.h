@@ -16,6 +16,10 @@ class CGetNbChannelsCtrl : public QWidget
 public:
     explicit CGetNbChannelsCtrl(QWidget* parent);
 
+    // The stored page size ("NbChannels"), read unchecked: above 512 it is cut to 512, below
+    // one channel it gives the smallest page, 32. Both programs' fader pages start with it.
+    static int StoredPageSize();
+
     void UpdateLanguage();
 
     int m_iFirstChan = 0;

@@ -55,6 +55,34 @@ CSliderCtrl::CSliderCtrl(const QString& strLabel, int nIcon, QWidget* pParent)
     connect(m_pSlider, &QSlider::valueChanged, this, &CSliderCtrl::OnSliderValueChanged);
 }
 
+CSliderCtrl::CSliderCtrl(const QString& strLabel, bool bScale, QWidget* pParent) : CSliderCtrl(strLabel, -1, pParent)
+{
+    if (!bScale)
+        return;
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    const int slider = column->indexOf(m_pSlider);
+    const auto scaleLabel = [this](const QString& text) {
+        auto* label = new QLabel(text, this);
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(QStringLiteral("QLabel { color: rgb(80, 80, 80); }"));
+        return label;
+    };
+    m_pMaxLabel = scaleLabel(QStringLiteral("255"));
+    m_pMinLabel = scaleLabel(QStringLiteral("0"));
+    column->insertWidget(slider, m_pMaxLabel);
+    column->insertWidget(slider + 2, m_pMinLabel);
+}
+
+void CSliderCtrl::SetRange(int min, int max)
+{
+    m_pSpin->setRange(min, max);
+    m_pSlider->setRange(min, max);
+    if (m_pMaxLabel)
+        m_pMaxLabel->setText(QString::number(max));
+    if (m_pMinLabel)
+        m_pMinLabel->setText(QString::number(min));
+}
+
 void CSliderCtrl::OnSpinBoxValueChanged(int value)
 {
     m_pSlider->setValue(value);

@@ -9,13 +9,19 @@ class QSpinBox;
 class COBSlider;
 
 // A narrow labelled 0 to 255 slider with a number box above it; the two follow each other.
-// Each change emits `valueChanged` twice with the same value (once per control).
+// Each change emits `valueChanged` twice with the same value (once per control). On request
+// the slider carries its scale, its maximum above and its minimum below.
 class CSliderCtrl : public QWidget
 {
     Q_OBJECT
 public:
     // `nIcon`: a position in the skin's 32-pixel icons, or negative for none.
     CSliderCtrl(const QString& strLabel, int nIcon, QWidget* pParent = nullptr);
+    // Without an icon; `bScale` shows the scale labels.
+    CSliderCtrl(const QString& strLabel, bool bScale, QWidget* pParent);
+
+    // The range of the box and the slider, and of the scale labels when shown.
+    void SetRange(int min, int max);
 
     QColor m_clrLeft;
     QColor m_clrRight;
@@ -23,6 +29,8 @@ public:
     QSpinBox* m_pSpin;
     COBSlider* m_pSlider;
     QLabel* m_pIcon;   // null without an icon
+    QLabel* m_pMaxLabel = nullptr;  // the scale labels, null unless asked for
+    QLabel* m_pMinLabel = nullptr;
 
 signals:
     void valueChanged(int value);

@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "editors/EditSceneSkin.h"
-#include "editors/EffectsList.h"
+#include "widgets/EffectsList.h"
 #include "editors/DravikRecordHost.h"
 #include "frame/IniFile.h"
 #include "frame/OBOem.h"

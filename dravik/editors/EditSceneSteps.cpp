@@ -13,7 +13,7 @@
 #include <QToolButton>
 
 #include "editors/EditSceneSkin.h"
-#include "editors/EffectsList.h"
+#include "widgets/EffectsList.h"
 #include "editors/MasksWnd.h"
 #include "effects/Effect.h"
 #include "frame/OBTranslate.h"

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "editors/EditSceneSkin.h"
-#include "editors/EffectsList.h"
+#include "widgets/EffectsList.h"
 #include "editors/MasksWnd.h"
 #include "frame/IniFile.h"
 #include "frame/OBTranslate.h"

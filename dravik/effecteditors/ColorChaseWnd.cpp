@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "effecteditors/EffectWndPattern.h"
-#include "effecteditors/TrichroPreviewWnd.h"
+#include "widgets/TrichroPreviewWnd.h"
 #include "frame/OBTranslate.h"
 #include "widgets/ColorChooser.h"
 #include "widgets/CustomGroupBox.h"

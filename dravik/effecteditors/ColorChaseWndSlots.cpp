@@ -3,7 +3,7 @@
 #include "effecteditors/ColorChaseWnd.h"
 
 #include "effecteditors/EffectWndPattern.h"
-#include "effecteditors/TrichroPreviewWnd.h"
+#include "widgets/TrichroPreviewWnd.h"
 #include "widgets/ColorChooser.h"
 
 void CColorChaseWnd::OnNumValueChanged(int value)

@@ -4,7 +4,7 @@
 #include <QTableWidget>
 
 #include "effecteditors/CurveEffectWnd.h"
-#include "effecteditors/DrawCurveCtrl.h"
+#include "widgets/DrawCurveCtrl.h"
 #include "effects/CurveEffect.h"
 #include "effects/EffectFixture.h"
 #include "effects/EffectGenerator.h"
@@ -42,21 +42,7 @@ QList<COBChannel*> GroupChannels(const CFixtureProfile* profile, int group)
 
 int CCurveEffectWnd::GroupOfType(int channelType)
 {
-    switch (channelType) {
-    case CHANNEL_PAN: return 4;
-    case CHANNEL_TILT: return 5;
-    case CHANNEL_RED:
-    case CHANNEL_CYAN:
-    case CHANNEL_HUE: return 0;
-    case CHANNEL_GREEN:
-    case CHANNEL_MAGENTA:
-    case CHANNEL_SATURATION: return 1;
-    case CHANNEL_BLUE:
-    case CHANNEL_YELLOW:
-    case CHANNEL_VALUE: return 2;
-    case CHANNEL_WHITE: return 3;
-    default: return -1;
-    }
+    return CCurveEffect::GroupOfType(channelType);
 }
 
 int CCurveEffectWnd::GroupMembers(int group) const

@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "effecteditors/DrawCurveCtrl.h"
+#include "widgets/DrawCurveCtrl.h"
 #include "effects/CurveEffect.h"
 #include "effects/EffectFixture.h"
 #include "effects/EffectGenerator.h"

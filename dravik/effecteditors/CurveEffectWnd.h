@@ -6,6 +6,7 @@
 
 #include "effecteditors/EffectWnd.h"
 #include "effecteditors/EffectWndFaces.h"
+#include "effects/CurvePreview.h"
 #include "effects/Effect.h"
 
 class CCurveEffect;
@@ -41,7 +42,7 @@ public:
     void SetEffectLen(int nLen) override;
     void UpdatePresetsChanMode() override;
 
-    // The group a channel type belongs to, -1 for none.
+    // The group a channel type belongs to, -1 for none (CCurveEffect::GroupOfType).
     static int GroupOfType(int channelType);
     // Members of a group in the selection's first profile.
     int GroupMembers(int group) const;
@@ -49,10 +50,12 @@ public:
     CCurveEffect* effect;   // the working copy, the generator's
     // The edit layer as the pane found it, per universe.
     QList<QVector<unsigned char>> editSnapshot;
-    int curFrame = 0;
-    int nextFrame = 1;
-    float playPos = 0.0f;
-    float timeInStep = 0.0f;
+    // The preview's play position, under the names the editor has always had.
+    CCurvePreview preview;
+    int& curFrame = preview.curFrame;
+    int& nextFrame = preview.nextFrame;
+    float& playPos = preview.playPos;
+    float& timeInStep = preview.timeInStep;
     int curveCount = 0;
     bool busy = true;
     bool filling = false;

@@ -1,9 +1,10 @@
 #include <QWidget>
 
 #include "effecteditors/CurveEffectWnd.h"
-#include "effecteditors/DrawCurveCtrl.h"
+#include "widgets/DrawCurveCtrl.h"
 #include "effecteditors/EffectWndPattern.h"
 #include "effects/CurveEffect.h"
+#include "effects/CurvePreview.h"
 #include "effects/EffectFixture.h"
 #include "effects/EffectGenerator.h"
 #include "fixtures/Fixture.h"
@@ -189,29 +190,12 @@ int CCurveEffectWnd::OnTimer(int elapsed)
 {
     if (busy || !EditOutputEnabled())
         return -1;
-    const int frames = generator->stepCount;
     const float stepTime = effect->stepTime;
-    if (frames < 1 || stepTime <= 0.0f)
+    if (!preview.Tick(elapsed, generator->stepCount, stepTime, effect->nbSteps))
         return -1;
-    timeInStep += float(elapsed);
-    if (timeInStep >= stepTime) {
-        const int k = int(timeInStep / stepTime);
-        timeInStep -= float(k) * stepTime;
-        const float increment = (200.0f / float(effect->nbSteps)) * float(k);
-        playPos += increment;
-        if (playPos >= float(frames)) {
-            playPos = 0.0f;
-            curFrame = 0;
-        } else {
-            curFrame = int(playPos);
-        }
-        const int next = int(playPos + increment);
-        nextFrame = next < frames ? next : 0;
-    }
-    const float fraction = timeInStep / stepTime;
+    const float fraction = preview.Fraction(stepTime);
     WriteLevels(fraction);
-    const int n = nextFrame > 0 ? nextFrame : 200;
-    drawCurve->SetCurPos(int(float(curFrame) + float(n - curFrame) * fraction));
+    drawCurve->SetCurPos(preview.CursorPos(fraction));
     return -1;
 }
 
@@ -219,37 +203,13 @@ void CCurveEffectWnd::WriteLevels(float fraction)
 {
     if (!pShow || generator->cellCount < 1)
         return;
-    for (int c = 0; c < effect->params.size(); c++) {
-        if (!effect->activeChannels.value(c))
-            continue;
-        for (const CEffectFixture* record : effect->effectFixtures.value(c)) {
-            const CFixture* fixture = record ? record->fixture : nullptr;
-            if (!fixture || !fixture->profile || record->coarse.isEmpty() || !fixture->selectedBeam.IsSelected())
-                continue;
-            const COBChannel* channel = fixture->profile->HasChannel(obChannelType(effect->channelTypes.value(c)),
-                                                                     effect->channelNumbers.value(c));
-            if (!channel || curFrame >= record->coarse.size() || nextFrame >= record->coarse.size())
-                continue;
-            const int universe = fixture->universe, address = fixture->address + channel->index;
-            if (universe < 0 || universe >= pShow->editLevels.Count() || address < 0 || address >= 512)
-                continue;
-            const int a0 = (unsigned char)record->coarse.at(curFrame);
-            const int b0 = (unsigned char)record->coarse.at(nextFrame);
-            const COBChannel* fine = channel->GetFineChannel();
-            if (fine && record->fine.size() > qMax(curFrame, nextFrame)) {
-                const int a = a0 * 256 + (unsigned char)record->fine.at(curFrame);
-                const int b = b0 * 256 + (unsigned char)record->fine.at(nextFrame);
-                const int v = a == b ? b : int(float(b) * fraction + (1.0f - fraction) * float(a));
-                pShow->editLevels[universe][address] = (unsigned char)(v >> 8);
-                const int fineAddress = fixture->address + fine->index;
-                if (fineAddress < 512)
-                    pShow->editLevels[universe][fineAddress] = (unsigned char)(v & 255);
-            } else {
-                const int v = a0 == b0 ? a0 : int(float(b0) * fraction + (1.0f - fraction) * float(a0));
-                pShow->editLevels[universe][address] = (unsigned char)v;
-            }
-        }
-    }
+    CShow& show = *pShow;
+    preview.WriteLevels(*effect, fraction, [&show](const CFixture* fixture, const COBChannel* channel, unsigned char v) {
+        const int universe = fixture->universe, address = fixture->address + channel->index;
+        if (universe < 0 || universe >= show.editLevels.Count() || address < 0 || address >= 512)
+            return;
+        show.editLevels[universe][address] = v;
+    });
 }
 
 void CCurveEffectWnd::SetCurStep(int step, int time)

@@ -7,7 +7,7 @@
 
 #include "frame/OBColor.h"
 #include "frame/OBColorConv.h"
-#include "show/EffectColorPicker.h"
+#include "effects/EffectColorPicker.h"
 
 class CColorChooser;
 class CCustomGroupBox;

@@ -4,15 +4,31 @@
 #include <QScrollArea>
 
 #include "effecteditors/EffectWnd.h"
-#include "effecteditors/TrichroEffectManager.h"
+#include "effects/TrichroEffectManager.h"
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
 #include "frame/IniFile.h"
 #include "frame/OBTranslate.h"
 #include "options/DravikIniFile.h"
+#include "show/Show.h"
 #include "widgets/ColorChooser.h"
 #include "widgets/CustomGroupBox.h"
 #include "widgets/EffectSlider.h"
+
+namespace {
+
+// Every preview of Dravik's editors writes into its show's edit layer (the editors keep
+// the edit-output flag).
+const bool showWriterInstalled = [] {
+    CTrichroEffectManager::SetProgramWriter(
+        [](CColorEffect* effect, CFixture* fixture, int beam, const COBColor& color) {
+            if (pShow)
+                pShow->WriteBeamColor(effect, fixture, beam, color.r, color.g, color.b, color.w);
+        });
+    return true;
+}();
+
+} // namespace
 
 CEffect* CopyEditedEffect(eEffect type, CEffect* given)
 {
@@ -58,16 +74,6 @@ void ReapplyEffectIntensity(CEffectWnd* wnd, CTrichroEffectManager* manager)
         manager->StartPlaying(false);
 }
 
-int SpeedStepTime(int k, int speed)
-{
-    return (k - speed) * CEffectGenerator::STEP_TIME;
-}
-
-int StepTimeSpeed(int k, int stepTime)
-{
-    return k - stepTime / CEffectGenerator::STEP_TIME;
-}
-
 int ApplyEffectSpeed(CEffectWnd* wnd, CTrichroEffectManager* manager, int k, int speed)
 {
     const int stepTime = SpeedStepTime(k, speed);
@@ -97,40 +103,8 @@ bool TakePickerColor(const CEffectWnd* wnd, bool lock, unsigned char r, unsigned
 {
     if (lock || !wnd->colorPicker)
         return false;
-    switch (wnd->colorPicker->GetColorType()) {
-    case COLOR_CMY:
-        CMYtoRGB(r, g, b);
-        break;
-    case COLOR_HSV:
-        HSVtoRGB(r, g, b);
-        break;
-    default:
-        break;
-    }
-    color = COBColor(r, g, b, w);
+    color = PickerColor(wnd->colorPicker->GetColorType(), r, g, b, w);
     return true;
-}
-
-QList<int> SelectedSwatches(const CColorChooser* chooser)
-{
-    QList<int> selected;
-    if (!chooser)
-        return selected;
-    const int shown = qMin(chooser->m_nVisible, chooser->m_listSwatchColors.size());
-    for (int i : chooser->m_listSelected)
-        if (i >= 0 && i < shown && !selected.contains(i))
-            selected.append(i);
-    return selected;
-}
-
-QList<int> ColorSelectedSwatches(CColorChooser* chooser, const COBColor& color)
-{
-    const QList<int> selected = SelectedSwatches(chooser);
-    for (int i : selected)
-        chooser->m_listSwatchColors[i] = color;
-    if (chooser)
-        chooser->update();
-    return selected;
 }
 
 void PlaceEffectControl(QBoxLayout* lower, QBoxLayout* upper, QWidget* control, int& n)

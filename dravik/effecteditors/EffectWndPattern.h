@@ -4,8 +4,10 @@
 #include <QList>
 #include <QPair>
 
+#include "effects/EffectSpeed.h"
 #include "effects/EffectType.h"
 #include "frame/OBColor.h"
+#include "widgets/ColorChooser.h"
 #include "widgets/EffectSlider.h"
 
 class CColorChooser;
@@ -45,10 +47,6 @@ void RecomputeEffect(CEffectWnd* wnd, CTrichroEffectManager* manager, bool reset
 // stores a new intensity and marks the effect changed itself.
 void ReapplyEffectIntensity(CEffectWnd* wnd, CTrichroEffectManager* manager);
 
-// The step time of a speed tile: (k - speed) x 40 ms (k 21 for speeds 1 to 20, 11 for
-// speeds 1 to 10), and the tile's value for a step time.
-int SpeedStepTime(int k, int speed);
-int StepTimeSpeed(int k, int stepTime);
 // A new step time from the speed tile: into the preview, the effect's length becomes the
 // frame count times it, the effect is marked changed and the length reported; the frames
 // stay as they are. Returns the step time, which the caller stores in its effect.
@@ -58,17 +56,10 @@ int ApplyEffectSpeed(CEffectWnd* wnd, CTrichroEffectManager* manager, int k, int
 // picker holds the plan's pick tool, goes back to its previous tool instead. `lock` is set
 // meanwhile, so that the picker's answer is not written back. Nothing without a picker.
 void LoadSwatchIntoPicker(CEffectWnd* wnd, bool& lock, const COBColor& color);
-// The colour the picker reports, in RGB by its colour model, with its white; false while
-// `lock` is set or without a picker. The fine bytes are not used.
+// The colour the picker reports, in RGB by its colour model (PickerColor), with its white;
+// false while `lock` is set or without a picker. The fine bytes are not used.
 bool TakePickerColor(const CEffectWnd* wnd, bool lock, unsigned char r, unsigned char g, unsigned char b,
                      unsigned char w, COBColor& color);
-
-// The selected swatches that are shown (a selection read from a file may name others), in
-// selection order; each of them and the effect's colour of the same index take a picked
-// colour.
-QList<int> SelectedSwatches(const CColorChooser* chooser);
-// Gives those swatches the colour and repaints the row; their indexes.
-QList<int> ColorSelectedSwatches(CColorChooser* chooser, const COBColor& color);
 
 // Puts the editor's next parameter tile into its two rows, each ending in a stretch: `n`
 // counts the tiles placed so far (the caller starts it at 0); tiles 1 to 4 go into the

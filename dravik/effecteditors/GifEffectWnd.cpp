@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "effecteditors/EffectWndPattern.h"
-#include "effecteditors/GifEffectsTab.h"
-#include "effecteditors/GifEffectsWnd.h"
+#include "widgets/GifEffectsTab.h"
+#include "widgets/GifEffectsWnd.h"
 #include "effects/EffectGenerator.h"
 #include "frame/OBTranslate.h"
 #include "show/Show.h"

@@ -4,7 +4,7 @@
 #include <QList>
 
 #include "effecteditors/PreviewedEffectWnd.h"
-#include "effecteditors/MatrixEffectManager.h"
+#include "effects/MatrixEffectManager.h"
 #include "effects/Effect.h"
 
 class CCustomGroupBox;

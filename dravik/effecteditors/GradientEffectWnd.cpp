@@ -138,7 +138,7 @@ void CGradientEffectWnd::UpdateEffect(bool reset)
     generator->ComputeEffect();
     const int count = generator->stepCount;
     if (effect->gradType != 0 && count > 0 && (reset || count <= player.nextStep))
-        player.Restart();
+        player.Restart(0);
     effect->modified = true;
     busy = false;
 }

@@ -3,7 +3,7 @@
 
 #include "effecteditors/EffectWnd.h"
 #include "effecteditors/EffectWndFaces.h"
-#include "effecteditors/GradientPlayer.h"
+#include "effects/GradientPlayer.h"
 #include "effects/Effect.h"
 
 class CCustomGroupBox;

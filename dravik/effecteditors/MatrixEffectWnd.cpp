@@ -7,8 +7,9 @@
 #include <algorithm>
 
 #include "effecteditors/EffectWndPattern.h"
-#include "effecteditors/MatrixPreviewWnd.h"
+#include "widgets/MatrixPreviewWnd.h"
 #include "effects/EffectGenerator.h"
+#include "effects/EffectTypeTables.h"
 #include "fixtures/Matrix.h"
 #include "frame/OBTranslate.h"
 #include "show/Group.h"
@@ -22,58 +23,6 @@
 namespace {
 
 constexpr int kDefaultStepTime = 120;
-
-// The combo's words in animation order; the two stacks add " 1" and " 2".
-const int kTypeWords[] = {224, 225, 226, 227, 228, 217, 218, 123, 515, 516, 575, 576, 578, 579, 579, 580, 583};
-constexpr int kTypeCount = int(sizeof(kTypeWords) / sizeof(kTypeWords[0]));
-
-enum eFade { FADE_NONE, FADE_BOX, FADE_SLIDER };
-// What an animation shows besides Number, Speed, Intensity and Time.
-struct STypeCtrls {
-    bool size, space;
-    eFade fade;
-    bool step;
-    int direction;   // 0 none, 2 left and right, 4 all four
-    bool loop;
-    int colors;      // fixed number of colours, 0 for the Number tile
-};
-const STypeCtrls kTypeCtrls[kTypeCount] = {
-    {true, false, FADE_BOX, true, 2, true, 0},        // Circles
-    {true, false, FADE_BOX, true, 2, true, 0},        // Rhombus
-    {true, false, FADE_NONE, true, 4, false, 2},      // Fountain
-    {true, false, FADE_BOX, false, 2, true, 0},       // Headlight
-    {true, false, FADE_NONE, false, 2, true, 3},      // Border Lines
-    {true, false, FADE_BOX, true, 4, true, 0},        // Rainbow
-    {true, false, FADE_SLIDER, true, 4, true, 0},     // Wave
-    {true, true, FADE_SLIDER, true, 4, true, 0},      // Lines
-    {false, false, FADE_BOX, false, 2, true, 0},      // Ellipse
-    {true, false, FADE_BOX, true, 4, false, 0},       // Bubbles
-    {true, true, FADE_NONE, true, 2, true, 2},        // Grid
-    {true, false, FADE_NONE, true, 4, false, 4},      // Checkerboard
-    {true, false, FADE_NONE, false, 0, false, 0},     // Tubes
-    {true, false, FADE_NONE, false, 4, true, 0},      // Stack 1
-    {true, true, FADE_NONE, false, 4, true, 0},       // Stack 2
-    {true, true, FADE_NONE, true, 4, true, 0},        // Curtain
-    {false, false, FADE_NONE, false, 0, true, 0},     // Divisions
-};
-
-QString TypeLabel(int i)
-{
-    QString label = GetOBWord(kTypeWords[i]);
-    if (i == MATRIX_STACK1)
-        label += CMatrixEffectWnd::tr(" 1");
-    else if (i == MATRIX_STACK2)
-        label += CMatrixEffectWnd::tr(" 2");
-    return label;
-}
-
-QStringList TypeItems()
-{
-    QStringList items;
-    for (int i = 0; i < kTypeCount; ++i)
-        items << TypeLabel(i);
-    return items;
-}
 
 // The arrow of the reverse and vertical flags.
 eDirection DirectionOf(bool reverse, bool vertical)
@@ -110,7 +59,7 @@ CMatrixEffectWnd::CMatrixEffectWnd(CMatrixAnimEffect* given, CEffectGenerator* g
     chase = effect;
     stepTime = &effect->fade;
 
-    BuildChase(TypeItems(), effect->matrixType, true);
+    BuildChase(MatrixTypeItems(), effect->matrixType, true);
     matrixPreview = new CMatrixPreviewWnd(generator, nullptr);
     matrixPreview->stepTime = effect->fade;
     matrixPreview->fade = effect->fadeTime;
@@ -150,10 +99,10 @@ void CMatrixEffectWnd::OnComboChanged(int index)
     if (busy)
         return;
     effect->matrixType = index;
-    if (index < 0 || index >= kTypeCount)
+    if (index < 0 || index >= kMatrixTypeCount)
         return;
-    const STypeCtrls& t = kTypeCtrls[index];
-    UpdateCtrls(t.size, t.space, t.fade != FADE_NONE, t.fade == FADE_SLIDER, t.step, t.direction != 0,
+    const SMatrixTypeCtrls& t = kMatrixTypeCtrls[index];
+    UpdateCtrls(t.size, t.space, t.fade != MATRIX_FADE_NONE, t.fade == MATRIX_FADE_SLIDER, t.step, t.direction != 0,
                 t.direction == 4, t.loop, t.colors);
     UpdateEffect(true);
 }
@@ -250,8 +199,8 @@ void CMatrixEffectWnd::UpdateLanguage()
              {stepSlider, 30}, {speedSlider, 111}, {intensitySlider, 285}, {loopCheck, 222}, {colorCheck, 32},
              {timeCheck, 138}});
     busy = true;
-    for (int i = 0; i < kTypeCount; ++i)
-        combo->setItemText(i, TypeLabel(i));
+    for (int i = 0; i < kMatrixTypeCount; ++i)
+        combo->setItemText(i, MatrixTypeLabel(i));
     busy = false;
     warning->setText(GetOBWord(658));
 }

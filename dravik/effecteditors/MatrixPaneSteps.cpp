@@ -1,28 +1,15 @@
 #include "effecteditors/MatrixPaneSteps.h"
 
-#include <QFileInfo>
-#include <QStringList>
 #include <QVBoxLayout>
 
 #include "effecteditors/EffectWnd.h"
-#include "effecteditors/TrichroEffectManager.h"
+#include "effects/TrichroEffectManager.h"
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
 #include "frame/OBTranslate.h"
 #include "show/Show.h"
 #include "widgets/CustomGroupBox.h"
 #include "widgets/EffectSlider.h"
-
-namespace {
-
-const QStringList& VideoSuffixes()
-{
-    static const QStringList suffixes = {"avi", "m4v", "mov", "mp4", "mpg",  "vob", "wmv",
-                                         "dvx", "divx", "mkv", "mpeg", "xvid", "flv", "swf"};
-    return suffixes;
-}
-
-} // namespace
 
 void BindMatrixEffect(CEffectWnd* wnd, CMatrixColorEffect* effect, CTrichroEffectManager* manager, CMatrix* matrix)
 {
@@ -51,17 +38,4 @@ CCustomGroupBox* MakeParamsBox(CEffectWnd* wnd, std::initializer_list<CEffectSli
     }
     box->SetLayout(params, false);
     return box;
-}
-
-bool IsVideoFile(const QString& fileName)
-{
-    return VideoSuffixes().contains(QFileInfo(fileName).suffix().toLower());
-}
-
-QString VideoPatterns()
-{
-    QStringList patterns;
-    for (const QString& suffix : VideoSuffixes())
-        patterns << QStringLiteral("*.") + suffix;
-    return patterns.join(' ');
 }

@@ -43,9 +43,4 @@ void OpenPaneFile(Pane* pane, const QString& caption, const QString& filter)
     pane->Update();
 }
 
-// The video files by suffix, any case.
-bool IsVideoFile(const QString& fileName);
-// The open dialogs' patterns of video files ("*.avi *.m4v ...").
-QString VideoPatterns();
-
 #endif

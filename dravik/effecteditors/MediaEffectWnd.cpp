@@ -6,9 +6,10 @@
 #include <QVBoxLayout>
 
 #include "effecteditors/EffectWndPattern.h"
-#include "effecteditors/MatrixEffectManager.h"
+#include "effects/MatrixEffectManager.h"
 #include "effecteditors/MatrixPaneSteps.h"
-#include "effecteditors/VideoOptDlg.h"
+#include "effects/VideoFiles.h"
+#include "widgets/VideoOptDlg.h"
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
 #include "frame/OBTranslate.h"

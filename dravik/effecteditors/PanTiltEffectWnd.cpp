@@ -10,6 +10,7 @@
 #include "effecteditors/PanTiltWnd.h"
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
+#include "effects/PanTiltShapes.h"
 #include "frame/OBTranslate.h"
 #include "show/Show.h"
 #include "widgets/CustomGroupBox.h"
@@ -69,36 +70,17 @@ int CPanTiltEffectWnd::ShapeOfButton(int button)
 
 QString CPanTiltEffectWnd::ShapeTitle(int shapeType)
 {
-    for (const SShapeButton& b : shapeTable)
-        if (b.shape == shapeType && shapeType >= PT_SHAPE_LINES && shapeType <= PT_SHAPE_HORZ_EIGHT)
-            return ButtonTitle(b);
-    return GetOBWord(122);
+    return ::ShapeTitle(shapeType);
 }
 
 int CPanTiltEffectWnd::ProposedPoints(int shapeType)
 {
-    switch (shapeType) {
-    case PT_SHAPE_LINES:
-    case PT_SHAPE_CIRCLE:
-    case PT_SHAPE_CROSS:
-    case PT_SHAPE_FLOWER:
-    case PT_SHAPE_VORTEX: return 4;
-    case PT_SHAPE_VERT_EIGHT:
-    case PT_SHAPE_HORZ_EIGHT: return 16;
-    default: return 5;
-    }
+    return ::ProposedPoints(shapeType);
 }
 
 int CPanTiltEffectWnd::AcceptedPoints(int shapeType, int chosen)
 {
-    int points = chosen;
-    const bool eight = shapeType == PT_SHAPE_VERT_EIGHT || shapeType == PT_SHAPE_HORZ_EIGHT;
-    if (eight)
-        points -= points % 2;
-    if ((eight || shapeType == PT_SHAPE_CIRCLE || shapeType == PT_SHAPE_FLOWER || shapeType == PT_SHAPE_VORTEX) &&
-        points <= 3)
-        points = 4;
-    return points;
+    return ::AcceptedPoints(shapeType, chosen);
 }
 
 CPanTiltEffectWnd::CPanTiltEffectWnd(CPanTiltEffect* given, CEffectGenerator* generator, QWidget* parent)

@@ -1,9 +1,8 @@
 #include <QPushButton>
 
 #include "effecteditors/EffectWndPattern.h"
-#include "effecteditors/NbPTPointsDlg.h"
+#include "widgets/NbPTPointsDlg.h"
 #include "effecteditors/PanTiltEffectWnd.h"
-#include "effecteditors/PanTiltGrid.h"
 #include "effecteditors/PanTiltWnd.h"
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
@@ -12,6 +11,7 @@
 #include "widgets/DrvSliderCtrl.h"
 #include "widgets/OBBoxHook.h"
 #include "widgets/OBMessageBox.h"
+#include "widgets/PanTiltGrid.h"
 #include "widgets/SMsTimeEdit.h"
 
 void CPanTiltEffectWnd::OnPanTiltShape()

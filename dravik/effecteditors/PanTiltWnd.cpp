@@ -5,13 +5,13 @@
 #include <QVBoxLayout>
 
 #include "effecteditors/PTOffsetPreset.h"
-#include "effecteditors/PanTiltGrid.h"
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
 #include "frame/IniFile.h"
 #include "show/Show.h"
 #include "widgets/DrvSlider.h"
 #include "widgets/DrvSliderCtrl.h"
+#include "widgets/PanTiltGrid.h"
 
 namespace {
 

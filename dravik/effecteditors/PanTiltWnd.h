@@ -6,7 +6,7 @@
 
 #include "widgets/DrvSliderCtrl.h"
 
-#include "effecteditors/PanTiltGridHost.h"
+#include "widgets/PanTiltGridHost.h"
 
 class CEffectGenerator;
 class CPanTiltEffect;
@@ -79,7 +79,6 @@ private:
     void PreviewPosition(unsigned char pan, unsigned char tilt, unsigned char mpan, unsigned char mtilt);
     void PreviewOffsets();
     void ResetSteps();
-    void WriteFixtureLevels(float f);
 };
 
 #endif

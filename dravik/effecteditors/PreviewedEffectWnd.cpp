@@ -1,7 +1,7 @@
 #include "effecteditors/PreviewedEffectWnd.h"
 
 #include "effecteditors/EffectWndPattern.h"
-#include "effecteditors/TrichroEffectManager.h"
+#include "effects/TrichroEffectManager.h"
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
 #include "show/Show.h"

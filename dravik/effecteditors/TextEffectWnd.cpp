@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "effecteditors/EffectWndPattern.h"
-#include "effecteditors/MatrixPreviewWnd.h"
+#include "widgets/MatrixPreviewWnd.h"
 #include "effects/EffectGenerator.h"
 #include "frame/OBTranslate.h"
 #include "show/Show.h"

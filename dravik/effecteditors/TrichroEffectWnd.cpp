@@ -7,9 +7,10 @@
 #include <algorithm>
 
 #include "effecteditors/EffectWndPattern.h"
-#include "effecteditors/MatrixPreviewWnd.h"
-#include "effecteditors/TrichroPreviewWnd.h"
+#include "widgets/MatrixPreviewWnd.h"
+#include "widgets/TrichroPreviewWnd.h"
 #include "effects/EffectGenerator.h"
+#include "effects/EffectTypeTables.h"
 #include "frame/OBTranslate.h"
 #include "show/Show.h"
 #include "widgets/ColorChooser.h"
@@ -20,40 +21,8 @@
 
 namespace {
 
-// The combo's words, in chase type order.
-const int kTypeWords[] = {217, 218, 219, 122, 220, 576, 582, 583, 408, 579, 586, 587};
-constexpr int kTypeCount = int(sizeof(kTypeWords) / sizeof(kTypeWords[0]));
-
 // The step time of a new chase, ms.
 constexpr int kDefaultStepTime = 120;
-
-// What a chase type shows besides Number, Speed, Intensity and Time.
-struct STypeCtrls {
-    bool size, fade, fadeSlider, step, direction, loop;
-    int colors;   // fixed number of colours, -1 for the Number tile
-};
-const STypeCtrls kTypeCtrls[kTypeCount] = {
-    {true, true, false, true, true, true, -1},       // Rainbow
-    {true, true, true, true, true, true, -1},        // Wave
-    {true, false, false, true, false, false, -1},    // Half wave
-    {true, false, false, false, false, false, -1},   // Random
-    {true, false, false, false, false, false, -1},   // Wagons
-    {true, false, false, true, true, false, 4},      // Checkerboard
-    {true, false, false, false, true, true, -1},     // Multi
-    {false, false, false, false, false, true, -1},   // Divisions
-    {true, true, true, false, false, true, -1},      // Fade
-    {true, false, false, false, true, true, -1},     // Stack
-    {true, false, false, false, true, true, -1},     // In - Out
-    {true, false, false, false, true, true, -1},     // Left - Right
-};
-
-QStringList TypeItems()
-{
-    QStringList items;
-    for (int word : kTypeWords)
-        items << GetOBWord(word);
-    return items;
-}
 
 } // namespace
 
@@ -68,7 +37,7 @@ CTrichroEffectWnd::CTrichroEffectWnd(CTrichroEffect* given, CEffectGenerator* ge
     chase = effect;
     stepTime = &effect->fade;
 
-    BuildChase(TypeItems(), effect->trichroType, false);
+    BuildChase(TrichroTypeItems(), effect->trichroType, false);
     connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CTrichroEffectWnd::OnComboChanged);
     connect(direction, &CEffectDirection::dirChanged, this, &CTrichroEffectWnd::OnDirectionChanged);
     paramCheck->m_bState = effect->continuous;
@@ -133,9 +102,9 @@ void CTrichroEffectWnd::OnComboChanged(int index)
     if (busy)
         return;
     effect->trichroType = index;
-    if (index < 0 || index >= kTypeCount)
+    if (index < 0 || index >= kTrichroTypeCount)
         return;
-    const STypeCtrls& t = kTypeCtrls[index];
+    const STrichroTypeCtrls& t = kTrichroTypeCtrls[index];
     UpdateCtrls(t.size, t.fade, t.fadeSlider, t.step, t.direction, t.loop, t.colors);
     UpdateEffect(true);
 }
@@ -220,8 +189,8 @@ void CTrichroEffectWnd::UpdateLanguage()
              {speedSlider, 111}, {intensitySlider, 285}, {loopCheck, 222}, {colorCheck, 32}, {timeCheck, 138}});
     UpdateParamTitle();
     busy = true;
-    for (int i = 0; i < kTypeCount; ++i)
-        combo->setItemText(i, GetOBWord(kTypeWords[i]));
+    for (int i = 0; i < kTrichroTypeCount; ++i)
+        combo->setItemText(i, GetOBWord(kTrichroTypeWords[i]));
     busy = false;
     warning->setText(GetOBWord(658));
 }

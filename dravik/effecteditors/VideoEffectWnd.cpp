@@ -4,8 +4,9 @@
 #include <QHBoxLayout>
 
 #include "effecteditors/EffectWndPattern.h"
-#include "effecteditors/MatrixEffectManager.h"
+#include "effects/MatrixEffectManager.h"
 #include "effecteditors/MatrixPaneSteps.h"
+#include "effects/VideoFiles.h"
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
 #include "frame/OBTranslate.h"

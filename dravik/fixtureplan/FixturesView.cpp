@@ -6,11 +6,12 @@
 #include <cmath>
 
 #include "fixtureplan/FixtViewScrollArea.h"
-#include "fixtureplan/MatrixItem.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/Matrix.h"
 #include "fixtures/PictureFile.h"
 #include "frame/OBColor.h"
+#include "mainwindow/DravikKeys.h"
+#include "plan/MatrixItem.h"
 #include "show/Group.h"
 #include "show/Show.h"
 #include "widgets/SkinManager.h"
@@ -40,96 +41,52 @@ int Round(double v)
 }
 
 CFixturesView::CFixturesView(CShow& show, QWidget* parent)
-    : QWidget(parent), m_show(show), m_ShowLife(show.links.lifetime.Watch())
+    : CPlanView(parent), m_show(show), m_ShowLife(show.links.lifetime.Watch())
 {
     m_BackColor = DefaultBackColor();
-    m_ToolTipTimer.setSingleShot(true);
-    m_ToolTipTimer.setInterval(1000);
-    connect(&m_ToolTipTimer, &QTimer::timeout, this, &CFixturesView::ShowToolTip);
     UpdateSceneSize();
-    setMouseTracking(true);
     m_ViewLink.Install(show.links.lifetime, show.links.fixturesView, static_cast<IFixturesView*>(this));
 }
 
 CFixturesView::~CFixturesView()
 {
-    if (!m_ShowLife.expired()) {
+    // Without the show the base frees the items without touching their fixtures.
+    if (!m_ShowLife.expired())
         Release();
-    } else {
-        qDeleteAll(m_FixtureItems);
-        qDeleteAll(m_MatrixItems);
-    }
     delete m_pBackground;
 }
 
-bool CFixturesView::IsFileBusy() const
+bool CFixturesView::IsBusy() const
 {
     return m_show.mainWndFlags.fileBusy;
 }
 
-void CFixturesView::AddFixtureItem(CFixtureItem* pItem)
+void CFixturesView::SetModified()
 {
-    m_FixtureItems.append(pItem);
+    m_show.mainWndFlags.modified = true;
 }
 
-void CFixturesView::AddMatrixItem(CMatrixItem* pItem)
+void CFixturesView::OnSelectionGesture()
 {
-    m_MatrixItems.append(pItem);
+    lastSelectedArea = 0;
 }
 
-void CFixturesView::RemoveFixtureItem(CFixtureItem* pItem)
+QColor CFixturesView::GridColor() const
 {
-    m_FixtureItems.removeOne(pItem);
-    m_SelectedItems.removeAll(pItem);
-    if (pItem && m_pToolTipFixture == pItem->m_pFixture)
-        ForgetToolTip();
+    return PlanSkinColor(SKIN_GRID, Qt::lightGray);
 }
 
 void CFixturesView::RemoveMatrixItem(CMatrixItem* pItem)
 {
-    m_MatrixItems.removeOne(pItem);
-    if (pItem && m_pToolTipMatrix == pItem->m_pMatrix)
-        ForgetToolTip();
+    CPlanView::RemoveMatrixItem(pItem);
     if (m_pShapeItem == pItem)
         m_pShapeItem = nullptr;
 }
 
 void CFixturesView::Release()
 {
-    m_SelectedItems.clear();
-    // Fixtures and matrices outlive their items: they read their place from them while linked.
-    for (CFixtureItem* item : m_FixtureItems)
-        if (item->m_pFixture && item->m_pFixture->item == item)
-            item->m_pFixture->SetItem(nullptr);
-    for (CMatrixItem* item : m_MatrixItems) {
-        if (!item->m_pMatrix)
-            continue;
-        if (item->m_pMatrix->item == item)
-            item->m_pMatrix->SetItem(nullptr);
-        for (CFixture* f : item->m_pMatrix->fixtures)
-            if (f->item == item)
-                f->SetItem(nullptr);
-    }
-    qDeleteAll(m_FixtureItems);
-    m_FixtureItems.clear();
-    qDeleteAll(m_MatrixItems);
-    m_MatrixItems.clear();
+    CPlanView::Release();
     m_pShapeItem = nullptr;
-    ForgetToolTip();
-}
-
-void CFixturesView::Clear()
-{
-    Release();
-    update();
-}
-
-void CFixturesView::GetFixturesRects()
-{
-    for (CFixtureItem* item : m_FixtureItems)
-        item->m_DragRect = item->m_Rect;
-    for (CMatrixItem* item : m_MatrixItems)
-        item->m_DragRect = item->m_Rect;
 }
 
 void CFixturesView::UpdateGroup(CGroup* pGroup, bool bGlobal)
@@ -178,15 +135,6 @@ void CFixturesView::SetSceneRect(const QRect& rect)
     UpdateSceneSize();
 }
 
-void CFixturesView::CheckSceneSize()
-{
-    const QRect m = GetMinViewRect();
-    if (m_SceneRect.isValid())
-        SetSceneRect(QRect(0, 0, std::max(m_SceneRect.width(), m.width()), std::max(m_SceneRect.height(), m.height())));
-    else
-        SetSceneRect(QRect(0, 0, std::max(600, m.width()), std::max(400, m.height())));
-}
-
 void CFixturesView::UpdateSceneSize()
 {
     if (!m_SceneRect.isValid())
@@ -224,7 +172,7 @@ void CFixturesView::UpdateBackground()
     if (m_bPicture && !m_Picture.isNull())
         DisplayPicture(&painter, m_bCrop ? m_CropRect : m_SceneRect, m_Picture, m_ePictureMode);
     if (m_bGrid && m_iGrid > 0) {
-        painter.setPen(PlanSkinColor(SKIN_GRID, Qt::lightGray));
+        painter.setPen(GridColor());
         const int n = m_SceneRect.width() / m_iGrid, m = m_SceneRect.height() / m_iGrid;
         for (int k = 1; k <= n; ++k)
             painter.drawLine(k * m_iGrid, m_SceneRect.top(), k * m_iGrid, m_SceneRect.bottom());
@@ -247,68 +195,6 @@ void CFixturesView::CheckValidCropRect()
         m_CropRect |= item->GetRect();
 }
 
-void CFixturesView::CheckValidRect(CFixtureItem* pItem)
-{
-    const QRect r = pItem->GetRect();
-    int dx = 0, dy = 0;
-    if (r.left() < m_SceneRect.left())
-        dx = m_SceneRect.left() - r.left();
-    else if (r.right() > m_SceneRect.right())
-        dx = m_SceneRect.right() - r.right();
-    if (r.top() < m_SceneRect.top())
-        dy = m_SceneRect.top() - r.top();
-    else if (r.bottom() > m_SceneRect.bottom())
-        dy = m_SceneRect.bottom() - r.bottom();
-    if (dx || dy)
-        pItem->m_Rect.translate(dx, dy);
-}
-
-void CFixturesView::OffsetRect(CFixtureItem* pItem, int dx, int dy)
-{
-    pItem->m_Rect = pItem->m_DragRect.translated(dx, dy);
-    if (m_bMagnetic && m_bGrid && m_iGrid > 0)
-        pItem->m_Rect.translate(-(pItem->m_Rect.left() % m_iGrid), -(pItem->m_Rect.top() % m_iGrid));
-    CheckValidRect(pItem);
-}
-
-QRect CFixturesView::GetMinViewRect() const
-{
-    QRect r(0, 0, 60, 60);
-    for (CFixtureItem* item : m_FixtureItems)
-        r |= item->GetRect();
-    for (CMatrixItem* item : m_MatrixItems)
-        r |= item->GetRect();
-    return r;
-}
-
-QRect CFixturesView::GetMinCropRect() const
-{
-    if (m_FixtureItems.isEmpty() && m_MatrixItems.isEmpty())
-        return QRect();
-    int left = m_SceneRect.right(), top = m_SceneRect.bottom(), right = 0, bottom = 0;
-    auto take = [&](const QRect& r, int bottomExtra) {
-        left = std::min(left, r.left());
-        top = std::min(top, r.top());
-        right = std::max(right, r.right());
-        bottom = std::max(bottom, r.bottom() + bottomExtra);
-    };
-    for (CFixtureItem* item : m_FixtureItems)
-        take(item->GetRect(), 0);
-    for (CMatrixItem* item : m_MatrixItems)
-        take(item->GetRect(), 1);
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
-}
-
-QPoint CFixturesView::GetIniPos(int nWidth, int nHeight) const
-{
-    const QRect r = GetMinCropRect();
-    if (!r.isValid() || nWidth + 79 < r.left())
-        return QPoint(60, 60);
-    if (nHeight + r.bottom() + 79 < m_SceneRect.bottom())
-        return QPoint(60, r.bottom() + 62);
-    return QPoint(r.right() + 62, 60);
-}
-
 void CFixturesView::MulRect(QRect& rect, float fFactor)
 {
     if (fFactor == 1.0f)
@@ -328,8 +214,7 @@ void CFixturesView::DivRect(QRect& rect, float fFactor)
 
 QPoint CFixturesView::ToPlan(const QPoint& pixel) const
 {
-    const double z = m_fZoom;
-    QPoint pt(Round(pixel.x() / z), Round(pixel.y() / z));
+    QPoint pt = CPlanView::ToPlan(pixel);
     if (m_bCrop)
         pt += m_CropRect.topLeft();
     return pt;
@@ -337,7 +222,7 @@ QPoint CFixturesView::ToPlan(const QPoint& pixel) const
 
 void CFixturesView::paintEvent(QPaintEvent*)
 {
-    if (IsFileBusy())
+    if (IsBusy())
         return;
     QPainter painter(this);
     if (!m_pBackground) {

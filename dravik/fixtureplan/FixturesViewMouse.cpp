@@ -1,20 +1,17 @@
-// The plan's mouse: presses that select and start drags, bands, resize handles, tool tips.
+// The plan's mouse: paint tools and resize handles before the shared item gestures.
 
 #include "fixtureplan/FixturesView.h"
 
 #include <QCursor>
 #include <QMouseEvent>
-#include <QToolTip>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 #include "fixtureplan/FixtViewScrollArea.h"
-#include "fixtureplan/MatrixItem.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/Matrix.h"
+#include "plan/MatrixItem.h"
 #include "mainwindow/DravikKeys.h"
 #include "show/Show.h"
 
@@ -28,13 +25,6 @@ int Trunc(float v)
 {
     return int(v);
 }
-}
-
-void CFixturesView::Announce()
-{
-    update();
-    lastSelectedArea = 0;
-    UpdateSelected();
 }
 
 void CFixturesView::mousePressEvent(QMouseEvent* event)
@@ -58,58 +48,6 @@ void CFixturesView::mousePressEvent(QMouseEvent* event)
     PressItems(event, pt);
 }
 
-void CFixturesView::PressItems(QMouseEvent* event, const QPoint& pt)
-{
-    const bool bRight = event->button() == Qt::RightButton;
-    const bool bShift = event->modifiers() & Qt::ShiftModifier;
-    const bool bToggle = (m_bLocked || (event->modifiers() & Qt::ControlModifier)) && !bRight;
-    // What a hit does next, for fixture and matrix items alike.
-    auto afterHit = [&]() {
-        update();
-        if (bRight) {
-            ShowFixturesMenu(m_PressPos);
-            return;
-        }
-        if (m_bLocked)
-            return;
-        GetFixturesRects();
-        m_bMoving = true;
-    };
-    for (int i = 0; i < m_FixtureItems.size(); ++i) {
-        CFixtureItem* item = m_FixtureItems.at(i);
-        const bool bWasSelected = item->m_bSelected;
-        if (!item->Contains(pt, bToggle))
-            continue;
-        if (!bWasSelected && !bToggle)
-            ResetSelection(i, -1);
-        if (bShift)
-            SelectFixturesFamily(item);
-        afterHit();
-        return;
-    }
-    if (m_bLocked && !bShift && !bRight) {
-        m_BandRect = QRect();
-        m_bSelecting = true;
-        return;
-    }
-    for (int i = 0; i < m_MatrixItems.size(); ++i) {
-        CMatrixItem* item = m_MatrixItems.at(i);
-        const bool bWasSelected = item->m_bSelected;
-        if (!item->Contains(pt, bToggle, bShift))
-            continue;
-        if (!bWasSelected && !bToggle)
-            ResetSelection(-1, i);
-        afterHit();
-        return;
-    }
-    m_BandRect = QRect();
-    if (bRight) {
-        ShowDefaultMenu(m_PressPos);
-        return;
-    }
-    m_bSelecting = true;
-}
-
 void CFixturesView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->pos();
@@ -128,22 +66,9 @@ void CFixturesView::mouseMoveEvent(QMouseEvent* event)
     case PAINT_FILL: return;
     default: break;
     }
-    if (m_bSelecting) {
-        const int dx = p.x() - m_PressPos.x(), dy = p.y() - m_PressPos.y();
-        const int left = std::min(p.x(), m_PressPos.x()), top = std::min(p.y(), m_PressPos.y());
-        m_BandRect = QRect(QPoint(left, top), QPoint(left + std::abs(dx) - 1, top + std::abs(dy) - 1));
-        update();
-    } else if (m_bMoving) {
-        const int dx = Trunc(float(p.x() - m_PressPos.x()) / m_fZoom);
-        const int dy = Trunc(float(p.y() - m_PressPos.y()) / m_fZoom);
-        for (CFixtureItem* item : m_FixtureItems)
-            if (item->m_bSelected)
-                OffsetRect(item, dx, dy);
-        for (CMatrixItem* item : m_MatrixItems)
-            if (item->m_bSelected)
-                OffsetRect(item, dx, dy);
-        update();
-    } else if (m_bResizing) {
+    if (MoveItems(p))
+        return;
+    if (m_bResizing) {
         DragHandle(p);
     } else {
         Hover(p);
@@ -218,51 +143,15 @@ void CFixturesView::mouseReleaseEvent(QMouseEvent* event)
             EndShape(ToPlan(event->pos()));
         return;
     }
-    if (m_bSelecting) {
-        EndBand(event->pos(), event->modifiers());
-    } else if (m_bMoving) {
-        m_bMoving = false;
-        lastSelectedArea = 0;
-        UpdateSelected();
-    } else if (m_bResizing) {
+    if (m_bResizing && !m_bSelecting && !m_bMoving) {
         ResizeView();
         m_bResizing = false;
         if (m_pScrollArea)
             m_pScrollArea->Update(QRect(), false);
         update();
-    } else {
-        lastSelectedArea = 0;
-        UpdateSelected();
+        return;
     }
-}
-
-void CFixturesView::EndBand(const QPoint& pixel, Qt::KeyboardModifiers modifiers)
-{
-    m_bSelecting = false;
-    const bool bToggle = m_bLocked || (modifiers & Qt::ControlModifier);
-    const bool bShift = modifiers & Qt::ShiftModifier;
-    const float z = m_fZoom;
-    const int left = Trunc(float(m_BandRect.left()) / z), top = Trunc(float(m_BandRect.top()) / z);
-    QRect band(QPoint(left, top), QPoint(left + Trunc(float(m_BandRect.width()) / z) - 1,
-                                         top + Trunc(float(m_BandRect.height()) / z) - 1));
-    if (band.isEmpty()) {
-        const double zd = z;
-        const QPoint at(int(std::floor(pixel.x() / zd + 0.5)), int(std::floor(pixel.y() / zd + 0.5)));
-        band = QRect(at, QSize(1, 1));
-    }
-    if (m_bCrop)
-        band.translate(m_CropRect.topLeft());
-    if (!bToggle)
-        ResetSelection(false);
-    bool bHit = false;
-    for (CFixtureItem* item : m_FixtureItems)
-        bHit |= item->Intersects(band, bToggle);
-    for (CMatrixItem* item : m_MatrixItems)
-        bHit |= item->Intersects(band, bToggle, bShift);
-    if (!bHit && bToggle)
-        ResetSelection(false);
-    m_BandRect = QRect();
-    Announce();
+    ReleaseItems(event->pos(), event->modifiers());
 }
 
 void CFixturesView::ResizeView()
@@ -288,86 +177,5 @@ void CFixturesView::ResizeView()
         SetSceneRect(QRect(0, 0, w, h));
     }
     m_BandRect = QRect();
-    m_show.mainWndFlags.modified = true;
-}
-
-void CFixturesView::ForgetToolTip()
-{
-    m_pToolTipFixture = nullptr;
-    m_pToolTipMatrix = nullptr;
-    m_bToolTipPending = false;
-    m_ToolTipTimer.stop();
-}
-
-void CFixturesView::ToolTips(const QPoint& pixel)
-{
-    if (m_bToolTipShown) {
-        QToolTip::hideText();
-        m_bToolTipShown = false;
-        return;
-    }
-    const QPoint pt = ToPlan(pixel);
-    for (CFixtureItem* item : m_FixtureItems) {
-        if (!item->GetRect().contains(pt))
-            continue;
-        if (!item->m_pFixture || item->m_pFixture == m_pToolTipFixture)
-            return;
-        m_pToolTipFixture = item->m_pFixture;
-        m_pToolTipMatrix = nullptr;
-        m_bToolTipPending = true;
-        m_ToolTipTimer.start();
-        return;
-    }
-    for (CMatrixItem* item : m_MatrixItems) {
-        if (!item->GetRect().contains(pt))
-            continue;
-        if (!item->m_pMatrix || item->m_pMatrix == m_pToolTipMatrix)
-            return;
-        m_pToolTipMatrix = item->m_pMatrix;
-        m_pToolTipFixture = nullptr;
-        m_bToolTipPending = true;
-        m_ToolTipTimer.start();
-        return;
-    }
-    if (m_bToolTipPending)
-        ForgetToolTip();
-}
-
-QString CFixturesView::ToolTipText() const
-{
-    if (!m_bToolTipPending)
-        return QString();
-    if (const CFixture* f = m_pToolTipFixture) {
-        const int channels = f->profile ? f->profile->GetNbChannels() : 1;
-        return QStringLiteral("%1 - #%2\n@ : %3 - %4 [U%5]")
-            .arg(f->name)
-            .arg(f->id)
-            .arg(f->address + 1)
-            .arg(f->address + channels)
-            .arg(f->universe + 1);
-    }
-    if (const CMatrix* m = m_pToolTipMatrix) {
-        return QStringLiteral("Matrix #%1 [%2 x %3]\n%4\n@ : %5 [U%6] - %7 [U%8]")
-            .arg(m->id)
-            .arg(m->width)
-            .arg(m->height)
-            .arg(m->profile ? m->profile->GetName() : QString())
-            .arg(m->firstAddress + 1)
-            .arg(m->firstUniverse + 1)
-            .arg(m->lastAddress + 1)
-            .arg(m->lastUniverse + 1);
-    }
-    return QString();
-}
-
-void CFixturesView::ShowToolTip()
-{
-    // A project being read or written may have freed what the tip names.
-    if (!m_bToolTipPending || IsFileBusy())
-        return;
-    const QString text = ToolTipText();
-    if (text.isEmpty())
-        return;
-    QToolTip::showText(QCursor::pos(), text, this);
-    m_bToolTipShown = true;
+    SetModified();
 }

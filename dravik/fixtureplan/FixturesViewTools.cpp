@@ -11,7 +11,7 @@
 
 #include <utility>
 
-#include "fixtureplan/MatrixItem.h"
+#include "plan/MatrixItem.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/Matrix.h"

@@ -8,7 +8,7 @@
 #include "fixtureplan/FixtViewScrollArea.h"
 #include "fixtureplan/FixturesView.h"
 #include "fixtureplan/GroupOptionsDlg.h"
-#include "fixtureplan/MatrixItem.h"
+#include "plan/MatrixItem.h"
 #include "fixtureplan/SubGroupDlg.h"
 #include "fixtureplan/SubGroupWnd.h"
 #include "fixtures/Fixture.h"

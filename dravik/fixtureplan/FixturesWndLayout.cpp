@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "fixtureplan/FixturesView.h"
-#include "fixtureplan/MatrixItem.h"
+#include "plan/MatrixItem.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/Matrix.h"
 #include "options/DravikIniFile.h"
@@ -170,7 +170,7 @@ void CFixturesWnd::DrawType()
     const int t = CurrentDrawType(true);
     if (t < 0)
         return;
-    const int next = t == 0 ? 1 : t == 1 ? 2 : t == 2 || t == 3 ? 0 : t;
+    const int next = NextDrawType(t);
     SetDrawTypes(next);
     if (next == FIXT_DRAW_LIVE)
         m_bDrawLive = true;

@@ -5,10 +5,10 @@
 
 #include "fixtures/Fixture.h"
 #include "fixtures/Matrix.h"
-#include "fixtureplan/FixtureItem.h"
+#include "plan/FixtureItem.h"
 #include "fixtureplan/FixturesView.h"
 #include "fixtureplan/FixturesWnd.h"
-#include "fixtureplan/MatrixItem.h"
+#include "plan/MatrixItem.h"
 #include "frame/OBTranslate.h"
 #include "frame/EditGuard.h"
 #include "show/Group.h"
@@ -39,31 +39,12 @@ void CFixturesWnd::ShowPlayingWarning()
 
 void CFixturesWnd::DropFixtureItem(CFixture* fixture)
 {
-    for (CFixtureItem* item : m_pView->m_FixtureItems) {
-        if (item->m_pFixture != fixture)
-            continue;
-        m_pView->RemoveFixtureItem(item);
-        if (fixture->item == item)
-            fixture->SetItem(nullptr);
-        delete item;
-        return;
-    }
+    m_pView->DropFixtureItem(fixture);
 }
 
 void CFixturesWnd::DropMatrixItem(CMatrix* matrix)
 {
-    for (CMatrixItem* item : m_pView->m_MatrixItems) {
-        if (item->m_pMatrix != matrix)
-            continue;
-        m_pView->RemoveMatrixItem(item);
-        if (matrix->item == item)
-            matrix->SetItem(nullptr);
-        for (CFixture* f : matrix->fixtures)
-            if (f->item == item)
-                f->SetItem(nullptr);
-        delete item;
-        return;
-    }
+    m_pView->DropMatrixItem(matrix);
 }
 
 void CFixturesWnd::DelFixtures()

@@ -3,7 +3,7 @@
 #include "fixtureplan/FixturesWnd.h"
 
 #include "fixtureplan/FixturesView.h"
-#include "fixtureplan/MatrixItem.h"
+#include "plan/MatrixItem.h"
 #include "fixtureplan/SubGroupDlg.h"
 #include "fixtureplan/SubGroupWnd.h"
 #include "fixtures/Fixture.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "fixtureplan/FixtureItem.h"
+#include "plan/FixtureItem.h"
 #include "frame/MainWndHost.h"
 #include "frame/OBTranslate.h"
 #include "show/Group.h"

@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "fixtureplan/FixtureItem.h"
+#include "plan/FixtureItem.h"
 #include "fixtureplan/SubGroupOptionsDlg.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"

@@ -6,106 +6,66 @@
 #include <functional>
 
 #include "show/ShowWindows.h"
+#include "widgets/BPMPanel.h"
 
-class CBeatDetector;
-class CBeatFrequencyCtrl;
-class CBeatViewerCtrl;
-class CHSlider;
-class CIniFile;
-class COBSlider;
-class CSoundLevelCtrl;
-class QPushButton;
-class QRadioButton;
-
-// The BPM window: where the beat comes from (detection, detection against a threshold, a
-// manual tempo or beats pressed by hand), the detector's threshold and gain, the manual
-// tempo by slider, typing or four taps, single beats, and the beat switched on and off.
-// Its values are the settings' own, which the main window's beat controls share.
+// Dravik's BPM window: a tool dialog around the shared BPM controls, the main window's
+// face of them.
 class CBPMWnd : public QDialog, public IBPMWnd
 {
     Q_OBJECT
+    // First, so that the hooks below can refer into it.
+    CBPMPanel* m_pPanel;
+
 public:
-    enum { SOURCE_AUTO = 0, SOURCE_THRESHOLD = 1, SOURCE_MANUAL = 2, SOURCE_MANUAL_BEATS = 3 };
-    enum { TRIGGER_ON_OFF = 0, TRIGGER_TAP = 1, TRIGGER_BEAT = 2, TRIGGER_FREQUENCY = 3 };
+    enum { SOURCE_AUTO = CBPMPanel::SOURCE_AUTO, SOURCE_THRESHOLD = CBPMPanel::SOURCE_THRESHOLD,
+           SOURCE_MANUAL = CBPMPanel::SOURCE_MANUAL, SOURCE_MANUAL_BEATS = CBPMPanel::SOURCE_MANUAL_BEATS };
+    enum { TRIGGER_ON_OFF = CBPMPanel::TRIGGER_ON_OFF, TRIGGER_TAP = CBPMPanel::TRIGGER_TAP,
+           TRIGGER_BEAT = CBPMPanel::TRIGGER_BEAT, TRIGGER_FREQUENCY = CBPMPanel::TRIGGER_FREQUENCY };
 
     CBPMWnd(CIniFile& settings, CBeatDetector& detector, QWidget* parent);
 
-    // The main window's tempo refresh (period, frequency box and, with true, the slider)
-    // and its beat, handed in when it makes the window.
-    std::function<void(bool)> updateManualFrequency;
-    std::function<void()> newBeat;
+    // The panel's hooks: the main window's tempo refresh and its beat.
+    std::function<void(bool)>& updateManualFrequency;
+    std::function<void()>& newBeat;
 
     void Close() { close(); }
+    CBPMPanel* Panel() const { return m_pPanel; }
 
     // ---- IBPMWnd ----
-    void Update() override;
-    void OnBPMOnOff() override;
-    void OnManualBeat() override;
-    void OnPressBeat() override;
-    int GetFrequency() const override;
-    void SetFrequency(int value) override;
-    void ShowFrequency(int value) override;
+    void Update() override { m_pPanel->Update(); }
+    void OnBPMOnOff() override { m_pPanel->OnBPMOnOff(); }
+    void OnManualBeat() override { m_pPanel->OnManualBeat(); }
+    void OnPressBeat() override { m_pPanel->OnPressBeat(); }
+    int GetFrequency() const override { return m_pPanel->GetFrequency(); }
+    void SetFrequency(int value) override { m_pPanel->SetFrequency(value); }
+    void ShowFrequency(int value) override { m_pPanel->ShowFrequency(value); }
     void Show(const QRect& geometry) override;
     QRect Geometry() const override { return geometry(); }
-    void DrawBeat() override;
-    void RefreshLevel(double level) override;
-    void RefreshFrequency(int bpm) override;
-    void RefreshFrequency(int periodMs, int beats) override;
+    void DrawBeat() override { m_pPanel->DrawBeat(); }
+    void RefreshLevel(double level) override { m_pPanel->RefreshLevel(level); }
+    void RefreshFrequency(int bpm) override { m_pPanel->RefreshFrequency(bpm); }
+    void RefreshFrequency(int periodMs, int beats) override { m_pPanel->RefreshFrequency(periodMs, beats); }
     void UpdateLanguage() override;
 
-    CSoundLevelCtrl* LevelMeter() const { return m_pLevel; }
-    CBeatViewerCtrl* BeatViewer() const { return m_pBeatViewer; }
-    CBeatFrequencyCtrl* FrequencyBox() const { return m_pFrequency; }
-    COBSlider* GainSlider() const { return m_pGain; }
-    CHSlider* FrequencySlider() const { return m_pSlider; }
-    QRadioButton* SourceRadio(int i) const { return m_pRadios[i]; }
-    QPushButton* TapButton() const { return m_pTap; }
-    QPushButton* BeatButton() const { return m_pBeat; }
-    QPushButton* OnOffButton() const { return m_pOnOff; }
-    int TapCount() const { return m_nTaps; }
+    CSoundLevelCtrl* LevelMeter() const { return m_pPanel->LevelMeter(); }
+    CBeatViewerCtrl* BeatViewer() const { return m_pPanel->BeatViewer(); }
+    CBeatFrequencyCtrl* FrequencyBox() const { return m_pPanel->FrequencyBox(); }
+    COBSlider* GainSlider() const { return m_pPanel->GainSlider(); }
+    CHSlider* FrequencySlider() const { return m_pPanel->FrequencySlider(); }
+    QRadioButton* SourceRadio(int i) const { return m_pPanel->SourceRadio(i); }
+    QPushButton* TapButton() const { return m_pPanel->TapButton(); }
+    QPushButton* BeatButton() const { return m_pPanel->BeatButton(); }
+    QPushButton* OnOffButton() const { return m_pPanel->OnOffButton(); }
+    int TapCount() const { return m_pPanel->TapCount(); }
 
 signals:
     void closed();
-
-public slots:
-    void OnBPMAuto();
-    void OnBPMThreshold();
-    void OnBPMManual();
-    void OnThresholdChanged(qreal level);
-    void OnSliderLevelMoved(int value);
-    void OnSliderManualMoved(int value);
-    void OnBeatFrequencyChanged(int value);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Escape closes it as its close button does, so that the main window hears of it.
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
-    void SetSource(int source, bool threshold);
-    // The level meter's threshold marker, and its level back to 0.
-    void ShowThresholdMarker(bool shown);
-    void EnableManual(bool on);
-    void UpdateManualBeatButton();
-    void UpdateOnOffButton();
-    void ShowBeatsPicture(bool beats);
-    // Manual beats (3) give way to the manual frequency (2) when the tempo is set.
-    void LeaveManualBeats();
-
-    CIniFile& m_settings;
-    CBeatDetector& m_detector;
-    CSoundLevelCtrl* m_pLevel;
-    CBeatViewerCtrl* m_pBeatViewer;
-    CBeatFrequencyCtrl* m_pFrequency;
-    COBSlider* m_pGain;
-    CHSlider* m_pSlider;
-    QRadioButton* m_pRadios[3];
-    QPushButton* m_pTap;
-    QPushButton* m_pBeat;
-    QPushButton* m_pOnOff;
-    int m_nTaps = 0;
-    int m_nTapSumMs = 0;
-    qint64 m_lastTapMs = 0;
 };
 
 #endif

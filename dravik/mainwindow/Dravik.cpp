@@ -30,7 +30,7 @@
 #include "mainwindow/ToolsWnd.h"
 #include "wizard/WizardAdapter.h"
 #include "live/FadingWnd.h"
-#include "presets/CursorsWnd.h"
+#include "presets/DravikCursorsWnd.h"
 #include "pages/PagesWnd.h"
 #include "presets/PresetsWnd.h"
 #include "timeline/TimeLineWnd.h"

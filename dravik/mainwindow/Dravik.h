@@ -45,7 +45,7 @@ class COBSplashScreen;
 class CPagesWnd;
 class CFixturesWnd;
 class CPresetsWnd;
-class CCursorsWnd;
+class CDravikCursorsWnd;
 struct SChannelTriggerLists;
 class CLiveCommandsWnd;
 class CFadingWnd;
@@ -363,7 +363,7 @@ public:
     // The main window's windows.
     CFixturesWnd* pFixturesWnd = nullptr;
     CPresetsWnd* pPresetsWnd = nullptr;
-    CCursorsWnd* pDmxChannelsWnd = nullptr;
+    CDravikCursorsWnd* pDmxChannelsWnd = nullptr;
     CLiveCommandsWnd* pLiveCommandsWnd = nullptr;
     CFadingWnd* pFadingWnd = nullptr;
     CTimeLineWnd* pTimeLineWnd = nullptr;

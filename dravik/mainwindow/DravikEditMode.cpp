@@ -15,7 +15,7 @@
 #include "mainwindow/DravikFadersHost.h"
 #include "pages/PagesWnd.h"
 #include "playback/Scene.h"
-#include "presets/DMXLevelsDlg.h"
+#include "presets/DravikDmxLevelsDlg.h"
 #include "widgets/OBMessageBox.h"
 
 void Dravik::SetEditMode(bool bEdit, bool bRelease)
@@ -115,7 +115,7 @@ void Dravik::DmxLevels()
         return;
     }
     if (!pDmxLevelsDlg) {
-        auto* dlg = new CDMXLevelsDlg(show, std::make_unique<CDravikFadersHost>(*this), iniFile.m_iNbDmxRows, this);
+        auto* dlg = new CDravikDmxLevelsDlg(show, std::make_unique<CDravikFadersHost>(*this), iniFile.m_iNbDmxRows, this);
         connect(dlg, &CDMXLevelsDlg::closed, this, &Dravik::CloseDmxLevelsWnd);
         pDmxLevelsDlg = dlg;
     }

@@ -1,7 +1,7 @@
 #ifndef DRAVIKFADERSHOST_H
 #define DRAVIKFADERSHOST_H
 
-#include "presets/FadersHost.h"
+#include "widgets/FadersHost.h"
 
 class Dravik;
 

@@ -12,7 +12,7 @@
 #include "mainwindow/DravikKeys.h"
 #include "show/Page.h"
 #include "timeline/TimeLineWnd.h"
-#include "presets/FadersHost.h"
+#include "widgets/FadersHost.h"
 #include "triggers/TriggerDlg.h"
 #include "triggers/TriggerInputTab.h"
 #include "triggers/TriggerMidiGroup.h"

@@ -16,7 +16,7 @@
 #include "mainwindow/ToolsWnd.h"
 #include "widgets/VTabsWnd.h"
 #include "live/FadingWnd.h"
-#include "presets/CursorsWnd.h"
+#include "presets/DravikCursorsWnd.h"
 #include "pages/PagesWnd.h"
 #include "presets/PresetsWnd.h"
 #include "timeline/TimeLineWnd.h"

@@ -24,7 +24,7 @@
 #include "mainwindow/ToolsWnd.h"
 #include "live/FadingWnd.h"
 #include "mainwindow/DravikFadersHost.h"
-#include "presets/CursorsWnd.h"
+#include "presets/DravikCursorsWnd.h"
 #include "presets/DmxChannelsWnd.h"
 #include "presets/PresetsWnd.h"
 #include "timeline/TimeLineWnd.h"
@@ -95,7 +95,7 @@ void Dravik::CreateWindows()
     connect(pToolsWnd->pTabsWnd, &CVTabsWnd::tabDetached, this, &Dravik::OnTabDetached);
 
     pPresetsWnd = new CPresetsWnd(show, this);
-    pDmxChannelsWnd = new CCursorsWnd(show, std::make_unique<CDravikFadersHost>(*this), this);
+    pDmxChannelsWnd = new CDravikCursorsWnd(show, std::make_unique<CDravikFadersHost>(*this), this);
     pLiveCommandsWnd = new CLiveCommandsWnd(show, std::make_unique<CDravikLiveCommandsHost>(*this), this);
     inputTargets.trigger[SInputTargets::LIVE_COMMANDS] = pLiveCommandsWnd;
     pFadingWnd = new CFadingWnd(show, iniFile, this);

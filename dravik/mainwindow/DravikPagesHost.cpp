@@ -3,7 +3,7 @@
 #include "devices/DmxThread.h"
 #include "mainwindow/Dravik.h"
 #include "live/FadingWnd.h"
-#include "presets/CursorsWnd.h"
+#include "presets/DravikCursorsWnd.h"
 #include "presets/PresetsWnd.h"
 #include "pages/EffectsOptionsDlg.h"
 #include "pages/PageOptionsDlg.h"

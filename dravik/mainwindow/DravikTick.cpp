@@ -9,7 +9,7 @@
 #include "fixtureplan/FixturesWnd.h"
 #include "frame/OBClock.h"
 #include "mainwindow/Dravik.h"
-#include "presets/CursorsWnd.h"
+#include "presets/DravikCursorsWnd.h"
 #include "presets/DmxChannelsWnd.h"
 #include "presets/PresetsWnd.h"
 #include "presets/SelPresetsWnd.h"

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 
-#include "effects/Effect.h"
-#include "frame/MainWndHost.h"
 #include "frame/OBOem.h"
 #include "frame/OBPassword.h"
 
@@ -32,21 +29,6 @@ void InitBinding(COBTrigger& trigger, eBindingKind kind)
 QString B(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
 QString N(int v) { return QString::number(v); }
 
-QString ListToText(const QList<int>& list)
-{
-    QStringList parts;
-    for (int v : list)
-        parts << N(v);
-    return parts.join(QLatin1Char(';'));
-}
-
-// Appends every ";" piece: an empty text appends one 0.
-void AppendList(const QString& text, QList<int>& list)
-{
-    for (const QString& piece : text.split(QLatin1Char(';')))
-        list << CIniFile::ToInt(piece);
-}
-
 // The own keys in the order in which they are written.
 const char* const kOwnKeys[] = {"StartScenes",    "Sound",           "RS232",         "TriggerWnd",
                                 "LiveOptWnd",     "WindowParams",    "ToolWndsParams", "SubGroupsParams",
@@ -61,12 +43,10 @@ const int kNbMtcParts = 3;
 
 CDravikIniFile::CDravikIniFile()
     : CIniFile(_OEM_APP_NAME_ + QStringLiteral(".ini")),
-      m_strEffectsFile(QCoreApplication::applicationDirPath() + QLatin1Char('/') + _OEM_APP_NAME_
-                       + QStringLiteral(".eff"))
+      m_strEffectsFile(CDefaultEffectSlots::ProgramFile())
 {
     std::fill(m_bLock, m_bLock + NB_LOCKS, false);
     std::fill(m_bUnlocked, m_bUnlocked + NB_LOCKS + 1, false);
-    std::fill(m_pDefaultEffects, m_pDefaultEffects + NB_EFFECT_SLOTS, nullptr);
 
     const struct {
         COBTrigger* trigger;
@@ -98,27 +78,17 @@ CDravikIniFile::CDravikIniFile()
     }
 }
 
-CDravikIniFile::~CDravikIniFile()
-{
-    for (int type = 0; type < NB_EFFECT_SLOTS; ++type)
-        SetDefaultEffect(type, nullptr);
-}
-
 void CDravikIniFile::Read()
 {
     if (!ReadSettings([this](const QString& line) { ReadLine(line); }))
         return;
-    ReadEffects();
+    m_defaultEffects.ReadEffects(m_strEffectsFile);
 }
 
 void CDravikIniFile::Write()
 {
-    QString current;
-    if (MainWndHost().GetCurrentFile(current))
-        m_strLastShow = current;
-    if (!WriteSettings([this](QTextStream& stream) { WriteKeys(stream); }))
-        return;
-    WriteEffects();
+    if (WriteSettingsAtClose([this](QTextStream& stream) { WriteKeys(stream); }))
+        m_defaultEffects.WriteEffects(m_strEffectsFile);
 }
 
 bool CDravikIniFile::CheckLockPassword(const QString& answer) const
@@ -179,8 +149,8 @@ void CDravikIniFile::ReadLine(const QString& line)
         m_bVertSplit = ToBool(p[6]);
         // The split sizes are taken only for the split layout, not for the live board.
         if (!m_bLiveBoard) {
-            AppendList(p[7], m_aHorzSplitSizes);
-            AppendList(p[8], m_aVertSplitSizes);
+            AppendList(p[7], m_aHorzSplitSizes, false);
+            AppendList(p[8], m_aVertSplitSizes, false);
         }
         break;
     case KEY_TOOL_WNDS:
@@ -194,7 +164,7 @@ void CDravikIniFile::ReadLine(const QString& line)
             return;
         m_iSubGroupsMode = ToInt(p[0]);
         m_bSubGroupsRelease = ToBool(p[1]);
-        AppendList(p[2], m_aSubGroupsSizes);
+        AppendList(p[2], m_aSubGroupsSizes, false);
         TextToRect(p[3], m_rcSubGroupsDlg);
         break;
     case KEY_OFFSET:
@@ -209,9 +179,7 @@ void CDravikIniFile::ReadLine(const QString& line)
         const QString stored = p.mid(0, nPasswordParts).join(QLatin1Char('|'));
         for (int i = 0; i < NB_LOCKS; ++i)
             m_bLock[i] = ToBool(p[nPasswordParts + i]);
-        // A plain password is hashed at once, so that none stays in memory or reaches the
-        // next file.
-        m_strLockHash = OBIsPasswordHash(stored) ? stored : OBHashPassword(stored);
+        m_strLockHash = OBStoredPasswordHash(stored);
         break;
     }
     case NB_OWN_KEYS:

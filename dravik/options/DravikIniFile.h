@@ -6,10 +6,9 @@
 #include <QRect>
 #include <QString>
 
+#include "effects/DefaultEffectSlots.h"
 #include "frame/IniFile.h"
 #include "frame/OBTrigger.h"
-
-class CEffect;
 
 // Dravik's settings: the base keys plus Dravik's own (playback and sound options, serial
 // port, window layout, user lock, the 26 global command bindings, MIDI time code), and the
@@ -19,10 +18,9 @@ class CEffect;
 class CDravikIniFile : public CIniFile
 {
 public:
-    enum { NB_TOOL_WNDS = 5, NB_LOCKS = 12, NB_EFFECT_SLOTS = 15 };
+    enum { NB_TOOL_WNDS = 5, NB_LOCKS = 12, NB_EFFECT_SLOTS = CDefaultEffectSlots::NB_SLOTS };
 
     CDravikIniFile();
-    ~CDravikIniFile();
     // The binding lists point into the object.
     CDravikIniFile(const CDravikIniFile&) = delete;
     CDravikIniFile& operator=(const CDravikIniFile&) = delete;
@@ -42,12 +40,9 @@ public:
     // A new lock password; an empty one switches the lock off.
     void SetLockPassword(const QString& password);
 
-    // The default effect of an effect type number, null when none (or no such type).
-    CEffect* GetDefaultEffect(int type) const;
-    // Deletes the type's default effect and keeps `effect` (null: none) in its place; the
-    // object owns it from then on. An effect of another type than `type`, or a type outside
-    // 0 to 14, is deleted and the slot left as it was.
-    void SetDefaultEffect(int type, CEffect* effect);
+    // The default effects (CDefaultEffectSlots), kept in m_strEffectsFile.
+    CEffect* GetDefaultEffect(int type) const { return m_defaultEffects.GetDefaultEffect(type); }
+    void SetDefaultEffect(int type, CEffect* effect) { m_defaultEffects.SetDefaultEffect(type, effect); }
 
     bool m_bStartScenes = true;         // "StartScenes": restart the buttons that were playing
     bool m_bSoundOn = true;             // "Sound"
@@ -135,13 +130,10 @@ public:
 private:
     void ReadLine(const QString& line);
     void WriteKeys(QTextStream& stream) const;
-    void ReadEffects();
-    void WriteEffects();
 
     // Salted hash of the lock password (OBPassword.h), empty while the lock is off.
     QString m_strLockHash;
-    // Owned; indexed by effect type number.
-    CEffect* m_pDefaultEffects[NB_EFFECT_SLOTS];
+    CDefaultEffectSlots m_defaultEffects;
 };
 
 #endif

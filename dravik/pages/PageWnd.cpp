@@ -74,14 +74,19 @@ void CPageWnd::UpdateSelection(bool bRedraw)
         pOffsetSceneDlg->UpdateFixturesSelection();
     if (!bEffectMode)
         return;
+    const QList<int> before = listPlaying;
     listPlaying.clear();
     if (m_show.curGroup && !m_show.curGroup->selectedFixtures.isEmpty()) {
         for (int i = 0; i < m_show.effectScenes.size(); ++i)
             if (m_show.IsSelectionEffectPlaying(m_show.effectScenes.at(i)))
                 listPlaying.append(i);
     }
-    if (bRedraw)
-        UpdateBackground();
+    if (!bRedraw)
+        return;
+    // Only the buttons whose mark changed are drawn again.
+    for (int i = 0; i < listSceneRects.size(); ++i)
+        if (before.contains(i) != listPlaying.contains(i))
+            RedrawScene(i);
 }
 
 int CPageWnd::GetNbButPerRow() const

@@ -7,11 +7,14 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
+#include <QVector>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 #include "frame/WindowLink.h"
+#include "pages/DigitStrip.h"
 #include "playback/ButtonGrid.h"
 #include "show/ShowWindows.h"
 
@@ -35,8 +38,8 @@ class QMenu;
 // anything itself: it asks the page or the show.
 //
 // Sources: PageWnd.cpp (modes, selection), PageWndLayout.cpp (rectangles, placement, hit
-// tests), PageWndPlay.cpp (starting, stopping, trigger buttons, sliders), PageWndDraw.cpp
-// and PageWndButtons.cpp (drawing), PageWndMenus.cpp (context menus), PageWndMenuSlots.cpp,
+// tests), PageWndPlay.cpp (starting, stopping, trigger buttons, sliders), PageWndDraw.cpp,
+// PageWndRepaint.cpp and PageWndButtons.cpp (drawing), PageWndMenus.cpp (context menus), PageWndMenuSlots.cpp,
 // PageWndSceneCopies.cpp and PageWndConvert.cpp (the menus' commands).
 class CPageWnd : public QWidget, public IPageWnd, public ISceneHolder
 {
@@ -90,8 +93,19 @@ public:
     // Start/stop firings whose second is not over yet.
     int PendingStartStop() const { return m_firings.size(); }
 
-    // Drawing.
+    // Drawing. The whole grid is rendered into pBackground after a layout or a change of
+    // look; a button that changes its state alone is drawn again into it (RedrawScene,
+    // RedrawTrigger). A repaint copies that picture and draws over it what moves from tick
+    // to tick; Tick marks for repaint only the running times, fade marks and sliders that
+    // changed since they were last painted (TickRects: the rectangles of the last tick).
     void UpdateBackground() override;
+    void RedrawScene(int i);
+    void RedrawTrigger(int k);
+    void Tick();
+    const std::vector<QRect>& TickRects() const { return m_tickRects; }
+    // Paints the parts of the widget in `rects` (a repaint's region), the background and
+    // what lies over it.
+    void PaintRects(QPainter* painter, const QRect* rects, int count);
     void DrawButton(QPainter* painter, const QRect& rect, int piece, int size) const;
     void DrawScene(QPainter* painter, int i, bool bPlaying);
     void DrawEffect(QPainter* painter, int i, bool bPlaying);
@@ -253,6 +267,8 @@ private:
     // with the button's size; null outside the grid's cells.
     QRect DropRect(const QPoint& pos, int iDragged, bool bScene) const;
 
+    // Draws trigger button k after `button` (button k) switched on.
+    void RedrawButtons(const CTriggerButton* button, int k);
     // Arms the timer for the oldest firing left.
     void ArmStartStopTimer();
     // The scene or effect scene of button i, null outside the list.
@@ -272,7 +288,28 @@ private:
     // The scene `iCurScene` of the page shown (null in effect mode or outside the list).
     CScene* CurPageScene() const;
 
+    // The running time a playing scene shows, in hundredths of a second.
+    static int ShownTime(const CScene* scene);
+    // The parts of playing scene i's button that its running time and its fade marks take.
+    QRect TimeArea(int i) const;
+    QRect FadeMarksArea(int i) const;
+    // The knob's part of effect i's slider.
+    QRect KnobArea(int i) const;
+    // Draws one button again by `draw` over the backdrop in its rectangle `r` of the cached
+    // picture; false when there is no picture of the current size.
+    bool RedrawButton(const QRect& r, const std::function<void(QPainter*)>& draw);
+    // Sizes the last-painted tables to the buttons of the layout, nothing painted yet.
+    void ForgetPainted();
+
     CShow& m_show;
+    // The background colour, page picture and empty cells under the buttons.
+    QPixmap m_backdrop;
+    CDigitStrip m_digits;
+    // What the last paint showed of each button: scene i's running time (ShownTime), effect
+    // i's slider value; -1 when it is not painted since the last rendering.
+    QVector<int> m_paintedTimes;
+    QVector<int> m_paintedSliders;
+    std::vector<QRect> m_tickRects;
     CWindowLink<IPageWnd> m_pageWndLink;
     CWindowLink<ISceneHolder> m_sceneHolderLink;
     QList<SFiring> m_firings;

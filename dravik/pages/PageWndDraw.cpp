@@ -1,138 +1,47 @@
-// The page grid's painting: the whole grid rendered once into pBackground after every
-// layout or change of look, and on every repaint only what moves from tick to tick (the
-// running times, the blinking fade marks, the preset sliders' knobs, the drop target).
+// The page grid's pieces that move from tick to tick: button pieces, the running times and
+// blinking fade marks, the preset sliders' rectangles.
 
 #include "pages/PageWnd.h"
 
+#include <QPaintEngine>
 #include <QPainter>
-#include <QPaintEvent>
 
-#include "effects/PresetEffect.h"
+#include <algorithm>
+#include <cstdio>
+
 #include "pages/PageSkin.h"
-#include "playback/EffectScene.h"
 #include "playback/Scene.h"
 #include "show/Page.h"
-#include "show/Show.h"
-#include "widgets/OBHelpers.h"
 
 namespace {
 
-enum {
-    COLOR_BACKGROUND = 3, COLOR_EFFECT_TEXT = 10,
-    PIECE_DROP = 4, PIECE_EMPTY_CELL = 5,
-    ICON_FADE_IN_RUNNING = 98, ICON_FADE_OUT_RUNNING = 99,
-    SLIDER_KNOB = 25, BLINK_SHOWN = 4, BLINK_PERIOD = 10, MARK_STEP = 17
-};
+enum { ICON_FADE_IN_RUNNING = 98, ICON_FADE_OUT_RUNNING = 99, BLINK_SHOWN = 4, BLINK_PERIOD = 10, MARK_STEP = 17 };
 
-// The preset effect of an effect scene that shows a slider: a cursor and something to
-// drive (a preset effect without preset or channel shows neither icon nor slider).
-CPresetEffect* SliderPreset(const CEffectScene* scene)
+// A time as "%.2d:%.2d:%.2d" (minutes, seconds, hundredths) into `text`, without a string:
+// the running times are drawn on every tick. Minutes past 99 take more digits.
+int FormatTimeInto(int ms, char (&text)[16])
 {
-    if (scene->effects.isEmpty() || scene->effects.first()->type != EFFECT_PRESET)
-        return nullptr;
-    auto* preset = static_cast<CPresetEffect*>(scene->effects.first());
-    if (!preset->cursor || (preset->presetTypes.isEmpty() && preset->channelTypes.isEmpty()))
-        return nullptr;
-    return preset;
+    ms = std::max(ms, 0);
+    const int minutes = ms / 60000;
+    int n = std::snprintf(text, sizeof(text), "%.2d:%.2d:%.2d", minutes, (ms % 60000) / 1000, (ms % 1000) / 10);
+    return std::min(n, int(sizeof(text)) - 1);
 }
 
 } // namespace
 
 QString CPageWnd::FormatTime(int ms)
 {
-    ms = std::max(ms, 0);
-    return QString::asprintf("%.2d:%.2d:%.2d", ms / 60000, (ms % 60000) / 1000, (ms % 1000) / 10);
+    char text[16];
+    const int length = FormatTimeInto(ms, text);
+    return QString::fromLatin1(text, length);
 }
 
-void CPageWnd::UpdateBackground()
+int CPageWnd::ShownTime(const CScene* scene)
 {
-    delete pBackground;
-    pBackground = new QPixmap(std::max(width(), 1), std::max(height(), 1));
-    pBackground->fill(PageSkin::Color(COLOR_BACKGROUND, Qt::darkGray));
-    QPainter painter(pBackground);
-
-    const QRect pictureRect(QPoint(0, 0), minimumSize());
-    if (bEffectMode) {
-        if (m_show.drawEffectsPicture && !m_show.effectsPicture.isNull())
-            DisplayPicture(&painter, pictureRect, m_show.effectsPicture, eDisplayMode(m_show.effectsPictureMode));
-    } else if (pPage && pPage->drawPicture && !pPage->picture.isNull()) {
-        DisplayPicture(&painter, pictureRect, pPage->picture, eDisplayMode(pPage->pictureMode));
-    }
-
-    if (bDragging) {
-        const QPixmap empty = PageSkin::Piece(PIECE_EMPTY_CELL);
-        for (int c = 0; c < width() / CELL_WIDTH; ++c)
-            for (int r = 0; r < height() / CELL_HEIGHT; ++r)
-                painter.drawPixmap(c * CELL_WIDTH, r * CELL_HEIGHT, empty);
-    }
-
-    if (!bEffectMode && pPage) {
-        if (!listSceneRects.isEmpty() && pPage->scenes.size() == listSceneRects.size())
-            for (int i = 0; i < listSceneRects.size(); ++i)
-                DrawScene(&painter, i, listPlaying.contains(i));
-        if (!listTriggerRects.isEmpty() && pPage->triggerButtons.size() == listTriggerRects.size())
-            for (int k = 0; k < listTriggerRects.size(); ++k)
-                DrawTriggerButton(&painter, k,
-                                  pPage->litStartStopButtons.contains(k) || pPage->litOnOffButtons.contains(k)
-                                      || pPage->litAutoReleaseButtons.contains(k));
-    } else if (bEffectMode) {
-        if (!listSceneRects.isEmpty() && m_show.effectScenes.size() == listSceneRects.size())
-            for (int i = 0; i < listSceneRects.size(); ++i)
-                DrawEffect(&painter, i, listPlaying.contains(i));
-    }
-    painter.end();
-    update();
-}
-
-void CPageWnd::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // The buttons keep their cells; only the picture follows the new size.
-    UpdateBackground();
-}
-
-void CPageWnd::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    if (pBackground)
-        painter.drawPixmap(0, 0, *pBackground);
-    if (bDragging && rectDrop.left() <= rectDrop.right() && rectDrop.top() <= rectDrop.bottom())
-        DrawButton(&painter, rectDrop, PIECE_DROP, eDragSize);
-
-    if (!bEffectMode) {
-        for (int i : qAsConst(listPlaying))
-            DrawCurTime(&painter, i);
-        return;
-    }
-
-    painter.setFont(fontButton);
-    painter.setPen(PageSkin::Color(COLOR_EFFECT_TEXT));
-    const bool skin2 = PageSkin::IsSkin2();
-    const QPixmap knob = PageSkin::Slider(SLIDER_KNOB);
-    for (int i = 0; i < m_show.effectScenes.size() && i < listSceneRects.size(); ++i) {
-        const CPresetEffect* preset = SliderPreset(m_show.effectScenes.at(i));
-        if (!preset)
-            continue;
-        const QRect span = GetPresetEffectSliderRect(i, false);
-        const int x = span.left() + (span.width() * preset->value) / 100;
-        if (skin2) {
-            if (preset->value > 0)
-                painter.fillRect(QRect(QPoint(span.left() - 14, span.top() + 8), QPoint(x, span.bottom() - 10)),
-                                 QColor(85, 110, 255));
-            painter.drawPixmap(x - 19, span.top(), knob);
-            continue;
-        }
-        painter.drawPixmap(x - 12, span.top(), knob);
-        QRect text = span;
-        // The value sits on the side of the track away from the knob.
-        if (x > (span.left() + span.right()) / 2)
-            text.setRight(x - 12);
-        else
-            text.setLeft(x + 12);
-        const QString value = preset->percent ? QStringLiteral("%1 %").arg(preset->value)
-                                              : QString::number(preset->value);
-        painter.drawText(text, Qt::AlignCenter, value);
-    }
+    int time = scene->sceneTime;
+    if (scene->fadingIn || scene->fadingOut)
+        time = scene->fadingIn ? scene->fadeInElapsed : scene->fadeOutElapsed;
+    return std::max(time, 0) / 10;
 }
 
 void CPageWnd::DrawButton(QPainter* painter, const QRect& rect, int piece, int size) const
@@ -181,18 +90,28 @@ void CPageWnd::DrawCurTime(QPainter* painter, int i)
     QRect fadeOut;
     GetFadingRects(scene, marks, fadeIn, fadeOut);
 
-    int time = scene->sceneTime;
     if (scene->fadingIn || scene->fadingOut) {
         if (++scene->blinkCount <= BLINK_SHOWN)
             painter->drawPixmap(scene->fadingIn ? fadeIn.topLeft() : fadeOut.topLeft(),
                                 PageSkin::Icon16(scene->fadingIn ? ICON_FADE_IN_RUNNING : ICON_FADE_OUT_RUNNING));
         if (scene->blinkCount >= BLINK_PERIOD)
             scene->blinkCount = 0;
-        time = scene->fadingIn ? scene->fadeInElapsed : scene->fadeOutElapsed;
+    }
+    const int shown = ShownTime(scene);
+    if (i < m_paintedTimes.size())
+        m_paintedTimes[i] = shown;
+    char text[16];
+    const int length = FormatTimeInto(shown * 10, text);
+    const QColor& color = palette().color(QPalette::WindowText);
+    // Into the screen's pictures from the strip (setting a painter's font or pen allocates);
+    // other devices (printing, recording) get the text itself.
+    if (painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster) {
+        m_digits.DrawRight(painter, timeRect, text, length, fontButton, color);
+        return;
     }
     painter->setFont(fontButton);
-    painter->setPen(palette().color(QPalette::WindowText));
-    painter->drawText(timeRect, Qt::AlignRight | Qt::AlignVCenter, FormatTime(time));
+    painter->setPen(color);
+    painter->drawText(timeRect, Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(text, length));
 }
 
 QRect CPageWnd::GetPresetEffectSliderRect(int i, bool bTrack) const

@@ -100,7 +100,7 @@ void CPageWnd::StartPlayingScene(CPage* page, CScene* scene)
         }
         if (index >= 0 && !listPlaying.contains(index)) {
             listPlaying.append(index);
-            UpdateBackground();
+            RedrawScene(index);
         }
     }
     if (!scene->IsEffect() && m_show.links.mainWnd)
@@ -123,7 +123,7 @@ void CPageWnd::StopPlayingScene(CPage* page, CScene* scene)
             const int index = pPage->scenes.indexOf(scene);
             if (index >= 0) {
                 listPlaying.removeOne(index);
-                UpdateBackground();
+                RedrawScene(index);
             }
         }
     }
@@ -147,12 +147,12 @@ void CPageWnd::TriggerButton(int iTrigger, bool bOn)
             button->mode == CTriggerButton::MODE_ON_OFF ? page->litOnOffButtons : page->litAutoReleaseButtons;
         if (active.contains(iTrigger)) {
             active.removeAll(iTrigger);
-            UpdateBackground();
+            RedrawTrigger(iTrigger);
             page->TriggerButton(iTrigger, false);
         } else {
             ReleaseAll(button);
             active.append(iTrigger);
-            UpdateBackground();
+            RedrawButtons(button, iTrigger);
             page->TriggerButton(iTrigger, true);
         }
         break;
@@ -162,7 +162,7 @@ void CPageWnd::TriggerButton(int iTrigger, bool bOn)
             return;
         ReleaseAll(button);
         page->litStartStopButtons.append(iTrigger);
-        UpdateBackground();
+        RedrawButtons(button, iTrigger);
         m_firings.append({page, button, OBClock().NowMs() + START_STOP_MS});
         page->TriggerButton(iTrigger, bOn);
         ArmStartStopTimer();
@@ -185,7 +185,6 @@ void CPageWnd::ArmStartStopTimer()
 void CPageWnd::StopTriggerButton()
 {
     const qint64 now = OBClock().NowMs();
-    bool redraw = false;
     while (!m_firings.isEmpty() && m_firings.first().dueMs <= now) {
         const SFiring firing = m_firings.takeFirst();
         // Each firing ends on the page it was fired on, whatever page shows now; a page
@@ -197,13 +196,21 @@ void CPageWnd::StopTriggerButton()
         // A release-all may have switched it off already: then no second off feedback.
         if (k < 0 || !page->litStartStopButtons.removeOne(k))
             continue;
-        redraw = redraw || page == pPage;
+        if (page == pPage && !bEffectMode)
+            RedrawTrigger(k);
         if (m_show.links.mainWnd)
             m_show.links.mainWnd->TriggerOutButton(page, firing.button, false);
     }
-    if (redraw && !bEffectMode)
-        UpdateBackground();
     ArmStartStopTimer();
+}
+
+void CPageWnd::RedrawButtons(const CTriggerButton* button, int k)
+{
+    // A release-all switched the page's other buttons off too.
+    if (button->releaseAll)
+        UpdateBackground();
+    else
+        RedrawTrigger(k);
 }
 
 void CPageWnd::ReleaseAll(CTriggerButton* button)
@@ -233,7 +240,7 @@ void CPageWnd::UpdateOnOffTriggers(CScene* scene)
                 continue;
             active.removeAt(j);
             if (page == pPage && !bEffectMode)
-                UpdateBackground();
+                RedrawTrigger(k);
         }
     }
 }

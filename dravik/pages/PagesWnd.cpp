@@ -303,7 +303,7 @@ void CPagesWnd::OnTimer(int iElapsedMs)
     case EDIT_MASKS: break;
     default:
         if (m_show.playing && pPageWnd)
-            pPageWnd->update();
+            pPageWnd->Tick();
         break;
     }
 }

@@ -4,42 +4,25 @@
 #include "playback/Step.h"
 #include "show/Show.h"
 
-CScene* CSceneRecorder::Scene() const
+namespace {
+TSceneRecorder<CScene>::SSteps ShowSteps(CShow& show)
 {
-    return m_show.recordedScene;
+    TSceneRecorder<CScene>::SSteps steps;
+    steps.recorded = [&show] { return show.recordedScene; };
+    steps.append = [&show](CScene* scene, int fade, int wait, int universe, const unsigned char* levels) {
+        scene->steps.append(new CStep(scene, fade, wait, universe, levels));
+        show.mainWndFlags.levelsChanged = true;
+    };
+    steps.record = [&show](CScene* scene, int universe, const unsigned char* levels) {
+        scene->steps.last()->RecordDmxLevels(scene, universe, levels);
+        show.mainWndFlags.levelsChanged = true;
+    };
+    steps.lengthen = [](CScene* scene, int ms) { scene->steps.last()->waitTime += ms; };
+    return steps;
 }
+} // namespace
 
-int CSceneRecorder::GetStepCount() const
-{
-    const CScene* scene = Scene();
-    return scene ? scene->steps.size() : 0;
-}
-
-void CSceneRecorder::AddStep(int fade, int wait, int universe, const unsigned char* levels)
-{
-    CScene* scene = Scene();
-    if (!scene || !levels)
-        return;
-    scene->steps.append(new CStep(scene, fade, wait, universe, levels));
-    m_show.mainWndFlags.levelsChanged = true;
-}
-
-void CSceneRecorder::AddLevels(int universe, const unsigned char* levels)
-{
-    CScene* scene = Scene();
-    if (!scene || !levels || scene->steps.isEmpty())
-        return;
-    scene->steps.last()->RecordDmxLevels(scene, universe, levels);
-    m_show.mainWndFlags.levelsChanged = true;
-}
-
-void CSceneRecorder::ExtendWait(int ms)
-{
-    CScene* scene = Scene();
-    if (!scene || scene->steps.isEmpty() || ms <= 0)
-        return;
-    scene->steps.last()->waitTime += ms;
-}
+CSceneRecorder::CSceneRecorder(CShow& show) : TSceneRecorder<CScene>(ShowSteps(show)) {}
 
 void CSceneRecorder::RecordingStopped()
 {

@@ -5,8 +5,8 @@
 
 #include "frame/OB16BitColor.h"
 #include "frame/OBColorConv.h"
-#include "presets/ColorCircleCtrl.h"
 #include "presets/PresetCtrl.h"
+#include "widgets/ColorCircleCtrl.h"
 
 class CColorPresetPicker;
 class CDrvSlider;

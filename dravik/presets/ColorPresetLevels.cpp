@@ -75,26 +75,7 @@ void CColorPresetCtrl::LockWheel(int i, bool bLock)
 
 void CColorPresetCtrl::SetWheelComponent(int i, int value)
 {
-    if (i == WHITE) {
-        m_pWheel->SetWhite(static_cast<unsigned char>(value));
-        return;
-    }
-    if (m_eColorType == COLOR_HSV) {
-        if (i == RED)
-            m_pWheel->SetHue(value * 360 / 255);
-        else if (i == GREEN)
-            m_pWheel->SetSaturation(value);
-        else
-            m_pWheel->SetValue(value);
-        return;
-    }
-    const auto level = static_cast<unsigned char>(m_eColorType == COLOR_CMY ? 255 - value : value);
-    if (i == RED)
-        m_pWheel->SetRed(level);
-    else if (i == GREEN)
-        m_pWheel->SetGreen(level);
-    else
-        m_pWheel->SetBlue(level);
+    m_pWheel->SetComponent(m_eColorType, i, value);
 }
 
 void CColorPresetCtrl::OnValueChanged(int i, int value)

@@ -1,7 +1,7 @@
 #ifndef COLORPRESETPICKER_H
 #define COLORPRESETPICKER_H
 
-#include "show/EffectColorPicker.h"
+#include "effects/EffectColorPicker.h"
 
 class CColorPresetCtrl;
 

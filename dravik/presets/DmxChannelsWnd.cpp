@@ -3,37 +3,20 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "fixtures/FaderPage.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/OBChannel.h"
 #include "frame/ChannelTrigger.h"
 #include "frame/IniFile.h"
-#include "presets/DmxPresetCtrl.h"
 #include "presets/DmxSliderCtrl.h"
-#include "presets/FaderColors.h"
 #include "show/Group.h"
 #include "show/Show.h"
+#include "widgets/DmxPresetCtrl.h"
 #include "widgets/DmxSlider.h"
+#include "widgets/FaderColors.h"
+#include "widgets/GetNbChannelsCtrl.h"
 #include "widgets/PresetModeCtrl.h"
-
-namespace {
-
-// The stored page size is read unchecked: a hand-edited value above the page's capacity
-// is cut to it, and one below a fader gives the picker's smallest page.
-int StoredFaderCount()
-{
-    const int n = pIniFile ? pIniFile->m_iNbChannels : 64;
-    if (n < 1)
-        return 32;
-    return qMin(n, static_cast<int>(CDmxChannelsWnd::MAX_FADERS));
-}
-
-int ChannelAddress(int base, const COBChannel* channel)
-{
-    return channel ? base + channel->index : -1;
-}
-
-}
 
 CDmxChannelsWnd::CDmxChannelsWnd(CShow& show, IFadersHost* host, int universe, QWidget* parent)
     : QWidget(parent), m_show(show), m_pHost(host), m_iUniverse(universe)
@@ -41,7 +24,7 @@ CDmxChannelsWnd::CDmxChannelsWnd(CShow& show, IFadersHost* host, int universe, Q
     m_pFadersLayout = new QHBoxLayout();
     m_pFadersLayout->setContentsMargins(0, 0, 0, 0);
     m_pFadersLayout->setSpacing(1);
-    const int count = StoredFaderCount();
+    const int count = CGetNbChannelsCtrl::StoredPageSize();
     for (int i = 0; i < count; ++i)
         m_faders[static_cast<size_t>(i)] = NewFader(i);
     m_nFaders = count;
@@ -166,100 +149,40 @@ void CDmxChannelsWnd::UpdateShow()
     for (int i = 0; i < m_nFaders; ++i)
         m_faders[static_cast<size_t>(i)]->Reset();
 
-    const int end = m_iFirstChannel + m_nFaders;
-    int pair = 0;
     const QList<CFixture*> fixtures = m_show.globalGroup ? m_show.globalGroup->fixtures : QList<CFixture*>();
-    for (CFixture* fixture : fixtures) {
-        CFixtureProfile* profile = fixture->profile;
-        if (!profile || fixture->universe != m_iUniverse)
-            continue;
-        const int base = fixture->address;
-        const int n = profile->GetNbChannels();
-        if (!(base < end && base + n > m_iFirstChannel))
-            continue;
-        for (int k = 0; k < n; ++k) {
-            CDmxSliderCtrl* fader = GetFader(base + k);
-            if (!fader)
-                continue;
-            COBChannel* channel = profile->GetChannel(k);
-            fader->m_pFixture = fixture;
-            fader->m_pChannel = channel;
-            fader->m_colorLight = m_pairs[pair][0];
-            fader->m_colorDark = m_pairs[pair][1];
-            fader->m_pLabel->setText(channel->name.left(6));
-            fader->m_pPresetCtrl->Update(channel);
-            if (const COBChannel* fine = channel->GetFineChannel()) {
-                if (CDmxSliderCtrl* fineFader = GetFader(base + fine->index)) {
-                    fader->m_pPartner = fineFader;
-                    fineFader->m_pPartner = fader;
-                }
-            }
+    const QVector<SFaderPageEntry> page =
+        BuildFaderPage(fixtures, m_show.channelTriggers, m_iUniverse, m_iFirstChannel, m_nFaders);
+    for (int i = 0; i < page.size(); ++i) {
+        const SFaderPageEntry& entry = page.at(i);
+        CDmxSliderCtrl* fader = m_faders[static_cast<size_t>(i)];
+        if (entry.channel) {
+            fader->m_pFixture = entry.fixture;
+            fader->m_pChannel = entry.channel;
+            fader->m_colorLight = m_pairs[entry.pair][0];
+            fader->m_colorDark = m_pairs[entry.pair][1];
+            fader->m_pLabel->setText(entry.channel->name.left(6));
+            fader->m_pPresetCtrl->Update(entry.channel);
         }
-        const auto linkGroups = [&](const QList<obColorGroup>& groups) {
-            for (const obColorGroup& group : groups) {
-                const int w = profile->hasWhite ? ChannelAddress(base, group.channels[3]) : -1;
-                int fines[4] = {-1, -1, -1, -1};
-                if (profile->color16Bit) {
-                    for (int c = 0; c < 3; ++c)
-                        fines[c] = ChannelAddress(base, group.fines[c]);
-                    if (profile->hasWhite)
-                        fines[3] = ChannelAddress(base, group.fines[3]);
-                }
-                UpdateColorCtrls(profile->colorType, ChannelAddress(base, group.channels[0]),
-                                 ChannelAddress(base, group.channels[1]), ChannelAddress(base, group.channels[2]), w,
-                                 fines[0], fines[1], fines[2], fines[3], end);
-            }
-        };
-        linkGroups(profile->colorBeams);
-        linkGroups(profile->masterColors);
-        for (const COBChannel* dimmer : qAsConst(profile->colorDimmers)) {
-            if (dimmer->master)
-                continue;
-            const int d = base + dimmer->index;
-            if (CDmxSliderCtrl* fader = GetFader(d))
-                fader->m_pPresetCtrl->m_iRed = d;
-            if (const COBChannel* fine = dimmer->GetFineChannel())
-                if (GetFader(d) && GetFader(base + fine->index))
-                    GetFader(base + fine->index)->m_pPresetCtrl->m_iRed = d;
+        if (entry.partner >= 0)
+            fader->m_pPartner = FaderAt(entry.partner);
+        CDmxPresetCtrl* strip = fader->m_pPresetCtrl;
+        if (entry.colorGroup || entry.colorDimmer)
+            strip->m_iRed = entry.red;
+        if (entry.colorGroup) {
+            strip->m_iGreen = entry.green;
+            strip->m_iBlue = entry.blue;
+            strip->m_iWhite = entry.white;
+            strip->m_iColorType = entry.colorType;
         }
-        pair = 1 - pair;
+        for (int other : entry.linked)
+            fader->m_listLinked.append(FaderAt(other));
+        if (entry.trigger)
+            fader->SetTriggerMode(entry.trigger);
     }
-
-    for (CChannelTrigger* record : qAsConst(m_show.channelTriggers))
-        if (record->universe == m_iUniverse)
-            if (CDmxSliderCtrl* fader = GetFader(record->address))
-                fader->SetTriggerMode(&record->trigger);
 
     UpdateActivChannels();
     UpdateDmxLevels();
     update();
-}
-
-void CDmxChannelsWnd::UpdateColorCtrls(obColorType type, int r, int g, int b, int w, int rFine, int gFine, int bFine,
-                                       int wFine, int end)
-{
-    QList<CDmxSliderCtrl*> members;
-    QList<int> addresses = {r, g, b, w};
-    if (rFine >= 0)
-        addresses << rFine << gFine << bFine << wFine;
-    for (int address : qAsConst(addresses)) {
-        if (address < 0 || !OnPage(address, end))
-            continue;
-        CDmxSliderCtrl* fader = GetFader(address);
-        if (!fader || members.contains(fader))
-            continue;
-        CDmxPresetCtrl* strip = fader->m_pPresetCtrl;
-        strip->m_iRed = r;
-        strip->m_iGreen = g;
-        strip->m_iBlue = b;
-        strip->m_iWhite = w;
-        strip->m_iColorType = type;
-        members.append(fader);
-    }
-    for (CDmxSliderCtrl* a : qAsConst(members))
-        for (CDmxSliderCtrl* b2 : qAsConst(members))
-            if (a != b2)
-                a->m_listLinked.append(b2);
 }
 
 void CDmxChannelsWnd::SetFaderValue(int fader, int value)

@@ -11,6 +11,7 @@
 #include "fixtures/OBTypes.h"
 #include "frame/WindowLink.h"
 #include "show/ShowWindows.h"
+#include "widgets/CursorsWnd.h"
 
 class CDmxSliderCtrl;
 class CShow;
@@ -20,7 +21,7 @@ class QHBoxLayout;
 // The page of the faders window: one fader per channel of a run of consecutive channels
 // of one universe, labelled, coloured and linked by the patch, mirroring the show's levels
 // and edit state. The engine reaches it as its DMX channels window.
-class CDmxChannelsWnd : public QWidget, public IDmxChannelsWnd
+class CDmxChannelsWnd : public QWidget, public IDmxChannelsWnd, public IFaderPage
 {
     Q_OBJECT
 
@@ -31,14 +32,13 @@ public:
     CDmxChannelsWnd(CShow& show, IFadersHost* host, int universe, QWidget* parent);
 
     // A page of `count` faders from address `first`; the caller rebuilds it after.
-    void SetChannelsPage(int first, int count);
-    void UpdateChannels(int universe);
+    void SetChannelsPage(int first, int count) override;
+    void UpdateChannels(int universe) override;
     void UpdateChannels();
-    void UpdateColorCtrls(obColorType type, int r, int g, int b, int w, int rFine, int gFine, int bFine, int wFine,
-                          int end);
     void UpdateDmxLevels();
     void UpdateActivChannels();
-    void UpdateLanguage() {}
+    void UpdateLanguage() override {}
+    QWidget* PageWidget() override { return this; }
     // The fader of `address` of the universe shown, null when it is off the page.
     CDmxSliderCtrl* GetFader(int address) const;
     // The fader at position `index` of the page, null past the page.
@@ -47,7 +47,7 @@ public:
     // shown), as the view was at the last refresh.
     bool InView(const CDmxSliderCtrl* fader) const;
     // After a scroll or resize: the faders come into view show their values.
-    void SyncView();
+    void SyncView() override;
 
     // IDmxChannelsWnd
     void UpdateShow() override;
@@ -72,7 +72,6 @@ private:
     CDmxSliderCtrl* NewFader(int address);
     // Takes the part of the page in view, and shows the faders there that missed values.
     void RefreshView();
-    bool OnPage(int address, int end) const { return address >= m_iFirstChannel && address < end; }
     // Mode 4 on the faders `match` picks.
     template <typename Match> void SetEffectMode(Match match);
 

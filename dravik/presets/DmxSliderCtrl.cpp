@@ -12,17 +12,17 @@
 #include "frame/MainWndHost.h"
 #include "frame/OBTrigger.h"
 #include "presets/DmxChannelsWnd.h"
-#include "presets/DmxPresetCtrl.h"
-#include "presets/FaderColors.h"
 #include "show/Show.h"
+#include "widgets/DmxPresetCtrl.h"
 #include "widgets/DmxSlider.h"
+#include "widgets/FaderColors.h"
 #include "widgets/OBButton.h"
 #include "widgets/PresetModeCtrl.h"
 #include "widgets/SliderTriggerCtrl.h"
 
 CDmxSliderCtrl::CDmxSliderCtrl(CShow& show, IFadersHost* host, CDmxChannelsWnd* page, int universe, short address,
                                QWidget* parent)
-    : QWidget(parent), m_show(show), m_pHost(host), m_pPage(page), m_sAddress(address), m_iUniverse(universe)
+    : QWidget(parent), m_show(show), m_presetSource(show), m_pHost(host), m_pPage(page), m_sAddress(address), m_iUniverse(universe)
 {
     setFixedWidth(54);
     m_colorLight = FaderSkinColor(6);
@@ -43,7 +43,7 @@ CDmxSliderCtrl::CDmxSliderCtrl(CShow& show, IFadersHost* host, CDmxChannelsWnd* 
     m_pSpinBox->setFixedWidth(52);
     connect(m_pSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this, &CDmxSliderCtrl::OnSpinBoxValueChanged);
 
-    m_pPresetCtrl = new CDmxPresetCtrl(show, universe, this);
+    m_pPresetCtrl = new CDmxPresetCtrl(m_presetSource, universe, this);
     connect(m_pPresetCtrl, &CDmxPresetCtrl::presetChanged, this, &CDmxSliderCtrl::OnPresetValueChanged);
 
     m_pFullButton = new COBButton(QStringLiteral("100%"), this);

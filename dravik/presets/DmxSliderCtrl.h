@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "presets/ShowPresetSource.h"
+
 class CDmxPresetCtrl;
 class CDmxSlider;
 class CDmxChannelsWnd;
@@ -115,6 +117,7 @@ private:
                      const std::function<void(COBTrigger&, int)>& copy, SMarks removed, SMarks copied);
 
     CShow& m_show;
+    CShowPresetSource m_presetSource;
     IFadersHost* m_pHost;
     CDmxChannelsWnd* m_pPage;
     short m_sAddress;

@@ -6,8 +6,8 @@
 #include "frame/ChannelTrigger.h"
 #include "frame/MainWndHost.h"
 #include "frame/OBTrigger.h"
-#include "presets/FadersHost.h"
 #include "show/Show.h"
+#include "widgets/FadersHost.h"
 
 namespace {
 
@@ -19,30 +19,7 @@ COBTrigger* TakeTrigger(CShow& show, int address, int universe)
     return &show.AddChannelTrigger(address, universe)->trigger;
 }
 
-// The MIDI part of `source` for the k-th listed channel: the note, controller or program
-// number rises with the list, or the MIDI channel does; a value that would pass the top
-// keeps the source's.
-void CopyMidi(const CMidiTrigger& source, CMidiTrigger& copy, int k, bool followValues, bool followChannels)
-{
-    copy.ucChannel = source.ucChannel;
-    copy.ucValue = source.ucValue;
-    copy.ucMin = source.ucMin;
-    copy.ucMax = source.ucMax;
-    copy.bNoteAutoRelease = source.bNoteAutoRelease;
-    copy.eType = source.eType;
-    copy.strText = source.strText;
-    if (followValues) {
-        if (source.ucValue + k < 127)
-            copy.ucValue = static_cast<unsigned char>(source.ucValue + k + 1);
-    } else if (followChannels) {
-        if (source.ucChannel + k < 15)
-            copy.ucChannel = static_cast<unsigned char>(source.ucChannel + k + 1);
-    }
-    if (copy.ucValue != source.ucValue)
-        copy.UpdateText();
-}
-
-}
+} // namespace
 
 void CDmxSliderCtrl::OnTriggerPressed()
 {
@@ -108,7 +85,7 @@ void CDmxSliderCtrl::ApplyMidiInTriggers(COBTrigger* trigger, QList<int>& list, 
     ApplyToList(
         list, midiIn, [this](int address) { return m_show.RemoveMidiInChannelTrigger(address, m_iUniverse); },
         [&](COBTrigger& copy, int k) {
-            CopyMidi(trigger->midiTrigger, copy.midiTrigger, k, followValues, followChannels);
+            CopyMidiTrigger(trigger->midiTrigger, copy.midiTrigger, k, followValues, followChannels);
             copy.bMidiFeedBack = trigger->bMidiFeedBack;
         },
         {midiOut, dmxIn}, {true, dmxIn});
@@ -120,7 +97,7 @@ void CDmxSliderCtrl::ApplyMidiOutTriggers(COBTrigger* trigger, QList<int>& list,
     ApplyToList(
         list, midiOut, [this](int address) { return m_show.RemoveMidiOutChannelTrigger(address, m_iUniverse); },
         [&](COBTrigger& copy, int k) {
-            CopyMidi(trigger->midiOutTrigger, copy.midiOutTrigger, k, followValues, followChannels);
+            CopyMidiTrigger(trigger->midiOutTrigger, copy.midiOutTrigger, k, followValues, followChannels);
         },
         {midiIn, dmxIn}, {true, dmxIn});
 }
@@ -132,19 +109,7 @@ void CDmxSliderCtrl::ApplyDmxTriggers(COBTrigger* trigger, QList<int>& list, boo
     ApplyToList(
         list, dmxIn, [this](int address) { return m_show.RemoveDmxChannelTrigger(address, m_iUniverse); },
         [&](COBTrigger& copy, int k) {
-            const CDmxTrigger& source = trigger->dmxTrigger;
-            CDmxTrigger& dmx = copy.dmxTrigger;
-            dmx.nUniverse = source.nUniverse;
-            dmx.nDmxChannel = source.nDmxChannel;
-            dmx.ucLevel = source.ucLevel;
-            dmx.ucMin = source.ucMin;
-            dmx.ucMax = source.ucMax;
-            dmx.nMode = source.nMode;
-            dmx.strText = source.strText;
-            if (followChannels && source.nDmxChannel + k < 511) {
-                dmx.nDmxChannel = source.nDmxChannel + k + 1;
-                dmx.UpdateText();
-            }
+            CopyDmxTrigger(trigger->dmxTrigger, copy.dmxTrigger, k, followChannels);
         },
         {midi, false}, {midi, true});
 }

@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QWidget>
 
-#include "presets/PresetMenus.h"
+#include "widgets/PresetMenus.h"
 
 // Stored offset presets drawn as two columns of squares: a click picks one, a right click
 // offers to save the owner's current offsets into it. The owners differ in how many squares

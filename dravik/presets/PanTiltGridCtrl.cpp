@@ -4,6 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "programmer/PanTiltPos.h"
+#include "show/Group.h"
+#include "show/Show.h"
 #include "widgets/CursorSeam.h"
 #include "widgets/PaintedFace.h"
 #include "widgets/SkinManager.h"
@@ -13,6 +16,32 @@ namespace {
 constexpr int kCursorPicture = 6;  // "Cursor.png" of the common pictures
 
 } // namespace
+
+bool IPanTiltPadOwner::PositionToSave(QPoint& position) const
+{
+    const CPanTiltGridCtrl* pad = GetPad();
+    if (!pad)
+        return false;
+    position = QPoint(pad->GetPan16(), pad->GetTilt16());
+    return true;
+}
+
+bool IPanTiltPadOwner::MemoryPosition(int i, QPoint& position) const
+{
+    const CPanTiltPos* memory = pShow ? pShow->GetPanTiltPos(i) : nullptr;
+    if (!memory || memory->positions.isEmpty())
+        return false;
+    position = memory->positions.first();
+    return true;
+}
+
+void IPanTiltPadOwner::SaveMemory(int i)
+{
+    CPanTiltPos* memory = pShow ? pShow->GetPanTiltPos(i) : nullptr;
+    if (memory && pShow->curGroup)
+        for (CFixture* fixture : qAsConst(pShow->curGroup->selectedFixtures))
+            memory->SavePos(fixture, *pShow);
+}
 
 CPanTiltGridCtrl::CPanTiltGridCtrl(QWidget* pParent)
     : QWidget(pParent), m_pOwner(dynamic_cast<IPanTiltPadOwner*>(pParent))

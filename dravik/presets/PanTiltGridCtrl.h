@@ -6,17 +6,24 @@
 #include <QSize>
 #include <QWidget>
 
+#include "widgets/PosPreset.h"
+
 class CPanTiltGridCtrl;
 
 // What the pad reports every move to, and what the position rows save from: the pan/tilt
-// control.
-class IPanTiltPadOwner
+// control. The rows save the pad's position; the memories are the show's, one position per
+// selected fixture.
+class IPanTiltPadOwner : public IPosPresetOwner
 {
 public:
-    virtual ~IPanTiltPadOwner() = default;
     virtual CPanTiltGridCtrl* GetPad() const = 0;
     virtual void SetPanTilt(unsigned char ucPan, unsigned char ucTilt, unsigned char ucMPan, unsigned char ucMTilt,
                             bool bEmit) = 0;
+
+    // ---- IPosPresetOwner ----
+    bool PositionToSave(QPoint& position) const override;
+    bool MemoryPosition(int i, QPoint& position) const override;
+    void SaveMemory(int i) override;
 };
 
 // The XY pad of a pan/tilt control: the marker's x is the 16-bit pan, its y the 16-bit tilt

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "fixtures/OBTypes.h"
-#include "presets/PresetMenus.h"
+#include "widgets/PresetMenus.h"
 
 class CFixtureProfile;
 class COBChannel;

@@ -2,11 +2,14 @@
 // channel controls single or merged across beams and profiles with the presets they share.
 #include "presets/SelPresetsWnd.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QScrollArea>
 
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/OBChannel.h"
 #include "fixtures/OBPreset.h"
+#include "frame/OBTranslate.h"
 #include "presets/ChannelPresetCtrl.h"
 #include "presets/ColorPresetCtrl.h"
 #include "presets/MiniPresetList.h"
@@ -47,6 +50,17 @@ void CSelPresetsWnd::AddPresets()
         m_bStripShown = true;
     }
     RemoveEmptyLayouts();
+    // Fixtures of several profiles that share no control would leave the panel blank, which
+    // reads as a fault: one line says why. UpdateLanguage takes its word from the property.
+    if (sel.profiles.size() > 1 && PlacedCtrls().isEmpty() && m_pStrip->GetCount() == 0) {
+        const int word = 1108;   // "No control common to the fixtures selected"
+        auto* note = new QLabel(GetOBWord(word), this);
+        note->setObjectName(QStringLiteral("noCommonControl"));
+        note->setProperty("obWord", word);
+        note->setAlignment(Qt::AlignCenter);
+        note->setWordWrap(true);
+        m_pMainLayout->insertWidget(0, note, 1);
+    }
 }
 
 void CSelPresetsWnd::AddColorControls(bool bMaster)

@@ -5,6 +5,7 @@
 
 #include <QDrag>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -13,6 +14,7 @@
 #include "fixtures/OBChannel.h"
 #include "frame/MainWndHost.h"
 #include "frame/OBColor.h"
+#include "frame/OBTranslate.h"
 #include "presets/ChannelPresetCtrl.h"
 #include "presets/ColorPresetCtrl.h"
 #include "presets/MiniPresetList.h"
@@ -121,6 +123,8 @@ void CSelPresetsWnd::UpdateLanguage()
         ctrl->UpdateLanguage();
     for (CChannelPresetCtrl* ctrl : qAsConst(m_listChannelCtrls))
         ctrl->UpdateLanguage();
+    if (auto* note = findChild<QLabel*>(QStringLiteral("noCommonControl"), Qt::FindDirectChildrenOnly))
+        note->setText(GetOBWord(note->property("obWord").toInt()));
 }
 
 void CSelPresetsWnd::ResetPaintTool()

@@ -2,21 +2,20 @@
 
 #include "show/Show.h"
 
-int CShowLevelSink::GetNbUniverses() const
+int SShowLevelLayers::Universes(const CShow& show)
 {
-    return m_show.outputLevels.Count();
+    return show.outputLevels.Count();
 }
 
-void CShowLevelSink::SetShowLevel(int universe, int address, unsigned char level, bool live)
+void SShowLevelLayers::SetLevel(CShow& show, int universe, int address, unsigned char level, bool live)
 {
-    // The fixture checked the slot against GetNbUniverses.
     if (live)
-        m_show.SetLiveValue(universe, address, level);
+        show.SetLiveValue(universe, address, level);
     else
-        m_show.SetEditValue(universe, address, level);
+        show.SetEditValue(universe, address, level);
 }
 
-const unsigned char* CShowLevelSink::GetOutputLevels(int universe) const
+const unsigned char* SShowLevelLayers::Output(const CShow& show, int universe)
 {
-    return universe >= 0 && universe < m_show.outputLevels.Count() ? m_show.outputLevels[universe] : nullptr;
+    return universe >= 0 && universe < show.outputLevels.Count() ? show.outputLevels[universe] : nullptr;
 }

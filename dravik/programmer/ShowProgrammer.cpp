@@ -1,6 +1,7 @@
 #include "show/Show.h"
 
 #include "frame/ChannelTrigger.h"
+#include "frame/ChannelTriggerEvents.h"
 #include "effects/Effect.h"
 #include "playback/Step.h"
 #include "programmer/PanTiltPos.h"
@@ -20,14 +21,7 @@ CChannelTrigger* CShow::AddChannelTrigger(int address, int universe)
 
 void CShow::UpdateChannelTriggers()
 {
-    channelMidiTriggers = false;
-    channelDmxTriggers = false;
-    for (const CChannelTrigger* record : qAsConst(channelTriggers)) {
-        channelMidiTriggers = channelMidiTriggers || record->trigger.midiTrigger.IsBound();
-        channelDmxTriggers = channelDmxTriggers || record->trigger.dmxTrigger.IsBound();
-        if (channelMidiTriggers && channelDmxTriggers)
-            break;
-    }
+    ChannelTriggerEvents::BoundInputs(channelTriggers, channelMidiTriggers, channelDmxTriggers);
 }
 
 void CShow::ReleaseChannelsTriggers()

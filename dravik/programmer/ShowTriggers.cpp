@@ -3,6 +3,7 @@
 #include "fixtures/Fixture.h"
 #include "fixtures/OBChannel.h"
 #include "frame/ChannelTrigger.h"
+#include "frame/ChannelTriggerEvents.h"
 
 #include <algorithm>
 
@@ -12,16 +13,8 @@ unsigned char ToLevel(int value)
     return static_cast<unsigned char>(std::clamp(value, 0, 255));
 }
 
-// A key toggles its channel or control between the trigger value and 0.
-int Toggled(const COBTrigger& trigger, int current)
-{
-    return current != trigger.nSliderValue ? trigger.nSliderValue : 0;
-}
-
-bool MatchesMidi(const CMidiTrigger& midi, eMidiCmdType command, int channel, int number)
-{
-    return midi.eType == command && midi.ucChannel == channel && midi.ucValue == number;
-}
+using ChannelTriggerEvents::MatchesMidi;
+using ChannelTriggerEvents::Toggled;
 
 // Whether a channel trigger keeps its record once one of its parts is removed.
 enum ePart { PART_MIDI_IN, PART_MIDI_OUT, PART_DMX };
@@ -44,15 +37,12 @@ bool KeepsRecordWithout(const COBTrigger& t, ePart removed)
 
 COBTrigger* CShow::GetChannelTrigger(int address, int universe)
 {
-    const int i = IndexOfChannelTrigger(channelTriggers, address, universe);
-    return i >= 0 ? &channelTriggers.at(i)->trigger : nullptr;
+    return ChannelTriggerEvents::Find(channelTriggers, address, universe);
 }
 
 void CShow::RemoveChannelTrigger(int address, int universe)
 {
-    const int i = IndexOfChannelTrigger(channelTriggers, address, universe);
-    if (i >= 0)
-        delete channelTriggers.takeAt(i);
+    ChannelTriggerEvents::Remove(channelTriggers, address, universe);
 }
 
 namespace {
@@ -119,13 +109,10 @@ void CShow::KeyPressEvent(int key, const QString& text)
             }
         }
     }
-    const QList<CChannelTrigger*> records = channelTriggers;
-    for (const CChannelTrigger* record : records) {
-        if (!record->trigger.IsShortCut(key, text) || !IsShowChannel(record->universe, record->address))
-            continue;
-        const int current = outputLevels[record->universe][record->address];
-        SetChannelTriggerValue(record->universe, record->address, Toggled(record->trigger, current));
-    }
+    ChannelTriggerEvents::Key(
+        channelTriggers, key, text, [this](int u, int a) { return IsShowChannel(u, a); },
+        [this](int u, int a) { return int(outputLevels[u][a]); },
+        [this](int u, int a, int level) { SetChannelTriggerValue(u, a, level); });
 }
 
 void CShow::MidiEvent(eMidiCmdType command, int channel, int number, int value)
@@ -144,19 +131,11 @@ void CShow::MidiEvent(eMidiCmdType command, int channel, int number, int value)
             }
         }
     }
-    if (!channelMidiTriggers)
-        return;
-    const QList<CChannelTrigger*> records = channelTriggers;
-    for (CChannelTrigger* record : records) {
-        COBTrigger& trigger = record->trigger;
-        if (!MatchesMidi(trigger.midiTrigger, command, channel, number) ||
-            !IsShowChannel(record->universe, record->address))
-            continue;
-        const int current = outputLevels[record->universe][record->address];
-        int out = current;
-        if (GetMidiTriggerValue(&trigger.midiTrigger, value, current, trigger.nSliderValue, out))
-            SetChannelTriggerValue(record->universe, record->address, out);
-    }
+    if (channelMidiTriggers)
+        ChannelTriggerEvents::Midi(
+            channelTriggers, command, channel, number, value, [this](int u, int a) { return IsShowChannel(u, a); },
+            [this](int u, int a) { return int(outputLevels[u][a]); },
+            [this](int u, int a, int level) { SetChannelTriggerValue(u, a, level); });
 }
 
 void CShow::CheckDmxTriggers(int universe)
@@ -175,14 +154,9 @@ void CShow::CheckDmxTriggers(int universe)
             }
         }
     }
-    if (!channelDmxTriggers)
-        return;
-    const QList<CChannelTrigger*> records = channelTriggers;
-    for (CChannelTrigger* record : records) {
-        int out = 0;
-        if (GetDmxTriggerValue(&record->trigger.dmxTrigger, universe, inputs, out))
-            SetChannelTriggerValue(record->universe, record->address, out);
-    }
+    if (channelDmxTriggers)
+        ChannelTriggerEvents::Dmx(channelTriggers, universe, inputs,
+                                  [this](int u, int a, int level) { SetChannelTriggerValue(u, a, level); });
 }
 
 void CShow::SetChannelTriggerValue(int universe, int address, int level)

@@ -43,7 +43,7 @@ void SetScenePages(const QList<CScene*>& scenes, QList<CPage*>& pages, CScene* s
 }
 }
 
-CShow::CShow()
+CShow::CShow() : CSaShowSeam(saAreaBounds, saDimmerMarks)
 {
     std::fill(std::begin(saAreaBounds), std::end(saAreaBounds), -1);
     // A scene made from the live state starts its step from the live levels alone.

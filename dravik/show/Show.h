@@ -17,8 +17,9 @@
 #include "playback/EffectStarts.h"
 #include "frame/OBTrigger.h"
 #include "frame/ShowQuery.h"
-#include "devices/SaShow.h"
+#include "devices/SaShowSeam.h"
 #include "fixtures/OBTypes.h"
+#include "fixtures/ShowFileFrame.h"
 #include "programmer/Selection.h"
 #include "programmer/ShowLevelSink.h"
 #include "show/FlagTable.h"
@@ -84,12 +85,12 @@ class CTriggersFile;
 //
 // The shared windows, which cannot know this class, ask it through IShowQuery
 // (show/ShowQueries.cpp).
-class CShow : public IShowQuery, public ISaShow
+class CShow : public IShowQuery, public CSaShowSeam
 {
 public:
     enum { NB_START_SCENES = 5, NB_SA_AREAS = 5, NB_PRESET_TRIGGER_BANKS = 2 };
     // Added to the fixture and matrix ids of another project while it is imported.
-    enum { IMPORT_ID_OFFSET = 50000 };
+    enum { IMPORT_ID_OFFSET = ShowFileFrame::kImportIdOffset };
 
     // A page's default start scene for the stand-alone export: the index read from the
     // project and the scene it resolves to.
@@ -118,15 +119,8 @@ public:
     int GetSaAreaListCount() const override { return saAreas.size(); }
     int GetSaAreaSize(int area) const override;
     ISaScene* GetSaAreaScene(int area, int index) const override;
-    int GetSaAreaEnd(int area) const override;
-    void SetSaAreaEnd(int area, int end) override;
     ISaScene* GetSaStartScene(int area) const override;
     void SetSaStartScene(int area, ISaScene* scene) override;
-    unsigned char* GetSaDimmerMarks(int universe) override;
-    bool GetSaMultiZoneWarning() const override { return saMultiZoneWarning; }
-    void SetSaMultiZoneWarning(bool on) override { saMultiZoneWarning = on; }
-    bool GetSaConvertedTriggers() const override { return saConvertedTriggers; }
-    void SetSaConvertedTriggers(bool on) override { saConvertedTriggers = on; }
     int GetSaNbUniverses() const override { return nbUniverses; }
     QList<CFixture*> GetSaFixtures() const override { return saFixtures; }
     bool GetSaInvertPanTilt() const override { return inverting; }
@@ -873,8 +867,6 @@ public:
     bool dmxMerge = false;              // an interface merges DMX input into its output
     bool saMultiAreas = false;
     int saAreaCount = 1;
-    bool saMultiZoneWarning = true;     // the areas dialog shows its multi-zone warning
-    bool saConvertedTriggers = false;   // stand-alone triggers were read in the older form
     int saAreaBounds[NB_SA_AREAS];      // upper bound of each area on 0..1023, -1 unset
     SStartScene startScenes[NB_START_SCENES];
     bool drawEffectsPicture = false;    // picture behind the effects tab

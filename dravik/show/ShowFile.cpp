@@ -4,62 +4,34 @@
 
 #include "fixtures/DravikFile.h"
 #include "fixtures/OrbenaFile.h"
+#include "fixtures/ShowFileFrame.h"
 #include "show/Group.h"
 #include "show/Page.h"
 
 namespace {
 const QString kOwnSuffix = QStringLiteral("xk3");
-const QString kBadFormat = QStringLiteral("Bad file format.");
-// Saves stay compressed while every fixture lies in the first this many universes; beyond,
-// the project is written as plain text.
-const int kCompressedUniverses = 16;
 
 // What a project may hold, far beyond any real show: each scene costs its flag tables on
 // every universe and each binding its trigger record, so a small file that lists hundreds of
 // thousands of them would take gigabytes to build. Refused before anything is built.
-struct SCountLimit
-{
-    const char* tags[2];
-    int limit;
-    const char* what;
-};
-const SCountLimit kCountLimits[] = {
-    {{"OBPage", nullptr}, 1000, "pages"},
-    {{"OBScene", "OBEffScene"}, 20000, "scenes"},
-    {{"OBTriggerButton", nullptr}, 20000, "trigger buttons"},
-    {{"PrTrig", "ChTrig"}, 100000, "preset and channel triggers"},
-    // Empty tabs and lines cost as much to build and save as full ones: all are counted.
-    {{"OBTimeLines", nullptr}, 1000, "time-line tabs"},
-    {{"OBTimeLine", nullptr}, 10000, "time lines"},
-    {{"OBTimeBlock", nullptr}, 100000, "time-line blocks"},
-    {{"OBTimeMarker", nullptr}, 20000, "time-line markers"},
-};
-
 // Empty when the document is within every limit, else what is too large.
 QString CountsTooLarge(const QDomElement& root)
 {
-    for (const SCountLimit& c : kCountLimits) {
-        qint64 count = 0;
-        for (const char* tag : c.tags)
-            if (tag)
-                count += root.elementsByTagName(QLatin1String(tag)).count();
-        if (count > c.limit)
-            return QStringLiteral("The project holds %1 %2: at most %3 can be opened.")
-                .arg(count)
-                .arg(QLatin1String(c.what))
-                .arg(c.limit);
-    }
-    return QString();
+    return ShowFileFrame::CountsTooLarge(root, {
+                                                   {{"OBPage", nullptr}, 1000, "pages"},
+                                                   {{"OBScene", "OBEffScene"}, 20000, "scenes"},
+                                                   {{"OBTriggerButton", nullptr}, 20000, "trigger buttons"},
+                                                   {{"PrTrig", "ChTrig"}, 100000, "preset and channel triggers"},
+                                                   // Empty tabs and lines cost as much to build and save as
+                                                   // full ones: all are counted.
+                                                   {{"OBTimeLines", nullptr}, 1000, "time-line tabs"},
+                                                   {{"OBTimeLine", nullptr}, 10000, "time lines"},
+                                                   {{"OBTimeBlock", nullptr}, 100000, "time-line blocks"},
+                                                   {{"OBTimeMarker", nullptr}, 20000, "time-line markers"},
+                                               });
 }
 
-// Whether the levels read so far passed what a document may build; the message says so.
-bool RecordBudgetSpent(const COBFile& file, QString& message)
-{
-    if (!file.RecordBudgetSpent())
-        return false;
-    message = COBFile::RecordBudgetMessage();
-    return true;
-}
+using ShowFileFrame::RecordBudgetSpent;
 
 void AddScenesPage(CShow& show)
 {
@@ -102,10 +74,9 @@ bool CShow::Open(const QString& path, QString& message)
         UpdateShow(true, true);
         if (links.mainWnd)
             links.mainWnd->UpdateShow();
-        QString triggers;
-        if (!mainWndFlags.triggersFile.isEmpty() && !OpenTriggers(mainWndFlags.triggersFile, triggers))
-            message += (message.isEmpty() ? QString() : QStringLiteral("\n"))
-                       + QStringLiteral("Triggers file not opened: %1").arg(triggers);
+        ShowFileFrame::OpenNamedTriggers(
+            mainWndFlags.triggersFile, [this](const QString& file, QString& why) { return OpenTriggers(file, why); },
+            message);
         return true;
     }
 
@@ -125,7 +96,7 @@ bool CShow::Open(const QString& path, QString& message)
         return false;
     }
     if (!hooks.readOrbenaShow(file, false, false)) {
-        message = kBadFormat;
+        message = ShowFileFrame::BadFormatMessage();
         return false;
     }
     if (RecordBudgetSpent(file, message))
@@ -142,20 +113,7 @@ bool CShow::Save(const QString& path, QString& message)
     CDravikFile file;
     file.Init();
     WriteShow(file);
-    // A show that grew past what Open takes would be saved into a file that no longer
-    // opens: the file on disk is kept instead (Write checks the document's text likewise).
-    QString tooLarge = CountsTooLarge(file.GetRoot());
-    if (tooLarge.isEmpty() && file.RecordBudgetSpent())
-        tooLarge = COBFile::RecordBudgetMessage();
-    if (!tooLarge.isEmpty()) {
-        message = COBFile::NotReopenableMessage(tooLarge);
-        return false;
-    }
-    if (file.Write(path, GetMaxUniverseUsed() <= kCompressedUniverses, &message))
-        return true;
-    if (message.isEmpty())
-        message = QStringLiteral("Cannot write %1.").arg(path);
-    return false;
+    return ShowFileFrame::Save(file, path, GetMaxUniverseUsed(), CountsTooLarge(file.GetRoot()), message);
 }
 
 void CShow::WriteShow(CDravikFile& file)
@@ -212,12 +170,12 @@ bool CShow::ReadShow(CDravikFile& file, bool importPatch, bool importScenes, QSt
         InitCustomChannels();
         InitGroupPages();
         if (!notes.isEmpty())
-            message += (message.isEmpty() ? QString() : QStringLiteral("\n")) + notes;
+            ShowFileFrame::AddNote(message, notes);
         for (const QString& note : qAsConst(pictureNotes))
-            message += (message.isEmpty() ? QString() : QStringLiteral("\n")) + note;
+            ShowFileFrame::AddNote(message, note);
         return true;
     } catch (...) {
-        message = kBadFormat;
+        message = ShowFileFrame::BadFormatMessage();
         return false;
     }
 }

@@ -5,9 +5,8 @@
 #include <QRect>
 
 #include <algorithm>
-#include <mutex>
 
-#include "links/ArtNetManager.h"
+#include "fixtures/ArtNetNodesSection.h"
 #include "fixtures/DravikFile.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/Matrix.h"
@@ -96,17 +95,7 @@ void CShow::WriteParams(CDravikFile& file)
         file.SeekParams();
     }
 
-    if (const CArtNetManager* manager = links.mainWnd ? links.mainWnd->GetArtNetManager() : nullptr) {
-        // The output thread reads the node list while it sends.
-        std::lock_guard<std::recursive_mutex> lock(manager->GetLock());
-        const int count = manager->GetNbNodes();
-        if (count > 0) {
-            file.InsertArtNodes(count);
-            for (int i = 0; i < count; ++i)
-                file.InsertArtNode(manager->GetNode(i).SaveNode());
-            file.SeekParams();
-        }
-    }
+    ArtNetNodesSection::Write(file, links.mainWnd ? links.mainWnd->GetArtNetManager() : nullptr);
 
     file.AddNode(params, QStringLiteral("OBEffectsTrigger"));
     effectsTrigger.WriteTrigger(file);
@@ -186,28 +175,7 @@ void CShow::ReadParams(CDravikFile& file, QString* notes)
                      });
                  });
 
-    const QDomElement nodes = params.firstChildElement(QStringLiteral("OBArtNodes"));
-    if (!nodes.isNull() && links.mainWnd) {
-        CArtNetManager* manager = links.mainWnd->GetArtNetManager();
-        if (!manager) {
-            links.mainWnd->CreateArtNetManager();
-            manager = links.mainWnd->GetArtNetManager();
-        } else {
-            manager->RemoveAll();
-            manager->ClearConfig();
-        }
-        if (manager)
-            ForEachChild(file, nodes, QStringLiteral("OBArtNode"), [&](const QDomElement&) {
-                QString data;
-                if (!file.GetParam(QStringLiteral("OBArtNodeData"), data))
-                    return;
-                const CArtNetNode node(data);
-                if (node.m_bVirtual)
-                    manager->AddVirtualNode(node);
-                else
-                    manager->AddConfigNode(node);
-            });
-    }
+    ArtNetNodesSection::Read(file, params, links.mainWnd);
 
     const QDomElement trigger = params.firstChildElement(QStringLiteral("OBEffectsTrigger"));
     if (!trigger.isNull()) {

@@ -14,6 +14,7 @@
 #include "fixtures/OBMode.h"
 #include "fixtures/OrbenaRecords.h"
 #include "fixtures/PatchNotes.h"
+#include "fixtures/PatchSection.h"
 #include "show/Group.h"
 
 namespace {
@@ -214,11 +215,7 @@ void CShow::WritePatch(CDravikFile& file, bool for3D)
 void CShow::WriteFixture(CDravikFile& file, CFixture* fixture, bool for3D)
 {
     file.InsertFixture(fixture->name);
-    file.AddParam(QStringLiteral("OBAddress"), fixture->address);
-    file.AddParam(QStringLiteral("OBUniverse"), fixture->universe);
-    file.AddParam(QStringLiteral("OBId"), fixture->id);
-    file.AddParam(QStringLiteral("OBInvPan"), fixture->invertPan);
-    file.AddParam(QStringLiteral("OBInvTilt"), fixture->invertTilt);
+    PatchSection::WriteFixtureStart(file, fixture);
     if (for3D) {
         const QPoint pos = fixture->GetGroupPos(0);
         file.AddParam(QStringLiteral("OBPosX"), pos.x());
@@ -336,30 +333,13 @@ bool CShow::ReadPatchLibraries(COBFile& file, bool import, bool patchImport, boo
     const QString leftOutNote = LeftOutFixturesNote(leftOut, withoutProfile);
     if (!leftOutNote.isEmpty())
         message = leftOutNote;
-    if (highest < GetNbUniverses())
+    QString universes;
+    bool raised = false;
+    if (PatchSection::UniversesFit(highest, GetNbUniverses(), universes, raised))
         return true;
-
-    // The universe count is fixed for the program's run: the next start applies the new
-    // one. A project no count can hold is refused as it is, the settings left alone: raising
-    // them would not open it.
-    const qint64 needed = static_cast<qint64>(highest) + 1;
-    if (needed > CIniFile::MAX_UNIVERSES) {
-        message = QStringLiteral("The show uses %1 DMX universes, more than the %2 configured. At most %3 "
-                                 "universes are supported.")
-                      .arg(needed)
-                      .arg(GetNbUniverses())
-                      .arg(CIniFile::MAX_UNIVERSES);
-        return false;
-    }
-    const int configured = static_cast<int>(needed);
-    if (pIniFile)
-        pIniFile->m_iNbUniverses = configured;
-    mainWndFlags.universeWarning = true;
-    message = QStringLiteral("The show uses %1 DMX universes, more than the %2 configured. The configuration "
-                             "now has %3: restart the software to apply it.")
-                  .arg(needed)
-                  .arg(GetNbUniverses())
-                  .arg(configured);
+    mainWndFlags.universeWarning = mainWndFlags.universeWarning || raised;
+    // The universe note alone (Orbena's reader keeps the left-out note beside it).
+    message = universes;
     return false;
 }
 

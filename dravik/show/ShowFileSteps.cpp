@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "fixtures/ShowFileFrame.h"
 #include "fixtures/DravikFile.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/StepData.h"
@@ -15,8 +16,6 @@
 using namespace ShowFile;
 
 namespace {
-
-const int kMaxStepTime = 24 * 3600 * 1000;
 }
 
 void CShow::WriteStep(CDravikFile& file, CStep* step, bool& first, SStepIdLists& lists)
@@ -50,10 +49,8 @@ void CShow::ReadStep(COBFile& file, CScene* scene, CStep* step, bool& first, boo
     }
     file.GetParam(QStringLiteral("OBFade"), step->fadeTime);
     file.GetParam(QStringLiteral("OBWait"), step->waitTime);
-    // A day at most each: a scene's timing adds them up, with its loops and the time of
-    // day, in ints.
-    step->fadeTime = qBound(0, step->fadeTime, kMaxStepTime);
-    step->waitTime = qBound(0, step->waitTime, kMaxStepTime);
+    step->fadeTime = ShowFileFrame::BoundStepTime(step->fadeTime);
+    step->waitTime = ShowFileFrame::BoundStepTime(step->waitTime);
 
     const QDomElement element = file.GetCurrent();
     const QDomElement data = element.firstChildElement(QStringLiteral("SData"));

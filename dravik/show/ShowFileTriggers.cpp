@@ -3,6 +3,7 @@
 #include "fixtures/ChannelTriggersSection.h"
 #include "fixtures/TriggersFile.h"
 #include "frame/ChannelTrigger.h"
+#include "frame/ChannelTriggerEvents.h"
 #include "show/ShowFileText.h"
 
 namespace {
@@ -15,25 +16,20 @@ const int kPresetTriggerSlots = 512;
 
 bool CShow::SaveTriggers(const QString& path, QString& message)
 {
-    CTriggersFile file;
-    file.Init();
-    WritePresetsTriggers(file);
-    WriteChannelsTriggers(file);
-    return file.Save(path, message);
+    return ChannelTriggersSection::SaveFile(path, message, [this](CTriggersFile& file) {
+        WritePresetsTriggers(file);
+        WriteChannelsTriggers(file);
+    });
 }
 
 bool CShow::OpenTriggers(const QString& path, QString& message)
 {
-    // The whole document is parsed before anything of the show changes: a missing or
-    // damaged file must not cost the operator the triggers already set up.
-    CTriggersFile file;
-    if (!file.Open(path, message))
-        return false;
-    ReadPresetsTriggers(file);
-    // A triggers file holds the channel triggers in full: without its section there are none.
-    if (!ReadChannelsTriggers(file))
-        ReleaseChannelsTriggers();
-    return true;
+    return ChannelTriggersSection::OpenFile(path, message, [this](CTriggersFile& file) {
+        ReadPresetsTriggers(file);
+        // A triggers file holds the channel triggers in full: without its section there are none.
+        if (!ReadChannelsTriggers(file))
+            ReleaseChannelsTriggers();
+    });
 }
 
 bool CShow::WritePresetsTriggers(CTriggersFile& file)
@@ -89,13 +85,6 @@ bool CShow::ReadChannelsTriggers(CTriggersFile& file)
     ReleaseChannelsTriggers();
     ChannelTriggersSection::Read(file, [this](int address, int universe) { return AddChannelTrigger(address, universe); });
     UpdateChannelTriggers();
-    if (links.dmxChannelsWnd) {
-        // The faders window reads the show while it rebuilds; edits it would trigger meanwhile
-        // must not run.
-        const bool wasBusy = busy;
-        busy = true;
-        links.dmxChannelsWnd->UpdateShow();
-        busy = wasBusy;
-    }
+    ChannelTriggerEvents::RebuildFaders(links.dmxChannelsWnd, busy);
     return true;
 }

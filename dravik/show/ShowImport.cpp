@@ -9,7 +9,8 @@
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/Matrix.h"
 #include "fixtures/OrbenaFile.h"
-#include "frame/OBClock.h"
+#include "fixtures/ShowFileFrame.h"
+#include "fixtures/ShowImportSteps.h"
 #include "frame/OBTranslate.h"
 #include "playback/Scene.h"
 #include "show/Group.h"
@@ -18,10 +19,6 @@
 
 namespace {
 const QString kOwnSuffix = QStringLiteral("xk3");
-const QString kBadFormat = QStringLiteral("Bad file format.");
-const QString kAddressUsed = QStringLiteral("Error : DMX Address already used !!!");
-// How long a failed import's message stays on the splash screen.
-const qint64 kFailureHoldUs = 4000000;
 enum { WORD_SCENES = 27 };
 
 // Reads the other project in the patch-import or scene-import mode; false with `message`.
@@ -50,16 +47,6 @@ bool Overlap(const CFixture* a, const CFixture* b)
     const int endB = b->address + std::max(1, Channels(b));
     return a->address < endB && b->address < endA;
 }
-
-template <typename T>
-int HighestId(const QList<T*>& items, const QList<T*>& except)
-{
-    int highest = 0;
-    for (const T* item : items)
-        if (!except.contains(const_cast<T*>(item)))
-            highest = std::max(highest, item->id);
-    return highest;
-}
 }
 
 bool CShow::ImportPatch(const QString& path)
@@ -75,9 +62,7 @@ bool CShow::ImportFromFile(const QString& path, bool scenes, bool (CShow::*secon
         imported = (this->*secondStep)();
     } else {
         RollBackImport();
-        // The universe warning of the main window says why.
-        if (!mainWndFlags.universeWarning)
-            ShowImportFailure(message.isEmpty() ? kBadFormat : message);
+        ShowImportSteps::ShowReadFailure(links.mainWnd, mainWndFlags.universeWarning, message);
     }
     ClearImportLists();
     return imported;
@@ -101,25 +86,12 @@ bool CShow::ImportPatch()
         });
         if (used) {
             RollBackImport();
-            ShowImportFailure(kAddressUsed);
+            ShowImportFailure(ShowImportSteps::AddressUsedMessage());
             return false;
         }
     }
 
-    const int highestId = HighestId(globalGroup->fixtures, importFixtures);
-    for (int i = 0; i < importFixtures.size(); ++i)
-        importFixtures.at(i)->id = highestId + 1 + i;
-    // The matrices too: a raised id kept would meet the same id at the next import of that
-    // project, and the patch would then be written into the wrong matrix.
-    const int highestMatrix = HighestId(globalGroup->matrices, importMatrices);
-    for (int i = 0; i < importMatrices.size(); ++i) {
-        CMatrix* matrix = importMatrices.at(i);
-        const int id = highestMatrix + 1 + i;
-        for (CFixture* fixture : qAsConst(importFixtures))
-            if (fixture->matrixId == matrix->id)
-                fixture->matrixId = id;
-        matrix->id = id;
-    }
+    ShowImportSteps::Renumber(globalGroup->fixtures, importFixtures, globalGroup->matrices, importMatrices);
 
     PatchFixturesOnFreeSpaces(importFixtures);
     UpdateShow(true, false);
@@ -223,7 +195,7 @@ bool CShow::ImportTimeLine(const QString& path, bool merge)
         file.InitShowNodes();
         ReadTimeShow(file, true, merge);
     } catch (...) {
-        ShowImportFailure(kBadFormat);
+        ShowImportFailure(ShowFileFrame::BadFormatMessage());
         return false;
     }
     mainWndFlags.modified = true;
@@ -268,11 +240,7 @@ void CShow::DropImportedProfiles()
 
 void CShow::ShowImportFailure(const QString& message)
 {
-    if (links.mainWnd)
-        links.mainWnd->ShowSplashScreen(message);
-    OBClock().SleepUs(kFailureHoldUs);
-    if (links.mainWnd)
-        links.mainWnd->RestoreSplashScreen();
+    ShowImportSteps::ShowFailure(links.mainWnd, message);
 }
 
 void CShow::ClearImportLists()

@@ -10,14 +10,6 @@ ISaScene* CShow::GetSaAreaScene(int area, int index) const
     return area >= 0 && area < saAreas.size() ? saAreas.at(area).value(index, nullptr) : nullptr;
 }
 
-int CShow::GetSaAreaEnd(int area) const { return area >= 0 && area < NB_SA_AREAS ? saAreaBounds[area] : -1; }
-
-void CShow::SetSaAreaEnd(int area, int end)
-{
-    if (area >= 0 && area < NB_SA_AREAS)
-        saAreaBounds[area] = end;
-}
-
 ISaScene* CShow::GetSaStartScene(int area) const
 {
     return area >= 0 && area < NB_START_SCENES ? startScenes[area].scene : nullptr;
@@ -32,9 +24,4 @@ void CShow::SetSaStartScene(int area, ISaScene* scene)
     auto* own = dynamic_cast<CScene*>(scene);
     const CPage* page = pages.value(area, nullptr);
     startScenes[area] = SStartScene{own && page ? int(page->scenes.indexOf(own)) : -1, own};
-}
-
-unsigned char* CShow::GetSaDimmerMarks(int universe)
-{
-    return universe >= 0 && universe < saDimmerMarks.Count() ? saDimmerMarks[universe] : nullptr;
 }

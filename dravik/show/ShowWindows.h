@@ -8,6 +8,7 @@
 
 #include "fixtures/OBTypes.h"
 #include "frame/BPMWndFace.h"
+#include "frame/DmxLevelsFace.h"
 #include "frame/OBColor.h"
 #include "frame/WindowLink.h"
 
@@ -282,20 +283,6 @@ public:
     virtual ~IEditSceneWnd() = default;
     // Recording has ended: the record dialog stops.
     virtual void StopRecording() = 0;
-};
-
-// The DMX levels monitor.
-class IDmxLevelsWnd
-{
-public:
-    virtual ~IDmxLevelsWnd() = default;
-    virtual void Update(bool changed) = 0;
-    virtual void UpdateMergeInOutLevels(int universe) = 0;
-    // Forgets the merged input universe it was showing.
-    virtual void ResetMergeInOut() = 0;
-    virtual void Close() = 0;
-    // Sets its texts again in the current language.
-    virtual void UpdateLanguage() {}
 };
 
 // Everything outside the show that the engine calls. Each pointer is null until its

@@ -6,47 +6,33 @@
 
 namespace orbena {
 
-CScene* CSceneRecorder::Scene() const
+namespace {
+// A new step changes the project and the scene's length; levels added to it change neither.
+TSceneRecorder<CScene>::SSteps ShowSteps(CShow& show)
 {
-    return m_show.recScene;
+    TSceneRecorder<CScene>::SSteps steps;
+    steps.recorded = [&show] { return show.recScene; };
+    steps.append = [&show](CScene* scene, int fade, int wait, int universe, const unsigned char* levels) {
+        auto* step = new CStep(scene, false);
+        step->fade = fade;
+        step->wait = wait;
+        step->RecordDmxLevels(scene, universe, levels);
+        scene->steps.append(step);
+        scene->UpdateLen();
+        show.mainWndFlags.modified = true;
+    };
+    steps.record = [](CScene* scene, int universe, const unsigned char* levels) {
+        scene->steps.last()->RecordDmxLevels(scene, universe, levels);
+    };
+    steps.lengthen = [](CScene* scene, int ms) {
+        scene->steps.last()->wait += ms;
+        scene->UpdateLen();
+    };
+    return steps;
 }
+} // namespace
 
-int CSceneRecorder::GetStepCount() const
-{
-    const CScene* scene = Scene();
-    return scene ? scene->steps.size() : 0;
-}
-
-void CSceneRecorder::AddStep(int fade, int wait, int universe, const unsigned char* levels)
-{
-    CScene* scene = Scene();
-    if (!scene || !levels)
-        return;
-    auto* step = new CStep(scene, false);
-    step->fade = fade;
-    step->wait = wait;
-    step->RecordDmxLevels(scene, universe, levels);
-    scene->steps.append(step);
-    scene->UpdateLen();
-    m_show.mainWndFlags.modified = true;
-}
-
-void CSceneRecorder::AddLevels(int universe, const unsigned char* levels)
-{
-    CScene* scene = Scene();
-    if (!scene || !levels || scene->steps.isEmpty())
-        return;
-    scene->steps.last()->RecordDmxLevels(scene, universe, levels);
-}
-
-void CSceneRecorder::ExtendWait(int ms)
-{
-    CScene* scene = Scene();
-    if (!scene || scene->steps.isEmpty() || ms <= 0)
-        return;
-    scene->steps.last()->wait += ms;
-    scene->UpdateLen();
-}
+CSceneRecorder::CSceneRecorder(CShow& show) : TSceneRecorder<CScene>(ShowSteps(show)), m_show(show) {}
 
 void CSceneRecorder::RecordingTime(int ms)
 {

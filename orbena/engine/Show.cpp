@@ -16,7 +16,7 @@ namespace orbena {
 
 CShow* pShow = nullptr;
 
-CShow::CShow()
+CShow::CShow() : CSaShowSeam(saAreaEnds, saDimmerChannels)
 {
     CreateArea();
 }
@@ -218,8 +218,17 @@ bool CShow::RemoveScene(int area, int index, bool& jumpsReset, bool bDelete)
         }
     }
     list.removeAt(index);
-    if (bDelete)
+    // A scene that left its area starts it no more, even when it lives on elsewhere.
+    for (int a = 0; a < MAX_AREAS; ++a) {
+        if (defaultStartScenes[a] == scene) {
+            defaultStartScenes[a] = nullptr;
+            defaultStartIndexes[a] = -1;
+        }
+    }
+    if (bDelete) {
+        ForgetScene(scene);
         delete scene;
+    }
     return true;
 }
 
@@ -228,9 +237,35 @@ bool CShow::RemoveProgram(int index, bool bDelete)
     if (index < 0 || index >= programs.size())
         return false;
     CScene* program = programs.takeAt(index);
-    if (bDelete)
+    if (bDelete) {
+        ForgetScene(program);
         delete program;
+    }
     return true;
+}
+
+void CShow::ForgetScene(CScene* scene)
+{
+    // The tick would otherwise play, and a stop request would then look up, a deleted scene.
+    scenesToStop.removeAll(scene);
+    if (IsPlaying(scene))
+        StopPlayingScene(scene);
+    for (CScene* other : programs) {
+        if (other->jumpScene == scene) {
+            other->jumpMode = 0;
+            other->jumpScene = nullptr;
+            other->jumpIndex = -1;
+        }
+    }
+    if (curScene == scene) {
+        curScene = nullptr;
+        if (scene->program) {
+            if (links.programsWnd)
+                links.programsWnd->UpdateCurProgram();
+        } else if (IScenesWnd* wnd = links.ScenesWnd(scene->area)) {
+            wnd->UpdateCurScene();
+        }
+    }
 }
 
 CScene* CShow::GetScene(int area, const QString& name) const

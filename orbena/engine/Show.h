@@ -13,7 +13,7 @@
 #include "engine/ShowHooks.h"
 #include "engine/ShowHost.h"
 #include "engine/ShowWindows.h"
-#include "devices/SaShow.h"
+#include "devices/SaShowSeam.h"
 #include "frame/ShowQuery.h"
 #include "frame/UniverseTable.h"
 
@@ -44,7 +44,7 @@ struct SLevelEdit;
 // Orbena's show: the areas of scenes, the programs, the playing instances, the patch and the
 // per-universe level layers the 25 ms tick composes. One lives as long as the main window,
 // reached through `orbena::pShow`.
-class CShow : public IShowQuery, public ISaShow
+class CShow : public IShowQuery, public CSaShowSeam
 {
 public:
     CShow();
@@ -65,15 +65,8 @@ public:
     int GetSaAreaListCount() const override;
     int GetSaAreaSize(int area) const override;
     ISaScene* GetSaAreaScene(int area, int index) const override;
-    int GetSaAreaEnd(int area) const override;
-    void SetSaAreaEnd(int area, int end) override;
     ISaScene* GetSaStartScene(int area) const override;
     void SetSaStartScene(int area, ISaScene* scene) override;
-    unsigned char* GetSaDimmerMarks(int universe) override;
-    bool GetSaMultiZoneWarning() const override { return saMultiZoneWarning; }
-    void SetSaMultiZoneWarning(bool on) override { saMultiZoneWarning = on; }
-    bool GetSaConvertedTriggers() const override { return saConvertedTriggers; }
-    void SetSaConvertedTriggers(bool on) override { saConvertedTriggers = on; }
     int GetSaNbUniverses() const override { return nbUniverses; }
     QList<CFixture*> GetSaFixtures() const override { return fixtArray; }
     bool GetSaInvertPanTilt() const override { return hasInvPanTilt; }
@@ -333,8 +326,6 @@ public:
     bool liveChannelsOn = true;
     liveOptions liveOpts;
     bool saAreasOn = false;
-    bool saMultiZoneWarning = true;
-    bool saConvertedTriggers = false;   // stand-alone triggers were read in the older form
     int nbSaAreas = 1;
     int nbUniverses = 4;
     int nbSaButtons = 10;
@@ -422,6 +413,8 @@ public:
 
 private:
     void DeleteContent();
+    // Lets go of a scene that leaves its list: it stops playing and nothing points at it.
+    void ForgetScene(CScene* scene);
     // Starts an instance of the scene from step 0, its layer memorised.
     void StartInstance(CScene* scene, bool bProgram);
     // One tick of an instance, live (at the live speed) or in edit playback.

@@ -7,15 +7,11 @@
 #include "engine/Scene.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/OrbenaFile.h"
+#include "fixtures/ShowFileFrame.h"
 
 namespace orbena {
 
 namespace {
-const QString kBadFormat = QStringLiteral("Bad file format.");
-// Saves stay compressed while every fixture lies in the first this many universes; beyond,
-// the project is written as plain text.
-const int kCompressedUniverses = 16;
-
 // Each scene and program holds two tables of every universe's channels (128 KB on a show of
 // 128 universes), so a small file listing thousands of them would take gigabytes: their
 // count is bounded by what those tables may take together, and never above the scenes a
@@ -24,10 +20,7 @@ QString ScenesTooMany(const QDomElement& root, int universes)
 {
     const qint64 perScene = qint64(std::max(universes, 1)) * 2 * 512;
     const qint64 limit = std::min<qint64>(20000, 256LL * 1024 * 1024 / perScene);
-    const qint64 count = root.elementsByTagName(QStringLiteral("OBScene")).count();
-    if (count <= limit)
-        return QString();
-    return QStringLiteral("The project holds %1 scenes and programs: at most %2 can be opened.").arg(count).arg(limit);
+    return ShowFileFrame::CountsTooLarge(root, {{{"OBScene", nullptr}, limit, "scenes and programs"}});
 }
 } // namespace
 
@@ -37,20 +30,7 @@ bool CShow::Save(const QString& path, QString& message)
     COrbenaFile file;
     file.Init();
     WriteShow(file);
-    // A show that grew past what Open takes would be saved into a file that no longer
-    // opens: the file on disk is kept instead (Write checks the document's text likewise).
-    QString tooMany = ScenesTooMany(file.GetRoot(), nbUniverses);
-    if (tooMany.isEmpty() && file.RecordBudgetSpent())
-        tooMany = COBFile::RecordBudgetMessage();
-    if (!tooMany.isEmpty()) {
-        message = COBFile::NotReopenableMessage(tooMany);
-        return false;
-    }
-    if (file.Write(path, GetMaxUniverseUsed() <= kCompressedUniverses, &message))
-        return true;
-    if (message.isEmpty())
-        message = QStringLiteral("Cannot write %1.").arg(path);
-    return false;
+    return ShowFileFrame::Save(file, path, GetMaxUniverseUsed(), ScenesTooMany(file.GetRoot(), nbUniverses), message);
 }
 
 void CShow::WriteShow(COrbenaFile& file)
@@ -77,11 +57,9 @@ bool CShow::Open(const QString& path, QString& message)
     UpdateShow(true);
     if (links.mainWnd)
         links.mainWnd->UpdateShow();
-    // The project opened; a triggers file it names that has moved is said, not fatal.
-    QString triggers;
-    if (!mainWndFlags.triggersFile.isEmpty() && !OpenTriggers(mainWndFlags.triggersFile, triggers))
-        message += (message.isEmpty() ? QString() : QStringLiteral("\n"))
-                   + QStringLiteral("Triggers file not opened: %1").arg(triggers);
+    ShowFileFrame::OpenNamedTriggers(
+        mainWndFlags.triggersFile, [this](const QString& path, QString& why) { return OpenTriggers(path, why); },
+        message);
     return true;
 }
 
@@ -107,10 +85,8 @@ bool CShow::ReadShow(COrbenaFile& file, bool importPatch, bool importScenes, QSt
         }
         ReadScenes(file, false, importScenes);
         ReadScenes(file, true, importScenes);
-        if (file.RecordBudgetSpent()) {
-            message = COBFile::RecordBudgetMessage();
+        if (ShowFileFrame::RecordBudgetSpent(file, message))
             return false;
-        }
         if (import)
             return true;
         ReadGroups(file);
@@ -122,7 +98,7 @@ bool CShow::ReadShow(COrbenaFile& file, bool importPatch, bool importScenes, QSt
         }
         return true;
     } catch (...) {
-        message = kBadFormat;
+        message = ShowFileFrame::BadFormatMessage();
         return false;
     }
 }

@@ -3,14 +3,12 @@
 
 #include "engine/Show.h"
 
-#include <mutex>
-
 #include "engine/GroupShortCut.h"
+#include "fixtures/ArtNetNodesSection.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/OrbenaFile.h"
 #include "fixtures/OrbenaRecords.h"
 #include "frame/OBVersion.h"
-#include "links/ArtNetManager.h"
 
 namespace orbena {
 
@@ -49,17 +47,7 @@ void CShow::WriteParams(COrbenaFile& file)
         positions[i] = i < areas.size() && defaultStartScenes[i] ? areas.at(i).indexOf(defaultStartScenes[i]) : -1;
     file.AddParam(QStringLiteral("OBDefaultStartScenes"), OrbenaRecords::WriteBarList(positions, MAX_AREAS));
 
-    if (const CArtNetManager* manager = links.mainWnd ? links.mainWnd->GetArtNetManager() : nullptr) {
-        // The output thread reads the node list while it sends.
-        std::lock_guard<std::recursive_mutex> lock(manager->GetLock());
-        const int count = manager->GetNbNodes();
-        if (count > 0) {
-            file.InsertArtNodes(count);
-            for (int i = 0; i < count; ++i)
-                file.InsertArtNode(manager->GetNode(i).SaveNode());
-            file.SeekParams();
-        }
-    }
+    ArtNetNodesSection::Write(file, links.mainWnd ? links.mainWnd->GetArtNetManager() : nullptr);
 }
 
 void CShow::WriteViewParams(COrbenaFile& file)
@@ -81,32 +69,7 @@ void CShow::ReadParams(COrbenaFile& file)
     if (file.GetParam(QStringLiteral("OBDefaultStartScenes"), text))
         OrbenaRecords::ReadBarList(text, defaultStartIndexes, MAX_AREAS);
 
-    const QDomElement nodes = params.firstChildElement(QStringLiteral("OBArtNodes"));
-    if (nodes.isNull() || !links.mainWnd)
-        return;
-    CArtNetManager* manager = links.mainWnd->GetArtNetManager();
-    if (!manager) {
-        links.mainWnd->CreateArtNetManager();
-        manager = links.mainWnd->GetArtNetManager();
-    } else {
-        manager->RemoveAll();
-        manager->ClearConfig();
-    }
-    if (!manager)
-        return;
-    const QString node = QStringLiteral("OBArtNode");
-    for (QDomElement e = nodes.firstChildElement(node); !e.isNull(); e = e.nextSiblingElement(node)) {
-        file.SetCurrent(e);
-        QString data;
-        if (!file.GetParam(QStringLiteral("OBArtNodeData"), data))
-            continue;
-        const CArtNetNode artNode(data);
-        if (artNode.m_bVirtual)
-            manager->AddVirtualNode(artNode);
-        else
-            manager->AddConfigNode(artNode);
-    }
-    file.SetCurrent(params);
+    ArtNetNodesSection::Read(file, params, links.mainWnd);
 }
 
 void CShow::ReadViewParams(COrbenaFile& file)

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 
+#include "fixtures/ShowFileFrame.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/Matrix.h"
 #include "fixtures/OrbenaFile.h"
 #include "fixtures/OrbenaRecords.h"
 #include "fixtures/PatchNotes.h"
+#include "fixtures/PatchSection.h"
 #include "frame/IniFile.h"
 
 namespace orbena {
@@ -19,8 +21,7 @@ namespace orbena {
 namespace {
 const QString kFixtures = QStringLiteral("OBFixtures");
 const QString kFixture = QStringLiteral("OBFixture");
-// An import keeps its ids apart from the show's until it is numbered.
-const int kImportIdOffset = 50000;
+using ShowFileFrame::kImportIdOffset;
 const int kChannels = 512;
 
 // Every level table is indexed by universe and address: a fixture must lie inside them
@@ -77,11 +78,7 @@ void CShow::WritePatch(COrbenaFile& file, bool b3D)
 void CShow::WriteFixture(COrbenaFile& file, CFixture* fixture, bool b3D)
 {
     file.InsertFixture(fixture->name);
-    file.AddParam(QStringLiteral("OBAddress"), fixture->address);
-    file.AddParam(QStringLiteral("OBUniverse"), fixture->universe);
-    file.AddParam(QStringLiteral("OBId"), fixture->id);
-    file.AddParam(QStringLiteral("OBInvPan"), fixture->invertPan);
-    file.AddParam(QStringLiteral("OBInvTilt"), fixture->invertTilt);
+    PatchSection::WriteFixtureStart(file, fixture);
     file.AddParam(QStringLiteral("OBPosX"), fixture->position.x());
     file.AddParam(QStringLiteral("OBPosY"), fixture->position.y());
     if (b3D) {
@@ -167,33 +164,16 @@ bool CShow::ReadPatch(COrbenaFile& file, bool importPatch, bool patchOnly, QStri
     const QString leftOutNote = LeftOutFixturesNote(leftOut, withoutProfile);
     if (!leftOutNote.isEmpty())
         message = leftOutNote;
-    if (nbUniverses > maxUniverse)
+    QString universes;
+    bool raised = false;
+    if (PatchSection::UniversesFit(maxUniverse, nbUniverses, universes, raised))
         return true;
-
-    // The universe count is fixed for the program's run: the next start applies the new
-    // one. A project no count can hold is refused as it is, the settings left alone: raising
-    // them would not open it.
-    const qint64 needed = static_cast<qint64>(maxUniverse) + 1;
+    mainWndFlags.universeWarning = mainWndFlags.universeWarning || raised;
+    // The left-out note stays beside the universe note (Dravik's reader says only the latter).
     QStringList notes;
     if (!message.isEmpty())
         notes << message;
-    if (needed > CIniFile::MAX_UNIVERSES) {
-        notes << QStringLiteral("The show uses %1 DMX universes, more than the %2 configured. At most %3 "
-                                "universes are supported.")
-                     .arg(needed)
-                     .arg(nbUniverses)
-                     .arg(CIniFile::MAX_UNIVERSES);
-    } else {
-        const int configured = static_cast<int>(needed);
-        if (pIniFile)
-            pIniFile->m_iNbUniverses = configured;
-        mainWndFlags.universeWarning = true;
-        notes << QStringLiteral("The show uses %1 DMX universes, more than the %2 configured. The configuration "
-                                "now has %3: restart the software to apply it.")
-                     .arg(needed)
-                     .arg(nbUniverses)
-                     .arg(configured);
-    }
+    notes << universes;
     message = notes.join(QLatin1Char('\n'));
     return false;
 }

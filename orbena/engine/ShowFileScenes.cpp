@@ -8,6 +8,7 @@
 #include "engine/FixtureLevels.h"
 #include "engine/Scene.h"
 #include "engine/Step.h"
+#include "fixtures/ShowFileFrame.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/OrbenaFile.h"
 #include "fixtures/StepData.h"
@@ -15,9 +16,7 @@
 namespace orbena {
 
 namespace {
-const int kImportIdOffset = 50000;
 const int kChannels = 512;
-const int kMaxStepTime = 24 * 3600 * 1000;
 } // namespace
 
 void CShow::WriteScenes(COrbenaFile& file, bool bPrograms)
@@ -222,15 +221,14 @@ void CShow::ReadStep(COrbenaFile& file, CScene* scene, CStep* step, StepData::CR
     const QDomElement element = file.GetCurrent();
     file.GetParam(QStringLiteral("OBFade"), step->fade);
     file.GetParam(QStringLiteral("OBWait"), step->wait);
-    // A day at most each, as in Dravik's steps: the scene's timing adds them up in ints.
-    step->fade = std::clamp(step->fade, 0, kMaxStepTime);
-    step->wait = std::clamp(step->wait, 0, kMaxStepTime);
+    step->fade = ShowFileFrame::BoundStepTime(step->fade);
+    step->wait = ShowFileFrame::BoundStepTime(step->wait);
 
     const auto resolve = [&](const StepData::SEntry& entry) -> CFixture* {
         // Null outside the show's universes and channels.
         if (entry.IsRawChannel())
             return GetVirtualFixture(entry.universe, entry.channel);
-        return GetFixtureFromID(entry.id + (import ? kImportIdOffset : 0));
+        return GetFixtureFromID(entry.id + (import ? ShowFileFrame::kImportIdOffset : 0));
     };
     const auto add = [&](CFixture* fixture, const QByteArray& bytes) {
         if (step->GetFixtLevels(fixture))

@@ -9,27 +9,14 @@
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/Matrix.h"
 #include "fixtures/OrbenaFile.h"
-#include "frame/OBClock.h"
+#include "fixtures/ShowImportSteps.h"
 #include "frame/OBTranslate.h"
 #include "frame/ShowImportDlg.h"
 
 namespace orbena {
 
 namespace {
-const QString kAddressUsed = QStringLiteral("Error : DMX Address already used !!!");
-// How long a failed import's message stays on the splash screen.
-const qint64 kFailureHoldUs = 4000000;
 enum { WORD_SCENES = 27 };
-
-template <typename T>
-int HighestId(const QList<T*>& items, const QList<T*>& except)
-{
-    int highest = 0;
-    for (const T* item : items)
-        if (!except.contains(const_cast<T*>(item)))
-            highest = std::max(highest, item->id);
-    return highest;
-}
 } // namespace
 
 void CShow::Import(const QString& path, bool patchOnly)
@@ -40,9 +27,7 @@ void CShow::Import(const QString& path, bool patchOnly)
         ShowImportFailure(message);
     } else if (!ReadShow(file, true, !patchOnly, message)) {
         RollBackImport();
-        // The universe warning of the main window says why.
-        if (!mainWndFlags.universeWarning)
-            ShowImportFailure(message.isEmpty() ? QStringLiteral("Bad file format.") : message);
+        ShowImportSteps::ShowReadFailure(links.mainWnd, mainWndFlags.universeWarning, message);
     } else if (patchOnly) {
         ImportPatch();
     } else {
@@ -72,26 +57,12 @@ void CShow::ImportPatch()
         if (!free) {
             fixtArray.append(importFixtures.mid(k));
             RollBackImport();
-            ShowImportFailure(kAddressUsed);
+            ShowImportFailure(ShowImportSteps::AddressUsedMessage());
             return;
         }
     }
 
-    const int highestId = HighestId(fixtArray, importFixtures);
-    for (int i = 0; i < importFixtures.size(); ++i)
-        importFixtures.at(i)->id = highestId + 1 + i;
-    // The matrices too: a raised id kept would meet the same id at the next import of that
-    // project, and the patch would then be written into the wrong matrix.
-    const int highestMatrix = HighestId(matrices, importMatrices);
-    for (int i = 0; i < importMatrices.size(); ++i) {
-        CMatrix* matrix = importMatrices.at(i);
-        const int id = highestMatrix + 1 + i;
-        for (CFixture* fixture : qAsConst(importFixtures))
-            if (fixture->matrixId == matrix->id)
-                fixture->matrixId = id;
-        matrix->id = id;
-    }
-
+    ShowImportSteps::Renumber(fixtArray, importFixtures, matrices, importMatrices);
     fixtArray.append(importFixtures);
     PatchFixturesOnFreeSpaces(importFixtures);
     UpdateShow(true);
@@ -157,11 +128,7 @@ void CShow::ImportScenes()
 
 void CShow::ShowImportFailure(const QString& message)
 {
-    if (links.mainWnd)
-        links.mainWnd->ShowSplashScreen(message);
-    OBClock().SleepUs(kFailureHoldUs);
-    if (links.mainWnd)
-        links.mainWnd->RestoreSplashScreen();
+    ShowImportSteps::ShowFailure(links.mainWnd, message);
 }
 
 void CShow::RollBackImport()

@@ -4,20 +4,20 @@
 
 namespace orbena {
 
-int CShowLevelSink::GetNbUniverses() const
+int SShowLevelLayers::Universes(const CShow& show)
 {
-    return m_show.arraysReady ? m_show.nbUniverses : 0;
+    return show.arraysReady ? show.nbUniverses : 0;
 }
 
-void CShowLevelSink::SetShowLevel(int universe, int address, unsigned char level, bool)
+void SShowLevelLayers::SetLevel(CShow& show, int universe, int address, unsigned char level, bool)
 {
-    if (m_show.HasSlot(universe, address))
-        m_show.sceneDmxLevels[universe][address] = level;
+    if (show.HasSlot(universe, address))
+        show.sceneDmxLevels[universe][address] = level;
 }
 
-const unsigned char* CShowLevelSink::GetOutputLevels(int universe) const
+const unsigned char* SShowLevelLayers::Output(const CShow& show, int universe)
 {
-    return m_show.HasSlot(universe, 0) ? m_show.outDmxLevels[universe] : nullptr;
+    return show.HasSlot(universe, 0) ? show.outDmxLevels[universe] : nullptr;
 }
 
 } // namespace orbena

@@ -7,22 +7,18 @@ namespace orbena {
 
 class CShow;
 
-// Orbena's show as the fixtures' level sink: their level edits land in the scene layer
-// and the painter reads the composed output. The running program installs it once the
-// layers exist (SetFixtureLevelSink).
-class CShowLevelSink : public IFixtureLevelSink
+// Orbena's layers as the fixtures see them: their level edits land in the scene layer (Orbena
+// has no separate live layer for the fixtures: `live` is not used) and the painter reads the
+// composed output. The running program installs the sink once the layers exist
+// (SetFixtureLevelSink).
+struct SShowLevelLayers
 {
-public:
-    explicit CShowLevelSink(CShow& show) : m_show(show) {}
-
-    int GetNbUniverses() const override;
-    // Orbena has no separate live layer for the fixtures: `live` is not used.
-    void SetShowLevel(int universe, int address, unsigned char level, bool live) override;
-    const unsigned char* GetOutputLevels(int universe) const override;
-
-private:
-    CShow& m_show;
+    static int Universes(const CShow& show);
+    static void SetLevel(CShow& show, int universe, int address, unsigned char level, bool live);
+    static const unsigned char* Output(const CShow& show, int universe);
 };
+
+using CShowLevelSink = TShowLevelSink<CShow, SShowLevelLayers>;
 
 } // namespace orbena
 

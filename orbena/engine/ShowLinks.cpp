@@ -13,9 +13,9 @@ QStringList SShowLinks::Missing() const
     };
     QList<SSlot> table;
     table.append({QStringLiteral("mainWnd"), mainWnd});
-    const auto perArea = [&table](const char* name, const void* const* slots) {
+    const auto perArea = [&table](const char* name, const void* const* links) {
         for (int a = 0; a < MAX_AREAS; ++a)
-            table.append({QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(a), slots[a]});
+            table.append({QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(a), links[a]});
     };
     perArea("scenesWnds", reinterpret_cast<const void* const*>(scenesWnds));
     perArea("stepsWnds", reinterpret_cast<const void* const*>(stepsWnds));

@@ -18,14 +18,6 @@ ISaScene* CShow::GetSaAreaScene(int area, int index) const
     return area >= 0 && area < GetSaAreaListCount() ? areas.at(area).value(index, nullptr) : nullptr;
 }
 
-int CShow::GetSaAreaEnd(int area) const { return area >= 0 && area < MAX_AREAS ? saAreaEnds[area] : -1; }
-
-void CShow::SetSaAreaEnd(int area, int end)
-{
-    if (area >= 0 && area < MAX_AREAS)
-        saAreaEnds[area] = end;
-}
-
 ISaScene* CShow::GetSaStartScene(int area) const
 {
     return area >= 0 && area < MAX_AREAS ? defaultStartScenes[area] : nullptr;
@@ -38,11 +30,6 @@ void CShow::SetSaStartScene(int area, ISaScene* scene)
     auto* own = dynamic_cast<CScene*>(scene);
     defaultStartScenes[area] = own;
     defaultStartIndexes[area] = own && area < areas.size() ? int(areas.at(area).indexOf(own)) : -1;
-}
-
-unsigned char* CShow::GetSaDimmerMarks(int universe)
-{
-    return universe >= 0 && universe < saDimmerChannels.Count() ? saDimmerChannels[universe] : nullptr;
 }
 
 void CShow::UpdateStandAloneData()

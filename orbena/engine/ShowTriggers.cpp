@@ -7,6 +7,7 @@
 #include "fixtures/Fixture.h"
 #include "fixtures/TriggersFile.h"
 #include "frame/ChannelTrigger.h"
+#include "frame/ChannelTriggerEvents.h"
 #include "frame/OBKeyMap.h"
 
 namespace orbena {
@@ -20,15 +21,12 @@ CChannelTrigger* CShow::AddChannelTrigger(int address, int universe)
 
 COBTrigger* CShow::GetChannelTrigger(int address, int universe)
 {
-    const int i = IndexOfChannelTrigger(channelTriggers, address, universe);
-    return i >= 0 ? &channelTriggers.at(i)->trigger : nullptr;
+    return ChannelTriggerEvents::Find(channelTriggers, address, universe);
 }
 
 void CShow::RemoveChannelTrigger(int address, int universe)
 {
-    const int i = IndexOfChannelTrigger(channelTriggers, address, universe);
-    if (i >= 0)
-        delete channelTriggers.takeAt(i);
+    ChannelTriggerEvents::Remove(channelTriggers, address, universe);
 }
 
 // Orbena's record goes as a whole, key included, once neither input part is left.
@@ -58,59 +56,35 @@ void CShow::RemoveDmxChannelTrigger(int address, int universe)
 
 void CShow::UpdateChannelTriggers()
 {
-    hasMidiChannelTriggers = false;
-    hasDmxChannelTriggers = false;
-    for (const CChannelTrigger* record : qAsConst(channelTriggers)) {
-        hasMidiChannelTriggers = hasMidiChannelTriggers || record->trigger.midiTrigger.IsBound();
-        hasDmxChannelTriggers = hasDmxChannelTriggers || record->trigger.dmxTrigger.IsBound();
-        if (hasMidiChannelTriggers && hasDmxChannelTriggers)
-            break;
-    }
+    ChannelTriggerEvents::BoundInputs(channelTriggers, hasMidiChannelTriggers, hasDmxChannelTriggers);
 }
 
 void CShow::KeyPressEvent(int key, const QString& text)
 {
     if (!arraysReady)
         return;
-    // A value set may reach windows that edit the list: walk a copy.
-    const QList<CChannelTrigger*> records = channelTriggers;
-    for (const CChannelTrigger* record : records) {
-        const COBTrigger& trigger = record->trigger;
-        if (!trigger.IsShortCut(key, text) || !HasSlot(record->universe, record->address))
-            continue;
-        const int current = outDmxLevels[record->universe][record->address];
-        SetChannelTriggerValue(record->universe, record->address,
-                               current != trigger.nSliderValue ? trigger.nSliderValue : 0);
-    }
+    ChannelTriggerEvents::Key(
+        channelTriggers, key, text, [this](int u, int a) { return HasSlot(u, a); },
+        [this](int u, int a) { return int(outDmxLevels[u][a]); },
+        [this](int u, int a, int level) { SetChannelTriggerValue(u, a, level); });
 }
 
 void CShow::MidiEvent(int type, int channel, int number, int value)
 {
     if (!hasMidiChannelTriggers || !arraysReady)
         return;
-    const QList<CChannelTrigger*> records = channelTriggers;
-    for (CChannelTrigger* record : records) {
-        CMidiTrigger& midi = record->trigger.midiTrigger;
-        if (midi.eType != type || midi.ucChannel != channel || midi.ucValue != number
-            || !HasSlot(record->universe, record->address))
-            continue;
-        const int current = outDmxLevels[record->universe][record->address];
-        int level = current;
-        if (GetMidiTriggerValue(&midi, value, current, record->trigger.nSliderValue, level))
-            SetChannelTriggerValue(record->universe, record->address, level);
-    }
+    ChannelTriggerEvents::Midi(
+        channelTriggers, type, channel, number, value, [this](int u, int a) { return HasSlot(u, a); },
+        [this](int u, int a) { return int(outDmxLevels[u][a]); },
+        [this](int u, int a, int level) { SetChannelTriggerValue(u, a, level); });
 }
 
 void CShow::CheckDmxTriggers(int universe)
 {
     if (!hasDmxChannelTriggers || !arraysReady || universe < 0 || universe >= nbUniverses)
         return;
-    const QList<CChannelTrigger*> records = channelTriggers;
-    for (CChannelTrigger* record : records) {
-        int level = 0;
-        if (GetDmxTriggerValue(&record->trigger.dmxTrigger, universe, inDmxLevels.Data(), level))
-            SetChannelTriggerValue(record->universe, record->address, level);
-    }
+    ChannelTriggerEvents::Dmx(channelTriggers, universe, inDmxLevels.Data(),
+                              [this](int u, int a, int level) { SetChannelTriggerValue(u, a, level); });
 }
 
 void CShow::SetChannelTriggerValue(int universe, int address, int level)
@@ -143,33 +117,20 @@ bool CShow::ReadChannelsTriggers(CTriggersFile& file)
 
 bool CShow::SaveTriggers(const QString& path, QString& message)
 {
-    CTriggersFile file;
-    file.Init();
-    WriteChannelsTriggers(file);
-    return file.Save(path, message);
+    return ChannelTriggersSection::SaveFile(path, message,
+                                            [this](CTriggersFile& file) { WriteChannelsTriggers(file); });
 }
 
 bool CShow::OpenTriggers(const QString& path, QString& message)
 {
-    // The whole document is read before the triggers change: a missing, damaged or foreign
-    // file must not cost the operator the triggers already set up.
-    CTriggersFile file;
-    if (!file.Open(path, message))
-        return false;
-    ReleaseChannelsTriggers();
-    // A file of preset triggers only (Dravik's) has no channel trigger for Orbena.
-    if (!ReadChannelsTriggers(file))
-        return true;
-    UpdateChannelTriggers();
-    if (links.dmxChannelsWnd) {
-        // The faders read the show while they rebuild: edits they would trigger meanwhile
-        // must not run.
-        const bool wasLocked = locked;
-        locked = true;
-        links.dmxChannelsWnd->UpdateShow();
-        locked = wasLocked;
-    }
-    return true;
+    return ChannelTriggersSection::OpenFile(path, message, [this](CTriggersFile& file) {
+        ReleaseChannelsTriggers();
+        // A file of preset triggers only (Dravik's) has no channel trigger for Orbena.
+        if (!ReadChannelsTriggers(file))
+            return;
+        UpdateChannelTriggers();
+        ChannelTriggerEvents::RebuildFaders(links.dmxChannelsWnd, locked);
+    });
 }
 
 void CShow::SetGroupShortCut(CGroupShortCut* group, const QString& name)

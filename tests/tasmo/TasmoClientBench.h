@@ -55,31 +55,38 @@ public:
         client->m_nNormalClientPort = clientPort;
         client->m_nFallbackServerPort = fallbackServerPort;
         client->m_nFallbackClientPort = fallbackClientPort;
-        if (!withServer)
-            return;
+        if (withServer)
+            serverUp = Serve(server);
+    }
+
+    // Binds `s` on the bench's ports and answers its requests as the host does; the bench
+    // then talks to it (a host that stops its server deletes it and starts a new one).
+    bool Serve(CSpServer& s)
+    {
+        host = &s;
         CSpServerOptions o;
         o.serverPort = serverPort;
         o.clientPort = clientPort;
-        server.SetOptions(o);
-        serverUp = server.Connect(QStringLiteral("127.0.0.1"));
-        QObject::connect(&server, &CSpServer::spserverinit, [this](QString ip) { server.SendState(ip); });
-        QObject::connect(&server, &CSpServer::spserverstate, [this](int type, QString ip) {
+        s.SetOptions(o);
+        QObject::connect(&s, &CSpServer::spserverinit, [&s](QString ip) { s.SendState(ip); });
+        QObject::connect(&s, &CSpServer::spserverstate, [this, &s](int type, QString ip) {
             states << type;
             if (type == 0)
-                server.SendSceneState(ip);
+                s.SendSceneState(ip);
             else if (type == 1)
-                server.SendCmdState(ip);
+                s.SendCmdState(ip);
             else
-                server.SendUniverse(0, ip);
+                s.SendUniverse(0, ip);
         });
-        QObject::connect(&server, &CSpServer::spservermessage, [this](int type) { messages << type; });
+        QObject::connect(&s, &CSpServer::spservermessage, [this](int type) { messages << type; });
+        return s.Connect(QStringLiteral("127.0.0.1"));
     }
 
     // What was sent reaches the other side (loopback delivers at once).
     void Pump()
     {
         for (int i = 0; i < 2; ++i) {
-            server.ReadPacket();
+            host->ReadPacket();
             client->ReadPacket();
         }
     }
@@ -105,6 +112,7 @@ public:
     CTasmoLoopbackChoice choice;
     CFakeTasmoPages fake;
     CSpServer server;
+    CSpServer* host = &server;   // the server the bench delivers to
     bool serverUp = false;
     QList<int> states;     // state requests the host was asked for (0 scenes, 1 commands, 2 DMX)
     QList<int> messages;   // client messages the server took

@@ -301,6 +301,68 @@ TEST(TasmoClient, TheSceneStateAfterAPressIsSkipped)
     EXPECT_EQ(b.fake.log.size(), 3);
 }
 
+// The host stops its server and starts a new one, which knows no client: the press it
+// drops is shown as not taken once its scene state request goes unanswered and the client
+// has registered again; the next press reaches the show and the button follows it.
+TEST(TasmoClient, AfterAServerRestartTheClientRegistersAgain)
+{
+    CTasmoClientBench b(TasmoTestPorts(BASE));
+    FillHost(b.server);
+    b.Identify();
+    b.client->m_iPage = 0;
+    b.server.Disconnect();
+    CSpServer restarted;
+    ASSERT_TRUE(b.Serve(restarted));
+    FillHost(restarted);
+    // The show plays what the phones press.
+    QObject::connect(&restarted, &CSpServer::spservermessage, [&restarted](int type) {
+        if (type == 8)
+            restarted.m_scenes[restarted.m_rcvScene.id - 1].s = restarted.m_rcvScene.s;
+    });
+    b.Run(2100);   // keep-alives are echoed by any server
+    ASSERT_FALSE(b.client->IsLost());
+
+    b.fake.log.clear();
+    b.client->OnSceneStateChanged(0, 1, true);
+    b.Run(100);
+    EXPECT_TRUE(b.messages.isEmpty()) << "the new server does not know the client";
+    EXPECT_TRUE(restarted.GetClients().isEmpty());
+    b.Run(1500);
+    EXPECT_EQ(restarted.GetClients(), QStringList({"127.0.0.2"}));
+    EXPECT_EQ(b.fake.Lines("update").size(), 1) << "the whole state again";
+    ASSERT_EQ(b.client->Scenes().size(), 2);
+    EXPECT_FALSE(b.client->Scenes()[0].state) << "the dropped press is not shown as taken";
+
+    b.fake.log.clear();
+    b.client->OnSceneStateChanged(0, 1, true);
+    b.Run(100);
+    EXPECT_EQ(b.messages, QList<int>({8}));
+    EXPECT_TRUE(restarted.m_scenes[0].s);
+    EXPECT_TRUE(b.fake.Lines("update").isEmpty()) << "no second registration";
+    EXPECT_EQ(b.fake.Lines("scene 1").size(), 1) << "the scene state asked after the press is shown";
+    EXPECT_TRUE(b.fake.Lines("scene 1").value(0).contains("on"));
+}
+
+// A server silent long enough to be lost is told of the client again at its first echo.
+TEST(TasmoClient, TheEndOfALossRegistersAgain)
+{
+    CTasmoClientBench b(TasmoTestPorts(BASE));
+    FillHost(b.server);
+    b.Identify();
+    b.server.Disconnect();
+    b.clock.AdvanceMs(5001);
+    b.client->OnTimer();
+    ASSERT_TRUE(b.client->IsLost());
+    CSpServer restarted;
+    ASSERT_TRUE(b.Serve(restarted));
+    FillHost(restarted);
+    b.fake.log.clear();
+    b.Run(50);
+    EXPECT_FALSE(b.client->IsLost());
+    EXPECT_EQ(restarted.GetClients(), QStringList({"127.0.0.2"}));
+    EXPECT_EQ(b.fake.Lines("update").size(), 1);
+}
+
 TEST(TasmoClient, PiecesAreJoinedByTheirBraces)
 {
     CTasmoClientBench b(TasmoTestPorts(BASE));

@@ -23,10 +23,11 @@ TEST_F(TranslateTest, EnglishWordsByNumber)
         {1, "Name"}, {2, "Loops"}, {3, "Next"}, {5, "Fade time"}, {70, "Error"},
         {172, "Start with the last scene "}, {309, "Available scenes "},
         {643, "Wizard"}, {683, "Option available only with Multi Zones 1024 channels interfaces"},
+        {1108, "No control common to the fixtures selected"},
     };
     for (const auto& r : rows)
         EXPECT_EQ(COBTranslate::GetOBWord(r.n), QString::fromUtf8(r.text)) << r.n;
-    EXPECT_EQ(COBTranslate::GetNbWords(), 1111);
+    EXPECT_EQ(COBTranslate::GetNbWords(), 1112);
 }
 
 TEST_F(TranslateTest, OutOfRangeGivesEmpty)

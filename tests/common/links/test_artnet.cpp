@@ -7,7 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "frame/MainWndHost.h"
 #include "links/ArtNetManager.h"
+#include "links/NetInterfaces.h"
 #include "frame/OBClock.h"
 #include "support/ArtNetKit.h"
 #include "support/Datagrams.h"
@@ -19,7 +21,7 @@ namespace {
 enum : quint16 {
     PORT_CONNECT = 26454, PORT_REPLY, PORT_FALLBACK, PORT_DMX_OUT, PORT_DETECT, PORT_DMX_IN,
     PORT_THREADS, PORT_POLL_RULES, PORT_FALLBACK_SETTING, PORT_BARE_REPLY, PORT_OWN_ECHO,
-    PORT_SHARED_NODE
+    PORT_SHARED_NODE, PORT_CABLE
 };
 
 const QHostAddress PEER_ADDRESS(QStringLiteral("127.0.0.2"));
@@ -307,9 +309,36 @@ TEST(ArtNetManager, PollRepliesBecomeNodes)
     EXPECT_EQ(n.m_ports[1].m_strUniverse, QStringLiteral("0x04"));
     EXPECT_EQ(changed.nodeDetected, 1);
 
-    // The same node answering with another SwOut is another entry.
+    // The same node re-patched on its panel (another SwOut, another name) stays one entry:
+    // its record follows, and the port whose address stays keeps the user's universe.
+    m.GetNode(0).m_ports[0].m_iUniverse = 6;
     m.AnalysePacket(MakeArtPollReply("Node", 1, 2, {3, 5}), b);
-    EXPECT_EQ(m.GetNbNodes(), 2);
+    m.AnalysePacket(MakeArtPollReply("Renamed", 1, 2, {3, 7}), b);
+    ASSERT_EQ(m.GetNbNodes(), 1);
+    EXPECT_EQ(m.GetNode(0).m_strShortName, QStringLiteral("Renamed"));
+    EXPECT_EQ(PortAddresses(m.GetNode(0)), (std::vector<int>{19, 23}));
+    EXPECT_EQ(m.GetNode(0).m_ports[0].m_iUniverse, 6);
+    EXPECT_EQ(m.GetNode(0).m_ports[1].m_iUniverse, 7);
+    EXPECT_EQ(changed.nodeDetected, 3);
+    // Another BindIndex behind the same address is another node; 0 is the root, as 1.
+    QByteArray second = MakeArtPollReply("Node", 1, 2, {8, 9});
+    second[211] = char(2);
+    m.AnalysePacket(second, b);
+    QByteArray root = MakeArtPollReply("Node", 1, 2, {3, 4});
+    root[211] = char(1);
+    m.AnalysePacket(root, b);
+    ASSERT_EQ(m.GetNbNodes(), 2);
+    EXPECT_EQ(PortAddresses(m.GetNode(0)), (std::vector<int>{19, 20}));
+    EXPECT_EQ(m.GetNode(1).m_iBindIndex, 2);
+    // A virtual node entered by hand at that address is the user's, never replaced.
+    CArtNetNode typed(1, b, QStringLiteral("Typed"), QStringLiteral("Typed long"), true);
+    typed.m_ports.append(CArtNetPort(1, 1, 8));
+    m.AddVirtualNode(typed);
+    m.AnalysePacket(MakeArtPollReply("Node", 1, 2, {1, 2}), b);
+    ASSERT_EQ(m.GetNbNodes(), 3);
+    EXPECT_TRUE(m.GetNode(2).m_bVirtual);
+    EXPECT_EQ(PortAddresses(m.GetNode(2)), (std::vector<int>{17}));
+    m.RemoveNode(2);
 
     QByteArray notArtNet = MakeArtPollReply("Other", 0, 1);
     notArtNet[6] = 'x';
@@ -895,4 +924,65 @@ TEST(ArtNetManager, AStormOfNodesStopsAtTheBound)
     stop = true;
     output.join();
     EXPECT_TRUE(firstNodeEveryCycle);
+}
+
+namespace {
+
+// The main window's error indicators, as the manager raises and hides them.
+struct SIndicatorHost : IMainWndHost {
+    SIndicatorHost() : old(pMainWndHost) { pMainWndHost = this; }
+    ~SIndicatorHost() override { pMainWndHost = old; }
+    void Error(int nType, bool bError) override { calls.push_back({nType, bError}); }
+    IMainWndHost* old;
+    std::vector<std::pair<int, bool>> calls;
+};
+
+} // namespace
+
+// The interface chosen for Art-Net loses its address (a cable pulled) and gets it back: in
+// between nothing goes out, through it or through any other interface, and the indicator
+// shows; afterwards the manager is bound again by itself and the output goes on.
+TEST(ArtNetSocket, APulledCableStopsTheOutputUntilTheInterfaceIsBack)
+{
+    const SNetAddress eth0{QStringLiteral("eth0"), QString(), QHostAddress(QStringLiteral("10.1.2.3")),
+                           QHostAddress(QStringLiteral("10.1.2.255"))};
+    QList<SNetAddress> machine{eth0};
+    CNetInterfaces::SetSource([&machine] { return machine; });
+    SIndicatorHost host;
+    QUdpSocket node;
+    ASSERT_TRUE(node.bind(PEER_ADDRESS, PORT_CABLE, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+    CArtNetManager m(4);
+    CArtNetOptions o;
+    o.port = PORT_CABLE;
+    m.SetOptions(o);
+    ASSERT_TRUE(m.Connect(QStringLiteral("10.1.2.3")));
+    CArtNetNode peer(0, PEER_ADDRESS, QStringLiteral("Peer"), QStringLiteral("Peer"), true);
+    peer.m_ports.append(CArtNetPort(0, 0, 4));
+    m.AddVirtualNode(peer);
+    unsigned char levels[512] = {7};
+    const auto sendOne = [&] {
+        m.SendDmxPacket(0, 0, levels);
+        return TakeDatagrams(node).size();
+    };
+    EXPECT_EQ(sendOne(), 1u);
+
+    m.CheckInterface();
+    EXPECT_FALSE(m.IsInterfaceLost()) << "the address is there";
+    machine.clear();
+    m.CheckInterface();
+    EXPECT_TRUE(m.IsInterfaceLost());
+    EXPECT_EQ(sendOne(), 0u);
+    m.BroadcastDmxPacket(0, levels);
+    m.CheckInterface();
+    EXPECT_EQ(host.calls, (std::vector<std::pair<int, bool>>{{2, true}})) << "raised once";
+
+    machine = {eth0};
+    m.CheckInterface();
+    EXPECT_FALSE(m.IsInterfaceLost());
+    EXPECT_TRUE(m.IsConnected());
+    EXPECT_EQ(m.GetBoundAddress(), QStringLiteral("10.1.2.3"));
+    EXPECT_EQ(m.GetBroadcastAddress(), QHostAddress(QStringLiteral("10.1.2.255")));
+    EXPECT_EQ(host.calls.back(), (std::pair<int, bool>{2, false}));
+    EXPECT_EQ(sendOne(), 1u);
+    CNetInterfaces::SetSource({});
 }

@@ -24,6 +24,7 @@ protected:
     void SetUp() override
     {
         m_jackd = QStandardPaths::findExecutable(QStringLiteral("jackd"));
+        m_timeout = QStandardPaths::findExecutable(QStringLiteral("timeout"));
         m_name = QStringLiteral("obtest-%1").arg(QCoreApplication::applicationPid());
         qputenv("JACK_DEFAULT_SERVER", m_name.toUtf8());
         qputenv("JACK_NO_AUDIO_RESERVATION", "1");
@@ -46,12 +47,21 @@ protected:
     bool StartServer(CMidiInManager& in)
     {
         m_server.setProcessChannelMode(QProcess::MergedChannels);
-        m_server.start(m_jackd, {"--no-realtime", "--name", m_name, "-d", "dummy", "-r", "48000",
-                                 "-p", "256"});
+        // Under `timeout`, so that a server this process leaves behind (a crash, a kill)
+        // ends by itself; a client may take long to be let in on a loaded machine.
+        QStringList args{QStringLiteral("--no-realtime"), QStringLiteral("--timeout"), QStringLiteral("10000"),
+                         QStringLiteral("--name"), m_name, QStringLiteral("-d"), QStringLiteral("dummy"),
+                         QStringLiteral("-r"), QStringLiteral("48000"), QStringLiteral("-p"), QStringLiteral("256")};
+        if (!m_timeout.isEmpty()) {
+            args.prepend(m_jackd);
+            args.prepend(QStringLiteral("120"));
+        }
+        m_server.start(m_timeout.isEmpty() ? m_jackd : m_timeout, args);
         if (!m_server.waitForStarted(3000))
             return false;
-        // Bounded: the server is up in well under a second on an idle machine.
-        for (int attempt = 0; attempt < 200; ++attempt) {
+        // Bounded: the server is up in well under a second on an idle machine. Until it
+        // listens the back-end refuses at once, without the JACK library.
+        for (int attempt = 0; attempt < 400; ++attempt) {
             if (in.AddVirtualPort(QStringLiteral("obtest in")) && in.GetPortState(0))
                 return true;
             in.Release();
@@ -62,6 +72,7 @@ protected:
     }
 
     QString m_jackd;
+    QString m_timeout;
     QString m_name;
     QProcess m_server;
     CIniFile* m_oldSettings = nullptr;
@@ -76,7 +87,8 @@ TEST_F(MidiJackFreshProcess, NoteRoundTrip)
         GTEST_SKIP() << "jackd is not installed";
     CRtMidiBackend jack(MIDI_API_JACK);
     {
-        // Without a server the library's failure comes back as text, never as an exception.
+        // Without a server the failure comes back as text, never as an exception, and
+        // without a client of the library being opened.
         CMidiInManager in(nullptr, &jack);
         EXPECT_FALSE(in.AddVirtualPort(QStringLiteral("obtest in")));
         EXPECT_FALSE(in.GetLastError().isEmpty());
@@ -89,13 +101,18 @@ TEST_F(MidiJackFreshProcess, NoteRoundTrip)
     if (!StartServer(*in))
         GTEST_SKIP() << "no JACK server could be started: " << m_server.readAll().constData();
     auto out = std::make_unique<CMidiOutManager>(nullptr, &jack);
-    out->InitMidi();
+    // A loaded machine may keep a new client waiting past the library's patience: the
+    // listing goes again, a bounded number of times.
     int target = -1;
-    for (int i = 0; i < out->GetNbPorts(); ++i) {
-        if (out->GetPortName(i).endsWith(QStringLiteral("obtest in")))
-            target = i;
+    for (int attempt = 0; attempt < 5 && (target < 0 || !out->GetPortState(target)); ++attempt) {
+        out->InitMidi();
+        target = -1;
+        for (int i = 0; i < out->GetNbPorts(); ++i) {
+            if (out->GetPortName(i).endsWith(QStringLiteral("obtest in")))
+                target = i;
+        }
     }
-    ASSERT_GE(target, 0);
+    ASSERT_GE(target, 0) << out->GetLastError().toStdString();
     ASSERT_TRUE(out->GetPortState(target)) << out->GetLastError().toStdString();
 
     QEventLoop loop;
@@ -106,7 +123,8 @@ TEST_F(MidiJackFreshProcess, NoteRoundTrip)
         velocity = v;
         loop.quit();
     });
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    // Generous: the loop ends at the first note; only a note that never comes waits it out.
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     // A JACK client that misses a cycle (a loaded machine, a sanitizer) loses that cycle's
     // events, as MIDI over JACK does: the note goes again until one arrives.
     QTimer resend;

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "editors/EditSceneSkin.h"
-#include "editors/EffectsList.h"
+#include "widgets/EffectsList.h"
 #include "effects/Effect.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/Matrix.h"

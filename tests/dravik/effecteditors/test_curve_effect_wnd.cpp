@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "effecteditors/CurveEffectWnd.h"
-#include "effecteditors/DrawCurveCtrl.h"
+#include "widgets/DrawCurveCtrl.h"
 #include "effecteditors/EffectWndFactory.h"
 #include "effects/CurveEffect.h"
 #include "effects/EffectFixture.h"

@@ -5,10 +5,10 @@
 
 #include <QImage>
 
-#include "effecteditors/MatrixEffectManager.h"
-#include "effecteditors/MatrixPreviewWnd.h"
-#include "effecteditors/TrichroEffectManager.h"
-#include "effecteditors/TrichroPreviewWnd.h"
+#include "effects/MatrixEffectManager.h"
+#include "widgets/MatrixPreviewWnd.h"
+#include "effects/TrichroEffectManager.h"
+#include "widgets/TrichroPreviewWnd.h"
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
 #include "support/EffectSceneKit.h"

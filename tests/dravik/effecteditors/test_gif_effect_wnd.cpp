@@ -16,9 +16,9 @@
 
 #include "effecteditors/EffectWndFactory.h"
 #include "effecteditors/GifEffectWnd.h"
-#include "effecteditors/GifEffectsTab.h"
-#include "effecteditors/GifEffectsWnd.h"
-#include "effecteditors/GifViewerCtrl.h"
+#include "widgets/GifEffectsTab.h"
+#include "widgets/GifEffectsWnd.h"
+#include "widgets/GifViewerCtrl.h"
 #include "support/GifKit.h"
 #include "support/windows/EffectEditorKit.h"
 #include "widgets/EffectSlider.h"

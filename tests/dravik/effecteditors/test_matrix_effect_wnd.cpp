@@ -12,7 +12,7 @@
 
 #include "effecteditors/EffectWndFactory.h"
 #include "effecteditors/MatrixEffectWnd.h"
-#include "effecteditors/MatrixPreviewWnd.h"
+#include "widgets/MatrixPreviewWnd.h"
 #include "support/windows/EffectEditorKit.h"
 #include "widgets/ColorChooser.h"
 #include "widgets/EffectCheckBox.h"

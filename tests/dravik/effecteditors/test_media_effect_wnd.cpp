@@ -15,10 +15,10 @@
 
 #include "editors/EffectsWnd.h"
 #include "effecteditors/EffectWndFactory.h"
-#include "effecteditors/MatrixEffectManager.h"
+#include "effects/MatrixEffectManager.h"
 #include "effecteditors/MediaEffectWnd.h"
 #include "effecteditors/VideoEffectWnd.h"
-#include "effecteditors/VideoOptDlg.h"
+#include "widgets/VideoOptDlg.h"
 #include "effects/Effect.h"
 #include "frame/OBOem.h"
 #include "patch/OBFileDialogs.h"

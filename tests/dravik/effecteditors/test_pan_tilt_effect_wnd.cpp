@@ -8,11 +8,10 @@
 #include <QTest>
 
 #include "effecteditors/EffectWndFactory.h"
-#include "effecteditors/NbPTPointsDlg.h"
-#include "effecteditors/PTOffsetPreset.h"
+#include "widgets/NbPTPointsDlg.h"
 #include "effecteditors/PanTiltEffectWnd.h"
-#include "effecteditors/PanTiltGrid.h"
 #include "effecteditors/PanTiltWnd.h"
+#include "effecteditors/PTOffsetPreset.h"
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
 #include "support/PanTiltKit.h"
@@ -25,6 +24,7 @@
 #include "widgets/DrvSliderCtrl.h"
 #include "widgets/GetNumberCtrl.h"
 #include "widgets/OBBoxHook.h"
+#include "widgets/PanTiltGrid.h"
 #include "widgets/SMsTimeEdit.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "effecteditors/EffectWndFactory.h"
-#include "effecteditors/MatrixPreviewWnd.h"
+#include "widgets/MatrixPreviewWnd.h"
 #include "effecteditors/TextEffectWnd.h"
 #include "support/windows/EffectEditorKit.h"
 #include "widgets/ColorChooser.h"

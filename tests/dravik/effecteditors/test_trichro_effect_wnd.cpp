@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "effecteditors/EffectWndFactory.h"
-#include "effecteditors/MatrixPreviewWnd.h"
+#include "widgets/MatrixPreviewWnd.h"
 #include "effecteditors/TrichroEffectWnd.h"
-#include "effecteditors/TrichroPreviewWnd.h"
+#include "widgets/TrichroPreviewWnd.h"
 #include "support/windows/EffectEditorKit.h"
 #include "widgets/ColorChooser.h"
 #include "widgets/EffectCheckBox.h"

@@ -12,7 +12,7 @@
 #include "effects/Effect.h"
 #include "fixtureplan/FixtViewScrollArea.h"
 #include "fixtureplan/FixturesView.h"
-#include "fixtureplan/MatrixItem.h"
+#include "plan/MatrixItem.h"
 #include "frame/OBKeyMap.h"
 #include "mainwindow/DravikKeys.h"
 #include "support/ProjectTextKit.h"

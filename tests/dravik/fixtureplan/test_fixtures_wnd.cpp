@@ -19,7 +19,7 @@
 #include "fixtureplan/FixturesView.h"
 #include "fixtureplan/FixturesWnd.h"
 #include "fixtureplan/GroupOptionsDlg.h"
-#include "fixtureplan/MatrixItem.h"
+#include "plan/MatrixItem.h"
 #include "fixtureplan/SubGroupDlg.h"
 #include "fixtureplan/SubGroupWnd.h"
 #include "options/DravikIniFile.h"

@@ -23,11 +23,11 @@
 #include <functional>
 
 #include "fixtures/DrawFixture.h"
-#include "fixtureplan/FixtureItem.h"
+#include "plan/FixtureItem.h"
 #include "fixtureplan/FixtureOptionsDlg.h"
 #include "fixtureplan/FixturesView.h"
 #include "fixtureplan/FixturesWnd.h"
-#include "fixtureplan/MatrixItem.h"
+#include "plan/MatrixItem.h"
 #include "options/DravikIniFile.h"
 #include "patch/AddFixturesDlg.h"
 #include "patch/PatchTab.h"

@@ -7,7 +7,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "fixtureplan/FixtureItem.h"
+#include "plan/FixtureItem.h"
 #include "fixtureplan/FixturesView.h"
 #include "fixtureplan/FixturesWnd.h"
 #include "options/DravikIniFile.h"

@@ -10,7 +10,7 @@
 
 #include "fixtureplan/FixturesView.h"
 #include "fixtureplan/FixturesWnd.h"
-#include "fixtureplan/MatrixItem.h"
+#include "plan/MatrixItem.h"
 #include "options/DravikIniFile.h"
 #include "support/FakeShowLinks.h"
 #include "support/ProgrammerKit.h"

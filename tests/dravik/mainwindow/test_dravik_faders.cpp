@@ -8,15 +8,15 @@
 
 #include "frame/ChannelTrigger.h"
 #include "mainwindow/Dravik.h"
-#include "presets/CursorsWnd.h"
-#include "presets/DMXLevelsDlg.h"
-#include "presets/DMXLevelsWnd.h"
 #include "presets/DmxChannelsWnd.h"
 #include "presets/DmxSliderCtrl.h"
+#include "presets/DravikCursorsWnd.h"
 #include "show/Group.h"
 #include "support/ShowKit.h"
 #include "support/windows/DravikKit.h"
 #include "support/windows/PlaceholderScan.h"
+#include "widgets/DMXLevelsDlg.h"
+#include "widgets/DMXLevelsWnd.h"
 
 namespace {
 

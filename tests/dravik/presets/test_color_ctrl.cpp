@@ -14,7 +14,6 @@
 
 #include "fixtureplan/FixturesView.h"
 #include "patch/OBFileDialogs.h"
-#include "presets/ColorCircleCtrl.h"
 #include "presets/ColorPresetCtrl.h"
 #include "presets/SelPresetsWnd.h"
 #include "support/FakeShowLinks.h"
@@ -22,6 +21,7 @@
 #include "support/windows/PaintKit.h"
 #include "support/windows/PresetHostKit.h"
 #include "support/windows/SkinKit.h"
+#include "widgets/ColorCircleCtrl.h"
 #include "widgets/DrvSlider.h"
 #include "widgets/MenuBar.h"
 #include "widgets/PresetModeCtrl.h"

@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "frame/ChannelTrigger.h"
-#include "presets/DmxPresetCtrl.h"
 #include "show/Show.h"
 #include "support/windows/FadersKit.h"
+#include "widgets/DmxPresetCtrl.h"
 #include "widgets/DmxSlider.h"
 #include "widgets/OBButton.h"
 #include "widgets/PresetModeCtrl.h"

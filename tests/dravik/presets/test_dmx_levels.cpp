@@ -8,11 +8,12 @@
 #include "frame/ChannelTrigger.h"
 #include "frame/IniFile.h"
 #include "playback/Scene.h"
-#include "presets/DMXLevelsDlg.h"
-#include "presets/DMXLevelsWnd.h"
+#include "presets/DravikDmxLevelsDlg.h"
+#include "presets/ShowLevelsSource.h"
 #include "show/Mask.h"
 #include "show/Show.h"
 #include "support/windows/FadersKit.h"
+#include "widgets/DMXLevelsWnd.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class DmxLevels : public ::testing::Test, public CFadersKit
 protected:
     std::unique_ptr<CDMXLevelsWnd> Grid(int w, int h, int rows = 16)
     {
-        auto grid = std::make_unique<CDMXLevelsWnd>(show(), 0, rows, nullptr);
+        auto grid = std::make_unique<CDMXLevelsWnd>(std::make_shared<CShowLevelsSource>(show()), 0, rows, nullptr);
         grid->resize(w, h);
         grid->show();
         QCoreApplication::processEvents();
@@ -192,14 +193,14 @@ TEST_F(DmxLevels, DialogRowsAndClosing)
 {
     CScopedIniFile ini;
     for (int stored : {0, 17, -3}) {
-        CDMXLevelsDlg dlg(show(), nullptr, stored, nullptr);
+        CDravikDmxLevelsDlg dlg(show(), nullptr, stored, nullptr);
         dlg.resize(900, 600);
         dlg.show();
         QCoreApplication::processEvents();
         EXPECT_EQ(16, dlg.Grid()->GetNbRows()) << stored;
         EXPECT_GT(dlg.Grid()->CellHeight(), 0) << stored;
     }
-    CDMXLevelsDlg dlg(show(), nullptr, 16, nullptr);
+    CDravikDmxLevelsDlg dlg(show(), nullptr, 16, nullptr);
     dlg.show();
     EXPECT_EQ(QStringLiteral("DMX Levels"), dlg.windowTitle());
     EXPECT_TRUE(dlg.windowFlags().testFlag(Qt::Tool));

@@ -3,13 +3,13 @@
 #include <QCoreApplication>
 
 #include "frame/ChannelTrigger.h"
-#include "presets/CursorsWnd.h"
-#include "presets/DMXLevelsDlg.h"
-#include "presets/DMXLevelsWnd.h"
-#include "presets/DmxPresetCtrl.h"
+#include "presets/DravikCursorsWnd.h"
+#include "presets/DravikDmxLevelsDlg.h"
 #include "show/Show.h"
 #include "support/windows/FadersKit.h"
 #include "support/windows/PlaceholderScan.h"
+#include "widgets/DMXLevelsWnd.h"
+#include "widgets/DmxPresetCtrl.h"
 #include "widgets/PresetModeCtrl.h"
 
 // The faders window and the DMX levels monitor as they paint, in every skin: no
@@ -34,7 +34,7 @@ TEST(FadersLook, FadersAndMonitor)
         show.UpdateCursorChannelLevel(0, 12, 128);
         show.WriteDmxLevels();
 
-        CCursorsWnd wnd(show, std::make_unique<CScriptedFadersHost>(), nullptr);
+        CDravikCursorsWnd wnd(show, std::make_unique<CScriptedFadersHost>(), nullptr);
         wnd.resize(1100, 460);
         wnd.show();
         CDmxChannelsWnd* page = wnd.Page();
@@ -44,7 +44,7 @@ TEST(FadersLook, FadersAndMonitor)
         page->GetFader(9)->SetChanMode(CPresetModeCtrl::MODE_EFFECT, false);
         QCoreApplication::processEvents();
 
-        CDMXLevelsDlg dlg(show, nullptr, 16, nullptr);
+        CDravikDmxLevelsDlg dlg(show, nullptr, 16, nullptr);
         dlg.resize(900 + 108 + 2, 640);
         dlg.show();
         show.liveActiveFlags[0][12] = 0;

@@ -8,10 +8,10 @@
 
 #include "frame/ChannelTrigger.h"
 #include "frame/IniFile.h"
-#include "presets/CursorsWnd.h"
-#include "presets/DmxPresetCtrl.h"
+#include "presets/DravikCursorsWnd.h"
 #include "show/Show.h"
 #include "support/windows/FadersKit.h"
+#include "widgets/DmxPresetCtrl.h"
 #include "widgets/DmxSlider.h"
 #include "widgets/GetNbChannelsCtrl.h"
 #include "widgets/PresetModeCtrl.h"
@@ -130,7 +130,7 @@ TEST_F(FadersWnd, PartnersAndColourGroupsStayOnThePage)
 TEST_F(FadersWnd, PageSizeChangesReuseTheFaders)
 {
     CScopedIniFile ini;
-    CCursorsWnd wnd(show(), std::make_unique<CScriptedFadersHost>(), nullptr);
+    CDravikCursorsWnd wnd(show(), std::make_unique<CScriptedFadersHost>(), nullptr);
     CDmxChannelsWnd* page = wnd.Page();
     wnd.show();
     ASSERT_EQ(64, page->GetNbFaders());
@@ -351,7 +351,7 @@ TEST_F(FadersWnd, UniverseAndOptionsFromTheSideBar)
     CScriptedFadersHost* dialogsHost = nullptr;
     auto owned = std::make_unique<CScriptedFadersHost>();
     dialogsHost = owned.get();
-    CCursorsWnd wnd(show(), std::move(owned), nullptr);
+    CDravikCursorsWnd wnd(show(), std::move(owned), nullptr);
     wnd.resize(900, 500);
     wnd.show();
     Patch(RgbwProfile(), 0, 1);
@@ -366,7 +366,7 @@ TEST_F(FadersWnd, UniverseAndOptionsFromTheSideBar)
 
 TEST_F(FadersWnd, FadersOutOfViewShowTheirValuesWhenScrolledTo)
 {
-    CCursorsWnd wnd(show(), std::make_unique<CScriptedFadersHost>(), nullptr);
+    CDravikCursorsWnd wnd(show(), std::make_unique<CScriptedFadersHost>(), nullptr);
     wnd.resize(700, 460);
     wnd.show();
     QCoreApplication::processEvents();

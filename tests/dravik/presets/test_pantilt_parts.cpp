@@ -14,7 +14,6 @@
 #include "presets/PanTiltGridCtrl.h"
 #include "presets/PanTiltOffsetWnd.h"
 #include "presets/PanTiltPresetWnd.h"
-#include "presets/PosPreset.h"
 #include "presets/ScrollPresetList.h"
 #include "programmer/PanTiltPos.h"
 #include "support/FakeShowLinks.h"
@@ -25,6 +24,7 @@
 #include "support/windows/SliderKit.h"
 #include "widgets/DrvSlider.h"
 #include "widgets/PaintedFace.h"
+#include "widgets/PosPreset.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <QAction>
 #include <QPointer>
 #include <QSignalSpy>
@@ -13,6 +15,7 @@
 #include "presets/SelPresetsWnd.h"
 #include "programmer/PanTiltPos.h"
 #include "support/windows/PaintKit.h"
+#include "frame/OBTranslate.h"
 #include "support/windows/PresetsPanelKit.h"
 #include "widgets/DrvSlider.h"
 #include "widgets/PresetModeCtrl.h"
@@ -183,6 +186,42 @@ TEST_F(PresetsWnd, BuildingEdgeCases)
     Select({master});
     ASSERT_EQ(1, Panel()->ChannelCtrls().size());
     EXPECT_FALSE(Panel()->ChannelCtrls().first()->IsCommon());
+}
+
+// RGB pars and a moving head share no control: the panel says so in one line, in the
+// language shown; a selection with a control in common has no such line.
+TEST_F(PresetsWnd, NothingInCommonIsSaid)
+{
+    CFixture* par = kit.Add("par", 1, [](COBMode* m) {
+        for (obChannelType type : {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE})
+            AddTestChannel(m, type);
+    });
+    CFixture* head = kit.Add("head", 1, [](COBMode* m) {
+        AddTestChannel(m, CHANNEL_PAN);
+        AddTestChannel(m, CHANNEL_TILT);
+        AddTestPreset(AddTestChannel(m, CHANNEL_GOBO_WHEEL), PRESET_GOBO, 0, 127);
+    });
+    Select({par, head});
+    EXPECT_TRUE(Panel()->PlacedCtrls().isEmpty());
+    auto* note = Panel()->findChild<QLabel*>(QStringLiteral("noCommonControl"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), GetOBWord(1108));
+    EXPECT_FALSE(note->text().isEmpty());
+    const int language = COBTranslate::GetLanguage();
+    COBTranslate::SetLanguage(1);
+    Panel()->UpdateLanguage();
+    EXPECT_EQ(note->text(), GetOBWord(1108));
+    EXPECT_NE(note->text(), QStringLiteral("No control common to the fixtures selected"));
+    COBTranslate::SetLanguage(language);
+    Panel()->UpdateLanguage();
+    SaveLook(wnd.grab().toImage(), QStringLiteral("presets nothing in common"));
+
+    CFixture* other = OneBeam();
+    Select({par, other});
+    EXPECT_EQ(Panel()->findChild<QLabel*>(QStringLiteral("noCommonControl")), nullptr);
+    Select({head});
+    EXPECT_EQ(Panel()->findChild<QLabel*>(QStringLiteral("noCommonControl")), nullptr);
 }
 
 TEST_F(PresetsWnd, ColourRoutingIntoTheShow)

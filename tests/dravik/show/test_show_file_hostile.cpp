@@ -323,5 +323,5 @@ TEST(HostileProjectFiles, PicturesThatWouldHangOrFloodTheOpenAreLeftOut)
     EXPECT_TRUE(env.show.pages[0]->picture.isNull());
     EXPECT_TRUE(env.show.pages[1]->drawPicture);
     EXPECT_FALSE(env.show.pages[1]->picture.isNull());
-    EXPECT_EQ(env.message, GetOBWord(1108).arg(fifo));
+    EXPECT_EQ(env.message, GetOBWord(1109).arg(fifo));
 }

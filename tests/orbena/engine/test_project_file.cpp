@@ -14,6 +14,7 @@
 #include "frame/OBKeyMap.h"
 #include "frame/ShowImportDlg.h"
 #include "links/ArtNetManager.h"
+#include "support/ArtNetKit.h"
 #include "support/OrbenaFakeLinks.h"
 #include "support/OrbenaShowKit.h"
 #include "support/ReadOnlyFolder.h"
@@ -274,6 +275,87 @@ TEST(OrbenaProjectFile, DefaultStartScenes)
     doc.AddParam(QStringLiteral("OBDefaultStartScenes"), QStringLiteral("1|-1|-1|-1|-1"));
     ASSERT_TRUE(p.show.ReadShow(doc, false, false, p.message));
     EXPECT_EQ(p.show.defaultStartScenes[0], p.show.areas[0][1]);
+}
+
+// A node re-patched three times on its own panel answers the polls with other ports each
+// time: the project holds the one record the options list, with the last ports.
+TEST(OrbenaProjectFile, ARepatchedNodeIsWrittenOnce)
+{
+    SProject p;
+    CArtNetManager manager(4);
+    manager.SetNames(QStringLiteral("Self"), QStringLiteral("Self long"));
+    for (int swOut : {0, 1, 2, 3})
+        manager.AnalysePacket(MakeArtPollReply("Dimmer", 0, 1, {swOut}), QHostAddress(QStringLiteral("127.0.0.1")));
+    ASSERT_EQ(manager.GetNbNodes(), 1);
+    p.fake.mainWnd.artNetManager = &manager;
+    ASSERT_TRUE(p.Save("nodes.xk2")) << p.message.toStdString();
+    COrbenaFile file;
+    ASSERT_TRUE(file.Read(p.Path("nodes.xk2"), p.message));
+    const QDomNodeList records = file.GetRoot().elementsByTagName(QStringLiteral("OBArtNode"));
+    ASSERT_EQ(records.count(), 1);
+    EXPECT_EQ(records.at(0).toElement().attribute(QStringLiteral("OBArtNodeData")), manager.GetNode(0).SaveNode());
+    EXPECT_EQ(manager.GetNode(0).GetPort(0).m_iPortAddress, 3);
+}
+
+// Removing the current scene while it plays and another area's start scene leaves nothing
+// pointing at either: the tick, the save and a reopen run on what is left.
+TEST(OrbenaProjectFile, RemovedScenesAreForgotten)
+{
+    SProject p;
+    CFixture* f = p.Add(p.t.AddProfile({CHANNEL_DIMMER}), 0, 0, 1);
+    p.show.CreateArea();
+    for (int a = 0; a < 2; ++a)
+        for (int i = 0; i < 2; ++i)
+            AddTestStep(p.show.AddScene(a, i, QStringLiteral("A%1S%2").arg(a).arg(i)), 0, 1000, {{f, {100 + i}}});
+    CScene* playing = p.show.areas[0][0];
+    CScene* start = p.show.areas[1][1];
+    p.show.defaultStartScenes[0] = playing;
+    p.show.defaultStartScenes[1] = start;
+    p.show.curScene = playing;
+    p.show.liveOpts.live = true;
+    ASSERT_TRUE(p.show.StartPlaying(false, true));
+    p.show.OnTimer(25);
+    p.show.StopPlaying(playing, true);   // a stop asked for before the removal
+
+    bool reset = false;
+    ASSERT_TRUE(p.show.RemoveScene(0, 0, reset, true));
+    ASSERT_TRUE(p.show.RemoveScene(1, 1, reset, true));
+    EXPECT_EQ(p.show.curScene, nullptr);
+    EXPECT_EQ(p.show.defaultStartScenes[0], nullptr);
+    EXPECT_EQ(p.show.defaultStartScenes[1], nullptr);
+    EXPECT_EQ(p.show.GetPlayingScene(0), nullptr);
+    for (int i = 0; i < 4; ++i)
+        p.show.OnTimer(25);
+
+    ASSERT_TRUE(p.Save("removed.xk2")) << p.message.toStdString();
+    COrbenaFile file;
+    ASSERT_TRUE(file.Read(p.Path("removed.xk2"), p.message));
+    EXPECT_EQ(file.GetRoot().firstChildElement(QStringLiteral("OBParams")).attribute(QStringLiteral("OBDefaultStartScenes")),
+              "-1|-1|-1|-1|-1");
+    ASSERT_TRUE(p.Open("removed.xk2")) << p.message.toStdString();
+    ASSERT_EQ(p.show.areas.size(), 2);
+    EXPECT_EQ(p.show.areas[0].size(), 1);
+    EXPECT_EQ(p.show.areas[1].size(), 1);
+    p.show.curScene = p.show.areas[0][0];
+    EXPECT_TRUE(p.show.StartPlaying(false, true));
+    p.show.OnTimer(25);
+    EXPECT_EQ(p.show.GetPlayingScene(0), p.show.areas[0][0]);
+}
+
+// A program removed while it plays stops first.
+TEST(OrbenaProjectFile, RemovedProgramStops)
+{
+    SProject p;
+    CFixture* f = p.Add(p.t.AddProfile({CHANNEL_DIMMER}), 0, 0, 1);
+    CScene* program = p.show.AddProgram(0, QStringLiteral("P"));
+    AddTestStep(program, 0, 1000, {{f, {200}}});
+    p.show.liveOpts.live = true;
+    ASSERT_TRUE(p.show.StartPlaying(true, true));
+    p.show.OnTimer(25);
+    ASSERT_TRUE(p.show.RemoveProgram(0, true));
+    EXPECT_EQ(p.show.curScene, nullptr);
+    EXPECT_FALSE(p.show.playing);
+    p.show.OnTimer(25);
 }
 
 // Universes beyond the show's: the open fails and the settings ask for enough, within what

@@ -13,13 +13,13 @@
 #include "fixtures/OBPreset.h"
 #include "presets/DmxChannelsWnd.h"
 #include "presets/DmxSliderCtrl.h"
-#include "presets/FadersHost.h"
 #include "support/FakeShowLinks.h"
 #include "support/ProgrammerKit.h"
 #include "support/SceneKit.h"
 #include "support/windows/PresetHostKit.h"
-#include "presets/FaderColors.h"
 #include "support/windows/SkinKit.h"
+#include "widgets/FaderColors.h"
+#include "widgets/FadersHost.h"
 
 // The trigger dialog of a fader as a script: records the binding it opened on, lets the
 // test edit it and fill the channel lists, and ends with OK or Cancel.

@@ -3,7 +3,7 @@
 
 #include <QList>
 
-#include "show/EffectColorPicker.h"
+#include "effects/EffectColorPicker.h"
 
 // A colour picker that records what an editor asks of it; the test sets its tools and its
 // white flag and emits its signals.

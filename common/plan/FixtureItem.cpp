@@ -1,0 +1,310 @@
+#include "plan/FixtureItem.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "fixtures/SelectedBeam.h"
+#include "frame/OBOem.h"
+
+namespace {
+bool IsOrbena()
+{
+    return GetSoftwareType() == SOFT_ORBENA;
+}
+
+int Scaled(int v, float fZoom)
+{
+    return int(float(v) * fZoom);
+}
+}
+
+CFixtureItem::CFixtureItem(CFixture* pFixture, bool bMatrix)
+{
+    Init(pFixture->profile ? pFixture->profile->shape : SHAPE_RECT, pFixture->id, pFixture->angle,
+         pFixture->profile, bMatrix);
+    m_pFixture = pFixture;
+    m_Painter.fixture = pFixture;
+    if (IsOrbena())
+        m_bSelected = pFixture->selectedBeam.IsSelected();
+}
+
+CFixtureItem::CFixtureItem(CFixtureProfile* pProfile, bool bMatrix)
+{
+    Init(pProfile ? pProfile->shape : SHAPE_RECT, 0, 0, pProfile, bMatrix);
+}
+
+CFixtureItem::CFixtureItem(obShapeType shape, int nNumber, bool bMatrix)
+{
+    Init(shape, nNumber, 0, nullptr, bMatrix);
+}
+
+void CFixtureItem::Init(obShapeType shape, int nNumber, int nAngle, CFixtureProfile* pProfile, bool bMatrix)
+{
+    m_bMatrix = bMatrix;
+    m_bSelected = false;
+    m_fZoom = 1.0f;
+    m_iDrawType = FIXT_DRAW_SHAPE;
+    m_Painter.Init(shape, nNumber, pProfile, nAngle, 20, 20);
+    TakeSymbolRect(m_Painter.rect.topLeft());
+}
+
+CPlanPlacement* CFixtureItem::OwnPlacement() const
+{
+    return m_pFixture;
+}
+
+float CFixtureItem::GetPlanZoom() const
+{
+    if (IsOrbena())
+        if (const CPlanPlacement* placement = OwnPlacement())
+            return placement->zoom;
+    return m_fZoom;
+}
+
+int CFixtureItem::GetPlanDrawType() const
+{
+    if (IsOrbena())
+        if (const CPlanPlacement* placement = OwnPlacement())
+            return placement->drawType;
+    return m_iDrawType;
+}
+
+void CFixtureItem::SetPlanDrawType(int nDrawType)
+{
+    if (IsOrbena())
+        if (CPlanPlacement* placement = OwnPlacement()) {
+            placement->drawType = DrawTypeOf(nDrawType);
+            return;
+        }
+    m_iDrawType = nDrawType;
+}
+
+void CFixtureItem::TakeSymbolRect(const QPoint& corner)
+{
+    m_Rect = m_Painter.rect.translated(corner - m_Painter.rect.topLeft());
+    m_iWidth = m_Rect.width();
+    m_iHeight = m_Rect.height();
+}
+
+void CFixtureItem::UpdateProfile(CFixtureProfile* pProfile, int nAngle)
+{
+    const QPoint corner = m_Rect.topLeft();
+    m_Painter.UpdateProfile(pProfile, nAngle);
+    TakeSymbolRect(corner);
+}
+
+void CFixtureItem::UpdateAngle(int nAngle)
+{
+    const QPoint corner = m_Rect.topLeft();
+    m_Painter.UpdateAngle(nAngle);
+    TakeSymbolRect(corner);
+}
+
+QRect CFixtureItem::PlanRect(const QRect& rc, float fZoom, const QPoint& origin)
+{
+    const int left = Scaled(rc.left(), fZoom) + origin.x();
+    const int top = Scaled(rc.top(), fZoom) + origin.y();
+    const int right = left + Scaled(rc.width(), fZoom) - 1;
+    const int bottom = top + Scaled(rc.height(), fZoom) - 1;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+bool CFixtureItem::PaintToolContains(const QPoint& pt, int& nBeam) const
+{
+    nBeam = -1;
+    for (int j = 0; j < m_Painter.beamRects.size(); ++j) {
+        if (m_Painter.beamRects.at(j).translated(m_Rect.topLeft()).contains(pt)) {
+            nBeam = j;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CFixtureItem::ResetSelection()
+{
+    if (m_pFixture)
+        m_pFixture->selectedBeam.ResetSelection();
+    m_bSelected = false;
+}
+
+void CFixtureItem::SelectAll()
+{
+    if (m_pFixture)
+        m_pFixture->selectedBeam.SelectAll();
+    m_bSelected = true;
+}
+
+void CFixtureItem::InvertSelection()
+{
+    if (!m_pFixture)
+        return;
+    for (bool& flag : m_pFixture->selectedBeam.beams)
+        flag = !flag;
+    m_bSelected = m_pFixture->selectedBeam.IsSelected();
+}
+
+bool CFixtureItem::Select12(bool bValue)
+{
+    if (!m_pFixture)
+        return bValue;
+    for (bool& flag : m_pFixture->selectedBeam.beams) {
+        flag = bValue;
+        bValue = !bValue;
+    }
+    m_bSelected = m_pFixture->selectedBeam.IsSelected();
+    return bValue;
+}
+
+bool CFixtureItem::SelectBeam(CFixture* pFixture, int nBeam)
+{
+    if (!pFixture || pFixture != m_pFixture)
+        return false;
+    QList<bool>& flags = m_pFixture->selectedBeam.beams;
+    if (nBeam < 0 || nBeam >= flags.size())
+        return true;
+    flags[nBeam] = true;
+    m_bSelected = true;
+    return true;
+}
+
+void CFixtureItem::SelectBeams(const CSelectedBeam& mask)
+{
+    if (!m_pFixture)
+        return;
+    QList<bool>& flags = m_pFixture->selectedBeam.beams;
+    const int n = std::min(mask.beams.size(), flags.size());
+    for (int i = 0; i < n; ++i) {
+        if (mask.beams.at(i)) {
+            flags[i] = true;
+            m_bSelected = true;
+        }
+    }
+}
+
+void CFixtureItem::DeSelectBeams(const CSelectedBeam& mask)
+{
+    if (!m_pFixture)
+        return;
+    QList<bool>& flags = m_pFixture->selectedBeam.beams;
+    const int n = std::min(mask.beams.size(), flags.size());
+    bool bAny = false;
+    for (int i = 0; i < n; ++i) {
+        if (mask.beams.at(i)) {
+            flags[i] = false;
+            bAny = true;
+        }
+    }
+    if (bAny)
+        m_bSelected = m_pFixture->selectedBeam.IsSelected();
+}
+
+QRect CFixtureItem::GetRect() const
+{
+    if (!m_pFixture)
+        return m_Rect;
+    const int w = m_Rect.width(), h = m_Rect.height();
+    switch (m_pFixture->angle) {
+    case 90: return m_Rect.translated(0, -(h - 1) + 19);
+    case 180: return m_Rect.translated(-(w - 1) + 19, -(h - 1) + 19);
+    case 270: return m_Rect.translated(-(w - 1) + 19, 0);
+    default: return m_Rect;
+    }
+}
+
+void CFixtureItem::SetShapeFills(const QList<bool>& flags)
+{
+    const QColor selected = PlanSkinColor(PLAN_SKIN_BEAM_SELECTED);
+    const QColor clear = PlanSkinColor(PLAN_SKIN_BEAM_CLEAR);
+    for (int j = 0; j < m_Painter.colors.size(); ++j)
+        m_Painter.colors[j] = flags.value(j, false) ? selected : clear;
+}
+
+void CFixtureItem::DrawShapeView(QPainter* pPainter, const QPoint& pos, float fZoom, float fItemZoom,
+                                 const QList<bool>& flags)
+{
+    SetShapeFills(flags);
+    m_Painter.Draw(pPainter, pos, fZoom, fItemZoom);
+}
+
+void CFixtureItem::Draw(QPainter* pPainter, float fZoom)
+{
+    if (!m_pFixture) {
+        DrawIndex(pPainter, fZoom);
+        return;
+    }
+    const QList<bool>& flags = m_pFixture->selectedBeam.beams;
+    const QPoint pos = m_Rect.topLeft();
+    const float fItemZoom = GetPlanZoom();
+    const int nDrawType = GetPlanDrawType();
+    switch (nDrawType) {
+    case FIXT_DRAW_LIVE:
+    case FIXT_DRAW_LIVE_FULL:
+        m_Painter.DrawLive(pPainter, pos, fZoom, fItemZoom, flags, nDrawType == FIXT_DRAW_LIVE_FULL);
+        break;
+    case FIXT_DRAW_PICTURE:
+        if (m_pFixture->defaultPicture)
+            m_Painter.DrawPicture(pPainter, pos, fZoom, fItemZoom, flags);
+        else
+            m_Painter.DrawPicture(pPainter, pos, fZoom, fItemZoom, m_pFixture->picture, flags);
+        break;
+    default:
+        DrawShapeView(pPainter, pos, fZoom, fItemZoom, flags);
+        break;
+    }
+}
+
+void CFixtureItem::DrawIndex(QPainter* pPainter, float fZoom)
+{
+    static const QList<bool> none;
+    DrawShapeView(pPainter, m_Rect.topLeft(), fZoom, GetPlanZoom(),
+                  m_pFixture ? m_pFixture->selectedBeam.beams : none);
+}
+
+bool CFixtureItem::Contains(const QPoint& pt, bool bToggle)
+{
+    return MarkHitBeams([&](const QRect& rc) { return rc.contains(pt); },
+                       [&](QList<bool>& flags, int j) {
+                           if (bToggle) {
+                               flags[j] = !flags[j];
+                           } else {
+                               if (!flags[j])
+                                   m_pFixture->selectedBeam.ResetSelection();
+                               flags[j] = true;
+                           }
+                       });
+}
+
+bool CFixtureItem::Intersects(const QRect& rcBand, bool bToggle)
+{
+    return MarkHitBeams([&](const QRect& rc) { return rc.intersects(rcBand); },
+                       [&](QList<bool>& flags, int j) { flags[j] = bToggle ? !flags[j] : true; });
+}
+
+bool CFixtureItem::MarkHitBeams(const std::function<bool(const QRect&)>& hits,
+                               const std::function<void(QList<bool>&, int)>& apply)
+{
+    if (!m_pFixture)
+        return false;
+    const bool bWasSelected = m_bSelected;
+    m_bSelected = false;
+    QList<bool>& flags = m_pFixture->selectedBeam.beams;
+    bool bHit = false;
+    const int n = std::min(m_Painter.beamRects.size(), flags.size());
+    const float fItemZoom = GetPlanZoom();
+    for (int j = 0; j < n; ++j) {
+        if (!hits(PlanRect(m_Painter.beamRects.at(j), fItemZoom, m_Rect.topLeft())))
+            continue;
+        bHit = true;
+        apply(flags, j);
+    }
+    if (!bHit) {
+        m_bSelected = bWasSelected;
+        return false;
+    }
+    m_bSelected = m_pFixture->selectedBeam.IsSelected();
+    return true;
+}

@@ -1,0 +1,104 @@
+#ifndef FIXTUREITEM_H
+#define FIXTUREITEM_H
+
+#include <functional>
+
+#include <QPoint>
+#include <QRect>
+
+#include "fixtures/FixturePainter.h"
+#include "fixtures/OBTypes.h"
+#include "fixtures/PlanItem.h"
+#include "plan/PlanSkin.h"
+
+class CFixture;
+class CPlanPlacement;
+class CFixtureProfile;
+class CSelectedBeam;
+class QPainter;
+
+// The symbol of one patched fixture on the 2D plan, in plan coordinates (before the view's
+// zoom). It draws the fixture in its draw type and turns clicks, bands and selection
+// commands into the fixture's beam flags, which are the selection every level editor works
+// on. The flags live in the fixture and outlive the item.
+//
+// Dravik keeps the own zoom and draw type in the item (its window sets them from the shown
+// group's slot) and starts every item clear; Orbena keeps them in the fixture's placement,
+// which its project file stores, and an item starts with its fixture's selection.
+class CFixtureItem : public IPlanItem
+{
+public:
+    CFixtureItem(CFixture* pFixture, bool bMatrix = false);
+    // For a fixture being patched: the window sets the fixture afterwards.
+    CFixtureItem(CFixtureProfile* pProfile, bool bMatrix = false);
+    // A one-beam symbol labelled with `nNumber`, without profile.
+    CFixtureItem(obShapeType shape, int nNumber, bool bMatrix = false);
+    virtual ~CFixtureItem() = default;
+    CFixtureItem(const CFixtureItem&) = delete;
+    CFixtureItem& operator=(const CFixtureItem&) = delete;
+
+    void Init(obShapeType shape, int nNumber, int nAngle, CFixtureProfile* pProfile, bool bMatrix);
+    void UpdateProfile(CFixtureProfile* pProfile, int nAngle);
+    // The beam under a paint tool, at item zoom 1.
+    bool PaintToolContains(const QPoint& pt, int& nBeam) const;
+
+    virtual void ResetSelection();
+    virtual void SelectAll();
+    virtual void InvertSelection();
+    // Gives each beam `bValue` and inverts it after each; returns the next beam's value.
+    virtual bool Select12(bool bValue);
+    virtual bool SelectBeam(CFixture* pFixture, int nBeam);
+    virtual void SelectBeams(const CSelectedBeam& mask);
+    virtual void DeSelectBeams(const CSelectedBeam& mask);
+    // The rectangle the rotated symbol covers.
+    virtual QRect GetRect() const;
+    virtual void UpdateAngle(int nAngle);
+    virtual void Draw(QPainter* pPainter, float fZoom);
+    // The shape with its id label, whatever the draw type (while ids are assigned).
+    virtual void DrawIndex(QPainter* pPainter, float fZoom);
+    virtual bool Contains(const QPoint& pt, bool bToggle);
+    virtual bool Intersects(const QRect& rcBand, bool bToggle);
+
+    // IPlanItem: the fixture reads and moves its symbol through these.
+    QPoint GetPlanPos() const override { return m_Rect.topLeft(); }
+    void SetPlanPos(const QPoint& pos) override { m_Rect.moveTopLeft(pos); }
+    float GetPlanZoom() const override;
+    int GetPlanDrawType() const override;
+    void SetPlanDrawType(int nDrawType) override;
+
+    // A symbol rectangle placed on the plan at `zoom`: each coordinate times the zoom in
+    // single precision, truncated, the far edges from the truncated size. Hit tests and
+    // matrix cells share it so that what is hit is what is drawn.
+    static QRect PlanRect(const QRect& rc, float fZoom, const QPoint& origin);
+
+    int m_iWidth = 0;
+    int m_iHeight = 0;
+    CFixture* m_pFixture = nullptr;  // not owned
+    bool m_bMatrix = false;
+    bool m_bSelected = false;
+    float m_fZoom = 1.0f;      // Dravik's own zoom (Orbena: the placement's)
+    QRect m_Rect;
+    QRect m_DragRect;
+    int m_iDrawType = FIXT_DRAW_SHAPE;  // Dravik's draw type (Orbena: the placement's)
+    CFixturePainter m_Painter;
+
+private:
+    // The beams whose plan rectangle `hits` accepts get `apply`; the item's selected state
+    // follows its beams, and stays as it was when no beam is hit.
+    bool MarkHitBeams(const std::function<bool(const QRect&)>& hits,
+                     const std::function<void(QList<bool>&, int)>& apply);
+
+protected:
+    // Under Orbena's kind, the placement that holds the zoom and draw type: the fixture's
+    // here, the matrix's for a matrix item. Read as a field, never through
+    // CPlanPlacement::GetZoom(), which would ask this item back.
+    virtual CPlanPlacement* OwnPlacement() const;
+    // The selected and clear skin colours as the beams' fills, from `flags`.
+    void SetShapeFills(const QList<bool>& flags);
+    // The shape with its fills at `pos`, item zoom `fItemZoom`.
+    void DrawShapeView(QPainter* pPainter, const QPoint& pos, float fZoom, float fItemZoom,
+                       const QList<bool>& flags);
+    void TakeSymbolRect(const QPoint& corner);
+};
+
+#endif

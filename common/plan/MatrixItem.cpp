@@ -1,0 +1,359 @@
+#include "plan/MatrixItem.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "fixtures/Matrix.h"
+#include "fixtures/SelectedBeam.h"
+#include "frame/OBColor.h"
+#include "frame/OBOem.h"
+#include "widgets/ColorMix.h"
+
+
+CMatrixItem::CMatrixItem(CMatrix* pMatrix) : CFixtureItem(pMatrix->profile, true)
+{
+    // A matrix emptied in the patch dialog keeps the profile's symbol.
+    if (!pMatrix->fixtures.isEmpty()) {
+        CFixture* pFirst = pMatrix->fixtures.first();
+        Init(pFirst->profile ? pFirst->profile->shape : SHAPE_RECT, pFirst->id, pFirst->angle, pFirst->profile,
+             true);
+        m_pFixture = pFirst;
+        m_Painter.fixture = pFirst;
+    }
+    InitMatrix(pMatrix);
+}
+
+CMatrixItem::CMatrixItem(CFixtureProfile* pProfile) : CFixtureItem(pProfile, true) {}
+
+CPlanPlacement* CMatrixItem::OwnPlacement() const
+{
+    return m_pMatrix;
+}
+
+int CMatrixItem::FixtureCount() const
+{
+    return m_pMatrix ? std::min(m_pMatrix->fixtures.size(), m_pMatrix->cells.size()) : 0;
+}
+
+QPoint CMatrixItem::CellPos(int nFixture) const
+{
+    return m_Rect.topLeft() + m_pMatrix->cells.at(nFixture)->topLeft();
+}
+
+QRect CMatrixItem::CellRect(int nFixture, int nBeam) const
+{
+    return PlanRect(m_Painter.beamRects.at(nBeam), 1.0f, CellPos(nFixture));
+}
+
+void CMatrixItem::InitMatrix(CMatrix* pMatrix)
+{
+    m_pMatrix = pMatrix;
+    m_Shape.clear();
+    const int n = FixtureCount();
+    if (n == 0)
+        return;
+    int nRight = 0, nBottom = 0;
+    // Orbena's items show the selection the cells already hold; Dravik's view marks its
+    // items when it takes them over.
+    const bool bTakeSelection = GetSoftwareType() == SOFT_ORBENA;
+    for (int i = 0; i < n; ++i) {
+        const QRect* cell = m_pMatrix->cells.at(i);
+        if (bTakeSelection && !m_bSelected && m_pMatrix->fixtures.at(i)->selectedBeam.IsSelected())
+            m_bSelected = true;
+        if (cell->right() > nRight)
+            nRight = cell->right();
+        if (cell->bottom() > nBottom)
+            nBottom = cell->bottom();
+        m_Shape.append(QList<bool>());
+        for (int j = 0; j < m_Painter.nbBeams; ++j)
+            m_Shape.last().append(false);
+    }
+    if (n == 1)
+        return;
+    m_Rect.setRight(m_Rect.left() + nRight - 1);
+    m_Rect.setBottom(m_Rect.top() + nBottom - 1);
+    m_iWidth = nRight;
+    m_iHeight = nBottom;
+}
+
+void CMatrixItem::UpdateProfile(CFixtureProfile* pProfile)
+{
+    m_Painter.UpdateProfile(pProfile, 0);
+}
+
+void CMatrixItem::ResetShape()
+{
+    for (QList<bool>& row : m_Shape)
+        for (bool& flag : row)
+            flag = false;
+}
+
+void CMatrixItem::UpdateAngle(int nAngle)
+{
+    if (FixtureCount() == 1)
+        CFixtureItem::UpdateAngle(nAngle);
+}
+
+bool CMatrixItem::AnySelected() const
+{
+    for (int i = 0; i < FixtureCount(); ++i)
+        if (m_pMatrix->fixtures.at(i)->selectedBeam.IsSelected())
+            return true;
+    return false;
+}
+
+void CMatrixItem::SetAll(bool bValue)
+{
+    for (int i = 0; i < FixtureCount(); ++i) {
+        CSelectedBeam& sel = m_pMatrix->fixtures.at(i)->selectedBeam;
+        bValue ? sel.SelectAll() : sel.ResetSelection();
+    }
+    m_bSelected = bValue;
+}
+
+void CMatrixItem::ResetSelection()
+{
+    SetAll(false);
+}
+
+void CMatrixItem::SelectAll()
+{
+    SetAll(true);
+}
+
+void CMatrixItem::InvertSelection()
+{
+    for (int i = 0; i < FixtureCount(); ++i)
+        for (bool& flag : m_pMatrix->fixtures.at(i)->selectedBeam.beams)
+            flag = !flag;
+    m_bSelected = AnySelected();
+}
+
+bool CMatrixItem::Select12(bool bValue)
+{
+    for (int i = 0; i < FixtureCount(); ++i) {
+        for (bool& flag : m_pMatrix->fixtures.at(i)->selectedBeam.beams) {
+            flag = bValue;
+            bValue = !bValue;
+        }
+    }
+    m_bSelected = AnySelected();
+    return bValue;
+}
+
+bool CMatrixItem::SelectBeam(CFixture* pFixture, int nBeam)
+{
+    const int i = m_pMatrix ? m_pMatrix->fixtures.indexOf(pFixture) : -1;
+    if (!pFixture || i < 0 || i >= FixtureCount())
+        return false;
+    QList<bool>& flags = pFixture->selectedBeam.beams;
+    if (nBeam < 0 || nBeam >= flags.size())
+        return true;
+    flags[nBeam] = true;
+    m_bSelected = true;
+    return true;
+}
+
+void CMatrixItem::SelectBeams(int nFixture, const CSelectedBeam& mask)
+{
+    if (nFixture < 0 || nFixture >= FixtureCount())
+        return;
+    QList<bool>& flags = m_pMatrix->fixtures.at(nFixture)->selectedBeam.beams;
+    const int n = std::min(mask.beams.size(), flags.size());
+    for (int j = 0; j < n; ++j) {
+        if (mask.beams.at(j)) {
+            flags[j] = true;
+            m_bSelected = true;
+        }
+    }
+}
+
+void CMatrixItem::DeSelectBeams(int nFixture, const CSelectedBeam& mask)
+{
+    if (nFixture < 0 || nFixture >= FixtureCount())
+        return;
+    QList<bool>& flags = m_pMatrix->fixtures.at(nFixture)->selectedBeam.beams;
+    const int n = std::min(mask.beams.size(), flags.size());
+    bool bAny = false;
+    for (int j = 0; j < n; ++j) {
+        if (mask.beams.at(j)) {
+            flags[j] = false;
+            bAny = true;
+        }
+    }
+    if (bAny)
+        m_bSelected = AnySelected();
+}
+
+bool CMatrixItem::Contains(const QPoint& pt, bool bToggle, bool bWhole)
+{
+    const bool bWasSelected = m_bSelected;
+    m_bSelected = false;
+    bool bHit = false, bLastWasSet = false;
+    int nCellFixture = -1, nCellBeam = -1;
+    for (int i = 0; i < FixtureCount(); ++i) {
+        QList<bool>& flags = m_pMatrix->fixtures.at(i)->selectedBeam.beams;
+        const int nBeams = std::min(m_Painter.beamRects.size(), flags.size());
+        for (int j = 0; j < nBeams; ++j) {
+            if (!CellRect(i, j).contains(pt))
+                continue;
+            if (bWhole) {
+                SetAll(true);
+                return true;
+            }
+            bHit = true;
+            bLastWasSet = flags[j];
+            if (bToggle) {
+                flags[j] = !flags[j];
+            } else {
+                if (!flags[j])
+                    m_pMatrix->fixtures.at(i)->selectedBeam.ResetSelection();
+                flags[j] = true;
+            }
+            if (flags[j]) {
+                m_bSelected = true;
+                nCellFixture = i;
+                nCellBeam = j;
+            }
+        }
+    }
+    if (!bHit) {
+        m_bSelected = bWasSelected;
+        return false;
+    }
+    if (bToggle) {
+        if (!m_bSelected)
+            m_bSelected = AnySelected();
+        return true;
+    }
+    if (bLastWasSet || nCellFixture < 0)
+        return true;
+    // The clicked cell becomes the matrix's only selected cell.
+    SetAll(false);
+    m_pMatrix->fixtures.at(nCellFixture)->selectedBeam.beams[nCellBeam] = true;
+    m_bSelected = true;
+    return true;
+}
+
+bool CMatrixItem::Intersects(const QRect& rcBand, bool bToggle, bool bWhole)
+{
+    const bool bWasSelected = m_bSelected;
+    m_bSelected = false;
+    bool bHit = false;
+    QList<bool> marks;
+    for (int i = 0; i < FixtureCount(); ++i) {
+        QList<bool>& flags = m_pMatrix->fixtures.at(i)->selectedBeam.beams;
+        const int nBeams = std::min(m_Painter.beamRects.size(), flags.size());
+        for (int j = 0; j < nBeams; ++j) {
+            if (!CellRect(i, j).intersects(rcBand)) {
+                marks.append(false);
+                continue;
+            }
+            if (bWhole) {
+                SetAll(true);
+                return true;
+            }
+            bHit = true;
+            flags[j] = bToggle ? !flags[j] : true;
+            marks.append(flags[j]);
+            if (flags[j])
+                m_bSelected = true;
+        }
+    }
+    if (!bHit) {
+        m_bSelected = bWasSelected;
+        return false;
+    }
+    if (!bToggle) {
+        int k = 0;
+        for (int i = 0; i < FixtureCount(); ++i) {
+            QList<bool>& flags = m_pMatrix->fixtures.at(i)->selectedBeam.beams;
+            const int nBeams = std::min(m_Painter.beamRects.size(), flags.size());
+            for (int j = 0; j < nBeams; ++j, ++k)
+                if (!marks.at(k))
+                    flags[j] = false;
+        }
+        return true;
+    }
+    if (!m_bSelected)
+        m_bSelected = AnySelected();
+    return true;
+}
+
+bool CMatrixItem::PaintToolContains(const QPoint& pt, int& nFixture, int& nBeam) const
+{
+    nFixture = nBeam = -1;
+    for (int i = 0; i < FixtureCount(); ++i) {
+        for (int j = 0; j < m_Painter.beamRects.size(); ++j) {
+            if (CellRect(i, j).contains(pt)) {
+                nFixture = i;
+                nBeam = j;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void CMatrixItem::DrawCells(QPainter* pPainter, float fZoom, bool bIndex)
+{
+    const int nDrawType = GetPlanDrawType();
+    for (int i = 0; i < FixtureCount(); ++i) {
+        CFixture* pFixture = m_pMatrix->fixtures.at(i);
+        const QList<bool>& flags = pFixture->selectedBeam.beams;
+        const QPoint pos = CellPos(i);
+        m_Painter.fixture = pFixture;
+        switch (bIndex ? int(FIXT_DRAW_SHAPE) : nDrawType) {
+        case FIXT_DRAW_LIVE:
+        case FIXT_DRAW_LIVE_FULL:
+            m_Painter.DrawLive(pPainter, pos, fZoom, 1.0f, flags, nDrawType == FIXT_DRAW_LIVE_FULL);
+            break;
+        case FIXT_DRAW_PICTURE:
+            m_Painter.DrawPicture(pPainter, pos, fZoom, 1.0f, flags);
+            break;
+        default:
+            DrawShapeView(pPainter, pos, fZoom, 1.0f, flags);
+            break;
+        }
+    }
+    m_Painter.fixture = m_pFixture;
+    if (m_bSelected)
+        DrawRect(pPainter, fZoom);
+}
+
+void CMatrixItem::Draw(QPainter* pPainter, float fZoom)
+{
+    DrawCells(pPainter, fZoom, false);
+}
+
+void CMatrixItem::DrawIndex(QPainter* pPainter, float fZoom)
+{
+    DrawCells(pPainter, fZoom, true);
+}
+
+void CMatrixItem::DrawRect(QPainter* pPainter, float fZoom)
+{
+    pPainter->save();
+    pPainter->scale(fZoom, fZoom);
+    pPainter->setPen(QPen(PlanSkinColor(PLAN_SKIN_MATRIX_FRAME), 2.0, Qt::SolidLine, Qt::SquareCap,
+                          Qt::BevelJoin));
+    pPainter->setBrush(Qt::NoBrush);
+    pPainter->drawRect(GetRect().adjusted(0, 0, 1, 1));
+    pPainter->restore();
+}
+
+void CMatrixItem::DrawShape(QPainter* pPainter, float fZoom, const COBColor& color)
+{
+    const QColor mark = WhiteMixedColor(color);
+    const bool bFull = GetPlanDrawType() == FIXT_DRAW_LIVE_FULL;
+    for (int i = 0; i < FixtureCount(); ++i) {
+        CFixture* pFixture = m_pMatrix->fixtures.at(i);
+        m_Painter.fixture = pFixture;
+        m_Painter.DrawShape(pPainter, CellPos(i), fZoom, 1.0f, m_Shape.value(i), mark, pFixture->selectedBeam.beams,
+                            bFull);
+    }
+    m_Painter.fixture = m_pFixture;
+}

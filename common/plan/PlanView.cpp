@@ -1,0 +1,209 @@
+#include "plan/PlanView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fixtures/Fixture.h"
+#include "fixtures/Matrix.h"
+#include "plan/MatrixItem.h"
+
+namespace {
+int Round(double v)
+{
+    return int(std::floor(v + 0.5));
+}
+}
+
+CPlanView::CPlanView(QWidget* parent) : QWidget(parent)
+{
+    m_ToolTipTimer.setSingleShot(true);
+    m_ToolTipTimer.setInterval(1000);
+    connect(&m_ToolTipTimer, &QTimer::timeout, this, &CPlanView::ShowToolTip);
+    setMouseTracking(true);
+}
+
+CPlanView::~CPlanView()
+{
+    qDeleteAll(m_FixtureItems);
+    qDeleteAll(m_MatrixItems);
+}
+
+void CPlanView::AddFixtureItem(CFixtureItem* pItem)
+{
+    m_FixtureItems.append(pItem);
+}
+
+void CPlanView::AddMatrixItem(CMatrixItem* pItem)
+{
+    m_MatrixItems.append(pItem);
+}
+
+void CPlanView::RemoveFixtureItem(CFixtureItem* pItem)
+{
+    m_FixtureItems.removeOne(pItem);
+    m_SelectedItems.removeAll(pItem);
+    if (pItem && m_pToolTipFixture == pItem->m_pFixture)
+        ForgetToolTip();
+}
+
+void CPlanView::RemoveMatrixItem(CMatrixItem* pItem)
+{
+    m_MatrixItems.removeOne(pItem);
+    if (pItem && m_pToolTipMatrix == pItem->m_pMatrix)
+        ForgetToolTip();
+}
+
+namespace {
+// Fixtures and matrices outlive their items: they read their place from them while linked.
+void Unhook(CFixtureItem* item)
+{
+    if (item->m_pFixture && item->m_pFixture->item == item)
+        item->m_pFixture->SetItem(nullptr);
+}
+
+void Unhook(CMatrixItem* item)
+{
+    if (!item->m_pMatrix)
+        return;
+    if (item->m_pMatrix->item == item)
+        item->m_pMatrix->SetItem(nullptr);
+    for (CFixture* f : item->m_pMatrix->fixtures)
+        if (f->item == item)
+            f->SetItem(nullptr);
+}
+}
+
+void CPlanView::Release()
+{
+    m_SelectedItems.clear();
+    for (CFixtureItem* item : m_FixtureItems)
+        Unhook(item);
+    for (CMatrixItem* item : m_MatrixItems)
+        Unhook(item);
+    qDeleteAll(m_FixtureItems);
+    m_FixtureItems.clear();
+    qDeleteAll(m_MatrixItems);
+    m_MatrixItems.clear();
+    ForgetToolTip();
+}
+
+void CPlanView::Clear()
+{
+    Release();
+    update();
+}
+
+void CPlanView::DropFixtureItem(CFixture* pFixture)
+{
+    for (CFixtureItem* item : m_FixtureItems) {
+        if (item->m_pFixture != pFixture)
+            continue;
+        RemoveFixtureItem(item);
+        Unhook(item);
+        delete item;
+        return;
+    }
+}
+
+void CPlanView::DropMatrixItem(CMatrix* pMatrix)
+{
+    for (CMatrixItem* item : m_MatrixItems) {
+        if (item->m_pMatrix != pMatrix)
+            continue;
+        RemoveMatrixItem(item);
+        Unhook(item);
+        delete item;
+        return;
+    }
+}
+
+void CPlanView::GetFixturesRects()
+{
+    for (CFixtureItem* item : m_FixtureItems)
+        item->m_DragRect = item->m_Rect;
+    for (CMatrixItem* item : m_MatrixItems)
+        item->m_DragRect = item->m_Rect;
+}
+
+void CPlanView::SetSceneRect(const QRect& rect)
+{
+    m_SceneRect = rect.isValid() ? rect : QRect(0, 0, 600, 400);
+    update();
+}
+
+void CPlanView::CheckSceneSize()
+{
+    const QRect m = GetMinViewRect();
+    if (m_SceneRect.isValid())
+        SetSceneRect(QRect(0, 0, std::max(m_SceneRect.width(), m.width()), std::max(m_SceneRect.height(), m.height())));
+    else
+        SetSceneRect(QRect(0, 0, std::max(600, m.width()), std::max(400, m.height())));
+}
+
+void CPlanView::CheckValidRect(CFixtureItem* pItem)
+{
+    const QRect r = pItem->GetRect();
+    int dx = 0, dy = 0;
+    if (r.left() < m_SceneRect.left())
+        dx = m_SceneRect.left() - r.left();
+    else if (r.right() > m_SceneRect.right())
+        dx = m_SceneRect.right() - r.right();
+    if (r.top() < m_SceneRect.top())
+        dy = m_SceneRect.top() - r.top();
+    else if (r.bottom() > m_SceneRect.bottom())
+        dy = m_SceneRect.bottom() - r.bottom();
+    if (dx || dy)
+        pItem->m_Rect.translate(dx, dy);
+}
+
+void CPlanView::OffsetRect(CFixtureItem* pItem, int dx, int dy)
+{
+    pItem->m_Rect = pItem->m_DragRect.translated(dx, dy);
+    if (m_bMagnetic && m_bGrid && m_iGrid > 0)
+        pItem->m_Rect.translate(-(pItem->m_Rect.left() % m_iGrid), -(pItem->m_Rect.top() % m_iGrid));
+    CheckValidRect(pItem);
+}
+
+QRect CPlanView::GetMinViewRect() const
+{
+    QRect r(0, 0, 60, 60);
+    for (CFixtureItem* item : m_FixtureItems)
+        r |= item->GetRect();
+    for (CMatrixItem* item : m_MatrixItems)
+        r |= item->GetRect();
+    return r;
+}
+
+QRect CPlanView::GetMinCropRect() const
+{
+    if (m_FixtureItems.isEmpty() && m_MatrixItems.isEmpty())
+        return QRect();
+    int left = m_SceneRect.right(), top = m_SceneRect.bottom(), right = 0, bottom = 0;
+    auto take = [&](const QRect& r, int bottomExtra) {
+        left = std::min(left, r.left());
+        top = std::min(top, r.top());
+        right = std::max(right, r.right());
+        bottom = std::max(bottom, r.bottom() + bottomExtra);
+    };
+    for (CFixtureItem* item : m_FixtureItems)
+        take(item->GetRect(), 0);
+    for (CMatrixItem* item : m_MatrixItems)
+        take(item->GetRect(), 1);
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+QPoint CPlanView::GetIniPos(int nWidth, int nHeight) const
+{
+    const QRect r = GetMinCropRect();
+    if (!r.isValid() || nWidth + 79 < r.left())
+        return QPoint(60, 60);
+    if (nHeight + r.bottom() + 79 < m_SceneRect.bottom())
+        return QPoint(60, r.bottom() + 62);
+    return QPoint(r.right() + 62, 60);
+}
+
+QPoint CPlanView::ToPlan(const QPoint& pixel) const
+{
+    const double z = m_fZoom;
+    return QPoint(Round(pixel.x() / z), Round(pixel.y() / z));
+}

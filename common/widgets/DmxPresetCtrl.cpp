@@ -1,0 +1,127 @@
+#include "widgets/DmxPresetCtrl.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "fixtures/OBChannel.h"
+#include "fixtures/OBPreset.h"
+#include "frame/OBColor.h"
+#include "frame/OBColorConv.h"
+#include "frame/OBOem.h"
+#include "widgets/ColorMix.h"
+#include "widgets/FaderColors.h"
+
+namespace {
+
+constexpr int kIconSize = 24;
+
+bool IsOrbena()
+{
+    return GetSoftwareType() == SOFT_ORBENA;
+}
+
+} // namespace
+
+CDmxPresetCtrl::CDmxPresetCtrl(const IDmxPresetSource& source, int universe, QWidget* parent)
+    : QWidget(parent), m_iUniverse(universe), m_source(source)
+{
+    if (IsOrbena()) {
+        setFixedSize(33, 33);
+        return;
+    }
+    setFixedHeight(32);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void CDmxPresetCtrl::Update(COBChannel* channel)
+{
+    m_pChannel = channel;
+}
+
+unsigned char CDmxPresetCtrl::OutputLevel(int address) const
+{
+    if (m_iUniverse < 0 || address < 0 || address >= 512)
+        return 0;
+    return m_source.OutputLevel(m_iUniverse, address);
+}
+
+QColor CDmxPresetCtrl::FillColor() const
+{
+    if (!m_pChannel)
+        return QColor();
+    if (m_pChannel->IsColorChannel()) {
+        unsigned char r = OutputLevel(m_iRed);
+        unsigned char g = OutputLevel(m_iGreen);
+        unsigned char b = OutputLevel(m_iBlue);
+        if (m_iColorType == COLOR_CMY)
+            CMYtoRGB(r, g, b);
+        else if (m_iColorType == COLOR_HSV)
+            HSVtoRGB(r, g, b);
+        if (m_iWhite < 0)
+            return QColor(r, g, b);
+        return WhiteMixedColor(COBColor(r, g, b, OutputLevel(m_iWhite)));
+    }
+    if (m_pChannel->IsColorDimmerChannel()) {
+        const float f = OutputLevel(m_iRed) / 255.0f;
+        auto blend = [f](int zero, int full) {
+            return full == zero ? full : static_cast<int>(full * f + (1.0f - f) * zero);
+        };
+        const QColor& z = m_pChannel->colorMin;
+        const QColor& u = m_pChannel->colorMax;
+        return QColor(blend(z.red(), u.red()), blend(z.green(), u.green()), blend(z.blue(), u.blue()));
+    }
+    return QColor();
+}
+
+void CDmxPresetCtrl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const bool orbena = IsOrbena();
+    painter.setPen(FaderSkinColor(orbena ? 9 : 12));
+    if (m_pChannel) {
+        const QColor fill = FillColor();
+        if (fill.isValid()) {
+            painter.fillRect(rect(), fill);
+        } else {
+            painter.fillRect(rect(), FaderSkinColor(orbena ? 16 : 7));
+            if (m_pChannel->type != CHANNEL_PAN && m_pChannel->type != CHANNEL_TILT) {
+                if (COBPreset* preset = m_pChannel->GetPresetFromDmx(m_ucValue)) {
+                    const int left = orbena ? 4 : (width() - 1 - (kIconSize - 1)) / 2;
+                    const QRect target(left, 4, kIconSize, kIconSize);
+                    painter.drawPixmap(target, m_source.PresetPicture(m_pChannel, preset, kIconSize));
+                }
+            }
+        }
+    }
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+}
+
+void CDmxPresetCtrl::mousePressEvent(QMouseEvent* event)
+{
+    if (!m_pChannel || m_pChannel->presets.isEmpty())
+        return;
+    delete m_pMenu;
+    m_pMenu = new QMenu(this);
+    for (int i = m_pChannel->presets.size() - 1; i >= 0; --i) {
+        COBPreset* preset = m_pChannel->presets.at(i);
+        QAction* action = m_pMenu->addAction(QIcon(m_source.PresetPicture(m_pChannel, preset, kIconSize)), preset->name);
+        action->setData(i);
+        connect(action, &QAction::triggered, this, &CDmxPresetCtrl::OnContextMenu);
+    }
+    m_pMenu->popup(event->globalPos());
+}
+
+void CDmxPresetCtrl::OnContextMenu()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action || !m_pChannel)
+        return;
+    const int index = action->data().toInt();
+    if (index < 0 || index >= m_pChannel->presets.size())
+        return;
+    m_ucValue = m_pChannel->presets.at(index)->dmxDefault;
+    update();
+    emit presetChanged(m_ucValue);
+}

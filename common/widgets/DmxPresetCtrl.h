@@ -1,0 +1,68 @@
+#ifndef DMXPRESETCTRL_H
+#define DMXPRESETCTRL_H
+
+#include <QPixmap>
+#include <QWidget>
+
+class COBChannel;
+class COBPreset;
+class QMenu;
+
+// What the preset strip reads of its program: the composed output level of (universe,
+// address), 0 outside the output, and the picture of a channel's preset.
+class IDmxPresetSource
+{
+public:
+    virtual ~IDmxPresetSource() = default;
+    virtual unsigned char OutputLevel(int universe, int address) const = 0;
+    virtual QPixmap PresetPicture(const COBChannel* channel, COBPreset* preset, int size) const = 0;
+};
+
+// The strip under a fader's value: the mixed colour of the channel's colour group, the
+// blended colour of a colour dimmer, or the picture of the preset the value lies in. A
+// press lists the channel's presets; the one chosen sends its default value to the fader.
+// Dravik's strip runs the width of its fader; Orbena's is a 33 x 33 square in its colours.
+class CDmxPresetCtrl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CDmxPresetCtrl(const IDmxPresetSource& source, int universe, QWidget* parent);
+
+    // The channel shown (null: none); no repaint.
+    void Update(COBChannel* channel);
+    // The colour the strip fills with for the current levels; invalid when it draws no
+    // colour (no channel, or a channel shown by its preset picture).
+    QColor FillColor() const;
+    COBChannel* Channel() const { return m_pChannel; }
+    QMenu* Menu() const { return m_pMenu; }
+
+    unsigned char m_ucValue = 0;
+    int m_iUniverse;
+    // The coarse addresses of the channel's colour group (a colour dimmer: its own in the
+    // first); white -1 for none. Only colour and colour-dimmer channels read them.
+    int m_iRed = 0;
+    int m_iGreen = 0;
+    int m_iBlue = 0;
+    int m_iWhite = -1;
+    int m_iColorType = 0;   // obColorType
+
+signals:
+    void presetChanged(int value);
+
+public slots:
+    void OnContextMenu();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    unsigned char OutputLevel(int address) const;
+
+    const IDmxPresetSource& m_source;
+    COBChannel* m_pChannel = nullptr;
+    QMenu* m_pMenu = nullptr;
+};
+
+#endif
