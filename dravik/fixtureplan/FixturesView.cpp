@@ -8,6 +8,7 @@
 #include "fixtureplan/FixtViewScrollArea.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/Matrix.h"
+#include "fixtures/PictureFile.h"
 #include "frame/OBColor.h"
 #include "mainwindow/DravikKeys.h"
 #include "plan/MatrixItem.h"
@@ -113,8 +114,11 @@ void CFixturesView::UpdateGroup(CGroup* pGroup, bool bGlobal)
 
 void CFixturesView::LoadImageBack()
 {
-    if (!m_PicturePath.isEmpty())
-        m_Picture.load(m_PicturePath);
+    // Only a regular file of a bounded size (fixtures/PictureFile.h); the reason was the
+    // open's to tell.
+    QString why;
+    if (!m_PicturePath.isEmpty() && !PictureFile::Load(m_PicturePath, m_Picture, why))
+        m_Picture = QPixmap();
 }
 
 void CFixturesView::SetZoom(float fZoom)

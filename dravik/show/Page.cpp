@@ -1,6 +1,7 @@
 #include "show/Page.h"
 
 #include "effects/Effect.h"
+#include "fixtures/PictureFile.h"
 #include "playback/ButtonGrid.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"
@@ -61,10 +62,14 @@ CPage::~CPage()
     pageLevels.Free();
 }
 
-void CPage::UpdatePicture()
+QString CPage::UpdatePicture()
 {
-    if (drawPicture && !picture.load(picturePath))
+    QString why;
+    if (drawPicture && !PictureFile::Load(picturePath, picture, why)) {
+        picture = QPixmap();
         drawPicture = false;
+    }
+    return why;
 }
 
 CScene* CPage::AddScene(const QString& sceneName, bool fromLive)

@@ -30,8 +30,9 @@ public:
     ~CPage() override;
 
     int GetNbScenes() const { return scenes.size(); }
-    // Clears the picture flag when the picture does not load.
-    void UpdatePicture();
+    // Clears the picture flag when the picture does not load; the reason to tell the user,
+    // if any (fixtures/PictureFile.h).
+    QString UpdatePicture();
 
     // Scenes.
     // A new scene at the end, unplaced. With `fromLive` it gets one step of the live levels.

@@ -3,6 +3,7 @@
 #include "effects/Effect.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
+#include "fixtures/PictureFile.h"
 #include "frame/OBKeyMap.h"
 #include "frame/OBOem.h"
 #include "playback/EffectScene.h"
@@ -316,8 +317,13 @@ void CShow::InitDefaultStartScenes()
 
 void CShow::UpdateEffectsPicture()
 {
-    if (drawEffectsPicture && !effectsPicture.load(effectsPicturePath))
+    QString why;
+    if (drawEffectsPicture && !PictureFile::Load(effectsPicturePath, effectsPicture, why)) {
+        effectsPicture = QPixmap();
         drawEffectsPicture = false;
+    }
+    if (!why.isEmpty())
+        pictureNotes << why;
 }
 
 void CShow::UpdateEditScene(CScene* old, CScene* edited)

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -872,6 +873,7 @@ public:
     QString effectsPicturePath;
     int effectsPictureMode = 0;
     QPixmap effectsPicture;
+    QStringList pictureNotes;           // pictures the last open left out, and why
     COBTrigger effectsTrigger;          // trigger of the effects tab
     QString liveCommandsLayout;         // panel order of the live commands window
 

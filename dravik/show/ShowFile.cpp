@@ -22,6 +22,12 @@ QString CountsTooLarge(const QDomElement& root)
                                                    {{"OBScene", "OBEffScene"}, 20000, "scenes"},
                                                    {{"OBTriggerButton", nullptr}, 20000, "trigger buttons"},
                                                    {{"PrTrig", "ChTrig"}, 100000, "preset and channel triggers"},
+                                                   // Empty tabs and lines cost as much to build and save as
+                                                   // full ones: all are counted.
+                                                   {{"OBTimeLines", nullptr}, 1000, "time-line tabs"},
+                                                   {{"OBTimeLine", nullptr}, 10000, "time lines"},
+                                                   {{"OBTimeBlock", nullptr}, 100000, "time-line blocks"},
+                                                   {{"OBTimeMarker", nullptr}, 20000, "time-line markers"},
                                                });
 }
 
@@ -136,6 +142,7 @@ bool CShow::ReadShow(CDravikFile& file, bool importPatch, bool importScenes, QSt
             return false;
         }
         file.InitShowNodes();
+        pictureNotes.clear();
         QString notes;
         if (!importPatch) {
             ReadParams(file, &notes);
@@ -164,6 +171,8 @@ bool CShow::ReadShow(CDravikFile& file, bool importPatch, bool importScenes, QSt
         InitGroupPages();
         if (!notes.isEmpty())
             ShowFileFrame::AddNote(message, notes);
+        for (const QString& note : qAsConst(pictureNotes))
+            ShowFileFrame::AddNote(message, note);
         return true;
     } catch (...) {
         message = ShowFileFrame::BadFormatMessage();

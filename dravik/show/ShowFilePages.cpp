@@ -203,7 +203,9 @@ void CShow::ReadPages(CDravikFile& file, bool import)
             page->trigger.ReadTrigger(file);
             ReadScenes(file, page, false);
             ReadTriggerButtons(file, page);
-            page->UpdatePicture();
+            const QString why = page->UpdatePicture();
+            if (!why.isEmpty())
+                pictureNotes << why;
             pages.append(page);
         });
         file.SetCurrent(section);

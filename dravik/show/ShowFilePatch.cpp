@@ -365,8 +365,11 @@ CFixture* CShow::ReadFixture(CDravikFile& file, CFixtureProfile* profile)
         file.GetParam(QStringLiteral("OBClrName"), fixture->nameColor);
     if (file.GetParam(QStringLiteral("OBDefaultPic"), fixture->defaultPicture))
         file.GetParam(QStringLiteral("OBPicture"), fixture->picturePath);
-    if (!fixture->defaultPicture)
-        fixture->UpdatePicture();
+    if (!fixture->defaultPicture) {
+        const QString why = fixture->UpdatePicture();
+        if (!why.isEmpty())
+            pictureNotes << why;
+    }
     ReadPlanGroups(file, fixture);
 
     QString levels;

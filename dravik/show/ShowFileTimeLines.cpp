@@ -6,6 +6,11 @@
 
 namespace {
 const QString kTimeLines = QStringLiteral("OBTimeLines");
+// The ruler's longest tab: every time read is kept within it, so that a time shifted by a
+// merge, a block's end and the editors' ranges stay far from the int's limits.
+const int kMaxTime = 24 * 3600 * 1000;
+// The filter's fields are a half-width and a centre in Hz within the audible band.
+const int kMaxFilterHz = 20000;
 
 // "a|b|..." of exactly `count` integers; anything else is ignored.
 bool ReadInts(const CDravikFile& file, const QString& key, int count, QList<int>& values)
@@ -151,11 +156,13 @@ void CShow::ReadTimeLines(CDravikFile& file, CTimeLinesData& tab, bool import, b
     const QDomElement element = file.GetCurrent();
     const int offset = merge ? tab.length : 0;
     file.GetParam(QStringLiteral("OBTName"), tab.name);
-    file.GetParam(QStringLiteral("OBTLen"), tab.length);
+    if (file.GetParam(QStringLiteral("OBTLen"), tab.length))
+        tab.length = qBound(0, tab.length, kMaxTime);
     if (import) {
         tab.length += offset;
     } else {
-        file.GetParam(QStringLiteral("OBTLCurTime"), tab.cursorTime);
+        if (file.GetParam(QStringLiteral("OBTLCurTime"), tab.cursorTime))
+            tab.cursorTime = qBound(0, tab.cursorTime, kMaxTime);
         QList<int> zoom;
         if (ReadInts(file, QStringLiteral("OBTLZoomPos"), 2, zoom)) {
             tab.zoom = zoom[0];
@@ -167,7 +174,16 @@ void CShow::ReadTimeLines(CDravikFile& file, CTimeLinesData& tab, bool import, b
     // Imported times are shifted only when merging (the offset is 0 otherwise).
     auto readTime = [&](const char* key, int& time) {
         if (file.GetParam(QLatin1String(key), time))
-            time += offset;
+            time = qBound(0, time, kMaxTime) + offset;
+    };
+    // A length or a stop of 0 or less keeps its meaning (natural, open).
+    auto readSpan = [&](const char* key, int& span) {
+        if (file.GetParam(QLatin1String(key), span))
+            span = qBound(-1, span, kMaxTime);
+    };
+    auto readHz = [&](const char* key, int& hz) {
+        if (file.GetParam(QLatin1String(key), hz))
+            hz = qBound(0, hz, kMaxFilterHz);
     };
 
     ShowFile::ForEachChild(file, element, QStringLiteral("OBTimeLine"), [&](const QDomElement& lineElement) {
@@ -184,8 +200,10 @@ void CShow::ReadTimeLines(CDravikFile& file, CTimeLinesData& tab, bool import, b
         ShowFile::ForEachChild(file, blocks, QStringLiteral("OBTimeBlock"), [&](const QDomElement&) {
             CTimeBlockData block;
             readTime("OBTBStart", block.start);
-            readTime("OBTBStop", block.stop);
-            file.GetParam(QStringLiteral("OBTBLen"), block.length);
+            int stop = -1;
+            readSpan("OBTBStop", stop);
+            block.stop = stop > 0 ? stop + offset : stop;
+            readSpan("OBTBLen", block.length);
             if (scenes) {
                 int page = -1;
                 int scene = -1;
@@ -195,12 +213,12 @@ void CShow::ReadTimeLines(CDravikFile& file, CTimeLinesData& tab, bool import, b
                 }
             } else {
                 file.GetParam(QStringLiteral("OBTBFile"), block.mediaFile);
-                file.GetParam(QStringLiteral("OBTBMediaLen"), block.mediaLength);
+                readSpan("OBTBMediaLen", block.mediaLength);
                 file.GetParam(QStringLiteral("OBTBMediaLoop"), block.mediaLoop);
                 file.GetParam(QStringLiteral("OBTBStereo"), block.stereo);
                 file.GetParam(QStringLiteral("OBTBFilter"), block.filter);
-                file.GetParam(QStringLiteral("OBTBFc"), block.filterFc);
-                file.GetParam(QStringLiteral("OBTBFz"), block.filterFz);
+                readHz("OBTBFc", block.filterFc);
+                readHz("OBTBFz", block.filterFz);
             }
             line.blocks.append(block);
         });

@@ -1,14 +1,23 @@
 #include "show/TimeFilter.h"
 
+#include <QtGlobal>
+
+namespace {
+const int kTopHz = 20000;
+}
+
 STimeFilter STimeFilter::FromFields(int halfWidth, int centre)
 {
+    // Fields from an older file or a hand edit may hold anything: within the band, the
+    // edges below stay far from the int's limits.
+    halfWidth = qBound(0, halfWidth, kTopHz);
     STimeFilter filter;
     if (centre <= 0) {
         filter.kind = LOW_PASS;
         filter.min = filter.max = halfWidth;
-    } else if (centre >= 20000) {
+    } else if (centre >= kTopHz) {
         filter.kind = HIGH_PASS;
-        filter.min = filter.max = 20000 - halfWidth;
+        filter.min = filter.max = kTopHz - halfWidth;
     } else {
         filter.kind = BAND_PASS;
         filter.min = centre - halfWidth;
@@ -25,8 +34,8 @@ void STimeFilter::ToFields(int& halfWidth, int& centre) const
         centre = 0;
         break;
     case HIGH_PASS:
-        halfWidth = 20000 - min;
-        centre = 20000;
+        halfWidth = kTopHz - min;
+        centre = kTopHz;
         break;
     case BAND_PASS:
         halfWidth = (max - min) / 2;

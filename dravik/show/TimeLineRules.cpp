@@ -1,6 +1,10 @@
 #include "show/TimeLineRules.h"
 
+#include <algorithm>
 #include <climits>
+
+#include <QHash>
+#include <QVector>
 
 #include "playback/Scene.h"
 #include "show/MediaTimeBlock.h"
@@ -38,17 +42,28 @@ void UpdateLineBlocks(CTimeLine* line)
 {
     if (!line)
         return;
-    for (CTimeBlock* block : qAsConst(line->blocks))
-        block->stop = NaturalStop(line, block);
-    for (CTimeBlock* i : qAsConst(line->blocks)) {
-        for (CTimeBlock* j : qAsConst(line->blocks)) {
-            if (i == j)
-                continue;
-            if (i->start > j->start && i->start < j->stop)
-                j->stop = i->start;
-            else if (i->start < j->start && (i->stop <= 0 || i->stop > j->start))
-                i->stop = j->start;
+    // Each block ends at the latest where the earliest later-starting block starts; blocks
+    // that start together leave each other alone. Sorted once and walked from the end, so a
+    // line of a hundred thousand blocks takes milliseconds, not minutes.
+    QVector<CTimeBlock*> order(line->blocks.begin(), line->blocks.end());
+    std::sort(order.begin(), order.end(),
+              [](const CTimeBlock* a, const CTimeBlock* b) { return a->start < b->start; });
+    bool later = false;
+    int nextStart = 0;
+    for (int last = order.size() - 1; last >= 0;) {
+        int first = last;
+        while (first > 0 && order[first - 1]->start == order[last]->start)
+            --first;
+        for (int k = first; k <= last; ++k) {
+            CTimeBlock* block = order[k];
+            int stop = NaturalStop(line, block);
+            if (later && (stop <= 0 || stop > nextStart))
+                stop = nextStart;
+            block->stop = stop;
         }
+        later = true;
+        nextStart = order[last]->start;
+        last = first - 1;
     }
 }
 
@@ -60,7 +75,7 @@ int GetBlockStartTimeMin(const CTimeLine* line, const CTimeBlock* block)
     for (const CTimeBlock* other : line->blocks)
         if (other != block && other->start < block->start && other->start > latest)
             latest = other->start;
-    return latest < 0 ? 0 : latest + kTimeStep;
+    return latest < 0 ? 0 : EndAfter(latest, kTimeStep);
 }
 
 int GetBlockStartTimeMax(const CTimeBlock* block, int tabLength)
@@ -72,7 +87,7 @@ int GetBlockStartTimeMax(const CTimeBlock* block, int tabLength)
 
 int GetBlockStopTimeMin(const CTimeBlock* block)
 {
-    return block ? block->start + kTimeStep : 0;
+    return block ? EndAfter(block->start, kTimeStep) : 0;
 }
 
 int GetBlockStopTimeMax(const CTimeLine* line, const CTimeBlock* block, int tabLength)
@@ -92,7 +107,9 @@ int GetBlockStopTimeMax(const CTimeLine* line, const CTimeBlock* block, int tabL
 
 int GetBlockLenMax(const CTimeLine* line, const CTimeBlock* block, int tabLength)
 {
-    return GetBlockStopTimeMax(line, block, tabLength) - GetBlockStartTimeMin(line, block);
+    // Saturated: a block read past the ruler must not wrap the length editor's range.
+    const qint64 len = qint64(GetBlockStopTimeMax(line, block, tabLength)) - GetBlockStartTimeMin(line, block);
+    return int(qBound<qint64>(INT_MIN, len, INT_MAX));
 }
 
 int GetAllBlocksMaxTime(const QList<CTimeLine*>& lines, int tabLength)
@@ -110,11 +127,17 @@ int GetAllBlocksMaxTime(const QList<CTimeLine*>& lines, int tabLength)
 
 void UpdateMarkers(const QList<CTimeLine*>& lines, const QList<CTimeMarker*>& markers)
 {
+    if (markers.isEmpty())
+        return;
+    // Of several markers at one time, the last listed takes the block.
+    QHash<int, CTimeMarker*> byTime;
+    byTime.reserve(markers.size());
     for (CTimeMarker* marker : markers)
-        for (CTimeLine* line : lines)
-            for (CTimeBlock* block : qAsConst(line->blocks))
-                if (block->start == marker->time)
-                    block->startMarker = marker;
+        byTime.insert(marker->time, marker);
+    for (CTimeLine* line : lines)
+        for (CTimeBlock* block : qAsConst(line->blocks))
+            if (CTimeMarker* marker = byTime.value(block->start))
+                block->startMarker = marker;
 }
 
 }

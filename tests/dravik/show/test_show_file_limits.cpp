@@ -61,6 +61,22 @@ TEST(ShowFileLimits, ASaveTheReaderWouldRefuseKeepsThePreviousFile)
                  show.pages[0]->triggerButtons.append(new CTriggerButton(QStringLiteral("B")));
          },
          [](const CShow& show) { return int(show.pages[0]->triggerButtons.size()); }, true},
+        {"time-line blocks", 100000,
+         [](CShow& show, int count) {
+             if (show.timeShow.tabs.isEmpty())
+                 show.timeShow.tabs.append(CTimeLinesData());
+             CTimeLinesData& tab = show.timeShow.tabs[0];
+             tab.lines.append(CTimeLineData());
+             for (int i = 0; i < count; ++i)
+                 tab.lines[0].blocks.append(CTimeBlockData());
+         },
+         [](const CShow& show) { return int(show.timeShow.tabs.value(0).lines.value(0).blocks.size()); }, false},
+        {"time-line tabs", 1000,
+         [](CShow& show, int count) {
+             while (show.timeShow.tabs.size() < count)
+                 show.timeShow.tabs.append(CTimeLinesData());
+         },
+         [](const CShow& show) { return int(show.timeShow.tabs.size()); }, true},
     };
     for (const auto& c : cases) {
         for (const int count : {c.limit, c.limit + 1}) {
