@@ -2,10 +2,11 @@
 #define ORBENA_SCENERECORDER_H
 
 #include "devices/SceneRecording.h"
+// The recorder's shared steps read the scene's steps in every unit that destroys one.
+#include "engine/Scene.h"
 
 namespace orbena {
 
-class CScene;
 class CShow;
 
 // Orbena's DMX scene recorder (devices/SceneRecording.h): the steps go to the recording
