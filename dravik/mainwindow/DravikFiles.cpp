@@ -8,6 +8,7 @@
 #include "mainwindow/Dravik.h"
 #include "devices/FileWorkPause.h"
 #include "widgets/OBMessageBox.h"
+#include "widgets/ProjectName.h"
 
 bool Dravik::LoadFile(const QString& fileName)
 {
@@ -44,33 +45,21 @@ bool Dravik::LoadFile(const QString& fileName)
     if (!ok && !show.mainWndFlags.universeWarning) {
         // The user asked for this file: an empty show needs its reason.
         RestoreSplashScreen();
-        OBWarning(this, QStringLiteral("Open project"),
-                  QStringLiteral("The project '%1' could not be opened.\n%2").arg(StrippedName(file), message));
+        WarnProjectNotOpened(this, file, message);
     }
     return ok;
 }
 
 void Dravik::SetCurrentFile(const QString& file)
 {
-    show.mainWndFlags.modified = false;
-    bUntitled = file.isEmpty();
-    if (bUntitled) {
-        strCurFile = QStringLiteral("project%1.xk3").arg(sequenceNumber++);
-    } else {
-        const QFileInfo info(file);
-        if (info.exists()) {
-            strCurFile = info.canonicalFilePath();
-        } else {
-            strCurFile = file;
-            show.mainWndFlags.modified = true;
-        }
-    }
-    setWindowTitle(QStringLiteral("%1 - %2").arg(_OEM_APP_NAME_, StrippedName(strCurFile)));
+    show.mainWndFlags.modified =
+        NameProject(file, QStringLiteral("project%1.xk3"), sequenceNumber, strCurFile, bUntitled);
+    setWindowTitle(ProjectTitle(strCurFile));
 }
 
 QString Dravik::StrippedName(const QString& file)
 {
-    return QFileInfo(file).fileName();
+    return StrippedProjectName(file);
 }
 
 bool Dravik::GetCurrentFile(QString& file) const

@@ -1,12 +1,9 @@
 // The main window's part of opening a project: the file name, the window title and the
 // pause around the reading.
 
-#include <QFileInfo>
-
 #include "devices/FileWorkPause.h"
-#include "frame/OBOem.h"
 #include "mainwindow/Orbena.h"
-#include "widgets/OBMessageBox.h"
+#include "widgets/ProjectName.h"
 
 namespace orbena {
 
@@ -40,33 +37,21 @@ bool Orbena::LoadFile(const QString& fileName)
     if (!ok && !show.mainWndFlags.universeWarning) {
         // The user asked for this file: an empty show needs its reason.
         RestoreSplashScreen();
-        OBWarning(this, QStringLiteral("Open project"),
-                  QStringLiteral("The project '%1' could not be opened.\n%2").arg(StrippedName(file), message));
+        WarnProjectNotOpened(this, file, message);
     }
     return ok;
 }
 
 void Orbena::SetCurrentFile(const QString& file)
 {
-    show.mainWndFlags.modified = false;
-    bUntitled = file.isEmpty();
-    if (bUntitled) {
-        strCurFile = QStringLiteral("project%1.xk2").arg(sequenceNumber++);
-    } else {
-        const QFileInfo info(file);
-        if (info.exists()) {
-            strCurFile = info.canonicalFilePath();
-        } else {
-            strCurFile = file;
-            show.mainWndFlags.modified = true;
-        }
-    }
-    setWindowTitle(QStringLiteral("%1 - %2").arg(_OEM_APP_NAME_, StrippedName(strCurFile)));
+    show.mainWndFlags.modified =
+        NameProject(file, QStringLiteral("project%1.xk2"), sequenceNumber, strCurFile, bUntitled);
+    setWindowTitle(ProjectTitle(strCurFile));
 }
 
 QString Orbena::StrippedName(const QString& file)
 {
-    return QFileInfo(file).fileName();
+    return StrippedProjectName(file);
 }
 
 bool Orbena::GetCurrentFile(QString& file) const

@@ -1,0 +1,39 @@
+#include "widgets/ProjectName.h"
+
+#include <QFileInfo>
+
+#include "frame/OBOem.h"
+#include "widgets/OBMessageBox.h"
+
+bool NameProject(const QString& file, const QString& untitledPattern, int& sequence, QString& name,
+                 bool& untitled)
+{
+    untitled = file.isEmpty();
+    if (untitled) {
+        name = untitledPattern.arg(sequence++);
+        return false;
+    }
+    const QFileInfo info(file);
+    if (info.exists()) {
+        name = info.canonicalFilePath();
+        return false;
+    }
+    name = file;
+    return true;
+}
+
+QString ProjectTitle(const QString& name)
+{
+    return QStringLiteral("%1 - %2").arg(_OEM_APP_NAME_, StrippedProjectName(name));
+}
+
+QString StrippedProjectName(const QString& file)
+{
+    return QFileInfo(file).fileName();
+}
+
+void WarnProjectNotOpened(QWidget* parent, const QString& file, const QString& reason)
+{
+    OBWarning(parent, QStringLiteral("Open project"),
+              QStringLiteral("The project '%1' could not be opened.\n%2").arg(StrippedProjectName(file), reason));
+}

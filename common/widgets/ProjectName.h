@@ -1,0 +1,24 @@
+#ifndef PROJECTNAME_H
+#define PROJECTNAME_H
+
+#include <QString>
+
+class QWidget;
+
+// How a main window names its project, the same in every program: an untitled project is
+// numbered in `untitledPattern` ("project%1.<extension>") from `sequence`, a named one is its
+// canonical path, or the name as given when no such file exists. Answers whether the project
+// is to be marked modified (a named file that is not on disk).
+bool NameProject(const QString& file, const QString& untitledPattern, int& sequence, QString& name,
+                 bool& untitled);
+
+// "<application name> - <file name>".
+QString ProjectTitle(const QString& name);
+
+// The file name alone, as titles and messages show it.
+QString StrippedProjectName(const QString& file);
+
+// The reader's reason for a project the user asked for and did not get.
+void WarnProjectNotOpened(QWidget* parent, const QString& file, const QString& reason);
+
+#endif
