@@ -20,6 +20,8 @@
 #include "links/MidiInManager.h"
 #include "mainwindow/OrbenaIniFile.h"
 #include "mainwindow/OrbenaSetup.h"
+#include "widgets/BeatControls.h"
+#include "widgets/ErrorIndicators.h"
 #include "widgets/OBSplashScreen.h"
 #include "widgets/SkinManager.h"
 
@@ -148,6 +150,10 @@ public:
     CMidiInManager midiIn;
     CBeatDetector beatDetector;
     CDownloadManager downloadManager;
+    // The tool bar's error indicators and beat controls: built by InitErrors and InitBPM,
+    // placed by CreateToolBar, driven by the tick.
+    CErrorIndicators errorIndicators{iniFile, skinManager};
+    CBeatControls beatControls{iniFile, beatDetector};
     CArtNetManager* pArtNetManager = nullptr;
     CDmxThread* pDmxThread = nullptr;
     IStartWizard* pWizard = nullptr;
