@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "frame/OBOem.h"
 #include "widgets/PaintedFace.h"
 #include "widgets/SkinManager.h"
 
@@ -22,8 +23,9 @@ void CSliderTriggerCtrl::paintEvent(QPaintEvent*)
     QPainter painter(this);
     PaintKitFace(painter, this);
     const int w = width();
-    const QPixmap dmx = pSkinManager ? pSkinManager->m_listIcons16.value(ICON_DMX) : QPixmap();
-    const QPixmap midi = pSkinManager ? pSkinManager->m_listIcons16.value(ICON_MIDI) : QPixmap();
+    const bool orbena = GetSoftwareType() == SOFT_ORBENA;
+    const QPixmap dmx = pSkinManager ? pSkinManager->m_listIcons16.value(orbena ? ORBENA_ICON_DMX : ICON_DMX) : QPixmap();
+    const QPixmap midi = pSkinManager ? pSkinManager->m_listIcons16.value(orbena ? ORBENA_ICON_MIDI : ICON_MIDI) : QPixmap();
     if (m_bDmx && m_bMidi) {
         painter.drawPixmap(4, 2, dmx);
         painter.drawPixmap(w - 21, 2, midi);
@@ -32,8 +34,9 @@ void CSliderTriggerCtrl::paintEvent(QPaintEvent*)
     } else if (m_bMidi) {
         painter.drawPixmap((w - 16) / 2, 2, midi);
     } else {
-        painter.setPen(KitColor(8));
+        // Orbena writes it in the widget's own text colour.
+        painter.setPen(orbena ? palette().color(QPalette::WindowText) : KitColor(8));
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("..."));
     }
-    DrawKitFrame(painter, QPoint(0, 0), QPoint(w - 2, height() - 1), KitColor(12));
+    DrawKitFrame(painter, QPoint(0, 0), QPoint(w - 2, height() - 1), KitFrameColor());
 }

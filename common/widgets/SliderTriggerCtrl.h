@@ -16,7 +16,7 @@ public:
     bool m_bDmx;   // the slider has a DMX input binding
 
     // The skin's 16-pixel marks: DMX input and MIDI.
-    enum { ICON_DMX = 61, ICON_MIDI = 62 };
+    enum { ICON_DMX = 61, ICON_MIDI = 62, ORBENA_ICON_DMX = 34, ORBENA_ICON_MIDI = 35 };
 
 signals:
     void pressed();
