@@ -1279,19 +1279,22 @@ def misc(folder, theme):
     cv.save(os.path.join(folder, "SubGroups.png"))
 
 
-def skin(root, n, manifest):
-    t = THEMES[n]
+def skin(root, n, manifest, orbena=False):
+    """One skin's sheets; Orbena's by its own numbering, themes, faces and wheels."""
+    t = ORBENA_THEMES[n] if orbena else THEMES[n]
+    table, glyphs = (ORBENA_SVG_TABLE, ORBENA_GLYPHS) if orbena else (SVG_TABLE, GLYPHS)
     d = os.path.join(root, "Skin%d" % n)
     cell = 48 if n == 3 else 200
     sheet(os.path.join(d, "Fixtures.png"), "Fixtures", cell, cell, 8, 6, t, fixture_cell)
 
     def icons(name, cw, ch, cols, rows):
         placeholders = manifest.setdefault((n, name), [])
-        sheet(os.path.join(d, name + ".png"), name, cw, ch, cols, rows, t, placeholders=placeholders)
+        sheet(os.path.join(d, name + ".png"), name, cw, ch, cols, rows, t, placeholders=placeholders,
+              table=table, glyphs=glyphs)
 
     icons("Icons_16x16", 16, 16, 10, 16)
-    icons("Icons_24x24", 24, 24, 10, 12 if n == 2 else 7)
-    icons("Icons_32x32", 32, 32, 10, 16)
+    icons("Icons_24x24", 24, 24, 10, 12 if n == 2 and not orbena else 7)
+    icons("Icons_32x32", 32, 32, 10, 19 if orbena else 16)
     icons("Icons_48x48", 48, 48, 10, 2)
     icons("Icons_49x49", 49, 49, 10, 3)
     icons("Icons_52x52", 52, 52, 5, 1)
@@ -1301,12 +1304,26 @@ def skin(root, n, manifest):
     icons("Options", 64, 48, 7, 1)
     directions(os.path.join(d, "Directions.png"), t)
     sliders(os.path.join(d, "Sliders.png"), t, n == 2)
+    channel_icons(os.path.join(d, "Channels"), t)
+    if orbena:
+        orbena_buttons(os.path.join(d, "Buttons.png"), t)
+        # Both wheels rim their cursor circle by 5 pixels: 80 and 120 pixels of radius.
+        color_wheel(os.path.join(d, "ColorPicker", "ColorPicker.png"), 160, 5)
+        color_wheel(os.path.join(d, "ColorPicker", "ColorPickerWide.png"), 240, 5)
+        return
     buttons(os.path.join(d, "Buttons.png"), t, n)
     dip_switch(os.path.join(d, "DipSwitch", "DipSwitch.png"), 88, 32, t, None, 8)
     dip_switch(os.path.join(d, "DipSwitch", "9Bit.png"), 30, 32, t, "9", 1)
     dip_switch(os.path.join(d, "DipSwitch", "10Bit.png"), 30, 32, t, "10", 1)
-    channel_icons(os.path.join(d, "Channels"), t)
     misc(os.path.join(d, "Misc"), t)
+
+
+def write_placeholders(root, manifest, title):
+    """The positions still drawn as numbered squares, for the test that no window shows one."""
+    lines = ["# %s sheet positions still drawn as numbered squares (make_pictures.py --skins)" % title]
+    for (n, name), ks in sorted(manifest.items()):
+        lines.append("%d %s %s" % (n, name, " ".join(str(k) for k in ks)))
+    _write(os.path.join(root, "Placeholders.txt"), ("\n".join(lines) + "\n").encode())
 
 
 # Skin 2 rims its wheels wider; skins 1, 3 and 4 share one pair of wheels (the resource
@@ -2061,11 +2078,7 @@ def skins(root):
     manifest = {}
     for n in (1, 2, 3, 4):
         skin(root, n, manifest)
-    # The positions still drawn as numbered squares, for the test that no window shows one.
-    lines = ["# skin sheet positions still drawn as numbered squares (make_pictures.py --skins)"]
-    for (n, name), ks in sorted(manifest.items()):
-        lines.append("%d %s %s" % (n, name, " ".join(str(k) for k in ks)))
-    _write(os.path.join(root, "Placeholders.txt"), ("\n".join(lines) + "\n").encode())
+    write_placeholders(root, manifest, "skin")
     common(root)
     help_pictures(root)
 
@@ -2159,43 +2172,11 @@ def orbena_buttons(path, theme):
     cv.save(path)
 
 
-def orbena_skin(root, n, manifest):
-    t = ORBENA_THEMES[n]
-    d = os.path.join(root, "Skin%d" % n)
-    sheet(os.path.join(d, "Fixtures.png"), "Fixtures", 200, 200, 8, 6, t, fixture_cell, table=SVG_TABLE)
-
-    def icons(name, cw, ch, cols, rows):
-        placeholders = manifest.setdefault((n, name), [])
-        sheet(os.path.join(d, name + ".png"), name, cw, ch, cols, rows, t, placeholders=placeholders,
-              table=ORBENA_SVG_TABLE, glyphs=ORBENA_GLYPHS)
-
-    icons("Icons_16x16", 16, 16, 10, 16)
-    icons("Icons_24x24", 24, 24, 10, 7)
-    icons("Icons_32x32", 32, 32, 10, 19)
-    icons("Icons_48x48", 48, 48, 10, 2)
-    icons("Icons_49x49", 49, 49, 10, 3)
-    icons("Icons_52x52", 52, 52, 5, 1)
-    icons("Icons_64x32", 64, 32, 3, 1)
-    icons("Icons_64x64", 64, 64, 10, 1)
-    icons("Icons_96x96", 96, 96, 4, 1)
-    icons("Options", 64, 48, 7, 1)
-    directions(os.path.join(d, "Directions.png"), t)
-    sliders(os.path.join(d, "Sliders.png"), t, n == 2)
-    orbena_buttons(os.path.join(d, "Buttons.png"), t)
-    channel_icons(os.path.join(d, "Channels"), t)
-    # Both wheels rim their cursor circle by 5 pixels: 80 and 120 pixels of radius.
-    color_wheel(os.path.join(d, "ColorPicker", "ColorPicker.png"), 160, 5)
-    color_wheel(os.path.join(d, "ColorPicker", "ColorPickerWide.png"), 240, 5)
-
-
 def orbena_skins(root):
     manifest = {}
     for n in (1, 2):
-        orbena_skin(root, n, manifest)
-    lines = ["# Orbena's skin sheet positions still drawn as numbered squares (make_pictures.py --skins)"]
-    for (n, name), ks in sorted(manifest.items()):
-        lines.append("%d %s %s" % (n, name, " ".join(str(k) for k in ks)))
-    _write(os.path.join(root, "Placeholders.txt"), ("\n".join(lines) + "\n").encode())
+        skin(root, n, manifest, orbena=True)
+    write_placeholders(root, manifest, "Orbena's skin")
     common(root, only=("Button.png", "ButtonSel.png", "ButtonDisable.png", "ChannelsCaption.png", "Cursor.png"))
 
 
