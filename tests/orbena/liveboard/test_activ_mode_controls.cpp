@@ -12,6 +12,7 @@
 #include "support/OrbenaShowKit.h"
 #include "support/windows/PaintKit.h"
 #include "support/windows/SkinKit.h"
+#include "widgets/PaintedFace.h"
 #include "widgets/PresetModeCtrl.h"
 
 using namespace orbena;
