@@ -97,8 +97,9 @@ TEST_P(ActivModeControls, ClickActsOnlyUnderTheActivCondition)
     QTest::mouseClick(&preset, Qt::LeftButton);
     EXPECT_EQ(preset.m_nMode, GetParam().acts ? int(CPresetModeCtrl::MODE_ON) : int(CPresetModeCtrl::MODE_OFF));
     ASSERT_EQ(presetSpy.count(), GetParam().acts ? 1 : 0);
-    if (GetParam().acts)
+    if (GetParam().acts) {
         EXPECT_TRUE(presetSpy.at(0).at(0).toBool());
+    }
 
     CSliderModeCtrl slider;
     slider.resize(60, 22);
