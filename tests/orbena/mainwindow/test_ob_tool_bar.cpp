@@ -26,7 +26,9 @@ struct CStripWindow {
         auto* row = new QHBoxLayout(&window);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(0);
-        row->addWidget(new QTableWidget(3, 2));
+        auto* table = new QTableWidget(3, 2);
+        table->setMinimumSize(1, 1);  // the window may be as low as a test asks
+        row->addWidget(table);
         strip = new COBToolBar;
         for (int i = 0; i < buttons; ++i)
             strip->AddButton(Button(i));
@@ -118,14 +120,23 @@ TEST(OrbenaToolStrip, ShortResizeKeepsTheLastLayout)
 
 TEST(OrbenaToolStrip, NeverTallEnoughShowsNoButton)
 {
-    CStripWindow w(4);
-    w.Resize(39);
-    for (QToolButton* b : w.buttons) {
-        EXPECT_FALSE(b->isVisible());
-        EXPECT_EQ(b->parentWidget(), nullptr);
+    QList<QToolButton*> buttons;
+    {
+        COBToolBar strip;
+        for (int i = 0; i < 4; ++i) {
+            buttons << new QToolButton;
+            strip.AddButton(buttons.last());
+        }
+        strip.resize(80, 39);
+        strip.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(strip.ColumnCount(), 2);
+        for (QToolButton* b : buttons) {
+            EXPECT_FALSE(b->isVisible());
+            EXPECT_EQ(b->parentWidget(), nullptr);
+        }
     }
-    for (QToolButton* b : w.buttons)
-        delete b;  // never adopted: still the test's
+    qDeleteAll(buttons);  // never adopted: still the test's
 }
 
 TEST(OrbenaToolStrip, ButtonAddedLaterAppearsAtTheNextResize)
