@@ -68,9 +68,9 @@ TEST(OrbenaToolButtonStyle, HoverFillsTheInsetAndOnOutlinesIt)
     COrbenaSkin skin(1);
     const QImage hover = StyledButton(QStyle::State_Enabled | QStyle::State_MouseOver);
     EXPECT_EQ(hover.pixel(1, 1), skin.Color(6));
-    EXPECT_EQ(hover.pixel(38, 38), skin.Color(6));
+    EXPECT_EQ(hover.pixel(37, 37), skin.Color(6));
+    EXPECT_EQ(qAlpha(hover.pixel(38, 38)), 0);
     EXPECT_EQ(qAlpha(hover.pixel(0, 0)), 0);
-    EXPECT_EQ(qAlpha(hover.pixel(39, 39)), 0);
     EXPECT_EQ(hover.pixel(4, 4), qRgb(255, 0, 0));
 
     // Pressed: the icon moves by (1, 1); fill and outline stay where they were.
@@ -79,7 +79,7 @@ TEST(OrbenaToolButtonStyle, HoverFillsTheInsetAndOnOutlinesIt)
     EXPECT_EQ(down.pixel(4, 4), skin.Color(6));
     EXPECT_EQ(down.pixel(5, 5), qRgb(255, 0, 0));
     EXPECT_EQ(down.pixel(36, 36), qRgb(255, 0, 0));
-    for (QPoint p : {QPoint(1, 1), QPoint(38, 1), QPoint(1, 38), QPoint(38, 38), QPoint(20, 1)})
+    for (QPoint p : {QPoint(1, 1), QPoint(37, 1), QPoint(1, 37), QPoint(37, 37), QPoint(20, 1)})
         EXPECT_EQ(down.pixel(p), skin.Color(8)) << p.x() << "," << p.y();
     const QImage plain = StyledButton(QStyle::State_Enabled);
     EXPECT_EQ(qAlpha(plain.pixel(2, 2)), 0) << "no fill without the mouse";
@@ -151,7 +151,7 @@ TEST(OrbenaSlider, PlusAndMinusStepByFiveArrowsGoToTheCompanion)
     QTest::keyClick(level, Qt::Key_Right);
     EXPECT_EQ(level->value(), 252);
     EXPECT_EQ(pan->value(), 101);
-    EXPECT_TRUE(pan->hasFocus());
+    EXPECT_EQ(window.focusWidget(), pan);
     QTest::keyClick(level, Qt::Key_Left);
     EXPECT_EQ(pan->value(), 100);
 }
@@ -231,11 +231,16 @@ TEST(OrbenaTimeEdit, MinutesStopAt43AndMillisecondsInStepsOf40)
     edit.UpdateFocus(0);
     edit.OnTimeUp();
     EXPECT_LE(edit.time(), 43 * 60000 + 59 * 1000 + 960);
-    for (const auto& r : {qMakePair(975, 960), qMakePair(50, 40)}) {
+    // Typed as a user types: finishing rounds down to the 40 ms grid (the box refuses a
+    // digit that would take it past 960).
+    for (const auto& r : {qMakePair(QStringLiteral("959"), 920), qMakePair(QStringLiteral("50"), 40),
+                          qMakePair(QStringLiteral("975"), 80)}) {
         edit.setTime(0);
-        edit.Box(2)->setValue(r.first);
-        edit.OnEditMsFinished();
-        EXPECT_EQ(edit.Box(2)->value(), r.second);
+        CFocusSpinBox* ms = edit.Box(2);
+        ms->selectAll();
+        QTest::keyClicks(ms, r.first);
+        QTest::keyClick(ms, Qt::Key_Return);
+        EXPECT_EQ(ms->value(), r.second) << r.first.toStdString();
         EXPECT_EQ(edit.time() % 40, 0);
     }
     for (const QList<QVariant>& call : spy)

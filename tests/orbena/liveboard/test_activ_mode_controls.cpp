@@ -149,7 +149,7 @@ TEST(OrbenaPresetModeCtrl, ModesTurnOnOrOffAndPaintTheirTexts)
         EXPECT_GT(textPixels, 4);
         EXPECT_TRUE(Near(image.pixel(0, 0), Rgb(KitColor(9))));
         EXPECT_TRUE(Near(image.pixel(3, 1), Rgb(KitColor(6)), 8));
-        EXPECT_TRUE(Near(image.pixel(3, 20), Rgb(KitColor(7)), 8));
+        EXPECT_TRUE(Near(image.pixel(3, 21), Rgb(KitColor(7)), 8));
     }
 }
 

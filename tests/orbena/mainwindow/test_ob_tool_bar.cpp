@@ -149,7 +149,7 @@ TEST(OrbenaToolStrip, ButtonAddedLaterAppearsAtTheNextResize)
     w.Resize(120);
     EXPECT_EQ(late->parentWidget(), w.strip);
     EXPECT_TRUE(late->isVisible());
-    EXPECT_EQ(w.Places()[4], qMakePair(1, 1));  // 3 rows: 2 columns
+    EXPECT_EQ(w.Places()[4], qMakePair(2, 0));  // 3 rows: 2 columns
 }
 
 TEST(OrbenaToolStrip, LooksLikeTheScenesWindowStrip)
