@@ -12,6 +12,8 @@
 #include "fixtures/FixturePainter.h"
 #include "frame/OBResources.h"
 #include "frame/ShowSkin.h"
+#include "fixtures/Fixture.h"
+#include "support/FixtureKit.h"
 #include "support/ProfileKit.h"
 #include "support/windows/PlaceholderScan.h"
 #include "widgets/SkinManager.h"
@@ -165,9 +167,7 @@ TEST_F(OrbenaSkin, ContactSheetsAndAFixtureInBothSkins)
     for (int n : {1, 2}) {
         CSkinManager skin;
         skin.LoadSkin(n);
-        // Painter colours: Orbena's 11 (outline) and 12 (selection) of this skin.
-        const QImage fixture = skin.m_listFixtures.value(0).toImage();
-        EXPECT_FALSE(fixture.isNull());
+        EXPECT_FALSE(skin.m_listFixtures.value(0).isNull());
         if (dir.isEmpty() || !QDir().mkpath(dir))
             continue;
         for (const SSheet& s : sheets) {
@@ -186,13 +186,22 @@ TEST_F(OrbenaSkin, ContactSheetsAndAFixtureInBothSkins)
             painter.end();
             sheet.save(QStringLiteral("%1/orbena-skin%2-%3.png").arg(dir).arg(n).arg(s.name));
         }
-        QImage drawn(240, 240, QImage::Format_ARGB32);
+        // A fixture as Orbena's plan draws it with the skin's picture: idle, then selected.
+        ProfileBuilder kit;
+        kit.Add(CHANNEL_RED);
+        kit.Add(CHANNEL_GREEN);
+        kit.Add(CHANNEL_BLUE);
+        kit.profile->pictureNumber = 0;
+        CFixture f(0, 0, 1, -1, "F.1", kit.Sort(), false, false, 0);
+        CFixturePainter painter;
+        painter.Init(SHAPE_RECT, 0, kit.profile.get(), 0, 20, 20);
+        painter.fixture = &f;
+        QImage drawn(380, 200, QImage::Format_ARGB32);
         drawn.fill(skin.m_listColors[n == 2 ? 3 : 0]);
-        QPainter painter(&drawn);
-        painter.drawPixmap(20, 20, skin.m_listFixtures.value(0));
-        painter.setPen(skin.m_listColors[11]);
-        painter.drawRect(19, 19, 201, 201);
-        painter.end();
+        QPainter p(&drawn);
+        painter.DrawPicture(&p, QPoint(2, 2), 8.0f, 1.0f, {false});
+        painter.DrawPicture(&p, QPoint(24, 2), 8.0f, 1.0f, {true});
+        p.end();
         drawn.save(QStringLiteral("%1/orbena-skin%2-fixture.png").arg(dir).arg(n));
     }
 }

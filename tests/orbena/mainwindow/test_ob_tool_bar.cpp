@@ -40,8 +40,11 @@ struct CStripWindow {
         button->setFixedSize(40, 40);
         button->setIconSize(QSize(32, 32));
         button->setAutoRaise(true);
+        // The scenes window's buttons: new, delete, play, record, copy, paste, merge, cut,
+        // import, zones.
+        static const int icons[] = {152, 153, 13, 16, 4, 5, 154, 123, 160, 189};
         if (pSkinManager)
-            button->setIcon(QIcon(pSkinManager->m_listIcons32.value(152 + i % 8)));
+            button->setIcon(QIcon(pSkinManager->m_listIcons32.value(icons[i % 10])));
         button->setObjectName(QStringLiteral("b%1").arg(i));
         buttons << button;
         return button;
