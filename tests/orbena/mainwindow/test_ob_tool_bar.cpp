@@ -10,10 +10,15 @@
 #include <QHBoxLayout>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QToolTip>
 
+#include "frame/OBTranslate.h"
 #include "mainwindow/OBToolBar.h"
+#include "support/windows/CutTextKit.h"
+#include "support/windows/GlyphKit.h"
 #include "support/windows/SkinKit.h"
 #include "support/ProfileKit.h"
+#include "widgets/TitleWnd.h"
 
 using orbena::COBToolBar;
 
@@ -171,4 +176,35 @@ TEST(OrbenaToolStrip, LooksLikeTheScenesWindowStrip)
         }
     }
     pSkinManager = nullptr;
+}
+
+// In every language the strip's tool tips (the scenes window's words) and a caption over it
+// show every character, and the caption's word fits the strip column it heads.
+TEST(OrbenaToolStrip, WordsShowWholeInEveryLanguage)
+{
+    ScopedSoftwareType kind(SOFT_ORBENA);
+    UseTestSkin(1);
+    const int previous = COBTranslate::GetLanguage();
+    const int words[] = {39, 43, 51, 134, 54, 55, 602, 53, 625, 663};
+    QStringList faults;
+    for (int language = 0; language < COBTranslate::NB_LANGUAGES; ++language) {
+        COBTranslate::SetLanguage(language);
+        CStripWindow w(10);
+        for (int i = 0; i < 10; ++i)
+            w.buttons[i]->setToolTip(COBTranslate::GetOBWord(words[i]));
+        auto* caption = new CTitleWnd(COBTranslate::GetOBWord(27));
+        caption->setParent(&w.window);
+        caption->resize(200, 20);
+        w.Resize(200);
+        for (QToolButton* b : w.buttons)
+            if (b->toolTip().isEmpty() || !HasEveryGlyph(b->toolTip(), QToolTip::font()))
+                faults << QStringLiteral("%1: tool tip '%2'").arg(language).arg(b->toolTip());
+        if (!HasEveryGlyph(caption->m_strTitle, caption->font()) ||
+            QFontMetrics(caption->font()).horizontalAdvance(caption->m_strTitle) > caption->width())
+            faults << QStringLiteral("%1: caption '%2'").arg(language).arg(caption->m_strTitle);
+        faults << CutTexts(&w.window) << MissingGlyphs(&w.window);
+    }
+    COBTranslate::SetLanguage(previous);
+    pSkinManager = nullptr;
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
