@@ -2111,7 +2111,9 @@ ORBENA_GLYPHS = {
     ("Icons_16x16", 24): g_arrow("left"), ("Icons_16x16", 25): g_arrow("right"),
     ("Icons_16x16", 26): g_window("full"), ("Icons_16x16", 27): g_window("min"),
     ("Icons_16x16", 28): g_window("normal"), ("Icons_16x16", 30): g_plus,
-    ("Icons_32x32", 10): g_plus, ("Icons_32x32", 13): g_play, ("Icons_32x32", 16): g_record,
+    # Play: the scenes and programs windows' (13) and the effect editors' (15).
+    ("Icons_32x32", 10): g_plus, ("Icons_32x32", 13): g_play, ("Icons_32x32", 15): g_play,
+    ("Icons_32x32", 16): g_record,
     ("Icons_32x32", 20): g_ok, ("Icons_32x32", 21): g_cancel, ("Icons_32x32", 22): g_apply,
     ("Icons_32x32", 105): g_ids, ("Icons_32x32", 131): g_zoom("+"), ("Icons_32x32", 132): g_zoom("-"),
     ("Icons_32x32", 141): g_select("all"), ("Icons_32x32", 142): g_select("half"),
