@@ -63,24 +63,25 @@ void CPresetModeCtrl::paintEvent(QPaintEvent*)
     PaintKitFace(painter, this);
     QString text;
     QColor color;
-    if (GetSoftwareType() == SOFT_ORBENA) {
-        if (m_nMode == MODE_ON) {
-            text = QStringLiteral("on");
-            color = QColor(0, 255, 0);
-        } else if (m_nMode == MODE_OFF) {
-            text = QStringLiteral("off");
-            color = KitColor(8);
-        } else {
-            text = QStringLiteral("on / off");
-            color = QColor(250, 180, 130);
-        }
-    } else switch (m_nMode) {
-    case MODE_ON: text = QStringLiteral("on"); color = QColor(0, 255, 0); break;
-    case MODE_OFF: text = QStringLiteral("off"); color = KitColor(8); break;
-    case MODE_ON_OFF: text = QStringLiteral("0/1"); color = QColor(255, 0, 0); break;
-    case MODE_LIVE: text = QStringLiteral("live"); color = QColor(255, 0, 0); break;
-    case MODE_EFFECT: text = QStringLiteral("Fx"); color = QColor(80, 80, 255); break;
-    default: break;
+    if (m_nMode == MODE_ON) {
+        text = QStringLiteral("on");
+        color = QColor(0, 255, 0);
+    } else if (m_nMode == MODE_OFF) {
+        text = QStringLiteral("off");
+        color = KitColor(8);
+    } else if (GetSoftwareType() == SOFT_ORBENA) {
+        // Orbena's only other mode: a selection whose channels are partly activ.
+        text = QStringLiteral("on / off");
+        color = QColor(250, 180, 130);
+    } else if (m_nMode == MODE_ON_OFF) {
+        text = QStringLiteral("0/1");
+        color = QColor(255, 0, 0);
+    } else if (m_nMode == MODE_LIVE) {
+        text = QStringLiteral("live");
+        color = QColor(255, 0, 0);
+    } else if (m_nMode == MODE_EFFECT) {
+        text = QStringLiteral("Fx");
+        color = QColor(80, 80, 255);
     }
     if (!text.isEmpty()) {
         painter.setFont(KitButtonFont());
