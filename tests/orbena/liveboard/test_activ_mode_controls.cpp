@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -142,6 +143,9 @@ TEST(OrbenaPresetModeCtrl, ModesTurnOnOrOffAndPaintTheirTexts)
         ctrl.resize(80, 22);
         ctrl.m_nMode = f.mode;
         const QImage image = PaintedPixels(&ctrl);
+        const QString dir = qEnvironmentVariable("OB_PICTURES_DIR");
+        if (!dir.isEmpty() && QDir().mkpath(dir))
+            image.save(QStringLiteral("%1/orbena-preset-mode-%2.png").arg(dir).arg(f.mode));
         int textPixels = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
