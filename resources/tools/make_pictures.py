@@ -2105,12 +2105,15 @@ def g_window(kind):
 
 # Orbena's positions drawn here rather than from an SVG (icons/orbena_positions.txt).
 ORBENA_GLYPHS = {
-    # Number entry up and down, group rows folded and unfolded, pages left and right.
+    # Number entry up and down, group rows folded and unfolded, the presets split bar's
+    # arrow (at rest, toggled), the live board's window buttons.
     ("Icons_16x16", 20): g_arrow("up"), ("Icons_16x16", 21): g_arrow("down"),
     ("Icons_16x16", 22): g_arrow("right"), ("Icons_16x16", 23): g_arrow("down"),
     ("Icons_16x16", 24): g_arrow("left"), ("Icons_16x16", 25): g_arrow("right"),
     ("Icons_16x16", 26): g_window("full"), ("Icons_16x16", 27): g_window("min"),
-    ("Icons_16x16", 28): g_window("normal"), ("Icons_16x16", 30): g_plus,
+    ("Icons_16x16", 28): g_window("normal"),
+    # The area tabs: the add-area tab and an area tab's close button.
+    ("Icons_16x16", 30): g_plus, ("Icons_16x16", 31): g_close,
     # Play: the scenes and programs windows' (13) and the effect editors' (15).
     ("Icons_32x32", 10): g_plus, ("Icons_32x32", 13): g_play, ("Icons_32x32", 15): g_play,
     ("Icons_32x32", 16): g_record,
