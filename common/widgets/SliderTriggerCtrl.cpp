@@ -6,10 +6,13 @@
 #include "widgets/PaintedFace.h"
 #include "widgets/SkinManager.h"
 
-CSliderTriggerCtrl::CSliderTriggerCtrl(QWidget* pParent)
-    : QWidget(pParent), m_bMidi(false), m_bDmx(false)
+CSliderTriggerCtrl::CSliderTriggerCtrl(QWidget* pParent) : CSliderTriggerCtrl(true, pParent) {}
+
+CSliderTriggerCtrl::CSliderTriggerCtrl(bool bFramed, QWidget* pParent)
+    : QWidget(pParent), m_bMidi(false), m_bDmx(false), m_bFramed(bFramed)
 {
-    setFixedHeight(19);
+    // Orbena's strip is a pixel taller: its 16-pixel marks sit 2 pixels from its top and bottom.
+    setFixedHeight(GetSoftwareType() == SOFT_ORBENA ? 20 : 19);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -38,5 +41,6 @@ void CSliderTriggerCtrl::paintEvent(QPaintEvent*)
         painter.setPen(orbena ? palette().color(QPalette::WindowText) : KitColor(8));
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("..."));
     }
-    DrawKitFrame(painter, QPoint(0, 0), QPoint(w - 2, height() - 1), KitFrameColor());
+    if (m_bFramed)
+        DrawKitFrame(painter, QPoint(0, 0), QPoint(w - 2, height() - 1), KitFrameColor());
 }

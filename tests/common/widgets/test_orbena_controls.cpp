@@ -198,6 +198,12 @@ TEST(OrbenaSliderTriggerCtrl, MarksAreIcons34And35)
             dots += Near(image.pixel(x, y), qRgb(1, 2, 250), 40);
     EXPECT_GT(dots, 0) << "\"...\" in the widget's text colour";
     EXPECT_FALSE(ShowsPicture(image, dmx, {22, 2}));
+    EXPECT_EQ(none.height(), 20);
+    EXPECT_EQ(image.pixel(0, 10), skin.Color(9)) << "framed by default";
+
+    CSliderTriggerCtrl bare(false, nullptr);
+    bare.resize(60, 20);
+    EXPECT_NE(PaintedPixels(&bare).pixel(0, 10), skin.Color(9));
 }
 
 TEST(OrbenaCaptionsAndLists, TakeOrbenasColourNumbers)
