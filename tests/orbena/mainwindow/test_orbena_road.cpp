@@ -185,3 +185,27 @@ TEST_F(OrbenaRoadTest, SceneStartedThroughTheShowReachesTheInterfaceAndTheNode)
     EXPECT_EQ(node, LEVEL);
     EXPECT_EQ(device, LEVEL);
 }
+
+// Recording is offered while an open interface has a port taking DMX input, and reaches
+// the output thread.
+TEST_F(OrbenaRoadTest, RecordingNeedsAnInputPort)
+{
+    Orbena& w = Start();
+    ASSERT_TRUE(interface);
+    w.UpdateRecordingState();
+    EXPECT_FALSE(w.bDmxInAvailable);
+    for (int* role : {&interface->nRoleA, &interface->nRoleB}) {
+        const int was = *role;
+        *role = 1;
+        w.UpdateRecordingState();
+        EXPECT_TRUE(w.bDmxInAvailable);
+        *role = was;
+    }
+    w.UpdateRecordingState();
+    EXPECT_FALSE(w.bDmxInAvailable);
+
+    w.StartRecording();
+    EXPECT_TRUE(w.pDmxThread->IsRecording());
+    w.StopRecording();
+    EXPECT_FALSE(w.pDmxThread->IsRecording());
+}
