@@ -146,6 +146,27 @@ void RunOrbenaTicks(benchmark::State& state, COrbenaBench& bench, Work work)
             static_cast<double>(CountedAllocations()) / static_cast<double>(state.iterations());
 }
 
+// With 25 ms between ticks, as the main window's timer runs them; the median beside the mean.
+template <typename Work>
+void RunSpacedTicks(benchmark::State& state, COrbenaBench& bench, Work work)
+{
+    std::vector<double> ticks;
+    ticks.reserve(static_cast<size_t>(state.max_iterations));
+    RunOrbenaTicks(state, bench, [&] {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        ticks.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    });
+    std::sort(ticks.begin(), ticks.end());
+    if (!ticks.empty()) {
+        state.counters["median_us"] = ticks[ticks.size() / 2];
+        state.counters["p90_us"] = ticks[ticks.size() * 9 / 10];
+    }
+}
+
 } // namespace
 
 static void BM_OrbenaTick(benchmark::State& state)
@@ -156,26 +177,11 @@ static void BM_OrbenaTick(benchmark::State& state)
 }
 BENCHMARK(BM_OrbenaTick)->Arg(64)->Unit(benchmark::kMicrosecond);
 
-// With 25 ms between ticks, as the main window's timer runs it; the median beside the mean.
 static void BM_OrbenaTickSpaced(benchmark::State& state)
 {
     COrbenaBench bench(static_cast<int>(state.range(0)));
     bench.StartPlaying();
-    std::vector<double> ticks;
-    ticks.reserve(static_cast<size_t>(state.max_iterations));
-    RunOrbenaTicks(state, bench, [&] {
-        state.PauseTiming();
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        bench.Tick();
-        ticks.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    });
-    std::sort(ticks.begin(), ticks.end());
-    if (!ticks.empty()) {
-        state.counters["median_us"] = ticks[ticks.size() / 2];
-        state.counters["p90_us"] = ticks[ticks.size() * 9 / 10];
-    }
+    RunSpacedTicks(state, bench, [&] { bench.Tick(); });
 }
 BENCHMARK(BM_OrbenaTickSpaced)->Arg(64)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
@@ -275,28 +281,13 @@ static void BM_OrbenaMainWindowTick(benchmark::State& state)
 }
 BENCHMARK(BM_OrbenaMainWindowTick)->Arg(64)->Unit(benchmark::kMicrosecond);
 
-// With 25 ms between ticks, as the window's timer runs them (the DMX thread's cycles in
-// between); the median beside the mean.
+// The DMX thread's cycles run in between.
 static void BM_OrbenaMainWindowTickSpaced(benchmark::State& state)
 {
     COrbenaWindowBench w(state);
     if (!w.ready)
         return;
-    std::vector<double> ticks;
-    ticks.reserve(static_cast<size_t>(state.max_iterations));
-    RunOrbenaTicks(state, *w.bench, [&] {
-        state.PauseTiming();
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        w.Tick();
-        ticks.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    });
-    std::sort(ticks.begin(), ticks.end());
-    if (!ticks.empty()) {
-        state.counters["median_us"] = ticks[ticks.size() / 2];
-        state.counters["p90_us"] = ticks[ticks.size() * 9 / 10];
-    }
+    RunSpacedTicks(state, *w.bench, [&] { w.Tick(); });
     w.CountLit(state);
 }
 BENCHMARK(BM_OrbenaMainWindowTickSpaced)->Arg(64)->Iterations(200)->Unit(benchmark::kMicrosecond);

@@ -142,10 +142,9 @@ public:
     void OnNewBeat();
     void UpdateBPM();
     void UpdateManualBPMFrequency(bool bSlider);
+    // The tool bar's BPM switch. The beat controls take their own controls' changes and
+    // the detector's level.
     void OnBPM();
-    void RefreshSoundLevel(double level);
-    void OnThresholdChanged(qreal level);
-    void OnBeatFrequencyChanged(int value);
     // DMX input recording through the output thread.
     void StartRecording();
     void StopRecording();

@@ -58,22 +58,6 @@ void Orbena::OnBPM()
     UpdateBPM();
 }
 
-void Orbena::RefreshSoundLevel(double level)
-{
-    FollowLiveBoard();
-    beatControls.RefreshSoundLevel(level);
-}
-
-void Orbena::OnThresholdChanged(qreal level)
-{
-    beatControls.OnThresholdChanged(level);
-}
-
-void Orbena::OnBeatFrequencyChanged(int value)
-{
-    beatControls.OnBeatFrequencyChanged(value);
-}
-
 void Orbena::OnNewBeat()
 {
     ++beatControls.beatCount;

@@ -3,9 +3,7 @@
 // queued input and the windows' share; and the small refreshes the show asks for between
 // ticks.
 
-#include <algorithm>
-
-#include "devices/DmxUniverseBuffer.h"
+#include "devices/DirectOutput.h"
 #include "frame/OBClock.h"
 #include "mainwindow/Orbena.h"
 #include "mainwindow/standins/ChannelsWnd.h"
@@ -17,10 +15,6 @@
 #include "mainwindow/standins/StepsWnd.h"
 
 namespace orbena {
-
-namespace {
-constexpr int kUniverseSize = CDmxUniverseBuffer::UniverseSize;
-}
 
 void Orbena::OnTimer()
 {
@@ -55,16 +49,7 @@ void Orbena::OnTimer()
         if (bSaPending)
             CheckSaTriggers(saBytes[0], saBytes[1], saBytes[2]);
     } else {
-        // A fixture-ID or matrix dialog plays into the scene layer: it goes out as it stands,
-        // through the same whole-frame hand-over as the composition.
-        const int universes = std::min(show.sceneDmxLevels.Count(), show.outDmxLevels.Count());
-        for (int u = 0; u < universes; ++u) {
-            std::copy_n(show.sceneDmxLevels[u], kUniverseSize, show.outDmxLevels[u]);
-            if (show.dmxOutput)
-                show.dmxOutput->WriteUniverse(u, show.outDmxLevels[u]);
-        }
-        if (show.dmxOutput)
-            show.dmxOutput->CommitFrame();
+        WriteDirectOutput(show.sceneDmxLevels, show.outDmxLevels, show.dmxOutput);
     }
 
     if (pFixturesWnd && !flags.liveBoard)

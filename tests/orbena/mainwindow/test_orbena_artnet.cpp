@@ -13,33 +13,11 @@
 #include "support/NetBench.h"
 #include "support/windows/NetHostKit.h"
 #include "support/windows/OrbenaKit.h"
+#include "support/windows/OrbenaTickKit.h"
 
 using orbena::Orbena;
 
 namespace {
-
-// The window with its Art-Net link on the test's own port: the tests of other processes
-// on the same loopback use theirs.
-class CPortedOrbena : public Orbena
-{
-public:
-    CPortedOrbena(const QString& file, const orbena::SOrbenaSetup& setup, quint16 port)
-        : Orbena(file, nullptr, setup), m_port(port)
-    {
-    }
-    void CreateArtNetManager() override
-    {
-        if (pArtNetManager)
-            return;
-        Orbena::CreateArtNetManager();
-        CArtNetOptions options = pArtNetManager->GetOptions();
-        options.port = m_port;
-        pArtNetManager->SetOptions(options);
-    }
-
-private:
-    quint16 m_port;
-};
 
 class OrbenaArtNetTest : public OrbenaWindowTest
 {

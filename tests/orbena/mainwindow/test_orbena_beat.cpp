@@ -7,14 +7,11 @@
 
 #include "devices/DmxThread.h"
 #include "engine/PlayScene.h"
-#include "frame/OBClock.h"
 #include "links/BeatDetector.h"
 #include "mainwindow/standins/ChannelsWnd.h"
 #include "mainwindow/standins/LiveWnd.h"
 #include "mainwindow/standins/StepsWnd.h"
-#include "support/ManualTickClock.h"
-#include "support/OrbenaShowKit.h"
-#include "support/windows/OrbenaKit.h"
+#include "support/windows/OrbenaTickKit.h"
 #include "widgets/BeatFrequencyCtrl.h"
 #include "widgets/BeatViewerCtrl.h"
 #include "widgets/MiniSoundLevelCtrl.h"
@@ -89,7 +86,7 @@ private:
     orbena::CShow& m_show;
 };
 
-class OrbenaBeatTest : public OrbenaWindowTest
+class OrbenaBeatTest : public OrbenaTickWindowTest
 {
 protected:
     void SetUp() override
@@ -98,20 +95,9 @@ protected:
         windowFactory = [this](const QString& file, const orbena::SOrbenaSetup& setup) {
             return std::make_unique<CTabsOrbena>(file, setup, log);
         };
-        Orbena& w = Started();
-        w.pTimer->stop();
-        w.OnTimer();
-        show = &w.show;
-        show->liveOpts.live = true;
-        w.iniFile.m_iDmxMode = 0;
-        fixture = orbena::AddTestFixture(*show, orbena::AddTestProfile(*show, {CHANNEL_DIMMER}), 0, 0);
+        StartTicking().iniFile.m_iDmxMode = 0;
     }
     CTabsOrbena& W() { return static_cast<CTabsOrbena&>(*window); }
-    void Tick(int ms = 25)
-    {
-        clock.AdvanceMs(ms);
-        window->OnTimer();
-    }
     // A scene of `area` (made as needed) with `steps` steps of 100 ms fade and 1000 ms hold.
     CScene* Scene(int area, int beatMode, int steps = 2)
     {
@@ -123,11 +109,6 @@ protected:
         scene->beatMode = beatMode;
         return scene;
     }
-    bool Play(CScene* scene)
-    {
-        show->curScene = scene;
-        return show->StartPlaying(scene->program, true);
-    }
     orbena::CPlayScene* Playing(CScene* scene)
     {
         for (orbena::CPlayScene* ps : show->playingScenes)
@@ -137,21 +118,10 @@ protected:
     }
     void PlaceBeatControls()
     {
-        Orbena& w = *window;
-        auto* bar = new QToolBar(&w);
-        w.beatControls.CreateControls(bar);
-        w.beatControls.actSoundLevel = bar->addWidget(w.beatControls.soundLevel);
-        w.beatControls.actBeatViewer = bar->addWidget(w.beatControls.beatViewer);
-        w.beatControls.actBeatFrequency = bar->addWidget(w.beatControls.beatFrequency);
-        w.actBPM = new QAction(&w);
-        w.actBPM->setCheckable(true);
+        PlaceTickControls(*window);
+        window->actBPM = new QAction(window.get());
+        window->actBPM->setCheckable(true);
     }
-
-    CManualTickClock clock;
-    CScopedOBClock scoped{&clock};
-    QStringList log;
-    orbena::CShow* show = nullptr;
-    CFixture* fixture = nullptr;
 };
 
 } // namespace

@@ -19,31 +19,11 @@
 #include "support/SimNetworkInterface.h"
 #include "support/windows/NetHostKit.h"
 #include "support/windows/OrbenaKit.h"
+#include "support/windows/OrbenaTickKit.h"
 
 using orbena::Orbena;
 
 namespace {
-
-class CPortedOrbena : public Orbena
-{
-public:
-    CPortedOrbena(const QString& file, const orbena::SOrbenaSetup& setup, quint16 port)
-        : Orbena(file, nullptr, setup), m_port(port)
-    {
-    }
-    void CreateArtNetManager() override
-    {
-        if (pArtNetManager)
-            return;
-        Orbena::CreateArtNetManager();
-        CArtNetOptions options = pArtNetManager->GetOptions();
-        options.port = m_port;
-        pArtNetManager->SetOptions(options);
-    }
-
-private:
-    quint16 m_port;
-};
 
 class OrbenaRoadTest : public OrbenaWindowTest
 {

@@ -9,14 +9,11 @@
 #include "devices/DmxThread.h"
 #include "devices/DmxUniverseBuffer.h"
 #include "frame/BPMWndFace.h"
-#include "frame/OBClock.h"
 #include "mainwindow/standins/DMXLevelsDlg.h"
 #include "mainwindow/standins/EffectWnd.h"
 #include "mainwindow/standins/FixturesWnd.h"
 #include "mainwindow/standins/LiveWnd.h"
-#include "support/ManualTickClock.h"
-#include "support/OrbenaShowKit.h"
-#include "support/windows/OrbenaKit.h"
+#include "support/windows/OrbenaTickKit.h"
 #include "widgets/BeatFrequencyCtrl.h"
 #include "widgets/BeatViewerCtrl.h"
 #include "widgets/MiniSoundLevelCtrl.h"
@@ -110,7 +107,7 @@ public:
     CRecBPMTool tool;
 };
 
-class OrbenaTickTest : public OrbenaWindowTest
+class OrbenaTickTest : public OrbenaTickWindowTest
 {
 protected:
     void SetUp() override
@@ -119,30 +116,17 @@ protected:
         windowFactory = [this](const QString& file, const orbena::SOrbenaSetup& setup) {
             return std::make_unique<CTickOrbena>(file, setup, log);
         };
-        Orbena& w = Started();
-        w.pTimer->stop();
-        w.OnTimer();  // the tick clock on the virtual time
-        show = &w.show;
-    }
-    // One tick after `ms` milliseconds of the virtual clock.
-    void Tick(int ms)
-    {
-        clock.AdvanceMs(ms);
-        window->OnTimer();
+        StartTicking();
     }
     // Area A's scene playing live: one dimmer at 200 held for ever, `beatMode` as given.
     orbena::CScene* PlayScene(int beatMode = 0)
     {
-        if (!fixture)
-            fixture = orbena::AddTestFixture(*show, orbena::AddTestProfile(*show, {CHANNEL_DIMMER}), 0, 0);
         while (show->areas.isEmpty())
             show->CreateArea();
         orbena::CScene* scene = show->AddScene(0, show->areas[0].size(), QStringLiteral("S"));
         orbena::AddTestStep(scene, 0, 100000, {{fixture, {200}}});
         scene->beatMode = beatMode;
-        show->curScene = scene;
-        show->liveOpts.live = true;
-        EXPECT_TRUE(show->StartPlaying(false, true));
+        EXPECT_TRUE(Play(scene));
         return scene;
     }
     // The recording stand-ins in place of the fixtures window and the levels monitor.
@@ -163,22 +147,6 @@ protected:
         window->bSaPending = true;
         window->saBytes[0] = 7;
     }
-    // The tool bar's beat controls, as the tool bar places them.
-    void PlaceBeatControls()
-    {
-        Orbena& w = *window;
-        auto* bar = new QToolBar(&w);
-        w.beatControls.CreateControls(bar);
-        w.beatControls.actSoundLevel = bar->addWidget(w.beatControls.soundLevel);
-        w.beatControls.actBeatViewer = bar->addWidget(w.beatControls.beatViewer);
-        w.beatControls.actBeatFrequency = bar->addWidget(w.beatControls.beatFrequency);
-    }
-
-    CManualTickClock clock;
-    CScopedOBClock scoped{&clock};
-    QStringList log;
-    orbena::CShow* show = nullptr;
-    CFixture* fixture = nullptr;
 };
 
 } // namespace
@@ -339,7 +307,7 @@ TEST_F(OrbenaTickTest, ErrorIndicatorsBlink)
 TEST_F(OrbenaTickTest, ManualTempo)
 {
     Orbena& w = *window;
-    PlaceBeatControls();
+    PlaceTickControls(w);
     w.iniFile.m_bBpmOn = true;
     w.iniFile.m_iBpmSource = CBeatControls::BPM_MANUAL;
     for (const auto& c : {std::pair<int, int>{120, 500}, {70, 857}}) {

@@ -6,9 +6,7 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "frame/OBClock.h"
-#include "support/ManualTickClock.h"
-#include "support/windows/OrbenaKit.h"
+#include "support/windows/OrbenaTickKit.h"
 #include "support/windows/PlaceholderScan.h"
 #include "widgets/BeatFrequencyCtrl.h"
 #include "widgets/BeatViewerCtrl.h"
@@ -18,41 +16,24 @@ using orbena::Orbena;
 
 namespace {
 
-class OrbenaTickPictures : public OrbenaWindowTest
+class OrbenaTickPictures : public OrbenaTickWindowTest
 {
 protected:
-    // A tool bar holding the beat controls and the error indicators, as the window's tool
-    // bar places them.
+    // The beat controls and the error indicators on a tool bar, shown.
     QToolBar* Bar(Orbena& w)
     {
-        auto* bar = new QToolBar(&w);
-        bar->setIconSize(QSize(32, 32));
-        w.beatControls.CreateControls(bar);
-        w.beatControls.actSoundLevel = bar->addWidget(w.beatControls.soundLevel);
-        w.beatControls.actBeatViewer = bar->addWidget(w.beatControls.beatViewer);
-        w.beatControls.actBeatFrequency = bar->addWidget(w.beatControls.beatFrequency);
-        for (QAction* action : w.errorIndicators.actions)
-            bar->addAction(action);
+        QToolBar* bar = PlaceTickControls(w, true);
         bar->adjustSize();
         bar->show();
         return bar;
     }
-    void Tick(Orbena& w, int ms)
-    {
-        clock.AdvanceMs(ms);
-        w.OnTimer();
-    }
-    CManualTickClock clock;
-    CScopedOBClock scoped{&clock};
 };
 
 } // namespace
 
 TEST_F(OrbenaTickPictures, ErrorsBlinkAndBeatControlsShow)
 {
-    Orbena& w = Started();
-    w.pTimer->stop();
-    w.OnTimer();
+    Orbena& w = StartTicking();
     QToolBar* bar = Bar(w);
     CPlaceholderScan scan;
     QStringList shown;
@@ -60,7 +41,7 @@ TEST_F(OrbenaTickPictures, ErrorsBlinkAndBeatControlsShow)
     w.Error(0, true);
     w.Error(2, true);
     for (int phase = 0; phase < 2; ++phase) {
-        Tick(w, 510);
+        Tick(510);
         bar->adjustSize();
         QCoreApplication::processEvents();
         const QString where = QStringLiteral("orbena-errors-%1").arg(w.errorIndicators.phase ? "on" : "off");
