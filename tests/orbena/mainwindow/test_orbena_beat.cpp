@@ -41,7 +41,9 @@ public:
     }
     void EnableWindow(bool enable, bool all) override { m_log << QStringLiteral("enable %1 %2").arg(enable).arg(all); }
     bool IsProgramsTabCurrent() const override { return programsTab; }
+    QWidget* FloatingPresets() const override { return floating; }
     bool programsTab = false;
+    QWidget* floating = nullptr;
 
 private:
     QStringList& m_log;
@@ -346,4 +348,31 @@ TEST_F(OrbenaBeatTest, ActivChannelsOnlyInProgramMode)
     EXPECT_EQ(channels->activ, 1);
     w.UpdateDmxLevels();
     EXPECT_EQ(channels->levels, 1);
+}
+
+// Floating presets hide without a selection, keeping where they were, and come back there
+// with one; docked presets leave the window alone.
+TEST_F(OrbenaBeatTest, FloatingPresetsFollowTheSelection)
+{
+    CTabsOrbena& w = W();
+    QWidget floating(&w, Qt::Tool);
+    w.floating = &floating;
+    floating.setGeometry(QRect(40, 50, 300, 200));
+    floating.show();
+    w.iniFile.m_bFloatingPresets = false;
+    w.UpdateSelection();
+    EXPECT_TRUE(floating.isVisible());
+
+    w.iniFile.m_bFloatingPresets = true;
+    w.UpdateSelection();
+    EXPECT_FALSE(floating.isVisible());
+    EXPECT_EQ(w.iniFile.m_rcFloatingPresets, QRect(40, 50, 300, 200));
+
+    floating.setGeometry(QRect(0, 0, 10, 10));
+    show->selFixtures.append(fixture);
+    w.UpdateSelection();
+    EXPECT_TRUE(floating.isVisible());
+    EXPECT_EQ(floating.geometry(), QRect(40, 50, 300, 200));
+    show->selFixtures.clear();
+    w.floating = nullptr;
 }
