@@ -3,6 +3,8 @@
 
 #include "mainwindow/standins/StandInWnd.h"
 
+class IBPMWnd;
+
 namespace orbena {
 
 // Stand-in for the live board: the main window closes it at shutdown when it is shown.
@@ -12,6 +14,11 @@ public:
     explicit CLiveWnd(QWidget* parent) : CStandInWnd("LiveWnd", parent) {}
     // Closes the board; `bQuit`: the program quits with it.
     virtual void Close(bool bQuit) {}
+    // A press or release on the buttons of `area` (-1: the programs' buttons) at `index`,
+    // as the live buttons panel's ShortCut takes it.
+    virtual void ShortCut(int area, int index, bool press, bool release, bool trigger) {}
+    // The BPM tool: the beat controls' other display while the board shows it; null: none.
+    virtual IBPMWnd* BPMTool() { return nullptr; }
 };
 
 } // namespace orbena

@@ -10,6 +10,11 @@ class CPresetsWnd : public CStandInWnd
 {
 public:
     explicit CPresetsWnd(QWidget* parent) : CStandInWnd("PresetsWnd", parent) {}
+    virtual void UpdateSelection() {}
+    virtual void UpdateShow() {}
+    // The presets panel's levels and activ marks.
+    virtual void UpdateDmxLevels() {}
+    virtual void UpdateActivChannels() {}
 };
 
 } // namespace orbena
