@@ -1,9 +1,10 @@
 #ifndef ORBENA_LIVEBOARDHOST_H
 #define ORBENA_LIVEBOARDHOST_H
 
+#include <QDialog>
+
 #include <memory>
 
-class QDialog;
 class QWidget;
 
 namespace orbena {
@@ -28,6 +29,23 @@ public:
     virtual std::unique_ptr<QDialog> CreateSceneKeyDlg(CScene* scene, QWidget* parent) { return nullptr; }
     // Orbena's settings; null: none, and the board reads the defaults.
     virtual COrbenaIniFile* Settings() { return nullptr; }
+
+    // The save question over `parent`; true when the program may go on closing.
+    virtual bool MaybeSave(QWidget* parent) { return true; }
+    // The board has closed: the main window shows itself again.
+    virtual void CloseLiveWnd() {}
+    // The board ended the program after its own lock: the main window closes without
+    // asking its quit lock again.
+    virtual void QuitProgram() {}
+
+    // The DMX levels monitor: whether it is shown (the main window's flag, which the tool
+    // bar toggles); re-made over `parent` (null: the main window) with its geometry kept,
+    // so it stays above whichever window is shown; shown over `parent`, made first when
+    // there is none; closed and deleted.
+    virtual bool DmxLevelsShown() const { return false; }
+    virtual void MoveDmxLevels(QWidget* parent) {}
+    virtual void ShowDmxLevels(QWidget* parent) {}
+    virtual void CloseDmxLevels() {}
 };
 
 // The main window, or null before it exists.

@@ -18,6 +18,7 @@
 #include "links/BeatDetector.h"
 #include "links/DownloadManager.h"
 #include "links/MidiInManager.h"
+#include "liveboard/LiveBoardHost.h"
 #include "mainwindow/OrbenaIniFile.h"
 #include "mainwindow/OrbenaSetup.h"
 #include "widgets/BeatControls.h"
@@ -185,6 +186,19 @@ public:
     CLiveWnd* pLiveWnd = nullptr;
     // The effect editor shown now; null: none.
     CEffectWnd* pEffectWnd = nullptr;
+
+    // ---- The live board (OrbenaLive.cpp) ----
+    // The board has closed: the main window shows itself again.
+    void CloseLiveWnd();
+    // The DMX levels monitor is shown; the monitor's own issue takes the flag over.
+    bool bDmxLevelsShown = false;
+    // What the board asks of the main window, and the board itself (pLiveWnd), both made
+    // at the first opening and kept to the end.
+    std::unique_ptr<ILiveBoardHost> liveBoardHost;
+    struct SLiveWndDeleter {
+        void operator()(CLiveWnd* board) const;
+    };
+    std::unique_ptr<CLiveWnd, SLiveWndDeleter> liveBoard;
 
 private:
     // Makes the scenes and steps windows of the areas the show has, drops the others.
