@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
@@ -310,6 +311,26 @@ void CLiveWnd::OnMaximize()
 void CLiveWnd::OnMinimize()
 {
     showMinimized();
+}
+
+void CLiveWnd::SizeHiddenTabs()
+{
+    const int current = m_pTabs->currentIndex();
+    if (!m_bTabsMode || current < 0 || current >= m_panels.size())
+        return;
+    // A hidden widget hears of its size only when shown; its size itself changes at once.
+    const QSize size = m_panels.at(current)->size();
+    for (int i = 0; i < m_panels.size(); ++i)
+        if (i != current && m_panels.at(i)->size() != size) {
+            m_panels.at(i)->resize(size);
+            m_panels.at(i)->UpdateRects();
+        }
+}
+
+void CLiveWnd::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    SizeHiddenTabs();
 }
 
 void CLiveWnd::OnTabSceneChanged(int index)

@@ -100,12 +100,16 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void AddScenesTab();
     void RemoveScenesTab(int index);
     void UpdateTabsIcons();
     QString TabText(int area) const;
+    // The tab widget lays out only its current page: the others take its size, so every
+    // area's buttons are laid out and its triggers find them.
+    void SizeHiddenTabs();
     // The areas the board shows panels for.
     int AreasUsed() const;
     // Asks for the lock's password when it is on; true when the board may close.

@@ -27,9 +27,11 @@ void CLiveWnd::Start()
         m_pToolBar->Update();
     if (settings.m_bLiveBpm)
         m_pBpmWnd->Update();
-    if (m_bScenesShown)
+    if (m_bScenesShown) {
+        SizeHiddenTabs();
         for (CLiveButtonsWnd* panel : m_panels)
             panel->Init();
+    }
     if (m_bProgramsShown)
         m_pProgramsPanel->Init();
 

@@ -9,7 +9,7 @@ namespace orbena {
 class CBPMWnd : public CLiveToolStandIn
 {
 public:
-    explicit CBPMWnd(QWidget* parent) : CLiveToolStandIn("BPMWnd", 0, QSize(300, 200), parent) {}
+    explicit CBPMWnd(QWidget* parent) : CLiveToolStandIn("BPMWnd", 0, QSize(300, 140), parent) {}
     void Update() { ++updates; }
     int updates = 0;
 };

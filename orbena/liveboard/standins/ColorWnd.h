@@ -12,7 +12,7 @@ class CColorWnd : public CLiveToolStandIn
     Q_OBJECT
 
 public:
-    explicit CColorWnd(QWidget* parent) : CLiveToolStandIn("ColorWnd", 244, QSize(300, 220), parent) {}
+    explicit CColorWnd(QWidget* parent) : CLiveToolStandIn("ColorWnd", 244, QSize(300, 160), parent) {}
 
     // The colour control's on/off state (its SetState).
     void SetState(bool on) { m_state = on; }

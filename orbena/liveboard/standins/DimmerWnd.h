@@ -11,7 +11,7 @@ class CDimmerWnd : public CLiveToolStandIn
     Q_OBJECT
 
 public:
-    explicit CDimmerWnd(QWidget* parent) : CLiveToolStandIn("DimmerWnd", 144, QSize(140, 160), parent) {}
+    explicit CDimmerWnd(QWidget* parent) : CLiveToolStandIn("DimmerWnd", 144, QSize(140, 120), parent) {}
 
 signals:
     void dimmerChanged(int nDimmer);

@@ -11,7 +11,7 @@ class CSpeedWnd : public CLiveToolStandIn
     Q_OBJECT
 
 public:
-    explicit CSpeedWnd(QWidget* parent) : CLiveToolStandIn("SpeedWnd", 111, QSize(140, 160), parent) {}
+    explicit CSpeedWnd(QWidget* parent) : CLiveToolStandIn("SpeedWnd", 111, QSize(140, 120), parent) {}
 
 signals:
     void speedChanged(int nSpeed);

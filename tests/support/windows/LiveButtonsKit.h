@@ -32,10 +32,26 @@ public:
         return sceneKeyDlg ? sceneKeyDlg(scene, parent) : nullptr;
     }
     COrbenaIniFile* Settings() override { return settings; }
+    bool MaybeSave(QWidget*) override
+    {
+        calls << QStringLiteral("MaybeSave");
+        return saveAnswer;
+    }
+    void CloseLiveWnd() override { calls << QStringLiteral("CloseLiveWnd"); }
+    void QuitProgram() override { calls << QStringLiteral("QuitProgram"); }
+    bool DmxLevelsShown() const override { return dmxLevelsShown; }
+    void MoveDmxLevels(QWidget* parent) override { calls << QStringLiteral("MoveDmxLevels %1").arg(Name(parent)); }
+    void ShowDmxLevels(QWidget* parent) override { calls << QStringLiteral("ShowDmxLevels %1").arg(Name(parent)); }
+    void CloseDmxLevels() override { calls << QStringLiteral("CloseDmxLevels"); }
+    static QString Name(const QWidget* w) { return w ? w->objectName() : QStringLiteral("main"); }
 
     QList<QDialog*> learnDialogs;
     QList<CScene*> dialogScenes;
     COrbenaIniFile* settings = nullptr;
+    // The main window's answers and what it was asked, in order.
+    bool saveAnswer = true;
+    bool dmxLevelsShown = false;
+    QStringList calls;
     std::function<std::unique_ptr<QDialog>(CScene*, QWidget*)> sceneKeyDlg;
 };
 
