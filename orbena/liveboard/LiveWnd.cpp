@@ -90,6 +90,7 @@ CLiveWnd::CLiveWnd(QWidget* parent) : QDialog(parent)
     AddScenesTab();
     m_pScenesScroll = NewScrollArea(this);
     m_pScenesScroll->setWidget(m_pTabs);
+    ScrollOwnPages(true);
 
     // 2. The programs.
     m_pProgramsScroll = NewScrollArea(this);
@@ -210,6 +211,14 @@ void CLiveWnd::UpdateTabsIcons()
     }
 }
 
+void CLiveWnd::ScrollOwnPages(bool tabs)
+{
+    // Each tab's page scrolls its own panel: around the tabs no scroll bar is wanted.
+    const Qt::ScrollBarPolicy policy = tabs ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    m_pScenesScroll->setHorizontalScrollBarPolicy(policy);
+    m_pScenesScroll->setVerticalScrollBarPolicy(policy);
+}
+
 int CLiveWnd::AreasUsed() const
 {
     if (!pShow || !pShow->saAreasOn)
@@ -243,6 +252,7 @@ void CLiveWnd::Update(const QAudioDeviceInfo& device)
                 m_pScenesScroll->setWidget(m_pTabs);
                 m_pTabs->show();
                 m_bTabsMode = true;
+                ScrollOwnPages(true);
             }
             UpdateTabsIcons();
             m_pTabs->setCurrentIndex(0);
@@ -255,6 +265,7 @@ void CLiveWnd::Update(const QAudioDeviceInfo& device)
             m_pTabs->setParent(this);
             m_pTabs->hide();
             m_bTabsMode = false;
+            ScrollOwnPages(false);
         }
         m_pScenesScroll->show();
         for (CLiveButtonsWnd* panel : m_panels)

@@ -110,6 +110,7 @@ private:
     // The tab widget lays out only its current page: the others take its size, so every
     // area's buttons are laid out and its triggers find them.
     void SizeHiddenTabs();
+    void ScrollOwnPages(bool tabs);
     // The areas the board shows panels for.
     int AreasUsed() const;
     // Asks for the lock's password when it is on; true when the board may close.
