@@ -171,6 +171,18 @@ TEST_F(LiveBoardTest, TheMonitorMovesAboveTheBoardAndBack)
     EXPECT_EQ(host.calls, (QStringList{QStringLiteral("CloseDmxLevels"), QStringLiteral("CloseLiveWnd")}));
 }
 
+TEST_F(LiveBoardTest, TheToolBarsMonitorButtonShowsOrClosesTheMonitor)
+{
+    Scene(0, QStringLiteral("A"));
+    CLiveWnd& w = Open();
+    host.calls.clear();
+    host.dmxLevelsShown = true;
+    emit w.ToolBar()->dmxLevels();
+    host.dmxLevelsShown = false;
+    emit w.ToolBar()->dmxLevels();
+    EXPECT_EQ(host.calls, (QStringList{QStringLiteral("ShowDmxLevels LiveWnd"), QStringLiteral("CloseDmxLevels")}));
+}
+
 namespace {
 
 struct SLockCase {

@@ -6,6 +6,7 @@
 
 #include "links/SpServer.h"
 #include "mainwindow/Orbena.h"
+#include "mainwindow/standins/DMXLevelsDlg.h"
 #include "support/OrbenaShowKit.h"
 #include "support/PhoneClient.h"
 #include "support/windows/LiveBoardKit.h"
@@ -175,6 +176,30 @@ TEST_F(OrbenaLiveTest, LiveTakesThePlaceOfTheMainWindowAndBack)
     EXPECT_EQ(w.pLiveWnd, board) << "made once";
     EXPECT_EQ(w.serverStarts, 1) << "the server is started once";
     w.Live();
+}
+
+TEST_F(OrbenaLiveTest, AShownMonitorMovesAboveTheBoardAndBack)
+{
+    CPhoneOrbena& w = StartPhoneOrbena();
+    w.bDmxLevelsShown = true;
+    ASSERT_NE(w.pDMXLevelsDlg, nullptr);
+    const QRect geometry(40, 50, 300, 200);
+    w.pDMXLevelsDlg->setGeometry(geometry);
+    w.Live();
+    ASSERT_NE(w.pDMXLevelsDlg, nullptr);
+    EXPECT_EQ(w.pDMXLevelsDlg->parentWidget(), w.pLiveWnd);
+    EXPECT_EQ(w.pDMXLevelsDlg->geometry(), geometry);
+    EXPECT_TRUE(w.pDMXLevelsDlg->isVisible());
+    w.Live();
+    ASSERT_NE(w.pDMXLevelsDlg, nullptr);
+    EXPECT_EQ(w.pDMXLevelsDlg->parentWidget(), &w);
+    EXPECT_EQ(w.pDMXLevelsDlg->geometry(), geometry);
+
+    // Not shown: the board's closing deletes it.
+    w.bDmxLevelsShown = false;
+    w.Live();
+    w.Live();
+    EXPECT_EQ(w.pDMXLevelsDlg, nullptr);
 }
 
 TEST_F(OrbenaLiveTest, ThePhonesGetTheWholeStateAndEveryStart)

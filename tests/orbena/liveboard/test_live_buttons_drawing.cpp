@@ -1,7 +1,10 @@
 // What the live buttons panel draws: the skin's faces, the marks row, the information line,
 // the menu's words in every language, and grabs of the panel to look at (OB_PICTURES_DIR).
 
+#include <QApplication>
+#include <QDir>
 #include <QDrag>
+#include <QDragEnterEvent>
 #include <QFontMetrics>
 #include <QMenu>
 
@@ -171,6 +174,49 @@ TEST_F(LiveButtonsDrawing, TheDefaultPictureIsTheSkinsFaceForItsSize)
         show.StopPlaying(nullptr, true);
         Tick();
     }
+}
+
+TEST_F(LiveButtonsDrawing, ADragShowsTheEmptyCellsAndTheDropTarget)
+{
+    CScene* scene = Scene(0, QStringLiteral("Dragged"));
+    scene->displayInfos = false;
+    scene->position = 0;
+    CLiveButtonsWnd& panel = Panel(0, QSize(700, 200));   // 4 x 2 cells
+    QImage during;
+    panel.dragRunner = [&](QDrag* drag) {
+        QDragEnterEvent enter(QPoint(200, 120), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&panel, &enter);
+        QDragMoveEvent move(QPoint(200, 120), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&panel, &move);
+        during = PaintedPixels(&panel);
+        return Qt::IgnoreAction;
+    };
+    QTest::mousePress(&panel, Qt::LeftButton, Qt::ShiftModifier, ButtonCentre(panel, 0));
+    EXPECT_TRUE(ShowsPicture(during, faces.Face(5 + 3), QPoint(168 + 4, 88 + 4))) << "the drop target";
+    EXPECT_TRUE(ShowsPicture(during, faces.Face(5 + 4), QPoint(336 + 4, 4))) << "an empty cell";
+    EXPECT_TRUE(ShowsPicture(during, faces.Face(5), QPoint(4, 4))) << "the button above its cell";
+    const QImage after = PaintedPixels(&panel);
+    EXPECT_FALSE(ShowsPicture(after, faces.Face(5 + 4), QPoint(336 + 4, 4))) << "a cancelled drag ends the cells";
+}
+
+TEST_F(LiveButtonsDrawing, TheBackgroundPictureOfItsPanel)
+{
+    const QString file = QDir::temp().filePath(QStringLiteral("ob-live-back-%1.png").arg(QCoreApplication::applicationPid()));
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(QColor(10, 120, 240));
+    ASSERT_TRUE(picture.save(file));
+    settings.m_bSceneBack = true;
+    settings.m_strSceneBack = file;
+    settings.m_iSceneBackMode = 0;   // stretched over the panel
+    Scene(0, QStringLiteral("A"));
+    Scene(-1, QStringLiteral("P"));
+    const QRgb blue = QColor(10, 120, 240).rgb();
+    EXPECT_EQ(PaintedPixels(&Panel(0, QSize(700, 200))).pixel(600, 150), blue);
+    EXPECT_NE(PaintedPixels(&Panel(-1, QSize(700, 200))).pixel(600, 150), blue) << "the programs' own setting";
+    settings.m_bProgramBack = true;
+    settings.m_strProgramBack = file;
+    EXPECT_EQ(PaintedPixels(&Panel(-1, QSize(700, 200))).pixel(600, 150), blue);
+    QFile::remove(file);
 }
 
 TEST_F(LiveButtonsDrawing, TheMenuSpeaksEveryLanguage)
