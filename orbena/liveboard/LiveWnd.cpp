@@ -148,7 +148,9 @@ CLiveWnd::CLiveWnd(QWidget* parent) : QDialog(parent)
     // 7. The bottom row.
     auto* bottom = new QHBoxLayout;
     if (_OEM_TYPE_ == 1) {
-        auto* notice = new QLabel(QStringLiteral("Lighting control software"), this);
+        // The maker's own branding signs the board with the program's name and nothing else
+        // (the text is set by UpdateLanguage).
+        auto* notice = new QLabel(this);
         notice->setObjectName(QStringLiteral("MakerNotice"));
         bottom->addWidget(notice);
     }
@@ -354,6 +356,9 @@ void CLiveWnd::UpdateLanguage()
     for (CLiveToolStandIn* tool : std::initializer_list<CLiveToolStandIn*>{m_pColorWnd, m_pToolBar, m_pBpmWnd,
                                                                             m_pDimmerWnd, m_pSpeedWnd})
         tool->UpdateLanguage();
+    if (auto* notice = findChild<QLabel*>(QStringLiteral("MakerNotice")))
+        notice->setText(_OEM_APP_NAME_.isEmpty() ? GetOBWord(139)
+                                                 : _OEM_APP_NAME_ + QStringLiteral(" - ") + GetOBWord(139));
     m_pQuitButton->setToolTip(GetOBWord(162));
     m_pCloseButton->setToolTip(GetOBWord(10));
     for (int i = 0; i < m_pTabs->count(); ++i)
