@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "../AllocationCounter.h"
 #include "liveboard/LiveButtonsWnd.h"
 #include "support/OrbenaShowKit.h"
 #include "support/windows/SkinKit.h"
@@ -50,20 +51,45 @@ struct SBusyPanel
     QImage image;
 };
 
+void ReportAllocations(benchmark::State& state)
+{
+    if (CanCountAllocations())
+        state.counters["allocs/iteration"] =
+            static_cast<double>(CountedAllocations()) / static_cast<double>(state.iterations());
+}
+
 // One change per redraw: a button lights or goes out, as a tick's report does.
 void BM_LiveButtonsBackground(benchmark::State& state)
 {
     SBusyPanel busy;
     int i = 1;
+    ResetCountedAllocations();
     for (auto _ : state) {
         if (busy.panel.Playing().contains(i))
             busy.panel.StopScene(i);
         else
             busy.panel.PlayScene(i);
+        SetCountingAllocations(true);
         busy.panel.UpdateBackground();
+        SetCountingAllocations(false);
         i = (i + 3) % SBusyPanel::SCENES;
     }
+    ReportAllocations(state);
 }
+
+// A redraw that changes nothing: the faces are all kept.
+void BM_LiveButtonsBackgroundSteady(benchmark::State& state)
+{
+    SBusyPanel busy;
+    ResetCountedAllocations();
+    for (auto _ : state) {
+        SetCountingAllocations(true);
+        busy.panel.UpdateBackground();
+        SetCountingAllocations(false);
+    }
+    ReportAllocations(state);
+}
+BENCHMARK(BM_LiveButtonsBackgroundSteady)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LiveButtonsBackground)->Unit(benchmark::kMicrosecond);
 
 // Every face drawn again: the first redraw of an opening.
@@ -78,8 +104,13 @@ BENCHMARK(BM_LiveButtonsBackgroundCold)->Unit(benchmark::kMicrosecond);
 void BM_LiveButtonsPaint(benchmark::State& state)
 {
     SBusyPanel busy;
-    for (auto _ : state)
+    ResetCountedAllocations();
+    for (auto _ : state) {
+        SetCountingAllocations(true);
         busy.panel.render(&busy.image);
+        SetCountingAllocations(false);
+    }
+    ReportAllocations(state);
 }
 BENCHMARK(BM_LiveButtonsPaint)->Unit(benchmark::kMicrosecond);
 

@@ -123,12 +123,13 @@ CLiveButtonsWnd::SFace CLiveButtonsWnd::Describe(const CScene* scene, bool playi
 
 const QPixmap& CLiveButtonsWnd::Face(int i)
 {
-    while (m_faces.size() < m_listButtons.size())
+    // Each button keeps its unlit and its lit face: a start, a stop or a jump only picks.
+    while (m_faces.size() < 2 * m_listButtons.size())
         m_faces.append(SCachedFace());
     const int index = m_listButtons.at(i);
     const CScene* scene = SceneAt(index);
-    SCachedFace& cached = m_faces[i];
     const SFace what = Describe(scene, m_listPlaying.contains(index));
+    SCachedFace& cached = m_faces[2 * i + (what.lit ? 1 : 0)];
     const QSize cell(m_iCellWidth, m_iCellHeight);
     if (cached.face.size() != cell || !(cached.what == what)) {
         if (cached.face.size() != cell)

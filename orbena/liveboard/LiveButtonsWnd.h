@@ -25,9 +25,9 @@ namespace orbena {
 // Alt-click its properties dialog, Shift-drag moves its button to another cell. The panel
 // keeps the list of its playing scenes, tells the board of every start and stop through
 // sceneChanged, and hears from the show (ILiveButtonsWnd) when a scene stops on its own or
-// jumps. It draws itself into a pixmap that paintEvent copies; each button's face is kept
-// and drawn again only when what it shows changed, so a start, stop or jump during a tick
-// costs the copy of the faces, not their texts.
+// jumps. It draws itself into a pixmap that paintEvent copies; each button's faces (unlit
+// and lit) are kept and drawn again only when what they show changed, so a start, stop or
+// jump during a tick costs the copy of the faces, not their texts.
 class CLiveButtonsWnd : public QWidget, public ILiveButtonsWnd
 {
     Q_OBJECT
@@ -189,7 +189,7 @@ private:
     bool m_bReady = false;
     QList<int> m_listPlaying;
 
-    // The faces by button, parallel to m_listButtons once drawn.
+    // The faces of button i at 2 i (unlit) and 2 i + 1 (lit), once drawn.
     QList<SCachedFace> m_faces;
     // The mime data of the drag this panel runs now; null when none runs.
     const QMimeData* m_pDragMime = nullptr;
