@@ -178,6 +178,18 @@ TEST_F(OrbenaLiveTest, LiveTakesThePlaceOfTheMainWindowAndBack)
     w.Live();
 }
 
+TEST_F(OrbenaLiveTest, TheBoardOpensAtStartWhenTheSettingsSaySo)
+{
+    CPhoneOrbena& w = StartPhoneOrbena({QStringLiteral("LiveBoard=0|1|0|")});
+    ASSERT_TRUE(w.iniFile.m_bLiveBoardAtStart);
+    ASSERT_NE(w.pLiveWnd, nullptr);
+    EXPECT_TRUE(w.pLiveWnd->isVisible());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.show.mainWndFlags.liveBoard);
+    w.Live();
+    EXPECT_TRUE(w.isVisible());
+}
+
 TEST_F(OrbenaLiveTest, AShownMonitorMovesAboveTheBoardAndBack)
 {
     CPhoneOrbena& w = StartPhoneOrbena();
