@@ -19,6 +19,7 @@
 #include "links/BeatDetector.h"
 #include "links/DownloadManager.h"
 #include "links/MidiInManager.h"
+#include "liveboard/LiveBoardHost.h"
 #include "mainwindow/OrbenaIniFile.h"
 #include "mainwindow/OrbenaSetup.h"
 #include "widgets/BeatControls.h"
@@ -252,6 +253,19 @@ public:
     QAction* actBPM = nullptr;
     // Asks for a service's network interface; empty: the interface dialog.
     std::function<QString(QWidget*)> m_networkChooser;
+
+    // ---- The live board (OrbenaLive.cpp) ----
+    // The board has closed: the main window shows itself again.
+    void CloseLiveWnd();
+    // The DMX levels monitor is shown; the monitor's own issue takes the flag over.
+    bool bDmxLevelsShown = false;
+    // What the board asks of the main window, and the board itself (pLiveWnd), both made
+    // at the first opening and kept to the end.
+    std::unique_ptr<ILiveBoardHost> liveBoardHost;
+    struct SLiveWndDeleter {
+        void operator()(CLiveWnd* board) const;
+    };
+    std::unique_ptr<CLiveWnd, SLiveWndDeleter> liveBoard;
 
 private:
     // The live board's BPM tool while the board and the tool are shown, else null; the beat

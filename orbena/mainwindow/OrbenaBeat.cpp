@@ -9,7 +9,7 @@
 #include "engine/Scene.h"
 #include "frame/BPMWndFace.h"
 #include "mainwindow/Orbena.h"
-#include "mainwindow/standins/LiveWnd.h"
+#include "liveboard/LiveWnd.h"
 #include "widgets/BeatViewerCtrl.h"
 
 namespace orbena {
@@ -62,8 +62,8 @@ void Orbena::OnNewBeat()
 {
     ++beatControls.beatCount;
     FollowLiveBoard();
-    const bool liveBoard = show.mainWndFlags.liveBoard;
-    if (!liveBoard) {
+    const bool boardShown = show.mainWndFlags.liveBoard;
+    if (!boardShown) {
         if (beatControls.beatViewer)
             beatControls.beatViewer->DrawBeat();
     } else if (IBPMWnd* tool = LiveBPMTool()) {
@@ -99,14 +99,14 @@ void Orbena::OnNewBeat()
             scene->Restart();
             break;
         case BEAT_ON_OFF:
-            if (liveBoard && scene->onOffPlaying)
+            if (boardShown && scene->onOffPlaying)
                 released.append(scene);
             break;
         default:
             break;
         }
     }
-    if (!liveBoard || !pLiveWnd)
+    if (!boardShown || !pLiveWnd)
         return;
 
     const int areas = std::min<int>(show.areas.size(), show.nbSaAreas);

@@ -16,7 +16,6 @@ void Orbena::StartSmartPhoneServer() {}
 void Orbena::Stop3DServer() {}
 void Orbena::StopSmartPhoneServer() {}
 void Orbena::Send3DPatch() {}
-void Orbena::Live() {}
 void Orbena::CheckDmxTriggers(int) {}
 void Orbena::CheckSaTriggers(bool, const unsigned char*) {}
 bool Orbena::MaybeSave() { return true; }

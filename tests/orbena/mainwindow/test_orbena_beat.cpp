@@ -9,7 +9,7 @@
 #include "engine/PlayScene.h"
 #include "links/BeatDetector.h"
 #include "mainwindow/standins/ChannelsWnd.h"
-#include "mainwindow/standins/LiveWnd.h"
+#include "liveboard/LiveWnd.h"
 #include "mainwindow/standins/StepsWnd.h"
 #include "support/windows/OrbenaTickKit.h"
 #include "widgets/BeatFrequencyCtrl.h"

@@ -12,7 +12,7 @@
 #include "mainwindow/standins/DMXLevelsDlg.h"
 #include "mainwindow/standins/EffectWnd.h"
 #include "mainwindow/standins/FixturesWnd.h"
-#include "mainwindow/standins/LiveWnd.h"
+#include "liveboard/LiveWnd.h"
 #include "support/windows/OrbenaTickKit.h"
 #include "widgets/BeatFrequencyCtrl.h"
 #include "widgets/BeatViewerCtrl.h"
