@@ -13,10 +13,11 @@ class QScrollArea;
 class QSplitter;
 class QTabWidget;
 
+class IBPMWnd;
+
 namespace orbena {
 
 class CBPMWnd;
-class IBPMWnd;
 class CColorWnd;
 class CDimmerWnd;
 class CLiveButtonsWnd;
