@@ -71,6 +71,18 @@ struct WindowFixture : ::testing::Test {
         QTest::mousePress(menu, Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseRelease(menu, Qt::LeftButton, Qt::NoModifier, at);
     }
+    // The window finds the bench's server, registers and takes its state.
+    void Connect(Tasmo& w, CTasmoClientBench& bench)
+    {
+        w.m_nNormalServerPort = bench.serverPort;
+        w.m_nNormalClientPort = bench.clientPort;
+        answerChooser = true;
+        w.Refresh();
+        for (int i = 0; i < 3; ++i) {
+            bench.server.ReadPacket();
+            w.ReadPacket();
+        }
+    }
     QByteArray FullState() const
     {
         return R"({"typ":7,"content":{"scn":{"typ":8,"content":[{"n":"A","id":1,"a":0,"l":1,"s":false}]},)"
@@ -308,14 +320,7 @@ TEST_F(WindowFixture, TalksToARealServer)
         if (type == 8)
             hostScenes << qMakePair(bench.server.m_rcvScene.id, bench.server.m_rcvScene.s);
     });
-    w.m_nNormalServerPort = bench.serverPort;
-    w.m_nNormalClientPort = bench.clientPort;
-    answerChooser = true;
-    w.Refresh();
-    for (int i = 0; i < 3; ++i) {
-        bench.server.ReadPacket();
-        w.ReadPacket();
-    }
+    Connect(w, bench);
     ASSERT_TRUE(w.IsIdentified());
     EXPECT_TRUE(bench.server.GetClients().contains("127.0.0.2"));
     tasmo::CSceneList* list = w.ScenesPage()->List();
@@ -380,14 +385,7 @@ TEST_F(WindowFixture, AStrangersSearchAnswerChangesNothingShown)
     CTasmoClientBench bench(TasmoTestPorts(BASE));
     bench.server.m_scenes = {{"Ours", 1, 0, 1, false}};
     bench.server.m_r = 10;
-    w.m_nNormalServerPort = bench.serverPort;
-    w.m_nNormalClientPort = bench.clientPort;
-    answerChooser = true;
-    w.Refresh();
-    for (int i = 0; i < 3; ++i) {
-        bench.server.ReadPacket();
-        w.ReadPacket();
-    }
+    Connect(w, bench);
     ASSERT_TRUE(w.IsIdentified());
     ASSERT_EQ(w.TargetAddress(), "127.0.0.1");
 
