@@ -10,6 +10,7 @@
 
 #include "Tasmo.h"
 #include "tasmo/FakeTasmoPages.h"
+#include "widgets/OBBoxHook.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -18,7 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         static int argc = 1;
         static char name[] = "fuzz";
         static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
+        auto* application = new QApplication(argc, argv);
+        // A message box (the server's "too many users") is answered at once, not waited on.
+        SetOBBoxHook([](QDialog* box, const COBBoxInfo&) { box->close(); });
+        return application;
     }();
     Q_UNUSED(app);
     CFakeTasmoPages fake;

@@ -259,6 +259,16 @@ int main(int argc, char** argv)
         Seed(QStringLiteral("frame"), QStringLiteral("unasked-%1").arg(key), QByteArray(1, char(key)) + char(20) + frame);
     }
 
+    // Stand-alone read-back: format versions 0, 8 and 11 of a full interface, replies of
+    // a record's size and of a whole universe's step.
+    for (const int version : {0, 8, 11}) {
+        QByteArray reply;
+        for (int i = 0; i < 96; ++i)
+            reply += char(i * 7 + version);
+        Seed(QStringLiteral("sa_readback"), QStringLiteral("v%1").arg(version), QByteArray(1, char(version)) + '\x01' + reply);
+    }
+    Seed(QStringLiteral("sa_readback"), QStringLiteral("step"), QByteArray("\x08\x05", 2) + QByteArray(516, '\x40'));
+
     // Tasmo's messages as the phone server writes them: a full state cut into pieces, the
     // scene, colour, command and universe messages, datagrams split at 0x01.
     {
