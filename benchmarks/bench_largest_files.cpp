@@ -102,6 +102,16 @@ QByteArray SoundLine(int blocks)
 
 QByteArray TimeBlocks() { return TimeShow("<OBTimeLines>" + SoundLine(100000) + "</OBTimeLines>"); }
 
+// The same blocks as the save writes them, every attribute present: what the saved file
+// costs to open again.
+QByteArray TimeBlocksSaved()
+{
+    const QByteArray block = "<OBTimeBlock OBTBFc=\"4000\" OBTBFile=\"\" OBTBFilter=\"0\" OBTBFz=\"0\" OBTBLen=\"-1\""
+                             " OBTBMediaLen=\"-1\" OBTBMediaLoop=\"1\" OBTBStart=\"-1\" OBTBStereo=\"0\" OBTBStop=\"-1\"/>";
+    return TimeShow("<OBTimeLines><OBTimeLine Type=\"1\"><OBTimeBlocks>" + Repeat(block, 100000)
+                    + "</OBTimeBlocks></OBTimeLine></OBTimeLines>");
+}
+
 QByteArray TimeTabs() { return TimeShow(Repeat("<OBTimeLines/>", 1000)); }
 
 QByteArray TimeMarkers()
@@ -217,6 +227,7 @@ BENCHMARK_CAPTURE(LargestFile, buttons, ManyButtons)->Iterations(1)->UseRealTime
 BENCHMARK_CAPTURE(LargestFile, long_names, LongNames)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(LargestFile, together, Together)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(LargestFile, time_blocks, TimeBlocks)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(LargestFile, time_blocks_saved, TimeBlocksSaved)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(LargestFile, time_tabs, TimeTabs)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(LargestFile, time_markers, TimeMarkers)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(LargestFile, time_together, TimeTogether)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
