@@ -36,7 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     m.ReadStandAloneDates(device);
     m.ReadStandAloneMemorySize(device);
     m.ReadStandAloneContacts(device);
+    // The simulated bus and interface log every transfer: cleared, so a long run stays small.
     bench->codec.requests.clear();
     bench->frames.clear();
+    bench->usb.log.clear();
+    bench->dev->bulkWrites.clear();
+    bench->dev->readRequests.clear();
     return 0;
 }
