@@ -90,6 +90,44 @@ QByteArray Together()
            + Repeat("<a/>", COBFile::kMaxElements - used - attributeElements - 10) + kTail;
 }
 
+// The time lines at their limits, as empty elements (the smallest text that opens): the
+// save writes each element with all its attributes, so the save holds far more than the
+// open did. Sound lines, whose blocks write the most attributes.
+QByteArray TimeShow(const QByteArray& tabs) { return kHead + "<OBTimeShow>" + tabs + "</OBTimeShow>" + kTail; }
+
+QByteArray SoundLine(int blocks)
+{
+    return "<OBTimeLine Type=\"1\"><OBTimeBlocks>" + Repeat("<OBTimeBlock/>", blocks) + "</OBTimeBlocks></OBTimeLine>";
+}
+
+QByteArray TimeBlocks() { return TimeShow("<OBTimeLines>" + SoundLine(100000) + "</OBTimeLines>"); }
+
+// The same blocks as the save writes them, every attribute present: what the saved file
+// costs to open again.
+QByteArray TimeBlocksSaved()
+{
+    const QByteArray block = "<OBTimeBlock OBTBFc=\"4000\" OBTBFile=\"\" OBTBFilter=\"0\" OBTBFz=\"0\" OBTBLen=\"-1\""
+                             " OBTBMediaLen=\"-1\" OBTBMediaLoop=\"1\" OBTBStart=\"-1\" OBTBStereo=\"0\" OBTBStop=\"-1\"/>";
+    return TimeShow("<OBTimeLines><OBTimeLine Type=\"1\"><OBTimeBlocks>" + Repeat(block, 100000)
+                    + "</OBTimeBlocks></OBTimeLine></OBTimeLines>");
+}
+
+QByteArray TimeTabs() { return TimeShow(Repeat("<OBTimeLines/>", 1000)); }
+
+QByteArray TimeMarkers()
+{
+    return TimeShow("<OBTimeLines><OBTimeMarkers>" + Repeat("<OBTimeMarker/>", 20000) + "</OBTimeMarkers></OBTimeLines>");
+}
+
+// Every time-line count at its limit: 1000 tabs of 10 sound lines of 10 blocks, and
+// 20 markers on each tab.
+QByteArray TimeTogether()
+{
+    const QByteArray tab = "<OBTimeLines>" + Repeat(SoundLine(10), 10) + "<OBTimeMarkers>"
+                           + Repeat("<OBTimeMarker/>", 20) + "</OBTimeMarkers></OBTimeLines>";
+    return TimeShow(Repeat(tab, 1000));
+}
+
 struct SResult
 {
     double open = -1;
@@ -188,3 +226,8 @@ BENCHMARK_CAPTURE(LargestFile, pages, ManyPages)->Iterations(1)->UseRealTime()->
 BENCHMARK_CAPTURE(LargestFile, buttons, ManyButtons)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(LargestFile, long_names, LongNames)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(LargestFile, together, Together)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(LargestFile, time_blocks, TimeBlocks)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(LargestFile, time_blocks_saved, TimeBlocksSaved)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(LargestFile, time_tabs, TimeTabs)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(LargestFile, time_markers, TimeMarkers)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(LargestFile, time_together, TimeTogether)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

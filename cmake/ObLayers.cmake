@@ -8,7 +8,7 @@ set(OB_COMMON_ENGINE_FOLDERS frame fixtures effects devices links)
 # their own (`obbase`), so a binary that links Tasmo's core beside the engine holds each of
 # them once. Paths from common/, without extension (the .cpp and the .h go together).
 set(OB_BASE_UNITS frame/OBOem frame/OBMemory frame/OBResources frame/OBColorConv
-  frame/OBSafeSave frame/OBPassword frame/OBClock links/SpJson)
+  frame/OBSafeSave frame/OBPassword frame/OBClock frame/IniEscape links/SpJson)
 set(OB_DRAVIK_ENGINE_FOLDERS show playback programmer)
 set(OB_ORBENA_ENGINE_FOLDERS engine)
 

@@ -3,7 +3,8 @@
 # own writers, and runs one target inside a network namespace with only loopback:
 #   bash scripts/fuzz.sh <target> [seconds [libFuzzer flags...]]
 #                          target: document project profile triggers artnet frame settings
-#                          orbena dravik_orbena (default 60 s); e.g. -dict=FILE after the seconds
+#                          orbena dravik_orbena tasmo sa_readback (default 60 s); e.g.
+#                          -dict=FILE after the seconds
 # Findings (crash-*, leak-*, timeout-* past 10 s, oom-*) land in build-fuzz/findings/<target>/.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

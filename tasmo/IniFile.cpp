@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include "frame/IniEscape.h"
 #include "frame/OBSafeSave.h"
 
 namespace tasmo {
@@ -37,7 +38,9 @@ QString WriteSwitches(const bool* switches, int count)
 }
 
 // Records "id;name;picture;colour" joined by "|"; parts without exactly four fields are
-// skipped. The colour is r + 256 g + 65536 b; a negative number means none.
+// skipped. The colour is r + 256 g + 65536 b; a negative number means none. Names and
+// pictures are escaped as every program's settings escape their texts, so a ";" or "|"
+// in them stays in them; a file written before the escapes reads as it always did.
 void ReadRecords(const QString& value, QList<SceneParam>& list)
 {
     for (const QString& part : value.split(QLatin1Char('|'))) {
@@ -46,8 +49,8 @@ void ReadRecords(const QString& value, QList<SceneParam>& list)
             continue;
         SceneParam param;
         param.nId = int(ToNumber(fields[0]));
-        param.sName = fields[1];
-        param.sIcon = fields[2];
+        param.sName = IniUnescape(fields[1]);
+        param.sIcon = IniUnescape(fields[2]);
         const qint64 c = ToNumber(fields[3]);
         if (c >= 0)
             param.color = QColor(int(c & 255), int((c >> 8) & 255), int((c >> 16) & 255));
@@ -62,7 +65,7 @@ QString WriteRecords(const QList<SceneParam>& list)
         const QString colour = param.color.isValid()
             ? QString::number(param.color.red() + 256 * param.color.green() + 65536 * param.color.blue())
             : QStringLiteral("-1");
-        parts << QStringLiteral("%1;%2;%3;%4").arg(param.nId).arg(param.sName, param.sIcon, colour);
+        parts << QStringLiteral("%1;%2;%3;%4").arg(param.nId).arg(IniEscape(param.sName), IniEscape(param.sIcon), colour);
     }
     return parts.join(QLatin1Char('|'));
 }

@@ -220,13 +220,15 @@ void CParamsCtrl::AddSerial(const QString& serial, const QString& address)
     if (m_addresses.contains(address))
         return;
     m_bFilling = true;
+    // The chosen server stays chosen: a later answer to the search, whoever sends it, only
+    // joins the list, and the user picks it to change server.
+    const int chosen = m_pServers->currentIndex();
+    const QString chosenAddress = chosen >= 0 && chosen < m_addresses.size() ? m_addresses[chosen] : QString();
     QString label = serial;
-    if (serial.isEmpty()) {
+    if (serial.isEmpty())
         label = address;
-        SetIp(address);
-    } else if (serial == QLatin1String("0000")) {
+    else if (serial == QLatin1String("0000"))
         label = QStringLiteral("Server - ") + address;
-    }
     int at = m_labels.size();
     for (int i = 0; i < m_labels.size(); ++i) {
         if (m_labels[i] > label) {
@@ -237,7 +239,13 @@ void CParamsCtrl::AddSerial(const QString& serial, const QString& address)
     m_addresses.insert(at, address);
     m_labels.insert(at, label);
     m_pServers->insertItem(at, label);
-    m_pServers->setCurrentIndex(0);
+    if (chosenAddress.isEmpty()) {
+        m_pServers->setCurrentIndex(at);
+        if (serial.isEmpty())
+            SetIp(address);
+    } else {
+        m_pServers->setCurrentIndex(m_addresses.indexOf(chosenAddress));
+    }
     m_bFilling = false;
 }
 

@@ -75,6 +75,8 @@ public:
     // Queued: into the one slot of the tick; otherwise sent at once to the target.
     void SendPacket(const QByteArray& text, bool queue);
     void ReadData(const QByteArray& data, const QString& sender);
+    // Drops the pieces of a long message joined so far.
+    void ClearPieces();
     // The leave message, at once, so that it goes before the socket does: a server forgets
     // a client only when told.
     void SendLeave();
@@ -228,6 +230,8 @@ private:
     Queued m_pending;
     QList<Queued> m_waiting;
     QByteArray m_buffer;
+    // Opening minus closing braces of the pieces in the buffer: the message is whole at 0.
+    int m_nPieceBalance = 0;
 
     // The window.
     QPixmap m_tablet;

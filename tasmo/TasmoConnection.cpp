@@ -17,10 +17,10 @@ namespace tasmo {
 namespace {
 
 enum { TICK_MS = 25, ALIVE_MS = 2000, LOST_MS = 5000, FALLBACK_MS = 1000, REQUEST_MS = 5000, ANSWER_MS = 1500 };
-// Far above the largest state message: anything beyond is a stranger's or a lost piece's.
-constexpr int MAX_BUFFER = 1 << 20;
-// No message of the protocol nests deeper than a few levels.
-constexpr int MAX_DEPTH = 16;
+// Far above the largest state message (a show of 20,000 scenes and as many programs with
+// long names): anything beyond is no message of the protocol.
+constexpr int MAX_BUFFER = 16 << 20;
+constexpr int RECEIVE_BUFFER = 4 << 20;
 // Presses that wait behind one another for their tick.
 constexpr int MAX_WAITING = 64;
 
@@ -87,6 +87,9 @@ bool Tasmo::Connect()
         ShowBox(QStringLiteral("Cannot connect to the Network Interface"));
         return false;
     }
+    // The state of a large show arrives as thousands of pieces, paced by the server: room
+    // for a few ticks of them (the system may grant less).
+    m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, RECEIVE_BUFFER);
     m_bConnected = true;
     m_bLost = false;
     m_bIdentified = false;
@@ -245,6 +248,12 @@ void Tasmo::ReadPacket()
     }
 }
 
+void Tasmo::ClearPieces()
+{
+    m_buffer.clear();
+    m_nPieceBalance = 0;
+}
+
 void Tasmo::ReadData(const QByteArray& data, const QString& sender)
 {
     const int zero = data.indexOf('\0');
@@ -257,29 +266,41 @@ void Tasmo::ReadData(const QByteArray& data, const QString& sender)
     } else {
         if (stranger)
             return;
-        m_buffer += text.left(text.size() - 3);
-        if (m_buffer.size() > MAX_BUFFER) {
-            m_buffer.clear();
+        const int length = text.size() - 3;
+        if (m_buffer.size() + length > MAX_BUFFER) {
+            ClearPieces();
             return;
         }
-        const QString decoded = QString::fromUtf8(m_buffer);
-        if (decoded.count(QLatin1Char('{')) != decoded.count(QLatin1Char('}')))
+        // A message starts with its brace: a piece that does not, arriving with nothing
+        // joined, is the rest of one whose start was dropped (a request clears the buffer).
+        if (m_buffer.isEmpty() && !text.trimmed().startsWith('{'))
+            return;
+        // Only the new piece is scanned: the balance of the braces before it is kept, so
+        // joining many pieces costs what their bytes do. Braces are ASCII, never part of a
+        // longer UTF-8 sequence, so counting bytes counts the characters.
+        for (int i = 0; i < length; ++i) {
+            if (text[i] == '{')
+                ++m_nPieceBalance;
+            else if (text[i] == '}')
+                --m_nPieceBalance;
+        }
+        m_buffer.append(text.constData(), length);
+        if (m_nPieceBalance < 0) {
+            ClearPieces();
+            return;
+        }
+        if (m_nPieceBalance != 0)
             return;
         message = m_buffer;
-        m_buffer.clear();
+        ClearPieces();
     }
     const bool isObject = message.startsWith('{') && message.endsWith('}');
     const bool isArray = message.startsWith('[') && message.endsWith(']');
     if (!isObject && !isArray)
         return;
-    bool tooDeep = false;
-    const SpJson::parser_callback_t depthCheck = [&tooDeep](int depth, SpJson::parse_event_t, SpJson&) {
-        if (depth > MAX_DEPTH)
-            tooDeep = true;
-        return !tooDeep;
-    };
-    const SpJson doc = SpJson::parse(message.constData(), message.constData() + message.size(), depthCheck, false);
-    if (tooDeep || !doc.is_object())
+    // Bounded in nesting and members before anything is built (see SpJsonParse).
+    const SpJson doc = SpJsonParse(message.constData(), message.constData() + message.size());
+    if (!doc.is_object())
         return;
     int type = 0;
     const SpJson* content = nullptr;

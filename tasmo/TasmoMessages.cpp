@@ -4,6 +4,10 @@
 
 #include "frame/OBClock.h"
 
+#include <QtGlobal>
+
+#include <climits>
+
 namespace tasmo {
 
 namespace {
@@ -24,12 +28,21 @@ SpJson Message(int type, SpJson content)
 
 QByteArray Text(const SpJson& message) { return QByteArray::fromStdString(SpJsonDump(message)); }
 
-// A member of another JSON kind than expected leaves the starting value.
-void ReadInt(const SpJson& value, int& out)
+// A member of another JSON kind than expected leaves the starting value; a number is
+// brought into lo..hi where it is read, so no page computes with a server's 2147483647.
+void ReadInt(const SpJson& value, int& out, int lo, int hi)
 {
     if (value.is_number() || value.is_boolean())
-        out = SpJsonInt(value);
+        out = qBound(lo, SpJsonInt(value), hi);
 }
+
+// The ranges of the protocol's numbers: levels, percentages, button ids, areas and loop
+// counts. Channel and universe numbers are not clamped: one outside the tables names no
+// channel, and the channels page leaves it out.
+constexpr int LEVEL_MAX = 255;
+constexpr int PERCENT_MAX = 100;
+constexpr int ID_MAX = 1 << 24;
+constexpr int AREA_MAX = 255;
 
 void ReadBool(const SpJson& value, bool& out)
 {
@@ -62,14 +75,14 @@ void Tasmo::SendAlive()
 
 void Tasmo::SendSerial()
 {
-    m_buffer.clear();
+    ClearPieces();
     SendPacket(Text(Message(14)), false);
     m_requestMs = OBClock().NowMs();
 }
 
 void Tasmo::SendState()
 {
-    m_buffer.clear();
+    ClearPieces();
     if (m_pages.params) {
         m_pages.params->UpdateIp();
         m_strTarget = m_pages.params->GetIp();
@@ -80,19 +93,19 @@ void Tasmo::SendState()
 
 void Tasmo::SendSceneState()
 {
-    m_buffer.clear();
+    ClearPieces();
     Queue(Text(Message(17)), false, true);
 }
 
 void Tasmo::SendCmdState()
 {
-    m_buffer.clear();
+    ClearPieces();
     Queue(Text(Message(19)), false, true);
 }
 
 void Tasmo::SendDmxState()
 {
-    m_buffer.clear();
+    ClearPieces();
     SendPacket(Text(Message(20)), true);
 }
 
@@ -305,12 +318,12 @@ Scene ReadButton(const SpJson& node, bool withArea)
             if (value.is_string())
                 record.name = QByteArray::fromStdString(value.get<std::string>());
         } else if (it.key() == "id") {
-            ReadInt(value, record.id);
+            ReadInt(value, record.id, 0, ID_MAX);
         } else if (it.key() == "a") {
             if (withArea)
-                ReadInt(value, record.area);
+                ReadInt(value, record.area, -1, AREA_MAX);
         } else if (it.key() == "l") {
-            ReadInt(value, record.l);
+            ReadInt(value, record.l, 0, ID_MAX);
         } else if (it.key() == "s") {
             ReadBool(value, record.state);
         }
@@ -383,13 +396,13 @@ void Tasmo::readColor(const SpJson& content)
         } else if (it.key() == "color" && it.value().is_object()) {
             for (auto c = it.value().begin(); c != it.value().end(); ++c) {
                 if (c.key() == "r")
-                    ReadInt(c.value(), m_color.r);
+                    ReadInt(c.value(), m_color.r, 0, LEVEL_MAX);
                 else if (c.key() == "g")
-                    ReadInt(c.value(), m_color.g);
+                    ReadInt(c.value(), m_color.g, 0, LEVEL_MAX);
                 else if (c.key() == "b")
-                    ReadInt(c.value(), m_color.b);
+                    ReadInt(c.value(), m_color.b, 0, LEVEL_MAX);
                 else if (c.key() == "w")
-                    ReadInt(c.value(), m_color.w);
+                    ReadInt(c.value(), m_color.w, 0, LEVEL_MAX);
             }
         }
     }
@@ -415,9 +428,9 @@ void Tasmo::readCommand(const SpJson& content)
         else if (it.key() == "hold")
             ReadBool(value, m_command.hold);
         else if (it.key() == "dim")
-            ReadInt(value, m_command.dimmer);
+            ReadInt(value, m_command.dimmer, 0, PERCENT_MAX);
         else if (it.key() == "speed")
-            ReadInt(value, m_command.speed);
+            ReadInt(value, m_command.speed, 0, PERCENT_MAX);
     }
     if (m_pages.color)
         m_pages.color->Update(m_color, m_command);
@@ -430,11 +443,11 @@ void Tasmo::readDmx(const SpJson& content)
     m_chan = DmxChan{0, 0, 0, false};
     for (auto it = content.begin(); it != content.end(); ++it) {
         if (it.key() == "chan")
-            ReadInt(it.value(), m_chan.channel);
+            ReadInt(it.value(), m_chan.channel, INT_MIN, INT_MAX);
         else if (it.key() == "univ")
-            ReadInt(it.value(), m_chan.universe);
+            ReadInt(it.value(), m_chan.universe, INT_MIN, INT_MAX);
         else if (it.key() == "level")
-            ReadInt(it.value(), m_chan.level);
+            ReadInt(it.value(), m_chan.level, 0, LEVEL_MAX);
         else if (it.key() == "s")
             ReadBool(it.value(), m_chan.state);
     }
@@ -449,7 +462,7 @@ void Tasmo::readUniverse(const SpJson& content)
     int universe = -1;
     for (auto it = content.begin(); it != content.end(); ++it) {
         if (it.key() == "universe")
-            ReadInt(it.value(), universe);
+            ReadInt(it.value(), universe, INT_MIN, INT_MAX);
         else if (it.key() == "channels" && InRange(universe, TASMO_UNIVERSES))
             readUnivChannels(universe, it.value());
     }
@@ -472,13 +485,13 @@ void Tasmo::readUnivChannel(int universe, const SpJson& channel)
     int c = -1;
     for (auto it = channel.begin(); it != channel.end(); ++it) {
         if (it.key() == "c") {
-            ReadInt(it.value(), c);
+            ReadInt(it.value(), c, INT_MIN, INT_MAX);
             if (!InRange(c, TASMO_CHANNELS))
                 return;
         } else if (it.key() == "l" && InRange(c, TASMO_CHANNELS)) {
             int level = 0;
-            ReadInt(it.value(), level);
-            m_pages.channels->SetLevel(universe, c, (unsigned char)(level & 255));
+            ReadInt(it.value(), level, 0, LEVEL_MAX);
+            m_pages.channels->SetLevel(universe, c, (unsigned char)level);
         } else if (it.key() == "s" && InRange(c, TASMO_CHANNELS)) {
             bool on = false;
             ReadBool(it.value(), on);
@@ -497,7 +510,11 @@ void Tasmo::readSerial(const SpJson& content, const QString& sender)
         const QString serial = it.value().is_string() ? QString::fromStdString(it.value().get<std::string>()) : QString();
         if (m_pages.params)
             m_pages.params->AddSerial(serial, sender);
-        SendState();
+        // The first server to answer the search is registered with; once one is chosen, a
+        // later answer (another server's, or a stranger's) only joins the list the
+        // parameters page shows, and the client changes server only when the user picks.
+        if (!m_bTargetIsServer || sender == m_strTarget)
+            SendState();
         return;
     }
 }

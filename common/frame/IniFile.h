@@ -1,6 +1,7 @@
 #ifndef INIFILE_H
 #define INIFILE_H
 
+#include "frame/IniEscape.h"
 #include "frame/NetDefaults.h"
 #include "frame/OBColor.h"
 #include "frame/OBTrigger.h"
@@ -29,11 +30,6 @@ struct DeviceConfig {
     int iSaUniverseB = -1;
     bool bMerge = false;
 };
-
-// Texts inside a settings value are escaped so that "|", ";", "#" and line ends in them
-// cannot shift fields; a value written without escapes still reads back as it was.
-QString IniEscape(const QString& text);
-QString IniUnescape(const QString& text);
 
 // The settings base shared by the programs' settings classes. The file is UTF-8, one
 // "key=value" line per key; the derived class reads and writes its own keys after these.

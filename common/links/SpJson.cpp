@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 int SpJsonInt(const SpJson& value)
 {
@@ -58,4 +59,53 @@ std::string SpJsonDump(const SpJson& message)
             inString = !inString;
     }
     return out;
+}
+
+bool SpJsonWithinBounds(const char* begin, const char* end)
+{
+    // One counter per open container: the members of an object (its colons), or -1 for an
+    // array, whose elements are bounded by the text's size alone.
+    std::vector<int> open;
+    open.reserve(kSpJsonMaxDepth + 1);
+    bool inString = false;
+    bool escaped = false;
+    for (const char* p = begin; p != end; ++p) {
+        const char c = *p;
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        switch (c) {
+        case '"': inString = true; break;
+        case '{':
+        case '[':
+            if (int(open.size()) >= kSpJsonMaxDepth)
+                return false;
+            open.push_back(c == '{' ? 0 : -1);
+            break;
+        case '}':
+        case ']':
+            if (!open.empty())
+                open.pop_back();
+            break;
+        case ':':
+            if (!open.empty() && open.back() >= 0 && ++open.back() > kSpJsonMaxMembers)
+                return false;
+            break;
+        default: break;
+        }
+    }
+    return true;
+}
+
+SpJson SpJsonParse(const char* begin, const char* end)
+{
+    if (!SpJsonWithinBounds(begin, end))
+        return SpJson(SpJson::value_t::discarded);
+    return SpJson::parse(begin, end, nullptr, false);
 }

@@ -18,4 +18,16 @@ bool SpJsonBool(const SpJson& value);
 // replaced, not thrown on.
 std::string SpJsonDump(const SpJson& message);
 
+// No message of the protocol nests deeper than a few levels, and none of its objects has
+// more than a handful of members: the ordered document finds a key by walking its members,
+// so an object of many thousands of keys would take seconds to build.
+constexpr int kSpJsonMaxDepth = 16;
+constexpr int kSpJsonMaxMembers = 64;
+// The text's nesting and the member count of each of its objects, checked on the raw text
+// in one pass, before anything is built.
+bool SpJsonWithinBounds(const char* begin, const char* end);
+// A message as both ends read it: a discarded value (`is_discarded()`) for text that is no
+// JSON or goes past the bounds above.
+SpJson SpJsonParse(const char* begin, const char* end);
+
 #endif

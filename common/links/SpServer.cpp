@@ -1,6 +1,7 @@
 #include "links/SpServer.h"
 #include "links/NetInterfaces.h"
 #include "links/SpJson.h"
+#include "frame/OBClock.h"
 
 #include <QTimer>
 #include <QUdpSocket>
@@ -15,7 +16,6 @@
 namespace {
 
 const char LOOPBACK[] = "127.0.0.1";
-const int MAX_DEPTH = 16;
 // The largest message a client sends is a whole universe (typ 13: 512 channels of about 50
 // bytes each as the protocol's writer formats them); anything larger is no message of ours.
 const int MAX_DATAGRAM = 32 * 1024;
@@ -100,12 +100,11 @@ void CSpServer::SetOptions(const CSpServerOptions& options)
     m_options = options;
     if (!m_options.allowListOn)
         return;
-    QStringList kept;
-    for (const QString& client : qAsConst(m_clients)) {
-        if (IsAllowed(client))
-            kept << client;
+    const QStringList clients = m_clients;
+    for (const QString& client : clients) {
+        if (!IsAllowed(client))
+            RemoveClient(client);
     }
-    m_clients = kept;
 }
 
 bool CSpServer::IsAllowed(const QString& sender) const
@@ -158,6 +157,8 @@ void CSpServer::Disconnect()
         return;
     m_socket->abort();
     m_bConnected = false;
+    m_waiting.clear();
+    m_waitingBytes = 0;
     emit spserverclose();
 }
 
@@ -191,19 +192,17 @@ void CSpServer::ReadData(const QByteArray& datagram, const QHostAddress& sender)
     const QString from = SenderText(sender);
     if (!IsAllowed(from))
         return;
+    // Whatever a client sends shows it is still there.
+    if (m_clients.contains(from))
+        m_heardMs[from] = OBClock().NowMs();
     const int zero = datagram.indexOf('\0');
     const char* begin = datagram.constData();
     const char* end = begin + (zero < 0 ? datagram.size() : zero);
-    // No message nests deeper than a few levels; a datagram that does is dropped, as
-    // writing it out again for the other clients would recurse that deep.
-    bool tooDeep = false;
-    const Json::parser_callback_t depthCheck = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-        if (depth > MAX_DEPTH)
-            tooDeep = true;
-        return !tooDeep;
-    };
-    Json doc = Json::parse(begin, end, depthCheck, false);
-    if (tooDeep || !doc.is_object())
+    // A datagram nested too deep or with too many members is dropped unbuilt: writing it
+    // out again for the other clients would recurse that deep, and building an object of
+    // many keys takes time that grows with their square.
+    Json doc = SpJsonParse(begin, end);
+    if (!doc.is_object())
         return;
 
     int type = 0;
@@ -215,20 +214,13 @@ void CSpServer::ReadData(const QByteArray& datagram, const QHostAddress& sender)
                 SendTo(sender, datagram);
                 return;
             case 3:
-                m_clients.removeAll(from);
+                RemoveClient(from);
                 return;
             case 4:
                 SendIp(sender);
                 return;
             case 6:
-                if (!m_clients.contains(from)) {
-                    if (m_clients.size() >= SPSERVER_MAX_CLIENTS) {
-                        SendLimit(sender);
-                        return;
-                    }
-                    m_clients << from;
-                }
-                emit spserverinit(from);
+                Register(sender, from);
                 return;
             case 14:
                 SendSerial(sender);
@@ -277,8 +269,96 @@ void CSpServer::ForwardMessage(const QByteArray& datagram, const QString& sender
     }
 }
 
+void CSpServer::Register(const QHostAddress& sender, const QString& from)
+{
+    const qint64 now = OBClock().NowMs();
+    DropSilentClients(now);
+    // A sender already holding a slot keeps it: a client is known by its address.
+    if (!m_clients.contains(from)) {
+        if (m_clients.size() >= SPSERVER_MAX_CLIENTS) {
+            SendLimit(sender);
+            return;
+        }
+        m_clients << from;
+    }
+    m_heardMs[from] = now;
+    // A nine-byte registration makes the host send its whole state: at most once a second
+    // per client, the later registrations of that second answered once when it is over.
+    const auto last = m_stateMs.constFind(from);
+    if (last != m_stateMs.constEnd() && now - *last < SPSERVER_STATE_MS) {
+        if (!m_heldRegistrations.contains(from))
+            m_heldRegistrations << from;
+        return;
+    }
+    m_stateMs[from] = now;
+    emit spserverinit(from);
+}
+
+void CSpServer::RemoveClient(const QString& client)
+{
+    m_clients.removeAll(client);
+    m_heardMs.remove(client);
+    m_heldRegistrations.removeAll(client);
+    // Its state time stays until its second is over, so leaving and registering again
+    // does not bring the state sooner.
+}
+
+void CSpServer::DropSilentClients(qint64 now)
+{
+    const QStringList clients = m_clients;
+    for (const QString& client : clients) {
+        const auto heard = m_heardMs.constFind(client);
+        if (heard == m_heardMs.constEnd())
+            m_heardMs[client] = now;
+        else if (now - *heard > SPSERVER_SILENT_MS)
+            RemoveClient(client);
+    }
+    for (auto it = m_stateMs.begin(); it != m_stateMs.end();) {
+        if (now - it.value() >= SPSERVER_STATE_MS && !m_heldRegistrations.contains(it.key()))
+            it = m_stateMs.erase(it);
+        else
+            ++it;
+    }
+}
+
+void CSpServer::AnswerHeldRegistrations(qint64 now)
+{
+    const QStringList held = m_heldRegistrations;
+    for (const QString& client : held) {
+        if (!m_clients.contains(client)) {
+            m_heldRegistrations.removeAll(client);
+            continue;
+        }
+        if (now - m_stateMs.value(client) < SPSERVER_STATE_MS)
+            continue;
+        m_heldRegistrations.removeAll(client);
+        m_stateMs[client] = now;
+        emit spserverinit(client);
+        // The host's slot may have disconnected the server.
+        if (!m_bConnected)
+            return;
+    }
+}
+
+void CSpServer::SendWaitingPieces()
+{
+    for (int n = 0; n < SPSERVER_PIECES_PER_TICK && !m_waiting.empty(); ++n) {
+        const Piece piece = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        m_waitingBytes -= piece.data.size();
+        if (piece.client.isEmpty())
+            SendToClients(piece.data);
+        else if (m_clients.contains(piece.client))
+            SendTo(QHostAddress(piece.client), piece.data);
+    }
+}
+
 void CSpServer::OnTimer()
 {
+    const qint64 now = OBClock().NowMs();
+    DropSilentClients(now);
+    AnswerHeldRegistrations(now);
+    SendWaitingPieces();
     if (m_bColorPending) {
         m_bColorPending = false;
         SendSpServerMessage(m_pendingColor);
@@ -321,9 +401,27 @@ void CSpServer::ParseSpServerMessage(const QString& client, std::string text)
 {
     if (!m_bConnected || (!client.isEmpty() && !m_clients.contains(client)))
         return;
-    while (!text.empty()) {
-        const size_t n = std::min<size_t>(text.size(), SPSERVER_PIECE);
-        SendSpServerMessage(client, text.substr(0, n) + "!#(");
-        text.erase(0, n);
+    // The first pieces go at once (a short message goes whole now, as it always has); the
+    // rest wait for the ticks, behind the pieces already waiting, so that no receiver
+    // takes thousands of datagrams in one burst. A message the waiting room cannot hold
+    // whole is dropped whole: half a message would only keep the receiver waiting.
+    const size_t pieces = (text.size() + SPSERVER_PIECE - 1) / SPSERVER_PIECE;
+    const qint64 bytes = qint64(text.size() + 3 * pieces);
+    if (m_waitingBytes + bytes > SPSERVER_MAX_WAITING_BYTES)
+        return;
+    size_t sentNow = 0;
+    for (size_t at = 0; at < text.size(); at += SPSERVER_PIECE) {
+        QByteArray piece(text.data() + at, int(std::min<size_t>(text.size() - at, SPSERVER_PIECE)));
+        piece += "!#(";
+        if (m_waiting.empty() && sentNow < size_t(SPSERVER_PIECES_PER_TICK)) {
+            ++sentNow;
+            if (client.isEmpty())
+                SendToClients(piece);
+            else
+                SendTo(QHostAddress(client), piece);
+            continue;
+        }
+        m_waitingBytes += piece.size();
+        m_waiting.push_back(Piece{client, std::move(piece)});
     }
 }

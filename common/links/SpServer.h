@@ -2,6 +2,7 @@
 #define SPSERVER_H
 
 #include <QByteArray>
+#include <QHash>
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <array>
+#include <deque>
 #include <string>
 
 #include "frame/NetDefaults.h"
@@ -20,6 +22,19 @@ class QUdpSocket;
 
 enum { SPSERVER_PORT = 8093, SPCLIENT_PORT = 8094, SPSERVER_MAX_CLIENTS = 10,
        SPSERVER_PIECE = 1000, SPSERVER_TICK_MS = 25, SPSERVER_UNIVERSES = 32 };
+
+// Clients say they are alive every 2 s; one silent for five of those has gone, and its
+// slot is freed for the next.
+enum { SPSERVER_SILENT_MS = 10000 };
+// A client's registration is answered with the whole state at most once a second; one
+// that comes sooner is answered when the second is over.
+enum { SPSERVER_STATE_MS = 1000 };
+// Pieces of long messages go out at most this many per 25 ms tick (the first ones at
+// once), so a state of thousands of scenes does not overrun a receiver's buffer; pieces
+// waiting beyond the byte bound are dropped with the message they belong to.
+enum { SPSERVER_PIECES_PER_TICK = 64, SPSERVER_MAX_WAITING_BYTES = 32 << 20 };
+// The scene state goes as one datagram while it fits one, in pieces beyond.
+enum { SPSERVER_MAX_WHOLE = 60000 };
 
 // Network values the server takes from the program settings.
 struct CSpServerOptions
@@ -123,6 +138,8 @@ public:
     int m_iTargetNumber = 0;                   // typ 16
 
     QStringList GetClients() const { return m_clients; }
+    // Pieces of long messages waiting for the next ticks.
+    int WaitingPieces() const { return int(m_waiting.size()); }
     QString GetServerAddress() const { return m_strAddress; }
     QHostAddress GetBroadcastAddress() const { return m_broadcast; }
 
@@ -161,6 +178,13 @@ private:
     void SendTo(const QHostAddress& client, const QByteArray& data);
     void SendToClients(const QByteArray& data);
     bool IsAllowed(const QString& sender) const;
+    // The client slots: registration, the silent ones freed, the whole state held back to
+    // once a second per client.
+    void Register(const QHostAddress& sender, const QString& from);
+    void RemoveClient(const QString& client);
+    void DropSilentClients(qint64 now);
+    void AnswerHeldRegistrations(qint64 now);
+    void SendWaitingPieces();
 
     // libjson-like conversions: numbers (saturated, fractions cut) and flags; anything
     // else reads as 0 or false.
@@ -186,6 +210,19 @@ private:
     std::string m_pendingCommand;
     bool m_bColorPending = false;
     bool m_bCommandPending = false;
+
+    // By client address text: when it was last heard, when its whole state last went, and
+    // whether a registration waits for the end of that second.
+    QHash<QString, qint64> m_heardMs;
+    QHash<QString, qint64> m_stateMs;
+    QStringList m_heldRegistrations;
+    // Pieces not yet sent, in order, with their receiver (empty: every client).
+    struct Piece {
+        QString client;
+        QByteArray data;
+    };
+    std::deque<Piece> m_waiting;
+    qint64 m_waitingBytes = 0;
 };
 
 #endif

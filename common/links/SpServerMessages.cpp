@@ -355,7 +355,13 @@ void CSpServer::SendSceneState(const QString& client)
     Json content;
     content["scn"] = Message(8, std::move(scenes));
     content["prg"] = Message(9, std::move(programs));
-    SendSpServerMessage(client, SpJsonDump(Message(18, std::move(content))));
+    // One datagram, as it has always gone, while it fits one; a page of thousands of
+    // scenes would not, and goes in pieces as the full state does (clients join them).
+    std::string text = SpJsonDump(Message(18, std::move(content)));
+    if (text.size() <= size_t(SPSERVER_MAX_WHOLE))
+        SendSpServerMessage(client, text);
+    else
+        ParseSpServerMessage(client, std::move(text));
 }
 
 void CSpServer::SendCmdState(const QString& client)

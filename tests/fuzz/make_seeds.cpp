@@ -21,7 +21,9 @@
 #include "frame/OBKeyMap.h"
 #include "frame/OBResources.h"
 #include "frame/OBTrigger.h"
+#include "show/Page.h"
 #include "show/Show.h"
+#include "show/TimeShowData.h"
 #include "support/ExampleShowKit.h"
 #include "support/ProfileKit.h"
 #include "support/SimInterfaceCodec.h"
@@ -51,6 +53,54 @@ void SeedBoth(const QString& target, const QString& name, const QByteArray& pref
 {
     Seed(target, name, prefix + saved);
     Seed(target, name + QStringLiteral("-plain"), prefix + qUncompress(saved));
+}
+
+// A tab of a scene line with overlapping, open and marker-started blocks, a sound line
+// with a filtered, looping block, and markers (one pausing, one with a key), and a second,
+// empty tab: what the time-line reader and its rules take.
+void AddTimeLines(CShow& show)
+{
+    CTimeLinesData tab;
+    tab.name = QStringLiteral("Act 1");
+    tab.length = 600000;
+    tab.cursorTime = 1500;
+    CTimeLineData scenes;
+    scenes.name = QStringLiteral("Looks");
+    CPage* page = show.pages.value(0);
+    for (int i = 0; i < 4; ++i) {
+        CTimeBlockData block;
+        block.start = 1000 * i * i;
+        block.stop = i == 2 ? -1 : block.start + 2500;
+        block.length = i == 3 ? -1 : 2000;
+        block.page = page;
+        block.scene = page ? page->scenes.value(i % qMax(1, page->scenes.size())) : nullptr;
+        scenes.blocks.append(block);
+    }
+    tab.lines.append(scenes);
+    CTimeLineData sound;
+    sound.name = QStringLiteral("Music");
+    sound.type = CTimeLineData::TYPE_SOUND;
+    sound.sound = sound.wave = true;
+    CTimeBlockData track;
+    track.start = 500;
+    track.mediaFile = QStringLiteral("/shows/intro.wav");
+    track.mediaLength = 42000;
+    track.filter = true;
+    track.filterFc = 1200;
+    track.filterFz = 300;
+    sound.blocks.append(track);
+    tab.lines.append(sound);
+    for (int i = 0; i < 3; ++i) {
+        CTimeMarkerData marker;
+        marker.time = 1000 * i * i;
+        marker.name = QStringLiteral("Cue %1").arg(i + 1);
+        marker.pause = i == 1;
+        if (i == 2)
+            marker.trigger.strShortCut = QStringLiteral("M");
+        tab.markers.append(marker);
+    }
+    show.timeShow.tabs.append(tab);
+    show.timeShow.tabs.append(CTimeLinesData());
 }
 
 } // namespace
@@ -107,7 +157,8 @@ int main(int argc, char** argv)
 
     // Projects: an empty one, and one that holds something of every section the readers
     // bound (fixtures on two universes, a matrix with beam positions, pages of scenes, a
-    // pan/tilt figure, a plan, a time line with its video rectangle), and its triggers file.
+    // pan/tilt figure, a plan, time lines with blocks and markers and the video
+    // rectangle), and its triggers file.
     CShow show;
     pShow = &show;
     show.InitDmxArrays(4);
@@ -134,6 +185,7 @@ int main(int argc, char** argv)
         if (fixture->profile && fixture->profile->path.contains(QLatin1String("Head")))
             heads.append(fixture);
     ExampleShow::AddFigureAndPlan(show, heads);
+    AddTimeLines(show);
     show.Save(dir.filePath(QStringLiteral("rich.xk3")), message);
     SeedBoth(QStringLiteral("project"), QStringLiteral("rich-show"), {}, ReadAll(dir.filePath(QStringLiteral("rich.xk3"))));
     // A preset trigger of each bank and a channel trigger, with every kind of input bound.
@@ -205,6 +257,36 @@ int main(int argc, char** argv)
         CSimInterfaceCodec codec(key);
         const QByteArray frame = codec.BuildUnasked(0x11, 0, QByteArray(512, '\x33'));
         Seed(QStringLiteral("frame"), QStringLiteral("unasked-%1").arg(key), QByteArray(1, char(key)) + char(20) + frame);
+    }
+
+    // Stand-alone read-back: format versions 0, 8 and 11 of a full interface, replies of
+    // a record's size and of a whole universe's step.
+    for (const int version : {0, 8, 11}) {
+        QByteArray reply;
+        for (int i = 0; i < 96; ++i)
+            reply += char(i * 7 + version);
+        Seed(QStringLiteral("sa_readback"), QStringLiteral("v%1").arg(version), QByteArray(1, char(version)) + '\x01' + reply);
+    }
+    Seed(QStringLiteral("sa_readback"), QStringLiteral("step"), QByteArray("\x08\x05", 2) + QByteArray(516, '\x40'));
+
+    // Tasmo's messages as the phone server writes them: a full state cut into pieces, the
+    // scene, colour, command and universe messages, datagrams split at 0x01.
+    {
+        QByteArray run;
+        const QByteArray state = "{\n\t\"typ\": 7,\n\t\"content\": {\n\t\t\"scn\": {\"typ\": 8, \"content\": "
+                                 "[{\"n\": \"Intro \\u007b\", \"id\": 1, \"a\": 0, \"l\": 1, \"s\": true}]},\n"
+                                 "\t\t\"prg\": {\"typ\": 9, \"content\": [{\"n\": \"Chase\", \"id\": 1, \"l\": 0, \"s\": false}]},\n"
+                                 "\t\t\"clr\": {\"typ\": 10, \"content\": {\"color\": {\"r\": 1, \"g\": 2, \"b\": 3, \"w\": 4}, "
+                                 "\"rgbw\": true, \"s\": true}},\n\t\t\"cmd\": {\"typ\": 11, \"content\": {\"bo\": false, "
+                                 "\"dim\": 50, \"speed\": 50}}\n\t}\n}";
+        for (int at = 0; at < state.size(); at += 60)
+            run += state.mid(at, 60) + "!#(\x01";
+        run += R"({"typ":8,"content":{"id":1,"a":0,"s":false}})" "\x01";
+        run += R"({"typ":13,"content":{"universe":0,"channels":[{"c":3,"l":200,"s":true}]}})" "\x01";
+        run += R"({"typ":18,"content":{"scn":{"typ":8,"content":[{"id":1,"a":0}]},"prg":{"typ":9,"content":[]}}})" "\x01";
+        run += R"({"typ":12,"content":{"univ":0,"chan":5,"level":9,"s":true}})" "\x01";
+        run += R"({"typ":15,"content":{"serial":"0000"}})" "\x01" R"({"typ":1})" "\x01" R"({"typ":2})";
+        Seed(QStringLiteral("tasmo"), QStringLiteral("session"), run);
     }
 
     // Settings lines and trigger strings.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QUdpSocket>
 
@@ -255,7 +256,7 @@ TEST(TasmoClient, MessagesReachThePagesAsTheyAreRead)
         {R"({"typ":9,"content":{"id":3,"a":5,"s":true}})", {"release", "program 3 a-1 l0 on refresh "}},
         {R"({"typ":13,"content":{"channels":[{"c":1,"l":5}],"universe":0}})", {"universe 0"}},
         {R"({"typ":13,"content":{"universe":1,"channels":[{"l":9,"c":4,"s":true},{"c":600,"l":1},{"c":7,"l":300}]}})",
-         {"clear u1", "state u1 c4 on", "level u1 c7 44", "universe 1"}},
+         {"clear u1", "state u1 c4 on", "level u1 c7 255", "universe 1"}},
         {R"({"typ":13,"content":{"universe":40,"channels":[{"c":1,"l":5}]}})", {"universe 40"}},
         {R"({"typ":12,"content":{"chan":3,"univ":1,"level":"x","s":true}})", {"chan u1 c3 l0 on"}},
         {R"({"typ":18,"content":{"scn":{"typ":8,"content":[{"id":2,"a":0}]}}})",
@@ -263,6 +264,14 @@ TEST(TasmoClient, MessagesReachThePagesAsTheyAreRead)
         {R"({"typ":18,"content":{"prg":{"typ":9,"content":[]}}})", {"program reset", "program repaint"}},
         {R"({"typ":18,"content":{"scn":{"typ":8,"content":{"id":2}}}})", {}},
         {R"({"typ":5,"content":{"ip":"1.2.3.4"}})", {}},
+        // Numbers are brought into their range where they are read.
+        {R"({"typ":11,"content":{"dim":2147483647,"speed":-7}})",
+         {"color 0 0 0 0 rgbw0 off | bo0 next0 prev0 white0 hold0 dim100 speed0"}},
+        {R"({"typ":10,"content":{"color":{"r":-1,"g":300,"b":1e12,"w":-2147483649},"s":true}})",
+         {"color 0 255 255 0 rgbw0 on | bo0 next0 prev0 white0 hold0 dim50 speed50"}},
+        {R"({"typ":8,"content":{"id":-5,"a":2147483647,"l":-1,"s":false}})", {"scene 0 a255 l0 off refresh "}},
+        {R"({"typ":12,"content":{"chan":2147483647,"univ":0,"level":99999,"s":true}})",
+         {"chan u0 c2147483647 l255 on"}},
     };
     for (const Row& row : rows) {
         CFakeTasmoPages fake;
@@ -441,11 +450,12 @@ TEST(TasmoClient, HostileDatagramsChangeNothing)
 
     const QByteArray piece = QByteArray(1000, '{') + "!#(";
     int largest = 0;
-    for (int i = 0; i < 2100; ++i) {
+    for (int i = 0; i < 17000; ++i) {
         client.ReadData(piece, "127.0.0.1");
         largest = std::max(largest, client.PendingBytes());
     }
-    EXPECT_LE(largest, 1 << 20);
+    EXPECT_LE(largest, 16 << 20);
+    EXPECT_LT(client.PendingBytes(), 16 << 20) << "an overflowing buffer is dropped";
 }
 
 TEST(TasmoClient, AFailedBindSaysSo)
@@ -477,4 +487,124 @@ TEST(TasmoClient, LeavingIsToldToTheServer)
     b.client->SendLeave();
     b.Pump();
     EXPECT_FALSE(b.server.GetClients().contains("127.0.0.2"));
+}
+
+// What the colour page is given, the client sends back: a server's out-of-range colour
+// and dimmer go back in range.
+TEST(TasmoClient, ClampedValuesAreWhatGoesBack)
+{
+    CTasmoClientBench b(TasmoTestPorts(BASE));
+    b.Identify();
+    b.client->ReadData(Msg(R"({"typ":10,"content":{"color":{"r":99999,"g":-3,"b":7,"w":2147483647},"s":true}})"),
+                       "127.0.0.1");
+    b.client->ReadData(Msg(R"({"typ":11,"content":{"dim":2147483647,"speed":-2147483648}})"), "127.0.0.1");
+    b.client->OnWhiteChanged(true);
+    b.Run(25);
+    EXPECT_EQ(b.server.m_iDimmer, 100);
+    EXPECT_EQ(b.server.m_iSpeed, 0);
+    b.client->OnColorChanged(255, 0, 7, 255);
+    b.Run(25);
+    EXPECT_EQ(b.server.m_r, 255);
+    EXPECT_EQ(b.server.m_g, 0);
+}
+
+// An object of 100,000 distinct keys (about 1 MB) would take the ordered document many
+// seconds to build: it is dropped from the raw text, and a message inside the bounds still
+// reads.
+TEST(TasmoClient, AMessageOfManyMembersOrDeepNestingIsDroppedUnbuilt)
+{
+    CFakeTasmoPages fake;
+    Tasmo client(fake.Pages());
+    QByteArray many = R"({"typ":11,"content":{"bo":true)";
+    for (int i = 0; i < 100000; ++i)
+        many += ",\"k" + QByteArray::number(i) + "\":0";
+    many += "}}";
+    QElapsedTimer timer;
+    timer.start();
+    client.ReadData(many, "127.0.0.1");
+    EXPECT_LT(timer.elapsed(), 5000) << "refused before the document is built";
+    EXPECT_TRUE(fake.log.isEmpty());
+
+    // The same text cut into the server's pieces is dropped as well.
+    for (int at = 0; at < many.size(); at += 1000)
+        client.ReadData(many.mid(at, 1000) + "!#(", "127.0.0.1");
+    EXPECT_TRUE(fake.log.isEmpty());
+    EXPECT_EQ(client.PendingBytes(), 0);
+
+    QByteArray within = R"({"typ":11,"content":{"bo":true)";
+    for (int i = 1; i < kSpJsonMaxMembers; ++i)
+        within += ",\"k" + QByteArray::number(i) + "\":0";
+    client.ReadData(within + "}}", "127.0.0.1");
+    EXPECT_EQ(fake.log.size(), 1);
+    client.ReadData(within + R"(,"one":"more"}})", "127.0.0.1");
+    EXPECT_EQ(fake.log.size(), 1);
+}
+
+// 4,000 pieces used to cost seconds, each one re-reading all before it; now each piece is
+// scanned once. A piece whose start was dropped (a request clears what was joined) is not
+// joined to the next message.
+TEST(TasmoClient, ReassemblyIsLinearAndResynchronises)
+{
+    CFakeTasmoPages fake;
+    Tasmo client(fake.Pages());
+    Json scenes = Json::array();
+    for (int i = 1; i <= 42000; ++i)
+        scenes.push_back(Json{{"n", "Scene " + std::to_string(i)}, {"id", i}, {"a", 0}, {"l", 1}, {"s", false}});
+    Json state = {{"typ", 7}, {"content", {{"scn", {{"typ", 8}, {"content", scenes}}}}}};
+    const QByteArray text = QByteArray::fromStdString(SpJsonDump(state));
+    const int pieces = (text.size() + 999) / 1000;
+    ASSERT_GE(pieces, 4000);
+    QElapsedTimer timer;
+    timer.start();
+    for (int at = 0; at < text.size(); at += 1000)
+        client.ReadData(text.mid(at, 1000) + "!#(", "127.0.0.1");
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_EQ(client.Scenes().size(), 42000);
+    EXPECT_EQ(client.PendingBytes(), 0);
+
+    const QByteArray colour(R"({"typ":10,"content":{"color":{"r":1,"g":2,"b":3,"w":4},"s":true}})");
+    client.ReadData(text.left(1000) + "!#(", "127.0.0.1");
+    client.SendSceneState();   // clears what was joined
+    client.ReadData(text.mid(1000, 1000) + "!#(", "127.0.0.1");
+    client.ReadData(text.mid(2000, 1000) + "!#(", "127.0.0.1");
+    EXPECT_EQ(client.PendingBytes(), 0) << "the rest of a message whose start went is not kept";
+    fake.log.clear();
+    client.ReadData(colour.left(20) + "!#(", "127.0.0.1");
+    client.ReadData(colour.mid(20) + "!#(", "127.0.0.1");
+    EXPECT_EQ(fake.log.size(), 1);
+}
+
+// A show of 20,000 scenes and as many programs: the server's full state and scene state go
+// in pieces, paced over its ticks, and reach the remote whole.
+TEST(TasmoClient, AShowOfTwentyThousandScenesReachesTheRemote)
+{
+    CTasmoClientBench b(TasmoTestPorts(BASE));
+    for (int i = 1; i <= 20000; ++i) {
+        b.server.m_scenes << CSpServer::Scene{"Scene " + std::to_string(i), i, 0, 1, false};
+        b.server.m_programs << CSpServer::Scene{"Program " + std::to_string(i), i, -1, 0, false};
+    }
+    b.client->Refresh();
+    b.Pump();
+    for (int tick = 0; tick < 4000 && (b.server.WaitingPieces() > 0 || b.client->PendingBytes() > 0); ++tick) {
+        b.server.OnTimer();
+        b.client->ReadPacket();
+    }
+    ASSERT_TRUE(b.client->IsIdentified());
+    EXPECT_EQ(b.client->Scenes().size(), 20000);
+    EXPECT_EQ(b.client->Programs().size(), 20000);
+
+    b.server.m_programs = {};
+    for (int i = 1; i <= 20000; i += 2)
+        b.server.m_programs << CSpServer::Scene{std::string(), i, -1, 0, true};
+    b.fake.log.clear();
+    b.server.SendSceneState(QStringLiteral("127.0.0.2"));
+    EXPECT_GT(b.server.WaitingPieces(), 0) << "too long for one datagram";
+    b.client->ReadPacket();
+    for (int tick = 0; tick < 4000 && b.server.WaitingPieces() > 0; ++tick) {
+        b.server.OnTimer();
+        b.client->ReadPacket();
+    }
+    b.client->ReadPacket();
+    EXPECT_EQ(b.client->PendingBytes(), 0);
+    EXPECT_EQ(b.fake.Lines("program").size(), 10000 + 2) << "reset, 10,000 playing, repaint";
 }

@@ -204,3 +204,32 @@ TEST_F(IniFixture, AFailedWriteKeepsTheOldFile)
     ini.Write();
     EXPECT_EQ(ReadTextFile(ini.FileName), QByteArray("PwdState=1\n"));
 }
+
+// Names and pictures holding the file's separators come back as they were renamed; a file
+// written before the escapes, with plain names, still reads as it always did.
+TEST_F(IniFixture, SeparatorsInNamesSurviveAndOlderFilesReadAsBefore)
+{
+    const QStringList names = {"Front; warm", "A|B", "50% blue", "#1 cue", "two\nlines", "a;b|c;d", "%7C", "Plain"};
+    for (int i = 0; i < names.size(); ++i)
+        ini.Scenes << SceneParam{i + 1, names[i], QStringLiteral(":/icons/a;b|%1.png").arg(i), QColor(1, 2, 3)};
+    ini.Programs << SceneParam{1, "Prog|ram;1", QString(), QColor()};
+    ini.Write();
+    CIniFile back;
+    back.FileName = ini.FileName;
+    back.Read();
+    ASSERT_EQ(back.Scenes.size(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(back.Scenes[i].nId, i + 1);
+        EXPECT_EQ(back.Scenes[i].sName, names[i]);
+        EXPECT_EQ(back.Scenes[i].sIcon, QStringLiteral(":/icons/a;b|%1.png").arg(i));
+        EXPECT_EQ(back.Scenes[i].color, QColor(1, 2, 3));
+    }
+    ASSERT_EQ(back.Programs.size(), 1);
+    EXPECT_EQ(back.Programs[0].sName, "Prog|ram;1");
+
+    ReadText(QByteArray("Scenes=") + EXAMPLE + "|9;Caf\xc3\xa9 50%;;-1\n");
+    ASSERT_EQ(ini.Scenes.size(), 3);
+    EXPECT_EQ(ini.Scenes[0].sName, "Salon");
+    EXPECT_EQ(ini.Scenes[0].sIcon, ":/Tasmo/Images/Icons/Interieur/Salon.png");
+    EXPECT_EQ(ini.Scenes[2].sName, QString::fromLocal8Bit("Caf\xc3\xa9 50%"));
+}

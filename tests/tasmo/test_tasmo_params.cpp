@@ -117,23 +117,35 @@ TEST_F(ParamsFixture, ServersAreListedOnceByLabel)
     page->AddSerial("0000", "127.0.0.3");
     EXPECT_EQ(page->Labels(), QStringList({"Server - 127.0.0.3", "Server - 127.0.0.9"}));
     auto* list = page->findChild<QComboBox*>();
-    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(list->currentText(), "Server - 127.0.0.9") << "the first to answer stays chosen";
     EXPECT_EQ(refresh.size(), 0);
     EXPECT_EQ(page->GetIp(), "192.168.0.255") << "the fields wait for the client's UpdateIp";
     page->UpdateIp();
-    EXPECT_EQ(page->GetIp(), "127.0.0.3");
+    EXPECT_EQ(page->GetIp(), "127.0.0.9");
 
+    // Later answers, whatever their label, join the list and change neither the choice
+    // nor the fields.
     page->AddSerial("", "127.0.0.5");
     EXPECT_EQ(page->Labels().first(), "127.0.0.5");
-    EXPECT_EQ(page->GetIp(), "127.0.0.5");
+    EXPECT_EQ(list->currentText(), "Server - 127.0.0.9");
+    page->UpdateIp();
+    EXPECT_EQ(page->GetIp(), "127.0.0.9");
     page->AddSerial("ABC", "127.0.0.5");
     EXPECT_EQ(page->Labels().size(), 3);
 
+    // The user's pick changes server.
     list->setFocus();
-    QTest::keyClick(list, Qt::Key_Down);
-    EXPECT_EQ(list->currentIndex(), 1);
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(list->currentText(), "Server - 127.0.0.3");
     EXPECT_EQ(page->GetIp(), "127.0.0.3");
     EXPECT_EQ(refresh.size(), 1);
+}
+
+TEST_F(ParamsFixture, AnAddressAloneIsShownWhenItIsTheFirstServer)
+{
+    auto page = Make();
+    page->AddSerial("", "127.0.0.5");
+    EXPECT_EQ(page->GetIp(), "127.0.0.5");
 }
 
 TEST_F(ParamsFixture, TheLockOpensOnlyForTheRightAnswer)

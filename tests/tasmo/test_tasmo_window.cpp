@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCommandLinkButton>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -18,6 +19,7 @@
 #include "Tasmo.h"
 #include "TasmoClientBench.h"
 #include "TasmoTestKit.h"
+#include "support/Datagrams.h"
 #include "support/TestUtil.h"
 #include "support/windows/GlyphKit.h"
 #include "widgets/OBBoxHook.h"
@@ -68,6 +70,18 @@ struct WindowFixture : ::testing::Test {
         const QPoint at = menu->EntryRect(entry).center();
         QTest::mousePress(menu, Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseRelease(menu, Qt::LeftButton, Qt::NoModifier, at);
+    }
+    // The window finds the bench's server, registers and takes its state.
+    void Connect(Tasmo& w, CTasmoClientBench& bench)
+    {
+        w.m_nNormalServerPort = bench.serverPort;
+        w.m_nNormalClientPort = bench.clientPort;
+        answerChooser = true;
+        w.Refresh();
+        for (int i = 0; i < 3; ++i) {
+            bench.server.ReadPacket();
+            w.ReadPacket();
+        }
     }
     QByteArray FullState() const
     {
@@ -306,14 +320,7 @@ TEST_F(WindowFixture, TalksToARealServer)
         if (type == 8)
             hostScenes << qMakePair(bench.server.m_rcvScene.id, bench.server.m_rcvScene.s);
     });
-    w.m_nNormalServerPort = bench.serverPort;
-    w.m_nNormalClientPort = bench.clientPort;
-    answerChooser = true;
-    w.Refresh();
-    for (int i = 0; i < 3; ++i) {
-        bench.server.ReadPacket();
-        w.ReadPacket();
-    }
+    Connect(w, bench);
     ASSERT_TRUE(w.IsIdentified());
     EXPECT_TRUE(bench.server.GetClients().contains("127.0.0.2"));
     tasmo::CSceneList* list = w.ScenesPage()->List();
@@ -367,4 +374,59 @@ TEST_F(WindowFixture, SceneNamesInAnyScriptDrawWithGlyphs)
         EXPECT_EQ(MissingGlyphs(&w).join('\n').toStdString(), "") << locale;
     }
     QLocale::setDefault(desktop);
+}
+
+// A stranger on the network answers the search for servers after Tasmo has one, with a
+// label that sorts first, then sends its scenes, colour and blackout: nothing shown
+// changes, Tasmo registers with nobody new, and the stranger only joins the server list.
+TEST_F(WindowFixture, AStrangersSearchAnswerChangesNothingShown)
+{
+    Tasmo& w = Open();
+    CTasmoClientBench bench(TasmoTestPorts(BASE));
+    bench.server.m_scenes = {{"Ours", 1, 0, 1, false}};
+    bench.server.m_r = 10;
+    Connect(w, bench);
+    ASSERT_TRUE(w.IsIdentified());
+    ASSERT_EQ(w.TargetAddress(), "127.0.0.1");
+
+    QUdpSocket stranger;
+    ASSERT_TRUE(stranger.bind(QHostAddress("127.0.0.3"), 0));
+    const QHostAddress tasmo("127.0.0.2");
+    const QByteArray messages[] = {
+        R"({"typ":15,"content":{"serial":"AAAA"}})",
+        R"({"typ":7,"content":{"scn":{"typ":8,"content":[{"n":"Theirs","id":1,"a":0,"l":1,"s":true}]}}})",
+        R"({"typ":10,"content":{"color":{"r":255,"g":0,"b":0,"w":0},"s":true}})",
+        R"({"typ":11,"content":{"bo":true}})",
+        R"({"typ":15,"content":{"serial":"0000"}})",
+    };
+    for (const QByteArray& m : messages)
+        stranger.writeDatagram(m, tasmo, bench.clientPort);
+    w.ReadPacket();
+    // A second of ticks, keep-alives and state requests included, then a lost and found
+    // server, which makes Tasmo register again.
+    for (int t = 0; t < 2500; t += 25) {
+        bench.clock.AdvanceMs(25);
+        w.OnTimer();
+        bench.server.ReadPacket();
+        w.ReadPacket();
+    }
+    bench.clock.AdvanceMs(6000);
+    w.OnTimer();
+    ASSERT_TRUE(w.IsLost());
+    w.OnTimer();                 // a keep-alive
+    bench.server.ReadPacket();
+    w.ReadPacket();
+    ASSERT_FALSE(w.IsLost());
+    bench.server.ReadPacket();   // the registration the end of the loss brings
+    w.ReadPacket();
+
+    EXPECT_EQ(w.TargetAddress(), "127.0.0.1");
+    ASSERT_EQ(w.ScenesPage()->List()->Items().size(), 1);
+    EXPECT_EQ(w.ScenesPage()->List()->Items()[0].sName, "Ours");
+    EXPECT_EQ(w.ColorRecord().r, 10);
+    EXPECT_FALSE(w.CommandRecord().blackout);
+    EXPECT_TRUE(TakeDatagrams(stranger).empty()) << "nothing went to the stranger";
+    EXPECT_EQ(w.ParamsPage()->Labels(), QStringList({"AAAA", "Server - 127.0.0.1"}));
+    EXPECT_EQ(w.ParamsPage()->findChild<QComboBox*>()->currentText(), "Server - 127.0.0.1");
+    EXPECT_EQ(w.ParamsPage()->GetIp(), "127.0.0.1");
 }

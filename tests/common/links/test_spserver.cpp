@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/OBClock.h"
+#include "links/SpJson.h"
 #include "links/SpServer.h"
 #include "support/PhoneClient.h"
 
@@ -22,7 +24,8 @@ enum : quint16 {
     PORT_UNIVERSE = 48108, PORT_PIECES = 48110, PORT_RELAY = 48112, PORT_PENDING = 48114,
     PORT_RANGES = 48116, PORT_IDS = 48118, PORT_STATE = 48120, PORT_ALLOW = 48122,
     PORT_CONNECT = 48124, PORT_EMPTY = 48126, PORT_REPLIES = 48128, PORT_NESTED = 48130, PORT_PROTOCOL = 48132,
-    PORT_BRACES = 48134
+    PORT_BRACES = 48134, PORT_SLOTS = 48136, PORT_STATE_RATE = 48138, PORT_SCENE_PIECES = 48140,
+    PORT_MEMBERS = 48142
 };
 
 const QHostAddress SERVER_ADDRESS(QStringLiteral("127.0.0.1"));
@@ -66,6 +69,8 @@ public:
     void Register(int n) { Send(n, R"({"typ":6})"); }
     std::vector<QByteArray> Take(int n) { return Phone(n).TakeAll(); }
 
+    CVirtualClock clock{100000};
+    CScopedOBClock scopedClock{&clock};
     CSpServer server;
     bool connected = false;
     QStringList inits;
@@ -113,6 +118,7 @@ TEST(SpServer, RegistrationKeepsOneEntryPerAddressAndTenAtMost)
     CBench b(PORT_REGISTER);
     ASSERT_TRUE(b.connected);
     b.Register(2);
+    b.clock.AdvanceMs(1000);
     b.Register(2);
     EXPECT_EQ(b.server.GetClients(), QStringList{"127.0.0.2"});
     EXPECT_EQ(b.inits, (QStringList{"127.0.0.2", "127.0.0.2"}));
@@ -125,6 +131,7 @@ TEST(SpServer, RegistrationKeepsOneEntryPerAddressAndTenAtMost)
     EXPECT_EQ(CompactAll(b.Take(12)), std::vector<std::string>{R"({"typ":2})"});
     EXPECT_FALSE(b.server.GetClients().contains("127.0.0.12"));
     EXPECT_TRUE(b.inits.isEmpty());
+    b.clock.AdvanceMs(1000);
     b.Register(7);  // a registered client may register again at the limit
     EXPECT_EQ(b.inits, QStringList{"127.0.0.7"});
 
@@ -639,4 +646,151 @@ TEST(SpServer, ADeeplyNestedMessageIsDropped)
     EXPECT_EQ(b.server.m_iDimmer, 100);
     EXPECT_EQ(b.messages, std::vector<int>{11});
     EXPECT_EQ(b.Take(3).size(), 1u);
+}
+
+// --- slots and hostile registrations -----------------------------------------------------
+
+// Ten nine-byte registrations used to lock out every later client for good: a client
+// silent for five keep-alive periods now loses its slot, and registering again from an
+// address that holds one keeps that one.
+TEST(SpServer, SilentClientsLoseTheirSlotsAndARegistrationReusesItsOwn)
+{
+    CBench b(PORT_SLOTS);
+    ASSERT_TRUE(b.connected);
+    for (int n = 2; n <= 11; ++n)
+        b.Register(n);
+    b.Register(12);
+    EXPECT_EQ(CompactAll(b.Take(12)), std::vector<std::string>{R"({"typ":2})"});
+    b.Register(4);
+    EXPECT_EQ(b.server.GetClients().size(), 10) << "the same sender keeps its one slot";
+
+    b.clock.AdvanceMs(SPSERVER_SILENT_MS / 2);
+    for (int n = 2; n <= 6; ++n)
+        b.Send(n, R"({"typ":1})");
+    b.clock.AdvanceMs(SPSERVER_SILENT_MS / 2 + 1);
+    b.server.OnTimer();
+    EXPECT_EQ(b.server.GetClients(), (QStringList{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6"}));
+    b.Take(12);
+    b.Register(12);
+    EXPECT_TRUE(b.Take(12).empty());
+    EXPECT_TRUE(b.server.GetClients().contains("127.0.0.12"));
+
+    // Relays stop with the slot.
+    b.clock.AdvanceMs(SPSERVER_SILENT_MS + 1);
+    b.Send(12, R"({"typ":1})");
+    b.server.OnTimer();
+    EXPECT_EQ(b.server.GetClients(), QStringList{"127.0.0.12"});
+    b.Take(2);
+    b.Send(12, R"({"typ":11,"content":{"dim":1}})");
+    EXPECT_TRUE(b.Take(2).empty());
+}
+
+// One registration makes the host send its whole state: at most once a second per client,
+// however many registrations come; the ones of that second get one answer when it ends.
+TEST(SpServer, TheWholeStateGoesAtMostOncePerClientPerSecond)
+{
+    CBench b(PORT_STATE_RATE);
+    ASSERT_TRUE(b.connected);
+    for (int i = 0; i < 2000; ++i)
+        b.server.m_scenes << CSpServer::Scene{"Scene " + std::to_string(i), i + 1, 0, 1, false};
+    QObject::connect(&b.server, &CSpServer::spserverinit, [&b](QString ip) { b.server.SendState(ip); });
+    qint64 received = 0;
+    for (int i = 0; i < 100; ++i) {
+        b.Register(2);
+        received += 9;
+    }
+    EXPECT_EQ(b.inits, QStringList{"127.0.0.2"});
+    b.Send(2, R"({"typ":3})");
+    b.Register(2);
+    EXPECT_EQ(b.inits.size(), 1) << "leaving and coming back brings it no sooner";
+    b.clock.AdvanceMs(SPSERVER_STATE_MS);
+    b.server.OnTimer();
+    EXPECT_EQ(b.inits.size(), 2) << "the held registrations get one answer";
+    b.server.OnTimer();
+    EXPECT_EQ(b.inits.size(), 2);
+    qint64 sent = 0;
+    for (int tick = 0; tick < 200 && b.server.WaitingPieces() > 0; ++tick)
+        b.server.OnTimer();
+    for (const QByteArray& d : b.Take(2))
+        sent += d.size();
+    const qint64 oneState = sent / 2;
+    EXPECT_GT(oneState, 40000);
+    EXPECT_LE(sent, 2 * oneState + 1);
+}
+
+// The scene state of a page of 20,000 scenes is far more than a datagram holds: it goes
+// in pieces of the full state's size, paced over the ticks; a small page's still goes in
+// one datagram.
+TEST(SpServer, AnyPagesSceneStateGoesInDatagramsThatFit)
+{
+    CBench b(PORT_SCENE_PIECES);
+    ASSERT_TRUE(b.connected);
+    b.Register(2);
+    b.server.m_scenes = {{"", 1, 0, 0, false}};
+    b.server.SendSceneState(QStringLiteral("127.0.0.2"));
+    const auto small = b.Take(2);
+    ASSERT_EQ(small.size(), 1u);
+    EXPECT_FALSE(small[0].endsWith("!#("));
+
+    b.server.m_scenes.clear();
+    for (int i = 1; i <= 20000; ++i)
+        b.server.m_scenes << CSpServer::Scene{std::string(), i, 0, 0, true};
+    b.server.SendSceneState(QStringLiteral("127.0.0.2"));
+    std::vector<QByteArray> pieces = b.Take(2);
+    EXPECT_EQ(pieces.size(), size_t(SPSERVER_PIECES_PER_TICK)) << "the first pieces at once";
+    for (int tick = 0; tick < 2000 && b.server.WaitingPieces() > 0; ++tick) {
+        b.server.OnTimer();
+        const auto more = b.Take(2);
+        EXPECT_LE(more.size(), size_t(SPSERVER_PIECES_PER_TICK));
+        pieces.insert(pieces.end(), more.begin(), more.end());
+    }
+    EXPECT_EQ(b.server.WaitingPieces(), 0);
+    for (const QByteArray& p : pieces)
+        EXPECT_LE(p.size(), SPSERVER_PIECE + 3);
+    const Json state = Json::parse(Join(pieces).toStdString(), nullptr, false);
+    ASSERT_TRUE(state.is_object());
+    EXPECT_EQ(state["typ"], 18);
+    EXPECT_EQ(state["content"]["scn"]["content"].size(), 20000u);
+}
+
+// Members and nesting are bounded on the raw text, before a document is built: the bounds
+// hold at their edge, a colon or brace inside a string counts for nothing, and a
+// message past a bound reaches neither the server's values nor the other clients.
+TEST(SpServer, MembersAndNestingAreBoundedBeforeTheDocumentIsBuilt)
+{
+    auto object = [](int members) {
+        std::string t = "{";
+        for (int i = 0; i < members; ++i)
+            t += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
+        return t + "}";
+    };
+    auto nested = [](int depth) { return std::string(size_t(depth), '[') + std::string(size_t(depth), ']'); };
+    const struct { std::string text; bool kept; } rows[] = {
+        {object(kSpJsonMaxMembers), true},
+        {object(kSpJsonMaxMembers + 1), false},
+        {R"({"a":[)" + object(kSpJsonMaxMembers) + "," + object(kSpJsonMaxMembers) + "]}", true},
+        {R"({"n":")" + std::string(500, ':') + R"("})", true},
+        {R"({"n":"\\\"{[:"})", true},
+        {nested(kSpJsonMaxDepth), true},
+        {nested(kSpJsonMaxDepth + 1), false},
+        {R"({"x":")" + nested(100) + R"("})", true},
+        {"[0" + std::string(20000, ',').replace(0, 20000, [] { std::string t; for (int i = 0; i < 10000; ++i) t += ",0"; return t; }()) + "]", true},
+        {"not json", false},
+    };
+    for (const auto& r : rows) {
+        const Json doc = SpJsonParse(r.text.data(), r.text.data() + r.text.size());
+        EXPECT_EQ(!doc.is_discarded(), r.kept) << r.text.substr(0, 80);
+    }
+
+    CBench b(PORT_MEMBERS);
+    ASSERT_TRUE(b.connected);
+    b.Register(2);
+    b.Register(3);
+    std::string many = R"({"typ":11,"content":{"dim":20)";
+    for (int i = 0; i < 3000; ++i)
+        many += ",\"k" + std::to_string(i) + "\":0";
+    b.Send(2, many + "}}");
+    EXPECT_EQ(b.server.m_iDimmer, 50);
+    EXPECT_TRUE(b.messages.empty());
+    EXPECT_TRUE(b.Take(3).empty());
 }

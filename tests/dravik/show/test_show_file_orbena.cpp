@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <climits>
 
 #include <algorithm>
 
 #include "fixtures/OrbenaFile.h"
+#include "fixtures/OrbenaRecords.h"
 #include "frame/OBClock.h"
 #include "frame/OBKeyMap.h"
 #include "show/Page.h"
@@ -231,4 +235,32 @@ TEST_F(ShowOrbenaTest, ImportsTakeOrbenaProjects)
     EXPECT_EQ(show().globalGroup->matrices.first()->id, 1);
 }
 
+}
+
+// An Orbena project of one line whose view rectangle is INT_MIN wide used to overflow
+// (its size less one); the shared record bounds the size where it is read.
+TEST_F(ShowOrbenaTest, TheViewRectangleIsBoundedWhereItIsRead)
+{
+    const struct { int size; int kept; } rows[] = {
+        {INT_MIN, 0}, {-1, 0}, {0, 0}, {800, 800}, {OrbenaRecords::SView::kMaxSize + 1, OrbenaRecords::SView::kMaxSize},
+        {INT_MAX, OrbenaRecords::SView::kMaxSize},
+    };
+    for (const auto& r : rows) {
+        const QByteArray text = QStringLiteral("<OBFile Version=\"2.0\"><OBParams OBSceneRectX=\"%1\" OBSceneRectY=\"%1\"/>"
+                                               "</OBFile>")
+                                    .arg(r.size)
+                                    .toUtf8();
+        if (r.size == INT_MIN)
+            EXPECT_LE(text.size(), 100) << "the small reproducer";
+        QFile file(Path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        QString message;
+        ASSERT_TRUE(show().Open(Path(), message)) << message.toStdString();
+        const QRect rect = show().globalGroup->sceneRect;
+        EXPECT_EQ(rect.width(), r.kept) << r.size;
+        EXPECT_EQ(rect.height(), r.kept) << r.size;
+        EXPECT_EQ(rect.topLeft(), QPoint(0, 0));
+    }
 }

@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <climits>
+
 #include "engine/GroupShortCut.h"
 #include "fixtures/Matrix.h"
 #include "fixtures/OBMode.h"
 #include "fixtures/OrbenaFile.h"
+#include "fixtures/OrbenaRecords.h"
 #include "frame/OBClock.h"
 #include "frame/OBKeyMap.h"
 #include "frame/ShowImportDlg.h"
@@ -602,6 +605,21 @@ TEST(OrbenaProjectImport, AddressCollisionUndoesEverything)
     q.show.Import(q.Path("other.xk2"), true);
     EXPECT_EQ(q.show.fixtArray.size(), 1);
     EXPECT_EQ(q.fake.log.Count("MainWnd.ShowSplashScreen"), 1);
+}
+
+// The view rectangle's size is bounded where the shared record reads it: INT_MIN, negative
+// and huge sizes never reach the plan.
+TEST(OrbenaProjectFile, TheViewRectangleIsBoundedOnReading)
+{
+    SProject p;
+    const struct { int size; int kept; } rows[] = {
+        {INT_MIN, 0}, {-5, 0}, {640, 640}, {INT_MAX, OrbenaRecords::SView::kMaxSize},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(p.WriteProject("rect.xk2", QStringLiteral("OBSceneRectX=\"%1\" OBSceneRectY=\"%1\"").arg(r.size)));
+        ASSERT_TRUE(p.Open("rect.xk2")) << p.message.toStdString();
+        EXPECT_EQ(p.show.viewSceneRect, QRect(0, 0, r.kept, r.kept)) << r.size;
+    }
 }
 
 } // namespace orbena
