@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "RedrawLoop.h"
 #include "playback/Scene.h"
 #include "show/Page.h"
 #include "show/Show.h"
@@ -81,7 +82,7 @@ void BM_TimeLineFollow(benchmark::State& state)
     CTimeScaleCtrl* ruler = busy.wnd->ruler();
     CTimeLineCtrl* editor = busy.wnd->editor();
     int t = 0;
-    for (auto _ : state) {
+    RunRedraws(state, [&] {
         t += 25;
         if (t >= ruler->GetTimeMax()) {
             t = 0;
@@ -90,7 +91,7 @@ void BM_TimeLineFollow(benchmark::State& state)
         ruler->SetPlayTime(t);
         ruler->render(&busy.rulerImage);
         editor->render(&busy.editorImage);
-    }
+    });
 }
 BENCHMARK(BM_TimeLineFollow)->Unit(benchmark::kMicrosecond);
 
