@@ -14,6 +14,13 @@ inline void ReportAllocations(benchmark::State& state, const char* name = "alloc
         state.counters[name] = static_cast<double>(CountedAllocations()) / static_cast<double>(state.iterations());
 }
 
+// One timed redraw, kept out of line so that a profiler sees each as one call.
+template <typename Redraw>
+[[gnu::noinline]] void TimedRedraw(Redraw& redraw)
+{
+    redraw();
+}
+
 // Runs `redraw` once untimed so that its caches and Qt's are warm, then times it with its
 // allocations counted.
 template <typename Redraw>
@@ -23,7 +30,7 @@ void RunRedraws(benchmark::State& state, Redraw redraw)
     ResetCountedAllocations();
     for (auto _ : state) {
         SetCountingAllocations(true);
-        redraw();
+        TimedRedraw(redraw);
         SetCountingAllocations(false);
     }
     ReportAllocations(state, "allocs/redraw");
