@@ -10,6 +10,7 @@
 #include "support/windows/PaintEventsKit.h"
 #include "support/windows/PlaceholderScan.h"
 #include "support/windows/SkinKit.h"
+#include "support/windows/TimeLineTabKit.h"
 #include "timeline/TimeLineCtrl.h"
 #include "timeline/TimeLineHost.h"
 #include "timeline/TimeLineSkin.h"
@@ -33,27 +34,7 @@ std::unique_ptr<CTimeLineWnd> FollowingWindow(CShow& show)
     CPage* page = show.AddPage(QStringLiteral("Show"));
     for (int i = 0; i < 4; ++i)
         page->AddScene(QStringLiteral("Scene %1").arg(i + 1), false)->displayColor = QColor::fromHsv(i * 60, 160, 220);
-    CTimeLinesData tab;
-    tab.length = 120000;
-    tab.zoom = 0;
-    for (int l = 0; l < 3; ++l) {
-        CTimeLineData line;
-        line.name = QStringLiteral("Line %1").arg(l + 1);
-        for (int b = 0; b < 6; ++b) {
-            CTimeBlockData block;
-            block.start = b * 20000 + l * 3000;
-            block.length = 12000;
-            block.page = page;
-            block.scene = page->scenes.at((l + b) % 4);
-            line.blocks.append(block);
-        }
-        tab.lines.append(line);
-    }
-    for (int m = 0; m < 12; ++m) {
-        CTimeMarkerData marker;
-        marker.time = m * 10000 + 4000;
-        tab.markers.append(marker);
-    }
+    const CTimeLinesData tab = EvenTab(page, STabShape());
     show.timeShow.tabs = {tab};
     auto wnd = std::make_unique<CTimeLineWnd>(show, std::make_unique<CNoHost>());
     wnd->setAttribute(Qt::WA_ShowWithoutActivating);
