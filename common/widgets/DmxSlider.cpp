@@ -133,7 +133,7 @@ void CDmxSlider::paintEvent(QPaintEvent*)
         if (!m_channelText.IsLaidOut(m_strChannel, channelFont))
             m_channelText.SetText(m_strChannel, channelFont, this);
         const QColor color = pSkinManager->m_listColors.value(8);
-        if (m_channelPen.color() != color || m_channelPen.style() != Qt::SolidLine)
+        if (m_channelPen.color() != color)
             m_channelPen = QPen(color);
         p.setPen(m_channelPen);
         m_channelText.DrawCentered(p, box);
