@@ -16,6 +16,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@
 #include <QWidget>
 
 #include "devices/DmxUniverseBuffer.h"
+#include "fixtureplan/FixturesWnd.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "frame/OBClock.h"
@@ -404,14 +406,14 @@ namespace {
 // The main window's set-up in a settings folder of its own: `universes` universes, no
 // wizard page asked, the tests' MIDI fake. False (the bench skipped) without a folder.
 bool BenchSetup(benchmark::State& state, const QTemporaryDir& dir, int universes, CFakeMidiSystem& midi,
-                SDravikSetup& setup)
+                SDravikSetup& setup, const QString& moreSettings = QString())
 {
     QFile settings(dir.filePath("Dravik.ini"));
     if (!dir.isValid() || !settings.open(QIODevice::WriteOnly)) {
         state.SkipWithError("no settings folder");
         return false;
     }
-    settings.write(QStringLiteral("NbUniverses=%1\nWizard=0|0|0|0|0\n").arg(universes).toUtf8());
+    settings.write((QStringLiteral("NbUniverses=%1\nWizard=0|0|0|0|0\n").arg(universes) + moreSettings).toUtf8());
     settings.close();
     setup.settingsFile = dir.filePath("Dravik.ini");
     setup.effectsFile = dir.filePath("Dravik.eff");
@@ -490,19 +492,37 @@ static void BM_MainWindowFirstShow(benchmark::State& state)
 }
 BENCHMARK(BM_MainWindowFirstShow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-static void BM_MainWindowTick(benchmark::State& state)
+namespace {
+// Dravik's main window over `universes` universes on the bench's clock, its own timer
+// stopped: the bench ticks. No window when the set-up failed (the bench is skipped).
+struct SBenchWindow
 {
-    const int universes = static_cast<int>(state.range(0));
+    SBenchWindow(benchmark::State& state, int universes, const QString& moreSettings = QString())
+    {
+        if (!BenchSetup(state, dir, universes, midi, setup, moreSettings))
+            return;
+        window = std::make_unique<Dravik>(QString(), nullptr, setup);
+        window->Init(false);
+        window->pTimer->stop();
+    }
+
     QTemporaryDir dir;
     CFakeMidiSystem midi;
     SDravikSetup setup;
-    if (!BenchSetup(state, dir, universes, midi, setup))
-        return;
     CVirtualClock clock;
-    CScopedOBClock scoped(&clock);
-    Dravik window(QString(), nullptr, setup);
-    window.Init(false);
-    window.pTimer->stop();  // the bench ticks
+    CScopedOBClock scoped{&clock};
+    std::unique_ptr<Dravik> window;
+};
+} // namespace
+
+static void BM_MainWindowTick(benchmark::State& state)
+{
+    const int universes = static_cast<int>(state.range(0));
+    SBenchWindow benchWindow(state, universes);
+    if (!benchWindow.window)
+        return;
+    Dravik& window = *benchWindow.window;
+    CVirtualClock& clock = benchWindow.clock;
 
     CBenchShow bench(universes, &window.show);
     bench.StartPlaying();
@@ -519,4 +539,52 @@ static void BM_MainWindowTick(benchmark::State& state)
     state.counters["lit channels"] = static_cast<double>(lit);
 }
 BENCHMARK(BM_MainWindowTick)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+// The same tick with Dravik's window shown (offscreen) as a user watching the show has it:
+// the fixtures window's plan with the show's fixtures drawn live in rows of 100, the faders
+// tab on a page of 512 faders and the DMX levels monitor open, every tick followed by the
+// event processing that paints them. Second argument 1: the scenes play and every tick
+// repaints the three; 0: the show stands still and a tick has nothing to repaint.
+static void BM_MainWindowTickShown(benchmark::State& state)
+{
+    const int universes = static_cast<int>(state.range(0));
+    const bool playing = state.range(1) != 0;
+    SBenchWindow benchWindow(state, universes, QStringLiteral("NbChannels=512\n"));
+    if (!benchWindow.window)
+        return;
+    Dravik& window = *benchWindow.window;
+    CVirtualClock& clock = benchWindow.clock;
+
+    CBenchShow bench(universes, &window.show);
+    const QList<CFixture*>& fixtures = window.show.globalGroup->fixtures;
+    for (int k = 0; k < fixtures.size(); ++k)
+        fixtures.at(k)->groups.Set(0, QPoint((k % 100) * 22, (k / 100) * 22), 1.0f, FIXT_DRAW_LIVE);
+    window.pFixturesWnd->UpdateGroup();
+    window.resize(1600, 1000);
+    window.QWidget::show();
+    window.OnTabChanged(1);
+    window.DmxLevels();
+    if (playing)
+        bench.StartPlaying();
+    window.OnTimer();  // starts the tick clock
+    QCoreApplication::processEvents();
+    // Playing, the first universe's live levels move too, as a controller's faders would
+    // move them (the faders page shows the live layer, not the scenes), and the window hears
+    // of it as it does of such input.
+    const auto moveLive = [&](int tick) {
+        if (!playing)
+            return;
+        for (int a = 0; a < kChannels; ++a)
+            window.show.SetLiveValue(0, a, static_cast<unsigned char>(a + tick));
+        window.UpdateDmxLevels();
+    };
+    RunTicks(state, bench, [&](int tick) {
+        moveLive(tick);
+        clock.AdvanceMs(25);
+        window.OnTimer();
+        QCoreApplication::processEvents();
+    });
+    state.counters["fixtures"] = static_cast<double>(fixtures.size());
+}
+BENCHMARK(BM_MainWindowTickShown)->Args({64, 1})->Args({64, 0})->Unit(benchmark::kMicrosecond);
 

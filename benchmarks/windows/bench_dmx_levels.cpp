@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QImage>
 
+#include "RedrawLoop.h"
 #include "frame/IniFile.h"
 #include "presets/DmxChannelsWnd.h"
 #include "presets/DravikCursorsWnd.h"
@@ -49,11 +50,11 @@ void BM_DmxLevelsRefresh_Monitor(benchmark::State& state)
     grid.resize(900, 600);
     grid.UpdateSize();
     QImage image(grid.size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
+    RunRedraws(state, [&] {
         universe.Step();
         grid.UpdateLevels(false);
         grid.render(&image);
-    }
+    });
 }
 BENCHMARK(BM_DmxLevelsRefresh_Monitor)->Unit(benchmark::kMicrosecond);
 
@@ -70,12 +71,12 @@ void BM_DmxLevelsRefresh_Faders(benchmark::State& state)
     wnd.resize(1200, 420);
     wnd.show();
     QCoreApplication::processEvents();
-    for (auto _ : state) {
+    RunRedraws(state, [&] {
         universe.Step();
         page.UpdateDmxLevels();
         // The repaints the changed faders asked for.
         QCoreApplication::processEvents();
-    }
+    });
 }
 BENCHMARK(BM_DmxLevelsRefresh_Faders)->Unit(benchmark::kMicrosecond);
 

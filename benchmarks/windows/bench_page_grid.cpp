@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "../AllocationCounter.h"
+#include "RedrawLoop.h"
 #include "pages/PageWnd.h"
 #include "playback/Scene.h"
 #include "show/Page.h"
@@ -121,13 +121,6 @@ struct SSteadyPage
     QImage image;
 };
 
-void CountAllocations(benchmark::State& state)
-{
-    if (CanCountAllocations())
-        state.counters["allocs/iteration"] =
-            static_cast<double>(CountedAllocations()) / static_cast<double>(state.iterations());
-}
-
 // One tick's repaint of the steady page: what the tick marks, painted as the window system
 // asks for it.
 void BM_PageGridPaintSteady(benchmark::State& state)
@@ -146,7 +139,7 @@ void BM_PageGridPaintSteady(benchmark::State& state)
         SetCountingAllocations(false);
         rects += long(marked.size());
     }
-    CountAllocations(state);
+    ReportAllocations(state);
     state.counters["rects/tick"] = double(rects) / double(state.iterations());
 }
 BENCHMARK(BM_PageGridPaintSteady)->Unit(benchmark::kMicrosecond);
@@ -164,7 +157,7 @@ void BM_PageGridBackgroundSteady(benchmark::State& state)
         steady.grid.StopPlayingScene(steady.page, scene);
         SetCountingAllocations(false);
     }
-    CountAllocations(state);
+    ReportAllocations(state);
 }
 BENCHMARK(BM_PageGridBackgroundSteady)->Unit(benchmark::kMicrosecond);
 

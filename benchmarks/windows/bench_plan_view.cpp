@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "RedrawLoop.h"
 #include "plan/FixtureItem.h"
 #include "fixtureplan/FixturesView.h"
 #include "programmer/ShowLevelSink.h"
@@ -49,12 +50,10 @@ struct SLivePlan
 void BM_PlanViewRedraw(benchmark::State& state)
 {
     SLivePlan plan(static_cast<int>(state.range(0)));
-    plan.ChangeLevels();
-    plan.view.render(&plan.image);
-    for (auto _ : state) {
+    RunRedraws(state, [&] {
         plan.ChangeLevels();
         plan.view.render(&plan.image);
-    }
+    });
     state.counters["fixtures"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_PlanViewRedraw)->Arg(500)->Arg(2000)->Arg(8800)->Unit(benchmark::kMillisecond);

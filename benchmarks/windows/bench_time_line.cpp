@@ -4,11 +4,13 @@
 
 #include <memory>
 
+#include "RedrawLoop.h"
 #include "playback/Scene.h"
 #include "show/Page.h"
 #include "show/Show.h"
 #include "support/SceneKit.h"
 #include "support/windows/SkinKit.h"
+#include "support/windows/TimeLineTabKit.h"
 #include "timeline/TimeLineCtrl.h"
 #include "timeline/TimeLineHost.h"
 #include "timeline/TimeLineWnd.h"
@@ -38,28 +40,11 @@ struct SBusyTimeLine
             CScene* scene = page->AddScene(QStringLiteral("Scene %1").arg(i + 1), false);
             scene->displayColor = QColor::fromHsv(i * 9, 160, 220);
         }
-        CTimeLinesData tab;
-        tab.length = 1800000;
-        tab.zoom = 0;
+        // 30 minutes; 16 lines of 125 blocks 14.4 s apart, 200 ms between lines, of 9 to 13 s
+        // over the scenes in steps of 7; a marker a minute.
+        const STabShape shape{1800000, 16, 125, 14400, 200, 9000, 1000, 7, 30, 60000, 0};
+        CTimeLinesData tab = EvenTab(page, shape);
         tab.scroll = 40;
-        for (int l = 0; l < 16; ++l) {
-            CTimeLineData line;
-            line.name = QStringLiteral("Line %1").arg(l + 1);
-            for (int b = 0; b < 125; ++b) {
-                CTimeBlockData block;
-                block.start = b * 14400 + l * 200;
-                block.length = 9000 + (b % 5) * 1000;
-                block.page = page;
-                block.scene = page->scenes.at((l * 7 + b) % 40);
-                line.blocks.append(block);
-            }
-            tab.lines.append(line);
-        }
-        for (int m = 0; m < 30; ++m) {
-            CTimeMarkerData marker;
-            marker.time = m * 60000;
-            tab.markers.append(marker);
-        }
         show.timeShow.tabs = {tab};
         wnd = std::make_unique<CTimeLineWnd>(show, std::make_unique<CBenchHost>());
         wnd->resize(1600, 800);
@@ -81,7 +66,7 @@ void BM_TimeLineFollow(benchmark::State& state)
     CTimeScaleCtrl* ruler = busy.wnd->ruler();
     CTimeLineCtrl* editor = busy.wnd->editor();
     int t = 0;
-    for (auto _ : state) {
+    RunRedraws(state, [&] {
         t += 25;
         if (t >= ruler->GetTimeMax()) {
             t = 0;
@@ -90,7 +75,7 @@ void BM_TimeLineFollow(benchmark::State& state)
         ruler->SetPlayTime(t);
         ruler->render(&busy.rulerImage);
         editor->render(&busy.editorImage);
-    }
+    });
 }
 BENCHMARK(BM_TimeLineFollow)->Unit(benchmark::kMicrosecond);
 

@@ -229,11 +229,18 @@ void CDMXLevelsWnd::UpdateBackground()
 void CDMXLevelsWnd::paintEvent(QPaintEvent* event)
 {
     static const QFont font = CellFont();
+    // Made once: a pen set from a colour is a new pen every time.
+    static const QPen pen(kLines);
+    if (m_bCaptions && m_levelTexts.empty()) {
+        m_levelTexts.resize(256);
+        for (int level = 0; level < 256; ++level)
+            m_levelTexts[static_cast<size_t>(level)].SetText(NumberText(level), font, this);
+    }
     QPainter painter(this);
     const QRect dirty = event->rect();
     painter.drawPixmap(m_iOffsetX, m_iOffsetY, m_background);
-    painter.setPen(kLines);
-    painter.setFont(font);
+    // The numbers bring their own font.
+    painter.setPen(pen);
     for (int i = 0; i < m_nCells; ++i) {
         const int level = m_levels[i];
         if (!level)
@@ -245,7 +252,7 @@ void CDMXLevelsWnd::paintEvent(QPaintEvent* event)
         bar.setTop(area.top() + static_cast<int>(area.height() * (1.0f - level / 255.0f)));
         painter.fillRect(bar, kBar);
         if (m_bCaptions)
-            painter.drawText(area, Qt::AlignCenter, NumberText(level));
+            m_levelTexts[static_cast<size_t>(level)].DrawCentered(painter, area);
     }
 }
 

@@ -6,6 +6,9 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
+
+#include "widgets/LaidOutText.h"
 
 class IDmxLevelsSource;
 class QPainter;
@@ -75,6 +78,8 @@ private:
     int m_iOffsetY = -1;
     QPixmap m_background;
     unsigned char m_levels[MAX_CELLS] = {};
+    // The level numbers 0 to 255, laid out on the first paint: a refresh only draws them.
+    std::vector<CLaidOutText> m_levelTexts;
     unsigned char m_merged[MAX_CELLS] = {};
 };
 

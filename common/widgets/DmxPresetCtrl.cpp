@@ -79,7 +79,11 @@ void CDmxPresetCtrl::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const bool orbena = IsOrbena();
-    painter.setPen(FaderSkinColor(orbena ? 9 : 12));
+    // Kept: a pen made from a colour in every repaint is an allocation every time.
+    const QColor frame = FaderSkinColor(orbena ? 9 : 12);
+    if (m_framePen.color() != frame)
+        m_framePen = QPen(frame);
+    painter.setPen(m_framePen);
     if (m_pChannel) {
         const QColor fill = FillColor();
         if (fill.isValid()) {

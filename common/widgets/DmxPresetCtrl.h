@@ -1,6 +1,7 @@
 #ifndef DMXPRESETCTRL_H
 #define DMXPRESETCTRL_H
 
+#include <QPen>
 #include <QPixmap>
 #include <QWidget>
 
@@ -62,6 +63,7 @@ private:
 
     const IDmxPresetSource& m_source;
     COBChannel* m_pChannel = nullptr;
+    QPen m_framePen;
     QMenu* m_pMenu = nullptr;
 };
 

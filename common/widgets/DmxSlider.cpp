@@ -82,10 +82,25 @@ void CDmxSlider::mouseReleaseEvent(QMouseEvent*)
         emit sliderReleased();
 }
 
+const QPixmap& CDmxSlider::Track(const QPixmap& picture, const QSize& size)
+{
+    if (m_track.size() == size && m_trackKey == picture.cacheKey())
+        return m_track;
+    m_trackKey = picture.cacheKey();
+    m_track = QPixmap(size);
+    m_track.fill(Qt::transparent);
+    QPainter p(&m_track);
+    p.drawPixmap(QRect(QPoint(0, 0), size), picture);
+    return m_track;
+}
+
 void CDmxSlider::paintEvent(QPaintEvent*)
 {
     if (!pSkinManager)
         return;
+    // Made once: a pen or font made in a repaint is an allocation every time.
+    static const QPen barFrame(QColor(100, 100, 100));
+    static const QFont channelFont(QStringLiteral("Arial"), 10);
     const QList<QPixmap>& pics = pSkinManager->m_listSliders;
     const bool skin2 = Skin2();
     const int w1 = width() - 1;
@@ -94,7 +109,9 @@ void CDmxSlider::paintEvent(QPaintEvent*)
     const int pos = m_iCurPos;
     QPainter p(this);
     p.drawPixmap(0, 0, pics.at(18));
-    p.drawPixmap(QRect(0, 16, w1 + 1, h1 - 31), pics.at(19));
+    const QSize track(w1 + 1, h1 - 31);
+    if (!track.isEmpty())
+        p.drawPixmap(0, 16, Track(pics.at(19), track));
     p.drawPixmap(0, h1 - 16, pics.at(20));
     if (m_iValue > 0) {
         if (skin2) {
@@ -104,7 +121,7 @@ void CDmxSlider::paintEvent(QPaintEvent*)
             const double f = m_iMax > 0 ? double(m_iValue) / m_iMax : 1.0;
             const int c = int(200 * f + (1 - f) * 120);
             p.fillRect(QRect(QPoint(left + 2, pos), QPoint(left + 37, h1 - 3)), QColor(c, c, c));
-            p.setPen(QColor(100, 100, 100));
+            p.setPen(barFrame);
             p.setBrush(Qt::NoBrush);
             p.drawRoundedRect(QRect(left + 1, pos, 37, h1 - 3 - pos + 1), 3, 3);
         }
@@ -113,8 +130,12 @@ void CDmxSlider::paintEvent(QPaintEvent*)
     if (!m_strChannel.isEmpty()) {
         const QRect box = skin2 ? QRect(QPoint(left, pos - 23), QPoint(left + 39, pos + 22))
                                 : QRect(QPoint(left, pos - 20), QPoint(left + 39, pos + 19));
-        p.setFont(QFont("Arial", 10));
-        p.setPen(pSkinManager->m_listColors.value(8));
-        p.drawText(box, Qt::AlignCenter, m_strChannel);
+        if (!m_channelText.IsLaidOut(m_strChannel, channelFont))
+            m_channelText.SetText(m_strChannel, channelFont, this);
+        const QColor color = pSkinManager->m_listColors.value(8);
+        if (m_channelPen.color() != color)
+            m_channelPen = QPen(color);
+        p.setPen(m_channelPen);
+        m_channelText.DrawCentered(p, box);
     }
 }

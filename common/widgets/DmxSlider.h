@@ -1,8 +1,11 @@
 #ifndef DMXSLIDER_H
 #define DMXSLIDER_H
 
+#include <QPen>
+#include <QPixmap>
 #include <QString>
 
+#include "widgets/LaidOutText.h"
 #include "widgets/PrecisionSlider.h"
 
 // The 40-pixel wide 0-255 fader with the channel number on its knob and a level bar below
@@ -36,6 +39,16 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The skin's track stretched to the fader's height, made again only when the height
+    // or the skin's picture changes: a value change then blits it.
+    const QPixmap& Track(const QPixmap& picture, const QSize& size);
+
+    QPixmap m_track;
+    qint64 m_trackKey = 0;   // the cache key of the picture m_track was stretched from
+    CLaidOutText m_channelText;
+    QPen m_channelPen;
 };
 
 #endif

@@ -76,10 +76,25 @@ bool CDmxChannelsWnd::InView(const CDmxSliderCtrl* fader) const
     return m_viewRect.intersects(fader->geometry().translated(box ? box->pos() : QPoint()));
 }
 
+// The page clipped by each of its parents, in page coordinates: what the scroll area
+// shows of it (visibleRegion() would build a region on every refresh).
+QRect CDmxChannelsWnd::ShownRect() const
+{
+    QRect shown = rect();
+    QPoint offset;
+    const QWidget* widget = this;
+    while (!widget->isWindow() && widget->parentWidget()) {
+        offset += widget->pos();
+        widget = widget->parentWidget();
+        shown &= widget->rect().translated(-offset);
+    }
+    return shown;
+}
+
 void CDmxChannelsWnd::RefreshView()
 {
     m_bViewShown = isVisible();
-    m_viewRect = m_bViewShown ? visibleRegion().boundingRect() : QRect();
+    m_viewRect = m_bViewShown ? ShownRect() : QRect();
     for (int i = 0; i < m_nFaders; ++i) {
         CDmxSliderCtrl* fader = m_faders[static_cast<size_t>(i)];
         if (fader->IsStale() && InView(fader))

@@ -72,6 +72,7 @@ private:
     CDmxSliderCtrl* NewFader(int address);
     // Takes the part of the page in view, and shows the faders there that missed values.
     void RefreshView();
+    QRect ShownRect() const;
     // Mode 4 on the faders `match` picks.
     template <typename Match> void SetEffectMode(Match match);
 

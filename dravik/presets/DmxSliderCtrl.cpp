@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -102,15 +103,43 @@ void CDmxSliderCtrl::SetAddress(int address)
     m_pSlider->update();
 }
 
-void CDmxSliderCtrl::paintEvent(QPaintEvent*)
+void CDmxSliderCtrl::PaintBackground(QPainter& painter) const
 {
-    QPainter painter(this);
     QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
     gradient.setColorAt(0, m_colorLight);
     gradient.setColorAt(1, m_colorDark);
     painter.fillRect(rect(), gradient);
     painter.setPen(FaderSkinColor(12));
     painter.drawRect(m_pSpinBox->geometry().adjusted(-1, -1, 0, 0));
+}
+
+const QPixmap& CDmxSliderCtrl::Background()
+{
+    const QColor frame = FaderSkinColor(12);
+    const QRect box = m_pSpinBox->geometry();
+    if (m_background.size() == size() && m_backgroundColors[0] == m_colorLight && m_backgroundColors[1] == m_colorDark &&
+        m_backgroundColors[2] == frame && m_backgroundBox == box)
+        return m_background;
+    m_background = QPixmap(size());
+    m_backgroundColors[0] = m_colorLight;
+    m_backgroundColors[1] = m_colorDark;
+    m_backgroundColors[2] = frame;
+    m_backgroundBox = box;
+    QPainter painter(&m_background);
+    PaintBackground(painter);
+    return m_background;
+}
+
+void CDmxSliderCtrl::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    // Colours with transparency blend with what lies below: only opaque ones are kept.
+    if (m_colorLight.alpha() == 255 && m_colorDark.alpha() == 255 && FaderSkinColor(12).alpha() == 255) {
+        const QRect exposed = event->rect();
+        painter.drawPixmap(exposed.topLeft(), Background(), exposed);
+    } else {
+        PaintBackground(painter);
+    }
 }
 
 // ---- Values ----
@@ -177,6 +206,10 @@ void CDmxSliderCtrl::SyncWidgets()
     m_pSlider->SetValue(m_iValue, false);
     m_pPresetCtrl->m_ucValue = static_cast<unsigned char>(m_iValue);
     m_pPresetCtrl->update();
+    // The strips of a colour group show the group's mixed colour: one member's value moves
+    // them all.
+    for (CDmxSliderCtrl* linked : qAsConst(m_listLinked))
+        linked->m_pPresetCtrl->update();
 }
 
 // The user's moves reach the show only through the spin box's change, so one move is one

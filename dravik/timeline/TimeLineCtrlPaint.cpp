@@ -191,7 +191,9 @@ void CTimeLineCtrl::paintEvent(QPaintEvent* event)
         p.drawPixmap(0, 0, m_background);
     if (m_dropHighlight && !m_dropTarget.isNull())
         p.fillRect(m_dropTarget, Color(DROP_ROW, QColor(255, 200, 60)));
-    p.setPen(Qt::red);
+    // Made once: a pen set from a colour is a new pen on every follow step.
+    static const QPen cursor(Qt::red);
+    p.setPen(cursor);
     p.drawLine(ruler->GetCurX(), 1, ruler->GetCurX(), height());
     if (m_band && !m_bandRect.isNull()) {
         const QPixmap band = Picture(RUBBER_BAND);

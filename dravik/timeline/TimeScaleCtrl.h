@@ -8,6 +8,7 @@
 
 class CShow;
 class CTimeMarker;
+class QPainter;
 
 // The time ruler above the block editor: a zoom bar, the scale of the visible range, the
 // tab's markers (owned here) and the play cursor. It converts between times and pixels for
@@ -132,6 +133,8 @@ private:
     int SelectedIndex(const CTimeMarker* marker) const;
     void SetModified();
     void PaintBackground();
+    // A marker's dashed line from the glyphs down, in its colour (selected or not).
+    void PaintMarkerLine(QPainter& p, int x, bool selected);
 
     CShow& m_show;
     int m_trackWidth = THUMB_MIN;
@@ -174,6 +177,11 @@ private:
     int m_pagingDir = 0;        // -1 back, 1 forward
     int m_lastMoveX = 0;
     QPixmap m_background;
+    // The two markers' lines drawn once (a dashed line drawn directly allocates its
+    // pattern every time): a follow step blits them. Made again when the height or the
+    // colour changes.
+    QPixmap m_markerLines[2];
+    QColor m_markerLineColors[2];
 };
 
 #endif

@@ -57,6 +57,32 @@ void CTimeScaleCtrl::PaintBackground()
     }
 }
 
+void CTimeScaleCtrl::PaintMarkerLine(QPainter& p, int x, bool selected)
+{
+    const QColor color = selected ? Color(SELECTION, Qt::blue) : Color(MARKER_COLOR, Qt::darkYellow);
+    const auto draw = [&](QPainter& painter, int at) {
+        QPen pen(color);
+        pen.setStyle(Qt::DashLine);
+        painter.setPen(pen);
+        painter.drawLine(at, 25, at, height());
+    };
+    // A colour with transparency blends with what lies below: drawn in place.
+    if (color.alpha() != 255) {
+        draw(p, x);
+        return;
+    }
+    QPixmap& line = m_markerLines[selected ? 1 : 0];
+    QColor& made = m_markerLineColors[selected ? 1 : 0];
+    if (line.height() != height() || made != color) {
+        line = QPixmap(1, height());
+        line.fill(Qt::transparent);
+        QPainter painter(&line);
+        draw(painter, 0);
+        made = color;
+    }
+    p.drawPixmap(x, 0, line);
+}
+
 void CTimeScaleCtrl::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
@@ -71,10 +97,7 @@ void CTimeScaleCtrl::paintEvent(QPaintEvent* event)
         if (marker->x < 0)
             continue;
         const bool selected = SelectedIndex(marker) >= 0;
-        QPen pen(selected ? Color(SELECTION, Qt::blue) : Color(MARKER_COLOR, Qt::darkYellow));
-        pen.setStyle(Qt::DashLine);
-        p.setPen(pen);
-        p.drawLine(marker->x, 25, marker->x, height());
+        PaintMarkerLine(p, marker->x, selected);
         const int glyph = marker->pause ? (selected ? MARKER_PAUSE_SEL : MARKER_PAUSE)
                                         : (selected ? MARKER_SEL : MARKER);
         p.drawPixmap(marker->glyphRect.topLeft(), Slider(glyph));
