@@ -2,6 +2,8 @@
 #define ORBENA_H
 
 #include <QAudioDeviceInfo>
+#include <QIcon>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 
@@ -27,8 +29,15 @@
 
 class CArtNetManager;
 class CDmxThread;
+class CScrollSaWnd;
+class CTimeWidget;
+class QAction;
 class QCloseEvent;
+class QMenu;
+class QSplitter;
+class QTabWidget;
 class QTimer;
+class QToolBar;
 
 namespace orbena {
 
@@ -36,10 +45,13 @@ class CChannelsWnd;
 class CDMXLevelsDlg;
 class CEffectWnd;
 class CEffectsWnd;
+class CFixedPresetsWnd;
 class CFixturesWnd;
+class CFloatingPresetsWnd;
 class CLiveWnd;
 class CPresetsWnd;
 class CProgramsWnd;
+class CScenesTabWidget;
 class CScenesWnd;
 class CStepsWnd;
 
@@ -54,6 +66,8 @@ class Orbena : public QMainWindow, public IShowHost, public IDeviceHost, public 
 
 public:
     enum { TIMER_MS = 25, NB_AREA_LIMIT = 5 };
+    // The docked effects window's width.
+    enum { EFFECTS_WND_WIDTH = 690 };
 
     explicit Orbena(const QString& project, QWidget* parent = nullptr, const SOrbenaSetup& setup = SOrbenaSetup());
     ~Orbena() override;
@@ -173,8 +187,9 @@ public:
     int sequenceNumber = 1;
 
     // The windows (stand-ins until their issues land); Qt children of the window.
-    CScenesWnd* pScenesWnds[MAX_AREAS] = {};
-    CStepsWnd* pStepsWnds[MAX_AREAS] = {};
+    // One of each per area tab, index = area index.
+    QList<CScenesWnd*> pScenesWnds;
+    QList<CStepsWnd*> pStepsWnds;
     CProgramsWnd* pProgramsWnd = nullptr;
     CStepsWnd* pProgramStepsWnd = nullptr;
     CPresetsWnd* pPresetsWnd = nullptr;
@@ -185,6 +200,122 @@ public:
     CLiveWnd* pLiveWnd = nullptr;
     // The effect editor shown now; null: none.
     CEffectWnd* pEffectWnd = nullptr;
+
+    // ---- The working surface: actions, menus, tool bar, tabs and presets docks
+    // (OrbenaActions.cpp, OrbenaMenus.cpp, OrbenaLayout.cpp, OrbenaLanguage.cpp,
+    // OrbenaWindows.cpp) ----
+    // Enables or disables the file commands and the windows as playing starts or stops
+    // (`editing` false) or an effect editor opens or closes (`editing` true).
+    virtual void EnableWindow(bool enable, bool editing);
+    // The presets beside the effects window below the tabs, or in their own window.
+    void SetDefaultConfig();
+    void SetFloatingConfig();
+    // The windows and the tab of area `index`.
+    void AddScenesTab(int index);
+    // Removes the windows (unless `keepWindows`) and the tab of area `index`, tells the
+    // following tabs their new areas when `renumber`, and brings the add-area tab back.
+    void RemoveScenesTab(int index, bool keepWindows, bool renumber);
+    // The area colour squares of the tabs from area `first` on, and the programs tab's.
+    void UpdateTabsIcons(int first);
+    // The number of area tabs.
+    int NbAreaTabs() const;
+    // "Zone A" ... in the current language.
+    static QString AreaTabText(int area);
+    static QSplitter* MakeSplitter(Qt::Orientation orientation);
+    // The icon of the skin's `size`-pixel list at `index`.
+    QIcon SkinIcon(int size, int index) const;
+    // The ten manual actions; empty under a branding that ships none of them.
+    QList<QAction*> ManualActions() const;
+
+    QAction* actNew = nullptr;
+    QAction* actOpen = nullptr;
+    QAction* actImportPatch = nullptr;
+    QAction* actImportScenes = nullptr;
+    QAction* actOpenTriggers = nullptr;
+    QAction* actSaveTriggers = nullptr;
+    QAction* actResetTriggers = nullptr;
+    QAction* actSave = nullptr;
+    QAction* actSaveAs = nullptr;
+    QAction* actExport = nullptr;
+    QAction* actPrint = nullptr;
+    QAction* actPrintPreview = nullptr;
+    QAction* actSavePatch = nullptr;
+    QAction* actExit = nullptr;
+    QAction* actLastShows[5] = {};
+    QAction* actOptions = nullptr;
+    QAction* actDmxLevels = nullptr;
+    QAction* actBPM = nullptr;
+    QAction* actLive = nullptr;
+    QAction* actStandAlone = nullptr;
+    QAction* act3D = nullptr;
+    QAction* actShowIP = nullptr;
+    QAction* actSmartPhoneServer = nullptr;
+    QAction* actTasmo = nullptr;
+    QAction* actFloatingPresets = nullptr;
+    QAction* actAbout = nullptr;
+    QAction* actShortCuts = nullptr;
+    QAction* actManuals[10] = {};
+    // The branding's own manual (null under the other brandings).
+    QAction* actBrandingManual = nullptr;
+    QMenu* pMenuFile = nullptr;
+    QMenu* pMenuTools = nullptr;
+    QMenu* pMenuHelp = nullptr;
+    QToolBar* pToolBar = nullptr;
+    // The tool bar's clock.
+    CTimeWidget* pTimeWidget = nullptr;
+    CScrollSaWnd* pScrollSaWnd = nullptr;
+    // Page 0 the editing surface (splitter C), page 1 the stand-alone window.
+    QTabWidget* pMainTabWidget = nullptr;
+    CScenesTabWidget* pScenesTabWidget = nullptr;
+    QTabWidget* pPresetsTabWidget = nullptr;
+    QSplitter* pProgramsSplitter = nullptr;
+    QSplitter* pSplitterA = nullptr;
+    QSplitter* pSplitterB = nullptr;
+    QSplitter* pSplitterC = nullptr;
+    QList<QSplitter*> pAreaSplitters;
+    // The add-area tab's page while more areas may be made; null at the limit.
+    QWidget* pAddAreaPage = nullptr;
+    // Made on first use, kept until the end.
+    CFixedPresetsWnd* pFixedPresetsWnd = nullptr;
+    CFloatingPresetsWnd* pFloatingPresetsWnd = nullptr;
+    // The split bar shows or hides the effects window.
+    bool bEffectsWndShown = true;
+
+public slots:
+    void OnFloatingPresets();
+    void OnObSplitPressed();
+    void OnTabPresetChanged(int index);
+
+public:
+    // ---- The commands the actions trigger: each issue that builds one moves its body out
+    // of OrbenaLater.cpp ----
+    virtual void New();
+    virtual void Open();
+    virtual void OpenLastShow();
+    virtual void ImportPatch();
+    virtual void ImportScenes();
+    virtual void OpenTriggers();
+    virtual void SaveTriggers();
+    virtual void ResetTriggers();
+    virtual void Save();
+    virtual void SaveAs();
+    virtual void Export();
+    virtual void Print();
+    virtual void PrintPreview();
+    virtual void SavePatch();
+    virtual void OnOptions();
+    virtual void DmxLevels();
+    virtual void OnBPM();
+    virtual void StandAlone();
+    virtual void On3D();
+    virtual void ShowIP();
+    virtual void OnSmartPhoneServer();
+    virtual void StartTasmo();
+    virtual void About();
+    virtual void OnShortCuts();
+    virtual void StartManual(int index);
+    virtual void OnBrontelManual();
+    virtual void OnQuessaManual();
 
 private:
     // Makes the scenes and steps windows of the areas the show has, drops the others.

@@ -7,11 +7,6 @@
 
 namespace orbena {
 
-void Orbena::CreateActions() {}
-void Orbena::CreateMenus() {}
-void Orbena::CreateToolBar() {}
-void Orbena::UpdateTheme() {}
-void Orbena::UpdateLanguage() {}
 void Orbena::InitErrors() {}
 void Orbena::Error(int, bool) {}
 void Orbena::InitBPM() {}
@@ -35,6 +30,33 @@ void Orbena::UpdateActivChannels() {}
 void Orbena::ShowRecordingTime(int) {}
 void Orbena::RecordingStopped() {}
 bool Orbena::MaybeSave() { return true; }
+void Orbena::New() {}
+void Orbena::Open() {}
+void Orbena::OpenLastShow() {}
+void Orbena::ImportPatch() {}
+void Orbena::ImportScenes() {}
+void Orbena::OpenTriggers() {}
+void Orbena::SaveTriggers() {}
+void Orbena::ResetTriggers() {}
+void Orbena::Save() {}
+void Orbena::SaveAs() {}
+void Orbena::Export() {}
+void Orbena::Print() {}
+void Orbena::PrintPreview() {}
+void Orbena::SavePatch() {}
+void Orbena::OnOptions() {}
+void Orbena::DmxLevels() {}
+void Orbena::OnBPM() {}
+void Orbena::StandAlone() {}
+void Orbena::On3D() {}
+void Orbena::ShowIP() {}
+void Orbena::OnSmartPhoneServer() {}
+void Orbena::StartTasmo() {}
+void Orbena::About() {}
+void Orbena::OnShortCuts() {}
+void Orbena::StartManual(int) {}
+void Orbena::OnBrontelManual() {}
+void Orbena::OnQuessaManual() {}
 
 void Orbena::OnTimer()
 {

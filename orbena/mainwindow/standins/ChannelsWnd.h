@@ -16,6 +16,11 @@ public:
     }
     void UpdateShow() override {}
     bool SetFaderValue(int, int, unsigned char) override { return false; }
+    virtual void UpdateLanguage() { Record(QStringLiteral("UpdateLanguage")); }
+    virtual void UpdateDmxLevels() { Record(QStringLiteral("UpdateDmxLevels")); }
+    virtual void UpdateActivChannels() { Record(QStringLiteral("UpdateActivChannels")); }
+    virtual void ShowActivMode() { Record(QStringLiteral("ShowActivMode")); }
+    virtual void HideActivMode() { Record(QStringLiteral("HideActivMode")); }
 
 private:
     CWindowLink<IDmxChannelsWnd> m_link;

@@ -10,6 +10,7 @@ class CDMXLevelsDlg : public CStandInWnd
 {
 public:
     explicit CDMXLevelsDlg(QWidget* parent) : CStandInWnd("DMXLevelsDlg", parent) {}
+    virtual void UpdateLanguage() { Record(QStringLiteral("UpdateLanguage")); }
 };
 
 } // namespace orbena

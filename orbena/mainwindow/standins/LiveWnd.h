@@ -12,6 +12,7 @@ public:
     explicit CLiveWnd(QWidget* parent) : CStandInWnd("LiveWnd", parent) {}
     // Closes the board; `bQuit`: the program quits with it.
     virtual void Close(bool bQuit) {}
+    virtual void UpdateLanguage() { Record(QStringLiteral("UpdateLanguage")); }
 };
 
 } // namespace orbena

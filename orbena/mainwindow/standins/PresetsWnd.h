@@ -10,6 +10,11 @@ class CPresetsWnd : public CStandInWnd
 {
 public:
     explicit CPresetsWnd(QWidget* parent) : CStandInWnd("PresetsWnd", parent) {}
+    virtual void UpdateLanguage() { Record(QStringLiteral("UpdateLanguage")); }
+    virtual void UpdateDmxLevels() { Record(QStringLiteral("UpdateDmxLevels")); }
+    virtual void UpdateActivChannels() { Record(QStringLiteral("UpdateActivChannels")); }
+    virtual void ShowActivMode() { Record(QStringLiteral("ShowActivMode")); }
+    virtual void HideActivMode() { Record(QStringLiteral("HideActivMode")); }
 };
 
 } // namespace orbena

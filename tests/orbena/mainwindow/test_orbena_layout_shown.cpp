@@ -1,0 +1,120 @@
+// Orbena's working surface as the user sees it: built in each of the 15 languages its
+// menus, tool bar and tabs show whole texts with every glyph; in both skins, docked and
+// with dynamic presets, the grabs show drawn pictures only. OB_PICTURES_DIR=folder keeps
+// the grabs.
+
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QToolBar>
+
+#include "frame/OBTranslate.h"
+#include "mainwindow/FloatingPresetsWnd.h"
+#include "mainwindow/ScenesTabWidget.h"
+#include "support/windows/CutTextKit.h"
+#include "support/windows/GlyphKit.h"
+#include "support/windows/OrbenaLayoutKit.h"
+#include "support/windows/PlaceholderScan.h"
+
+namespace {
+
+struct SLayoutLanguage {
+    int index;
+    const char* code;
+};
+void PrintTo(const SLayoutLanguage& language, std::ostream* os) { *os << language.code; }
+
+class OrbenaLayoutLanguages : public OrbenaLayoutTest, public ::testing::WithParamInterface<SLayoutLanguage>
+{
+protected:
+    void Look(QWidget* widget, const QString& where)
+    {
+        QCoreApplication::processEvents();
+        const QString dir = qEnvironmentVariable("OB_PICTURES_DIR");
+        if (!dir.isEmpty() && QDir().mkpath(dir))
+            widget->grab().save(
+                QStringLiteral("%1/orbena-layout-%2-%3.png").arg(dir, QLatin1String(GetParam().code), where));
+        for (const QString& cut : CutTexts(widget))
+            faults << where + QStringLiteral(": cut ") + cut;
+        for (const QString& box : MissingGlyphs(widget))
+            faults << where + QStringLiteral(": no glyph ") + box;
+    }
+    // A tab's text is cut when its tab is narrower than the text and its icon need.
+    void LookAtTabs(const QTabBar* bar, const QString& where)
+    {
+        const QFontMetrics fm(bar->font());
+        for (int i = 0; i < bar->count(); ++i) {
+            const QString text = bar->tabText(i);
+            if (!HasEveryGlyph(text, bar->font()))
+                faults << QStringLiteral("%1: no glyph '%2'").arg(where, text);
+            const int icon = bar->tabIcon(i).isNull() ? 0 : bar->iconSize().width();
+            if (bar->tabRect(i).width() < fm.horizontalAdvance(text) + icon)
+                faults << QStringLiteral("%1: cut tab '%2'").arg(where, text);
+        }
+    }
+
+    QStringList faults;
+};
+
+} // namespace
+
+TEST_P(OrbenaLayoutLanguages, MenusToolBarAndTabsShowWhole)
+{
+    const SLayoutLanguage language = GetParam();
+    CLayoutOrbena& w = Shown({QStringLiteral("Language=%1").arg(language.index)});
+    ASSERT_EQ(COBTranslate::GetLanguage(), language.index);
+    w.show.CreateArea();
+    w.show.CreateArea();
+    w.UpdateShow();
+    w.UpdateLanguage();
+    ASSERT_EQ(w.pScenesTabWidget->count(), 5);
+
+    Look(w.menuBar(), QStringLiteral("menu-bar"));
+    Look(w.pToolBar, QStringLiteral("tool-bar"));
+    LookAtTabs(w.pScenesTabWidget->tabBar(), QStringLiteral("area tabs"));
+    LookAtTabs(w.pPresetsTabWidget->tabBar(), QStringLiteral("presets tabs"));
+    // The menus size themselves to their entries: only the glyphs can fail.
+    for (QMenu* menu : {w.pMenuFile, w.pMenuTools, w.pMenuHelp}) {
+        if (!HasEveryGlyph(menu->title(), w.menuBar()->font()))
+            faults << QStringLiteral("menu: no glyph '%1'").arg(menu->title());
+        for (const QAction* action : menu->actions())
+            if (!HasEveryGlyph(action->text(), menu->font()))
+                faults << QStringLiteral("menu: no glyph '%1'").arg(action->text());
+    }
+    EXPECT_EQ(faults.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OrbenaLayoutLanguages,
+                         ::testing::Values(SLayoutLanguage{0, "en"}, SLayoutLanguage{1, "fr"}, SLayoutLanguage{2, "de"},
+                                           SLayoutLanguage{3, "nl"}, SLayoutLanguage{4, "es"}, SLayoutLanguage{5, "it"},
+                                           SLayoutLanguage{6, "pt_BR"}, SLayoutLanguage{7, "cs"},
+                                           SLayoutLanguage{8, "pl"}, SLayoutLanguage{9, "ru"},
+                                           SLayoutLanguage{10, "el"}, SLayoutLanguage{11, "zh_CN"},
+                                           SLayoutLanguage{12, "zh_TW"}, SLayoutLanguage{13, "ko"},
+                                           SLayoutLanguage{14, "ja"}),
+                         [](const ::testing::TestParamInfo<SLayoutLanguage>& info) {
+                             return std::string(info.param.code);
+                         });
+
+// Docked and floating, in both skins: no placeholder picture in the grabs, the actions
+// or the tabs.
+TEST_F(OrbenaLayoutTest, PicturesInBothSkinsAndPlacements)
+{
+    // Until Orbena's own sheets are there, the window shows Dravik's pictures.
+    const bool ownSheets = QFile::exists(QStringLiteral(":/Orbena/Images/Skin1/Icons_32x32.png"));
+    for (int skin : {1, 2}) {
+        SCOPED_TRACE(skin);
+        _OEM_SKIN_ = skin;
+        CLayoutOrbena& w = Shown();
+        CPlaceholderScan scan;
+        scan.Widget(&w, QStringLiteral("orbena-layout-default"));
+        w.actFloatingPresets->trigger();
+        QCoreApplication::processEvents();
+        scan.Widget(&w, QStringLiteral("orbena-layout-dynamic"));
+        scan.Widget(w.pFloatingPresetsWnd, QStringLiteral("orbena-layout-floating"));
+        if (ownSheets)
+            EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
+        window.reset();
+    }
+}
