@@ -187,9 +187,8 @@ public:
     int sequenceNumber = 1;
 
     // The windows (stand-ins until their issues land); Qt children of the window.
-    // One of each per area tab, index = area index.
-    QList<CScenesWnd*> pScenesWnds;
-    QList<CStepsWnd*> pStepsWnds;
+    CScenesWnd* pScenesWnds[MAX_AREAS] = {};
+    CStepsWnd* pStepsWnds[MAX_AREAS] = {};
     CProgramsWnd* pProgramsWnd = nullptr;
     CStepsWnd* pProgramStepsWnd = nullptr;
     CPresetsWnd* pPresetsWnd = nullptr;
@@ -219,6 +218,12 @@ public:
     void UpdateTabsIcons(int first);
     // The number of area tabs.
     int NbAreaTabs() const;
+    // The programs tab (the last one) is the current tab.
+    virtual bool IsProgramsTabCurrent() const;
+    // The floating presets window while it holds the presets; null while they are docked.
+    virtual QWidget* FloatingPresets() const;
+    // The tool bar's clock shows `ms`.
+    virtual void ShowTime(int ms);
     // "Zone A" ... in the current language.
     static QString AreaTabText(int area);
     static QSplitter* MakeSplitter(Qt::Orientation orientation);
@@ -261,8 +266,9 @@ public:
     QMenu* pMenuTools = nullptr;
     QMenu* pMenuHelp = nullptr;
     QToolBar* pToolBar = nullptr;
-    // The tool bar's clock.
+    // The tool bar's clock, and the time it shows.
     CTimeWidget* pTimeWidget = nullptr;
+    int shownTime = 0;
     CScrollSaWnd* pScrollSaWnd = nullptr;
     // Page 0 the editing surface (splitter C), page 1 the stand-alone window.
     QTabWidget* pMainTabWidget = nullptr;
@@ -272,7 +278,8 @@ public:
     QSplitter* pSplitterA = nullptr;
     QSplitter* pSplitterB = nullptr;
     QSplitter* pSplitterC = nullptr;
-    QList<QSplitter*> pAreaSplitters;
+    // One per area tab, as the scenes and steps windows: index = area, null past the last.
+    QSplitter* pAreaSplitters[MAX_AREAS] = {};
     // The add-area tab's page while more areas may be made; null at the limit.
     QWidget* pAddAreaPage = nullptr;
     // Made on first use, kept until the end.

@@ -13,6 +13,7 @@
 #include "mainwindow/ScenesTabWidget.h"
 #include "mainwindow/standins/ChannelsWnd.h"
 #include "mainwindow/standins/DMXLevelsDlg.h"
+#include "mainwindow/standins/EffectWnd.h"
 #include "mainwindow/standins/EffectsWnd.h"
 #include "mainwindow/standins/FixturesWnd.h"
 #include "mainwindow/standins/LiveWnd.h"
@@ -78,7 +79,7 @@ void Orbena::UpdateLanguage()
 
     if (pFixturesWnd)
         pFixturesWnd->UpdateLanguage();
-    for (int area = 0; area < pScenesWnds.size(); ++area) {
+    for (int area = 0; area < NbAreaTabs(); ++area) {
         pScenesWnds[area]->UpdateLanguage();
         pStepsWnds[area]->UpdateLanguage();
         if (pScenesTabWidget)
@@ -103,6 +104,8 @@ void Orbena::UpdateLanguage()
         pPresetsTabWidget->setTabText(0, GetOBWord(36));
         pPresetsTabWidget->setTabText(1, GetOBWord(34));
     }
+    if (pEffectWnd)
+        pEffectWnd->UpdateLanguage();
     if (pFloatingPresetsWnd)
         pFloatingPresetsWnd->UpdateLanguage();
     if (pDMXLevelsDlg)

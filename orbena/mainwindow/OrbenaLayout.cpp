@@ -20,6 +20,7 @@
 #include "mainwindow/standins/StepsWnd.h"
 #include "standalone/ScrollSaWnd.h"
 #include "widgets/OBSplitBar.h"
+#include "widgets/TimeWidget.h"
 
 namespace orbena {
 
@@ -104,6 +105,18 @@ void Orbena::SetFloatingConfig()
     pEffectsWnd->show();
 }
 
+QWidget* Orbena::FloatingPresets() const
+{
+    return iniFile.m_bFloatingPresets ? pFloatingPresetsWnd : nullptr;
+}
+
+void Orbena::ShowTime(int ms)
+{
+    shownTime = ms;
+    if (pTimeWidget)
+        pTimeWidget->UpdateTime(ms);
+}
+
 void Orbena::OnFloatingPresets()
 {
     iniFile.m_bFloatingPresets = !iniFile.m_bFloatingPresets;
@@ -149,8 +162,8 @@ void Orbena::EnableWindow(bool enable, bool editing)
     if (editing) {
         // An effect editor opens or closes: only the editing windows lock.
         pFixturesWnd->EnableWindow(enable);
-        for (CScenesWnd* scenes : pScenesWnds)
-            scenes->EnablePlaying(enable);
+        for (int area = 0; area < NbAreaTabs(); ++area)
+            pScenesWnds[area]->EnablePlaying(enable);
         pProgramsWnd->EnablePlaying(enable);
         return;
     }
@@ -167,7 +180,7 @@ void Orbena::EnableWindow(bool enable, bool editing)
             pProgramStepsWnd->StartPlaying();
         }
     } else {
-        for (int area = 0; area < pScenesWnds.size(); ++area) {
+        for (int area = 0; area < NbAreaTabs(); ++area) {
             if (enable) {
                 pScenesWnds[area]->StopPlaying();
                 pStepsWnds[area]->StopPlaying();
@@ -180,7 +193,7 @@ void Orbena::EnableWindow(bool enable, bool editing)
     // A stop unlocks both sides: the mode may have changed with the tab while it played,
     // and the side locked at the start must not stay locked.
     if (enable || programs) {
-        for (int area = 0; area < pScenesWnds.size(); ++area) {
+        for (int area = 0; area < NbAreaTabs(); ++area) {
             pScenesWnds[area]->setEnabled(enable);
             pStepsWnds[area]->setEnabled(enable);
         }

@@ -60,22 +60,39 @@ void Orbena::CreateWindows()
 
 int Orbena::NbAreaTabs() const
 {
-    return pScenesWnds.size();
+    int tabs = 0;
+    while (tabs < MAX_AREAS && pScenesWnds[tabs])
+        ++tabs;
+    return tabs;
 }
 
 void Orbena::AddScenesTab(int index)
 {
+    const int tabs = NbAreaTabs();
+    if (index < 0 || index > tabs || tabs >= MAX_AREAS)
+        return;
+    // The areas after it move one place on (from the last, so each finds its slot of
+    // the show's links free).
+    for (int area = tabs; area > index; --area) {
+        pScenesWnds[area] = pScenesWnds[area - 1];
+        pStepsWnds[area] = pStepsWnds[area - 1];
+        pAreaSplitters[area] = pAreaSplitters[area - 1];
+        pScenesWnds[area]->SetArea(area);
+        pStepsWnds[area]->SetArea(area);
+    }
     auto* scenes = new CScenesWnd(show, index, this);
-    pScenesWnds.insert(index, scenes);
+    pScenesWnds[index] = scenes;
     auto* steps = new CStepsWnd(show, index, this);
-    pStepsWnds.insert(index, steps);
+    pStepsWnds[index] = steps;
 
     QSplitter* splitter = MakeSplitter(Qt::Vertical);
     splitter->addWidget(scenes);
     splitter->addWidget(steps);
     splitter->setSizes({120, 100});
-    pAreaSplitters.insert(index, splitter);
+    pAreaSplitters[index] = splitter;
     pScenesTabWidget->InsertTab(index, splitter, AreaTabText(index));
+    for (int area = index + 1; area <= tabs; ++area)
+        pScenesTabWidget->setTabText(area, AreaTabText(area));
 
     // At the limit the add-area tab goes with its page.
     if (show.areas.size() >= show.nbSaAreas && pAddAreaPage) {
@@ -88,13 +105,21 @@ void Orbena::AddScenesTab(int index)
 
 void Orbena::RemoveScenesTab(int index, bool keepWindows, bool renumber)
 {
-    if (index < 0 || index >= NbAreaTabs())
+    const int tabs = NbAreaTabs();
+    if (index < 0 || index >= tabs)
         return;
     if (!keepWindows) {
-        // The tab goes with its splitter.
-        delete pAreaSplitters.takeAt(index);
-        pScenesWnds.removeAt(index);
-        pStepsWnds.removeAt(index);
+        // The tab goes with its splitter, the windows with it; the areas after it move
+        // one place back.
+        delete pAreaSplitters[index];
+        for (int area = index; area + 1 < tabs; ++area) {
+            pScenesWnds[area] = pScenesWnds[area + 1];
+            pStepsWnds[area] = pStepsWnds[area + 1];
+            pAreaSplitters[area] = pAreaSplitters[area + 1];
+        }
+        pScenesWnds[tabs - 1] = nullptr;
+        pStepsWnds[tabs - 1] = nullptr;
+        pAreaSplitters[tabs - 1] = nullptr;
     }
     if (renumber) {
         for (int area = index; area < NbAreaTabs(); ++area) {
@@ -117,6 +142,11 @@ void Orbena::UpdateTabsIcons(int first)
     // Behind the add-area tab: the programs tab, while the add-area tab exists.
     if (areas + 1 < pScenesTabWidget->count())
         pScenesTabWidget->setTabIcon(areas + 1, AreaIcon(QColor(200, 255, 200)));
+}
+
+bool Orbena::IsProgramsTabCurrent() const
+{
+    return pScenesTabWidget && pScenesTabWidget->currentIndex() == pScenesTabWidget->count() - 1;
 }
 
 void Orbena::SyncAreaWindows()

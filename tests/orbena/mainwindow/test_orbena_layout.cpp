@@ -16,8 +16,11 @@
 #include "mainwindow/FloatingPresetsWnd.h"
 #include "mainwindow/ScenesTabWidget.h"
 #include "mainwindow/standins/ChannelsWnd.h"
+#include "mainwindow/standins/DMXLevelsDlg.h"
+#include "mainwindow/standins/EffectWnd.h"
 #include "mainwindow/standins/EffectsWnd.h"
 #include "mainwindow/standins/FixturesWnd.h"
+#include "mainwindow/standins/LiveWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
 #include "mainwindow/standins/ProgramsWnd.h"
 #include "mainwindow/standins/ScenesWnd.h"
@@ -185,9 +188,18 @@ TEST_F(OrbenaLayoutTest, LanguageSwitchReachesActionsTabsAndWindows)
         EXPECT_EQ(t.action->toolTip(), t.text);
     }
 
+    // The open effect editor, the floating presets, the monitor and the live board too.
+    orbena::CEffectWnd editor(&w);
+    w.pEffectWnd = &editor;
+    w.actFloatingPresets->trigger();
     w.phoneServer = true;
     w.show.mainWndFlags.standAloneWnd = true;
     w.UpdateLanguage();
+    w.pEffectWnd = nullptr;
+    EXPECT_EQ(editor.Count("UpdateLanguage"), 1);
+    EXPECT_EQ(w.pFloatingPresetsWnd->windowTitle(), "fr Presets");
+    EXPECT_GE(w.pDMXLevelsDlg->Count("UpdateLanguage"), 2);
+    EXPECT_GE(w.pLiveWnd->Count("UpdateLanguage"), 2);
     EXPECT_EQ(w.actSmartPhoneServer->text(), "fr Stop Smartphones server");
     EXPECT_EQ(w.actStandAlone->toolTip(), "fr Edit");
 
@@ -387,7 +399,7 @@ TEST_F(OrbenaLayoutTest, EnableWindowByModeAndEditing)
     CLayoutOrbena& w = Start();
     w.show.CreateArea();
     w.UpdateShow();
-    ASSERT_EQ(w.pScenesWnds.size(), 2);
+    ASSERT_EQ(w.NbAreaTabs(), 2);
     const QList<QAction*> fileActions{w.actNew,          w.actOpen,         w.actImportPatch, w.actImportScenes,
                                       w.actOpenTriggers, w.actSaveTriggers, w.actResetTriggers, w.actSave,
                                       w.actSaveAs,       w.actExport,       w.actPrint,        w.actPrintPreview,
