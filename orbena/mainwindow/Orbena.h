@@ -288,10 +288,25 @@ public:
     // The split bar shows or hides the effects window.
     bool bEffectsWndShown = true;
 
+    // ---- The area tabs (OrbenaAreas.cpp) ----
+    // Makes area `index` in the show, its tab, and selects it.
+    void AddNewArea(int index);
+    // Makes tab `index`'s area (or the programs) the one the other windows work on.
+    void UpdateCurTab(int index);
+    // Selects tab `index` (a drag over the tabs), never the add-area tab.
+    void SetCurTab(int index);
+    // Cuts a scene of more than 4096 steps into a chain of scenes of 4096 steps at most,
+    // inserted after it; false, nothing changed, for a shorter scene.
+    bool SplitScene(CScene* scene);
+    enum { MAX_SCENE_STEPS = 4096 };
+
 public slots:
     void OnFloatingPresets();
     void OnObSplitPressed();
     void OnTabPresetChanged(int index);
+    void OnTabSceneChanged(int index);
+    // The close button of tab `index`: the area goes, its scenes with it or elsewhere.
+    void OnTabSceneRemoved(int index);
 
 public:
     // ---- The commands the actions trigger: each issue that builds one moves its body out

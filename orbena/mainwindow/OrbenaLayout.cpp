@@ -41,6 +41,9 @@ void Orbena::CreateTabs()
     pScenesTabWidget->addTab(pProgramsSplitter, SkinIcon(16, 64), GetOBWord(272));
     // The show may hold more areas than the first.
     SyncAreaWindows();
+    connect(pScenesTabWidget, &QTabWidget::currentChanged, this, &Orbena::OnTabSceneChanged);
+    connect(pScenesTabWidget, &CScenesTabWidget::removeTab, this, &Orbena::OnTabSceneRemoved);
+    pScenesTabWidget->setCurTab = [this](int index) { SetCurTab(index); };
 
     pPresetsTabWidget = new QTabWidget(this);
     pPresetsTabWidget->addTab(pPresetsWnd, GetOBWord(36));
