@@ -6,12 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabBar>
 #include <QToolBar>
 
 #include "frame/OBTranslate.h"
 #include "mainwindow/FloatingPresetsWnd.h"
 #include "mainwindow/ScenesTabWidget.h"
+#include "mainwindow/SelectAreaDlg.h"
 #include "support/windows/CutTextKit.h"
 #include "support/windows/GlyphKit.h"
 #include "support/windows/OrbenaLayoutKit.h"
@@ -85,6 +88,37 @@ TEST_P(OrbenaLayoutLanguages, MenusToolBarAndTabsShowWhole)
     EXPECT_EQ(faults.join(QLatin1Char('\n')).toStdString(), "");
 }
 
+// The area tabs ("Zone" and the letter, the programs) and the area dialog shown before an
+// area with scenes goes.
+TEST_P(OrbenaLayoutLanguages, AreaTabsAndAreaDialogShowWhole)
+{
+    CLayoutOrbena& w = Shown({QStringLiteral("Language=%1").arg(GetParam().index)});
+    for (int i = 0; i < 4; ++i)
+        w.show.CreateArea();
+    w.UpdateShow();
+    w.show.AddScene(1, 0, QStringLiteral("B1"));
+    LookAtTabs(w.pScenesTabWidget->tabBar(), QStringLiteral("five area tabs"));
+    EXPECT_EQ(w.pScenesTabWidget->tabText(1), GetOBWord(623) + QStringLiteral(" B"));
+    EXPECT_EQ(w.pScenesTabWidget->tabText(5), GetOBWord(272));
+
+    bool seen = false;
+    SetOBBoxHook([this, &seen](QDialog* box, const COBBoxInfo&) {
+        if (auto* question = qobject_cast<QMessageBox*>(box)) {
+            question->button(QMessageBox::Yes)->click();
+            return;
+        }
+        if (qobject_cast<orbena::CSelectAreaDlg*>(box)) {
+            seen = true;
+            Look(box, QStringLiteral("area-dialog"));
+        }
+        box->reject();
+    });
+    w.OnTabSceneRemoved(1);
+    EXPECT_TRUE(seen);
+    LookAtTabs(w.pScenesTabWidget->tabBar(), QStringLiteral("four area tabs"));
+    EXPECT_EQ(faults.join(QLatin1Char('\n')).toStdString(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, OrbenaLayoutLanguages,
                          ::testing::Values(SLayoutLanguage{0, "en"}, SLayoutLanguage{1, "fr"}, SLayoutLanguage{2, "de"},
                                            SLayoutLanguage{3, "nl"}, SLayoutLanguage{4, "es"}, SLayoutLanguage{5, "it"},
@@ -113,6 +147,34 @@ TEST_F(OrbenaLayoutTest, PicturesInBothSkinsAndPlacements)
         QCoreApplication::processEvents();
         scan.Widget(&w, QStringLiteral("orbena-layout-dynamic"));
         scan.Widget(w.pFloatingPresetsWnd, QStringLiteral("orbena-layout-floating"));
+        if (ownSheets)
+            EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
+        window.reset();
+    }
+}
+
+// The tab bar with one, three and five areas, and the area dialog: the colour squares,
+// the close buttons, the add-area tab before the programs while areas may be added.
+TEST_F(OrbenaLayoutTest, AreaTabsPictures)
+{
+    const bool ownSheets = QFile::exists(QStringLiteral(":/Orbena/Images/Skin1/Icons_32x32.png"));
+    for (int skin : {1, 2}) {
+        SCOPED_TRACE(skin);
+        _OEM_SKIN_ = skin;
+        CLayoutOrbena& w = Shown();
+        CPlaceholderScan scan;
+        for (int areas : {1, 3, 5}) {
+            while (w.show.areas.size() < areas)
+                w.show.CreateArea();
+            w.UpdateShow();
+            QCoreApplication::processEvents();
+            scan.Widget(w.pScenesTabWidget->tabBar(), QStringLiteral("orbena-area-tabs-%1").arg(areas));
+        }
+        {
+            orbena::CSelectAreaDlg dlg(1, 5, &w);
+            dlg.show();
+            scan.Widget(&dlg, QStringLiteral("orbena-area-dialog"));
+        }
         if (ownSheets)
             EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
         window.reset();
