@@ -23,21 +23,10 @@
 #include "mainwindow/standins/StepsWnd.h"
 #include "standalone/ScrollSaWnd.h"
 #include "standalone/StandAloneWnd.h"
+#include "widgets/ActionWords.h"
 #include "widgets/OBHelpers.h"
 
 namespace orbena {
-
-namespace {
-
-void SetText(QAction* action, const QString& text)
-{
-    if (!action)
-        return;
-    action->setText(text);
-    action->setToolTip(text);
-}
-
-} // namespace
 
 QString Orbena::AreaTabText(int area)
 {
@@ -46,36 +35,24 @@ QString Orbena::AreaTabText(int area)
 
 void Orbena::UpdateLanguage()
 {
-    if (pMenuFile)
-        pMenuFile->setTitle(GetOBWord(20));
-    if (pMenuTools)
-        pMenuTools->setTitle(GetOBWord(158));
-    if (pMenuHelp)
-        pMenuHelp->setTitle(GetOBWord(22));
+    SetMenuTitles(pMenuFile, pMenuTools, pMenuHelp);
 
     // "Open triggers", "Save triggers", "Reset triggers", "BPM", "3D", "Tasmo" and the
     // recent shows keep the texts they were made with.
-    const struct {
-        QAction* action;
-        int word;
-        int second;
-    } texts[] = {
-        {actNew, 6, -1},           {actOpen, 7, -1},         {actImportPatch, 136, 62},
-        {actImportScenes, 136, 27}, {actSave, 8, -1},         {actSaveAs, 9, -1},
-        {actExport, 137, -1},       {actPrint, 266, -1},      {actPrintPreview, 268, -1},
-        {actSavePatch, 269, -1},    {actExit, 10, -1},        {actOptions, 146, -1},
-        {actDmxLevels, 82, -1},     {actLive, 139, -1},       {actShowIP, 350, -1},
-        {actFloatingPresets, 626, -1}, {actAbout, 12, -1},    {actShortCuts, 357, -1},
-        {actBrandingManual, 14, -1},
-    };
-    for (const auto& t : texts)
-        SetText(t.action, t.second < 0 ? GetOBWord(t.word)
-                                       : GetOBWord(t.word) + QLatin1Char(' ') + GetOBWord(t.second));
-    SetText(actStandAlone, GetOBWord(show.mainWndFlags.standAloneWnd ? 67 : 190));
-    SetText(actSmartPhoneServer, GetOBWord(IsSmartPhoneServerRunning() ? 537 : 536));
+    SetActionWords({
+        {actNew, 6},           {actOpen, 7},         {actImportPatch, 136, 62},
+        {actImportScenes, 136, 27}, {actSave, 8},     {actSaveAs, 9},
+        {actExport, 137},       {actPrint, 266},      {actPrintPreview, 268},
+        {actSavePatch, 269},    {actExit, 10},        {actOptions, 146},
+        {actDmxLevels, 82},     {actLive, 139},       {actShowIP, 350},
+        {actFloatingPresets, 626}, {actAbout, 12},    {actShortCuts, 357},
+        {actBrandingManual, 14},
+    });
+    SetActionText(actStandAlone, GetOBWord(show.mainWndFlags.standAloneWnd ? 67 : 190));
+    SetActionText(actSmartPhoneServer, GetOBWord(IsSmartPhoneServerRunning() ? 537 : 536));
     // Under a branding without them the ten manual actions do not exist.
     for (int i = 0; i < 10; ++i)
-        SetText(actManuals[i], GetOBWord(174 + i));
+        SetActionText(actManuals[i], GetOBWord(174 + i));
 
     if (pFixturesWnd)
         pFixturesWnd->UpdateLanguage();

@@ -131,9 +131,11 @@ INSTANTIATE_TEST_SUITE_P(Languages, OrbenaLayoutLanguages,
                              return std::string(info.param.code);
                          });
 
-// Docked and floating, in both skins: no placeholder picture in the grabs, the actions
-// or the tabs.
-TEST_F(OrbenaLayoutTest, PicturesInBothSkinsAndPlacements)
+// In both skins, docked and floating, and the area tabs with one, three and five areas
+// (the colour squares, the close buttons, the add-area tab before the programs while areas
+// may be added) with the area dialog: no placeholder picture in the grabs, the actions or
+// the tabs.
+TEST_F(OrbenaLayoutTest, PicturesInBothSkins)
 {
     // Until Orbena's own sheets are there, the window shows Dravik's pictures.
     const bool ownSheets = QFile::exists(QStringLiteral(":/Orbena/Images/Skin1/Icons_32x32.png"));
@@ -147,22 +149,6 @@ TEST_F(OrbenaLayoutTest, PicturesInBothSkinsAndPlacements)
         QCoreApplication::processEvents();
         scan.Widget(&w, QStringLiteral("orbena-layout-dynamic"));
         scan.Widget(w.pFloatingPresetsWnd, QStringLiteral("orbena-layout-floating"));
-        if (ownSheets)
-            EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
-        window.reset();
-    }
-}
-
-// The tab bar with one, three and five areas, and the area dialog: the colour squares,
-// the close buttons, the add-area tab before the programs while areas may be added.
-TEST_F(OrbenaLayoutTest, AreaTabsPictures)
-{
-    const bool ownSheets = QFile::exists(QStringLiteral(":/Orbena/Images/Skin1/Icons_32x32.png"));
-    for (int skin : {1, 2}) {
-        SCOPED_TRACE(skin);
-        _OEM_SKIN_ = skin;
-        CLayoutOrbena& w = Shown();
-        CPlaceholderScan scan;
         for (int areas : {1, 3, 5}) {
             while (w.show.areas.size() < areas)
                 w.show.CreateArea();

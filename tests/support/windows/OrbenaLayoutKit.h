@@ -6,6 +6,7 @@
 #include <QTabWidget>
 
 #include "frame/OBOem.h"
+#include "support/windows/MenuKit.h"
 #include "support/windows/OrbenaKit.h"
 
 // An Orbena main window that counts what the layout asks of the main window's own later
@@ -61,14 +62,7 @@ protected:
     }
 
     // The visible entries of a menu, separators as "-", joined by "|".
-    static std::string Entries(const QMenu* menu)
-    {
-        QStringList entries;
-        for (const QAction* action : menu->actions())
-            if (action->isVisible())
-                entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        return entries.join('|').toStdString();
-    }
+    static std::string Entries(const QMenu* menu) { return MenuEntries(menu); }
     static std::string Joined(const QStringList& list) { return list.join('|').toStdString(); }
     static QStringList TabTexts(const QTabWidget* tabs)
     {
