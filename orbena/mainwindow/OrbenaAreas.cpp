@@ -92,10 +92,7 @@ void Orbena::OnTabSceneRemoved(int index)
         dlg.activateWindow();
         if (RunOBBox(dlg, {OB_BOX_DIALOG, dlg.windowTitle(), QString()}) == QDialog::Accepted) {
             const int target = dlg.GetSelectedArea();
-            for (CScene* scene : show.areas[index])
-                scene->area = target;
-            show.areas[target].append(show.areas[index]);
-            show.areas[index].clear();
+            show.MoveAreaScenes(index, target);
             pScenesWnds[target]->UpdateShow(false);
         }
     }

@@ -152,6 +152,27 @@ TEST_F(OrbenaAreaTabsTest, RemovingAnAreaRenumbersTheOthers)
     EXPECT_TRUE(w.show.mainWndFlags.modified);
 }
 
+// A show with an area beyond the five tabs (as a project may bring): the removed tab's
+// windows stay and show the next areas, the one not shown so far moving into the tabs.
+TEST_F(OrbenaAreaTabsTest, AnAreaBeyondTheTabsMovesIntoThem)
+{
+    CLayoutOrbena& w = WithAreas(5);
+    w.show.areas.append(QList<CScene*>());
+    CScene* f1 = AddScene(w, 5, "F1");
+    orbena::CScenesWnd* second = w.pScenesWnds[1];
+    orbena::CScenesWnd* fifth = w.pScenesWnds[4];
+    Answer(true);
+    PressClose(w, 1);
+    ASSERT_EQ(w.show.areas.size(), 5);
+    EXPECT_EQ(Texts(w), QStringList({"Zone A", "Zone B", "Zone C", "Zone D", "Zone E", "Programs"}));
+    EXPECT_EQ(w.pScenesWnds[1], second);
+    EXPECT_EQ(w.pScenesWnds[4], fifth);
+    EXPECT_EQ(fifth->Area(), 4);
+    EXPECT_EQ(w.show.areas[4], QList<CScene*>({f1}));
+    EXPECT_EQ(f1->area, 4);
+    EXPECT_FALSE(w.pAddAreaPage);
+}
+
 TEST_F(OrbenaAreaTabsTest, NothingIsRemovedWhilePlayingFromTheLastAreaOrOnNo)
 {
     const struct {
