@@ -98,14 +98,17 @@ void Orbena::SetFloatingConfig()
     if (!pFloatingPresetsWnd)
         pFloatingPresetsWnd = new CFloatingPresetsWnd(iniFile, pPresetsTabWidget, this);
     pSplitterA->addWidget(pEffectsWnd);
-    // The tabs keep half the height rather than the little the splitter leaves them.
-    pSplitterA->setSizes({1, 1});
     pFloatingPresetsWnd->AddPresets();
     pEffectsWnd->setMinimumWidth(0);
     pEffectsWnd->setMaximumWidth(QWIDGETSIZE_MAX);
     pEffectsWnd->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // Only the docked split bar hides it: here it is always shown.
     pEffectsWnd->show();
+    // The tabs and the effects share the height, whatever the splitter had before.
+    pSplitterA->setStretchFactor(0, 1);
+    pSplitterA->setStretchFactor(1, 1);
+    const int height = std::max(pSplitterA->height(), 2);
+    pSplitterA->setSizes({height / 2, height - height / 2});
 }
 
 QWidget* Orbena::FloatingPresets() const

@@ -329,6 +329,8 @@ TEST_F(OrbenaLayoutTest, PresetsDockedOrFloating)
     EXPECT_EQ(w.pEffectsWnd->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     EXPECT_EQ(w.pEffectsWnd->width(), w.pScenesTabWidget->width());
     EXPECT_GT(w.pEffectsWnd->width(), 690);
+    // The tabs and the effects window share the height.
+    EXPECT_LE(std::abs(w.pEffectsWnd->height() - w.pScenesTabWidget->height()), 10);
     EXPECT_EQ(w.pPresetsTabWidget->window(), w.pFloatingPresetsWnd);
     EXPECT_TRUE(w.pFloatingPresetsWnd->isVisible());
     EXPECT_TRUE(w.pPresetsTabWidget->isVisible());
@@ -360,6 +362,9 @@ TEST_F(OrbenaLayoutTest, FloatingPresetsKeepTheirPlace)
     CLayoutOrbena& off = Shown({"FloatingPresets=1|-5000|80|400|300"});
     ASSERT_TRUE(off.pFloatingPresetsWnd);
     EXPECT_NE(off.pFloatingPresetsWnd->geometry().left(), -5000);
+    // Floating from the start, the tabs and the effects window share the height too.
+    EXPECT_LE(std::abs(off.pEffectsWnd->height() - off.pScenesTabWidget->height()), 10);
+    EXPECT_GT(off.pEffectsWnd->height(), 200);
 }
 
 TEST_F(OrbenaLayoutTest, SplitBarHidesAndShowsTheEffectsWindow)

@@ -144,10 +144,22 @@ TEST_F(OrbenaLayoutTest, PicturesInBothSkins)
         _OEM_SKIN_ = skin;
         CLayoutOrbena& w = Shown();
         CPlaceholderScan scan;
-        scan.Widget(&w, QStringLiteral("orbena-layout-default"));
+        // The menus, the tool bar and the editing page (the stand-alone page shows its own
+        // pictures, which are the stand-alone window's).
+        auto surface = [&w, &scan](const QString& where) {
+            if (!qEnvironmentVariableIsEmpty("OB_PICTURES_DIR"))
+                w.grab().save(QStringLiteral("%1/skin%2-%3.png")
+                                  .arg(qEnvironmentVariable("OB_PICTURES_DIR"))
+                                  .arg(w.skinManager.m_iSkin)
+                                  .arg(where));
+            scan.Widget(w.menuBar(), where + QStringLiteral("-menus"));
+            scan.Widget(w.pToolBar, where + QStringLiteral("-tool-bar"));
+            scan.Widget(w.pSplitterC, where + QStringLiteral("-page"));
+        };
+        surface(QStringLiteral("orbena-layout-default"));
         w.actFloatingPresets->trigger();
         QCoreApplication::processEvents();
-        scan.Widget(&w, QStringLiteral("orbena-layout-dynamic"));
+        surface(QStringLiteral("orbena-layout-dynamic"));
         scan.Widget(w.pFloatingPresetsWnd, QStringLiteral("orbena-layout-floating"));
         for (int areas : {1, 3, 5}) {
             while (w.show.areas.size() < areas)
