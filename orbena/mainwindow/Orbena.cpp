@@ -33,6 +33,7 @@ Orbena::Orbena(const QString& project, QWidget* parent, const SOrbenaSetup& setu
         iniFile.m_strFileName = setup.settingsFile;
     if (!setup.effectsFile.isEmpty())
         iniFile.m_strEffectsFile = setup.effectsFile;
+    m_networkChooser = setup.networkChooser;
     if (setup.audioCapture) {
         // The capture stands in for the sound system: its default input is not asked for.
         beatDetector.SetCaptureFactory(setup.audioCapture);
@@ -237,11 +238,6 @@ void Orbena::ShowSplashScreen(const QString& text)
 void Orbena::RestoreSplashScreen()
 {
     splashHolder.Restore();
-}
-
-void Orbena::UpdateShow()
-{
-    SyncAreaWindows();
 }
 
 } // namespace orbena

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include "devices/DeviceHost.h"
@@ -20,6 +21,7 @@
 #include "links/BeatDetector.h"
 #include "links/DownloadManager.h"
 #include "links/MidiInManager.h"
+#include "liveboard/LiveBoardHost.h"
 #include "mainwindow/OrbenaIniFile.h"
 #include "mainwindow/OrbenaSetup.h"
 #include "widgets/BeatControls.h"
@@ -31,6 +33,7 @@ class CArtNetManager;
 class CDmxThread;
 class CScrollSaWnd;
 class CTimeWidget;
+class IBPMWnd;
 class QAction;
 class QCloseEvent;
 class QMenu;
@@ -146,6 +149,41 @@ public slots:
     void OnWizardClose();
     void OnTimer();
 
+public:
+    // ---- The tick, the beat, the playing states and the Art-Net link (OrbenaTick.cpp,
+    // OrbenaBeat.cpp, OrbenaPlaying.cpp, OrbenaArtNet.cpp) ----
+    // One beat: what each playing scene's beat mode asks, and the live board's on/off scenes.
+    void OnNewBeat();
+    void UpdateBPM();
+    void UpdateManualBPMFrequency(bool bSlider);
+    // The tool bar's BPM switch. The beat controls take their own controls' changes and
+    // the detector's level.
+    void OnBPM();
+    // DMX input recording through the output thread.
+    void StartRecording();
+    void StopRecording();
+    // Art-Net: created once, bound through the shared bind-or-ask pattern, handed to the
+    // output thread with output allowed while "DmxMode" is not 0 and input never allowed.
+    void HandArtNetToThread();
+    void StartArtNetServer(bool bDetect);
+    void ConnectArtNetServer(bool bDetect);
+    void OnArtNetServerError();
+    void OnArtNodeDetected();
+    QString SelectNetworkInterface(QWidget* parent) override;
+    // The queued input of the DMX thread, run by the next tick (the input routing's).
+    virtual void CheckDmxTriggers();
+    virtual void CheckSaTriggers(unsigned char& button, unsigned char& remote, unsigned char& contact);
+    // The 3D link's share of the tick (the network services').
+    virtual void Send3DUniverses();
+    // The error indicators' clicks of the other services.
+    virtual void OnUsbDeviceError();
+    virtual void On3DServerError();
+    virtual void OnSmartPhoneServerError();
+
+signals:
+    // After every Art-Net node detection.
+    void artNodeDetected();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -210,12 +248,12 @@ public:
     void SetDefaultConfig();
     void SetFloatingConfig();
     // The windows and the tab of area `index`.
-    void AddScenesTab(int index);
+    virtual void AddScenesTab(int index);
     // Removes the windows (unless `keepWindows`) and the tab of area `index`, tells the
     // following tabs their new areas when `renumber`, and brings the add-area tab back.
-    void RemoveScenesTab(int index, bool keepWindows, bool renumber);
+    virtual void RemoveScenesTab(int index, bool keepWindows, bool renumber);
     // The area colour squares of the tabs from area `first` on, and the programs tab's.
-    void UpdateTabsIcons(int first);
+    virtual void UpdateTabsIcons(int first);
     // The number of area tabs.
     int NbAreaTabs() const;
     // The programs tab (the last one) is the current tab.
@@ -249,7 +287,6 @@ public:
     QAction* actLastShows[5] = {};
     QAction* actOptions = nullptr;
     QAction* actDmxLevels = nullptr;
-    QAction* actBPM = nullptr;
     QAction* actLive = nullptr;
     QAction* actStandAlone = nullptr;
     QAction* act3D = nullptr;
@@ -327,7 +364,6 @@ public:
     virtual void SavePatch();
     virtual void OnOptions();
     virtual void DmxLevels();
-    virtual void OnBPM();
     virtual void StandAlone();
     virtual void On3D();
     virtual void ShowIP();
@@ -339,7 +375,41 @@ public:
     virtual void OnBrontelManual();
     virtual void OnQuessaManual();
 
+    // The tick's, the beat's and the Art-Net link's state.
+    // Input the DMX thread queued for the next tick, and the stand-alone bytes it reported.
+    bool bDmxInPending = false;
+    bool bSaPending = false;
+    unsigned char saBytes[3] = {};
+    // The 3D link is on: the tick sends the universes.
+    bool b3DLink = false;
+    // The Art-Net socket was (re)bound and no node detection came since.
+    bool bArtNetConnecting = false;
+    // An open interface has a port taking DMX input: the scenes windows offer recording.
+    bool bDmxInAvailable = false;
+    // The tool bar's BPM switch (made by CreateActions).
+    QAction* actBPM = nullptr;
+    // Asks for a service's network interface; empty: the interface dialog.
+    std::function<QString(QWidget*)> m_networkChooser;
+
+    // ---- The live board (OrbenaLive.cpp) ----
+    // The board has closed: the main window shows itself again.
+    void CloseLiveWnd();
+    // The DMX levels monitor is shown; the monitor's own issue takes the flag over.
+    bool bDmxLevelsShown = false;
+    // What the board asks of the main window, and the board itself (pLiveWnd), both made
+    // at the first opening and kept to the end.
+    std::unique_ptr<ILiveBoardHost> liveBoardHost;
+    struct SLiveWndDeleter {
+        void operator()(CLiveWnd* board) const;
+    };
+    std::unique_ptr<CLiveWnd, SLiveWndDeleter> liveBoard;
+
 private:
+    // The live board's BPM tool while the board and the tool are shown, else null; the beat
+    // controls' other display follows it.
+    IBPMWnd* LiveBPMTool() const;
+    void FollowLiveBoard();
+
     // Makes the scenes and steps windows of the areas the show has, drops the others.
     void SyncAreaWindows();
     // Hides the wizard and deletes it once the handler that emitted its signal returned.

@@ -11,7 +11,6 @@
 #include "mainwindow/standins/DMXLevelsDlg.h"
 #include "mainwindow/standins/EffectsWnd.h"
 #include "mainwindow/standins/FixturesWnd.h"
-#include "mainwindow/standins/LiveWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
 #include "mainwindow/standins/ProgramsWnd.h"
 #include "mainwindow/standins/ScenesWnd.h"
@@ -53,9 +52,7 @@ void Orbena::CreateWindows()
     pChannelsWnd = new CChannelsWnd(show, this);
     pDMXLevelsDlg = new CDMXLevelsDlg(this);
     pDMXLevelsDlg->hide();
-    // The live board is a window of its own, shown in place of the main window.
-    pLiveWnd = new CLiveWnd(nullptr);
-    pLiveWnd->setParent(this, Qt::Window);
+    // The live board is made at its first opening (Live).
 }
 
 int Orbena::NbAreaTabs() const

@@ -17,6 +17,7 @@ public:
     void UpdateShow() override {}
     bool SetFaderValue(int, int, unsigned char) override { return false; }
     virtual void UpdateLanguage() { Record(QStringLiteral("UpdateLanguage")); }
+    // The faders' levels and activ marks, and whether they show the activ marks.
     virtual void UpdateDmxLevels() { Record(QStringLiteral("UpdateDmxLevels")); }
     virtual void UpdateActivChannels() { Record(QStringLiteral("UpdateActivChannels")); }
     virtual void ShowActivMode() { Record(QStringLiteral("ShowActivMode")); }

@@ -11,6 +11,9 @@ class CPresetsWnd : public CStandInWnd
 public:
     explicit CPresetsWnd(QWidget* parent) : CStandInWnd("PresetsWnd", parent) {}
     virtual void UpdateLanguage() { Record(QStringLiteral("UpdateLanguage")); }
+    virtual void UpdateSelection() {}
+    virtual void UpdateShow() {}
+    // The presets panel's levels and activ marks, and whether it shows the activ marks.
     virtual void UpdateDmxLevels() { Record(QStringLiteral("UpdateDmxLevels")); }
     virtual void UpdateActivChannels() { Record(QStringLiteral("UpdateActivChannels")); }
     virtual void ShowActivMode() { Record(QStringLiteral("ShowActivMode")); }

@@ -16,6 +16,7 @@ public:
     }
     void UpdateCurProgram() override {}
     virtual void UpdateLanguage() { Record(QStringLiteral("UpdateLanguage")); }
+    virtual void UpdateShow(bool keepSel) {}
     virtual void EnablePlaying(bool enable) { Record(Flag("EnablePlaying", enable)); }
     virtual void StartPlaying() { Record(QStringLiteral("StartPlaying")); }
     virtual void StopPlaying() { Record(QStringLiteral("StopPlaying")); }

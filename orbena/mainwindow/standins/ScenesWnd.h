@@ -24,15 +24,19 @@ public:
         Record(QStringLiteral("SetArea %1").arg(area));
     }
     void UpdateCurScene() override {}
+    // Refills the table from the show (`keepSel`: the selection stays).
+    virtual void UpdateShow(bool keepSel) { Record(Flag("UpdateShow", keepSel)); }
+    // The current row's scene becomes the show's current scene.
+    virtual void OnSelChanged() { Record(QStringLiteral("OnSelChanged")); }
+    // The recording it started ended.
+    virtual void StopRecording() {}
     void ShowRecordingTime(int) override {}
     virtual void UpdateLanguage() { Record(QStringLiteral("UpdateLanguage")); }
     virtual void EnablePlaying(bool enable) { Record(Flag("EnablePlaying", enable)); }
     virtual void StartPlaying() { Record(QStringLiteral("StartPlaying")); }
     virtual void StopPlaying() { Record(QStringLiteral("StopPlaying")); }
-    virtual void OnSelChanged() { Record(QStringLiteral("OnSelChanged")); }
     // Opens the area's zone editing.
     virtual void EditAreas() { Record(QStringLiteral("EditAreas")); }
-    virtual void UpdateShow(bool all) { Record(Flag("UpdateShow", all)); }
 
 private:
     CShow& m_show;

@@ -24,6 +24,8 @@ public:
     }
     void UpdateCurStep() override {}
     virtual void UpdateLanguage() { Record(QStringLiteral("UpdateLanguage")); }
+    // Refills the table from its scene.
+    virtual void UpdateShow() {}
     virtual void StartPlaying() { Record(QStringLiteral("StartPlaying")); }
     virtual void StopPlaying() { Record(QStringLiteral("StopPlaying")); }
 

@@ -20,7 +20,6 @@
 #include "mainwindow/standins/EffectWnd.h"
 #include "mainwindow/standins/EffectsWnd.h"
 #include "mainwindow/standins/FixturesWnd.h"
-#include "mainwindow/standins/LiveWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
 #include "mainwindow/standins/ProgramsWnd.h"
 #include "mainwindow/standins/ScenesWnd.h"
@@ -188,7 +187,7 @@ TEST_F(OrbenaLayoutTest, LanguageSwitchReachesActionsTabsAndWindows)
         EXPECT_EQ(t.action->toolTip(), t.text);
     }
 
-    // The open effect editor, the floating presets, the monitor and the live board too.
+    // The open effect editor, the floating presets and the monitor too.
     orbena::CEffectWnd editor(&w);
     w.pEffectWnd = &editor;
     w.actFloatingPresets->trigger();
@@ -199,7 +198,6 @@ TEST_F(OrbenaLayoutTest, LanguageSwitchReachesActionsTabsAndWindows)
     EXPECT_EQ(editor.Count("UpdateLanguage"), 1);
     EXPECT_EQ(w.pFloatingPresetsWnd->windowTitle(), "fr Presets");
     EXPECT_GE(w.pDMXLevelsDlg->Count("UpdateLanguage"), 2);
-    EXPECT_GE(w.pLiveWnd->Count("UpdateLanguage"), 2);
     EXPECT_EQ(w.actSmartPhoneServer->text(), "fr Stop Smartphones server");
     EXPECT_EQ(w.actStandAlone->toolTip(), "fr Edit");
 
