@@ -2,6 +2,8 @@
 // removing one from its close button; and the cutting of a scene grown too long into a
 // chain of scenes.
 
+#include <QMessageBox>
+
 #include "engine/Scene.h"
 #include "frame/OBTranslate.h"
 #include "mainwindow/Orbena.h"
@@ -13,8 +15,6 @@
 #include "mainwindow/standins/ScenesWnd.h"
 #include "widgets/OBBoxHook.h"
 #include "widgets/OBMessageBox.h"
-
-#include <QMessageBox>
 
 namespace orbena {
 

@@ -26,6 +26,7 @@ namespace orbena {
 
 void Orbena::CreateTabs()
 {
+    // The presets' tab is the one shown until the user picks the channel faders.
     show.mainWndFlags.presetsTab = true;
     pScrollSaWnd = new CScrollSaWnd(&deviceManager, this);
 
