@@ -14,6 +14,7 @@
 #include "mainwindow/DravikManuals.h"
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"
+#include "widgets/ActionWords.h"
 #include "widgets/VTabsWnd.h"
 #include "live/FadingWnd.h"
 #include "presets/DravikCursorsWnd.h"
@@ -21,58 +22,30 @@
 #include "presets/PresetsWnd.h"
 #include "timeline/TimeLineWnd.h"
 
-namespace {
-
-void SetText(QAction* action, const QString& text)
-{
-    if (!action)
-        return;
-    action->setText(text);
-    action->setToolTip(text);
-}
-
-QString Words(int first, int second)
-{
-    return GetOBWord(first) + QLatin1Char(' ') + GetOBWord(second);
-}
-
-}
-
 void Dravik::UpdateLanguage()
 {
-    if (pMenuFile)
-        pMenuFile->setTitle(GetOBWord(20));
-    if (pMenuTools)
-        pMenuTools->setTitle(GetOBWord(158));
-    if (pMenuHelp)
-        pMenuHelp->setTitle(GetOBWord(22));
+    SetMenuTitles(pMenuFile, pMenuTools, pMenuHelp);
 
     // "3D", "Tasmo", the sound button, the last projects and the indicators keep theirs.
-    const struct {
-        QAction* action;
-        int word;
-        int second;
-    } texts[] = {
-        {actExit, 10, -1},           {actNew, 6, -1},
-        {actOpen, 7, -1},            {actImportPatch, 136, 62},
+    SetActionWords({
+        {actExit, 10},           {actNew, 6},
+        {actOpen, 7},            {actImportPatch, 136, 62},
         {actImportScenes, 136, 27},  {actOpenTriggers, 7, 209},
         {actSaveTriggers, 8, 209},   {actResetTriggers, 43, 209},
-        {actSave, 8, -1},            {actSaveAs, 9, -1},
-        {actExport, 137, -1},        {actPrint, 266, -1},
-        {actPrintPreview, 268, -1},  {actSavePatch, 269, -1},
-        {actOptions, 146, -1},       {actDmxLevels, 82, -1},
-        {actLiveBoard, 255, -1},     {actStandAlone, 190, -1},
-        {actBPM, 642, -1},           {actDmxMute, 540, -1},
-        {actShowIP, 350, -1},        {actAbout, 12, -1},
-        {actShortCuts, 357, -1},     {actAddScene, 39, -1},
-        {actAddTrigger, 514, -1},    {actReleaseScenes, 416, -1},
-        {actReleaseEffects, 334, -1}, {actReleaseLive, 335, -1},
-        {actReleaseCommands, 651, -1}, {actReleaseAll, 339, -1},
-    };
-    for (const auto& t : texts)
-        SetText(t.action, t.second < 0 ? GetOBWord(t.word) : Words(t.word, t.second));
+        {actSave, 8},            {actSaveAs, 9},
+        {actExport, 137},        {actPrint, 266},
+        {actPrintPreview, 268},  {actSavePatch, 269},
+        {actOptions, 146},       {actDmxLevels, 82},
+        {actLiveBoard, 255},     {actStandAlone, 190},
+        {actBPM, 642},           {actDmxMute, 540},
+        {actShowIP, 350},        {actAbout, 12},
+        {actShortCuts, 357},     {actAddScene, 39},
+        {actAddTrigger, 514},    {actReleaseScenes, 416},
+        {actReleaseEffects, 334}, {actReleaseLive, 335},
+        {actReleaseCommands, 651}, {actReleaseAll, 339},
+    });
 
-    SetText(actSmartPhoneServer, GetOBWord(bSmartPhoneServer ? 537 : 536));
+    SetActionText(actSmartPhoneServer, GetOBWord(bSmartPhoneServer ? 537 : 536));
 
     const QList<QAction*> manuals = ManualActions();
     for (int i = 0; i < manuals.size(); ++i) {
@@ -86,7 +59,7 @@ void Dravik::UpdateLanguage()
                 continue;
             title = QString::fromUtf8(FENDRO_MANUALS[i]);
         }
-        SetText(manuals.at(i), title);
+        SetActionText(manuals.at(i), title);
     }
 
     if (pToolsWnd) {

@@ -83,6 +83,9 @@ public:
     // Areas.
     void CreateArea();
     void RemoveArea(int area);
+    // The scenes of area `from` follow those of area `to`, with `to` as their area; `from`
+    // is left empty (an area about to be removed keeps its scenes this way).
+    void MoveAreaScenes(int from, int to);
     int NbAreasInUse() const;
 
     // Scenes and programs.

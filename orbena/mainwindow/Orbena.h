@@ -2,6 +2,8 @@
 #define ORBENA_H
 
 #include <QAudioDeviceInfo>
+#include <QIcon>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 
@@ -29,10 +31,16 @@
 
 class CArtNetManager;
 class CDmxThread;
+class CScrollSaWnd;
+class CTimeWidget;
 class IBPMWnd;
 class QAction;
 class QCloseEvent;
+class QMenu;
+class QSplitter;
+class QTabWidget;
 class QTimer;
+class QToolBar;
 
 namespace orbena {
 
@@ -40,10 +48,13 @@ class CChannelsWnd;
 class CDMXLevelsDlg;
 class CEffectWnd;
 class CEffectsWnd;
+class CFixedPresetsWnd;
 class CFixturesWnd;
+class CFloatingPresetsWnd;
 class CLiveWnd;
 class CPresetsWnd;
 class CProgramsWnd;
+class CScenesTabWidget;
 class CScenesWnd;
 class CStepsWnd;
 
@@ -58,6 +69,8 @@ class Orbena : public QMainWindow, public IShowHost, public IDeviceHost, public 
 
 public:
     enum { TIMER_MS = 25, NB_AREA_LIMIT = 5 };
+    // The docked effects window's width.
+    enum { EFFECTS_WND_WIDTH = 690 };
 
     explicit Orbena(const QString& project, QWidget* parent = nullptr, const SOrbenaSetup& setup = SOrbenaSetup());
     ~Orbena() override;
@@ -162,19 +175,6 @@ public:
     virtual void CheckSaTriggers(unsigned char& button, unsigned char& remote, unsigned char& contact);
     // The 3D link's share of the tick (the network services').
     virtual void Send3DUniverses();
-    // What the playing states ask of the layout, the area tabs and the tool bar, as
-    // stand-ins until those land (their issue replaces this group): the editing windows
-    // locked or unlocked; one area's windows and tab made or dropped, and the tabs' colour
-    // icons from `first` on; the programs tab is current; the floating presets window (null
-    // while docked); the tool bar's clock.
-    virtual void EnableWindow(bool enable, bool all);
-    virtual void AddScenesTab(int index);
-    virtual void RemoveScenesTab(int index, bool keepWindows, bool renumber);
-    virtual void UpdateTabsIcons(int first);
-    virtual bool IsProgramsTabCurrent() const;
-    virtual QWidget* FloatingPresets() const { return nullptr; }
-    virtual void ShowTime(int ms) { shownTime = ms; }
-    int shownTime = 0;
     // The error indicators' clicks of the other services.
     virtual void OnUsbDeviceError();
     virtual void On3DServerError();
@@ -237,6 +237,143 @@ public:
     CLiveWnd* pLiveWnd = nullptr;
     // The effect editor shown now; null: none.
     CEffectWnd* pEffectWnd = nullptr;
+
+    // ---- The working surface: actions, menus, tool bar, tabs and presets docks
+    // (OrbenaActions.cpp, OrbenaMenus.cpp, OrbenaLayout.cpp, OrbenaLanguage.cpp,
+    // OrbenaWindows.cpp) ----
+    // Enables or disables the file commands and the windows as playing starts or stops
+    // (`editing` false) or an effect editor opens or closes (`editing` true).
+    virtual void EnableWindow(bool enable, bool editing);
+    // The presets beside the effects window below the tabs, or in their own window.
+    void SetDefaultConfig();
+    void SetFloatingConfig();
+    // The windows and the tab of area `index`.
+    virtual void AddScenesTab(int index);
+    // Removes the windows (unless `keepWindows`) and the tab of area `index`, tells the
+    // following tabs their new areas when `renumber`, and brings the add-area tab back.
+    virtual void RemoveScenesTab(int index, bool keepWindows, bool renumber);
+    // The area colour squares of the tabs from area `first` on, and the programs tab's.
+    virtual void UpdateTabsIcons(int first);
+    // The number of area tabs.
+    int NbAreaTabs() const;
+    // The programs tab (the last one) is the current tab.
+    virtual bool IsProgramsTabCurrent() const;
+    // The floating presets window while it holds the presets; null while they are docked.
+    virtual QWidget* FloatingPresets() const;
+    // The tool bar's clock shows `ms`.
+    virtual void ShowTime(int ms);
+    // "Zone A" ... in the current language.
+    static QString AreaTabText(int area);
+    static QSplitter* MakeSplitter(Qt::Orientation orientation);
+    // The icon of the skin's `size`-pixel list at `index`.
+    QIcon SkinIcon(int size, int index) const;
+    // The ten manual actions; empty under a branding that ships none of them.
+    QList<QAction*> ManualActions() const;
+
+    QAction* actNew = nullptr;
+    QAction* actOpen = nullptr;
+    QAction* actImportPatch = nullptr;
+    QAction* actImportScenes = nullptr;
+    QAction* actOpenTriggers = nullptr;
+    QAction* actSaveTriggers = nullptr;
+    QAction* actResetTriggers = nullptr;
+    QAction* actSave = nullptr;
+    QAction* actSaveAs = nullptr;
+    QAction* actExport = nullptr;
+    QAction* actPrint = nullptr;
+    QAction* actPrintPreview = nullptr;
+    QAction* actSavePatch = nullptr;
+    QAction* actExit = nullptr;
+    QAction* actLastShows[5] = {};
+    QAction* actOptions = nullptr;
+    QAction* actDmxLevels = nullptr;
+    QAction* actLive = nullptr;
+    QAction* actStandAlone = nullptr;
+    QAction* act3D = nullptr;
+    QAction* actShowIP = nullptr;
+    QAction* actSmartPhoneServer = nullptr;
+    QAction* actTasmo = nullptr;
+    QAction* actFloatingPresets = nullptr;
+    QAction* actAbout = nullptr;
+    QAction* actShortCuts = nullptr;
+    QAction* actManuals[10] = {};
+    // The branding's own manual (null under the other brandings).
+    QAction* actBrandingManual = nullptr;
+    QMenu* pMenuFile = nullptr;
+    QMenu* pMenuTools = nullptr;
+    QMenu* pMenuHelp = nullptr;
+    QToolBar* pToolBar = nullptr;
+    // The tool bar's clock, and the time it shows.
+    CTimeWidget* pTimeWidget = nullptr;
+    int shownTime = 0;
+    CScrollSaWnd* pScrollSaWnd = nullptr;
+    // Page 0 the editing surface (splitter C), page 1 the stand-alone window.
+    QTabWidget* pMainTabWidget = nullptr;
+    CScenesTabWidget* pScenesTabWidget = nullptr;
+    QTabWidget* pPresetsTabWidget = nullptr;
+    QSplitter* pProgramsSplitter = nullptr;
+    QSplitter* pSplitterA = nullptr;
+    QSplitter* pSplitterB = nullptr;
+    QSplitter* pSplitterC = nullptr;
+    // One per area tab, as the scenes and steps windows: index = area, null past the last.
+    QSplitter* pAreaSplitters[MAX_AREAS] = {};
+    // The add-area tab's page while more areas may be made; null at the limit.
+    QWidget* pAddAreaPage = nullptr;
+    // Made on first use, kept until the end.
+    CFixedPresetsWnd* pFixedPresetsWnd = nullptr;
+    CFloatingPresetsWnd* pFloatingPresetsWnd = nullptr;
+    // The split bar shows or hides the effects window.
+    bool bEffectsWndShown = true;
+
+    // ---- The area tabs (OrbenaAreas.cpp) ----
+    // Makes area `index` in the show, its tab, and selects it.
+    void AddNewArea(int index);
+    // Makes tab `index`'s area (or the programs) the one the other windows work on.
+    void UpdateCurTab(int index);
+    // Selects tab `index` (a drag over the tabs), never the add-area tab.
+    void SetCurTab(int index);
+    // Cuts a scene of more than 4096 steps into a chain of scenes of 4096 steps at most,
+    // inserted after it; false, nothing changed, for a shorter scene.
+    bool SplitScene(CScene* scene);
+    enum { MAX_SCENE_STEPS = 4096 };
+
+public slots:
+    void OnFloatingPresets();
+    void OnObSplitPressed();
+    void OnTabPresetChanged(int index);
+    void OnTabSceneChanged(int index);
+    // The close button of tab `index`: the area goes, its scenes with it or elsewhere.
+    void OnTabSceneRemoved(int index);
+
+public:
+    // ---- The commands the actions trigger: each issue that builds one moves its body out
+    // of OrbenaLater.cpp ----
+    virtual void New();
+    virtual void Open();
+    virtual void OpenLastShow();
+    virtual void ImportPatch();
+    virtual void ImportScenes();
+    virtual void OpenTriggers();
+    virtual void SaveTriggers();
+    virtual void ResetTriggers();
+    virtual void Save();
+    virtual void SaveAs();
+    virtual void Export();
+    virtual void Print();
+    virtual void PrintPreview();
+    virtual void SavePatch();
+    virtual void OnOptions();
+    virtual void DmxLevels();
+    virtual void StandAlone();
+    virtual void On3D();
+    virtual void ShowIP();
+    virtual void OnSmartPhoneServer();
+    virtual void StartTasmo();
+    virtual void About();
+    virtual void OnShortCuts();
+    virtual void StartManual(int index);
+    virtual void OnBrontelManual();
+    virtual void OnQuessaManual();
 
     // The tick's, the beat's and the Art-Net link's state.
     // Input the DMX thread queued for the next tick, and the stand-alone bytes it reported.

@@ -5,11 +5,6 @@
 
 namespace orbena {
 
-void Orbena::CreateActions() {}
-void Orbena::CreateMenus() {}
-void Orbena::CreateToolBar() {}
-void Orbena::UpdateTheme() {}
-void Orbena::UpdateLanguage() {}
 void Orbena::InitAudio() {}
 void Orbena::InitMidi() {}
 void Orbena::StartSmartPhoneServer() {}
@@ -19,5 +14,31 @@ void Orbena::Send3DPatch() {}
 void Orbena::CheckDmxTriggers(int) {}
 void Orbena::CheckSaTriggers(bool, const unsigned char*) {}
 bool Orbena::MaybeSave() { return true; }
+void Orbena::New() {}
+void Orbena::Open() {}
+void Orbena::OpenLastShow() {}
+void Orbena::ImportPatch() {}
+void Orbena::ImportScenes() {}
+void Orbena::OpenTriggers() {}
+void Orbena::SaveTriggers() {}
+void Orbena::ResetTriggers() {}
+void Orbena::Save() {}
+void Orbena::SaveAs() {}
+void Orbena::Export() {}
+void Orbena::Print() {}
+void Orbena::PrintPreview() {}
+void Orbena::SavePatch() {}
+void Orbena::OnOptions() {}
+void Orbena::DmxLevels() {}
+void Orbena::StandAlone() {}
+void Orbena::On3D() {}
+void Orbena::ShowIP() {}
+void Orbena::OnSmartPhoneServer() {}
+void Orbena::StartTasmo() {}
+void Orbena::About() {}
+void Orbena::OnShortCuts() {}
+void Orbena::StartManual(int) {}
+void Orbena::OnBrontelManual() {}
+void Orbena::OnQuessaManual() {}
 
 } // namespace orbena

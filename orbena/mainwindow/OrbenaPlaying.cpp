@@ -90,15 +90,7 @@ void Orbena::UpdateShow()
         pFixturesWnd->UpdateShow();
 
     flags.updating = true;
-    const int areas = std::min<int>(show.areas.size(), std::min<int>(show.nbSaAreas, MAX_AREAS));
-    int tabs = 0;
-    while (tabs < MAX_AREAS && pScenesWnds[tabs])
-        ++tabs;
-    for (int index = tabs; index < areas; ++index)
-        AddScenesTab(index);
-    for (int index = tabs - 1; index >= areas; --index)
-        RemoveScenesTab(index, false, false);
-    UpdateTabsIcons(0);
+    SyncAreaWindows();
 
     for (int area = 0; area < MAX_AREAS; ++area) {
         if (pScenesWnds[area])
@@ -135,37 +127,5 @@ void Orbena::UpdateShow()
     if (iniFile.m_iDmxMode != 0)
         StartArtNetServer(true);
 }
-
-// ---- Stand-ins of the layout and the area tabs, until they land ----
-
-void Orbena::EnableWindow(bool, bool) {}
-
-bool Orbena::IsProgramsTabCurrent() const
-{
-    return false;
-}
-
-void Orbena::AddScenesTab(int index)
-{
-    if (index < 0 || index >= MAX_AREAS || pScenesWnds[index] || !centralWidget())
-        return;
-    pScenesWnds[index] = new CScenesWnd(show, index, centralWidget());
-    pStepsWnds[index] = new CStepsWnd(show, index, centralWidget());
-    // The current area's tables share the programs' places until the tabs land.
-    pScenesWnds[index]->hide();
-    pStepsWnds[index]->hide();
-}
-
-void Orbena::RemoveScenesTab(int index, bool, bool)
-{
-    if (index < 0 || index >= MAX_AREAS)
-        return;
-    delete pScenesWnds[index];
-    delete pStepsWnds[index];
-    pScenesWnds[index] = nullptr;
-    pStepsWnds[index] = nullptr;
-}
-
-void Orbena::UpdateTabsIcons(int) {}
 
 } // namespace orbena

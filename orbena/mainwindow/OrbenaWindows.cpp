@@ -1,9 +1,12 @@
-// The windows the engine calls, as stand-ins until their own issues build them: made once
-// the start wizard has finished, each installing its slot of the show's links.
+// The tool windows of the main window and the windows of each area tab. Windows whose own
+// issues have not landed are stand-ins; each installs its slot of the show's links.
 
-#include <QGridLayout>
+#include <QPainter>
+#include <QSplitter>
 
+#include "frame/OBTranslate.h"
 #include "mainwindow/Orbena.h"
+#include "mainwindow/ScenesTabWidget.h"
 #include "mainwindow/standins/ChannelsWnd.h"
 #include "mainwindow/standins/DMXLevelsDlg.h"
 #include "mainwindow/standins/EffectsWnd.h"
@@ -12,64 +15,151 @@
 #include "mainwindow/standins/ProgramsWnd.h"
 #include "mainwindow/standins/ScenesWnd.h"
 #include "mainwindow/standins/StepsWnd.h"
+#include "standalone/SaPictures.h"
 
 namespace orbena {
 
-void Orbena::CreateWindows()
-{
-    QWidget* central = centralWidget();
-    if (!central) {
-        central = new QWidget(this);
-        setCentralWidget(central);
-    }
-    pProgramsWnd = new CProgramsWnd(show, central);
-    pProgramStepsWnd = new CStepsWnd(show, -1, central);
-    pPresetsWnd = new CPresetsWnd(central);
-    pChannelsWnd = new CChannelsWnd(show, central);
-    pFixturesWnd = new CFixturesWnd(show, central);
-    pEffectsWnd = new CEffectsWnd(central);
-    pDMXLevelsDlg = new CDMXLevelsDlg(this);
-    // The live board is made at its first opening (Live).
+namespace {
 
-    // The places the layout gives them: the area's tables left, the fixtures and the
-    // effects right, presets and channels below.
-    auto* grid = new QGridLayout(central);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(pProgramsWnd, 0, 0);
-    grid->addWidget(pProgramStepsWnd, 1, 0);
-    grid->addWidget(pFixturesWnd, 0, 1);
-    grid->addWidget(pEffectsWnd, 1, 1);
-    grid->addWidget(pPresetsWnd, 2, 0);
-    grid->addWidget(pChannelsWnd, 2, 1);
+// The colour square of an area tab: 12 x 12 at (2, 2), outlined in black.
+QIcon AreaIcon(const QColor& color)
+{
+    QPixmap pixmap(14, 14);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    painter.setBrush(color);
+    painter.drawRect(2, 2, 11, 11);
+    return QIcon(pixmap);
 }
 
-void Orbena::CreateTabs()
+} // namespace
+
+QSplitter* Orbena::MakeSplitter(Qt::Orientation orientation)
 {
-    SyncAreaWindows();
+    auto* splitter = new QSplitter(orientation);
+    splitter->setHandleWidth(4);
+    return splitter;
+}
+
+void Orbena::CreateWindows()
+{
+    pFixturesWnd = new CFixturesWnd(show, this);
+    pProgramsWnd = new CProgramsWnd(show, this);
+    pProgramStepsWnd = new CStepsWnd(show, -1, this);
+    pEffectsWnd = new CEffectsWnd(this);
+    pPresetsWnd = new CPresetsWnd(this);
+    pChannelsWnd = new CChannelsWnd(show, this);
+    pDMXLevelsDlg = new CDMXLevelsDlg(this);
+    pDMXLevelsDlg->hide();
+    // The live board is made at its first opening (Live).
+}
+
+int Orbena::NbAreaTabs() const
+{
+    int tabs = 0;
+    while (tabs < MAX_AREAS && pScenesWnds[tabs])
+        ++tabs;
+    return tabs;
+}
+
+void Orbena::AddScenesTab(int index)
+{
+    const int tabs = NbAreaTabs();
+    if (index < 0 || index > tabs || tabs >= MAX_AREAS)
+        return;
+    // The areas after it move one place on (from the last, so each finds its slot of
+    // the show's links free).
+    for (int area = tabs; area > index; --area) {
+        pScenesWnds[area] = pScenesWnds[area - 1];
+        pStepsWnds[area] = pStepsWnds[area - 1];
+        pAreaSplitters[area] = pAreaSplitters[area - 1];
+        pScenesWnds[area]->SetArea(area);
+        pStepsWnds[area]->SetArea(area);
+    }
+    auto* scenes = new CScenesWnd(show, index, this);
+    pScenesWnds[index] = scenes;
+    auto* steps = new CStepsWnd(show, index, this);
+    pStepsWnds[index] = steps;
+
+    QSplitter* splitter = MakeSplitter(Qt::Vertical);
+    splitter->addWidget(scenes);
+    splitter->addWidget(steps);
+    splitter->setSizes({120, 100});
+    pAreaSplitters[index] = splitter;
+    pScenesTabWidget->InsertTab(index, splitter, AreaTabText(index));
+    for (int area = index + 1; area <= tabs; ++area)
+        pScenesTabWidget->setTabText(area, AreaTabText(area));
+
+    // At the limit the add-area tab goes with its page.
+    if (show.areas.size() >= show.nbSaAreas && pAddAreaPage) {
+        delete pAddAreaPage;
+        pAddAreaPage = nullptr;
+    }
+    scenes->UpdateLanguage();
+    steps->UpdateLanguage();
+}
+
+void Orbena::RemoveScenesTab(int index, bool keepWindows, bool renumber)
+{
+    const int tabs = NbAreaTabs();
+    if (index < 0 || index >= tabs)
+        return;
+    if (!keepWindows) {
+        // The tab goes with its splitter, the windows with it; the areas after it move
+        // one place back.
+        delete pAreaSplitters[index];
+        for (int area = index; area + 1 < tabs; ++area) {
+            pScenesWnds[area] = pScenesWnds[area + 1];
+            pStepsWnds[area] = pStepsWnds[area + 1];
+            pAreaSplitters[area] = pAreaSplitters[area + 1];
+        }
+        pScenesWnds[tabs - 1] = nullptr;
+        pStepsWnds[tabs - 1] = nullptr;
+        pAreaSplitters[tabs - 1] = nullptr;
+    }
+    if (renumber) {
+        for (int area = index; area < NbAreaTabs(); ++area) {
+            pScenesWnds[area]->SetArea(area);
+            pStepsWnds[area]->SetArea(area);
+            pScenesTabWidget->setTabText(area, AreaTabText(area));
+        }
+    }
+    if (show.areas.size() < show.nbSaAreas && !pAddAreaPage) {
+        pAddAreaPage = new QWidget;
+        pScenesTabWidget->insertTab(pScenesTabWidget->count() - 1, pAddAreaPage, SkinIcon(16, 30), QString());
+    }
+}
+
+void Orbena::UpdateTabsIcons(int first)
+{
+    const int areas = show.NbAreasInUse();
+    for (int area = first; area < areas && area < pScenesTabWidget->count(); ++area)
+        pScenesTabWidget->setTabIcon(area, AreaIcon(SaAreaColor(area)));
+    // Behind the add-area tab: the programs tab, while the add-area tab exists.
+    if (areas + 1 < pScenesTabWidget->count())
+        pScenesTabWidget->setTabIcon(areas + 1, AreaIcon(QColor(200, 255, 200)));
+}
+
+bool Orbena::IsProgramsTabCurrent() const
+{
+    return pScenesTabWidget && pScenesTabWidget->currentIndex() == pScenesTabWidget->count() - 1;
 }
 
 void Orbena::SyncAreaWindows()
 {
-    // Before CreateWindows (the show's first New) there is nowhere to put them.
-    QWidget* central = centralWidget();
-    if (!central || !pProgramsWnd)
+    // Before CreateTabs (the show's first New) there is nowhere to put them.
+    if (!pScenesTabWidget)
         return;
-    const int areas = std::min<int>(show.areas.size(), MAX_AREAS);
-    for (int area = 0; area < MAX_AREAS; ++area) {
-        const bool wanted = area < areas;
-        if (wanted && !pScenesWnds[area]) {
-            pScenesWnds[area] = new CScenesWnd(show, area, central);
-            pStepsWnds[area] = new CStepsWnd(show, area, central);
-            // The current area's tables share the programs' places until the tabs land.
-            pScenesWnds[area]->hide();
-            pStepsWnds[area]->hide();
-        } else if (!wanted && pScenesWnds[area]) {
-            delete pScenesWnds[area];
-            delete pStepsWnds[area];
-            pScenesWnds[area] = nullptr;
-            pStepsWnds[area] = nullptr;
-        }
-    }
+    const bool updating = show.mainWndFlags.updating;
+    show.mainWndFlags.updating = true;
+    const int areas = show.NbAreasInUse();
+    while (NbAreaTabs() > areas)
+        RemoveScenesTab(NbAreaTabs() - 1, false, false);
+    while (NbAreaTabs() < areas)
+        AddScenesTab(NbAreaTabs());
+    UpdateTabsIcons(0);
+    show.mainWndFlags.updating = updating;
 }
 
 } // namespace orbena

@@ -15,10 +15,13 @@ public:
         m_link.Install(show.links.lifetime, show.links.dmxChannelsWnd, static_cast<IDmxChannelsWnd*>(this));
     }
     void UpdateShow() override {}
-    // The faders' levels and activ marks.
-    virtual void UpdateDmxLevels() {}
-    virtual void UpdateActivChannels() {}
     bool SetFaderValue(int, int, unsigned char) override { return false; }
+    virtual void UpdateLanguage() { Record(QStringLiteral("UpdateLanguage")); }
+    // The faders' levels and activ marks, and whether they show the activ marks.
+    virtual void UpdateDmxLevels() { Record(QStringLiteral("UpdateDmxLevels")); }
+    virtual void UpdateActivChannels() { Record(QStringLiteral("UpdateActivChannels")); }
+    virtual void ShowActivMode() { Record(QStringLiteral("ShowActivMode")); }
+    virtual void HideActivMode() { Record(QStringLiteral("HideActivMode")); }
 
 private:
     CWindowLink<IDmxChannelsWnd> m_link;

@@ -10,6 +10,7 @@ class CDMXLevelsDlg : public CStandInWnd
 {
 public:
     explicit CDMXLevelsDlg(QWidget* parent) : CStandInWnd("DMXLevelsDlg", parent) {}
+    virtual void UpdateLanguage() { Record(QStringLiteral("UpdateLanguage")); }
     // The tick's refresh while shown; `changed`: the levels changed since the last one.
     virtual void Update(bool changed) {}
 };

@@ -12,6 +12,7 @@ class CEffectWnd : public CStandInWnd
 public:
     explicit CEffectWnd(QWidget* parent) : CStandInWnd("EffectWnd", parent) {}
     virtual void OnTimer(int elapsed) {}
+    virtual void UpdateLanguage() { Record(QStringLiteral("UpdateLanguage")); }
 };
 
 } // namespace orbena

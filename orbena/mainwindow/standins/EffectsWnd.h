@@ -10,6 +10,7 @@ class CEffectsWnd : public CStandInWnd
 {
 public:
     explicit CEffectsWnd(QWidget* parent) : CStandInWnd("EffectsWnd", parent) {}
+    virtual void UpdateLanguage() { Record(QStringLiteral("UpdateLanguage")); }
     // Editing locked while something plays, and unlocked again.
     virtual void StartPlaying() {}
     virtual void StopPlaying() {}

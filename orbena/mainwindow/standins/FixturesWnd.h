@@ -38,6 +38,9 @@ public:
         return view;
     }
     void CheckSceneSize() override {}
+    virtual void UpdateLanguage() { Record(QStringLiteral("UpdateLanguage")); }
+    // Editing locked or unlocked while an effect is edited.
+    virtual void EnableWindow(bool enable) { Record(Flag("EnableWindow", enable)); }
 
 private:
     CShow& m_show;

@@ -10,11 +10,14 @@ class CPresetsWnd : public CStandInWnd
 {
 public:
     explicit CPresetsWnd(QWidget* parent) : CStandInWnd("PresetsWnd", parent) {}
+    virtual void UpdateLanguage() { Record(QStringLiteral("UpdateLanguage")); }
     virtual void UpdateSelection() {}
     virtual void UpdateShow() {}
-    // The presets panel's levels and activ marks.
-    virtual void UpdateDmxLevels() {}
-    virtual void UpdateActivChannels() {}
+    // The presets panel's levels and activ marks, and whether it shows the activ marks.
+    virtual void UpdateDmxLevels() { Record(QStringLiteral("UpdateDmxLevels")); }
+    virtual void UpdateActivChannels() { Record(QStringLiteral("UpdateActivChannels")); }
+    virtual void ShowActivMode() { Record(QStringLiteral("ShowActivMode")); }
+    virtual void HideActivMode() { Record(QStringLiteral("HideActivMode")); }
 };
 
 } // namespace orbena

@@ -15,8 +15,12 @@ public:
         m_link.Install(show.links.lifetime, show.links.programsWnd, static_cast<IProgramsWnd*>(this));
     }
     void UpdateCurProgram() override {}
+    virtual void UpdateLanguage() { Record(QStringLiteral("UpdateLanguage")); }
     virtual void UpdateShow(bool keepSel) {}
-    virtual void OnSelChanged() {}
+    virtual void EnablePlaying(bool enable) { Record(Flag("EnablePlaying", enable)); }
+    virtual void StartPlaying() { Record(QStringLiteral("StartPlaying")); }
+    virtual void StopPlaying() { Record(QStringLiteral("StopPlaying")); }
+    virtual void OnSelChanged() { Record(QStringLiteral("OnSelChanged")); }
 
 private:
     CWindowLink<IProgramsWnd> m_link;

@@ -10,16 +10,28 @@ namespace orbena {
 class CStepsWnd : public CStandInWnd, public IStepsWnd
 {
 public:
-    CStepsWnd(CShow& show, int area, QWidget* parent) : CStandInWnd("StepsWnd", parent)
+    CStepsWnd(CShow& show, int area, QWidget* parent) : CStandInWnd("StepsWnd", parent), m_show(show)
     {
-        IStepsWnd*& slot = area < 0 ? show.links.programStepsWnd : show.links.stepsWnds[area];
-        m_link.Install(show.links.lifetime, slot, static_cast<IStepsWnd*>(this));
+        SetArea(area);
+    }
+    int Area() const { return m_area; }
+    void SetArea(int area)
+    {
+        m_area = area;
+        IStepsWnd*& slot = area < 0 ? m_show.links.programStepsWnd : m_show.links.stepsWnds[area];
+        m_link.Install(m_show.links.lifetime, slot, static_cast<IStepsWnd*>(this));
+        Record(QStringLiteral("SetArea %1").arg(area));
     }
     void UpdateCurStep() override {}
+    virtual void UpdateLanguage() { Record(QStringLiteral("UpdateLanguage")); }
     // Refills the table from its scene.
     virtual void UpdateShow() {}
+    virtual void StartPlaying() { Record(QStringLiteral("StartPlaying")); }
+    virtual void StopPlaying() { Record(QStringLiteral("StopPlaying")); }
 
 private:
+    CShow& m_show;
+    int m_area = 0;
     CWindowLink<IStepsWnd> m_link;
 };
 

@@ -24,6 +24,7 @@
 #include "support/TestUtil.h"
 #include "support/windows/DravikKit.h"
 #include "support/windows/MarkedLanguageKit.h"
+#include "support/windows/MenuKit.h"
 #include "widgets/OBTabsWnd.h"
 #include "widgets/VTabsWnd.h"
 
@@ -52,14 +53,7 @@ protected:
         return sheet.at(index).toImage().convertToFormat(QImage::Format_ARGB32);
     }
     // The visible entries of a menu, separators as "-", joined by "|".
-    static std::string Entries(const QMenu* menu)
-    {
-        QStringList entries;
-        for (const QAction* action : menu->actions())
-            if (action->isVisible())
-                entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        return entries.join('|').toStdString();
-    }
+    static std::string Entries(const QMenu* menu) { return MenuEntries(menu); }
     static std::string Joined(const QStringList& list) { return list.join('|').toStdString(); }
 
 private:

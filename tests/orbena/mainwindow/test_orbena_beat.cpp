@@ -340,6 +340,8 @@ TEST_F(OrbenaBeatTest, ActivChannelsOnlyInProgramMode)
     auto* channels = new CRecChannels(*show, w.centralWidget());
     delete w.pChannelsWnd;
     w.pChannelsWnd = channels;
+    // The channel faders' tab is the one shown (the presets' is at start).
+    w.show.mainWndFlags.presetsTab = false;
     w.show.mainWndFlags.programsMode = false;
     w.UpdateActivChannels();
     EXPECT_EQ(channels->activ, 0);

@@ -25,6 +25,7 @@ public:
     void CreateActions() override
     {
         calls << QStringLiteral("CreateActions arrays %1 %2").arg(show.arraysReady).arg(Thread());
+        Orbena::CreateActions();
     }
     void CreateTabs() override
     {

@@ -1,0 +1,116 @@
+// The texts of the main window and its windows in the current language, and the skin's
+// palette and style sheet for the whole program.
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPalette>
+#include <QTabWidget>
+
+#include "frame/OBTranslate.h"
+#include "mainwindow/FloatingPresetsWnd.h"
+#include "mainwindow/Orbena.h"
+#include "mainwindow/ScenesTabWidget.h"
+#include "mainwindow/standins/ChannelsWnd.h"
+#include "mainwindow/standins/DMXLevelsDlg.h"
+#include "mainwindow/standins/EffectWnd.h"
+#include "mainwindow/standins/EffectsWnd.h"
+#include "mainwindow/standins/FixturesWnd.h"
+#include "liveboard/LiveWnd.h"
+#include "mainwindow/standins/PresetsWnd.h"
+#include "mainwindow/standins/ProgramsWnd.h"
+#include "mainwindow/standins/ScenesWnd.h"
+#include "mainwindow/standins/StepsWnd.h"
+#include "standalone/ScrollSaWnd.h"
+#include "standalone/StandAloneWnd.h"
+#include "widgets/ActionWords.h"
+#include "widgets/OBHelpers.h"
+
+namespace orbena {
+
+QString Orbena::AreaTabText(int area)
+{
+    return GetOBWord(623) + QLatin1Char(' ') + g_strArea[area];
+}
+
+void Orbena::UpdateLanguage()
+{
+    SetMenuTitles(pMenuFile, pMenuTools, pMenuHelp);
+
+    // "Open triggers", "Save triggers", "Reset triggers", "BPM", "3D", "Tasmo" and the
+    // recent shows keep the texts they were made with.
+    SetActionWords({
+        {actNew, 6},           {actOpen, 7},         {actImportPatch, 136, 62},
+        {actImportScenes, 136, 27}, {actSave, 8},     {actSaveAs, 9},
+        {actExport, 137},       {actPrint, 266},      {actPrintPreview, 268},
+        {actSavePatch, 269},    {actExit, 10},        {actOptions, 146},
+        {actDmxLevels, 82},     {actLive, 139},       {actShowIP, 350},
+        {actFloatingPresets, 626}, {actAbout, 12},    {actShortCuts, 357},
+        {actBrandingManual, 14},
+    });
+    SetActionText(actStandAlone, GetOBWord(show.mainWndFlags.standAloneWnd ? 67 : 190));
+    SetActionText(actSmartPhoneServer, GetOBWord(IsSmartPhoneServerRunning() ? 537 : 536));
+    // Under a branding without them the ten manual actions do not exist.
+    for (int i = 0; i < 10; ++i)
+        SetActionText(actManuals[i], GetOBWord(174 + i));
+
+    if (pFixturesWnd)
+        pFixturesWnd->UpdateLanguage();
+    for (int area = 0; area < NbAreaTabs(); ++area) {
+        pScenesWnds[area]->UpdateLanguage();
+        pStepsWnds[area]->UpdateLanguage();
+        if (pScenesTabWidget)
+            pScenesTabWidget->setTabText(area, AreaTabText(area));
+    }
+    // The programs tab is always the last one.
+    if (pScenesTabWidget && pScenesTabWidget->count() > 0)
+        pScenesTabWidget->setTabText(pScenesTabWidget->count() - 1, GetOBWord(272));
+    if (pProgramsWnd)
+        pProgramsWnd->UpdateLanguage();
+    if (pProgramStepsWnd)
+        pProgramStepsWnd->UpdateLanguage();
+    if (pEffectsWnd)
+        pEffectsWnd->UpdateLanguage();
+    if (pPresetsWnd)
+        pPresetsWnd->UpdateLanguage();
+    if (pChannelsWnd)
+        pChannelsWnd->UpdateLanguage();
+    if (pScrollSaWnd)
+        pScrollSaWnd->Wnd()->UpdateLanguage();
+    if (pPresetsTabWidget) {
+        pPresetsTabWidget->setTabText(0, GetOBWord(36));
+        pPresetsTabWidget->setTabText(1, GetOBWord(34));
+    }
+    if (pEffectWnd)
+        pEffectWnd->UpdateLanguage();
+    if (pFloatingPresetsWnd)
+        pFloatingPresetsWnd->UpdateLanguage();
+    if (pDMXLevelsDlg)
+        pDMXLevelsDlg->UpdateLanguage();
+    if (pLiveWnd)
+        pLiveWnd->UpdateLanguage();
+}
+
+void Orbena::UpdateTheme()
+{
+    const QList<QColor>& c = skinManager.m_listColors;
+    QPalette palette(c.value(3));
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        const auto g = QPalette::ColorGroup(group);
+        // Skin 1 keeps the base the palette derives from its window colour.
+        if (skinManager.m_iSkin != 1)
+            palette.setBrush(g, QPalette::Base, QBrush(c.value(4)));
+        palette.setBrush(g, QPalette::Text, QBrush(c.value(8)));
+        palette.setBrush(g, QPalette::ButtonText, QBrush(c.value(8)));
+        palette.setBrush(g, QPalette::WindowText, QBrush(c.value(8)));
+        palette.setBrush(g, QPalette::AlternateBase, QBrush(c.value(13)));
+    }
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setBrush(g, QPalette::Highlight, QBrush(c.value(14)));
+        palette.setBrush(g, QPalette::HighlightedText, QBrush(c.value(15)));
+    }
+    QApplication::setPalette(palette);
+    qApp->setStyleSheet(QStringLiteral("QTabBar::tab:selected { color: rgb(0, 0, 0); }"));
+}
+
+} // namespace orbena
