@@ -23,10 +23,12 @@
 #include "widgets/BeatControls.h"
 #include "widgets/ErrorIndicators.h"
 #include "widgets/OBSplashScreen.h"
+#include "widgets/ProjectFiles.h"
 #include "widgets/SkinManager.h"
 
 class CArtNetManager;
 class CDmxThread;
+class QAction;
 class QCloseEvent;
 class QTimer;
 
@@ -73,8 +75,9 @@ public:
     bool LoadFile(const QString& file);
     void SetCurrentFile(const QString& file);
     static QString StrippedName(const QString& file);
-    // The save question; true when the close (or the new project) may go on.
-    virtual bool MaybeSave();
+    // The save question over `parent` (the main window when null); true when the close (or
+    // the new project) may go on: nothing was changed, Discard, or everything was written.
+    virtual bool MaybeSave(QWidget* parent = nullptr);
 
     // ---- IShowHost ----
     void StartPlaying(bool program, int time) override;
@@ -185,6 +188,48 @@ public:
     CLiveWnd* pLiveWnd = nullptr;
     // The effect editor shown now; null: none.
     CEffectWnd* pEffectWnd = nullptr;
+
+    // ---- Project and triggers-file commands (OrbenaProject.cpp, OrbenaTriggersFile.cpp) ----
+    // Refused, without a message, while another file command runs, and (as each says) while
+    // the live board or the stand-alone window is shown.
+    // Saves under the current name (".xk2" in place of another suffix), or asks for one.
+    void Save(QWidget* parent);
+    // Asks for a name and saves the whole project there; `exportCopy`: a copy, the current
+    // project keeps its name, title and place in the recent list, and stays modified.
+    void SaveAs(QWidget* parent, bool exportCopy);
+    // The common save; false, with the reason shown, when a write failed (nothing marked).
+    bool SaveFile(const QString& file, bool exportCopy, QWidget* parent);
+    // `file` becomes the newest of the recent shows; the menu follows when the list changed.
+    void AddLastShow(const QString& file);
+    // Adds the patch (`patchOnly`) or the scenes and programs of another project.
+    void ImportFile(const QString& file, bool patchOnly);
+    bool LoadTriggers(const QString& file);
+    // Writes the changed triggers, asking for a name when they have no file.
+    void SaveTriggers(QWidget* parent);
+    Orbena* FindMainWindow(const QString& file);
+    // The five recent-show entries of the File menu (made by CreateActions, each
+    // triggering OpenLastShow).
+    QAction* actLastShows[5] = {};
+    // The start folders of Open, Import patch, Import scenes and Open triggers, each
+    // following the file last chosen there.
+    static QString openFolder, importPatchFolder, importScenesFolder, triggersFolder;
+    CProjectFiles projectFiles = CProjectFiles::Of(*this, QStringLiteral("xk2"));
+
+public slots:
+    void New();
+    void Open();
+    void OpenLastShow();
+    void Save();
+    void SaveAs();
+    void Export();
+    void ImportPatch();
+    void ImportScenes();
+    void OpenTriggers();
+    void SaveTriggers();
+    void ResetTriggers();
+    // A project path from a second start of the program. No sender exists: the program
+    // entry makes no single-instance application, so nothing connects it.
+    void handleMessage(const QString& file);
 
 private:
     // Makes the scenes and steps windows of the areas the show has, drops the others.

@@ -34,7 +34,6 @@ void Orbena::UpdateSelection() {}
 void Orbena::UpdateActivChannels() {}
 void Orbena::ShowRecordingTime(int) {}
 void Orbena::RecordingStopped() {}
-bool Orbena::MaybeSave() { return true; }
 
 void Orbena::OnTimer()
 {

@@ -10,6 +10,9 @@ class CPresetsWnd : public CStandInWnd
 {
 public:
     explicit CPresetsWnd(QWidget* parent) : CStandInWnd("PresetsWnd", parent) {}
+    // Follows the show's selection; counted, so the main window's calls can be checked.
+    void UpdateSelection() { ++selectionUpdates; }
+    int selectionUpdates = 0;
 };
 
 } // namespace orbena
