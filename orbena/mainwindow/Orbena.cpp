@@ -33,6 +33,10 @@ Orbena::Orbena(const QString& project, QWidget* parent, const SOrbenaSetup& setu
         iniFile.m_strFileName = setup.settingsFile;
     if (!setup.effectsFile.isEmpty())
         iniFile.m_strEffectsFile = setup.effectsFile;
+    urlOpener = setup.urlOpener;
+    audioDevices = setup.audioDevices;
+    printDialog = setup.printDialog;
+    saveFileName = setup.saveFileName;
     if (setup.audioCapture) {
         // The capture stands in for the sound system: its default input is not asked for.
         beatDetector.SetCaptureFactory(setup.audioCapture);

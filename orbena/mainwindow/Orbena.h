@@ -3,8 +3,11 @@
 
 #include <QAudioDeviceInfo>
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
+#include <QUrl>
 
+#include <functional>
 #include <memory>
 
 #include "devices/DeviceHost.h"
@@ -28,6 +31,9 @@
 
 class CArtNetManager;
 class CDmxThread;
+class CPatchPrint;
+class CSoftwareUpdate;
+class QPrinter;
 class QAction;
 class QCloseEvent;
 class QTimer;
@@ -230,6 +236,57 @@ public slots:
     // A project path from a second start of the program. No sender exists: the program
     // entry makes no single-instance application, so nothing connects it.
     void handleMessage(const QString& file);
+
+public:
+    // ---- Patch printing, manuals, software update, about box, audio devices (OrbenaPrint.cpp,
+    // OrbenaManuals.cpp, OrbenaUpdate.cpp, OrbenaAudio.cpp) ----
+    // The shared patch commands over the show's patch and the current project's name.
+    std::unique_ptr<CPatchPrint> MakePatchPrint();
+    // The file name of manual `nEntry` (0 to 9; any other: the first) in the language.
+    QString GetManual(int nEntry);
+    // Opens the manual, or its English one (also the start wizard's help).
+    void StartManual(int nEntry) override;
+    void UpdateSoftware() override;
+    // Hands a file to the desktop (the set-up's opener in tests).
+    bool OpenUrl(const QUrl& url);
+    QList<QAudioDeviceInfo> GetAudioDevices(QAudio::Mode mode) const override;
+    QAudioDeviceInfo GetAudioDevice(QAudio::Mode mode) const override;
+    void SetAudioInputDevice(const QAudioDeviceInfo& device) override;
+    void SetAudioOutputDevice(const QAudioDeviceInfo& device) override;
+    // The set-up's stand-ins for the desktop, the sound system, the print and save dialogs.
+    std::function<bool(const QUrl&)> urlOpener;
+    std::function<QList<QAudioDeviceInfo>(QAudio::Mode)> audioDevices;
+    std::function<bool(QPrinter&, QWidget*)> printDialog;
+    std::function<QString(QWidget*, const QString&, const QString&, const QString&)> saveFileName;
+    // The folder the manuals lie below; empty: the program's own.
+    QString programFolder;
+    // Made on the first update; a Qt child of the window.
+    CSoftwareUpdate* softwareUpdate = nullptr;
+    // The about box's last geometry; empty until it was shown.
+    static QRect aboutGeometry;
+
+public slots:
+    void Print();
+    void PrintPreview();
+    void PrintPatch(QPrinter* printer);
+    void SavePatch();
+    void OnManual1() { StartManual(0); }
+    void OnManual2() { StartManual(1); }
+    void OnManual3() { StartManual(2); }
+    void OnManual4() { StartManual(3); }
+    void OnManual5() { StartManual(4); }
+    void OnManual6() { StartManual(5); }
+    void OnManual7() { StartManual(6); }
+    void OnManual8() { StartManual(7); }
+    void OnManual9() { StartManual(8); }
+    void OnManual10() { StartManual(9); }
+    // The two customer brandings' own manuals: Brontel's under VESPIN_OEM_TYPE, Quessa's
+    // under FENDRO_OEM_TYPE (frame/OBOem.h).
+    void OnBrontelManual();
+    void OnQuessaManual();
+    void CancelDownload();
+    void InstallDownloaded();
+    void About();
 
 private:
     // Makes the scenes and steps windows of the areas the show has, drops the others.

@@ -15,7 +15,6 @@ void Orbena::UpdateLanguage() {}
 void Orbena::InitErrors() {}
 void Orbena::Error(int, bool) {}
 void Orbena::InitBPM() {}
-void Orbena::InitAudio() {}
 void Orbena::InitMidi() {}
 void Orbena::UpdateRecordingState() {}
 void Orbena::StartSmartPhoneServer() {}

@@ -1,6 +1,8 @@
 #ifndef ORBENA_LIVEWND_H
 #define ORBENA_LIVEWND_H
 
+#include <QAudioDeviceInfo>
+
 #include "mainwindow/standins/StandInWnd.h"
 
 namespace orbena {
@@ -12,6 +14,9 @@ public:
     explicit CLiveWnd(QWidget* parent) : CStandInWnd("LiveWnd", parent) {}
     // Closes the board; `bQuit`: the program quits with it.
     virtual void Close(bool bQuit) {}
+    // The board follows the audio output device; noted, so the main window's call is seen.
+    virtual void Update(const QAudioDeviceInfo& device) { audioOutName = device.deviceName(); }
+    QString audioOutName;
 };
 
 } // namespace orbena
