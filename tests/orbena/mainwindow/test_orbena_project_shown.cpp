@@ -8,33 +8,16 @@
 #include <QRegularExpression>
 
 #include "frame/OBTranslate.h"
-#include "support/windows/CutTextKit.h"
-#include "support/windows/GlyphKit.h"
 #include "support/windows/OrbenaProjectKit.h"
 #include "support/windows/PlaceholderScan.h"
+#include "support/windows/ShownWholeKit.h"
 
 namespace {
 
-struct SLanguage {
-    int index;
-    const char* code;
-};
-void PrintTo(const SLanguage& language, std::ostream* os) { *os << language.code; }
-
-class OrbenaProjectShown : public OrbenaProjectTest, public ::testing::WithParamInterface<SLanguage>
+class OrbenaProjectShown : public OrbenaProjectTest, public ::testing::WithParamInterface<SShownLanguage>
 {
 protected:
-    void Look(QWidget* widget, const QString& where)
-    {
-        QCoreApplication::processEvents();
-        const QString dir = qEnvironmentVariable("OB_PICTURES_DIR");
-        if (!dir.isEmpty() && QDir().mkpath(dir))
-            widget->grab().save(QStringLiteral("%1/orbena-%2-%3.png").arg(dir, QLatin1String(GetParam().code), where));
-        for (const QString& cut : CutTexts(widget))
-            faults << where + QStringLiteral(": cut ") + cut;
-        for (const QString& box : MissingGlyphs(widget))
-            faults << where + QStringLiteral(": no glyph ") + box;
-    }
+    void Look(QWidget* widget, const QString& where) { shown.Look(widget, where); }
     // Five projects opened one after the other, with names in the language's own script.
     void OpenFive(orbena::Orbena& w)
     {
@@ -47,7 +30,8 @@ protected:
         }
     }
 
-    QStringList faults;
+    CShownWhole shown{GetParam().code};
+    QStringList& faults = shown.faults;
 };
 
 } // namespace
@@ -81,13 +65,7 @@ TEST_P(OrbenaProjectShown, SaveQuestionAndRecentShowsShowWhole)
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, OrbenaProjectShown,
-                         ::testing::Values(SLanguage{0, "en"}, SLanguage{1, "fr"}, SLanguage{2, "de"},
-                                           SLanguage{3, "nl"}, SLanguage{4, "es"}, SLanguage{5, "it"},
-                                           SLanguage{6, "pt_BR"}, SLanguage{7, "cs"}, SLanguage{8, "pl"},
-                                           SLanguage{9, "ru"}, SLanguage{10, "el"}, SLanguage{11, "zh_CN"},
-                                           SLanguage{12, "zh_TW"}, SLanguage{13, "ko"}, SLanguage{14, "ja"}),
-                         [](const ::testing::TestParamInfo<SLanguage>& info) { return std::string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(Languages, OrbenaProjectShown, EveryShownLanguage(), ShownLanguageName);
 
 // After five projects the File menu lists the last four, the newest first, and shows no
 // placeholder picture.
