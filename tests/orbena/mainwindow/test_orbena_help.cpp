@@ -185,6 +185,7 @@ TEST_F(OrbenaHelpTest, AudioDevices)
     w.iniFile.m_strAudioOut = QStringLiteral("gone too");
     w.InitAudio();
     EXPECT_EQ(w.audioInDevice.deviceName(), defaultIn.deviceName());
+    EXPECT_FALSE(w.beatDetector.HasAudioDevice());
     if (inputs.isEmpty() || outputs.isEmpty())
         GTEST_SKIP() << "no sound devices listed here";
     // A present name is chosen, stored and handed on.
