@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "BenchWizard.h"
 
 #include <algorithm>
 #include <atomic>
@@ -394,25 +395,6 @@ static void BM_ShowTickOutput(benchmark::State& state)
 }
 BENCHMARK(BM_ShowTickOutput)->Arg(4)->Arg(64)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-namespace {
-
-// A start wizard that asks nothing: the bench initialises the main window itself.
-class CBenchWizard : public QWidget, public IStartWizard
-{
-    Q_OBJECT
-public:
-    explicit CBenchWizard(QWidget* parent) : QWidget(parent) {}
-    QWidget* Widget() override { return this; }
-    void Show() override {}
-    void OpenInterfaces() override {}
-    bool DevicesOpened() const override { return false; }
-signals:
-    void ok();
-    void cancel();
-};
-
-} // namespace
-
 // The main window's whole tick (Dravik::OnTimer: blink, beat, the show's tick, composition
 // and hand-over to the DMX thread, the queued input checks) over the show of the benches
 // above, with its 20 scenes playing on the window's first page, on 25 ms of a virtual
@@ -538,4 +520,3 @@ static void BM_MainWindowTick(benchmark::State& state)
 }
 BENCHMARK(BM_MainWindowTick)->Arg(64)->Unit(benchmark::kMicrosecond);
 
-#include "bench_composition.moc"

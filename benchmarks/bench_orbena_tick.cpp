@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "AllocationCounter.h"
+#include "BenchWizard.h"
 #include "devices/DmxUniverseBuffer.h"
 #include "engine/FixtureLevels.h"
 #include "engine/PlayScene.h"
@@ -16,7 +21,12 @@
 #include "engine/Step.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
+#include "frame/OBClock.h"
+#include "mainwindow/Orbena.h"
+#include "support/FakeMidi.h"
+#include "support/ManualTickClock.h"
 #include "support/ProfileKit.h"
+#include "support/SilentCapture.h"
 
 // Orbena's tick (the playback, then the composition and the hand-over) on a large
 // installation: 2,000 fixtures of 8 channels over 64 universes, one scene playing in each
@@ -28,15 +38,20 @@ namespace {
 class COrbenaBench
 {
 public:
-    explicit COrbenaBench(int universes) : output(universes), m_old(orbena::pShow)
+    // On a show of its own, or on `into` (a main window's, initialised for `universes`,
+    // handing its output to the window's DMX thread).
+    explicit COrbenaBench(int universes, orbena::CShow* into = nullptr)
+        : output(universes), show(into ? *into : m_own), m_old(orbena::pShow)
     {
         ScopedSoftwareType kind(SOFT_ORBENA);
         orbena::pShow = &show;
-        show.InitDmxArrays(universes);
+        if (!into) {
+            show.InitDmxArrays(universes);
+            show.dmxOutput = &output;
+        }
         show.nbSaAreas = 5;
         while (show.areas.size() < 5)
             show.CreateArea();
-        show.dmxOutput = &output;
         show.liveOpts.live = true;
 
         auto* profile = new CFixtureProfile();
@@ -81,7 +96,11 @@ public:
             scene->UpdateLen();
         }
     }
-    ~COrbenaBench() { orbena::pShow = m_old; }
+    ~COrbenaBench()
+    {
+        if (&show == &m_own)
+            orbena::pShow = m_old;
+    }
 
     void StartPlaying()
     {
@@ -101,7 +120,12 @@ public:
     }
 
     CDmxUniverseBuffer output;
-    orbena::CShow show;
+
+private:
+    orbena::CShow m_own;
+
+public:
+    orbena::CShow& show;
 
 private:
     orbena::CShow* m_old;
@@ -122,6 +146,27 @@ void RunOrbenaTicks(benchmark::State& state, COrbenaBench& bench, Work work)
             static_cast<double>(CountedAllocations()) / static_cast<double>(state.iterations());
 }
 
+// With 25 ms between ticks, as the main window's timer runs them; the median beside the mean.
+template <typename Work>
+void RunSpacedTicks(benchmark::State& state, COrbenaBench& bench, Work work)
+{
+    std::vector<double> ticks;
+    ticks.reserve(static_cast<size_t>(state.max_iterations));
+    RunOrbenaTicks(state, bench, [&] {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        ticks.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    });
+    std::sort(ticks.begin(), ticks.end());
+    if (!ticks.empty()) {
+        state.counters["median_us"] = ticks[ticks.size() / 2];
+        state.counters["p90_us"] = ticks[ticks.size() * 9 / 10];
+    }
+}
+
 } // namespace
 
 static void BM_OrbenaTick(benchmark::State& state)
@@ -132,26 +177,11 @@ static void BM_OrbenaTick(benchmark::State& state)
 }
 BENCHMARK(BM_OrbenaTick)->Arg(64)->Unit(benchmark::kMicrosecond);
 
-// With 25 ms between ticks, as the main window's timer runs it; the median beside the mean.
 static void BM_OrbenaTickSpaced(benchmark::State& state)
 {
     COrbenaBench bench(static_cast<int>(state.range(0)));
     bench.StartPlaying();
-    std::vector<double> ticks;
-    ticks.reserve(static_cast<size_t>(state.max_iterations));
-    RunOrbenaTicks(state, bench, [&] {
-        state.PauseTiming();
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        bench.Tick();
-        ticks.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    });
-    std::sort(ticks.begin(), ticks.end());
-    if (!ticks.empty()) {
-        state.counters["median_us"] = ticks[ticks.size() / 2];
-        state.counters["p90_us"] = ticks[ticks.size() * 9 / 10];
-    }
+    RunSpacedTicks(state, bench, [&] { bench.Tick(); });
 }
 BENCHMARK(BM_OrbenaTickSpaced)->Arg(64)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
@@ -173,3 +203,91 @@ static void BM_OrbenaTickOutput(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OrbenaTickOutput)->Arg(64)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The main window's whole tick (Orbena::OnTimer: blink, beat, the show's tick, composition
+// and hand-over to the DMX thread, the queued input checks, the windows' share) over the
+// show above, its 20 scenes playing in the window's own show, on 25 ms of a clock only the
+// bench moves per tick. The real window offscreen, started by a wizard that asks nothing,
+// its DMX thread running with no interface open.
+namespace {
+
+struct COrbenaWindowBench
+{
+    explicit COrbenaWindowBench(benchmark::State& state) : universes(static_cast<int>(state.range(0)))
+    {
+        QFile settings(dir.filePath("Orbena.ini"));
+        if (!dir.isValid() || !settings.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("no settings folder");
+            return;
+        }
+        settings.write(QStringLiteral("NbUniverses=%1\nWizard=0|0|0|0|0\n").arg(universes).toUtf8());
+        settings.close();
+        orbena::SOrbenaSetup setup;
+        setup.settingsFile = dir.filePath("Orbena.ini");
+        setup.effectsFile = dir.filePath("Orbena.eff");
+        setup.midiBackend = &midi;
+        setup.wizardFactory = [](QWidget* mainWnd) { return new CBenchWizard(mainWnd); };
+        setup.audioDevices = [](QAudio::Mode) { return QList<QAudioDeviceInfo>(); };
+        setup.audioCapture = [](const QAudioDeviceInfo&, const QAudioFormat&) {
+            return std::unique_ptr<IAudioCapture>(new CSilentCapture);
+        };
+        window = std::make_unique<orbena::Orbena>(QString(), nullptr, setup);
+        window->Init(false);
+        window->pTimer->stop();  // the bench ticks
+        if (window->show.nbUniverses != universes) {
+            state.SkipWithError("the window did not take the universe count");
+            return;
+        }
+        bench = std::make_unique<COrbenaBench>(universes, &window->show);
+        bench->StartPlaying();
+        window->OnTimer();  // the tick clock on the bench's time
+        ready = true;
+    }
+    void Tick()
+    {
+        clock.AdvanceMs(25);
+        window->OnTimer();
+    }
+    // The scenes did reach the output.
+    void CountLit(benchmark::State& state) const
+    {
+        long lit = 0;
+        for (int u = 0; u < window->show.outDmxLevels.Count(); ++u)
+            lit += std::count_if(window->show.outDmxLevels[u], window->show.outDmxLevels[u] + 512,
+                                 [](unsigned char v) { return v != 0; });
+        state.counters["lit channels"] = static_cast<double>(lit);
+    }
+
+    ScopedSoftwareType kind{SOFT_ORBENA};
+    int universes;
+    QTemporaryDir dir;
+    CFakeMidiSystem midi;
+    CManualTickClock clock;
+    CScopedOBClock scoped{&clock};
+    std::unique_ptr<orbena::Orbena> window;
+    std::unique_ptr<COrbenaBench> bench;
+    bool ready = false;
+};
+
+} // namespace
+
+static void BM_OrbenaMainWindowTick(benchmark::State& state)
+{
+    COrbenaWindowBench w(state);
+    if (!w.ready)
+        return;
+    RunOrbenaTicks(state, *w.bench, [&] { w.Tick(); });
+    w.CountLit(state);
+}
+BENCHMARK(BM_OrbenaMainWindowTick)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+// The DMX thread's cycles run in between.
+static void BM_OrbenaMainWindowTickSpaced(benchmark::State& state)
+{
+    COrbenaWindowBench w(state);
+    if (!w.ready)
+        return;
+    RunSpacedTicks(state, *w.bench, [&] { w.Tick(); });
+    w.CountLit(state);
+}
+BENCHMARK(BM_OrbenaMainWindowTickSpaced)->Arg(64)->Iterations(200)->Unit(benchmark::kMicrosecond);

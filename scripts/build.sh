@@ -17,6 +17,9 @@ EXTRA=()
 if [ "${OB_SANITIZE:-0}" = 1 ]; then BUILD="$ROOT/build-asan"; EXTRA+=(-DOB_SANITIZE=ON); fi
 # Test discovery runs the test binaries during the build.
 export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
+# The leak checker matches its suppressions against whole stacks; Qt is built without frame
+# pointers, so the fast unwinder would stop at the first Qt frame.
+export ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 if [ "${OB_TSAN:-0}" = 1 ]; then BUILD="$ROOT/build-tsan"; EXTRA+=(-DOB_TSAN=ON); fi
 {
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${EXTRA[@]}"

@@ -11,6 +11,9 @@ BUILD="$(bash "$ROOT/scripts/build.sh" | tail -n 1)"
 if [ "$(id -u)" -eq 0 ]; then NS=(unshare -n); else NS=(unshare -rn); fi
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
+# The leak checker matches its suppressions against whole stacks; Qt is built without frame
+# pointers, so the fast unwinder would stop at the first Qt frame.
+export ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export TSAN_OPTIONS="suppressions=$ROOT/tests/tsan.supp${TSAN_OPTIONS:+ $TSAN_OPTIONS}"
 # Tests bind fixed loopback ports below 55000; keeping the kernel's automatic ports above
 # them means a socket of one test process can never take a port another test waits on.

@@ -102,6 +102,8 @@ public:
     int GetNbUniverses() const { return m_nbUniverses; }
     // The universes Art-Net output covers (SetArtNetOptions, cut to the show's).
     int GetArtNetUniverses() const { return m_artNetUniverses; }
+    // Art-Net output is allowed (SetArtNetOptions).
+    bool IsArtNetOutputAllowed() const { return m_artNetOutAllowed.load(); }
 
     // The composition's side of the output hand-over.
     CDmxUniverseBuffer& GetOutputBuffer() { return m_output; }

@@ -25,6 +25,9 @@ public:
     // last wrote them (null for a universe outside the show's input table).
     virtual int GetUniverseCount() const { return 1; }
     virtual const unsigned char* GetDmxInLevels(int universe) const { return nullptr; }
+    // Whether the activ marks of the current item may be switched now: Orbena's mode
+    // controls ignore a press otherwise. Only a program being edited has activ marks.
+    virtual bool CanMarkActiv() const { return false; }
 };
 
 // Null while no show is published: the windows then take the defaults above.

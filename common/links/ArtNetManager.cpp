@@ -16,6 +16,7 @@
 
 #include "frame/MainWndHost.h"
 #include "frame/OBClock.h"
+#include "frame/OBOem.h"
 #include "links/NetInterfaces.h"
 
 namespace {
@@ -605,7 +606,8 @@ void CArtNetManager::AnalysePacket(const QByteArray& packet, const QHostAddress&
         AnalysePollReply(packet, sender);
         break;
     case 0x5000:
-        if (current)
+        // Orbena takes no Art-Net input: its levels come from its own show only.
+        if (current && GetSoftwareType() != SOFT_ORBENA)
             AnalyseDmx(packet);
         break;
     case 0x2000:

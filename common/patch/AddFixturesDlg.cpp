@@ -97,6 +97,13 @@ void CAddFixturesDlg::UpdateProfile(CFixtureProfile* profile)
     m_pPatchTab->UpdateProfile();
 }
 
+CAddFixturesDlg::~CAddFixturesDlg()
+{
+    // The edited profile belongs to the show, which may free it at any later point: an
+    // editor opened after this dialog must not find it still named as the edited one.
+    pEditProfile = nullptr;
+}
+
 void CAddFixturesDlg::done(int r)
 {
     if (m_pProfileTab->MaybeSave())

@@ -17,6 +17,7 @@ class CAddFixturesDlg : public QDialog
 public:
     // The number is the main window's remembered tab; the dialog opens on the Patch tab.
     CAddFixturesDlg(int, QWidget* parent = nullptr);
+    ~CAddFixturesDlg() override;
 
     CPatchTab* PatchTab() const { return m_pPatchTab; }
     CProfileTab* ProfileTab() const { return m_pProfileTab; }

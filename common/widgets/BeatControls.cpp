@@ -5,6 +5,7 @@
 
 #include "frame/BPMWndFace.h"
 #include "frame/IniFile.h"
+#include "frame/OBOem.h"
 #include "links/BeatDetector.h"
 #include "widgets/BeatFrequencyCtrl.h"
 #include "widgets/BeatViewerCtrl.h"
@@ -47,6 +48,10 @@ void CBeatControls::Init()
 
 bool CBeatControls::IsDisplayShown() const
 {
+    // Orbena's other display is the live board's BPM tool, which its owner sets only while
+    // the board shows it; Dravik's BPM window is shown as its setting says.
+    if (GetSoftwareType() == SOFT_ORBENA)
+        return display != nullptr;
     return m_iniFile.m_bBpmWndShown && display;
 }
 

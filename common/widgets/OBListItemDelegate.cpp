@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "frame/OBOem.h"
 #include "widgets/PaintedFace.h"
 
 COBListItemDelegate::COBListItemDelegate(QObject* pParent) : QItemDelegate(pParent) {}
@@ -12,7 +13,8 @@ void COBListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (!(option.state & QStyle::State_Selected))
         return;
     painter->save();
-    painter->setPen(QPen(KitColor(15), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    // The selection frame: Dravik's colour 15, Orbena's 12.
+    painter->setPen(QPen(KitColor(GetSoftwareType() == SOFT_ORBENA ? 12 : 15), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->setBrush(Qt::NoBrush);
     const QRect& r = option.rect;
     painter->drawRect(QRect(QPoint(r.left() + 3, r.top() + 1), QPoint(r.right() - 3, r.bottom() - 2)));

@@ -1,8 +1,11 @@
 #include "widgets/OBSlider.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
+
+#include "frame/OBOem.h"
 
 COBSlider::COBSlider(QWidget* pParent) : QSlider(pParent) {}
 
@@ -48,5 +51,37 @@ void COBSlider::mouseReleaseEvent(QMouseEvent* event)
 {
     setSliderPosition(pixelToValue(EventPos(event)));
     setSliderDown(false);
+    event->accept();
+}
+
+void COBSlider::keyPressEvent(QKeyEvent* event)
+{
+    if (GetSoftwareType() != SOFT_ORBENA) {
+        QSlider::keyPressEvent(event);
+        return;
+    }
+    COBSlider* companion = nullptr;
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+        setValue(value() + 5);
+        event->accept();
+        return;
+    case Qt::Key_Minus:
+        setValue(value() - 5);
+        event->accept();
+        return;
+    case Qt::Key_Right: companion = m_pHSlider; step = 1; break;
+    case Qt::Key_Left: companion = m_pHSlider; step = -1; break;
+    case Qt::Key_Up: companion = m_pVSlider; step = 1; break;
+    case Qt::Key_Down: companion = m_pVSlider; step = -1; break;
+    default: break;
+    }
+    if (!companion) {
+        QSlider::keyPressEvent(event);
+        return;
+    }
+    companion->setFocus();
+    companion->setValue(companion->value() + step);
     event->accept();
 }

@@ -4,7 +4,9 @@
 #include <QSlider>
 
 // A slider whose handle jumps to the pressed point (instead of paging towards it) and
-// follows the pointer while the button is held.
+// follows the pointer while the button is held. In Orbena's build "+" and "-" step it by 5
+// and the arrow keys move the focus to a companion slider (of a two-way pad: the
+// horizontal one for Left and Right, the vertical one for Up and Down) and step that by 1.
 class COBSlider : public QSlider
 {
     Q_OBJECT
@@ -16,10 +18,15 @@ public:
     // and handle; an upside-down slider counts from the other end).
     int pixelToValue(int nPos) const;
 
+    // The companions the arrow keys hand over to; null: the arrows act on this slider.
+    COBSlider* m_pHSlider = nullptr;
+    COBSlider* m_pVSlider = nullptr;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int EventPos(QMouseEvent* event) const;

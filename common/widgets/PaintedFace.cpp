@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "frame/OBOem.h"
 #include "widgets/SkinManager.h"
 
 QColor KitColor(int n)
@@ -11,6 +12,11 @@ QColor KitColor(int n)
     if (!pSkinManager)
         return QColor(Qt::black);
     return pSkinManager->m_listColors.value(n, QColor(Qt::black));
+}
+
+QColor KitFrameColor()
+{
+    return KitColor(GetSoftwareType() == SOFT_ORBENA ? 9 : 12);
 }
 
 void PaintKitFace(QPainter& painter, const QWidget* pWidget)

@@ -11,6 +11,9 @@ class QWidget;
 // Colour `n` of the published skin's `m_listColors`; black before a skin is loaded.
 QColor KitColor(int n);
 
+// The colour the kit's controls outline themselves with: 12 in Dravik's skins, 9 in Orbena's.
+QColor KitFrameColor();
+
 // The face that the painted buttons and switches share: the whole widget filled with a
 // vertical gradient from colour 6 at the top row to colour 7 at the bottom row.
 void PaintKitFace(QPainter& painter, const QWidget* pWidget);

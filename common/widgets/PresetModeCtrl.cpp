@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "frame/OBOem.h"
 #include "frame/ShowQuery.h"
 #include "widgets/PaintedFace.h"
 
@@ -34,6 +35,17 @@ int CPresetModeCtrl::NextMode(int nEditMode, int nMode, Qt::MouseButton button)
 
 void CPresetModeCtrl::mousePressEvent(QMouseEvent* event)
 {
+    if (GetSoftwareType() == SOFT_ORBENA) {
+        // Orbena marks a program's channels activ or not: on, off, or mixed over the
+        // selection. A press turns "on" off and anything else on.
+        if (!pShowQuery || !pShowQuery->CanMarkActiv())
+            return;
+        const bool on = m_nMode != MODE_ON;
+        m_nMode = on ? MODE_ON : MODE_OFF;
+        emit modeChanged(on);
+        update();
+        return;
+    }
     if (m_nMode == MODE_EFFECT)
         return;
     const int nOld = m_nMode;
@@ -51,18 +63,30 @@ void CPresetModeCtrl::paintEvent(QPaintEvent*)
     PaintKitFace(painter, this);
     QString text;
     QColor color;
-    switch (m_nMode) {
-    case MODE_ON: text = QStringLiteral("on"); color = QColor(0, 255, 0); break;
-    case MODE_OFF: text = QStringLiteral("off"); color = KitColor(8); break;
-    case MODE_ON_OFF: text = QStringLiteral("0/1"); color = QColor(255, 0, 0); break;
-    case MODE_LIVE: text = QStringLiteral("live"); color = QColor(255, 0, 0); break;
-    case MODE_EFFECT: text = QStringLiteral("Fx"); color = QColor(80, 80, 255); break;
-    default: break;
+    if (m_nMode == MODE_ON) {
+        text = QStringLiteral("on");
+        color = QColor(0, 255, 0);
+    } else if (m_nMode == MODE_OFF) {
+        text = QStringLiteral("off");
+        color = KitColor(8);
+    } else if (GetSoftwareType() == SOFT_ORBENA) {
+        // Orbena's only other mode: a selection whose channels are partly activ.
+        text = QStringLiteral("on / off");
+        color = QColor(250, 180, 130);
+    } else if (m_nMode == MODE_ON_OFF) {
+        text = QStringLiteral("0/1");
+        color = QColor(255, 0, 0);
+    } else if (m_nMode == MODE_LIVE) {
+        text = QStringLiteral("live");
+        color = QColor(255, 0, 0);
+    } else if (m_nMode == MODE_EFFECT) {
+        text = QStringLiteral("Fx");
+        color = QColor(80, 80, 255);
     }
     if (!text.isEmpty()) {
         painter.setFont(KitButtonFont());
         painter.setPen(color);
         painter.drawText(rect(), Qt::AlignCenter, text);
     }
-    DrawKitFrame(painter, QPoint(0, 0), QPoint(width() - 2, height() - 2), KitColor(12));
+    DrawKitFrame(painter, QPoint(0, 0), QPoint(width() - 2, height() - 2), KitFrameColor());
 }

@@ -6,6 +6,8 @@
 // The mode switch of a channel control: whether the channel is on, off or live in the
 // edited scene. What a press does depends on the show's channel-edit mode, asked anew on
 // every press. The owner writes `m_nMode` to show its channel's state and repaints.
+// Orbena's build knows on (0), off (1) and a mixed selection (2), and takes a press only
+// while the show lets the current program's activ marks change (`CanMarkActiv`).
 class CPresetModeCtrl : public QWidget
 {
     Q_OBJECT

@@ -5,27 +5,40 @@
 #include "fixtures/ChannelPixmaps.h"
 #include "fixtures/FixturePainter.h"
 #include "frame/OBOem.h"
+#include "frame/ShowSkin.h"
 
 CSkinManager* pSkinManager = nullptr;
 
 namespace {
 
-// The manager whose lists the lower layers point into.
+// The manager whose lists the lower layers point into, and whether the show reads its
+// button faces (Orbena's live board).
 const CSkinManager* g_installed = nullptr;
+bool g_buttonsInstalled = false;
 
-// Where a program kind keeps its skins. Orbena's build (two skins, one style sheet)
-// takes its own rows here when it joins.
+// Where a program kind keeps its skins.
 struct CSkinFolders {
     const char* root;        // followed by "Skin<n>/"
     int outlineColor;        // colour of the preset icons' outlines
 };
 
 const CSkinFolders dravikFolders = {":/Dravik/Images/", 14};
+const CSkinFolders orbenaFolders = {":/Orbena/Images/", 9};
 
 const char commonFolder[] = ":/Dravik/Images/Common/";
 
-// Skins other than 2, 3 and 4 take skin 1's pictures, colours and style sheets.
-int EffectiveSkin(int nSkin) { return nSkin >= 2 && nSkin <= 4 ? nSkin : 1; }
+bool IsOrbena() { return GetSoftwareType() == SOFT_ORBENA; }
+
+const CSkinFolders& Folders() { return IsOrbena() ? orbenaFolders : dravikFolders; }
+
+// The skin whose pictures a number loads: Dravik has skins 1 to 4, Orbena 1 and 2; any
+// other number takes skin 1's pictures, colours and style sheets.
+int EffectiveSkin(int nSkin)
+{
+    if (IsOrbena())
+        return nSkin == 2 ? 2 : 1;
+    return nSkin >= 2 && nSkin <= 4 ? nSkin : 1;
+}
 
 struct CPiece {
     int x, y, w, h;
@@ -64,6 +77,28 @@ const CPiece buttonFaces[CSkinManager::NB_BUTTONS] = {
     {0, 0, 140, 60}, {0, 60, 140, 60}, {0, 120, 140, 60}, {0, 180, 140, 60}, {0, 240, 140, 60},
     {0, 300, 140, 60}, {140, 0, 200, 60}, {140, 60, 200, 60}, {140, 120, 200, 60},
     {140, 180, 200, 60}, {140, 240, 80, 40}, {220, 240, 80, 40}, {300, 240, 26, 26}};
+
+// Orbena's live-board faces: five per button size, each size a column of the sheet
+// (scene, program, lit, disabled, empty; the board draws the first three).
+const CPiece orbenaButtonFaces[CSkinManager::NB_ORBENA_BUTTONS] = {
+    {0, 0, 160, 40}, {0, 40, 160, 40}, {0, 80, 160, 40}, {0, 120, 160, 40}, {0, 160, 160, 40},
+    {160, 0, 160, 80}, {160, 80, 160, 80}, {160, 160, 160, 80}, {160, 240, 160, 80}, {160, 320, 160, 80},
+    {320, 0, 200, 100}, {320, 100, 200, 100}, {320, 200, 200, 100}, {320, 300, 200, 100},
+    {320, 400, 200, 100}};
+
+// Orbena's picture list by its own numbering: a common picture, one of the skin's, or
+// none (a null picture keeps the later positions in their place).
+struct COrbenaPicture {
+    int index;
+    bool common;
+    const char* file;
+};
+const COrbenaPicture orbenaPictures[] = {
+    {0, true, "Cursor.png"},         {1, true, "Button.png"},
+    {2, true, "ButtonSel.png"},      {3, true, "ButtonDisable.png"},
+    {4, true, "ChannelsCaption.png"}, {17, false, "ColorPicker/ColorPicker.png"},
+    {18, false, "ColorPicker/ColorPickerWide.png"}};
+const char orbenaCommonFolder[] = ":/Orbena/Images/Common/";
 
 // The pictures of `m_listPictures`: the first 20 from the common folder, the rest from
 // the skin folder.
@@ -139,6 +174,31 @@ const unsigned char colorsSkin3[CSkinManager::NB_COLORS][3] = {
     {50, 50, 50}, {200, 100, 70}, {150, 50, 20}, {190, 170, 120},
     {170, 150, 100}, {255, 20, 60}, {255, 0, 0}, {200, 200, 200},
 };
+
+// Orbena's colours, by its own numbering, over Dravik's table of the same look (skin 1
+// over Dravik's skin 1, skin 2 over Dravik's skin 2): 3 caption fill, 4 stand-alone
+// panels, 6 and 7 control gradients, 8 text, 9 frames, 10 accent, 11 fixture outlines,
+// 12 selections, 16 tool strip fill, 17 master panels, 18 a new shape, 20 and 22
+// stand-alone fills, 21 selected picture cells, 23 and 24 table rows, 25 tool faces.
+struct CColorEntry {
+    int index;
+    unsigned char r, g, b;
+};
+const CColorEntry orbenaColorsSkin1[] = {
+    {3, 175, 175, 175}, {4, 200, 200, 200}, {6, 222, 222, 222}, {7, 168, 168, 168},
+    {8, 45, 45, 45}, {9, 100, 100, 100}, {10, 40, 140, 210}, {11, 60, 60, 60},
+    {12, 40, 140, 210}, {16, 186, 186, 186}, {17, 176, 182, 192}, {18, 120, 120, 120},
+    {20, 205, 205, 205}, {21, 40, 140, 210}, {22, 150, 150, 150}, {23, 216, 216, 216},
+    {24, 200, 200, 206}, {25, 192, 192, 192}};
+const CColorEntry orbenaColorsSkin2[] = {
+    {3, 45, 45, 48}, {4, 70, 70, 72}, {6, 82, 82, 88}, {7, 40, 40, 44},
+    {8, 235, 235, 235}, {9, 15, 15, 15}, {10, 255, 150, 40}, {11, 220, 220, 220},
+    {12, 255, 150, 40}, {16, 50, 50, 54}, {17, 56, 60, 70}, {18, 160, 160, 160},
+    {20, 70, 70, 74}, {21, 255, 150, 40}, {22, 92, 92, 96}, {23, 62, 62, 66},
+    {24, 52, 52, 56}, {25, 70, 70, 74}};
+
+// Orbena's windows read the first style sheet only, the same in both skins.
+const char orbenaStyle[] = "QLabel { color: rgb(80, 80, 80); }";
 
 const char* const stylesSkin1[CSkinManager::NB_STYLES] = {
     "QLabel { color: rgb(80, 80, 80); }",
@@ -222,6 +282,9 @@ CSkinManager::~CSkinManager()
         pSkinManager = nullptr;
     if (g_installed == this) {
         CFixturePainter::SetSkin(nullptr, nullptr);
+        if (g_buttonsInstalled)
+            SetShowSkinButtons(nullptr);
+        g_buttonsInstalled = false;
         g_installed = nullptr;
     }
 }
@@ -229,19 +292,25 @@ CSkinManager::~CSkinManager()
 void CSkinManager::LoadSkin(int nSkin)
 {
     m_iSkin = nSkin;
+    const bool orbena = IsOrbena();
     const int skin = EffectiveSkin(nSkin);
-    m_strSkinPath = QLatin1String(dravikFolders.root) + QStringLiteral("Skin%1/").arg(skin);
+    m_strSkinPath = QLatin1String(Folders().root) + QStringLiteral("Skin%1/").arg(skin);
     m_strChannelsPath = m_strSkinPath + QLatin1String("Channels/");
-    m_iWheelMargin = skin == 2 ? 8 : 5;
-    m_iSmallWheelMargin = skin == 2 ? 5 : 3;
+    // Orbena's two wheels (radius 80 and 120) rim their cursor circle alike in both skins.
+    m_iWheelMargin = orbena ? 5 : skin == 2 ? 8 : 5;
+    m_iSmallWheelMargin = orbena ? 5 : skin == 2 ? 5 : 3;
 
+    // Orbena cuts its fixtures last but one of the icon sheets; the lists are independent,
+    // so only the order of the loads differs.
     const int fixtureCell = skin == 3 ? 48 : 200;
-    LoadSheet(m_strSkinPath + QLatin1String("Fixtures.png"), m_listFixtures, fixtureCell, fixtureCell, NB_FIXTURES);
+    if (!orbena)
+        LoadSheet(m_strSkinPath + QLatin1String("Fixtures.png"), m_listFixtures, fixtureCell, fixtureCell, NB_FIXTURES);
 
     LoadSheet(m_strSkinPath + QLatin1String("Icons_16x16.png"), m_listIcons16, 16, 16, NB_ICONS16);
     LoadSheet(m_strSkinPath + QLatin1String("Icons_24x24.png"), m_listIcons24, 24, 24,
-              skin == 2 ? NB_ICONS24_SKIN2 : NB_ICONS24);
-    LoadSheet(m_strSkinPath + QLatin1String("Icons_32x32.png"), m_listIcons32, 32, 32, NB_ICONS32);
+              skin == 2 && !orbena ? NB_ICONS24_SKIN2 : NB_ICONS24);
+    LoadSheet(m_strSkinPath + QLatin1String("Icons_32x32.png"), m_listIcons32, 32, 32,
+              orbena ? NB_ORBENA_ICONS32 : NB_ICONS32);
     LoadSheet(m_strSkinPath + QLatin1String("Icons_48x48.png"), m_listIcons48, 48, 48, NB_ICONS48);
     LoadSheet(m_strSkinPath + QLatin1String("Icons_49x49.png"), m_listIcons49, 49, 49, NB_ICONS49);
     LoadSheet(m_strSkinPath + QLatin1String("Icons_52x52.png"), m_listIcons52, 52, 52, NB_ICONS52);
@@ -250,6 +319,8 @@ void CSkinManager::LoadSkin(int nSkin)
     LoadSheet(m_strSkinPath + QLatin1String("Icons_96x96.png"), m_listIcons96, 96, 96, NB_ICONS96);
 
     LoadSheet(m_strSkinPath + QLatin1String("Options.png"), m_listOptions, 64, 48, NB_OPTIONS);
+    if (orbena)
+        LoadSheet(m_strSkinPath + QLatin1String("Fixtures.png"), m_listFixtures, 200, 200, NB_FIXTURES);
     LoadSheet(m_strSkinPath + QLatin1String("Directions.png"), m_listDirections, 100, 100, NB_DIRECTIONS);
 
     LoadSliders(m_strSkinPath + QLatin1String("Sliders.png"));
@@ -294,12 +365,26 @@ void CSkinManager::LoadSliders(const QString& strFile)
 void CSkinManager::LoadButtons(const QString& strFile)
 {
     const QPixmap sheet(strFile);
+    if (IsOrbena()) {
+        for (const CPiece& face : orbenaButtonFaces)
+            m_listButtons.append(CopyPiece(sheet, face));
+        return;
+    }
     for (const CPiece& face : buttonFaces)
         m_listButtons.append(CopyPiece(sheet, face));
 }
 
 void CSkinManager::LoadPictures()
 {
+    if (IsOrbena()) {
+        const int start = m_listPictures.size();
+        for (int i = 0; i < NB_PICTURES; i++)
+            m_listPictures.append(QPixmap());
+        for (const COrbenaPicture& picture : orbenaPictures)
+            m_listPictures[start + picture.index] =
+                QPixmap((picture.common ? QLatin1String(orbenaCommonFolder) : m_strSkinPath) + QLatin1String(picture.file));
+        return;
+    }
     for (const char* file : commonPictures)
         m_listPictures.append(QPixmap(QLatin1String(commonFolder) + QLatin1String(file)));
     for (const char* file : skinPictures)
@@ -310,12 +395,27 @@ void CSkinManager::LoadColors()
 {
     const int skin = EffectiveSkin(m_iSkin);
     const unsigned char(*table)[3] = skin == 3 ? colorsSkin3 : skin == 1 ? colorsSkin1 : colorsSkin24;
+    const int start = m_listColors.size();
     for (int i = 0; i < NB_COLORS; i++)
         m_listColors.append(QColor(table[i][0], table[i][1], table[i][2]));
+    if (!IsOrbena())
+        return;
+    auto apply = [this, start](const CColorEntry* entries, int count) {
+        for (int i = 0; i < count; i++)
+            m_listColors[start + entries[i].index] = QColor(entries[i].r, entries[i].g, entries[i].b);
+    };
+    if (skin == 2)
+        apply(orbenaColorsSkin2, int(sizeof(orbenaColorsSkin2) / sizeof(orbenaColorsSkin2[0])));
+    else
+        apply(orbenaColorsSkin1, int(sizeof(orbenaColorsSkin1) / sizeof(orbenaColorsSkin1[0])));
 }
 
 void CSkinManager::LoadStyles()
 {
+    if (IsOrbena()) {
+        m_listStyles.append(QLatin1String(orbenaStyle));
+        return;
+    }
     const char* const* table = stylesSkin1;
     switch (EffectiveSkin(m_iSkin)) {
     case 2: table = stylesSkin2; break;
@@ -332,7 +432,15 @@ void CSkinManager::InstallInLowerLayers()
     // The profile and fixture drawing lie below the windows and cannot include us: they
     // take the skin's folder, colours and fixture pictures through their own seams. The
     // show's defaults are Dravik's and installed by its main window.
-    CChannelPixmaps::SetSkin(m_strChannelsPath, m_listColors.value(dravikFolders.outlineColor, QColor(Qt::black)));
+    CChannelPixmaps::SetSkin(m_strChannelsPath, m_listColors.value(Folders().outlineColor, QColor(Qt::black)));
     CFixturePainter::SetSkin(&m_listColors, &m_listFixtures);
+    // Orbena's live board draws a scene without a picture of its own with the skin's faces.
+    if (IsOrbena()) {
+        SetShowSkinButtons(&m_listButtons);
+        g_buttonsInstalled = true;
+    } else if (g_buttonsInstalled) {
+        SetShowSkinButtons(nullptr);   // an earlier Orbena manager's faces
+        g_buttonsInstalled = false;
+    }
     g_installed = this;
 }

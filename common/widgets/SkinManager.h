@@ -18,8 +18,8 @@ public:
     CSkinManager(const CSkinManager&) = delete;
     CSkinManager& operator=(const CSkinManager&) = delete;
 
-    // Loads skin `nSkin` (1 to 4; any other number loads skin 1 and is kept as given).
-    // Runs once per manager: every loader appends.
+    // Loads skin `nSkin` of the program kind: Dravik's 1 to 4, Orbena's 1 and 2 (any other
+    // number loads skin 1 and is kept as given). Runs once per manager: every loader appends.
     void LoadSkin(int nSkin);
     // Cuts `strFile` into `nWidth` x `nHeight` cells, row by row, and appends them;
     // cells cut off by the right or bottom edge are left out.
@@ -35,7 +35,9 @@ public:
         NB_FIXTURES = 48, NB_ICONS16 = 160, NB_ICONS24 = 70, NB_ICONS24_SKIN2 = 120, NB_ICONS32 = 160,
         NB_ICONS48 = 20, NB_ICONS49 = 30, NB_ICONS52 = 5, NB_ICONS64X32 = 3, NB_ICONS64 = 10, NB_ICONS96 = 4,
         NB_OPTIONS = 7, NB_DIRECTIONS = 14, NB_SLIDERS = 48, NB_BUTTONS = 13, NB_PICTURES = 30,
-        NB_COLORS = 64, NB_STYLES = 12
+        NB_COLORS = 64, NB_STYLES = 12,
+        // Orbena's sheets that differ from Dravik's: more 32-pixel icons, 15 button faces.
+        NB_ORBENA_ICONS32 = 190, NB_ORBENA_BUTTONS = 15
     };
 
     int m_iSkin;

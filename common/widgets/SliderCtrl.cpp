@@ -102,7 +102,7 @@ void CSliderCtrl::paintEvent(QPaintEvent*)
     gradient.setColorAt(0, m_clrLeft);
     gradient.setColorAt(1, m_clrRight);
     painter.fillRect(QRect(QPoint(0, 0), QPoint(width() - 2, height() - 2)), gradient);
-    DrawKitFrame(painter, QPoint(0, 0), QPoint(width() - 2, height() - 2), KitColor(12));
+    DrawKitFrame(painter, QPoint(0, 0), QPoint(width() - 2, height() - 2), KitFrameColor());
     const QRect spin = m_pSpin->geometry();
-    DrawKitFrame(painter, spin.topLeft() - QPoint(1, 1), spin.bottomRight(), KitColor(12));
+    DrawKitFrame(painter, spin.topLeft() - QPoint(1, 1), spin.bottomRight(), KitFrameColor());
 }

@@ -11,12 +11,16 @@ class CSliderTriggerCtrl : public QWidget
     Q_OBJECT
 public:
     explicit CSliderTriggerCtrl(QWidget* pParent = nullptr);
+    // Orbena's windows choose whether the strip is outlined (the level panels' strips sit in
+    // a framed fader, the live board's do not).
+    CSliderTriggerCtrl(bool bFramed, QWidget* pParent);
 
     bool m_bMidi;  // the slider has a MIDI input binding
     bool m_bDmx;   // the slider has a DMX input binding
+    bool m_bFramed;
 
     // The skin's 16-pixel marks: DMX input and MIDI.
-    enum { ICON_DMX = 61, ICON_MIDI = 62 };
+    enum { ICON_DMX = 61, ICON_MIDI = 62, ORBENA_ICON_DMX = 34, ORBENA_ICON_MIDI = 35 };
 
 signals:
     void pressed();

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyleOptionToolButton>
 
+#include "frame/OBOem.h"
 #include "widgets/PaintedFace.h"
 #include "widgets/SkinManager.h"
 
@@ -12,7 +13,9 @@ CTBButtonStyle::CTBButtonStyle() : QProxyStyle() {}
 void CTBButtonStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                         QPainter* painter, const QWidget* widget) const
 {
-    if (control == CC_ComboBox) {
+    const bool orbena = GetSoftwareType() == SOFT_ORBENA;
+    // Dravik's combo boxes keep the application's look; Orbena's follow this proxy.
+    if (control == CC_ComboBox && !orbena) {
         QApplication::style()->drawComplexControl(control, option, painter, widget);
         return;
     }
@@ -35,6 +38,17 @@ void CTBButtonStyle::drawComplexControl(ComplexControl control, const QStyleOpti
     QRect target = rect;
     if (button->state & State_Sunken)
         target.translate(1, 1);
+    if (orbena) {
+        // One look in both skins: the hover fill and the on outline stay put while a
+        // pressed icon moves by a pixel.
+        const QRect inset(QPoint(rect.left() + 1, rect.top() + 1), QPoint(rect.right() - 2, rect.bottom() - 2));
+        if (button->state & State_MouseOver)
+            painter->fillRect(inset, KitColor(6));
+        drawItemPixmap(painter, target, Qt::AlignCenter, pixmap);
+        if (on)
+            DrawKitFrame(*painter, inset.topLeft(), inset.bottomRight(), KitColor(8));
+        return;
+    }
     const bool skin2 = pSkinManager && pSkinManager->m_iSkin == 2;
     if (skin2 && !enabled && !pixmap.isNull()) {
         // Source-atop darkens only the icon's opaque pixels, not the square around it.

@@ -15,5 +15,5 @@ void CTitleWnd::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), KitColor(3));
     painter.setPen(KitColor(8));
     painter.drawText(rect(), Qt::AlignCenter, m_strTitle);
-    DrawKitFrame(painter, QPoint(0, 0), QPoint(width() - 2, height() - 2), KitColor(12));
+    DrawKitFrame(painter, QPoint(0, 0), QPoint(width() - 2, height() - 2), KitFrameColor());
 }

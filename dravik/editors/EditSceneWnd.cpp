@@ -89,7 +89,10 @@ void CEditSceneWnd::BuildToolBar()
 {
     auto* bar = new QToolBar(this);
     pToolBar = bar;
-    bar->setStyle(new CTBButtonStyle);
+    // A widget does not own its style: the bar does, so it goes with the bar.
+    auto* style = new CTBButtonStyle;
+    style->setParent(bar);
+    bar->setStyle(style);
     bar->setMovable(false);
     bar->setFloatable(false);
 

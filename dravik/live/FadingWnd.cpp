@@ -64,7 +64,10 @@ CFadingWnd::CFadingWnd(CShow& show, CDravikIniFile& ini, QWidget* parent) : QWid
     m_playBar->setMinimumWidth(360);
     m_playBar->setMovable(false);
     m_playBar->setFloatable(false);
-    m_playBar->setStyle(new CTBButtonStyle);
+    // A widget does not own its style: the bar does, so it goes with the bar.
+    auto* playStyle = new CTBButtonStyle;
+    playStyle->setParent(m_playBar);
+    m_playBar->setStyle(playStyle);
     if (pSkinManager)
         m_playBar->setStyleSheet(pSkinManager->m_listStyles.value(3));
     m_playStop = NewButton(&CFadingWnd::PlayStop);
@@ -130,7 +133,9 @@ QToolBar* CFadingWnd::CreateListBar(int side)
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     bar->setMovable(false);
     bar->setFloatable(false);
-    bar->setStyle(new CTBButtonStyle);
+    auto* style = new CTBButtonStyle;
+    style->setParent(bar);
+    bar->setStyle(style);
     if (pSkinManager)
         bar->setStyleSheet(pSkinManager->m_listStyles.value(3));
     m_actCheck[side] = bar->addAction(Icon(Sheet16(), ICON16_CHECK), QString());

@@ -5,6 +5,7 @@
 #include "frame/OBTranslate.h"
 #include "links/ArtNetManager.h"
 #include "mainwindow/Dravik.h"
+#include "options/ArtNetLink.h"
 #include "options/ServiceBind.h"
 
 void Dravik::CreateArtNetManager()
@@ -19,18 +20,7 @@ void Dravik::CreateArtNetManager()
 
 void Dravik::HandArtNetToThread()
 {
-    if (pArtNetManager) {
-        CArtNetOptions options = pArtNetManager->GetOptions();
-        options.inSubNet = iniFile.m_iArtInSubNet;
-        options.inNbPorts = iniFile.m_iArtInNbPorts;
-        options.fallbackBroadcast = iniFile.m_strFallbackBroadcast;
-        pArtNetManager->SetOptions(options);
-    }
-    if (!pDmxThread)
-        return;
-    pDmxThread->SetArtNetManager(pArtNetManager);
-    pDmxThread->SetArtNetOptions(show.GetNbUniverses(), iniFile.m_iDmxMode != 0, iniFile.m_bArtNetIn);
-    pDmxThread->UpdateSettings();
+    ::HandArtNetToThread(pArtNetManager, pDmxThread, iniFile, show.GetNbUniverses());
 }
 
 void Dravik::StartArtNetServer(bool bDetect)
@@ -43,43 +33,13 @@ void Dravik::ConnectArtNetServer(bool bDetect)
 {
     if (!pArtNetManager)
         return;
-    const auto bind = [this](const QString& address) { return pArtNetManager->Connect(address); };
-    switch (ConnectService(bind, pArtNetManager->IsConnected(), iniFile.m_strArtNetIp, iniFile.m_bArtNetReconnect, 2)) {
-    case EServiceBind::Cancelled:
-        return;
-    case EServiceBind::Failed:
-        // No interface takes Art-Net: the output goes back to the interfaces.
-        iniFile.m_iDmxMode = 0;
-        HandArtNetToThread();
-        return;
-    case EServiceBind::Bound:
-        break;
-    }
-    bArtNetConnecting = true;
-    HandArtNetToThread();
-    if (pDmxThread)
-        pDmxThread->EnableArtNet();
-    if (bDetect) {
-        if (iniFile.m_bKeepNodeConfig)
-            pArtNetManager->AddConfigNodes();
-        else
-            pArtNetManager->DetectNodes();
-    }
+    ConnectArtNet(*pArtNetManager, pDmxThread, iniFile, show.GetNbUniverses(), bDetect, bArtNetConnecting,
+                  [this] { return SelectNetworkInterface(this); }, errorIndicators);
 }
 
 void Dravik::OnArtNodeDetected()
 {
-    if (pArtNetManager && pArtNetManager->GetNbNodes() > 0) {
-        // The first node after a connection moves interface-only output to Art-Net; a
-        // mode the user chose later stays.
-        if (iniFile.m_iDmxMode == 0 && bArtNetConnecting) {
-            iniFile.m_iDmxMode = 1;
-            HandArtNetToThread();
-        }
-        if (pDmxThread)
-            pDmxThread->EnableArtNet();
-    }
-    bArtNetConnecting = false;
+    ArtNetNodesDetected(pArtNetManager, pDmxThread, iniFile, show.GetNbUniverses(), bArtNetConnecting);
     emit artNodeDetected();
 }
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "devices/DmxUniverseBuffer.h"
+#include "devices/DirectOutput.h"
 #include <QAction>
 
 #include "fixtureplan/FixturesWnd.h"
@@ -17,10 +17,6 @@
 #include "live/LiveCommandsWnd.h"
 #include "pages/PagesWnd.h"
 #include "timeline/TimeLineWnd.h"
-
-namespace {
-constexpr int kUniverseSize = CDmxUniverseBuffer::UniverseSize;
-}
 
 void Dravik::OnTimer()
 {
@@ -51,16 +47,7 @@ void Dravik::OnTimer()
         if (bSaPending)
             CheckSaTriggers(saBytes[0], saBytes[1], saBytes[2]);
     } else {
-        // A fixture-ID or matrix dialog plays into the scene layer: it goes out as it stands,
-        // through the same whole-frame hand-over as the composition.
-        const int universes = std::min(show.sceneLevels.Count(), show.outputLevels.Count());
-        for (int u = 0; u < universes; ++u) {
-            std::copy_n(show.sceneLevels[u], kUniverseSize, show.outputLevels[u]);
-            if (show.dmxOutput)
-                show.dmxOutput->WriteUniverse(u, show.outputLevels[u]);
-        }
-        if (show.dmxOutput)
-            show.dmxOutput->CommitFrame();
+        WriteDirectOutput(show.sceneLevels, show.outputLevels, show.dmxOutput);
     }
 
     if (pFixturesWnd)

@@ -65,8 +65,9 @@ CShow::CShow() : CSaShowSeam(saAreaBounds, saDimmerMarks)
 
 CShow::~CShow()
 {
+    // The pages, groups and profiles are the show's whether or not its arrays were ever made.
+    ReleaseAll();
     if (initialised) {
-        Release();
         universeUsed.clear();
         for (CUniverseTable<unsigned char>* layer : {&liveActiveFlags, &editFlags, &maskFlags, &effectFlags,
                                                      &copyFlags, &sceneLevels, &editLevels, &maskLevels,
@@ -103,6 +104,11 @@ void CShow::Release()
 {
     if (!initialised)
         return;
+    ReleaseAll();
+}
+
+void CShow::ReleaseAll()
+{
     CancelEffectBuilds(nullptr, true);
 
     // 1. Texts and the selection summary.

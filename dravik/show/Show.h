@@ -982,6 +982,8 @@ public:
     bool channelDmxTriggers = false;
 
 private:
+    // Release without its guard: also what the destructor frees of a show never initialised.
+    void ReleaseAll();
     // Imports: the failed read or the refused patch goes, with every fixture, matrix,
     // profile and scene the import added; the message is shown and held.
     void RollBackImport();

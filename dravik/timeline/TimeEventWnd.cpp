@@ -33,8 +33,12 @@ CTimeEventWnd::CTimeEventWnd(bool floating, QWidget* parent) : QWidget(parent)
     m_pToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     if (pSkinManager)
         m_pToolBar->setStyleSheet(pSkinManager->m_listStyles.value(3));
-    if (floating)
-        m_pToolBar->setStyle(new CTBButtonStyle);
+    if (floating) {
+        // A widget does not own its style: the bar does, so it goes with the bar.
+        auto* style = new CTBButtonStyle;
+        style->setParent(m_pToolBar);
+        m_pToolBar->setStyle(style);
+    }
     m_pPlayAct = m_pToolBar->addAction(Icon16(ICON_PLAY), QString(), this, &CTimeEventWnd::play);
     m_pRecordAct = m_pToolBar->addAction(Icon16(ICON_RECORD), QString(), this, &CTimeEventWnd::record);
     m_pPauseAct = m_pToolBar->addAction(Icon16(ICON_PAUSE), QString(), this, &CTimeEventWnd::pause);

@@ -59,6 +59,9 @@ public:
     {
         return universe >= 0 && universe < inDmxLevels.Count() ? inDmxLevels[universe] : nullptr;
     }
+    // A program is edited, the show runs none of its own updates, and the program has a
+    // step to mark (or an effect is being edited, which marks without steps).
+    bool CanMarkActiv() const override;
 
     // ISaShow (engine/ShowSaSeam.cpp): the stand-alone areas are the show's own areas.
     bool GetSaAreaMode() const override { return saAreasOn; }

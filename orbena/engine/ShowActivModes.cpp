@@ -24,6 +24,11 @@ enum {
 
 } // namespace
 
+bool CShow::CanMarkActiv() const
+{
+    return curScene && !locked && curScene->program && (effectEditing || !curScene->steps.isEmpty());
+}
+
 void CShow::FixtureActivModes(const CFixture* fixture, int modes[NB_ACTIV_MODES]) const
 {
     for (int m = 0; m < NB_ACTIV_MODES; ++m)

@@ -33,6 +33,7 @@ Orbena::Orbena(const QString& project, QWidget* parent, const SOrbenaSetup& setu
         iniFile.m_strFileName = setup.settingsFile;
     if (!setup.effectsFile.isEmpty())
         iniFile.m_strEffectsFile = setup.effectsFile;
+    m_networkChooser = setup.networkChooser;
     urlOpener = setup.urlOpener;
     audioDevices = setup.audioDevices;
     printDialog = setup.printDialog;
@@ -241,11 +242,6 @@ void Orbena::ShowSplashScreen(const QString& text)
 void Orbena::RestoreSplashScreen()
 {
     splashHolder.Restore();
-}
-
-void Orbena::UpdateShow()
-{
-    SyncAreaWindows();
 }
 
 } // namespace orbena

@@ -21,6 +21,7 @@
 #include "links/BeatDetector.h"
 #include "links/DownloadManager.h"
 #include "links/MidiInManager.h"
+#include "liveboard/LiveBoardHost.h"
 #include "mainwindow/OrbenaIniFile.h"
 #include "mainwindow/OrbenaSetup.h"
 #include "widgets/BeatControls.h"
@@ -31,6 +32,7 @@
 
 class CArtNetManager;
 class CDmxThread;
+class IBPMWnd;
 class CPatchPrint;
 class CSoftwareUpdate;
 class QPrinter;
@@ -141,6 +143,54 @@ public slots:
     void OnWizardClose();
     void OnTimer();
 
+public:
+    // ---- The tick, the beat, the playing states and the Art-Net link (OrbenaTick.cpp,
+    // OrbenaBeat.cpp, OrbenaPlaying.cpp, OrbenaArtNet.cpp) ----
+    // One beat: what each playing scene's beat mode asks, and the live board's on/off scenes.
+    void OnNewBeat();
+    void UpdateBPM();
+    void UpdateManualBPMFrequency(bool bSlider);
+    // The tool bar's BPM switch. The beat controls take their own controls' changes and
+    // the detector's level.
+    void OnBPM();
+    // DMX input recording through the output thread.
+    void StartRecording();
+    void StopRecording();
+    // Art-Net: created once, bound through the shared bind-or-ask pattern, handed to the
+    // output thread with output allowed while "DmxMode" is not 0 and input never allowed.
+    void HandArtNetToThread();
+    void StartArtNetServer(bool bDetect);
+    void ConnectArtNetServer(bool bDetect);
+    void OnArtNetServerError();
+    void OnArtNodeDetected();
+    QString SelectNetworkInterface(QWidget* parent) override;
+    // The queued input of the DMX thread, run by the next tick (the input routing's).
+    virtual void CheckDmxTriggers();
+    virtual void CheckSaTriggers(unsigned char& button, unsigned char& remote, unsigned char& contact);
+    // The 3D link's share of the tick (the network services').
+    virtual void Send3DUniverses();
+    // What the playing states ask of the layout, the area tabs and the tool bar, as
+    // stand-ins until those land (their issue replaces this group): the editing windows
+    // locked or unlocked; one area's windows and tab made or dropped, and the tabs' colour
+    // icons from `first` on; the programs tab is current; the floating presets window (null
+    // while docked); the tool bar's clock.
+    virtual void EnableWindow(bool enable, bool all);
+    virtual void AddScenesTab(int index);
+    virtual void RemoveScenesTab(int index, bool keepWindows, bool renumber);
+    virtual void UpdateTabsIcons(int first);
+    virtual bool IsProgramsTabCurrent() const;
+    virtual QWidget* FloatingPresets() const { return nullptr; }
+    virtual void ShowTime(int ms) { shownTime = ms; }
+    int shownTime = 0;
+    // The error indicators' clicks of the other services.
+    virtual void OnUsbDeviceError();
+    virtual void On3DServerError();
+    virtual void OnSmartPhoneServerError();
+
+signals:
+    // After every Art-Net node detection.
+    void artNodeDetected();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -195,6 +245,34 @@ public:
     // The effect editor shown now; null: none.
     CEffectWnd* pEffectWnd = nullptr;
 
+    // The tick's, the beat's and the Art-Net link's state.
+    // Input the DMX thread queued for the next tick, and the stand-alone bytes it reported.
+    bool bDmxInPending = false;
+    bool bSaPending = false;
+    unsigned char saBytes[3] = {};
+    // The 3D link is on: the tick sends the universes.
+    bool b3DLink = false;
+    // The Art-Net socket was (re)bound and no node detection came since.
+    bool bArtNetConnecting = false;
+    // An open interface has a port taking DMX input: the scenes windows offer recording.
+    bool bDmxInAvailable = false;
+    // The tool bar's BPM switch (made by CreateActions).
+    QAction* actBPM = nullptr;
+    // Asks for a service's network interface; empty: the interface dialog.
+    std::function<QString(QWidget*)> m_networkChooser;
+
+    // ---- The live board (OrbenaLive.cpp) ----
+    // The board has closed: the main window shows itself again.
+    void CloseLiveWnd();
+    // The DMX levels monitor is shown; the monitor's own issue takes the flag over.
+    bool bDmxLevelsShown = false;
+    // What the board asks of the main window, and the board itself (pLiveWnd), both made
+    // at the first opening and kept to the end.
+    std::unique_ptr<ILiveBoardHost> liveBoardHost;
+    struct SLiveWndDeleter {
+        void operator()(CLiveWnd* board) const;
+    };
+    std::unique_ptr<CLiveWnd, SLiveWndDeleter> liveBoard;
     // ---- Project and triggers-file commands (OrbenaProject.cpp, OrbenaTriggersFile.cpp) ----
     // Refused, without a message, while another file command runs, and (as each says) while
     // the live board or the stand-alone window is shown.
@@ -289,6 +367,11 @@ public slots:
     void About();
 
 private:
+    // The live board's BPM tool while the board and the tool are shown, else null; the beat
+    // controls' other display follows it.
+    IBPMWnd* LiveBPMTool() const;
+    void FollowLiveBoard();
+
     // Makes the scenes and steps windows of the areas the show has, drops the others.
     void SyncAreaWindows();
     // Hides the wizard and deletes it once the handler that emitted its signal returned.

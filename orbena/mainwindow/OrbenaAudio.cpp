@@ -2,7 +2,7 @@
 // detector, the output to the live board while it is shown.
 
 #include "mainwindow/Orbena.h"
-#include "mainwindow/standins/LiveWnd.h"
+#include "liveboard/LiveWnd.h"
 #include "widgets/AudioSetup.h"
 
 namespace orbena {

@@ -12,7 +12,7 @@
 #include "devices/DmxThread.h"
 #include "frame/OBTranslate.h"
 #include "mainwindow/Orbena.h"
-#include "mainwindow/standins/LiveWnd.h"
+#include "liveboard/LiveWnd.h"
 #include "widgets/OBMessageBox.h"
 
 namespace orbena {

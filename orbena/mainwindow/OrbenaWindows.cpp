@@ -8,7 +8,6 @@
 #include "mainwindow/standins/DMXLevelsDlg.h"
 #include "mainwindow/standins/EffectsWnd.h"
 #include "mainwindow/standins/FixturesWnd.h"
-#include "mainwindow/standins/LiveWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
 #include "mainwindow/standins/ProgramsWnd.h"
 #include "mainwindow/standins/ScenesWnd.h"
@@ -30,9 +29,7 @@ void Orbena::CreateWindows()
     pFixturesWnd = new CFixturesWnd(show, central);
     pEffectsWnd = new CEffectsWnd(central);
     pDMXLevelsDlg = new CDMXLevelsDlg(this);
-    // The live board is a window of its own, shown in place of the main window.
-    pLiveWnd = new CLiveWnd(nullptr);
-    pLiveWnd->setParent(this, Qt::Window);
+    // The live board is made at its first opening (Live).
 
     // The places the layout gives them: the area's tables left, the fixtures and the
     // effects right, presets and channels below.

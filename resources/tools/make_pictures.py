@@ -9,7 +9,8 @@ saturation mapping as ColorWheel.h, are true colour. Deterministic: the same run
 same bytes.
 
   make_pictures.py                 branding pictures into ../Dravik/Resources
-  make_pictures.py --skins [ROOT]  skin and common pictures into ROOT (../Dravik/Images)
+  make_pictures.py --skins [ROOT]  skin and common pictures into ROOT (../Dravik/Images), and
+                                   Orbena's two skins into ROOT/../../Orbena/Images
   make_pictures.py --effects [ROOT]  the default effects' pictures into ROOT (../System)
   make_pictures.py --tasmo [ROOT]  Tasmo's pictures into ROOT (../Tasmo/Images), listed in
                                    ROOT/../../tasmo.qrc (drawings in tasmo_pictures.py)
@@ -886,16 +887,19 @@ SVG_TABLE = svg_icons.positions()
 
 # ---------------------------------------------------------------------------- skin sheets
 
-def sheet(path, name, cw, ch, cols, rows, theme, cell=None, placeholders=None):
+def sheet(path, name, cw, ch, cols, rows, theme, cell=None, placeholders=None, table=None, glyphs=None):
     """Draws one sheet: the icons of the SVG table, else the glyphs drawn here, else the
-    sheet's own cell drawing, else a placeholder (its position goes into `placeholders`)."""
+    sheet's own cell drawing, else a placeholder (its position goes into `placeholders`).
+    Orbena passes its own table and glyphs: it numbers its positions its own way."""
+    table = SVG_TABLE if table is None else table
+    glyphs = GLYPHS if glyphs is None else glyphs
     cv = Canvas(cw * cols, ch * rows)
-    vector = {k: icon for (s, k), (icon, _) in SVG_TABLE.items() if s == name and k < cols * rows}
+    vector = {k: icon for (s, k), (icon, _) in table.items() if s == name and k < cols * rows}
     for k in range(cols * rows):
         if k in vector:
             continue
         p = Pen(cv, (k % cols) * cw, (k // cols) * ch, cw, ch, theme)
-        glyph = GLYPHS.get((name, k))
+        glyph = glyphs.get((name, k))
         if glyph:
             glyph(p)
         elif cell:
@@ -1275,19 +1279,22 @@ def misc(folder, theme):
     cv.save(os.path.join(folder, "SubGroups.png"))
 
 
-def skin(root, n, manifest):
-    t = THEMES[n]
+def skin(root, n, manifest, orbena=False):
+    """One skin's sheets; Orbena's by its own numbering, themes, faces and wheels."""
+    t = ORBENA_THEMES[n] if orbena else THEMES[n]
+    table, glyphs = (ORBENA_SVG_TABLE, ORBENA_GLYPHS) if orbena else (SVG_TABLE, GLYPHS)
     d = os.path.join(root, "Skin%d" % n)
     cell = 48 if n == 3 else 200
     sheet(os.path.join(d, "Fixtures.png"), "Fixtures", cell, cell, 8, 6, t, fixture_cell)
 
     def icons(name, cw, ch, cols, rows):
         placeholders = manifest.setdefault((n, name), [])
-        sheet(os.path.join(d, name + ".png"), name, cw, ch, cols, rows, t, placeholders=placeholders)
+        sheet(os.path.join(d, name + ".png"), name, cw, ch, cols, rows, t, placeholders=placeholders,
+              table=table, glyphs=glyphs)
 
     icons("Icons_16x16", 16, 16, 10, 16)
-    icons("Icons_24x24", 24, 24, 10, 12 if n == 2 else 7)
-    icons("Icons_32x32", 32, 32, 10, 16)
+    icons("Icons_24x24", 24, 24, 10, 12 if n == 2 and not orbena else 7)
+    icons("Icons_32x32", 32, 32, 10, 19 if orbena else 16)
     icons("Icons_48x48", 48, 48, 10, 2)
     icons("Icons_49x49", 49, 49, 10, 3)
     icons("Icons_52x52", 52, 52, 5, 1)
@@ -1297,12 +1304,26 @@ def skin(root, n, manifest):
     icons("Options", 64, 48, 7, 1)
     directions(os.path.join(d, "Directions.png"), t)
     sliders(os.path.join(d, "Sliders.png"), t, n == 2)
+    channel_icons(os.path.join(d, "Channels"), t)
+    if orbena:
+        orbena_buttons(os.path.join(d, "Buttons.png"), t)
+        # Both wheels rim their cursor circle by 5 pixels: 80 and 120 pixels of radius.
+        color_wheel(os.path.join(d, "ColorPicker", "ColorPicker.png"), 160, 5)
+        color_wheel(os.path.join(d, "ColorPicker", "ColorPickerWide.png"), 240, 5)
+        return
     buttons(os.path.join(d, "Buttons.png"), t, n)
     dip_switch(os.path.join(d, "DipSwitch", "DipSwitch.png"), 88, 32, t, None, 8)
     dip_switch(os.path.join(d, "DipSwitch", "9Bit.png"), 30, 32, t, "9", 1)
     dip_switch(os.path.join(d, "DipSwitch", "10Bit.png"), 30, 32, t, "10", 1)
-    channel_icons(os.path.join(d, "Channels"), t)
     misc(os.path.join(d, "Misc"), t)
+
+
+def write_placeholders(root, manifest, title):
+    """The positions still drawn as numbered squares, for the test that no window shows one."""
+    lines = ["# %s sheet positions still drawn as numbered squares (make_pictures.py --skins)" % title]
+    for (n, name), ks in sorted(manifest.items()):
+        lines.append("%d %s %s" % (n, name, " ".join(str(k) for k in ks)))
+    _write(os.path.join(root, "Placeholders.txt"), ("\n".join(lines) + "\n").encode())
 
 
 # Skin 2 rims its wheels wider; skins 1, 3 and 4 share one pair of wheels (the resource
@@ -1310,12 +1331,16 @@ def skin(root, n, manifest):
 WHEELS = {"Wheels": (5, 3), "Wheels2": (8, 5)}
 
 
-def common(root):
+def common(root, only=None):
+    """The common picture folder; with `only`, just the pictures of that list (Orbena's
+    common folder takes a few of Dravik's drawings)."""
     d = os.path.join(root, "Common")
     t = THEMES[1]
     grey, white, dark = (128, 128, 128), (255, 255, 255), (40, 40, 40)
 
     def draw(name, w, h, fn):
+        if only is not None and name not in only:
+            return
         cv = Canvas(w, h)
         fn(Pen(cv, 0, 0, w, h, t))
         cv.save(os.path.join(d, name))
@@ -1474,6 +1499,8 @@ def common(root):
     draw("VSplit.png", 2, 17, split(False))
     draw("MultiPresets.png", 48, 48, multi)
     draw("Offset.png", 24, 24, offset)
+    if only is not None:
+        return
     for lit in ("left", "right", "up", "down"):
         direction_tile(True, lit)
     for lit in ("left", "right"):
@@ -2051,13 +2078,111 @@ def skins(root):
     manifest = {}
     for n in (1, 2, 3, 4):
         skin(root, n, manifest)
-    # The positions still drawn as numbered squares, for the test that no window shows one.
-    lines = ["# skin sheet positions still drawn as numbered squares (make_pictures.py --skins)"]
-    for (n, name), ks in sorted(manifest.items()):
-        lines.append("%d %s %s" % (n, name, " ".join(str(k) for k in ks)))
-    _write(os.path.join(root, "Placeholders.txt"), ("\n".join(lines) + "\n").encode())
+    write_placeholders(root, manifest, "skin")
     common(root)
     help_pictures(root)
+
+
+# ---------------------------------------------------------------------------- Orbena's skins
+
+def g_window(kind):
+    """The live board's window buttons: full screen, minimise, back to a window."""
+    def fn(p):
+        t = p.t
+        if kind == "min":
+            p.rect(0.2, 0.7, 0.8, 0.82, t.ink)
+            return
+        if kind == "full":
+            p.frame(0.12, 0.12, 0.88, 0.88, t.ink, max(1, p.w // 12))
+            p.rect(0.12, 0.12, 0.88, 0.28, t.ink)
+            return
+        p.frame(0.3, 0.12, 0.88, 0.7, t.ink, 1)
+        p.rect(0.12, 0.3, 0.7, 0.88, t.face)
+        p.frame(0.12, 0.3, 0.7, 0.88, t.ink, max(1, p.w // 12))
+        p.rect(0.12, 0.3, 0.7, 0.44, t.ink)
+    return fn
+
+
+# Orbena's positions drawn here rather than from an SVG (icons/orbena_positions.txt).
+ORBENA_GLYPHS = {
+    # Number entry up and down, group rows folded and unfolded, the presets split bar's
+    # arrow (at rest, toggled), the live board's window buttons.
+    ("Icons_16x16", 20): g_arrow("up"), ("Icons_16x16", 21): g_arrow("down"),
+    ("Icons_16x16", 22): g_arrow("right"), ("Icons_16x16", 23): g_arrow("down"),
+    ("Icons_16x16", 24): g_arrow("left"), ("Icons_16x16", 25): g_arrow("right"),
+    ("Icons_16x16", 26): g_window("full"), ("Icons_16x16", 27): g_window("min"),
+    ("Icons_16x16", 28): g_window("normal"),
+    # The area tabs: the add-area tab and an area tab's close button.
+    ("Icons_16x16", 30): g_plus, ("Icons_16x16", 31): g_close,
+    # Play: the scenes and programs windows' (13) and the effect editors' (15).
+    ("Icons_32x32", 10): g_plus, ("Icons_32x32", 13): g_play, ("Icons_32x32", 15): g_play,
+    ("Icons_32x32", 16): g_record,
+    ("Icons_32x32", 20): g_ok, ("Icons_32x32", 21): g_cancel, ("Icons_32x32", 22): g_apply,
+    ("Icons_32x32", 105): g_ids, ("Icons_32x32", 131): g_zoom("+"), ("Icons_32x32", 132): g_zoom("-"),
+    ("Icons_32x32", 141): g_select("all"), ("Icons_32x32", 142): g_select("half"),
+    ("Icons_32x32", 143): g_select("active"), ("Icons_32x32", 144): g_select("invert"),
+    ("Icons_32x32", 163): g_draw_type("shape"), ("Icons_32x32", 164): g_draw_type("picture"),
+    ("Icons_32x32", 165): g_draw_type("live"), ("Icons_32x32", 166): g_draw_type("full"),
+    ("Icons_52x52", 2): g_help,
+    # The trigger dialogs' groups: MIDI, DMX, shortcut, stand-alone devices.
+    ("Icons_64x64", 0): g_din, ("Icons_64x64", 1): g_xlr, ("Icons_64x64", 6): g_key,
+    ("Icons_64x64", 7): g_standalone,
+}
+# The fixtures window's group short-cuts F1 to F12.
+ORBENA_GLYPHS.update({("Icons_32x32", 170 + k): g_label("F%d" % (k + 1)) for k in range(12)})
+ORBENA_SVG_TABLE = svg_icons.positions(svg_icons.ORBENA_TABLE)
+
+# Light grey with blue; dark grey with amber.
+ORBENA_THEMES = {
+    1: Theme((200, 200, 200), (150, 150, 150), (100, 100, 100), (50, 50, 50), (40, 140, 210),
+             (220, 220, 220), (160, 160, 160)),
+    2: Theme((60, 60, 64), (30, 30, 32), (15, 15, 15), (235, 235, 235), (255, 150, 40),
+             (95, 95, 100), (35, 35, 38)),
+}
+
+# The live board's default button faces: five per size (small 160 x 40, default 160 x 80,
+# big 200 x 100), each size a column of the sheet: scene, program, lit, disabled, empty.
+ORBENA_BUTTON_SIZES = ((0, 160, 40), (160, 160, 80), (320, 200, 100))
+
+
+def orbena_buttons(path, theme):
+    cv = Canvas(520, 500)
+    t = theme
+    for x, w, h in ORBENA_BUTTON_SIZES:
+        for k in range(5):
+            p = Pen(cv, x, k * h, w, h, t)
+            px = 1 / w, 1 / h
+            if k == 4:
+                p.frame(0, 0, 1, 1, t.line)
+                continue
+            rim = (t.accent, (60, 170, 90), t.accent, t.line)[k]
+            body = (t.face, t.face, None, t.dark)[k]
+            rounded(p, 1 * px[0], 1 * px[1], 1 - 1 * px[0], 1 - 1 * px[1], 8, rim)
+            inset = 3
+            if k == 2:
+                # Lit: a warm light from top to bottom.
+                top, bottom = (255, 215, 120), (245, 150, 50)
+                bands = (h - 2 * inset) // 2
+                for b in range(bands):
+                    c = tuple(round(a + (z - a) * b / max(bands - 1, 1)) for a, z in zip(top, bottom))
+                    q = Pen(cv, x, k * h, w, h, t)
+                    q.clip = (x, k * h + inset + 2 * b, x + w, k * h + inset + 2 * b + 2)
+                    rounded(q, inset * px[0], inset * px[1], 1 - inset * px[0], 1 - inset * px[1], 6, c)
+                continue
+            rounded(p, inset * px[0], inset * px[1], 1 - inset * px[0], 1 - inset * px[1], 6, body)
+            p.rect(10 * px[0], (inset + 2) * px[1], 1 - 10 * px[0], (inset + 4) * px[1], (255, 255, 255, 90))
+            if k == 1:
+                # A program's face: a band along the bottom says it holds activ channels.
+                p.rect(10 * px[0], 1 - (inset + 6) * px[1], 1 - 10 * px[0], 1 - (inset + 3) * px[1], rim)
+    cv.save(path)
+
+
+def orbena_skins(root):
+    manifest = {}
+    for n in (1, 2):
+        skin(root, n, manifest, orbena=True)
+    write_placeholders(root, manifest, "Orbena's skin")
+    common(root, only=("Button.png", "ButtonSel.png", "ButtonDisable.png", "ChannelsCaption.png", "Cursor.png"))
 
 
 # ---------------------------------------------------------------------------- branding
@@ -2094,6 +2219,8 @@ if __name__ == "__main__":
     elif args and args[0] == "--effects":
         effect_files(args[1] if len(args) > 1 else os.path.join(HERE, "..", "System"))
     elif args and args[0] == "--skins":
-        skins(args[1] if len(args) > 1 else os.path.join(HERE, "..", "Dravik", "Images"))
+        root = args[1] if len(args) > 1 else os.path.join(HERE, "..", "Dravik", "Images")
+        skins(root)
+        orbena_skins(os.path.join(root, "..", "..", "Orbena", "Images"))
     else:
         branding(args[0] if args else os.path.join(HERE, "..", "Dravik", "Resources"))

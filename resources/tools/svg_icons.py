@@ -23,6 +23,8 @@ import zlib
 HERE = os.path.dirname(os.path.abspath(__file__))
 ICONS = os.path.join(HERE, "icons")
 TABLE = os.path.join(ICONS, "positions.txt")
+# Orbena numbers its sheets its own way: a table of its own, in the same format.
+ORBENA_TABLE = os.path.join(ICONS, "orbena_positions.txt")
 
 FIXED = {"ok": (40, 170, 70), "no": (215, 50, 50), "lit": (255, 206, 84), "w": (255, 255, 255),
          "k": (0, 0, 0), "warn": (240, 170, 30), "b": (60, 110, 230)}
@@ -31,8 +33,9 @@ FIXED = {"ok": (40, 170, 70), "no": (215, 50, 50), "lit": (255, 206, 84), "w": (
 VARIANTS = ("", "on", "off")
 
 
-def positions():
+def positions(path=TABLE):
     """{(sheet, index): (icon, meaning)} from the table; a line is "sheet index icon meaning"."""
+    TABLE = path
     table = {}
     with open(TABLE, encoding="utf-8") as f:
         for n, line in enumerate(f, 1):

@@ -16,6 +16,29 @@
 
 namespace orbena {
 
+// A profile of the given channel types in its first mode, sorted, owned by `show`.
+inline CFixtureProfile* AddTestProfile(CShow& show, const QList<obChannelType>& types, const QString& path = QString())
+{
+    auto* profile = new CFixtureProfile();
+    profile->path = path;
+    for (obChannelType type : types)
+        AddTestChannel(profile->modes[0], type);
+    profile->Update();
+    show.profiles.append(profile);
+    return profile;
+}
+
+// A fixture of `profile` patched into `show` at (universe, address); the maps follow.
+inline CFixture* AddTestFixture(CShow& show, CFixtureProfile* profile, int universe, int address)
+{
+    const int id = show.fixtArray.size() + 1;
+    auto* fixture =
+        new CFixture(address, universe, id, -1, QStringLiteral("Fixture.%1").arg(id), profile, false, false, 0);
+    show.fixtArray.append(fixture);
+    show.UpdateShow(true);
+    return fixture;
+}
+
 class COrbenaTestShow
 {
 public:
@@ -31,23 +54,12 @@ public:
     // A profile of the given channel types in its first mode, sorted, owned by the show.
     CFixtureProfile* AddProfile(const QList<obChannelType>& types, const QString& path = QString())
     {
-        auto* profile = new CFixtureProfile();
-        profile->path = path;
-        for (obChannelType type : types)
-            AddTestChannel(profile->modes[0], type);
-        profile->Update();
-        show.profiles.append(profile);
-        return profile;
+        return AddTestProfile(show, types, path);
     }
     // A fixture of `profile` patched at (universe, address); the maps follow.
     CFixture* AddFixture(CFixtureProfile* profile, int universe, int address)
     {
-        const int id = show.fixtArray.size() + 1;
-        auto* fixture = new CFixture(address, universe, id, -1, QStringLiteral("Fixture.%1").arg(id), profile,
-                                     false, false, 0);
-        show.fixtArray.append(fixture);
-        show.UpdateShow(true);
-        return fixture;
+        return AddTestFixture(show, profile, universe, address);
     }
 
     ScopedSoftwareType m_kind;

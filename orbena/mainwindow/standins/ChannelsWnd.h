@@ -15,6 +15,9 @@ public:
         m_link.Install(show.links.lifetime, show.links.dmxChannelsWnd, static_cast<IDmxChannelsWnd*>(this));
     }
     void UpdateShow() override {}
+    // The faders' levels and activ marks.
+    virtual void UpdateDmxLevels() {}
+    virtual void UpdateActivChannels() {}
     bool SetFaderValue(int, int, unsigned char) override { return false; }
 
 private:

@@ -10,6 +10,8 @@ class CDMXLevelsDlg : public CStandInWnd
 {
 public:
     explicit CDMXLevelsDlg(QWidget* parent) : CStandInWnd("DMXLevelsDlg", parent) {}
+    // The tick's refresh while shown; `changed`: the levels changed since the last one.
+    virtual void Update(bool changed) {}
 };
 
 } // namespace orbena

@@ -10,6 +10,11 @@ class CEffectsWnd : public CStandInWnd
 {
 public:
     explicit CEffectsWnd(QWidget* parent) : CStandInWnd("EffectsWnd", parent) {}
+    // Editing locked while something plays, and unlocked again.
+    virtual void StartPlaying() {}
+    virtual void StopPlaying() {}
+    virtual void UpdateSelection() {}
+    virtual void UpdateShow() {}
 };
 
 } // namespace orbena

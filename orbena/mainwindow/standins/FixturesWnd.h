@@ -16,6 +16,9 @@ public:
         m_wndLink.Install(show.links.lifetime, show.links.fixturesWnd, static_cast<IFixturesWnd*>(this));
         m_viewLink.Install(show.links.lifetime, show.links.fixturesView, static_cast<IFixturesView*>(this));
     }
+    // Its share of the tick (the 2D view's refresh) and its refresh after a show change.
+    virtual void OnTimer(int elapsed) {}
+    virtual void UpdateShow() {}
     void StartPlaying() override {}
     void StopPlaying() override {}
     bool RefreshTimerView() override { return false; }

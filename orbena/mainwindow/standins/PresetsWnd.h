@@ -11,7 +11,11 @@ class CPresetsWnd : public CStandInWnd
 public:
     explicit CPresetsWnd(QWidget* parent) : CStandInWnd("PresetsWnd", parent) {}
     // Follows the show's selection; counted, so the main window's calls can be checked.
-    void UpdateSelection() { ++selectionUpdates; }
+    virtual void UpdateSelection() { ++selectionUpdates; }
+    virtual void UpdateShow() {}
+    // The presets panel's levels and activ marks.
+    virtual void UpdateDmxLevels() {}
+    virtual void UpdateActivChannels() {}
     int selectionUpdates = 0;
 };
 

@@ -15,6 +15,8 @@ public:
         m_link.Install(show.links.lifetime, show.links.programsWnd, static_cast<IProgramsWnd*>(this));
     }
     void UpdateCurProgram() override {}
+    virtual void UpdateShow(bool keepSel) {}
+    virtual void OnSelChanged() {}
 
 private:
     CWindowLink<IProgramsWnd> m_link;

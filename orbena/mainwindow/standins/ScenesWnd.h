@@ -16,6 +16,12 @@ public:
     }
     int Area() const { return m_area; }
     void UpdateCurScene() override {}
+    // Refills the table from the show (`keepSel`: the selection stays).
+    virtual void UpdateShow(bool keepSel) {}
+    // The current row's scene becomes the show's current scene.
+    virtual void OnSelChanged() {}
+    // The recording it started ended.
+    virtual void StopRecording() {}
     void ShowRecordingTime(int) override {}
 
 private:

@@ -16,6 +16,8 @@ public:
         m_link.Install(show.links.lifetime, slot, static_cast<IStepsWnd*>(this));
     }
     void UpdateCurStep() override {}
+    // Refills the table from its scene.
+    virtual void UpdateShow() {}
 
 private:
     CWindowLink<IStepsWnd> m_link;

@@ -12,6 +12,14 @@ struct GradientFixture {
     std::unique_ptr<CMatrix> grid;
 
     explicit GradientFixture(int cells, int length = 1000) : gradient(MakeGradient(cells, length)) {}
+    // A case that never computes leaves the gradient with the fixture, not the generator.
+    ~GradientFixture()
+    {
+        if (gen.effect != gradient)
+            delete gradient;
+    }
+    GradientFixture(const GradientFixture&) = delete;
+    GradientFixture& operator=(const GradientFixture&) = delete;
     GradientFixture(int rows, int cols, int direction, int gradType, int length = 1000)
         : gradient(MakeGradient(rows * cols, length)), grid(MakeGrid(rows, cols))
     {

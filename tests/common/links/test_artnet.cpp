@@ -13,6 +13,7 @@
 #include "frame/OBClock.h"
 #include "support/ArtNetKit.h"
 #include "support/Datagrams.h"
+#include "support/ProfileKit.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ namespace {
 enum : quint16 {
     PORT_CONNECT = 26454, PORT_REPLY, PORT_FALLBACK, PORT_DMX_OUT, PORT_DETECT, PORT_DMX_IN,
     PORT_THREADS, PORT_POLL_RULES, PORT_FALLBACK_SETTING, PORT_BARE_REPLY, PORT_OWN_ECHO,
-    PORT_SHARED_NODE, PORT_CABLE
+    PORT_SHARED_NODE, PORT_CABLE, PORT_ORBENA
 };
 
 const QHostAddress PEER_ADDRESS(QStringLiteral("127.0.0.2"));
@@ -985,4 +986,45 @@ TEST(ArtNetSocket, APulledCableStopsTheOutputUntilTheInterfaceIsBack)
     EXPECT_EQ(host.calls.back(), (std::pair<int, bool>{2, false}));
     EXPECT_EQ(sendOne(), 1u);
     CNetInterfaces::SetSource({});
+}
+
+// Orbena takes no Art-Net input: an ArtDmx reaches no level and no signal there, while
+// polls are answered and replies read as everywhere; a bare header is ignored. Dravik
+// still takes the ArtDmx.
+TEST(ArtNetSocket, OrbenaAnswersPollsAndIgnoresDmx)
+{
+    {
+        ScopedSoftwareType kind(SOFT_ORBENA);
+        CLoopback net(PORT_ORBENA);
+        CArtNetManager& m = net.m;
+        ASSERT_TRUE(net.Connect());
+        CSignals spy(m);
+        net.peer.SendToManager(MakeDmx(0, 512, 512, 77));
+        m.ReadPacket();
+        EXPECT_TRUE(spy.artDmx.empty());
+        EXPECT_EQ(m.GetDmxInput()[0], 0);
+
+        net.peer.SendToManager(Poll());
+        m.ReadPacket();
+        QHostAddress from;
+        const QByteArray reply = net.peer.Take(&from);
+        EXPECT_EQ(reply.size(), ARTNET_REPLY_SIZE);
+        EXPECT_EQ(reply.left(10), QByteArray("Art-Net\0\0\x21", 10));
+        EXPECT_TRUE(net.peer.Take().isEmpty());
+
+        net.peer.SendToManager(QByteArray("Art-Net\0\0", 9));
+        m.ReadPacket();
+        EXPECT_TRUE(net.peer.Take().isEmpty());
+        EXPECT_EQ(m.GetNbNodes(), 0);
+
+        m.AnalysePacket(MakeArtPollReply("Node", 0, 1, {0}), PEER_ADDRESS);
+        EXPECT_EQ(m.GetNbNodes(), 1);
+        EXPECT_EQ(spy.nodeDetected, 1);
+    }
+    ScopedSoftwareType kind(SOFT_DRAVIK);
+    CArtNetManager m(4);
+    CSignals spy(m);
+    m.AnalysePacket(MakeDmx(0, 512, 512, 77), PEER_ADDRESS);
+    EXPECT_EQ(spy.artDmx.size(), 1u);
+    EXPECT_EQ(m.GetDmxInput()[0], 77);
 }

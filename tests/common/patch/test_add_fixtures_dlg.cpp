@@ -269,6 +269,17 @@ TEST_F(AddFixturesDlgTest, RemoveProfileDeletesTheFile)
     EXPECT_FALSE(QFile::exists("Profiles/Maker/b.vp1"));
 }
 
+// The show owns the profile the dialog edited and may free it later (a new project): once
+// the dialog is gone no editor may still take it for the one being edited.
+TEST_F(AddFixturesDlgTest, ClosedDialogLeavesNoEditedProfile)
+{
+    Make();
+    dlg->UpdateProfile(new CFixtureProfile());
+    ASSERT_NE(pEditProfile, nullptr);
+    dlg.reset();
+    EXPECT_EQ(pEditProfile, nullptr);
+}
+
 TEST_F(AddFixturesDlgTest, ImportFromTheSelectionEditsACopy)
 {
     Make();

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "customchannels/AddChannelDlg.h"
 #include "live/AddChannelWnd.h"
 #include "live/ColorWnd.h"
@@ -68,8 +70,11 @@ protected:
         QTest::mousePress(wnd->Strip(), Qt::LeftButton, {}, QPoint(50, CMiniCmdList::ENTRY_HEIGHT * k + 10));
     }
     // A drag of `data` over the window to `pos`, then dropped there.
-    void DragTo(QMimeData* data, const QPoint& pos)
+    void DragTo(QMimeData* made, const QPoint& pos)
     {
+        // In the program the drag owns its data; here the test does.
+        std::unique_ptr<QMimeData> owned(made);
+        QMimeData* data = owned.get();
         DragOver(data, pos);
         QDropEvent drop(pos, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(wnd.get(), &drop);
@@ -205,7 +210,6 @@ TEST_F(LiveCommandsArrangementTest, DragAndDrop)
     DragTo(CLiveCommandsWnd::CreateDragData(1), CentreOf(wnd->AddTile()));
     DragTo(CLiveCommandsWnd::CreateDragData(-9), CentreOf(wnd->AddTile()));
     EXPECT_EQ(Row(), QList<int>({L, C, R, S, 0}));
-    delete foreign;
 
     // The highlight follows the drag and goes when it leaves.
     QApplication::processEvents();

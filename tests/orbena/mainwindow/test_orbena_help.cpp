@@ -16,7 +16,7 @@
 #include "frame/OBClock.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
-#include "mainwindow/standins/LiveWnd.h"
+#include "liveboard/LiveWnd.h"
 #include "support/LoopbackHttp.h"
 #include "support/windows/OrbenaKit.h"
 #include "widgets/AboutDlg.h"
@@ -194,13 +194,14 @@ TEST_F(OrbenaHelpTest, AudioDevices)
     w.InitAudio();
     EXPECT_EQ(w.GetAudioDevice(QAudio::AudioInput).deviceName(), inputs.last().deviceName());
     EXPECT_EQ(w.GetAudioDevice(QAudio::AudioOutput).deviceName(), outputs.last().deviceName());
-    // The output reaches the live board only while it is shown.
+    // While the live board is shown the output goes to it too (its panels' part of the
+    // refresh does nothing in this build): the board refreshes and stays shown.
+    w.Live();
     ASSERT_NE(w.pLiveWnd, nullptr);
-    EXPECT_TRUE(w.pLiveWnd->audioOutName.isEmpty());
-    w.show.mainWndFlags.liveBoard = true;
+    ASSERT_TRUE(w.show.mainWndFlags.liveBoard);
     w.SetAudioOutputDevice(outputs.first());
-    w.show.mainWndFlags.liveBoard = false;
-    EXPECT_EQ(w.pLiveWnd->audioOutName, outputs.first().deviceName());
+    EXPECT_TRUE(w.pLiveWnd->isVisible());
+    EXPECT_EQ(w.GetAudioDevice(QAudio::AudioOutput).deviceName(), outputs.first().deviceName());
     EXPECT_EQ(w.iniFile.m_strAudioOut, outputs.first().deviceName());
 }
 

@@ -9,7 +9,7 @@
 #include "devices/OBDevice.h"
 #include "frame/IniFile.h"
 #include "frame/OBTranslate.h"
-#include "mainwindow/standins/LiveWnd.h"
+#include "liveboard/LiveWnd.h"
 #include "support/windows/OrbenaKit.h"
 #include "support/windows/RecordingOrbena.h"
 
@@ -23,7 +23,11 @@ class CRecordingLiveWnd : public orbena::CLiveWnd
 {
 public:
     CRecordingLiveWnd(QStringList& calls) : CLiveWnd(nullptr), m_calls(calls) {}
-    void Close(bool quit) override { m_calls << QStringLiteral("LiveWnd.Close %1").arg(quit); }
+    bool Close(bool quit) override
+    {
+        m_calls << QStringLiteral("LiveWnd.Close %1").arg(quit);
+        return true;
+    }
 
 private:
     QStringList& m_calls;

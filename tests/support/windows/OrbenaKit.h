@@ -30,6 +30,7 @@ protected:
             return std::unique_ptr<IAudioCapture>(new CSilentCapture);
         };
         setup.wizardFactory = FakeWizardFactory(okOnOpen);
+        setup.networkChooser = [this](QWidget* parent) { return chooser ? chooser(parent) : QString(); };
         return setup;
     }
     // A main window with the project argument `file`; `wizard` is the fake it got.
@@ -53,6 +54,8 @@ protected:
     // The window runs as Orbena: the shared code asks the program kind.
     ScopedSoftwareType kind{SOFT_ORBENA};
     std::unique_ptr<orbena::Orbena> window;
+    // Answers the network address chooser; empty: cancels.
+    std::function<QString(QWidget*)> chooser;
     // Builds the window (a test's own subclass); empty: an Orbena.
     std::function<std::unique_ptr<orbena::Orbena>(const QString&, const orbena::SOrbenaSetup&)> windowFactory;
 };

@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QWidget>
 
+#include "frame/OBOem.h"
 #include "widgets/SkinManager.h"
 
 // The pictures generator draws every sheet position nobody has drawn yet as a square of the
@@ -52,10 +53,12 @@ public:
     }
 
     // The placeholder positions of skin `nSkin` by the generator's list: sheet name -> positions.
+    // The list is the current program kind's: Orbena numbers its sheets its own way.
     static QMap<QString, QSet<int>> Listed(int nSkin)
     {
         QMap<QString, QSet<int>> listed;
-        QFile file(QStringLiteral(":/Dravik/Images/Placeholders.txt"));
+        QFile file(GetSoftwareType() == SOFT_ORBENA ? QStringLiteral(":/Orbena/Images/Placeholders.txt")
+                                                    : QStringLiteral(":/Dravik/Images/Placeholders.txt"));
         if (!file.open(QIODevice::ReadOnly))
             return listed;
         for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {

@@ -1,0 +1,72 @@
+#include "mainwindow/OrbenaLiveHost.h"
+
+#include "mainwindow/Orbena.h"
+#include "mainwindow/standins/DMXLevelsDlg.h"
+
+namespace orbena {
+
+COrbenaLiveHost::COrbenaLiveHost(Orbena& window) : m_window(window)
+{
+    pLiveBoardHost = this;
+}
+
+COrbenaLiveHost::~COrbenaLiveHost()
+{
+    if (pLiveBoardHost == this)
+        pLiveBoardHost = nullptr;
+}
+
+COrbenaIniFile* COrbenaLiveHost::Settings()
+{
+    return &m_window.iniFile;
+}
+
+bool COrbenaLiveHost::MaybeSave(QWidget*)
+{
+    return m_window.MaybeSave();
+}
+
+void COrbenaLiveHost::CloseLiveWnd()
+{
+    m_window.CloseLiveWnd();
+}
+
+void COrbenaLiveHost::QuitProgram()
+{
+    m_window.bQuitAllowed = true;
+    m_window.close();
+}
+
+bool COrbenaLiveHost::DmxLevelsShown() const
+{
+    return m_window.bDmxLevelsShown;
+}
+
+void COrbenaLiveHost::MoveDmxLevels(QWidget* parent)
+{
+    QWidget* over = parent ? parent : &m_window;
+    const QRect geometry = m_window.pDMXLevelsDlg ? m_window.pDMXLevelsDlg->geometry() : QRect();
+    delete m_window.pDMXLevelsDlg;
+    m_window.pDMXLevelsDlg = new CDMXLevelsDlg(over);
+    m_window.pDMXLevelsDlg->setWindowFlags(Qt::Tool);
+    if (geometry.isValid())
+        m_window.pDMXLevelsDlg->setGeometry(geometry);
+    m_window.pDMXLevelsDlg->show();
+}
+
+void COrbenaLiveHost::ShowDmxLevels(QWidget* parent)
+{
+    if (!m_window.pDMXLevelsDlg) {
+        m_window.pDMXLevelsDlg = new CDMXLevelsDlg(parent ? parent : &m_window);
+        m_window.pDMXLevelsDlg->setWindowFlags(Qt::Tool);
+    }
+    m_window.pDMXLevelsDlg->show();
+}
+
+void COrbenaLiveHost::CloseDmxLevels()
+{
+    delete m_window.pDMXLevelsDlg;
+    m_window.pDMXLevelsDlg = nullptr;
+}
+
+} // namespace orbena

@@ -1,0 +1,114 @@
+// The live board in every language, whole and with every glyph, and grabs of it to look at
+// (OB_PICTURES_DIR): one area, three areas in tabs, live programs only.
+
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolTip>
+
+#include "frame/OBOem.h"
+#include "frame/OBTranslate.h"
+#include "support/windows/CutTextKit.h"
+#include "support/windows/GlyphKit.h"
+#include "support/windows/LiveBoardKit.h"
+#include "support/windows/PlaceholderScan.h"
+
+namespace orbena {
+
+namespace {
+
+// The branding index for the life of the object: the maker's notice shows under index 1.
+class CScopedOemType
+{
+public:
+    explicit CScopedOemType(unsigned char type) : m_old(_OEM_TYPE_) { _OEM_TYPE_ = type; }
+    ~CScopedOemType() { _OEM_TYPE_ = m_old; }
+
+private:
+    unsigned char m_old;
+};
+
+// The tabs' texts that are cut or lack a glyph.
+QStringList TabFaults(const QTabWidget* tabs)
+{
+    QStringList faults;
+    const QTabBar* bar = tabs->tabBar();
+    const QFontMetrics metrics(bar->font());
+    for (int i = 0; i < bar->count(); ++i) {
+        const QString text = bar->tabText(i);
+        if (!HasEveryGlyph(text, bar->font()))
+            faults << QStringLiteral("tab glyphs '%1'").arg(text);
+        if (bar->tabRect(i).width() < metrics.horizontalAdvance(text) + bar->iconSize().width())
+            faults << QStringLiteral("tab cut '%1'").arg(text);
+    }
+    return faults;
+}
+
+} // namespace
+
+TEST_F(LiveBoardTest, EveryLanguageShowsWhole)
+{
+    CScopedOemType maker(1);
+    for (int area = 0; area < 3; ++area)
+        Scene(area, QStringLiteral("Scene %1").arg(area + 1));
+    Scene(-1, QStringLiteral("Program"));
+    show.nbSaAreas = 3;
+    CLiveWnd& w = Open();
+    ASSERT_NE(w.findChild<QLabel*>(QStringLiteral("MakerNotice")), nullptr);
+    const int language = COBTranslate::GetLanguage();
+    QStringList faults;
+    for (int l = 0; l < COBTranslate::NB_LANGUAGES; ++l) {
+        COBTranslate::SetLanguage(l);
+        w.UpdateLanguage();
+        QCoreApplication::processEvents();
+        const QString where = QString::number(l) + QStringLiteral(": ");
+        for (const QString& cut : CutTexts(&w))
+            faults << where + QStringLiteral("cut ") + cut;
+        for (const QString& box : MissingGlyphs(&w))
+            faults << where + QStringLiteral("no glyph ") + box;
+        for (const QString& tab : TabFaults(w.Tabs()))
+            faults << where + tab;
+        for (QPushButton* button : {w.QuitButton(), w.CloseButton()})
+            if (button->toolTip().isEmpty() || !HasEveryGlyph(button->toolTip(), QToolTip::font()))
+                faults << where + QStringLiteral("tool tip '%1'").arg(button->toolTip());
+        EXPECT_EQ(w.QuitButton()->toolTip(), GetOBWord(162));
+        EXPECT_EQ(w.Tabs()->tabText(1), GetOBWord(623) + QStringLiteral(" B"));
+    }
+    COBTranslate::SetLanguage(language);
+    w.UpdateLanguage();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+TEST_F(LiveBoardTest, GrabsShowTheBoardAndNoPlaceholder)
+{
+    CScopedOemType maker(1);
+    CPlaceholderScan scan;
+    Scene(0, QStringLiteral("A1"))->fade = 1000;
+    Scene(0, QStringLiteral("A2"))->loops = 0;
+    Scene(-1, QStringLiteral("Program"));
+    CLiveWnd& w = Open();
+    w.AreaPanels().first()->StartPlayingScene(0);
+    scan.Widget(&w, QStringLiteral("live-board-one-area"));
+
+    Scene(1, QStringLiteral("B1"));
+    Scene(2, QStringLiteral("C1"));
+    show.nbSaAreas = 3;
+    w.Close(false);
+    Tick();
+    Open();
+    scan.Widget(&w, QStringLiteral("live-board-three-areas"));
+    ASSERT_TRUE(w.TabsMode());
+
+    for (const QList<CScene*>& area : show.areas)
+        for (CScene* scene : area)
+            scene->live = false;
+    w.Close(false);
+    Open();
+    scan.Widget(&w, QStringLiteral("live-board-programs-only"));
+    // The full-screen button's other picture.
+    QTest::mousePress(w.FullScreenButton(), Qt::LeftButton);
+    scan.Widget(&w, QStringLiteral("live-board-windowed"));
+    EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
+}
+
+} // namespace orbena
