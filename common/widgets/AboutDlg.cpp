@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "devices/DeviceManager.h"
+#include "devices/OBDevice.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "frame/OBVersion.h"
@@ -110,4 +112,13 @@ void ShowAbout(QWidget* window, const QString& showVersion, const QStringList& i
         geometry = dlg.geometry();
     }
     RestoreOnTopWnds();
+}
+
+QStringList InterfaceNames(const CDeviceManager& devices)
+{
+    QStringList names;
+    for (const COBDevice* device : devices.GetDevices())
+        if (device)
+            names << (device->strDescription.isEmpty() ? device->strSerial : device->strDescription);
+    return names;
 }

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QStringList>
 
+class CDeviceManager;
 class QLabel;
 
 // The about box: branding logo, program name and version, the open DMX interfaces and a
@@ -34,5 +35,7 @@ private:
 // when that is a rectangle, run modally, its geometry then kept in `geometry`.
 // `interfaces` are the open DMX interfaces' names.
 void ShowAbout(QWidget* window, const QString& showVersion, const QStringList& interfaces, QRect& geometry);
+// The names the about box lists for the manager's interfaces (description, else serial).
+QStringList InterfaceNames(const CDeviceManager& devices);
 
 #endif

@@ -37,3 +37,9 @@ void WarnProjectNotOpened(QWidget* parent, const QString& file, const QString& r
     OBWarning(parent, QStringLiteral("Open project"),
               QStringLiteral("The project '%1' could not be opened.\n%2").arg(StrippedProjectName(file), reason));
 }
+
+void WarnProjectNotSaved(QWidget* parent, const QString& file, const QString& reason)
+{
+    OBWarning(parent, QStringLiteral("Save project"),
+              QStringLiteral("The project '%1' could not be saved.\n%2").arg(StrippedProjectName(file), reason));
+}

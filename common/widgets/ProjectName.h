@@ -20,5 +20,7 @@ QString StrippedProjectName(const QString& file);
 
 // The reader's reason for a project the user asked for and did not get.
 void WarnProjectNotOpened(QWidget* parent, const QString& file, const QString& reason);
+// The writer's reason for a project left unsaved (the old file intact).
+void WarnProjectNotSaved(QWidget* parent, const QString& file, const QString& reason);
 
 #endif

@@ -34,6 +34,7 @@
 #include "widgets/NetLinks.h"
 #include "widgets/NetLinksHost.h"
 #include "widgets/OBSplashScreen.h"
+#include "widgets/ProjectFiles.h"
 #include "widgets/SkinManager.h"
 
 class C3DManager;
@@ -400,6 +401,8 @@ public:
 
     // Numbers untitled projects; only grows.
     int sequenceNumber = 1;
+    // The project and triggers-file commands Orbena runs alike (widgets/ProjectFiles.h).
+    CProjectFiles projectFiles = CProjectFiles::Of(*this, QStringLiteral("xk3"));
 
 signals:
     void artNodeDetected();
@@ -672,8 +675,6 @@ private:
     void DeleteWizard();
     // The restart hooks the show's document upkeep calls after a read.
     void InstallShowHooks();
-    // Save As and Export: the name asked for, then the whole save or the export.
-    void SaveUnderNewName(bool bExport);
     // Before New or Open replaces the show: the time line stops, the live release waits for
     // the next show and the trigger file is forgotten.
     void LeaveCurrentShow();

@@ -213,11 +213,7 @@ void Dravik::UpdateFrameRate(int)
 void Dravik::About()
 {
     static QRect rcGeometry(0, 0, -1, -1);
-    QStringList interfaces;
-    for (const COBDevice* device : deviceManager.GetDevices())
-        if (device)
-            interfaces << (device->strDescription.isEmpty() ? device->strSerial : device->strDescription);
-    ShowAbout(this, show.version, interfaces, rcGeometry);
+    ShowAbout(this, show.version, InterfaceNames(deviceManager), rcGeometry);
 }
 
 void Dravik::OnShortCuts()

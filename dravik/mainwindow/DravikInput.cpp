@@ -122,13 +122,8 @@ void Dravik::handleMessage(const QString& message)
         KeyPressEvent(linkKeyMap.value(name, 0), name, false);
         return;
     }
-    if (message.isEmpty() || !QFileInfo(message).exists() || !MaybeSave())
-        return;
-    LoadFile(message);
-    AddLastShow(message);
-    activateWindow();
-    if (show.mainWndFlags.universeWarning)
-        WarningUniverseNumber();
+    if (!message.isEmpty() && QFileInfo(message).exists())
+        CProjectFiles::OpenAsked(*this, message, true);
 }
 
 // ---- Editing bindings ----

@@ -19,16 +19,11 @@
 #include "show/Page.h"
 #include "widgets/OBBoxHook.h"
 #include "widgets/OBMessageBox.h"
+#include "widgets/ProjectName.h"
 
 namespace {
 
 const char* const kProjectFilter = "Projects (*.xk1 *.xk2 *.xk3)";
-
-// The name the user typed, with ".xk3" appended unless it already ends in exactly that.
-QString ProjectName(const QString& answer)
-{
-    return QFileInfo(answer).suffix() == QLatin1String("xk3") ? answer : answer + QStringLiteral(".xk3");
-}
 
 } // namespace
 
@@ -36,27 +31,14 @@ void Dravik::New()
 {
     if (bEditMode || show.mainWndFlags.fileBusy || !MaybeSave())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QCoreApplication::processEvents();
-    // The events just processed may have started another file command.
-    if (show.mainWndFlags.fileBusy) {
-        QApplication::restoreOverrideCursor();
-        return;
-    }
-    if (pDmxThread)
-        pDmxThread->DisableDmx();
-    show.mainWndFlags.fileBusy = true;
-    LeaveCurrentShow();
-    show.New();
-    SetCurrentFile(QString());
-    Send3DPatch();
-    deviceManager.UpdateDevicesConfig(false);
-    show.mainWndFlags.fileBusy = false;
-    if (pDmxThread)
-        pDmxThread->RestoreDmx();
-    if (show.links.fixturesView)
+    const bool done = projectFiles.NewProject([this]() {
+        LeaveCurrentShow();
+        show.New();
+        SetCurrentFile(QString());
+        Send3DPatch();
+    });
+    if (done && show.links.fixturesView)
         show.links.fixturesView->Repaint();
-    QApplication::restoreOverrideCursor();
 }
 
 void Dravik::Open()
@@ -64,38 +46,12 @@ void Dravik::Open()
     if (bEditMode || show.mainWndFlags.fileBusy)
         return;
     static QString sDir = QStringLiteral("Projects");
-    const QString file = GetOpenFileName(this, QStringLiteral("Open project"), sDir, QLatin1String(kProjectFilter));
-    if (file.isEmpty() || show.mainWndFlags.fileBusy)
-        return;
-    if (Dravik* existing = FindMainWindow(file)) {
-        existing->QWidget::show();
-        existing->raise();
-        existing->activateWindow();
-        return;
-    }
-    if (!MaybeSave())
-        return;
-    LoadFile(file);
-    AddLastShow(file);
-    if (show.mainWndFlags.universeWarning)
-        WarnUniverseNumber();
+    CProjectFiles::Open(*this, sDir, QLatin1String(kProjectFilter));
 }
 
 void Dravik::OpenLastShow()
 {
-    if (show.mainWndFlags.fileBusy || !MaybeSave())
-        return;
-    QObject* from = sender();
-    for (int i = 0; i < 5; i++) {
-        if (actLastShows[i] && actLastShows[i] == from) {
-            if (i < iniFile.lastShows.size()) {
-                LoadFile(iniFile.lastShows[i]);
-                if (show.mainWndFlags.universeWarning)
-                    WarnUniverseNumber();
-            }
-            return;
-        }
-    }
+    CProjectFiles::OpenLastShow(*this, sender());
 }
 
 void Dravik::ImportPatch()
@@ -121,12 +77,7 @@ void Dravik::ImportFromProject(QString& dir, const QString& progress, bool (CSho
     const QString file = GetOpenFileName(this, QStringLiteral("Open project"), dir, QLatin1String(kProjectFilter));
     if (file.isEmpty() || show.mainWndFlags.fileBusy)
         return;
-    {
-        CFileWorkPause pause(pDmxThread, deviceManager, *this, show.mainWndFlags.fileBusy,
-                             progress.arg(StrippedName(file)));
-        (show.*import)(file);
-    }
-    RestoreSplashScreen();
+    projectFiles.Import(progress.arg(StrippedName(file)), [this, &file, import]() { (show.*import)(file); });
     if (show.mainWndFlags.universeWarning)
         WarnUniverseNumber();
 }
@@ -135,12 +86,8 @@ void Dravik::ImportTimeLine(const QString& file, bool bKeep)
 {
     if (show.mainWndFlags.fileBusy)
         return;
-    {
-        CFileWorkPause pause(pDmxThread, deviceManager, *this, show.mainWndFlags.fileBusy,
-                             QStringLiteral("Importing project '%1'...").arg(StrippedName(file)));
-        show.ImportTimeLine(file, bKeep);
-    }
-    RestoreSplashScreen();
+    projectFiles.Import(QStringLiteral("Importing project '%1'...").arg(StrippedName(file)),
+                        [this, &file, bKeep]() { show.ImportTimeLine(file, bKeep); });
 }
 
 void Dravik::Save()
@@ -155,63 +102,17 @@ void Dravik::Save()
 
 void Dravik::SaveAs()
 {
-    SaveUnderNewName(false);
+    projectFiles.SaveUnderNewName(this, false);
 }
 
 void Dravik::Export()
 {
-    SaveUnderNewName(true);
+    projectFiles.SaveUnderNewName(this, true);
 }
 
-void Dravik::SaveUnderNewName(bool bExport)
+bool Dravik::SaveFile(const QString& file, bool bExport)
 {
-    if (show.mainWndFlags.fileBusy)
-        return;
-    const QString base = strCurFile.isEmpty() ? QStringLiteral("Project") : QFileInfo(strCurFile).completeBaseName();
-    const QString answer = GetSaveFileName(this, QStringLiteral("Save project"),
-                                           QStringLiteral("Projects/%1.xk3").arg(base), QStringLiteral("Projects (*.xk3)"));
-    if (answer.isEmpty())
-        return;
-    show.mainWndFlags.modified = true;
-    SaveFile(ProjectName(answer), bExport);
-}
-
-bool Dravik::SaveFile(const QString& fileName, bool bExport)
-{
-    if (show.mainWndFlags.fileBusy)
-        return false;
-    // A copy: the caller may pass strCurFile, which SetCurrentFile replaces.
-    const QString file = fileName;
-    if (pDmxThread)
-        pDmxThread->DisableDmx();
-    show.mainWndFlags.fileBusy = true;
-    const bool splashUp = pSplashScreen != nullptr;
-    if (splashUp)
-        RestoreSplashScreen();
-    if (bTriggersModified)
-        SaveTriggers();
-    bool ok = true;
-    QString message;
-    if (show.mainWndFlags.modified) {
-        ShowSplashScreen(QStringLiteral("Saving project '%1'...").arg(StrippedName(file)));
-        ok = show.Save(file, message);
-        if (!splashUp)
-            RestoreSplashScreen();
-    }
-    if (ok && !bExport) {
-        SetCurrentFile(file);
-        AddLastShow(file);
-    }
-    deviceManager.UpdateDevicesConfig(false);
-    show.mainWndFlags.fileBusy = false;
-    if (pDmxThread)
-        pDmxThread->RestoreDmx();
-    if (!ok) {
-        // The old file is intact and the project still counts as unsaved.
-        OBWarning(this, QStringLiteral("Save project"),
-                  QStringLiteral("The project '%1' could not be saved.\n%2").arg(StrippedName(file), message));
-    }
-    return ok;
+    return projectFiles.SaveFile(file, bExport, this);
 }
 
 void Dravik::AutoSave()
@@ -231,8 +132,7 @@ void Dravik::AutoSave()
         RestoreSplashScreen();
     }
     if (!ok) {
-        OBWarning(this, QStringLiteral("Save project"),
-                  QStringLiteral("The project '%1' could not be saved.\n%2").arg(StrippedName(strCurFile), message));
+        WarnProjectNotSaved(this, strCurFile, message);
         return;
     }
     show.mainWndFlags.modified = false;
@@ -242,51 +142,23 @@ void Dravik::AutoSave()
 
 bool Dravik::MaybeSave()
 {
-    if (!show.mainWndFlags.modified && !bTriggersModified)
-        return true;
-    const QString text = QStringLiteral("%1 %2").arg(
-        GetOBWord(show.mainWndFlags.modified ? 80 : 508), GetOBWord(81));
-    QMessageBox box(QMessageBox::Warning, _OEM_APP_NAME_, text,
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setDefaultButton(QMessageBox::NoButton);
-    box.setEscapeButton(QMessageBox::Cancel);
-    LockOnTopWnds();
-    const int answer = RunOBBox(box, {OB_BOX_QUESTION, _OEM_APP_NAME_, text});
-    RestoreOnTopWnds();
-    if (answer == QMessageBox::Discard)
-        return true;
-    if (answer != QMessageBox::Save)
-        return false;
-    Save();
-    // Only what was really written lets the caller drop the show: a cancelled name or a
-    // failed write keeps it.
-    return !show.mainWndFlags.modified && !bTriggersModified;
+    return projectFiles.MaybeSave(this, [this]() { Save(); }, [this](bool onTop) {
+        if (onTop)
+            LockOnTopWnds();
+        else
+            RestoreOnTopWnds();
+    });
 }
 
 Dravik* Dravik::FindMainWindow(const QString& file)
 {
-    const QString canonical = QFileInfo(file).canonicalFilePath();
-    if (canonical.isEmpty())
-        return nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* mainWnd = qobject_cast<Dravik*>(widget);
-        if (mainWnd && mainWnd->strCurFile == canonical)
-            return mainWnd;
-    }
-    return nullptr;
+    return CProjectFiles::FindMainWindow<Dravik>(file);
 }
 
 void Dravik::AddLastShow(const QString& file)
 {
-    if (!iniFile.AddLastShow(file))
-        return;
-    const QStringList& shows = iniFile.lastShows;
-    for (int i = 0; i < shows.size() && i < 5; i++) {
-        if (actLastShows[i]) {
-            actLastShows[i]->setText(StrippedName(shows[i]));
-            actLastShows[i]->setVisible(true);
-        }
-    }
+    if (iniFile.AddLastShow(file))
+        CProjectFiles::ShowLastShows(actLastShows, 5, iniFile.lastShows);
 }
 
 void Dravik::AddScene()

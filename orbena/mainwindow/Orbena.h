@@ -5,7 +5,9 @@
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -27,6 +29,7 @@
 #include "widgets/BeatControls.h"
 #include "widgets/ErrorIndicators.h"
 #include "widgets/OBSplashScreen.h"
+#include "widgets/ProjectFiles.h"
 #include "widgets/SkinManager.h"
 
 class CArtNetManager;
@@ -34,6 +37,9 @@ class CDmxThread;
 class CScrollSaWnd;
 class CTimeWidget;
 class IBPMWnd;
+class CPatchPrint;
+class CSoftwareUpdate;
+class QPrinter;
 class QAction;
 class QCloseEvent;
 class QMenu;
@@ -90,8 +96,9 @@ public:
     bool LoadFile(const QString& file);
     void SetCurrentFile(const QString& file);
     static QString StrippedName(const QString& file);
-    // The save question; true when the close (or the new project) may go on.
-    virtual bool MaybeSave();
+    // The save question over `parent` (the main window when null); true when the close (or
+    // the new project) may go on: nothing was changed, Discard, or everything was written.
+    virtual bool MaybeSave(QWidget* parent = nullptr);
 
     // ---- IShowHost ----
     void StartPlaying(bool program, int time) override;
@@ -284,7 +291,6 @@ public:
     QAction* actPrintPreview = nullptr;
     QAction* actSavePatch = nullptr;
     QAction* actExit = nullptr;
-    QAction* actLastShows[5] = {};
     QAction* actOptions = nullptr;
     QAction* actDmxLevels = nullptr;
     QAction* actLive = nullptr;
@@ -348,20 +354,6 @@ public slots:
 public:
     // ---- The commands the actions trigger: each issue that builds one moves its body out
     // of OrbenaLater.cpp ----
-    virtual void New();
-    virtual void Open();
-    virtual void OpenLastShow();
-    virtual void ImportPatch();
-    virtual void ImportScenes();
-    virtual void OpenTriggers();
-    virtual void SaveTriggers();
-    virtual void ResetTriggers();
-    virtual void Save();
-    virtual void SaveAs();
-    virtual void Export();
-    virtual void Print();
-    virtual void PrintPreview();
-    virtual void SavePatch();
     virtual void OnOptions();
     virtual void DmxLevels();
     virtual void StandAlone();
@@ -369,11 +361,7 @@ public:
     virtual void ShowIP();
     virtual void OnSmartPhoneServer();
     virtual void StartTasmo();
-    virtual void About();
     virtual void OnShortCuts();
-    virtual void StartManual(int index);
-    virtual void OnBrontelManual();
-    virtual void OnQuessaManual();
 
     // The tick's, the beat's and the Art-Net link's state.
     // Input the DMX thread queued for the next tick, and the stand-alone bytes it reported.
@@ -403,6 +391,98 @@ public:
         void operator()(CLiveWnd* board) const;
     };
     std::unique_ptr<CLiveWnd, SLiveWndDeleter> liveBoard;
+    // ---- Project and triggers-file commands (OrbenaProject.cpp, OrbenaTriggersFile.cpp) ----
+    // Refused, without a message, while another file command runs, and (as each says) while
+    // the live board or the stand-alone window is shown.
+    // Saves under the current name (".xk2" in place of another suffix), or asks for one.
+    void Save(QWidget* parent);
+    // Asks for a name and saves the whole project there; `exportCopy`: a copy, the current
+    // project keeps its name, title and place in the recent list, and stays modified.
+    void SaveAs(QWidget* parent, bool exportCopy);
+    // The common save; false, with the reason shown, when a write failed (nothing marked).
+    bool SaveFile(const QString& file, bool exportCopy, QWidget* parent);
+    // `file` becomes the newest of the recent shows; the menu follows when the list changed.
+    void AddLastShow(const QString& file);
+    // Adds the patch (`patchOnly`) or the scenes and programs of another project.
+    void ImportFile(const QString& file, bool patchOnly);
+    bool LoadTriggers(const QString& file);
+    // Writes the changed triggers, asking for a name when they have no file.
+    void SaveTriggers(QWidget* parent);
+    Orbena* FindMainWindow(const QString& file);
+    // The five recent-show entries of the File menu (made by CreateActions, each
+    // triggering OpenLastShow).
+    QAction* actLastShows[5] = {};
+    // The start folders of Open, Import patch, Import scenes and Open triggers, each
+    // following the file last chosen there.
+    static QString openFolder, importPatchFolder, importScenesFolder, triggersFolder;
+    CProjectFiles projectFiles = CProjectFiles::Of(*this, QStringLiteral("xk2"));
+
+public slots:
+    void New();
+    void Open();
+    void OpenLastShow();
+    void Save();
+    void SaveAs();
+    void Export();
+    void ImportPatch();
+    void ImportScenes();
+    void OpenTriggers();
+    void SaveTriggers();
+    void ResetTriggers();
+    // A project path from a second start of the program. No sender exists: the program
+    // entry makes no single-instance application, so nothing connects it.
+    void handleMessage(const QString& file);
+
+public:
+    // ---- Patch printing, manuals, software update, about box, audio devices (OrbenaPrint.cpp,
+    // OrbenaManuals.cpp, OrbenaUpdate.cpp, OrbenaAudio.cpp) ----
+    // The shared patch commands over the show's patch and the current project's name.
+    std::unique_ptr<CPatchPrint> MakePatchPrint();
+    // The file name of manual `nEntry` (0 to 9; any other: the first) in the language.
+    QString GetManual(int nEntry);
+    // Opens the manual, or its English one (also the start wizard's help).
+    void StartManual(int nEntry) override;
+    void UpdateSoftware() override;
+    // Hands a file to the desktop (the set-up's opener in tests).
+    bool OpenUrl(const QUrl& url);
+    QList<QAudioDeviceInfo> GetAudioDevices(QAudio::Mode mode) const override;
+    QAudioDeviceInfo GetAudioDevice(QAudio::Mode mode) const override;
+    void SetAudioInputDevice(const QAudioDeviceInfo& device) override;
+    void SetAudioOutputDevice(const QAudioDeviceInfo& device) override;
+    // The set-up's stand-ins for the desktop, the sound system, the print and save dialogs.
+    std::function<bool(const QUrl&)> urlOpener;
+    std::function<QList<QAudioDeviceInfo>(QAudio::Mode)> audioDevices;
+    std::function<bool(QPrinter&, QWidget*)> printDialog;
+    std::function<QString(QWidget*, const QString&, const QString&, const QString&)> saveFileName;
+    // The folder the manuals lie below; empty: the program's own.
+    QString programFolder;
+    // Made on the first update; a Qt child of the window.
+    CSoftwareUpdate* softwareUpdate = nullptr;
+    // The about box's last geometry; empty until it was shown.
+    static QRect aboutGeometry;
+
+public slots:
+    void Print();
+    void PrintPreview();
+    void PrintPatch(QPrinter* printer);
+    void SavePatch();
+    void OnManual1() { StartManual(0); }
+    void OnManual2() { StartManual(1); }
+    void OnManual3() { StartManual(2); }
+    void OnManual4() { StartManual(3); }
+    void OnManual5() { StartManual(4); }
+    void OnManual6() { StartManual(5); }
+    void OnManual7() { StartManual(6); }
+    void OnManual8() { StartManual(7); }
+    void OnManual9() { StartManual(8); }
+    void OnManual10() { StartManual(9); }
+    // The two customer brandings' own manuals: Brontel's under VESPIN_OEM_TYPE, Quessa's
+    // under FENDRO_OEM_TYPE (frame/OBOem.h).
+    void OnBrontelManual();
+    void OnQuessaManual();
+    void CancelDownload();
+    void InstallDownloaded();
+    void About();
 
 private:
     // The live board's BPM tool while the board and the tool are shown, else null; the beat

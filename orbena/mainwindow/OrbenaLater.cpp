@@ -5,7 +5,6 @@
 
 namespace orbena {
 
-void Orbena::InitAudio() {}
 void Orbena::InitMidi() {}
 void Orbena::StartSmartPhoneServer() {}
 void Orbena::Stop3DServer() {}
@@ -13,21 +12,6 @@ void Orbena::StopSmartPhoneServer() {}
 void Orbena::Send3DPatch() {}
 void Orbena::CheckDmxTriggers(int) {}
 void Orbena::CheckSaTriggers(bool, const unsigned char*) {}
-bool Orbena::MaybeSave() { return true; }
-void Orbena::New() {}
-void Orbena::Open() {}
-void Orbena::OpenLastShow() {}
-void Orbena::ImportPatch() {}
-void Orbena::ImportScenes() {}
-void Orbena::OpenTriggers() {}
-void Orbena::SaveTriggers() {}
-void Orbena::ResetTriggers() {}
-void Orbena::Save() {}
-void Orbena::SaveAs() {}
-void Orbena::Export() {}
-void Orbena::Print() {}
-void Orbena::PrintPreview() {}
-void Orbena::SavePatch() {}
 void Orbena::OnOptions() {}
 void Orbena::DmxLevels() {}
 void Orbena::StandAlone() {}
@@ -35,10 +19,6 @@ void Orbena::On3D() {}
 void Orbena::ShowIP() {}
 void Orbena::OnSmartPhoneServer() {}
 void Orbena::StartTasmo() {}
-void Orbena::About() {}
 void Orbena::OnShortCuts() {}
-void Orbena::StartManual(int) {}
-void Orbena::OnBrontelManual() {}
-void Orbena::OnQuessaManual() {}
 
 } // namespace orbena

@@ -8,10 +8,12 @@
 #include "fixtures/FixtureProfile.h"
 #include "frame/OBOem.h"
 
-// Sets the program kind for a scope and restores Dravik afterwards.
+// Sets the program kind for a scope and restores the kind before it afterwards (Dravik
+// outside every scope), so a scope inside an Orbena test leaves it Orbena.
 struct ScopedSoftwareType {
-    explicit ScopedSoftwareType(eSoftwareType kind) { SetSoftwareType(kind); }
-    ~ScopedSoftwareType() { SetSoftwareType(SOFT_DRAVIK); }
+    explicit ScopedSoftwareType(eSoftwareType kind) : old(GetSoftwareType()) { SetSoftwareType(kind); }
+    ~ScopedSoftwareType() { SetSoftwareType(old); }
+    eSoftwareType old;
 };
 
 // Appends a channel to `mode`; with `fine` its fine byte follows it as a 16-bit pair
