@@ -34,6 +34,7 @@ Orbena::Orbena(const QString& project, QWidget* parent, const SOrbenaSetup& setu
     if (!setup.effectsFile.isEmpty())
         iniFile.m_strEffectsFile = setup.effectsFile;
     m_networkChooser = setup.networkChooser;
+    m_triggerDlgFactory = setup.triggerDlgFactory;
     if (setup.audioCapture) {
         // The capture stands in for the sound system: its default input is not asked for.
         beatDetector.SetCaptureFactory(setup.audioCapture);

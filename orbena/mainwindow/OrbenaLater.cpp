@@ -11,14 +11,11 @@ void Orbena::CreateToolBar() {}
 void Orbena::UpdateTheme() {}
 void Orbena::UpdateLanguage() {}
 void Orbena::InitAudio() {}
-void Orbena::InitMidi() {}
 void Orbena::StartSmartPhoneServer() {}
 void Orbena::Stop3DServer() {}
 void Orbena::StopSmartPhoneServer() {}
 void Orbena::Send3DPatch() {}
 void Orbena::Live() {}
-void Orbena::CheckDmxTriggers(int) {}
-void Orbena::CheckSaTriggers(bool, const unsigned char*) {}
 bool Orbena::MaybeSave() { return true; }
 
 } // namespace orbena

@@ -19,6 +19,14 @@ public:
     virtual void ShortCut(int area, int index, bool press, bool release, bool trigger) {}
     // The BPM tool: the beat controls' other display while the board shows it; null: none.
     virtual IBPMWnd* BPMTool() { return nullptr; }
+    // The input the main window routes to the board while it is shown: a MIDI message as
+    // (kind, channel, number, value), a DMX-input universe, the stand-alone bytes with the
+    // thread's flag (the board's own edge rule uses it; it consumes the bytes).
+    virtual void MidiEvent(int type, int channel, int number, int value) {}
+    virtual void CheckDmxTriggers(int universe) {}
+    virtual void StandAloneTrigger(unsigned char& button, unsigned char& remote, unsigned char& contact, bool polled)
+    {
+    }
 };
 
 } // namespace orbena

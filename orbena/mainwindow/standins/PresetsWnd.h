@@ -15,6 +15,8 @@ public:
     // The presets panel's levels and activ marks.
     virtual void UpdateDmxLevels() {}
     virtual void UpdateActivChannels() {}
+    // A key press the main window hands on while the presets tab is shown; true when used.
+    virtual bool OnKeyPressed(int key, bool ctrl) { return false; }
 };
 
 } // namespace orbena

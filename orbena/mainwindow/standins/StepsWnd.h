@@ -18,6 +18,8 @@ public:
     void UpdateCurStep() override {}
     // Refills the table from its scene.
     virtual void UpdateShow() {}
+    // A key press the main window hands on; true when the table used it.
+    virtual bool OnKeyPressed(int key, bool ctrl) { return false; }
 
 private:
     CWindowLink<IStepsWnd> m_link;
