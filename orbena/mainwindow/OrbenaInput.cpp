@@ -12,7 +12,7 @@
 #include "mainwindow/standins/LiveWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
 #include "mainwindow/standins/StepsWnd.h"
-#include "mainwindow/standins/TriggerDlg.h"
+#include "scenes/TriggerDlg.h"
 
 namespace orbena {
 
@@ -158,7 +158,7 @@ void Orbena::CheckSaTriggers(unsigned char& button, unsigned char& remote, unsig
 
 bool Orbena::EditTrigger(COBTrigger& trigger, QWidget* parent)
 {
-    ITriggerDlg* dlg = m_triggerDlgFactory ? m_triggerDlgFactory(trigger, parent) : new CTriggerDlgStandIn(parent);
+    ITriggerDlg* dlg = m_triggerDlgFactory ? m_triggerDlgFactory(trigger, parent) : new CTriggerDlg(&trigger, parent);
     const bool accepted = RunTriggerDlg(*dlg, pTriggerDlg, true);
     delete dlg;
     return accepted;

@@ -13,6 +13,7 @@
 #include "mainwindow/standins/LiveWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
 #include "mainwindow/standins/StepsWnd.h"
+#include "scenes/TriggerDlg.h"
 #include "support/DmxThreadKit.h"
 #include "support/windows/OrbenaTickKit.h"
 #include "support/windows/ScriptedTriggerDlg.h"
@@ -445,12 +446,18 @@ TEST_F(OrbenaEditTriggerTest, TheDialogRunsModalAndLearnsAloneWhileItRuns)
     w.show.mainWndFlags.liveBoard = false;
 }
 
-TEST_F(OrbenaEditTriggerTest, WithoutAFactoryTheStandInAnswersCancelled)
+TEST_F(OrbenaEditTriggerTest, WithoutAFactoryOrbenasOwnDialogRuns)
 {
     W().m_triggerDlgFactory = nullptr;
     COBTrigger binding;
     binding.strShortCut = QStringLiteral("X");
+    bool real = false;
+    boxAnswer = [&](QDialog* box, const COBBoxInfo&) {
+        real = dynamic_cast<orbena::CTriggerDlg*>(box) != nullptr && W().pTriggerDlg != nullptr;
+    };
+    // Closed by the kit: cancelled, the binding as it was.
     EXPECT_FALSE(W().EditTrigger(binding, &W()));
+    EXPECT_TRUE(real);
     EXPECT_EQ(binding.strShortCut, "X");
     EXPECT_EQ(W().pTriggerDlg, nullptr);
 }
