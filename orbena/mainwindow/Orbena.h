@@ -187,6 +187,8 @@ public:
     // shown and to the show's triggers.
     bool EditTrigger(COBTrigger& trigger, QWidget* parent) override;
     bool SetTrigger(COBTrigger& trigger) override;
+    // The shortcuts dialog over the window: every binding, each editable.
+    void OnShortCuts();
     // The open scene properties dialog (set by the windows that run it) and the open
     // trigger dialog (set by EditTrigger); null: none.
     ITriggerLearn* pSceneKeyDlg = nullptr;

@@ -1,18 +1,21 @@
 // Where every input event that is not a click goes: key presses, MIDI messages, DMX-input
 // universes and the buttons of stand-alone interfaces reach an open learning dialog alone,
 // else the live board when it is shown and the show's own triggers. And the editing of one
-// binding in the trigger dialog, by its button or by an Alt press on a control.
+// binding in the trigger dialog, by its button or by an Alt press on a control, and the
+// shortcuts dialog that lists them all.
 
 #include <QApplication>
 #include <QKeyEvent>
 
 #include "frame/OBTrigger.h"
 #include "mainwindow/Orbena.h"
+#include "mainwindow/OrbenaShortCutsDlg.h"
 #include "mainwindow/standins/FixturesWnd.h"
 #include "mainwindow/standins/LiveWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
 #include "mainwindow/standins/StepsWnd.h"
 #include "scenes/TriggerDlg.h"
+#include "widgets/OBBoxHook.h"
 
 namespace orbena {
 
@@ -174,6 +177,15 @@ bool Orbena::SetTrigger(COBTrigger& trigger)
     // The press was the learn's, whatever the dialog answered.
     EditTrigger(trigger, this);
     return true;
+}
+
+void Orbena::OnShortCuts()
+{
+    CShortCutsDlg dlg(this, iniFile, show, this);
+    dlg.setWindowModality(Qt::ApplicationModal);
+    dlg.show();
+    dlg.activateWindow();
+    RunOBBox(dlg, {OB_BOX_DIALOG, dlg.windowTitle(), QString()});
 }
 
 } // namespace orbena
