@@ -49,6 +49,12 @@ CShortCutsDlg::CShortCutsDlg(QWidget* parent, COrbenaIniFile& settings, CShow& s
     FillScenes();
     FillPrograms();
     FillChannels();
+    // A key column whose header is longer in the language shown grows beyond its 145 pixels.
+    for (QTableWidget* table : {pTriggersTable, pScenesTable, pProgramsTable}) {
+        const int width = table->columnWidth(1);
+        table->resizeColumnToContents(1);
+        table->setColumnWidth(1, std::max(width, table->columnWidth(1)));
+    }
 
     pTabWidget = new QTabWidget(this);
     pTabWidget->addTab(pShortCutsTable, GetOBWord(357));
@@ -96,6 +102,7 @@ void CShortCutsDlg::FillShortCuts()
     // The presets' title row carries how the selected slider's value changes.
     AddTriggerTitle(t, row, GetOBWord(36));
     t->item(row - 1, 1)->setText(GetOBWord(373));
+    t->item(row - 1, 1)->setToolTip(GetOBWord(373));
     for (int word = 360; word <= 369; ++word)
         key(word, QByteArray::number(word - 360).constData());
     AddTriggerTitle(t, row, GetOBWord(255));

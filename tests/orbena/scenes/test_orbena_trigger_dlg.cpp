@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +15,7 @@
 #include "frame/OBTrigger.h"
 #include "scenes/TriggerDlg.h"
 #include "support/windows/OrbenaTickKit.h"
+#include "support/windows/PlaceholderScan.h"
 #include "triggers/TriggerDmxGroup.h"
 #include "triggers/TriggerKeyRow.h"
 #include "triggers/TriggerMidiGroup.h"
@@ -318,6 +320,7 @@ TEST_F(OrbenaTriggerDlgTest, ChannelListsAndTheirOptions)
 TEST_F(OrbenaTriggerDlgTest, Pictures)
 {
     const QString dir = qEnvironmentVariable("OB_PICTURES_DIR", QDir::tempPath());
+    CPlaceholderScan scan;
     for (bool channel : {false, true}) {
         COBTrigger trigger;
         trigger.bChannelTrigger = channel;
@@ -328,6 +331,10 @@ TEST_F(OrbenaTriggerDlgTest, Pictures)
         Run(trigger, [&](CTriggerDlg& dlg) {
             const QImage image = dlg.grab().toImage();
             EXPECT_TRUE(image.save(dir + QStringLiteral("/orbena_trigger_dlg_%1.png").arg(channel ? 650 : 510)));
+            // The groups' pictures and the help buttons are drawn ones.
+            EXPECT_FALSE(dlg.pMidi->findChild<QLabel*>()->pixmap(Qt::ReturnByValue).isNull());
+            scan.Widget(&dlg, QStringLiteral("trigger-dlg-%1").arg(channel ? 650 : 510));
         });
     }
+    EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
 }
