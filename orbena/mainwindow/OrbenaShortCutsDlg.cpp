@@ -1,11 +1,8 @@
 #include "mainwindow/OrbenaShortCutsDlg.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -63,16 +60,7 @@ CShortCutsDlg::CShortCutsDlg(QWidget* parent, COrbenaIniFile& settings, CShow& s
     pTabWidget->addTab(pProgramsTable, GetOBWord(272));
     pTabWidget->addTab(pChannelsTable, GetOBWord(34));
 
-    auto* close = new QPushButton(GetOBWord(10), this);
-    connect(close, &QPushButton::pressed, this, &QDialog::accept);
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->addStretch();
-    buttons->addWidget(close);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(pTabWidget);
-    layout->addLayout(buttons);
+    PlaceTabs(pTabWidget);
 }
 
 CShortCutsDlg::~CShortCutsDlg() = default;

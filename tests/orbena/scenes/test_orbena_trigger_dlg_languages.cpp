@@ -10,18 +10,13 @@
 #include "scenes/TriggerDlg.h"
 #include "support/windows/CutTextKit.h"
 #include "support/windows/GlyphKit.h"
+#include "support/windows/OrbenaLanguages.h"
 #include "support/windows/OrbenaKit.h"
 #include "triggers/TriggerDmxGroup.h"
 
 namespace {
 
-struct SDlgLanguage {
-    int index;
-    const char* code;
-};
-void PrintTo(const SDlgLanguage& language, std::ostream* os) { *os << language.code; }
-
-class OrbenaTriggerDlgLanguages : public OrbenaWindowTest, public ::testing::WithParamInterface<SDlgLanguage>
+class OrbenaTriggerDlgLanguages : public OrbenaWindowTest, public ::testing::WithParamInterface<SOrbenaLanguage>
 {
 protected:
     void Look(QWidget* widget, const QString& where)
@@ -81,12 +76,4 @@ TEST_P(OrbenaTriggerDlgLanguages, BothDialogsShowWhole)
         RecordProperty("dmxGroupCuts", dmxCuts.join(QStringLiteral("; ")).toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, OrbenaTriggerDlgLanguages,
-                         ::testing::Values(SDlgLanguage{0, "en"}, SDlgLanguage{1, "fr"}, SDlgLanguage{2, "de"},
-                                           SDlgLanguage{3, "nl"}, SDlgLanguage{4, "es"}, SDlgLanguage{5, "it"},
-                                           SDlgLanguage{6, "pt_BR"}, SDlgLanguage{7, "cs"}, SDlgLanguage{8, "pl"},
-                                           SDlgLanguage{9, "ru"}, SDlgLanguage{10, "el"}, SDlgLanguage{11, "zh_CN"},
-                                           SDlgLanguage{12, "zh_TW"}, SDlgLanguage{13, "ko"}, SDlgLanguage{14, "ja"}),
-                         [](const ::testing::TestParamInfo<SDlgLanguage>& info) {
-                             return std::string(info.param.code);
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, OrbenaTriggerDlgLanguages, OrbenaLanguages(), OrbenaLanguageName);
