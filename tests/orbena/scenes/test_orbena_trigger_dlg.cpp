@@ -338,3 +338,52 @@ TEST_F(OrbenaTriggerDlgTest, Pictures)
     }
     EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
 }
+
+TEST_F(OrbenaTriggerDlgTest, EachKindLoadsItsEditorsFromTheStoredBinding)
+{
+    COBTrigger trigger;
+    trigger.midiTrigger.ucChannel = 5;
+    trigger.midiTrigger.ucValue = 33;
+    trigger.midiTrigger.ucMin = 10;
+    trigger.midiTrigger.ucMax = 90;
+    trigger.dmxTrigger.nDmxChannel = 20;
+    trigger.dmxTrigger.ucLevel = 44;
+    trigger.dmxTrigger.ucMin = 11;
+    trigger.dmxTrigger.ucMax = 99;
+    // A box that is off is disabled and shows no number.
+    const auto shown = [](QSpinBox* spin) { return spin->isEnabled() ? spin->value() : -1; };
+    const auto blank = [](QSpinBox* spin) { return !spin->isEnabled() && spin->text().isEmpty(); };
+    EXPECT_FALSE(Run(trigger, [&](CTriggerDlg& dlg) {
+        CTriggerMidiGroup& m = *dlg.pMidi;
+        struct SMidi {
+            int kind;
+            int channel, number, low, high, noteRelease;
+        } midiCases[] = {
+            {0, -1, -1, -1, -1, 0}, {1, 6, 33, -1, -1, 1}, {2, 6, 33, 10, 90, 0}, {3, 6, 33, -1, -1, 0}};
+        for (const SMidi& c : midiCases) {
+            SCOPED_TRACE(c.kind);
+            Press(m.pRadio[c.kind]);
+            EXPECT_EQ(shown(m.pSpinChannel), c.channel);
+            EXPECT_EQ(shown(m.pSpinValue), c.number);
+            EXPECT_EQ(shown(m.pSpinMin), c.low);
+            EXPECT_EQ(shown(m.pSpinMax), c.high);
+            if (c.low < 0)
+                EXPECT_TRUE(blank(m.pSpinMin));
+            EXPECT_EQ(dlg.pCheckNoteAutoRelease->isEnabled(), bool(c.noteRelease));
+        }
+        CTriggerDmxGroup& d = *dlg.pDmx;
+        struct SDmx {
+            int kind;
+            int channel, level, low, high;
+        } dmxCases[] = {{0, -1, -1, -1, -1}, {1, 21, 44, -1, -1}, {2, 21, -1, 11, 99}};
+        for (const SDmx& c : dmxCases) {
+            SCOPED_TRACE(c.kind);
+            Press(d.pRadioDmx[c.kind]);
+            EXPECT_EQ(d.pComboUniverse->isEnabled(), c.kind != 0);
+            EXPECT_EQ(shown(d.pSpinDmxChannel), c.channel);
+            EXPECT_EQ(shown(d.pSpinDmxValue), c.level);
+            EXPECT_EQ(shown(d.pSpinDmxMin), c.low);
+            EXPECT_EQ(shown(d.pSpinDmxMax), c.high);
+        }
+    }));
+}
