@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "frame/IniFile.h"
+#include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "widgets/OBMessageBox.h"
 #include "widgets/SkinManager.h"
@@ -47,8 +48,10 @@ QPushButton* ChannelListHelpButton(QWidget* parent)
     auto* button = new QPushButton(parent);
     button->setFlat(true);
     button->setFixedSize(24, 24);
-    if (pSkinManager && 4 < pSkinManager->m_listIcons52.size())
-        button->setIcon(QIcon(pSkinManager->m_listIcons52.at(4)));
+    // The two programs' 52-pixel sheets keep the help picture at different places.
+    const int icon = GetSoftwareType() == SOFT_ORBENA ? 2 : 4;
+    if (pSkinManager && icon < pSkinManager->m_listIcons52.size())
+        button->setIcon(QIcon(pSkinManager->m_listIcons52.at(icon)));
     else
         button->setText(QStringLiteral("?"));
     button->setIconSize(QSize(24, 24));
@@ -92,7 +95,7 @@ CTriggerMidiGroup::CTriggerMidiGroup(const CMidiTrigger& stored, bool output, bo
     m_rows = new QVBoxLayout;
     outer->addLayout(m_rows);
     m_left = new QVBoxLayout;
-    m_left->addWidget(TriggerPicture(2, this));
+    m_left->addWidget(TriggerPicture(GetSoftwareType() == SOFT_ORBENA ? 0 : 2, this));
     row->addLayout(m_left);
 
     auto* radios = new QVBoxLayout;

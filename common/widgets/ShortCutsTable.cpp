@@ -1,9 +1,14 @@
 #include "widgets/ShortCutsTable.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include "frame/MainWndHost.h"
+#include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
 
 namespace {
@@ -41,6 +46,20 @@ QTableWidget* CShortCutsTable::NewTable(const QStringList& headers, bool keyColu
     table->setSelectionMode(QAbstractItemView::NoSelection);
     connect(table, &QTableWidget::itemPressed, this, &CShortCutsTable::EditTrigger);
     return table;
+}
+
+void CShortCutsTable::PlaceTabs(QTabWidget* tabs)
+{
+    auto* close = new QPushButton(GetOBWord(10), this);
+    connect(close, &QPushButton::pressed, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(tabs);
+    layout->addLayout(buttons);
 }
 
 QTableWidgetItem* CShortCutsTable::NewItem(const QString& text, int index)

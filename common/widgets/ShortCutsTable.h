@@ -9,6 +9,7 @@
 
 class COBTrigger;
 class IMainWndHost;
+class QTabWidget;
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -48,6 +49,8 @@ protected:
     // A table with the common look, its presses going to EditTrigger. `keyColumn`: a
     // trigger table whose column 1 is the key (145 pixels a column, the stand-alone ones 80).
     QTableWidget* NewTable(const QStringList& headers, bool keyColumn);
+    // The dialog's layout: the tabs over a right-aligned "Close" button that accepts.
+    void PlaceTabs(QTabWidget* tabs);
 
 private:
     // A cell that is pressed but never selected nor edited; `index` under the user role.

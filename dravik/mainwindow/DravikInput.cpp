@@ -133,29 +133,12 @@ bool Dravik::EditTriggerKey() const
     return QApplication::keyboardModifiers().testFlag(Qt::AltModifier);
 }
 
-namespace {
-
-// Runs the dialog modally between the on-top hooks; true on OK.
-bool RunTriggerDlg(ITriggerDlg* dlg, ITriggerLearn*& learn)
-{
-    QDialog* dialog = dlg->Dialog();
-    learn = dlg;
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->show();
-    dialog->activateWindow();
-    const bool accepted = dialog->exec() == QDialog::Accepted;
-    learn = nullptr;
-    return accepted;
-}
-
-}
-
 bool Dravik::EditTrigger(COBTrigger& trigger, QWidget* parent)
 {
     LockOnTopWnds();
     ITriggerDlg* dlg = m_triggerDlgFactory ? m_triggerDlgFactory(trigger, parent)
                                            : new CTriggerDlg(&trigger, parent);
-    const bool accepted = RunTriggerDlg(dlg, pTriggerDlg);
+    const bool accepted = RunTriggerDlg(*dlg, pTriggerDlg);
     if (accepted) {
         if (trigger.pTimeTrigger)
             trigger.pTimeTrigger->Copy(dlg->EditedTimeTrigger());
@@ -172,7 +155,7 @@ bool Dravik::EditChannelTrigger(COBTrigger& trigger, QWidget* parent, SChannelTr
     LockOnTopWnds();
     ITriggerDlg* dlg = m_triggerDlgFactory ? m_triggerDlgFactory(trigger, parent)
                                            : new CTriggerDlg(&trigger, parent);
-    const bool accepted = RunTriggerDlg(dlg, pTriggerDlg);
+    const bool accepted = RunTriggerDlg(*dlg, pTriggerDlg);
     // The lists live in the dialog's tabs: read before the dialog goes.
     auto* real = dynamic_cast<CTriggerDlg*>(dlg);
     if (accepted && real) {
@@ -212,7 +195,7 @@ bool Dravik::SetTrigger(COBTrigger& trigger)
     bLocked = true;
     LockOnTopWnds();
     ITriggerDlg* dlg = m_triggerDlgFactory ? m_triggerDlgFactory(trigger, this) : new CTriggerDlg(&trigger, this);
-    if (RunTriggerDlg(dlg, pTriggerDlg)) {
+    if (RunTriggerDlg(*dlg, pTriggerDlg)) {
         if (trigger.pTimeTrigger)
             trigger.pTimeTrigger->Copy(dlg->EditedTimeTrigger());
         bTriggerModified = true;

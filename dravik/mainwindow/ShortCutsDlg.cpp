@@ -1,11 +1,8 @@
 #include "mainwindow/ShortCutsDlg.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "frame/MainWndHost.h"
 #include "frame/OBTranslate.h"
@@ -57,16 +54,7 @@ CShortCutsDlg::CShortCutsDlg(QWidget* parent, const SShortCutsSources& sources)
     pTabWidget->addTab(pScenesTable, GetOBWord(27));
     pTabWidget->addTab(pChannelsTable, GetOBWord(34));
 
-    auto* close = new QPushButton(GetOBWord(10), this);
-    connect(close, &QPushButton::pressed, this, &QDialog::accept);
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->addStretch();
-    buttons->addWidget(close);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(pTabWidget);
-    layout->addLayout(buttons);
+    PlaceTabs(pTabWidget);
 }
 
 CShortCutsDlg::~CShortCutsDlg() = default;

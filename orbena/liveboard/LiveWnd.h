@@ -52,6 +52,15 @@ public:
     // The BPM tool as the beat controls' other display; null while the tool is the
     // stand-in that cannot show a tempo.
     virtual IBPMWnd* BPMTool() { return nullptr; }
+    // The input the main window routes to the board while it is shown: a MIDI message as
+    // (kind, channel, number, value), a DMX-input universe, the stand-alone bytes with the
+    // thread's flag (the board's own edge rule uses it; it consumes the bytes). The board's
+    // dispatch of them to its buttons and tools comes with its input issue.
+    virtual void MidiEvent(int type, int channel, int number, int value) {}
+    virtual void CheckDmxTriggers(int universe) {}
+    virtual void StandAloneTrigger(unsigned char& button, unsigned char& remote, unsigned char& contact, bool polled)
+    {
+    }
     // Releases the live colour, full white, blackout and pause.
     void ReleaseCommands();
     void UpdateLanguage();

@@ -38,6 +38,7 @@ Orbena::Orbena(const QString& project, QWidget* parent, const SOrbenaSetup& setu
     audioDevices = setup.audioDevices;
     printDialog = setup.printDialog;
     saveFileName = setup.saveFileName;
+    m_triggerDlgFactory = setup.triggerDlgFactory;
     if (setup.audioCapture) {
         // The capture stands in for the sound system: its default input is not asked for.
         beatDetector.SetCaptureFactory(setup.audioCapture);

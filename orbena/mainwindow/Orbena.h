@@ -26,6 +26,7 @@
 #include "liveboard/LiveBoardHost.h"
 #include "mainwindow/OrbenaIniFile.h"
 #include "mainwindow/OrbenaSetup.h"
+#include "triggers/TriggerDlgRun.h"
 #include "widgets/BeatControls.h"
 #include "widgets/ErrorIndicators.h"
 #include "widgets/OBSplashScreen.h"
@@ -42,6 +43,7 @@ class CSoftwareUpdate;
 class QPrinter;
 class QAction;
 class QCloseEvent;
+class QKeyEvent;
 class QMenu;
 class QSplitter;
 class QTabWidget;
@@ -186,6 +188,37 @@ public:
     virtual void OnUsbDeviceError();
     virtual void On3DServerError();
     virtual void OnSmartPhoneServerError();
+
+public:
+    // ---- The input routing and the editing of bindings (OrbenaInput.cpp) ----
+    // Every event goes to an open learning dialog alone, else to the live board when it is
+    // shown and to the show's triggers.
+    bool EditTrigger(COBTrigger& trigger, QWidget* parent) override;
+    bool SetTrigger(COBTrigger& trigger) override;
+    // The shortcuts dialog over the window: every binding, each editable.
+    void OnShortCuts();
+    // The open scene properties dialog (set by the windows that run it) and the open
+    // trigger dialog (set by EditTrigger); null: none.
+    ITriggerLearn* pSceneKeyDlg = nullptr;
+    ITriggerLearn* pTriggerDlg = nullptr;
+    // The DMX-input universes queued for the next tick, in the order they came; the
+    // stand-alone flag the thread gave with the bytes.
+    QList<int> dmxInQueue;
+    bool bSaPolled = false;
+    // Makes the trigger dialog; empty: Orbena's own.
+    TriggerDlgFactory m_triggerDlgFactory;
+
+public slots:
+    void OnNoteOn(unsigned char channel, unsigned char note, unsigned char velocity);
+    void OnNoteOff(unsigned char channel, unsigned char note, unsigned char velocity);
+    void OnPolyKeyPress(unsigned char channel, unsigned char note, unsigned char value);
+    void OnControlChange(unsigned char channel, unsigned char controller, unsigned char value);
+    void OnProgramChange(unsigned char channel, unsigned char program);
+    void OnChannelKeyPress(unsigned char channel, unsigned char value);
+    void OnPitchWheel(unsigned char channel, int value);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 signals:
     // After every Art-Net node detection.
@@ -361,7 +394,6 @@ public:
     virtual void ShowIP();
     virtual void OnSmartPhoneServer();
     virtual void StartTasmo();
-    virtual void OnShortCuts();
 
     // The tick's, the beat's and the Art-Net link's state.
     // Input the DMX thread queued for the next tick, and the stand-alone bytes it reported.

@@ -5,13 +5,10 @@
 
 namespace orbena {
 
-void Orbena::InitMidi() {}
 void Orbena::StartSmartPhoneServer() {}
 void Orbena::Stop3DServer() {}
 void Orbena::StopSmartPhoneServer() {}
 void Orbena::Send3DPatch() {}
-void Orbena::CheckDmxTriggers(int) {}
-void Orbena::CheckSaTriggers(bool, const unsigned char*) {}
 void Orbena::OnOptions() {}
 void Orbena::DmxLevels() {}
 void Orbena::StandAlone() {}
@@ -19,6 +16,5 @@ void Orbena::On3D() {}
 void Orbena::ShowIP() {}
 void Orbena::OnSmartPhoneServer() {}
 void Orbena::StartTasmo() {}
-void Orbena::OnShortCuts() {}
 
 } // namespace orbena

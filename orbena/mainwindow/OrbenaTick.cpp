@@ -60,18 +60,7 @@ void Orbena::OnTimer()
         pDMXLevelsDlg->Update(false);
 }
 
-// ---- Stand-ins of the input routing and the 3D link, until they land ----
-
-void Orbena::CheckDmxTriggers()
-{
-    bDmxInPending = false;
-}
-
-void Orbena::CheckSaTriggers(unsigned char& button, unsigned char& remote, unsigned char& contact)
-{
-    bSaPending = false;
-    button = remote = contact = 0;
-}
+// ---- Stand-in of the 3D link, until it lands ----
 
 void Orbena::Send3DUniverses() {}
 

@@ -19,6 +19,8 @@ public:
     // Its share of the tick (the 2D view's refresh) and its refresh after a show change.
     virtual void OnTimer(int elapsed) {}
     virtual void UpdateShow() {}
+    // Every key press the main window takes reaches the fixtures window first.
+    virtual void OnKeyPressed(int key, bool ctrl) {}
     void StartPlaying() override {}
     void StopPlaying() override {}
     bool RefreshTimerView() override { return false; }

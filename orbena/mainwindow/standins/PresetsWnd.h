@@ -20,6 +20,8 @@ public:
     virtual void ShowActivMode() { Record(QStringLiteral("ShowActivMode")); }
     virtual void HideActivMode() { Record(QStringLiteral("HideActivMode")); }
     int selectionUpdates = 0;
+    // A key press the main window hands on while the presets tab is shown; true when used.
+    virtual bool OnKeyPressed(int key, bool ctrl) { return false; }
 };
 
 } // namespace orbena

@@ -28,6 +28,8 @@ public:
     virtual void UpdateShow() {}
     virtual void StartPlaying() { Record(QStringLiteral("StartPlaying")); }
     virtual void StopPlaying() { Record(QStringLiteral("StopPlaying")); }
+    // A key press the main window hands on; true when the table used it.
+    virtual bool OnKeyPressed(int key, bool ctrl) { return false; }
 
 private:
     CShow& m_show;

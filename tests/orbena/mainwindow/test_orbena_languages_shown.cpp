@@ -9,15 +9,10 @@
 #include "support/OrbenaShowKit.h"
 #include "support/windows/CutTextKit.h"
 #include "support/windows/GlyphKit.h"
+#include "support/windows/OrbenaLanguages.h"
 #include "support/windows/OrbenaKit.h"
 
 namespace {
-
-struct SOrbenaLanguage {
-    int index;
-    const char* code;
-};
-void PrintTo(const SOrbenaLanguage& language, std::ostream* os) { *os << language.code; }
 
 class OrbenaLanguagesShown : public OrbenaWindowTest, public ::testing::WithParamInterface<SOrbenaLanguage>
 {
@@ -77,13 +72,4 @@ TEST_P(OrbenaLanguagesShown, PromptAndWarningShowWhole)
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, OrbenaLanguagesShown,
-                         ::testing::Values(SOrbenaLanguage{0, "en"}, SOrbenaLanguage{1, "fr"}, SOrbenaLanguage{2, "de"},
-                                           SOrbenaLanguage{3, "nl"}, SOrbenaLanguage{4, "es"}, SOrbenaLanguage{5, "it"},
-                                           SOrbenaLanguage{6, "pt_BR"}, SOrbenaLanguage{7, "cs"},
-                                           SOrbenaLanguage{8, "pl"}, SOrbenaLanguage{9, "ru"}, SOrbenaLanguage{10, "el"},
-                                           SOrbenaLanguage{11, "zh_CN"}, SOrbenaLanguage{12, "zh_TW"},
-                                           SOrbenaLanguage{13, "ko"}, SOrbenaLanguage{14, "ja"}),
-                         [](const ::testing::TestParamInfo<SOrbenaLanguage>& info) {
-                             return std::string(info.param.code);
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, OrbenaLanguagesShown, OrbenaLanguages(), OrbenaLanguageName);

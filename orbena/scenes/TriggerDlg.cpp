@@ -1,0 +1,149 @@
+#include "scenes/TriggerDlg.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "frame/IniFile.h"
+#include "frame/OBTranslate.h"
+#include "frame/OBTrigger.h"
+#include "frame/ShowQuery.h"
+#include "triggers/TriggerDmxGroup.h"
+#include "triggers/TriggerKeyRow.h"
+#include "triggers/TriggerMidiGroup.h"
+#include "widgets/CustomButtonBox.h"
+#include "widgets/OBHelpers.h"
+
+namespace orbena {
+
+CTriggerDlg::CTriggerDlg(COBTrigger* trigger, QWidget* parent) : QDialog(parent, Qt::Tool), pTrigger(trigger)
+{
+    setWindowTitle(GetOBWord(209));
+    const bool channelTrigger = pTrigger->bChannelTrigger;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    // The three groups share a fixed height: the rows keep their boxes' own heights.
+    layout->setSpacing(2);
+
+    // Shortcut
+    auto* keyGroup = new QGroupBox(GetOBWord(313), this);
+    auto* keyRow = new QHBoxLayout(keyGroup);
+    keyRow->setContentsMargins(4, 2, 4, 2);
+    keyRow->addSpacing(10);
+    keyRow->addWidget(TriggerPicture(6, keyGroup));
+    keyRow->addSpacing(10);
+    auto* keyGrid = new QGridLayout;
+    pKeyRow = std::make_unique<CTriggerKeyRow>(*pTrigger, keyGrid, keyGroup);
+    keyRow->addLayout(keyGrid, 1);
+    layout->addWidget(keyGroup);
+
+    // MIDI
+    pMidi = new CTriggerMidiGroup(pTrigger->midiTrigger, false, channelTrigger, pTrigger->nChannel, this);
+    pCheckNoteAutoRelease = new QCheckBox(QStringLiteral("Midi Controller Auto Release"), pMidi);
+    pCheckNoteAutoRelease->setChecked(pTrigger->midiTrigger.bNoteAutoRelease);
+    pMidi->Rows()->addWidget(pCheckNoteAutoRelease);
+    connect(pMidi, &CTriggerMidiGroup::modeChanged, this,
+            [this](int mode) { pCheckNoteAutoRelease->setEnabled(mode == MIDI_CMD_NOTE); });
+    layout->addWidget(pMidi);
+
+    // DMX input: a first learnt binding starts as a range.
+    pDmx = new CTriggerDmxGroup(pTrigger->dmxTrigger, pShowQuery, 2, channelTrigger, pTrigger->nChannel, this);
+    layout->addWidget(pDmx);
+
+    pCheckAutoRelease = new QCheckBox(GetOBWord(322), this);
+    pCheckAutoRelease->setChecked(pTrigger->bCanAutoRelease && pTrigger->bAutoRelease);
+    pCheckAutoRelease->setEnabled(pTrigger->bCanAutoRelease);
+    layout->addWidget(pCheckAutoRelease);
+    layout->addStretch();
+
+    CCustomButtonBox* buttons = CreateDialogButtonBox(true, true, false);
+    buttons->setParent(this);
+    connect(buttons->m_pOk, &QPushButton::pressed, this, &CTriggerDlg::OnOk);
+    connect(buttons->m_pCancel, &QPushButton::pressed, this, &CTriggerDlg::OnCancel);
+    layout->addWidget(buttons);
+
+    pMidi->PressMode(pTrigger->midiTrigger.eType);
+    pDmx->PressMode(pTrigger->dmxTrigger.nMode);
+
+    setFixedSize(520, channelTrigger ? 650 : 510);
+    if (pIniFile && IsValidRect(pIniFile->m_rcTriggerDlg))
+        move(pIniFile->m_rcTriggerDlg.topLeft());
+}
+
+CTriggerDlg::~CTriggerDlg() = default;
+
+void CTriggerDlg::MidiEvent(int type, int channel, int number, int)
+{
+    pMidi->Learn(type, channel, number);
+}
+
+void CTriggerDlg::DmxInEvent(int universe)
+{
+    if (pIniFile && pIniFile->bDmxInTriggers)
+        pDmx->DmxInEvent(universe);
+}
+
+void CTriggerDlg::GetMidiChannels(QList<int>& list) const
+{
+    pMidi->GetChannels(list);
+}
+
+void CTriggerDlg::GetDmxChannels(QList<int>& list) const
+{
+    pDmx->GetChannels(list);
+}
+
+void CTriggerDlg::Remember()
+{
+    // Where move() puts it back (the frame's corner), so the dialog does not creep by its
+    // title bar from one opening to the next.
+    if (pIniFile)
+        pIniFile->m_rcTriggerDlg = QRect(pos(), size());
+}
+
+void CTriggerDlg::OnOk()
+{
+    pKeyRow->Apply(*pTrigger);
+    CMidiTrigger& midi = pTrigger->midiTrigger;
+    if (pMidi->iMidiMode == MIDI_CMD_NOTE)
+        midi.bNoteAutoRelease = pCheckNoteAutoRelease->isChecked();
+    pMidi->Apply(midi);
+    pDmx->Apply(pTrigger->dmxTrigger);
+    pTrigger->bAutoRelease = pCheckAutoRelease->isChecked();
+    Remember();
+    accept();
+}
+
+void CTriggerDlg::OnCancel()
+{
+    Remember();
+    reject();
+}
+
+void CTriggerDlg::closeEvent(QCloseEvent* event)
+{
+    Remember();
+    QDialog::closeEvent(event);
+}
+
+void CTriggerDlg::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+        OnOk();
+        return;
+    case Qt::Key_Escape:
+        OnCancel();
+        return;
+    default:
+        // Any other key names the shortcut.
+        pKeyRow->KeyPressEvent(event->text());
+    }
+}
+
+} // namespace orbena
