@@ -18,8 +18,10 @@
 #include "support/ProfileKit.h"
 #include "support/ShowKit.h"
 
-// A profile of `beams` beams in a row, each with its own red, green and blue channels.
-inline CFixtureProfile* AddRgbBeamProfile(CShow& show, int beams, const QString& path = QStringLiteral("Rgb"))
+// A profile of `beams` beams in a row, each with its own red, green and blue channels,
+// owned by `show` (either program's).
+template <typename Show>
+CFixtureProfile* AddRgbBeamProfile(Show& show, int beams, const QString& path = QStringLiteral("Rgb"))
 {
     auto* profile = new CFixtureProfile();
     profile->path = path;
