@@ -18,10 +18,22 @@ class CFixtureItem;
 class CMatrix;
 class CMatrixItem;
 class CSelectedBeam;
+class QAction;
 class QMouseEvent;
 class QPainter;
 class QPen;
 class QPixmap;
+
+// The fixtures window's actions that the plan's context menu offers; null ones are left out
+// (Orbena's plan has no fixture options).
+struct SPlanMenuActions
+{
+    QAction* remove = nullptr;
+    QAction* assignIds = nullptr;
+    QAction* drawType = nullptr;
+    QAction* drawFull = nullptr;
+    QAction* options = nullptr;
+};
 
 // The part of a 2D fixture plan that both programs run alike: its fixture and matrix items,
 // the scene geometry they live in, the item part of presses, drags and bands, the tool tips,

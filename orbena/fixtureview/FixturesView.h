@@ -13,20 +13,9 @@
 #include "plan/PlanView.h"
 #include "widgets/PresetMenus.h"
 
-class QAction;
-
 namespace orbena {
 
 class CShow;
-
-// The fixtures window's actions the plan's context menu offers; null ones are left out.
-struct SFixturesMenuActions
-{
-    QAction* remove = nullptr;
-    QAction* assignIds = nullptr;
-    QAction* drawType = nullptr;
-    QAction* drawFull = nullptr;
-};
 
 // Orbena's 2D plan of the whole patch: the shared plan (items, gestures, tool tips,
 // selection) over a cached background of colour, picture and grid. Orbena's plan has no
@@ -73,7 +62,7 @@ public:
     eDisplayMode m_ePictureMode = DISPLAY_STRETCH;
     QPixmap m_Picture;
     QPixmap m_Background;  // widget-sized; null before the first render
-    SFixturesMenuActions m_MenuActions;
+    SPlanMenuActions m_MenuActions;  // the fixtures window's four
     MenuRunner menuRunner = ExecMenuRunner();
 
 protected:

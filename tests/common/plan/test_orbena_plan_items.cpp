@@ -19,15 +19,6 @@
 namespace {
 
 using Flags = QList<bool>;
-
-// `n` cells of one beam each, all `on` or all clear.
-QList<Flags> Repeat(int n, bool on)
-{
-    QList<Flags> all;
-    for (int i = 0; i < n; ++i)
-        all << Flags({on});
-    return all;
-}
 using orbena::AddPlanFixture;
 using orbena::AddPlanMatrix;
 
@@ -181,24 +172,24 @@ TEST_F(OrbenaPlanItemTest, BandHits)
     // A 4 x 4 matrix: a band over two cells without Ctrl leaves exactly those two.
     CMatrixItem grid(Matrix(4, 4));
     grid.m_Rect.moveTopLeft(QPoint(0, 0));
-    SetMatrix(grid, Repeat(16, true));
+    SetMatrix(grid, OneBeamCells(16, true));
     EXPECT_TRUE(grid.Intersects(R(25, 45, 45, 50), false, false));  // cells (1, 2) and (2, 2)
-    QList<Flags> expected = Repeat(16, false);
+    QList<Flags> expected = OneBeamCells(16, false);
     expected[9] = expected[10] = Flags({true});
     EXPECT_EQ(MatrixFlags(grid.m_pMatrix), expected);
     EXPECT_TRUE(grid.m_bSelected);
 
     // Shift on any cell: the whole matrix.
-    SetMatrix(grid, Repeat(16, false));
+    SetMatrix(grid, OneBeamCells(16, false));
     EXPECT_TRUE(grid.Contains(QPoint(75, 75), false, true));
-    EXPECT_EQ(MatrixFlags(grid.m_pMatrix), Repeat(16, true));
+    EXPECT_EQ(MatrixFlags(grid.m_pMatrix), OneBeamCells(16, true));
     EXPECT_TRUE(grid.m_bSelected);
 
     // A plain click on a new beam: the only selected one of the matrix.
-    SetMatrix(grid, Repeat(16, true));
+    SetMatrix(grid, OneBeamCells(16, true));
     grid.m_pMatrix->fixtures[5]->selectedBeam.beams = {false};
     EXPECT_TRUE(grid.Contains(QPoint(25, 25), false, false));
-    expected = Repeat(16, false);
+    expected = OneBeamCells(16, false);
     expected[5] = Flags({true});
     EXPECT_EQ(MatrixFlags(grid.m_pMatrix), expected);
     EXPECT_TRUE(grid.m_bSelected);
@@ -228,7 +219,7 @@ TEST_F(OrbenaPlanItemTest, SelectionCommands)
     };
     EXPECT_TRUE(frameShown());
     cells.InvertSelection();
-    EXPECT_EQ(MatrixFlags(cells.m_pMatrix), Repeat(4, false));
+    EXPECT_EQ(MatrixFlags(cells.m_pMatrix), OneBeamCells(4, false));
     EXPECT_FALSE(cells.m_bSelected);
     EXPECT_FALSE(frameShown());
 

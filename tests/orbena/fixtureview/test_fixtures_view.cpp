@@ -30,15 +30,6 @@ namespace {
 
 using Flags = QList<bool>;
 
-// `n` cells of one beam each, all `on` or all clear.
-QList<Flags> Repeat(int n, bool on)
-{
-    QList<Flags> all;
-    for (int i = 0; i < n; ++i)
-        all << Flags({on});
-    return all;
-}
-
 // A mouse move delivered to the hidden widget (QTest moves the cursor instead).
 void Move(QWidget* widget, const QPoint& at, Qt::MouseButtons buttons = Qt::NoButton,
           Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -266,7 +257,7 @@ TEST_F(OrbenaFixturesViewTest, ShiftSelectsTheFamily)
     EXPECT_FALSE(m->m_bSelected);
 
     QTest::mouseClick(view.get(), Qt::LeftButton, Qt::ShiftModifier, QPoint(225, 125));
-    EXPECT_EQ(Cells(m), Repeat(4, true));
+    EXPECT_EQ(Cells(m), OneBeamCells(4, true));
     EXPECT_TRUE(view->m_SelectedItems.isEmpty());
 }
 

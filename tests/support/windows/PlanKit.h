@@ -60,6 +60,15 @@ inline CMatrix* AddTestMatrix(CShow& show, CFixtureProfile* profile, int columns
     return matrix;
 }
 
+// The beam flags of `n` one-beam cells, all set or all clear.
+inline QList<QList<bool>> OneBeamCells(int n, bool on)
+{
+    QList<QList<bool>> all;
+    for (int i = 0; i < n; ++i)
+        all << QList<bool>({on});
+    return all;
+}
+
 // A canvas of `size` in `background`, painted by `paint`.
 inline QImage PaintedCanvas(const QSize& size, const std::function<void(QPainter*)>& paint,
                             const QColor& background = Qt::white)
