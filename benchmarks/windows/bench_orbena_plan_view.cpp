@@ -126,7 +126,10 @@ void BM_OrbenaTickWithPlanView(benchmark::State& state)
     }
     scene->UpdateLen();
     show.curScene = scene;
-    show.StartPlaying(false, true);
+    if (!show.StartPlaying(false, true)) {
+        state.SkipWithError("the scene did not start");
+        return;
+    }
     std::unique_ptr<QPainter> painter;
     if (mode == 2)
         painter = std::make_unique<QPainter>(&plan.image);
