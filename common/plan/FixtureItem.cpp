@@ -82,11 +82,16 @@ void CFixtureItem::SetPlanDrawType(int nDrawType)
     m_iDrawType = nDrawType;
 }
 
-void CFixtureItem::TakeSymbolRect(const QPoint& corner)
+void CFixtureItem::UpdateRect(const QRect& rect)
 {
-    m_Rect = m_Painter.rect.translated(corner - m_Painter.rect.topLeft());
+    m_Rect = rect;
     m_iWidth = m_Rect.width();
     m_iHeight = m_Rect.height();
+}
+
+void CFixtureItem::TakeSymbolRect(const QPoint& corner)
+{
+    UpdateRect(m_Painter.rect.translated(corner - m_Painter.rect.topLeft()));
 }
 
 void CFixtureItem::UpdateProfile(CFixtureProfile* pProfile, int nAngle)

@@ -38,6 +38,8 @@ public:
     CFixtureItem& operator=(const CFixtureItem&) = delete;
 
     void Init(obShapeType shape, int nNumber, int nAngle, CFixtureProfile* pProfile, bool bMatrix);
+    // The stored rectangle; the width and height follow it.
+    void UpdateRect(const QRect& rect);
     void UpdateProfile(CFixtureProfile* pProfile, int nAngle);
     // The beam under a paint tool, at item zoom 1.
     bool PaintToolContains(const QPoint& pt, int& nBeam) const;

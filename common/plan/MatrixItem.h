@@ -49,6 +49,8 @@ public:
     // Cell (fixture i, beam j) on the plan.
     QRect CellRect(int nFixture, int nBeam) const;
     bool AnySelected() const;
+    // The selected flag from the cells' beams, after someone else changed them.
+    void UpdateSelection() { m_bSelected = AnySelected(); }
 
     CMatrix* m_pMatrix = nullptr;  // not owned
     QList<QList<bool>> m_Shape;    // paint-tool marks: one row per fixture, one flag per beam

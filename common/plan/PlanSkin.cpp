@@ -20,3 +20,10 @@ QColor PlanSkinColor(int n, const QColor& fallback)
 {
     return pSkinManager ? pSkinManager->m_listColors.value(n, fallback) : fallback;
 }
+
+QPixmap PlanBandPicture()
+{
+    // Dravik's list keeps it among the skin's pictures, Orbena's among the common ones.
+    const int n = GetSoftwareType() == SOFT_ORBENA ? 9 : 28;
+    return pSkinManager ? pSkinManager->m_listPictures.value(n) : QPixmap();
+}

@@ -2,6 +2,7 @@
 #define PLANSKIN_H
 
 #include <QColor>
+#include <QPixmap>
 
 // The plan items' colours by role: the two programs number the same skin colours
 // differently, so the items ask for a role and the program kind picks the number.
@@ -13,5 +14,8 @@ int PlanSkinIndex(ePlanSkinRole role);
 QColor PlanSkinColor(ePlanSkinRole role);
 // Skin colour `n` of the loaded skin, `fallback` before a skin is loaded.
 QColor PlanSkinColor(int n, const QColor& fallback);
+// The picture stretched over the selection band ("SelectRect.png"), in the running
+// program's picture list; null before a skin is loaded.
+QPixmap PlanBandPicture();
 
 #endif

@@ -1,11 +1,14 @@
 #include "plan/PlanView.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 
 #include "fixtures/Fixture.h"
 #include "fixtures/Matrix.h"
 #include "plan/MatrixItem.h"
+#include "plan/PlanSkin.h"
 
 namespace {
 int Round(double v)
@@ -206,4 +209,43 @@ QPoint CPlanView::ToPlan(const QPoint& pixel) const
 {
     const double z = m_fZoom;
     return QPoint(Round(pixel.x() / z), Round(pixel.y() / z));
+}
+
+void CPlanView::PaintScene(QPainter* pPainter, const QColor& back, const QPixmap& picture, eDisplayMode mode,
+                           const QRect& pictureRect) const
+{
+    pPainter->fillRect(m_SceneRect, back);
+    if (!picture.isNull())
+        DisplayPicture(pPainter, pictureRect, picture, mode);
+    if (!m_bGrid || m_iGrid <= 0)
+        return;
+    pPainter->setPen(GridColor());
+    const int n = m_SceneRect.width() / m_iGrid, m = m_SceneRect.height() / m_iGrid;
+    for (int k = 1; k <= n; ++k)
+        pPainter->drawLine(k * m_iGrid, m_SceneRect.top(), k * m_iGrid, m_SceneRect.bottom());
+    for (int k = 1; k <= m; ++k)
+        pPainter->drawLine(m_SceneRect.left(), k * m_iGrid, m_SceneRect.right(), k * m_iGrid);
+}
+
+void CPlanView::PaintItems(QPainter* pPainter) const
+{
+    if (m_bIndexMode) {
+        for (CFixtureItem* item : m_FixtureItems)
+            item->DrawIndex(pPainter, m_fZoom);
+        for (CMatrixItem* item : m_MatrixItems)
+            item->DrawIndex(pPainter, m_fZoom);
+        return;
+    }
+    for (CFixtureItem* item : m_FixtureItems)
+        item->Draw(pPainter, m_fZoom);
+    for (CMatrixItem* item : m_MatrixItems)
+        item->Draw(pPainter, m_fZoom);
+}
+
+void CPlanView::PaintBand(QPainter* pPainter, const QPen& outline) const
+{
+    pPainter->drawPixmap(m_BandRect, PlanBandPicture());
+    pPainter->setPen(outline);
+    pPainter->setBrush(Qt::NoBrush);
+    pPainter->drawRect(m_BandRect);
 }

@@ -11,13 +11,29 @@
 #include <functional>
 
 #include "widgets/FixturesPlanView.h"
+#include "widgets/OBHelpers.h"
 
 class CFixture;
 class CFixtureItem;
 class CMatrix;
 class CMatrixItem;
 class CSelectedBeam;
+class QAction;
 class QMouseEvent;
+class QPainter;
+class QPen;
+class QPixmap;
+
+// The fixtures window's actions that the plan's context menu offers; null ones are left out
+// (Orbena's plan has no fixture options).
+struct SPlanMenuActions
+{
+    QAction* remove = nullptr;
+    QAction* assignIds = nullptr;
+    QAction* drawType = nullptr;
+    QAction* drawFull = nullptr;
+    QAction* options = nullptr;
+};
 
 // The part of a 2D fixture plan that both programs run alike: its fixture and matrix items,
 // the scene geometry they live in, the item part of presses, drags and bands, the tool tips,
@@ -154,6 +170,16 @@ protected:
     // Places the selected items one after the other, in the order `order` and `reverse`
     // choose: `place` gives position i's top-left corner from the item's rectangle.
     void Arrange(int order, bool reverse, const std::function<QPoint(int, const QRect&)>& place);
+
+    // Painting both views share. The scene on a painter scaled by the zoom: its fill, the
+    // picture (when not null) placed over `pictureRect` by `mode`, and the grid when shown.
+    void PaintScene(QPainter* pPainter, const QColor& back, const QPixmap& picture, eDisplayMode mode,
+                    const QRect& pictureRect) const;
+    // Every fixture item, then every matrix item, plain in index mode; the items scale
+    // themselves.
+    void PaintItems(QPainter* pPainter) const;
+    // The band being dragged: the skin's band picture stretched over it, outlined.
+    void PaintBand(QPainter* pPainter, const QPen& outline) const;
 
     QTimer m_ToolTipTimer;
 };

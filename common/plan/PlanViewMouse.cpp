@@ -7,7 +7,6 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "fixtures/Fixture.h"
@@ -162,13 +161,12 @@ void CPlanView::EndBand(const QPoint& pixel, Qt::KeyboardModifiers modifiers)
     const int left = Trunc(float(m_BandRect.left()) / z), top = Trunc(float(m_BandRect.top()) / z);
     QRect band(QPoint(left, top), QPoint(left + Trunc(float(m_BandRect.width()) / z) - 1,
                                          top + Trunc(float(m_BandRect.height()) / z) - 1));
-    if (band.isEmpty()) {
-        const double zd = z;
-        const QPoint at(int(std::floor(pixel.x() / zd + 0.5)), int(std::floor(pixel.y() / zd + 0.5)));
-        band = QRect(at, QSize(1, 1));
-    }
     // The view's own origin on the plan (a derived view's crop corner): pixel 0 maps there.
-    band.translate(ToPlan(QPoint(0, 0)));
+    // A click without drag is the one plan point under the mouse, rounded as the view rounds.
+    if (band.isEmpty())
+        band = QRect(ToPlan(pixel), QSize(1, 1));
+    else
+        band.translate(ToPlan(QPoint(0, 0)));
     if (!bToggle)
         ResetSelection(false);
     bool bHit = false;

@@ -23,7 +23,6 @@ const int SKIN_GRID = 55;
 const int SKIN_FRAME = 12;
 const int SKIN_HANDLE = 14;
 const int SKIN_BAND = 15;
-const int PICTURE_SELECT_RECT = 28;  // "Misc/SelectRect.png"
 
 QColor DefaultBackColor()
 {
@@ -168,17 +167,8 @@ void CFixturesView::UpdateBackground()
     m_pBackground->fill(m_BackColor);
     QPainter painter(m_pBackground);
     painter.scale(m_fZoom, m_fZoom);
-    painter.fillRect(m_SceneRect, m_BackColor);
-    if (m_bPicture && !m_Picture.isNull())
-        DisplayPicture(&painter, m_bCrop ? m_CropRect : m_SceneRect, m_Picture, m_ePictureMode);
-    if (m_bGrid && m_iGrid > 0) {
-        painter.setPen(GridColor());
-        const int n = m_SceneRect.width() / m_iGrid, m = m_SceneRect.height() / m_iGrid;
-        for (int k = 1; k <= n; ++k)
-            painter.drawLine(k * m_iGrid, m_SceneRect.top(), k * m_iGrid, m_SceneRect.bottom());
-        for (int k = 1; k <= m; ++k)
-            painter.drawLine(m_SceneRect.left(), k * m_iGrid, m_SceneRect.right(), k * m_iGrid);
-    }
+    PaintScene(&painter, m_BackColor, m_bPicture ? m_Picture : QPixmap(), m_ePictureMode,
+               m_bCrop ? m_CropRect : m_SceneRect);
     painter.end();
     update();
 }
@@ -238,30 +228,18 @@ void CFixturesView::paintEvent(QPaintEvent*)
     if (m_bCrop)
         painter.translate(-float(m_CropRect.left()) * m_fZoom, -float(m_CropRect.top()) * m_fZoom);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    if (m_bIndexMode) {
-        for (CFixtureItem* item : m_FixtureItems)
-            item->DrawIndex(&painter, m_fZoom);
-        for (CMatrixItem* item : m_MatrixItems)
-            item->DrawIndex(&painter, m_fZoom);
-    } else if (m_bShape) {
+    if (m_bShape && !m_bIndexMode) {
         const COBColor tool(m_PaintColor.r, m_PaintColor.g, m_PaintColor.b, m_PaintColor.w);
         for (CFixtureItem* item : m_FixtureItems)
             item->Draw(&painter, m_fZoom);
         for (CMatrixItem* item : m_MatrixItems)
             item->DrawShape(&painter, m_fZoom, tool);
     } else {
-        for (CFixtureItem* item : m_FixtureItems)
-            item->Draw(&painter, m_fZoom);
-        for (CMatrixItem* item : m_MatrixItems)
-            item->Draw(&painter, m_fZoom);
+        PaintItems(&painter);
     }
     painter.restore();
     if (m_bSelecting) {
-        if (pSkinManager)
-            painter.drawPixmap(m_BandRect, pSkinManager->m_listPictures.value(PICTURE_SELECT_RECT));
-        painter.setPen(PlanSkinColor(SKIN_BAND, Qt::darkGray));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(m_BandRect);
+        PaintBand(&painter, PlanSkinColor(SKIN_BAND, Qt::darkGray));
     } else if (m_bResizing) {
         painter.setPen(QPen(Qt::black, 1.0, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin));
         painter.setBrush(Qt::NoBrush);

@@ -27,16 +27,6 @@ class CSelectedBeam;
 class CShow;
 class QAction;
 
-// The fixtures window's actions that the plan's context menu offers; null ones are left out.
-struct SPlanMenuActions
-{
-    QAction* remove = nullptr;
-    QAction* assignIds = nullptr;
-    QAction* drawType = nullptr;
-    QAction* drawFull = nullptr;
-    QAction* options = nullptr;
-};
-
 // The 2D plan of the shown fixture group: the shared plan (items, gestures, selection) over
 // a cached background, with the group's size, crop, zoom and resize handles, the paint
 // tools and the group menus. Its selection feeds every level editor: each change is

@@ -18,8 +18,10 @@
 #include "support/ProfileKit.h"
 #include "support/ShowKit.h"
 
-// A profile of `beams` beams in a row, each with its own red, green and blue channels.
-inline CFixtureProfile* AddRgbBeamProfile(CShow& show, int beams, const QString& path = QStringLiteral("Rgb"))
+// A profile of `beams` beams in a row, each with its own red, green and blue channels,
+// owned by `show` (either program's).
+template <typename Show>
+CFixtureProfile* AddRgbBeamProfile(Show& show, int beams, const QString& path = QStringLiteral("Rgb"))
 {
     auto* profile = new CFixtureProfile();
     profile->path = path;
@@ -56,6 +58,15 @@ inline CMatrix* AddTestMatrix(CShow& show, CFixtureProfile* profile, int columns
     }
     show.globalGroup->matrices.append(matrix);
     return matrix;
+}
+
+// The beam flags of `n` one-beam cells, all set or all clear.
+inline QList<QList<bool>> OneBeamCells(int n, bool on)
+{
+    QList<QList<bool>> all;
+    for (int i = 0; i < n; ++i)
+        all << QList<bool>({on});
+    return all;
 }
 
 // A canvas of `size` in `background`, painted by `paint`.

@@ -17,16 +17,10 @@
 #include "presets/SelPresetsWnd.h"
 #include "support/FakeShowLinks.h"
 #include "support/PanTiltKit.h"
+#include "support/windows/LookKit.h"
 #include "support/windows/PresetHostKit.h"
 #include "support/windows/SkinKit.h"
 
-// With OB_PICTURES_DIR set, a grab is kept there as "<name>.png" to be looked at.
-inline void SaveLook(const QImage& image, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("OB_PICTURES_DIR");
-    if (!dir.isEmpty() && QDir().mkpath(dir))
-        image.save(QStringLiteral("%1/%2.png").arg(dir, name));
-}
 
 class CPresetsPanelTest : public ::testing::Test
 {

@@ -1,0 +1,16 @@
+#ifndef LOOKKIT_H
+#define LOOKKIT_H
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+
+// With OB_PICTURES_DIR set, a grab is kept there as "<name>.png" to be looked at.
+inline void SaveLook(const QImage& image, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("OB_PICTURES_DIR");
+    if (!dir.isEmpty() && QDir().mkpath(dir))
+        image.save(QStringLiteral("%1/%2.png").arg(dir, name));
+}
+
+#endif
