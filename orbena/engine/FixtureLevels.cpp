@@ -1,6 +1,7 @@
 #include "engine/FixtureLevels.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/Scene.h"
@@ -10,9 +11,12 @@
 #include "fixtures/OBChannel.h"
 #include "frame/DimmerCurves.h"
 #include "frame/IniFile.h"
+#include "frame/LevelWords.h"
 #include "frame/OBColorConv.h"
 
 namespace orbena {
+
+bool CFixtureLevels::plainRule = false;
 
 CFixtureLevels::CFixtureLevels(CFixture* f, CScene* s, bool read, bool fromInput)
     : nbChannels(1), fixture(f), profile(f ? static_cast<CFixtureProfile*>(f->profile) : nullptr), scene(s)
@@ -199,7 +203,16 @@ void CFixtureLevels::WriteDmxLevels(unsigned char** out, const liveOptions& opt,
     const unsigned char* bytes = levels.data() - a;   // bytes[c] is the level of channel c
     const int storedEnd = a + stored;
     const unsigned char* activ = scene->program ? scene->activChannels[u] : nullptr;
-    if (!activ) {
+    if (!plainRule && hi - lo <= 64 && (activ ? hi : lo + 4) <= storedEnd) {
+        // In words: the rule below, every level stored (a program's inactiv channels are
+        // left alone, so its levels must cover the span; an ordinary scene writes the
+        // stored ones only).
+        if (!activ)
+            LevelWords::WriteLevels(row + lo, bytes + lo, storedEnd - lo, ~std::uint64_t(0), true);
+        else
+            LevelWords::WriteLevels(row + lo, bytes + lo, hi - lo, LevelWords::FlagBits(activ + lo, hi - lo),
+                                    scene->htp);
+    } else if (!activ) {
         for (int c = lo; c < storedEnd; ++c)
             row[c] = std::max(row[c], bytes[c]);
     } else if (!scene->htp) {

@@ -62,6 +62,10 @@ public:
     // arrays; false when none does.
     bool ChannelSpan(int& universe, int& lo, int& hi) const;
 
+    // Every record and fade channel by channel, the fast paths left out: the reference the
+    // tests hold the fast paths to.
+    static bool plainRule;
+
     int nbChannels;
     CFixture* fixture;          // not owned
     CFixtureProfile* profile;   // the fixture's profile at creation; null for a virtual fixture
