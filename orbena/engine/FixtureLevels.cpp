@@ -16,6 +16,23 @@
 
 namespace orbena {
 
+namespace {
+
+// Zeroes `n` bytes: a record's span is a few channels, where a call to memset costs more
+// than the stores.
+inline void ClearSpan(unsigned char* p, int n)
+{
+    if (n < 4 || n > 64) {
+        if (n > 0)
+            std::memset(p, 0, size_t(n));
+        return;
+    }
+    const std::uint64_t zero = 0;
+    LevelWords::ForEachWord(n, [&](int i, auto width) { std::memcpy(p + i, &zero, size_t(width)); });
+}
+
+} // namespace
+
 bool CFixtureLevels::plainRule = false;
 
 CFixtureLevels::CFixtureLevels(CFixture* f, CScene* s, bool read, bool fromInput)
@@ -196,9 +213,9 @@ void CFixtureLevels::WriteDmxLevels(unsigned char** out, const liveOptions& opt,
     const int a = fixture->address;
     unsigned char* row = out[u];
     unsigned char* marks = scene->liveColorChannels[u];
-    std::memset(marks + lo, 0, size_t(hi - lo));
+    ClearSpan(marks + lo, hi - lo);
     if (clear)
-        std::memset(row + lo, 0, size_t(hi - lo));
+        ClearSpan(row + lo, hi - lo);
     const int stored = std::min(int(levels.size()), hi - a);
     const unsigned char* bytes = levels.data() - a;   // bytes[c] is the level of channel c
     const int storedEnd = a + stored;

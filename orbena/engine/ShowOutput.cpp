@@ -37,10 +37,15 @@ inline void Merge(unsigned char& out, unsigned char v, bool program, bool htp, b
         out = htp ? std::max(out, v) : v;
 }
 
+// A level (8 or 16 bits) faded from m toward t; one equal to its start is taken as it is.
+inline int FadeLevel(int t, int m, float f)
+{
+    return t == m ? t : static_cast<int>(float(t) * f + (1.0f - f) * float(m));
+}
+
 inline unsigned char FadeByte(int t, int m, float f)
 {
-    return t == m ? static_cast<unsigned char>(t)
-                  : static_cast<unsigned char>(static_cast<int>(float(t) * f + (1.0f - f) * float(m)));
+    return static_cast<unsigned char>(FadeLevel(t, m, f));
 }
 
 // The rows of one universe a fade reads and writes, and the scene's rule.
@@ -67,13 +72,23 @@ struct SFadeRows
                 out[fineAt] = next[fineAt];
             return;
         }
-        const int t = 256 * (coarseIn ? next[c] : 0) + (fineIn ? next[fineAt] : 0);
-        const int m = 256 * (coarseIn ? from[c] : 0) + (fineIn ? from[fineAt] : 0);
-        const int v = t == m ? t : static_cast<int>(float(t) * f + (1.0f - f) * float(m));
+        if (coarseIn && fineIn) {
+            PairInside(c, fineAt);
+            return;
+        }
+        const int v = FadeLevel(256 * (coarseIn ? next[c] : 0) + (fineIn ? next[fineAt] : 0),
+                                256 * (coarseIn ? from[c] : 0) + (fineIn ? from[fineAt] : 0), f);
         if (coarseIn)
             Merge(out[c], static_cast<unsigned char>((v >> 8) & 0xFF), program, htp, activ[c] != 0);
         if (fineIn)
             Merge(out[fineAt], static_cast<unsigned char>(v & 0xFF), program, htp, activ[fineAt] != 0);
+    }
+    // The same with both halves inside the universe and no live colour on the coarse one.
+    void PairInside(int c, int fineAt) const
+    {
+        const int v = FadeLevel(256 * next[c] + next[fineAt], 256 * from[c] + from[fineAt], f);
+        Merge(out[c], static_cast<unsigned char>((v >> 8) & 0xFF), program, htp, activ[c] != 0);
+        Merge(out[fineAt], static_cast<unsigned char>(v & 0xFF), program, htp, activ[fineAt] != 0);
     }
 };
 
@@ -140,8 +155,9 @@ bool FadeFixtureInWords(const SFadeRows& rows, const SFadePlan& plan, int a)
     LevelWords::MixLevels(rows.next + a, rows.from + a, n, rows.f, mixed);
     const std::uint64_t merged = rows.program ? plan.plain & LevelWords::FlagBits(rows.activ + a, n) : plan.plain;
     LevelWords::WriteLevels(rows.out + a, mixed, n, merged, !rows.program || rows.htp);
+    // Both halves of every pair lie inside the universe, none a live colour channel.
     for (int k = 0; k < plan.pairs; ++k)
-        rows.Pair(a + plan.coarse[k], a + plan.fine[k]);
+        rows.PairInside(a + plan.coarse[k], a + plan.fine[k]);
     return true;
 }
 
