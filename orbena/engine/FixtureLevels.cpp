@@ -20,6 +20,7 @@ namespace {
 
 // Zeroes `n` bytes: a record's span is a few channels, where a call to memset costs more
 // than the stores.
+OB_WORDS_INLINE
 inline void ClearSpan(unsigned char* p, int n)
 {
     if (n < 4 || n > 64) {
@@ -28,7 +29,7 @@ inline void ClearSpan(unsigned char* p, int n)
         return;
     }
     const std::uint64_t zero = 0;
-    LevelWords::ForEachWord(n, [&](int i, auto width) { std::memcpy(p + i, &zero, size_t(width)); });
+    LevelWords::ForEachWord(n, [&](int i, auto width) OB_WORDS_INLINE { std::memcpy(p + i, &zero, size_t(width)); });
 }
 
 } // namespace
@@ -203,6 +204,54 @@ bool CFixtureLevels::ReadLevels(const unsigned char* source, bool fromInput)
         }
     }
     return marked;
+}
+
+void CFixtureLevels::WriteRecords(const QList<CFixtureLevels*>& records, unsigned char** out,
+                                  const liveOptions& opt, bool clear)
+{
+    if (!out)
+        return;
+    // Without a live dimmer or colour a record is its levels by its scene's rule alone: the
+    // records wholly inside their universe, of 4 to 64 channels all stored, are written
+    // here in words, their scene's rows read once per scene instead of once per record.
+    const bool plain = !plainRule && !(opt.live && (opt.dimmer != 50 || opt.liveColor));
+    CScene* scene = nullptr;
+    int universes = 0;
+    unsigned char* const* activ = nullptr;
+    unsigned char* const* marks = nullptr;
+    bool program = false;
+    bool htp = false;
+    for (CFixtureLevels* record : records) {
+        if (plain && record->scene && record->fixture) {
+            if (record->scene != scene) {
+                scene = record->scene;
+                universes = scene->activChannels.Count();
+                if (pShow)
+                    universes = std::min(universes, pShow->nbUniverses);
+                activ = scene->activChannels.Data();
+                marks = scene->liveColorChannels.Data();
+                program = scene->program;
+                htp = scene->htp;
+            }
+            const int u = record->fixture->universe;
+            const int a = record->fixture->address;
+            const int n = record->nbChannels;
+            if (unsigned(u) < unsigned(universes) && a >= 0 && n >= 4 && n <= 64 && a + n <= 512 &&
+                int(record->levels.size()) >= n) {
+                ClearSpan(marks[u] + a, n);
+                unsigned char* row = out[u] + a;
+                if (clear)
+                    ClearSpan(row, n);
+                if (!program)
+                    LevelWords::WriteAllLevels(row, record->levels.data(), n, true);
+                else
+                    LevelWords::WriteLevels(row, record->levels.data(), n, LevelWords::FlagBits(activ[u] + a, n),
+                                            htp);
+                continue;
+            }
+        }
+        record->WriteDmxLevels(out, opt, clear);
+    }
 }
 
 void CFixtureLevels::WriteDmxLevels(unsigned char** out, const liveOptions& opt, bool clear)
