@@ -262,6 +262,9 @@ static void BM_OrbenaTick(benchmark::State& state)
     RunOrbenaTicks(state, bench, [&] { bench.Tick(); });
 }
 BENCHMARK(BM_OrbenaTick)->Arg(64)->Unit(benchmark::kMicrosecond);
+// Two whole passes of the scenes (2 s fades and 1 s holds), for an instruction count that
+// does not depend on where the timed run stopped.
+BENCHMARK(BM_OrbenaTick)->Arg(64)->Iterations(240)->Unit(benchmark::kMicrosecond);
 
 static void BM_OrbenaTickSpaced(benchmark::State& state)
 {
@@ -279,6 +282,7 @@ static void BM_ShowTickOrbenaShow(benchmark::State& state)
     RunOrbenaTicks(state, bench, [&] { bench.Tick(); });
 }
 BENCHMARK(BM_ShowTickOrbenaShow)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowTickOrbenaShow)->Arg(64)->Iterations(240)->Unit(benchmark::kMicrosecond);
 
 static void BM_ShowTickOrbenaShowSpaced(benchmark::State& state)
 {

@@ -39,6 +39,13 @@ inline void ForEachWord(int n, Word word)
     constexpr std::integral_constant<int, 8> eight;
     constexpr std::integral_constant<int, 4> four;
     if (n >= 8) {
+        // Most records are of 8 to 16 channels: one or two words, without the loop.
+        if (n <= 16) {
+            word(0, eight);
+            if (n > 8)
+                word(n - 8, eight);
+            return;
+        }
         int i = 0;
         for (; i + 8 <= n; i += 8)
             word(i, eight);

@@ -206,51 +206,95 @@ bool CFixtureLevels::ReadLevels(const unsigned char* source, bool fromInput)
     return marked;
 }
 
+namespace {
+
+using CRecordIt = QList<CFixtureLevels*>::const_iterator;
+
+// What a run of records of one scene reads besides the records. The run's loop takes it
+// by value, out of line: its level writes are byte stores, which the compiler must take
+// for writes to anything in memory, and only a copy of its own stays in registers.
+struct SSceneRun
+{
+    const CScene* scene;
+    unsigned char* const* out;
+    unsigned char* const* activ;
+    unsigned char* const* marks;
+    int universes;
+    bool marked;    // the scene may have live colour channels to clear
+};
+
+// The records from `it` on that are of the run's scene, wholly inside their universe, of 4
+// to 64 channels all stored, by the scene's rule: an ordinary scene's levels the higher,
+// a program's on its activ channels (the higher with `kHtp`). `kClear` clears each
+// record's span first. Returns the first record it did not write.
+template <bool kProgram, bool kHtp, bool kClear>
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
+CRecordIt WriteSceneRun(const SSceneRun run, CRecordIt it, const CRecordIt end)
+{
+    for (; it != end; ++it) {
+        const CFixtureLevels* record = *it;
+        if (record->scene != run.scene || !record->fixture)
+            break;
+        const int u = record->fixture->universe;
+        const int a = record->fixture->address;
+        const int n = record->nbChannels;
+        if (unsigned(u) >= unsigned(run.universes) || a < 0 || n < 4 || n > 64 || a + n > 512 ||
+            int(record->levels.size()) < n)
+            break;
+        if (run.marked)
+            ClearSpan(run.marks[u] + a, n);
+        unsigned char* row = run.out[u] + a;
+        if (!kProgram) {
+            // Over a cleared span the higher level is the record's own.
+            LevelWords::WriteAllLevels(row, record->levels.data(), n, !kClear);
+            continue;
+        }
+        if (kClear)
+            ClearSpan(row, n);
+        LevelWords::WriteLevels(row, record->levels.data(), n, LevelWords::FlagBits(run.activ[u] + a, n), kHtp);
+    }
+    return it;
+}
+
+template <bool kClear>
+CRecordIt WriteSceneRun(const SSceneRun run, bool program, bool htp, CRecordIt it, const CRecordIt end)
+{
+    if (!program)
+        return WriteSceneRun<false, false, kClear>(run, it, end);
+    return htp ? WriteSceneRun<true, true, kClear>(run, it, end) : WriteSceneRun<true, false, kClear>(run, it, end);
+}
+
+} // namespace
+
 void CFixtureLevels::WriteRecords(const QList<CFixtureLevels*>& records, unsigned char** out,
                                   const liveOptions& opt, bool clear)
 {
     if (!out)
         return;
     // Without a live dimmer or colour a record is its levels by its scene's rule alone: the
-    // records wholly inside their universe, of 4 to 64 channels all stored, are written
-    // here in words, their scene's rows read once per scene instead of once per record.
+    // common records are written in runs, their scene's rows read once per run.
     const bool plain = !plainRule && !(opt.live && (opt.dimmer != 50 || opt.liveColor));
-    CScene* scene = nullptr;
-    int universes = 0;
-    unsigned char* const* activ = nullptr;
-    unsigned char* const* marks = nullptr;
-    bool program = false;
-    bool htp = false;
-    for (CFixtureLevels* record : records) {
+    const CRecordIt end = records.constEnd();
+    for (CRecordIt it = records.constBegin(); it != end;) {
+        CFixtureLevels* record = *it;
         if (plain && record->scene && record->fixture) {
-            if (record->scene != scene) {
-                scene = record->scene;
-                universes = scene->activChannels.Count();
-                if (pShow)
-                    universes = std::min(universes, pShow->nbUniverses);
-                activ = scene->activChannels.Data();
-                marks = scene->liveColorChannels.Data();
-                program = scene->program;
-                htp = scene->htp;
-            }
-            const int u = record->fixture->universe;
-            const int a = record->fixture->address;
-            const int n = record->nbChannels;
-            if (unsigned(u) < unsigned(universes) && a >= 0 && n >= 4 && n <= 64 && a + n <= 512 &&
-                int(record->levels.size()) >= n) {
-                ClearSpan(marks[u] + a, n);
-                unsigned char* row = out[u] + a;
-                if (clear)
-                    ClearSpan(row, n);
-                if (!program)
-                    LevelWords::WriteAllLevels(row, record->levels.data(), n, true);
-                else
-                    LevelWords::WriteLevels(row, record->levels.data(), n, LevelWords::FlagBits(activ[u] + a, n),
-                                            htp);
+            CScene* scene = record->scene;
+            int universes = scene->activChannels.Count();
+            if (pShow)
+                universes = std::min(universes, pShow->nbUniverses);
+            const SSceneRun run{scene, out, scene->activChannels.Data(), scene->liveColorChannels.Data(), universes,
+                                scene->liveColorMarked};
+            const CRecordIt next = clear ? WriteSceneRun<true>(run, scene->program, scene->htp, it, end)
+                                         : WriteSceneRun<false>(run, scene->program, scene->htp, it, end);
+            if (next != it) {
+                it = next;
                 continue;
             }
         }
         record->WriteDmxLevels(out, opt, clear);
+        ++it;
     }
 }
 
@@ -262,7 +306,8 @@ void CFixtureLevels::WriteDmxLevels(unsigned char** out, const liveOptions& opt,
     const int a = fixture->address;
     unsigned char* row = out[u];
     unsigned char* marks = scene->liveColorChannels[u];
-    ClearSpan(marks + lo, hi - lo);
+    if (plainRule || scene->liveColorMarked)
+        ClearSpan(marks + lo, hi - lo);
     if (clear)
         ClearSpan(row + lo, hi - lo);
     const int stored = std::min(int(levels.size()), hi - a);
@@ -383,6 +428,7 @@ void CFixtureLevels::WriteLiveColor(unsigned char* row, const unsigned char* act
             return;
         row[c] = value;
         marks[c] = 1;
+        scene->liveColorMarked = true;
     };
     const auto colorGroups = [&](const QList<obColorGroup>& groups) {
         for (const obColorGroup& g : groups) {

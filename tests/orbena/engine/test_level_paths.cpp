@@ -4,7 +4,7 @@
 // scenes in several areas with highest- and latest-takes-precedence programs, cut and
 // cross-faded steps with holds between them, 16-bit pan/tilt (some inverted), profiles
 // too short or too wide for a plan, short records, fixtures crossing channel 511, raw
-// channels, and the live dimmer and colour.
+// channels, and the live dimmer and colour (switched on or off halfway).
 
 #include <gtest/gtest.h>
 
@@ -140,6 +140,9 @@ std::vector<QByteArray> Play(const SLevelShow& spec, bool plainRule)
     }
     std::vector<QByteArray> frames;
     for (int tick = 0; tick < 320; ++tick) {
+        // The live colour switched halfway: its channels jump, then fade again.
+        if (tick == 160)
+            show.liveOpts.liveColor = !show.liveOpts.liveColor;
         show.OnTimer(25);
         show.WriteDmxLevels();
         QByteArray frame;
