@@ -8,10 +8,6 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__) && defined(__x86_64__)
-#include <emmintrin.h>
-#endif
-
 #include "devices/DmxUniverseBuffer.h"
 #include "effects/Effect.h"
 #include "engine/FixtureLevels.h"
@@ -160,41 +156,12 @@ bool FadeFixtureInWords(const SFadeRows& rows, const SFadePlan& plan, int a)
     LevelWords::MixLevels(rows.next + a, rows.from + a, n, rows.f, mixed);
     const std::uint64_t merged = rows.program ? plan.plain & LevelWords::FlagBits(rows.activ + a, n) : plan.plain;
     LevelWords::WriteLevels(rows.out + a, mixed, n, merged, !rows.program || rows.htp);
-    // Both halves of every pair lie inside the universe, none a live colour channel: four
-    // pairs at a time, all read before any is written.
-    for (int k = 0; k < plan.pairs; k += 4) {
-        const int count = std::min(4, plan.pairs - k);
-        alignas(16) int t[4] = {};
-        alignas(16) int m[4] = {};
-        alignas(16) int v[4];
-        int coarse[4];
-        int fine[4];
-        for (int j = 0; j < count; ++j) {
-            coarse[j] = a + plan.coarse[k + j];
-            fine[j] = a + plan.fine[k + j];
-            t[j] = 256 * rows.next[coarse[j]] + rows.next[fine[j]];
-            m[j] = 256 * rows.from[coarse[j]] + rows.from[fine[j]];
-        }
-#if defined(__SSE2__) && defined(__x86_64__)
-        // FadeLevel's products and sum, in the same single precision, four at once.
-        const __m128i tv = _mm_load_si128(reinterpret_cast<const __m128i*>(t));
-        const __m128i mv = _mm_load_si128(reinterpret_cast<const __m128i*>(m));
-        const __m128 mixed16 = _mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(tv), _mm_set1_ps(rows.f)),
-                                          _mm_mul_ps(_mm_set1_ps(1.0f - rows.f), _mm_cvtepi32_ps(mv)));
-        const __m128i same = _mm_cmpeq_epi32(tv, mv);
-        _mm_store_si128(reinterpret_cast<__m128i*>(v),
-                        _mm_or_si128(_mm_and_si128(same, tv), _mm_andnot_si128(same, _mm_cvttps_epi32(mixed16))));
-#else
-        for (int j = 0; j < count; ++j)
-            v[j] = FadeLevel(t[j], m[j], rows.f);
-#endif
-        for (int j = 0; j < count; ++j) {
-            Merge(rows.out[coarse[j]], static_cast<unsigned char>((v[j] >> 8) & 0xFF), rows.program, rows.htp,
-                  rows.activ[coarse[j]] != 0);
-            Merge(rows.out[fine[j]], static_cast<unsigned char>(v[j] & 0xFF), rows.program, rows.htp,
-                  rows.activ[fine[j]] != 0);
-        }
-    }
+    // Both halves of every pair lie inside the universe, none a live colour channel.
+    const SFadeRows at{rows.out + a, rows.next + a, rows.from + a, rows.marks + a, rows.activ + a, rows.f,
+                       rows.program, rows.htp, rows.marked};
+    const int pairs = plan.pairs;
+    for (int k = 0; k < pairs; ++k)
+        at.PairInside(plan.coarse[k], plan.fine[k]);
     return true;
 }
 
