@@ -253,13 +253,23 @@ void RunSpacedTicks(benchmark::State& state, Bench& bench, Work work)
     }
 }
 
+// A bench show of `Bench` started, then its ticks back to back or 25 ms apart.
+template <typename Bench>
+void PlayTicks(benchmark::State& state, bool spaced)
+{
+    Bench bench(static_cast<int>(state.range(0)));
+    bench.StartPlaying();
+    if (spaced)
+        RunSpacedTicks(state, bench, [&] { bench.Tick(); });
+    else
+        RunOrbenaTicks(state, bench, [&] { bench.Tick(); });
+}
+
 } // namespace
 
 static void BM_OrbenaTick(benchmark::State& state)
 {
-    COrbenaBench bench(static_cast<int>(state.range(0)));
-    bench.StartPlaying();
-    RunOrbenaTicks(state, bench, [&] { bench.Tick(); });
+    PlayTicks<COrbenaBench>(state, false);
 }
 BENCHMARK(BM_OrbenaTick)->Arg(64)->Unit(benchmark::kMicrosecond);
 // Two whole passes of the scenes (2 s fades and 1 s holds), for an instruction count that
@@ -268,27 +278,21 @@ BENCHMARK(BM_OrbenaTick)->Arg(64)->Iterations(240)->Unit(benchmark::kMicrosecond
 
 static void BM_OrbenaTickSpaced(benchmark::State& state)
 {
-    COrbenaBench bench(static_cast<int>(state.range(0)));
-    bench.StartPlaying();
-    RunSpacedTicks(state, bench, [&] { bench.Tick(); });
+    PlayTicks<COrbenaBench>(state, true);
 }
 BENCHMARK(BM_OrbenaTickSpaced)->Arg(64)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 // Dravik's tick on the same show, the figure Orbena's is held to.
 static void BM_ShowTickOrbenaShow(benchmark::State& state)
 {
-    CDravikBench bench(static_cast<int>(state.range(0)));
-    bench.StartPlaying();
-    RunOrbenaTicks(state, bench, [&] { bench.Tick(); });
+    PlayTicks<CDravikBench>(state, false);
 }
 BENCHMARK(BM_ShowTickOrbenaShow)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowTickOrbenaShow)->Arg(64)->Iterations(240)->Unit(benchmark::kMicrosecond);
 
 static void BM_ShowTickOrbenaShowSpaced(benchmark::State& state)
 {
-    CDravikBench bench(static_cast<int>(state.range(0)));
-    bench.StartPlaying();
-    RunSpacedTicks(state, bench, [&] { bench.Tick(); });
+    PlayTicks<CDravikBench>(state, true);
 }
 BENCHMARK(BM_ShowTickOrbenaShowSpaced)->Arg(64)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
