@@ -23,6 +23,12 @@
 #include "fixtures/FixtureProfile.h"
 #include "frame/OBClock.h"
 #include "mainwindow/Orbena.h"
+#include "playback/FixtureLevels.h"
+#include "playback/Scene.h"
+#include "playback/Step.h"
+#include "show/Group.h"
+#include "show/Page.h"
+#include "show/Show.h"
 #include "support/FakeMidi.h"
 #include "support/ManualTickClock.h"
 #include "support/ProfileKit.h"
@@ -131,15 +137,95 @@ private:
     orbena::CShow* m_old;
 };
 
-template <typename Work>
-void RunOrbenaTicks(benchmark::State& state, COrbenaBench& bench, Work work)
+// The same installation played by Dravik's engine: the same fixtures and levels, the five
+// area scenes and the highest-takes-precedence programs at priority 0, the other programs
+// latest-takes-precedence, every scene on the first page.
+class CDravikBench
+{
+public:
+    explicit CDravikBench(int universes) : output(universes), m_old(pShow)
+    {
+        pShow = &show;
+        show.InitDmxArrays(universes);
+        std::fill(show.universeUsed.begin(), show.universeUsed.end(), 1);
+        show.dmxOutput = &output;
+
+        auto* profile = new CFixtureProfile();
+        COBMode* mode = profile->modes[0];
+        for (obChannelType type : {CHANNEL_DIMMER, CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE})
+            AddTestChannel(mode, type);
+        AddTestChannel(mode, CHANNEL_PAN, {}, true);
+        AddTestChannel(mode, CHANNEL_TILT, {}, true);
+        profile->Update();
+        show.profiles.append(profile);
+        QList<CFixture*> fixtures;
+        const int perUniverse = std::max(1, 2000 / universes);
+        for (int i = 0; i < 2000; ++i) {
+            const int u = (i / perUniverse) % universes;
+            const int a = (i % perUniverse) * 8 % 504;
+            auto* fixture =
+                new CFixture(a, u, i + 1, -1, QStringLiteral("F%1").arg(i), profile, false, i % 7 == 0, 0);
+            show.globalGroup->fixtures.append(fixture);
+            fixtures.append(fixture);
+            if (i % 7 == 0)
+                show.invertingFixtures.append(fixture);
+        }
+        show.inverting = !show.invertingFixtures.isEmpty();
+        show.UpdateFixtureChannels();
+
+        CPage* page = show.pages.first();
+        for (int s = 0; s < 20; ++s) {
+            auto* scene = new CScene(QStringLiteral("S%1").arg(s));
+            page->scenes.append(scene);
+            scene->priority = s < 5 || s % 4 == 1 ? 0 : 1;
+            for (int k = 0; k < 3; ++k) {
+                auto* step = new CStep(scene, false, false);
+                step->fadeTime = s % 2 == 0 ? 2000 : 0;
+                step->waitTime = 1000;
+                for (int f = 0; f < 100; ++f) {
+                    CRecordRef record = step->AddRecord(fixtures.at((s * 100 + f) % fixtures.size()));
+                    for (int c = 0; c < 8; ++c)
+                        record->SetLevel(c, static_cast<unsigned char>((s * 31 + f * 7 + c * 13 + k * 90) & 0xFF));
+                }
+                scene->steps.append(step);
+            }
+            scene->UpdateLen();
+        }
+    }
+    ~CDravikBench()
+    {
+        show.dmxOutput = nullptr;
+        pShow = m_old;
+    }
+
+    void StartPlaying()
+    {
+        CPage* page = show.pages.first();
+        for (CScene* scene : qAsConst(page->scenes))
+            page->StartPlaying(scene, -1, -1, false, false, false);
+    }
+    void Tick()
+    {
+        show.OnTimer(25);
+        show.WriteDmxLevels();
+    }
+
+    CDmxUniverseBuffer output;
+    CShow show;
+
+private:
+    CShow* m_old;
+};
+
+template <typename Bench, typename Work>
+void RunOrbenaTicks(benchmark::State& state, Bench& bench, Work work)
 {
     ResetCountedAllocations();
     for (auto _ : state) {
         SetCountingAllocations(true);
         work();
         SetCountingAllocations(false);
-        benchmark::DoNotOptimize(bench.show.outDmxLevels[0]);
+        benchmark::DoNotOptimize(bench.output);
     }
     if (CanCountAllocations())
         state.counters["allocs/tick"] =
@@ -147,8 +233,8 @@ void RunOrbenaTicks(benchmark::State& state, COrbenaBench& bench, Work work)
 }
 
 // With 25 ms between ticks, as the main window's timer runs them; the median beside the mean.
-template <typename Work>
-void RunSpacedTicks(benchmark::State& state, COrbenaBench& bench, Work work)
+template <typename Bench, typename Work>
+void RunSpacedTicks(benchmark::State& state, Bench& bench, Work work)
 {
     std::vector<double> ticks;
     ticks.reserve(static_cast<size_t>(state.max_iterations));
@@ -167,23 +253,48 @@ void RunSpacedTicks(benchmark::State& state, COrbenaBench& bench, Work work)
     }
 }
 
+// A bench show of `Bench` started, then its ticks back to back or 25 ms apart.
+template <typename Bench>
+void PlayTicks(benchmark::State& state, bool spaced)
+{
+    Bench bench(static_cast<int>(state.range(0)));
+    bench.StartPlaying();
+    if (spaced)
+        RunSpacedTicks(state, bench, [&] { bench.Tick(); });
+    else
+        RunOrbenaTicks(state, bench, [&] { bench.Tick(); });
+}
+
 } // namespace
 
 static void BM_OrbenaTick(benchmark::State& state)
 {
-    COrbenaBench bench(static_cast<int>(state.range(0)));
-    bench.StartPlaying();
-    RunOrbenaTicks(state, bench, [&] { bench.Tick(); });
+    PlayTicks<COrbenaBench>(state, false);
 }
 BENCHMARK(BM_OrbenaTick)->Arg(64)->Unit(benchmark::kMicrosecond);
+// Two whole passes of the scenes (2 s fades and 1 s holds), for an instruction count that
+// does not depend on where the timed run stopped.
+BENCHMARK(BM_OrbenaTick)->Arg(64)->Iterations(240)->Unit(benchmark::kMicrosecond);
 
 static void BM_OrbenaTickSpaced(benchmark::State& state)
 {
-    COrbenaBench bench(static_cast<int>(state.range(0)));
-    bench.StartPlaying();
-    RunSpacedTicks(state, bench, [&] { bench.Tick(); });
+    PlayTicks<COrbenaBench>(state, true);
 }
 BENCHMARK(BM_OrbenaTickSpaced)->Arg(64)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// Dravik's tick on the same show, the figure Orbena's is held to.
+static void BM_ShowTickOrbenaShow(benchmark::State& state)
+{
+    PlayTicks<CDravikBench>(state, false);
+}
+BENCHMARK(BM_ShowTickOrbenaShow)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowTickOrbenaShow)->Arg(64)->Iterations(240)->Unit(benchmark::kMicrosecond);
+
+static void BM_ShowTickOrbenaShowSpaced(benchmark::State& state)
+{
+    PlayTicks<CDravikBench>(state, true);
+}
+BENCHMARK(BM_ShowTickOrbenaShowSpaced)->Arg(64)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 // A checksum of every output universe over 2,000 ticks: a change made for speed must leave
 // it as it is.

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "frame/OBColor.h"
-#include "playback/PlanCache.h"
+#include "frame/PlanCache.h"
 
 class CFixtureProfile;
 class CScene;

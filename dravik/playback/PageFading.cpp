@@ -11,9 +11,9 @@
 
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
+#include "frame/LevelWords.h"
+#include "frame/PlanCache.h"
 #include "playback/FixtureLevels.h"
-#include "playback/LevelWords.h"
-#include "playback/PlanCache.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"
@@ -266,51 +266,6 @@ void WriteModeChannels(const SFade::SRows& rows, const COBMode* mode, int addres
     }
 }
 
-// The fade of `n` (4 to 64) 8-bit levels from `from` to `target` into `mixed`, each as
-// SRows::Mix8 gives it: the same single-precision products and sum, truncated, eight
-// channels at a time. Writes nothing but `mixed`, so any of the rows may be the output.
-OB_WORDS_INLINE
-inline void MixLevels(const unsigned char* target, const unsigned char* from, int n, float ratio,
-                      unsigned char* mixed)
-{
-#if defined(__SSE2__) && defined(__x86_64__)
-    const __m128 toward = _mm_set1_ps(ratio);
-    const __m128 away = _mm_set1_ps(1.0f - ratio);
-    const __m128i zero = _mm_setzero_si128();
-    auto mix = [&](std::uint64_t t, std::uint64_t f) {
-        const __m128i tv = _mm_cvtsi64_si128(static_cast<long long>(t));
-        const __m128i fv = _mm_cvtsi64_si128(static_cast<long long>(f));
-        const __m128i t16 = _mm_unpacklo_epi8(tv, zero);
-        const __m128i f16 = _mm_unpacklo_epi8(fv, zero);
-        const __m128 tlo = _mm_cvtepi32_ps(_mm_unpacklo_epi16(t16, zero));
-        const __m128 thi = _mm_cvtepi32_ps(_mm_unpackhi_epi16(t16, zero));
-        const __m128 flo = _mm_cvtepi32_ps(_mm_unpacklo_epi16(f16, zero));
-        const __m128 fhi = _mm_cvtepi32_ps(_mm_unpackhi_epi16(f16, zero));
-        const __m128i lo = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(tlo, toward), _mm_mul_ps(away, flo)));
-        const __m128i hi = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(thi, toward), _mm_mul_ps(away, fhi)));
-        const __m128i blended = _mm_packus_epi16(_mm_packs_epi32(lo, hi), zero);
-        // A target equal to its start is taken as it is, not through the products.
-        const __m128i same = _mm_cmpeq_epi8(tv, fv);
-        const __m128i result = _mm_or_si128(_mm_and_si128(same, tv), _mm_andnot_si128(same, blended));
-        return static_cast<std::uint64_t>(_mm_cvtsi128_si64(result));
-    };
-    auto word = [&](int i, auto width) OB_WORDS_INLINE {
-        std::uint64_t t = 0;
-        std::uint64_t f = 0;
-        std::memcpy(&t, target + i, size_t(width));
-        std::memcpy(&f, from + i, size_t(width));
-        const std::uint64_t result = mix(t, f);
-        std::memcpy(mixed + i, &result, size_t(width));
-    };
-    // A word only reads the rows, so the overlapping last word mixes its channels again
-    // from the same levels.
-    LevelWords::ForEachWord(n, word);
-#else
-    for (int i = 0; i < n; ++i)
-        mixed[i] = static_cast<unsigned char>(target[i] == from[i] ? target[i] : Mix(target[i], from[i], ratio));
-#endif
-}
-
 // `n` (4 to 64) channels of a mode whose plain channels fade as one block of bytes
 // (SModePlan::words), at an address from 0, none snapped: the plain channels mixed and
 // written in words, then the 16-bit pairs one by one, each by the flag of its coarse
@@ -325,7 +280,7 @@ OB_WORDS_INLINE inline void BlendWords(const unsigned char* page, const unsigned
     // leave records of fewer than 4 channels to the channel-by-channel walk.
     Q_ASSERT(n >= 4 && n <= SModePlan::kMaxChannels);
     unsigned char mixed[SModePlan::kMaxChannels];
-    MixLevels(page, start, n, ratio, mixed);
+    LevelWords::MixLevels(page, start, n, ratio, mixed);
     const std::uint64_t inside = n >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
     const std::uint64_t plain = active & plan.plain & inside;
     if (plain == inside) {

@@ -9,7 +9,7 @@
 
 #include "fixtures/Fixture.h"
 #include "playback/FixtureLevels.h"
-#include "playback/LevelWords.h"
+#include "frame/LevelWords.h"
 #include "playback/LivePlans.h"
 #include "playback/LiveRecordRules.h"
 #include "playback/Scene.h"

@@ -1,6 +1,7 @@
 #include "engine/FixtureLevels.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/Scene.h"
@@ -10,9 +11,30 @@
 #include "fixtures/OBChannel.h"
 #include "frame/DimmerCurves.h"
 #include "frame/IniFile.h"
+#include "frame/LevelWords.h"
 #include "frame/OBColorConv.h"
 
 namespace orbena {
+
+namespace {
+
+// Zeroes `n` bytes: a record's span is a few channels, where a call to memset costs more
+// than the stores.
+OB_WORDS_INLINE
+inline void ClearSpan(unsigned char* p, int n)
+{
+    if (n < 4 || n > 64) {
+        if (n > 0)
+            std::memset(p, 0, size_t(n));
+        return;
+    }
+    const std::uint64_t zero = 0;
+    LevelWords::ForEachWord(n, [&](int i, auto width) OB_WORDS_INLINE { std::memcpy(p + i, &zero, size_t(width)); });
+}
+
+} // namespace
+
+bool CFixtureLevels::plainRule = false;
 
 CFixtureLevels::CFixtureLevels(CFixture* f, CScene* s, bool read, bool fromInput)
     : nbChannels(1), fixture(f), profile(f ? static_cast<CFixtureProfile*>(f->profile) : nullptr), scene(s)
@@ -184,6 +206,98 @@ bool CFixtureLevels::ReadLevels(const unsigned char* source, bool fromInput)
     return marked;
 }
 
+namespace {
+
+using CRecordIt = QList<CFixtureLevels*>::const_iterator;
+
+// What a run of records of one scene reads besides the records. The run's loop takes it
+// by value, out of line: its level writes are byte stores, which the compiler must take
+// for writes to anything in memory, and only a copy of its own stays in registers.
+struct SSceneRun
+{
+    const CScene* scene;
+    unsigned char* const* out;
+    unsigned char* const* activ;
+    unsigned char* const* marks;
+    int universes;
+    bool marked;    // the scene may have live colour channels to clear
+};
+
+// The records from `it` on that are of the run's scene, wholly inside their universe, of 4
+// to 64 channels all stored, by the scene's rule: an ordinary scene's levels the higher,
+// a program's on its activ channels (the higher with `kHtp`). `kClear` clears each
+// record's span first. Returns the first record it did not write.
+template <bool kProgram, bool kHtp, bool kClear>
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
+CRecordIt WriteSceneRun(const SSceneRun run, CRecordIt it, const CRecordIt end)
+{
+    for (; it != end; ++it) {
+        const CFixtureLevels* record = *it;
+        if (record->scene != run.scene || !record->fixture)
+            break;
+        const int u = record->fixture->universe;
+        const int a = record->fixture->address;
+        const int n = record->nbChannels;
+        if (unsigned(u) >= unsigned(run.universes) || a < 0 || n < 4 || n > 64 || a + n > 512 ||
+            int(record->levels.size()) < n)
+            break;
+        if (run.marked)
+            ClearSpan(run.marks[u] + a, n);
+        unsigned char* row = run.out[u] + a;
+        if (!kProgram) {
+            // Over a cleared span the higher level is the record's own.
+            LevelWords::WriteAllLevels(row, record->levels.data(), n, !kClear);
+            continue;
+        }
+        if (kClear)
+            ClearSpan(row, n);
+        LevelWords::WriteLevels(row, record->levels.data(), n, LevelWords::FlagBits(run.activ[u] + a, n), kHtp);
+    }
+    return it;
+}
+
+template <bool kClear>
+CRecordIt WriteSceneRun(const SSceneRun run, bool program, bool htp, CRecordIt it, const CRecordIt end)
+{
+    if (!program)
+        return WriteSceneRun<false, false, kClear>(run, it, end);
+    return htp ? WriteSceneRun<true, true, kClear>(run, it, end) : WriteSceneRun<true, false, kClear>(run, it, end);
+}
+
+} // namespace
+
+void CFixtureLevels::WriteRecords(const QList<CFixtureLevels*>& records, unsigned char** out,
+                                  const liveOptions& opt, bool clear)
+{
+    if (!out)
+        return;
+    // Without a live dimmer or colour a record is its levels by its scene's rule alone: the
+    // common records are written in runs, their scene's rows read once per run.
+    const bool plain = !plainRule && !(opt.live && (opt.dimmer != 50 || opt.liveColor));
+    const CRecordIt end = records.constEnd();
+    for (CRecordIt it = records.constBegin(); it != end;) {
+        CFixtureLevels* record = *it;
+        if (plain && record->scene && record->fixture) {
+            CScene* scene = record->scene;
+            int universes = scene->activChannels.Count();
+            if (pShow)
+                universes = std::min(universes, pShow->nbUniverses);
+            const SSceneRun run{scene, out, scene->activChannels.Data(), scene->liveColorChannels.Data(), universes,
+                                scene->liveColorMarked};
+            const CRecordIt next = clear ? WriteSceneRun<true>(run, scene->program, scene->htp, it, end)
+                                         : WriteSceneRun<false>(run, scene->program, scene->htp, it, end);
+            if (next != it) {
+                it = next;
+                continue;
+            }
+        }
+        record->WriteDmxLevels(out, opt, clear);
+        ++it;
+    }
+}
+
 void CFixtureLevels::WriteDmxLevels(unsigned char** out, const liveOptions& opt, bool clear)
 {
     int u = 0, lo = 0, hi = 0;
@@ -192,14 +306,24 @@ void CFixtureLevels::WriteDmxLevels(unsigned char** out, const liveOptions& opt,
     const int a = fixture->address;
     unsigned char* row = out[u];
     unsigned char* marks = scene->liveColorChannels[u];
-    std::memset(marks + lo, 0, size_t(hi - lo));
+    if (plainRule || scene->liveColorMarked)
+        ClearSpan(marks + lo, hi - lo);
     if (clear)
-        std::memset(row + lo, 0, size_t(hi - lo));
+        ClearSpan(row + lo, hi - lo);
     const int stored = std::min(int(levels.size()), hi - a);
     const unsigned char* bytes = levels.data() - a;   // bytes[c] is the level of channel c
     const int storedEnd = a + stored;
     const unsigned char* activ = scene->program ? scene->activChannels[u] : nullptr;
-    if (!activ) {
+    if (!plainRule && hi - lo <= 64 && (activ ? hi : lo + 4) <= storedEnd) {
+        // In words: the rule below, every level stored (a program's inactiv channels are
+        // left alone, so its levels must cover the span; an ordinary scene writes the
+        // stored ones only).
+        if (!activ)
+            LevelWords::WriteLevels(row + lo, bytes + lo, storedEnd - lo, ~std::uint64_t(0), true);
+        else
+            LevelWords::WriteLevels(row + lo, bytes + lo, hi - lo, LevelWords::FlagBits(activ + lo, hi - lo),
+                                    scene->htp);
+    } else if (!activ) {
         for (int c = lo; c < storedEnd; ++c)
             row[c] = std::max(row[c], bytes[c]);
     } else if (!scene->htp) {
@@ -304,6 +428,7 @@ void CFixtureLevels::WriteLiveColor(unsigned char* row, const unsigned char* act
             return;
         row[c] = value;
         marks[c] = 1;
+        scene->liveColorMarked = true;
     };
     const auto colorGroups = [&](const QList<obColorGroup>& groups) {
         for (const obColorGroup& g : groups) {

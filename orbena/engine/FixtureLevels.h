@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include <QList>
+
 #include "engine/LiveOptions.h"
 #include "fixtures/StepLevels.h"
 
@@ -57,10 +59,17 @@ public:
     // Renders into `out` ([universe][channel]) under the live options; `clear` zeroes the
     // fixture's channels first.
     void WriteDmxLevels(unsigned char** out, const liveOptions& opt, bool clear);
+    // The same for records in order (a step's), the common ones in words.
+    static void WriteRecords(const QList<CFixtureLevels*>& records, unsigned char** out, const liveOptions& opt,
+                             bool clear);
 
     // The channels [lo, hi) of the fixture's universe `universe` that exist in the scene's
     // arrays; false when none does.
     bool ChannelSpan(int& universe, int& lo, int& hi) const;
+
+    // Every record and fade channel by channel, the fast paths left out: the reference the
+    // tests hold the fast paths to.
+    static bool plainRule;
 
     int nbChannels;
     CFixture* fixture;          // not owned

@@ -174,6 +174,9 @@ public:
     QList<CStep*> selSteps;  // not owned
     CUniverseTable<unsigned char> activChannels;
     CUniverseTable<unsigned char> liveColorChannels;
+    // False while no channel of liveColorChannels was ever marked: the tick then neither
+    // clears nor reads them.
+    bool liveColorMarked = false;
 };
 
 } // namespace orbena

@@ -5,6 +5,7 @@
 #include "engine/Show.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "devices/DmxUniverseBuffer.h"
@@ -18,6 +19,8 @@
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/OBChannel.h"
 #include "fixtures/OBPreset.h"
+#include "frame/LevelWords.h"
+#include "frame/PlanCache.h"
 
 namespace orbena {
 
@@ -34,10 +37,132 @@ inline void Merge(unsigned char& out, unsigned char v, bool program, bool htp, b
         out = htp ? std::max(out, v) : v;
 }
 
+// A level (8 or 16 bits) faded from m toward t; one equal to its start is taken as it is.
+inline int FadeLevel(int t, int m, float f)
+{
+    return t == m ? t : static_cast<int>(float(t) * f + (1.0f - f) * float(m));
+}
+
 inline unsigned char FadeByte(int t, int m, float f)
 {
-    return t == m ? static_cast<unsigned char>(t)
-                  : static_cast<unsigned char>(static_cast<int>(float(t) * f + (1.0f - f) * float(m)));
+    return static_cast<unsigned char>(FadeLevel(t, m, f));
+}
+
+// The rows of one universe a fade reads and writes, and the scene's rule.
+struct SFadeRows
+{
+    unsigned char* out;
+    const unsigned char* next;
+    const unsigned char* from;
+    const unsigned char* marks;
+    const unsigned char* activ;
+    float f;
+    bool program;
+    bool htp;
+    bool marked;    // the scene may have live colour channels
+
+    // A 16-bit pair (coarse c, fine fineAt, -1 for none) fades as one value. A half outside
+    // the universe counts as 0 and is not written; a live colour channel jumps.
+    void Pair(int c, int fineAt) const
+    {
+        const auto inside = [](int k) { return k >= 0 && k < kChannels; };
+        const bool coarseIn = inside(c), fineIn = inside(fineAt);
+        if (coarseIn && marks[c]) {
+            out[c] = next[c];
+            if (fineIn)
+                out[fineAt] = next[fineAt];
+            return;
+        }
+        if (coarseIn && fineIn) {
+            PairInside(c, fineAt);
+            return;
+        }
+        const int v = FadeLevel(256 * (coarseIn ? next[c] : 0) + (fineIn ? next[fineAt] : 0),
+                                256 * (coarseIn ? from[c] : 0) + (fineIn ? from[fineAt] : 0), f);
+        if (coarseIn)
+            Merge(out[c], static_cast<unsigned char>((v >> 8) & 0xFF), program, htp, activ[c] != 0);
+        if (fineIn)
+            Merge(out[fineAt], static_cast<unsigned char>(v & 0xFF), program, htp, activ[fineAt] != 0);
+    }
+    // The same with both halves inside the universe and no live colour on the coarse one.
+    void PairInside(int c, int fineAt) const
+    {
+        const int v = FadeLevel(256 * next[c] + next[fineAt], 256 * from[c] + from[fineAt], f);
+        Merge(out[c], static_cast<unsigned char>((v >> 8) & 0xFF), program, htp, activ[c] != 0);
+        Merge(out[fineAt], static_cast<unsigned char>(v & 0xFF), program, htp, activ[fineAt] != 0);
+    }
+};
+
+// How a fade walks the channels of a profile, read once per fade instead of once per
+// record: the channels that fade alone as bits, and the 16-bit pairs. Only for profiles
+// of 4 to 64 channels whose every pair has a fine byte of its own among them (nothing is
+// then written twice, so the order of the writes does not matter).
+struct SFadePlan
+{
+    static constexpr int kMaxChannels = 64;
+
+    int count = 0;
+    std::uint64_t plain = 0;
+    int pairs = 0;
+    unsigned char coarse[kMaxChannels / 2];
+    unsigned char fine[kMaxChannels / 2];
+
+    bool Build(const CFixtureProfile* profile)
+    {
+        count = profile->GetNbChannels();
+        if (count < 4 || count > kMaxChannels)
+            return false;
+        plain = 0;
+        pairs = 0;
+        std::uint64_t fines = 0;
+        for (int i = 0; i < count; ++i) {
+            const COBChannel* channel = profile->GetChannel(i);
+            if (channel->lsb && channel->partnerIndex >= 0) {
+                fines |= std::uint64_t(1) << i;
+                continue;
+            }
+            if (!channel->msb || channel->partnerIndex < 0) {
+                plain |= std::uint64_t(1) << i;
+                continue;
+            }
+            const int at = channel->partnerIndex;
+            if (at >= count || pairs == kMaxChannels / 2)
+                return false;
+            coarse[pairs] = static_cast<unsigned char>(i);
+            fine[pairs] = static_cast<unsigned char>(at);
+            ++pairs;
+        }
+        // Each fine byte once, and none a channel of its own.
+        std::uint64_t taken = 0;
+        for (int k = 0; k < pairs; ++k) {
+            const std::uint64_t bit = std::uint64_t(1) << fine[k];
+            if (!(fines & bit) || (taken & bit))
+                return false;
+            taken |= bit;
+        }
+        return true;
+    }
+};
+
+// A fixture wholly inside its universe, with a plan and no live colour channel: its plain
+// channels mixed and merged in words, then its pairs. False where the fixture needs the
+// channel-by-channel writer (which gives the same result).
+bool FadeFixtureInWords(const SFadeRows& rows, const SFadePlan& plan, int a)
+{
+    const int n = plan.count;
+    if (a < 0 || a + n > kChannels || (rows.marked && LevelWords::FlagBits(rows.marks + a, n)))
+        return false;
+    unsigned char mixed[SFadePlan::kMaxChannels];
+    LevelWords::MixLevels(rows.next + a, rows.from + a, n, rows.f, mixed);
+    const std::uint64_t merged = rows.program ? plan.plain & LevelWords::FlagBits(rows.activ + a, n) : plan.plain;
+    LevelWords::WriteLevels(rows.out + a, mixed, n, merged, !rows.program || rows.htp);
+    // Both halves of every pair lie inside the universe, none a live colour channel.
+    const SFadeRows at{rows.out + a, rows.next + a, rows.from + a, rows.marks + a, rows.activ + a, rows.f,
+                       rows.program, rows.htp, rows.marked};
+    const int pairs = plan.pairs;
+    for (int k = 0; k < pairs; ++k)
+        at.PairInside(plan.coarse[k], plan.fine[k]);
+    return true;
 }
 
 } // namespace
@@ -121,11 +246,31 @@ void CShow::WriteFadingDmxLevels(CScene* scene, CStep* step, float f, unsigned c
         return;
     }
     step->WriteDmxLevels(nextDmxLevels.Data(), liveOpts, true);
+    // The plans of the few profiles one step meets, made anew on every fade: a profile
+    // edited between two ticks is read as it is now.
+    CPlanCache<CFixtureProfile, SFadePlan> plans;
+    const CFixtureProfile* lastProfile = nullptr;
+    const SFadePlan* plan = nullptr;
+    const int universes = std::min(nbUniverses, scene->activChannels.Count());
     for (CFixtureLevels* record : step->fixtLevels) {
-        if (record->fixture->profile)
-            WriteFixtureFadingDmxLevels(record->fixture, scene, f, program, mem);
-        else
-            WriteVirtualFixtFadingDmxLevels(record->fixture, scene, f, program, mem);
+        CFixture* fixture = record->fixture;
+        if (!fixture->profile) {
+            WriteVirtualFixtFadingDmxLevels(fixture, scene, f, program, mem);
+            continue;
+        }
+        const int u = fixture->universe;
+        if (!CFixtureLevels::plainRule && u >= 0 && u < universes) {
+            if (fixture->profile != lastProfile) {
+                lastProfile = fixture->profile;
+                plan = plans.Find(lastProfile,
+                                  [](SFadePlan& p, const CFixtureProfile* profile) { return p.Build(profile); });
+            }
+            const SFadeRows rows{sceneDmxLevels[u], nextDmxLevels[u], mem[u], scene->liveColorChannels[u],
+                                 scene->activChannels[u], f, program, scene->htp, scene->liveColorMarked};
+            if (plan && FadeFixtureInWords(rows, *plan, fixture->address))
+                continue;
+        }
+        WriteFixtureFadingDmxLevels(fixture, scene, f, program, mem);
     }
 }
 
@@ -156,44 +301,24 @@ void CShow::WriteFixtureFadingDmxLevels(CFixture* fixture, CScene* scene, float 
     if (!profile || u < 0 || u >= std::min(nbUniverses, scene->activChannels.Count()))
         return;
     const int a = fixture->address;
-    unsigned char* out = sceneDmxLevels[u];
-    const unsigned char* next = nextDmxLevels[u];
-    const unsigned char* from = mem[u];
-    const unsigned char* marks = scene->liveColorChannels[u];
-    const unsigned char* activ = scene->activChannels[u];
+    const SFadeRows rows{sceneDmxLevels[u], nextDmxLevels[u], mem[u], scene->liveColorChannels[u],
+                         scene->activChannels[u], f, program, scene->htp, true};
     const int n = profile->GetNbChannels();
-    const auto inside = [](int c) { return c >= 0 && c < kChannels; };
     for (int i = 0; i < n; ++i) {
         const COBChannel* channel = profile->GetChannel(i);
         const int c = a + i;
         if (channel->lsb && channel->partnerIndex >= 0)
             continue;   // the coarse channel fades the pair
-        const int fineAt = channel->msb && channel->partnerIndex >= 0 ? a + channel->partnerIndex : -1;
-        if (fineAt < 0) {
-            if (!inside(c))
-                continue;
-            if (marks[c])
-                out[c] = next[c];
-            else if (!program || activ[c])
-                Merge(out[c], FadeByte(next[c], from[c], f), program, scene->htp, activ[c] != 0);
+        if (channel->msb && channel->partnerIndex >= 0 && a + channel->partnerIndex >= 0) {
+            rows.Pair(c, a + channel->partnerIndex);
             continue;
         }
-        // A 16-bit pair fades as one value. A half outside the universe counts as 0 and is
-        // not written.
-        const bool coarseIn = inside(c), fineIn = inside(fineAt);
-        if (coarseIn && marks[c]) {
-            out[c] = next[c];
-            if (fineIn)
-                out[fineAt] = next[fineAt];
+        if (c < 0 || c >= kChannels)
             continue;
-        }
-        const int t = 256 * (coarseIn ? next[c] : 0) + (fineIn ? next[fineAt] : 0);
-        const int m = 256 * (coarseIn ? from[c] : 0) + (fineIn ? from[fineAt] : 0);
-        const int v = t == m ? t : static_cast<int>(float(t) * f + (1.0f - f) * float(m));
-        if (coarseIn)
-            Merge(out[c], static_cast<unsigned char>((v >> 8) & 0xFF), program, scene->htp, activ[c] != 0);
-        if (fineIn)
-            Merge(out[fineAt], static_cast<unsigned char>(v & 0xFF), program, scene->htp, activ[fineAt] != 0);
+        if (rows.marks[c])
+            rows.out[c] = rows.next[c];
+        else if (!program || rows.activ[c])
+            Merge(rows.out[c], FadeByte(rows.next[c], rows.from[c], f), program, scene->htp, rows.activ[c] != 0);
     }
 }
 

@@ -3,8 +3,8 @@
 
 // A record's levels go out a word at a time (four or eight channels, the last word
 // overlapping the one before): the tick renders thousands of records of a few channels
-// each, and a loop per channel costs more than the levels themselves. Shared by the step
-// render and the fading writers.
+// each, and a loop per channel costs more than the levels themselves. Shared by both
+// engines' step renders and fading writers.
 
 #include <algorithm>
 #include <cstdint>
@@ -39,6 +39,13 @@ inline void ForEachWord(int n, Word word)
     constexpr std::integral_constant<int, 8> eight;
     constexpr std::integral_constant<int, 4> four;
     if (n >= 8) {
+        // Most records are of 8 to 16 channels: one or two words, without the loop.
+        if (n <= 16) {
+            word(0, eight);
+            if (n > 8)
+                word(n - 8, eight);
+            return;
+        }
         int i = 0;
         for (; i + 8 <= n; i += 8)
             word(i, eight);
@@ -154,6 +161,84 @@ inline void WriteLevels(unsigned char* out, const unsigned char* level, int n, s
                 out[i] = level[i];
         }
     }
+}
+
+// The fade of `n` (4 to 64) 8-bit levels from `from` to `target` into `mixed` at `ratio`,
+// as a fade of one channel gives it: target x ratio + (1 - ratio) x from in single
+// precision, truncated, a target equal to its start taken as it is; eight channels at a
+// time. Writes nothing but `mixed`, so any of the rows may be the output.
+OB_WORDS_INLINE
+inline void MixLevels(const unsigned char* target, const unsigned char* from, int n, float ratio,
+                      unsigned char* mixed)
+{
+#if defined(__SSE2__) && defined(__x86_64__)
+    const __m128 toward = _mm_set1_ps(ratio);
+    const __m128 away = _mm_set1_ps(1.0f - ratio);
+    const __m128i zero = _mm_setzero_si128();
+    auto mix = [&](std::uint64_t t, std::uint64_t f) {
+        const __m128i tv = _mm_cvtsi64_si128(static_cast<long long>(t));
+        const __m128i fv = _mm_cvtsi64_si128(static_cast<long long>(f));
+        const __m128i t16 = _mm_unpacklo_epi8(tv, zero);
+        const __m128i f16 = _mm_unpacklo_epi8(fv, zero);
+        const __m128 tlo = _mm_cvtepi32_ps(_mm_unpacklo_epi16(t16, zero));
+        const __m128 thi = _mm_cvtepi32_ps(_mm_unpackhi_epi16(t16, zero));
+        const __m128 flo = _mm_cvtepi32_ps(_mm_unpacklo_epi16(f16, zero));
+        const __m128 fhi = _mm_cvtepi32_ps(_mm_unpackhi_epi16(f16, zero));
+        const __m128i lo = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(tlo, toward), _mm_mul_ps(away, flo)));
+        const __m128i hi = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(thi, toward), _mm_mul_ps(away, fhi)));
+        const __m128i blended = _mm_packus_epi16(_mm_packs_epi32(lo, hi), zero);
+        // A target equal to its start is taken as it is, not through the products.
+        const __m128i same = _mm_cmpeq_epi8(tv, fv);
+        const __m128i result = _mm_or_si128(_mm_and_si128(same, tv), _mm_andnot_si128(same, blended));
+        return static_cast<std::uint64_t>(_mm_cvtsi128_si64(result));
+    };
+    auto word = [&](int i, auto width) OB_WORDS_INLINE {
+        std::uint64_t t = 0;
+        std::uint64_t f = 0;
+        std::memcpy(&t, target + i, size_t(width));
+        std::memcpy(&f, from + i, size_t(width));
+        const std::uint64_t result = mix(t, f);
+        std::memcpy(mixed + i, &result, size_t(width));
+    };
+    // A word only reads the rows, so the overlapping last word mixes its channels again
+    // from the same levels.
+    ForEachWord(n, word);
+#else
+    for (int i = 0; i < n; ++i)
+        mixed[i] = target[i] == from[i] ? target[i]
+                                        : static_cast<unsigned char>(static_cast<int>(
+                                              float(target[i]) * ratio + (1.0f - ratio) * float(from[i])));
+#endif
+}
+
+// The `n` (at most 64) flags from `flags` as bits: bit i set where flags[i] is not 0.
+OB_WORDS_INLINE
+inline std::uint64_t FlagBits(const unsigned char* flags, int n)
+{
+    std::uint64_t bits = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    const __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(flags + i));
+        const unsigned clear = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)));
+        bits |= std::uint64_t(~clear & 0xFFFFu) << i;
+    }
+    if (i + 8 <= n) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, flags + i, 8);
+        const __m128i v = _mm_cvtsi64_si128(static_cast<long long>(word));
+        const unsigned clear = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)));
+        bits |= std::uint64_t(~clear & 0xFFu) << i;
+        i += 8;
+    }
+    for (; i < n; ++i)
+        bits |= std::uint64_t(flags[i] != 0) << i;
+#else
+    for (int i = 0; i < n; ++i)
+        bits |= std::uint64_t(flags[i] != 0) << i;
+#endif
+    return bits;
 }
 }
 
