@@ -130,14 +130,14 @@ void CEffectsWnd::CreateActions()
     actPlay = make(Icon24(40), false, &CEffectsWnd::Play);
     actRecord = make(Icon24(43), true, &CEffectsWnd::Record);
     actStop = make(Icon24(41), false, &CEffectsWnd::Stop);
-    actSwitchDirection = make(Icon32(18), false, &CEffectsWnd::SwitchDirection);
+    actSwitchDirection = make(Icon32(140), false, &CEffectsWnd::SwitchDirection);
     actDefault = make(Icon32(30), true, &CEffectsWnd::DefaultMode);
     actStart = make(Icon32(33), true, &CEffectsWnd::StartMode);
     actMove = make(Icon32(34), true, &CEffectsWnd::MoveMode);
-    actAdd = make(Icon32(31), true, &CEffectsWnd::AddMode);
+    actAdd = make(Icon32(139), true, &CEffectsWnd::AddMode);
     actRemove = make(Icon32(32), true, &CEffectsWnd::RemoveMode);
     playPicture = 40;
-    switchDirectionPicture = 18;
+    switchDirectionPicture = 140;
     enableDmxPicture = 50;
 }
 

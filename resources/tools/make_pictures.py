@@ -828,7 +828,8 @@ GLYPHS = {
     ("Icons_16x16", 27): g_select("half"), ("Icons_24x24", 98): g_select("half"),
     ("Icons_16x16", 28): g_select("active"), ("Icons_24x24", 96): g_select("active"),
     ("Icons_16x16", 29): g_select("invert"), ("Icons_24x24", 97): g_select("invert"),
-    ("Icons_24x24", 109): g_lock, ("Icons_24x24", 95): g_common_positions, ("Icons_16x16", 54): g_crop,
+    ("Icons_24x24", 109): g_lock, ("Icons_24x24", 95): g_common_positions,
+    ("Icons_16x16", 130): g_common_positions, ("Icons_16x16", 54): g_crop,
     ("Icons_24x24", 116): g_crop, ("Icons_16x16", 55): g_rotate("left"),
     ("Icons_24x24", 103): g_rotate("left"), ("Icons_16x16", 56): g_rotate("right"),
     ("Icons_24x24", 102): g_rotate("right"), ("Icons_24x24", 101): g_faders, ("Icons_16x16", 68): g_ids,
@@ -882,7 +883,12 @@ GLYPHS = {
 GLYPHS.update({("Icons_32x32", k): g_flag(f) for k, f in FLAGS.items()})
 
 # Icons drawn from their SVG sources (icons/positions.txt): they take the place of a glyph.
-SVG_TABLE = svg_icons.positions()
+# The table also lists every glyph a window shows, so it names each position once.
+SVG_TABLE, GLYPH_LINES = svg_icons.positions(with_glyphs=True)
+_unlisted = sorted(k for k in GLYPHS if k not in SVG_TABLE and k not in GLYPH_LINES)
+_undrawn = sorted(k for k in GLYPH_LINES if k not in GLYPHS)
+if _unlisted or _undrawn:
+    raise SystemExit("icons/positions.txt: glyphs not listed %s, glyph lines with no glyph %s" % (_unlisted, _undrawn))
 
 
 # ---------------------------------------------------------------------------- skin sheets
