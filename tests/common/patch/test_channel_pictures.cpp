@@ -26,11 +26,13 @@ TEST_P(ChannelPictures, PaletteShowsOnePicturePerChannelType)
 {
     CSkinManager* skin = UseTestSkin(GetParam());
     CChannelsList palette;
-    const QImage undef = QImage(GetChannelIconPath(CHANNEL_UNDEF, skin->m_strChannelsPath));
+    const QImage undef =
+        QImage(GetChannelIconPath(CHANNEL_UNDEF, skin->m_strChannelsPath)).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(undef.isNull());
     QList<QImage> seen;
     for (int i = 0; i < palette.count(); i++) {
-        const QImage picture = palette.item(i)->data(CChannelsList::ROLE_PICTURE).value<QPixmap>().toImage();
+        const QImage picture = palette.item(i)->data(CChannelsList::ROLE_PICTURE).value<QPixmap>().toImage().convertToFormat(
+            QImage::Format_ARGB32);
         const QString name = palette.item(i)->toolTip();
         ASSERT_FALSE(picture.isNull()) << name.toStdString();
         EXPECT_EQ(picture == undef, palette.item(i)->data(CChannelsList::ROLE_TYPE).toInt() == int(CHANNEL_UNDEF))
