@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -153,7 +154,10 @@ void CEffectsWnd::CreateToolBar()
     channelCombo->setFixedWidth(120);
     connect(channelCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CEffectsWnd::OnChannelChanged);
     timeWidget = new CTimeWidget(0, toolBar);
-    timeWidget->setFixedSize(120, 16);
+    // As tall and wide as its large font draws the longest usual time, so nothing is cut.
+    const QFontMetrics timeMetrics(timeWidget->m_font);
+    timeWidget->setFixedSize(qMax(120, timeMetrics.horizontalAdvance(QStringLiteral("00:00:00")) + 8),
+                             timeMetrics.height());
     timeEdit = new CMSMsTimeEdit(toolBar);
     timeEdit->setRange(0, 3600000);
     connect(timeEdit, &CMSMsTimeEdit::timeChanged, this, &CEffectsWnd::OnTimeEffectChanged);
