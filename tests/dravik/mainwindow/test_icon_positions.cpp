@@ -5,8 +5,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QIcon>
 #include <QImage>
@@ -31,9 +32,15 @@ struct SSheetPos {
 
 QString TablePath()
 {
-    // This file is tests/dravik/mainwindow/ of the source tree the table belongs to.
-    return QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir().absoluteFilePath(
-        QStringLiteral("../../../resources/tools/icons/positions.txt"));
+    // The build tree lies inside the source tree (scripts/build.sh builds into ./build):
+    // the first folder up from the test program that holds the table.
+    const QString table = QStringLiteral("resources/tools/icons/positions.txt");
+    for (QDir dir(QCoreApplication::applicationDirPath());; ) {
+        if (dir.exists(table))
+            return dir.absoluteFilePath(table);
+        if (!dir.cdUp())
+            return table;
+    }
 }
 
 // sheet and position -> the lines that place it ("line n: icon meaning").
