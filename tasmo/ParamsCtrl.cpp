@@ -108,7 +108,8 @@ CParamsCtrl::CParamsCtrl(const CIniFile& ini, const QString& address, QWidget* p
         m_pPages[i]->state = ini.MenuVisible[i];
         connect(m_pPages[i], &CSwitchIconCtrl::stateChanged, this, pageSlots[i]);
     }
-    const char* params[3] = {":/Tasmo/Images/Text.png", ":/Tasmo/Images/Icon.png", ":/Tasmo/Images/Color.png"};
+    const char* params[3] = {":/Tasmo/Images/ParamText.png", ":/Tasmo/Images/ParamIcon.png",
+                             ":/Tasmo/Images/ParamColor.png"};
     void (CParamsCtrl::*paramSlots[3])(bool) = {&CParamsCtrl::OnTextScenes, &CParamsCtrl::OnIconScenes,
                                                &CParamsCtrl::OnColorScenes};
     for (int i = 0; i < 3; ++i) {

@@ -1,5 +1,6 @@
 #include "patch/PatchWnd.h"
 
+#include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
@@ -11,6 +12,13 @@
 namespace {
 
 enum { CLR_MARGIN = 3, CLR_FIXTURE = 23, CLR_MATRIX = 24, CLR_SELECTED = 25 };
+
+// A fixture's start number, at the top left of its first cell.
+const QFont& StartFont()
+{
+    static const QFont font(QStringLiteral("Arial"), 11, QFont::ExtraBold);
+    return font;
+}
 
 }  // namespace
 
@@ -122,9 +130,8 @@ void CPatchWnd::DrawRegion(QPainter* painter, CDrawFixture* record, const QPen& 
 
 void CPatchWnd::DrawFixturesChannels(QPainter* painter, CDrawFixture* record, const QPen& first, const QPen& last)
 {
-    static const QFont fontStart(QStringLiteral("Arial"), 11, QFont::ExtraBold);
     static const QFont fontStop(QStringLiteral("Arial"), 8, QFont::Normal);
-    painter->setFont(fontStart);
+    painter->setFont(StartFont());
     painter->setPen(first);
     painter->drawText(GetRectItem(record->nStartAddress).translated(2, 0), Qt::AlignLeft | Qt::AlignTop,
                       QString::number(record->nStartAddress + 1));
@@ -141,18 +148,28 @@ void CPatchWnd::DrawFixturesName(QPainter* painter, CDrawFixture* record)
     const int n = record->GetNbChannels();
     if (n <= 1)
         return;
-    static const QFont fontName(QStringLiteral("Arial"), 11);
-    painter->setFont(fontName);
-    painter->setPen(Qt::black);
     const QRect firstCell = GetRectItem(record->nStartAddress);
     const QRect first(firstCell.left() + 4, firstCell.top(), n * nCellWidth - 8, nCellHeight);
-    painter->drawText(first, Qt::AlignHCenter | Qt::AlignBottom, record->strName);
+    // The name sits under the start number: the largest size up to 11 points at which it
+    // fits the fixture's cells whole below that number, else the smallest size, elided.
+    const int below = nCellHeight - QFontMetrics(StartFont()).ascent();
+    QFont fontName(QStringLiteral("Arial"), 11);
+    for (int size = 11; size > 6; --size) {
+        fontName.setPointSize(size);
+        const QFontMetrics fm(fontName);
+        if (fm.horizontalAdvance(record->strName) <= first.width() && fm.height() <= below)
+            break;
+    }
+    painter->setFont(fontName);
+    painter->setPen(Qt::black);
+    const QString name = QFontMetrics(fontName).elidedText(record->strName, Qt::ElideRight, first.width());
+    painter->drawText(first, Qt::AlignHCenter | Qt::AlignBottom, name);
     if (record->nEndAddress > record->nStartAddress) {
         const QRect lastCell = GetRectItem(record->nEndAddress);
         QRect second(0, lastCell.top(), first.width(), nCellHeight);
         second.moveRight(lastCell.right() - 3);
         if (second != first)
-            painter->drawText(second, Qt::AlignHCenter | Qt::AlignBottom, record->strName);
+            painter->drawText(second, Qt::AlignHCenter | Qt::AlignBottom, name);
     }
     const int middle = first.left() + first.width() / 2;
     if (record->bInvertPan)

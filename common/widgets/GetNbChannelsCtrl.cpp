@@ -31,7 +31,8 @@ CGetNbChannelsCtrl::CGetNbChannelsCtrl(QWidget* parent)
       m_rectPrev(QPoint(0, 79), QPoint(53, 104))
 {
     m_pSpinBox = new QSpinBox(this);
-    m_pSpinBox->setGeometry(QRect(QPoint(15, 43), QPoint(64, 64)));
+    // Wide enough for "512" beside its arrows at a large desktop font.
+    m_pSpinBox->setGeometry(QRect(QPoint(4, 43), QPoint(70, 64)));
     m_pSpinBox->setRange(32, kChannels);
     m_pSpinBox->setValue(m_nChan);
     m_pApply = new QPushButton(this);

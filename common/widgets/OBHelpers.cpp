@@ -1,9 +1,11 @@
 #include "widgets/OBHelpers.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -77,6 +79,28 @@ void FitLineEditTo(QLineEdit* edit, const QString& widest)
     // 4: the line edit's own margin on each side of its text; 2: room for the cursor.
     AtLeast(edit, QFontMetrics(edit->font()).horizontalAdvance(shown) + frame + 4 + 2 + margins.left() +
                       margins.right());
+}
+
+void FitHeaderTexts(QHeaderView* header)
+{
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    auto fits = [header, margin](const QFont& font) {
+        const QFontMetrics metrics(font);
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i))
+                continue;
+            const QString text = header->model()->headerData(i, header->orientation()).toString();
+            for (const QString& line : text.split(QLatin1Char('\n')))
+                if (metrics.horizontalAdvance(line) + margin > header->sectionSize(i))
+                    return false;
+        }
+        return true;
+    };
+    QFont font = header->parentWidget() ? header->parentWidget()->font() : QGuiApplication::font();
+    const qreal points = QFontInfo(font).pointSizeF();
+    for (qreal size = points; size > 7 && !fits(font); size -= 0.5)
+        font.setPointSizeF(size - 0.5);
+    header->setFont(font);
 }
 
 void FitComboBoxTo(QComboBox* combo, const QString& widest)

@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QHBoxLayout;
+class QHeaderView;
 class QLineEdit;
 class QPainter;
 class QPixmap;
@@ -33,6 +34,10 @@ void DisplayPicture(QPainter* pPainter, const QRect& rect, const QPixmap& pixmap
 // grows to it; a wide enough one stays.
 void FitLineEditTo(QLineEdit* edit, const QString& widest);
 void FitComboBoxTo(QComboBox* combo, const QString& widest);
+// A header of fixed-width columns draws its titles in a smaller font, down to 7 points,
+// while one is wider than its column (a long word, a large desktop font). Called again
+// after the titles change.
+void FitHeaderTexts(QHeaderView* header);
 
 // A row holding the widget between two stretches.
 QHBoxLayout* CentredRow(QWidget* widget);

@@ -28,7 +28,15 @@ void CTimeBoxDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
 
 void CTimeBoxDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const
 {
-    editor->setGeometry(option.rect);
+    // A row lower or a column narrower than the editor's own size would cut its digits and
+    // unit letters: the editor keeps at least that size, centred on the cell.
+    const QSize hint = editor->sizeHint();
+    QRect rect = option.rect;
+    rect.setWidth(qMax(rect.width(), hint.width()));
+    const int height = qMax(rect.height(), hint.height());
+    rect.setTop(option.rect.center().y() - height / 2);
+    rect.setHeight(height);
+    editor->setGeometry(rect);
 }
 
 void CTimeBoxDelegate::OnTimeChanged(const QTime& time)

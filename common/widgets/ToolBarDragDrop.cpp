@@ -1,5 +1,7 @@
 #include "widgets/ToolBarDragDrop.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "widgets/PaintedFace.h"
@@ -29,23 +31,37 @@ void CToolBarDragDrop::mousePressEvent(QMouseEvent*)
     emit startDrag(m_nType);
 }
 
+namespace {
+
+// The handle's font, made smaller down to 8 pixels while `title` is wider than `width`.
+QFont FittedFont(QFont font, const QString& title, int width)
+{
+    int pixels = QFontInfo(font).pixelSize();
+    while (pixels > 8 && QFontMetrics(font).horizontalAdvance(title) > width)
+        font.setPixelSize(--pixels);
+    return font;
+}
+
+} // namespace
+
 void CToolBarDragDrop::paintEvent(QPaintEvent*)
 {
     if (m_strTitle.isEmpty())
         return;
     QPainter painter(this);
     painter.setPen(KitColor(8));
-    // A title longer than the handle (a long word of some languages in a narrow panel) ends
-    // in an ellipsis rather than losing letters at its edges; the tool tip holds it whole.
+    // A title longer than the handle (a long word of some languages in a narrow panel) is
+    // drawn smaller, and only past the smallest size ends in an ellipsis rather than
+    // losing letters at its edges; the tool tip holds it whole.
+    QRect text = rect();
     if (!m_pixIcon.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(QRect(2, 0, 16, 16), m_pixIcon);
-        if (width() > 42) {
-            const QRect text(20, 0, width() - 20, height());
-            painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                             fontMetrics().elidedText(m_strTitle, Qt::ElideRight, text.width()));
-        }
-    } else {
-        painter.drawText(rect(), Qt::AlignCenter, fontMetrics().elidedText(m_strTitle, Qt::ElideRight, width()));
+        if (width() <= 42)
+            return;  // the icon alone: a title of a letter or two says nothing
+        text.setLeft(20);
     }
+    painter.setFont(FittedFont(font(), m_strTitle, text.width()));
+    painter.drawText(text, (m_pixIcon.isNull() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter),
+                     painter.fontMetrics().elidedText(m_strTitle, Qt::ElideRight, text.width()));
 }

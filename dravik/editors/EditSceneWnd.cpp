@@ -24,6 +24,7 @@
 #include "widgets/CustomButtonBox.h"
 #include "widgets/SkinManager.h"
 #include "widgets/TBButtonStyle.h"
+#include "widgets/OBHelpers.h"
 #include "widgets/TimeBoxDelegate.h"
 #include "widgets/TimeWidget.h"
 
@@ -313,6 +314,7 @@ void CEditSceneWnd::UpdateLanguage()
     for (const auto& tip : tips)
         tip.first->setToolTip(tip.second);
     pStepTable->setHorizontalHeaderLabels({GetOBWord(WORD_FADE), GetOBWord(WORD_HOLD), GetOBWord(WORD_TOTAL)});
+    FitHeaderTexts(pStepTable->horizontalHeader());
     pUndoTable->setHorizontalHeaderLabels({GetOBWord(WORD_UNDO)});
     // The undo column takes what the table is given: the table grows for a long word, with
     // room beside it for the row numbers of three digits.

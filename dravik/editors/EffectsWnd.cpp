@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -130,14 +131,14 @@ void CEffectsWnd::CreateActions()
     actPlay = make(Icon24(40), false, &CEffectsWnd::Play);
     actRecord = make(Icon24(43), true, &CEffectsWnd::Record);
     actStop = make(Icon24(41), false, &CEffectsWnd::Stop);
-    actSwitchDirection = make(Icon32(18), false, &CEffectsWnd::SwitchDirection);
+    actSwitchDirection = make(Icon32(140), false, &CEffectsWnd::SwitchDirection);
     actDefault = make(Icon32(30), true, &CEffectsWnd::DefaultMode);
     actStart = make(Icon32(33), true, &CEffectsWnd::StartMode);
     actMove = make(Icon32(34), true, &CEffectsWnd::MoveMode);
-    actAdd = make(Icon32(31), true, &CEffectsWnd::AddMode);
+    actAdd = make(Icon32(139), true, &CEffectsWnd::AddMode);
     actRemove = make(Icon32(32), true, &CEffectsWnd::RemoveMode);
     playPicture = 40;
-    switchDirectionPicture = 18;
+    switchDirectionPicture = 140;
     enableDmxPicture = 50;
 }
 
@@ -153,7 +154,10 @@ void CEffectsWnd::CreateToolBar()
     channelCombo->setFixedWidth(120);
     connect(channelCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CEffectsWnd::OnChannelChanged);
     timeWidget = new CTimeWidget(0, toolBar);
-    timeWidget->setFixedSize(120, 16);
+    // As tall and wide as its large font draws the longest usual time, so nothing is cut.
+    const QFontMetrics timeMetrics(timeWidget->m_font);
+    timeWidget->setFixedSize(qMax(120, timeMetrics.horizontalAdvance(QStringLiteral("00:00:00")) + 8),
+                             timeMetrics.height());
     timeEdit = new CMSMsTimeEdit(toolBar);
     timeEdit->setRange(0, 3600000);
     connect(timeEdit, &CMSMsTimeEdit::timeChanged, this, &CEffectsWnd::OnTimeEffectChanged);

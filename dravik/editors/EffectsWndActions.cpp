@@ -62,7 +62,7 @@ void CEffectsWnd::ShowPanTiltActions(bool show)
     auto* panTilt = dynamic_cast<IPanTiltEffectWnd*>(effectWnd);
     SetPlayPicture(panTilt && panTilt->IsPlaying() ? 41 : 40);
     auto* effect = dynamic_cast<CPanTiltEffect*>(generator->effect);
-    switchDirectionPicture = effect && effect->sens ? 19 : 18;
+    switchDirectionPicture = effect && effect->sens ? 19 : 140;
     actSwitchDirection->setIcon(Picture(32, switchDirectionPicture));
 }
 
@@ -254,7 +254,7 @@ void CEffectsWnd::SwitchDirection()
         return;
     panTilt->SwitchDirection();
     auto* effect = dynamic_cast<CPanTiltEffect*>(generator->effect);
-    switchDirectionPicture = effect && effect->sens ? 19 : 18;
+    switchDirectionPicture = effect && effect->sens ? 19 : 140;
     actSwitchDirection->setIcon(Picture(32, switchDirectionPicture));
 }
 

@@ -55,15 +55,15 @@ const SToolButton toolButtons[] = {
     {&CFixturesWnd::m_pAssignIdsBut, &CFixturesWnd::AssignIDs, 287, 68, 115, 2, 1, false},
     {&CFixturesWnd::m_pRotateLeftBut, &CFixturesWnd::RotateLeft, 234, 55, 103, 3, 0, false},
     {&CFixturesWnd::m_pRotateRightBut, &CFixturesWnd::RotateRight, 234, 56, 102, 3, 1, false},
-    {&CFixturesWnd::m_pOptionsBut, &CFixturesWnd::Options, 146, 16, 108, 4, 0, false},
+    {&CFixturesWnd::m_pOptionsBut, &CFixturesWnd::Options, 146, 131, 108, 4, 0, false},
     {&CFixturesWnd::m_pResetCropBut, &CFixturesWnd::ResetCrop, 344, 54, 116, 4, 1, false},
     {&CFixturesWnd::m_pDefaultLevelsBut, &CFixturesWnd::DefaultLevels, 145, 67, 101, 5, 0, false},
-    {&CFixturesWnd::m_pCommonPosBut, &CFixturesWnd::CommonPos, 343, 53, 95, 5, 1, true},
+    {&CFixturesWnd::m_pCommonPosBut, &CFixturesWnd::CommonPos, 343, 130, 95, 5, 1, true},
     {&CFixturesWnd::m_pSelectActivBut, &CFixturesWnd::SelectActiv, 312, 28, 96, 7, 0, false},
     {&CFixturesWnd::m_pSelectAllBut, &CFixturesWnd::SelectAll, 152, 26, 99, 7, 1, false},
     {&CFixturesWnd::m_pSelect12But, &CFixturesWnd::Select12, 153, 27, 98, 8, 0, false},
     {&CFixturesWnd::m_pInvertBut, &CFixturesWnd::InvertSelection, 154, 29, 97, 8, 1, false},
-    {&CFixturesWnd::m_pLockBut, &CFixturesWnd::Lock, 108, 52, 109, 9, 0, true},
+    {&CFixturesWnd::m_pLockBut, &CFixturesWnd::Lock, 108, 15, 109, 9, 0, true},
     {&CFixturesWnd::m_pPositionsBut, &CFixturesWnd::OnFixturesPos, 562, 69, 113, 9, 1, false},
 };
 

@@ -16,6 +16,7 @@
 #include "widgets/ComboFadeDelegate.h"
 #include "widgets/SkinManager.h"
 #include "widgets/TableCheckBox.h"
+#include "widgets/OBHelpers.h"
 #include "widgets/TimeBoxDelegate.h"
 
 namespace {
@@ -65,6 +66,7 @@ void CFadingSceneList::UpdateLanguage()
 {
     setHorizontalHeaderLabels({QString(), GetOBWord(1), GetOBWord(253), GetOBWord(m_side.in ? 326 : 327),
                                GetOBWord(125)});
+    FitHeaderTexts(horizontalHeader());
 }
 
 QCheckBox* CFadingSceneList::CheckBoxAt(int row) const

@@ -828,7 +828,8 @@ GLYPHS = {
     ("Icons_16x16", 27): g_select("half"), ("Icons_24x24", 98): g_select("half"),
     ("Icons_16x16", 28): g_select("active"), ("Icons_24x24", 96): g_select("active"),
     ("Icons_16x16", 29): g_select("invert"), ("Icons_24x24", 97): g_select("invert"),
-    ("Icons_24x24", 109): g_lock, ("Icons_24x24", 95): g_common_positions, ("Icons_16x16", 54): g_crop,
+    ("Icons_24x24", 109): g_lock, ("Icons_24x24", 95): g_common_positions,
+    ("Icons_16x16", 130): g_common_positions, ("Icons_16x16", 54): g_crop,
     ("Icons_24x24", 116): g_crop, ("Icons_16x16", 55): g_rotate("left"),
     ("Icons_24x24", 103): g_rotate("left"), ("Icons_16x16", 56): g_rotate("right"),
     ("Icons_24x24", 102): g_rotate("right"), ("Icons_24x24", 101): g_faders, ("Icons_16x16", 68): g_ids,
@@ -882,7 +883,12 @@ GLYPHS = {
 GLYPHS.update({("Icons_32x32", k): g_flag(f) for k, f in FLAGS.items()})
 
 # Icons drawn from their SVG sources (icons/positions.txt): they take the place of a glyph.
-SVG_TABLE = svg_icons.positions()
+# The table also lists every glyph a window shows, so it names each position once.
+SVG_TABLE, GLYPH_LINES = svg_icons.positions(with_glyphs=True)
+_unlisted = sorted(k for k in GLYPHS if k not in SVG_TABLE and k not in GLYPH_LINES)
+_undrawn = sorted(k for k in GLYPH_LINES if k not in GLYPHS)
+if _unlisted or _undrawn:
+    raise SystemExit("icons/positions.txt: glyphs not listed %s, glyph lines with no glyph %s" % (_unlisted, _undrawn))
 
 
 # ---------------------------------------------------------------------------- skin sheets
@@ -1199,18 +1205,15 @@ def dip_switch(path, w, h, theme, label, nb):
     cv.save(path)
 
 
-# Channel icons: a short sign per channel type, named as GetChannelIconPath names them.
-CHANNELS = {
-    "Undef": "?", "Pan": "PAN", "Tilt": "TLT", "RollerX": "RX", "RollerY": "RY",
-    "Colorwheel": "CW", "ColorWheelRot": "CWR", "Dimmer": "DIM", "Gobowheel": "GO",
-    "GoboRot": "GOR", "GoboIndex": "GOI", "GoboShake": "GOS", "GoboWheelRot": "GWR",
-    "Iris": "IR", "Zoom": "ZM", "Shutter": "SH", "Focus": "FO", "Frost": "FR", "Speed": "SP",
-    "Prism": "PR", "PrismRot": "PRR", "PrismIndex": "PRI", "Lamp": "LA", "Filter": "FI",
-    "Smoke": "SM", "Red": None, "Green": None, "Blue": None, "Cyan": None, "Magenta": None,
-    "Yellow": None, "WhiteAmber": None, "ColorDimmer": "CD", "Macro": "MA", "Control": "CT",
-    "Hue": "HUE", "Saturation": "SAT", "Value": "VAL", "Reset": "RST",
-    "XY": "XY", "RGB": "RGB", "RGBW": "RGW", "CMY": "CMY", "HSV": "HSV",
-}
+# Channel icons, named as GetChannelIconPath names them: a drawing of what the channel
+# does (icons/ch_<name>.svg), or for a plain colour a disc of that colour.
+CHANNELS = [
+    "Undef", "Pan", "Tilt", "RollerX", "RollerY", "Colorwheel", "ColorWheelRot", "Dimmer",
+    "Gobowheel", "GoboRot", "GoboIndex", "GoboShake", "GoboWheelRot", "Iris", "Zoom", "Shutter",
+    "Focus", "Frost", "Speed", "Prism", "PrismRot", "PrismIndex", "Lamp", "Filter", "Smoke",
+    "Red", "Green", "Blue", "Cyan", "Magenta", "Yellow", "WhiteAmber", "ColorDimmer", "Macro",
+    "Control", "Hue", "Saturation", "Value", "Reset", "XY", "RGB", "RGBW", "CMY", "HSV",
+]
 CHANNEL_COLORS = {
     "Red": (230, 30, 30), "Green": (30, 200, 60), "Blue": (40, 70, 235), "Cyan": (0, 220, 230),
     "Magenta": (230, 0, 200), "Yellow": (250, 230, 0), "WhiteAmber": (255, 200, 120),
@@ -1219,15 +1222,21 @@ CHANNEL_SIZE = 24
 
 
 def channel_icons(folder, theme):
-    for name, sign in CHANNELS.items():
+    drawn = [name for name in CHANNELS if name not in CHANNEL_COLORS]
+    px = svg_icons.render_cells({k: "ch_" + name.lower() for k, name in enumerate(drawn)},
+                                CHANNEL_SIZE, CHANNEL_SIZE, len(drawn), 1, theme)
+    W = CHANNEL_SIZE * len(drawn)
+    for k, name in enumerate(drawn):
+        cell = bytearray()
+        for y in range(CHANNEL_SIZE):
+            o = (y * W + k * CHANNEL_SIZE) * 4
+            cell += px[o:o + CHANNEL_SIZE * 4]
+        png_rgba(os.path.join(folder, name + ".png"), CHANNEL_SIZE, CHANNEL_SIZE, cell)
+    for name, colour in CHANNEL_COLORS.items():
         cv = Canvas(CHANNEL_SIZE, CHANNEL_SIZE)
         p = Pen(cv, 0, 0, CHANNEL_SIZE, CHANNEL_SIZE, theme)
-        if sign is None:
-            p.disc(0.5, 0.5, 0.46, theme.line)
-            p.disc(0.5, 0.5, 0.4, CHANNEL_COLORS[name])
-        else:
-            p.disc(0.5, 0.5, 0.48, theme.face_dark)
-            p.text(sign, theme.ink, 0.5, 0.5, 2 if len(sign) == 1 else 1)
+        p.disc(0.5, 0.5, 0.46, theme.line)
+        p.disc(0.5, 0.5, 0.4, colour)
         cv.save(os.path.join(folder, name + ".png"))
     # Drawn over the picture of a 16-bit pair's fine channel: a badge at the lower right,
     # so the channel's own picture stays readable under it.

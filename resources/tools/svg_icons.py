@@ -33,10 +33,16 @@ FIXED = {"ok": (40, 170, 70), "no": (215, 50, 50), "lit": (255, 206, 84), "w": (
 VARIANTS = ("", "on", "off")
 
 
-def positions(path=TABLE):
-    """{(sheet, index): (icon, meaning)} from the table; a line is "sheet index icon meaning"."""
+# The icon of a line whose picture make_pictures.py draws in code (its GLYPHS table).
+GLYPH = "glyph"
+
+
+def positions(path=TABLE, with_glyphs=False):
+    """{(sheet, index): (icon, meaning)} from the table; a line is "sheet index icon meaning".
+    With `with_glyphs`, also the set of positions whose icon is GLYPH (drawn in code)."""
     TABLE = path
     table = {}
+    glyphs = set()
     with open(TABLE, encoding="utf-8") as f:
         for n, line in enumerate(f, 1):
             line = line.strip()
@@ -46,14 +52,17 @@ def positions(path=TABLE):
             if len(parts) < 3:
                 raise ValueError("%s:%d: sheet, index and icon expected" % (TABLE, n))
             sheet, index, icon = parts[0], int(parts[1]), parts[2]
+            if (sheet, index) in table or (sheet, index) in glyphs:
+                raise ValueError("%s:%d: %s %d is placed twice" % (TABLE, n, sheet, index))
+            if icon == GLYPH:
+                glyphs.add((sheet, index))
+                continue
             if icon.partition("/")[2] not in VARIANTS:
                 raise ValueError("%s:%d: unknown variant in %s" % (TABLE, n, icon))
             if not os.path.exists(os.path.join(ICONS, icon.partition("/")[0] + ".svg")):
                 raise ValueError("%s:%d: no icons/%s.svg" % (TABLE, n, icon))
-            if (sheet, index) in table:
-                raise ValueError("%s:%d: %s %d is placed twice" % (TABLE, n, sheet, index))
             table[(sheet, index)] = (icon, parts[3] if len(parts) > 3 else "")
-    return table
+    return (table, glyphs) if with_glyphs else table
 
 
 def _css(theme):

@@ -190,13 +190,42 @@ MENU = [("Scene", glyph_scenes), ("Prog", glyph_programs), ("Color", glyph_colou
         ("Chan", glyph_channels), ("Params", glyph_gear), ("Refresh", glyph_refresh)]
 
 
+def glyph_text(p, c):
+    p.rect(0.08, 0.2, 0.5, 0.32, c)        # a "T" beside three lines of text
+    p.rect(0.23, 0.2, 0.35, 0.82, c)
+    for k in range(3):
+        v = 0.32 + k * 0.2
+        p.rect(0.6, v, 0.95 - 0.1 * k, v + 0.1, c)
+
+
+def glyph_picture(p, c):
+    p.rect(0.1, 0.15, 0.9, 0.85, c)
+    p.rect(0.16, 0.22, 0.84, 0.78, (90, 150, 220))
+    p.poly([(0.16, 0.78), (0.4, 0.45), (0.6, 0.7), (0.7, 0.58), (0.84, 0.78)], (60, 150, 60))
+    p.disc(0.68, 0.36, 0.08, (255, 220, 120))
+
+
+# The parameters page's switches of the scene buttons' look: text, picture, colour, boxed
+# as the page switches above them are.
+PARAMS = [("Text", glyph_text), ("Icon", glyph_picture), ("Color", glyph_colour)]
+
+
+def menu_box(p, chosen):
+    p.rect(0.02, 0.04, 0.98, 0.96, BLUE if chosen else (62, 66, 76))
+    p.frame(0.02, 0.04, 0.98, 0.96, (230, 230, 230) if chosen else (100, 104, 114))
+
+
 def menu_entries(root):
-    """The page menu's entries, 50 x 29, plain and chosen."""
+    """The page menu's entries, 50 x 29, plain and chosen, and the boxed parameter pictures."""
+    for name, glyph in PARAMS:
+        cv, p = canvas(50, 29)
+        menu_box(p, False)
+        glyph(Pen(cv, 11, 1, 28, 27, THEME), INK)
+        save(root, "Param%s.png" % name, cv)
     for name, glyph in MENU:
         for chosen in (False, True):
             cv, p = canvas(50, 29)
-            p.rect(0.02, 0.04, 0.98, 0.96, BLUE if chosen else (62, 66, 76))
-            p.frame(0.02, 0.04, 0.98, 0.96, (230, 230, 230) if chosen else (100, 104, 114))
+            menu_box(p, chosen)
             glyph(Pen(cv, 11, 1, 28, 27, THEME), INK)
             save(root, "MenuBut%s%s.png" % (name, "Sel" if chosen else ""), cv)
 
@@ -236,11 +265,6 @@ def param_pictures(root):
     for u, v in ((0.5, 0.25), (0.2, 0.75), (0.8, 0.75)):
         p.disc(u, v, 0.15, BLUE)
     save(root, "IP.png", cv)
-    cv, p = canvas(32, 32)   # the button pictures switch: a framed picture
-    p.rect(0.1, 0.15, 0.9, 0.85, (230, 230, 230))
-    p.rect(0.16, 0.22, 0.84, 0.78, (90, 150, 220))
-    p.poly([(0.16, 0.78), (0.4, 0.45), (0.6, 0.7), (0.7, 0.58), (0.84, 0.78)], (60, 150, 60))
-    save(root, "Icon.png", cv)
     cv, p = canvas(32, 32)   # a robot head
     p.rect(0.2, 0.35, 0.8, 0.85, (120, 200, 60))
     p.disc(0.5, 0.35, 0.3, (120, 200, 60))

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -157,6 +158,26 @@ TEST_F(PatchGridTest, RecordsAreDrawnAcrossRows)
     EXPECT_TRUE(HasColour(named, row0, Qt::black, 60));
     EXPECT_TRUE(HasColour(named, row1, Qt::black, 60));
     delete wrapped;
+    tab->lstUniverses[0].clear();
+}
+
+// A short record's name fits under its start number: no letter of it in the number's
+// band at the top of the first cell, and its last letters inside the record's cells.
+TEST_F(PatchGridTest, ANameFitsUnderTheStartNumber)
+{
+    auto grid = Grid(0, QSize(962, 482));
+    std::unique_ptr<CDrawFixture> placed(Place(3, 0, 0, QStringLiteral("RGB Par")));
+    ASSERT_EQ(placed->strName, "RGB Par.1");
+    const QImage image = PaintedPixels(grid.get());
+    const QString dir = qEnvironmentVariable("OB_PICTURES_DIR");
+    if (!dir.isEmpty() && QDir().mkpath(dir))
+        image.copy(0, 0, 160, 64).scaled(480, 192).save(dir + QStringLiteral("/patch-name.png"));
+    const QRect first = grid->GetRectItem(0);
+    const QFont number(QStringLiteral("Arial"), 11, QFont::ExtraBold);
+    EXPECT_FALSE(HasColour(image, QRect(first.left() + 2, first.top() + 2, 14, QFontMetrics(number).ascent() - 4),
+                           Qt::black, 60));
+    const QRect last = grid->GetRectItem(2);
+    EXPECT_TRUE(HasColour(image, QRect(last.left(), last.top() + 12, last.width() - 3, last.height() - 12), Qt::black, 60));
     tab->lstUniverses[0].clear();
 }
 

@@ -1,8 +1,8 @@
 // The windows a crew meets first, built in each shipped language from the start (the
 // settings' "Language"), on the example show: the main window with its page grid and
 // presets panel, its menus, every page of the options, the scene editor and its step
-// times. No label, box, field
-// or button shows its text cut, and every character of the Chinese, Japanese and Korean
+// times, the tool windows below the pages; also on a desktop with larger texts. No label,
+// box, field or button shows its text cut, and every character of the Chinese, Japanese and Korean
 // texts has a glyph (no empty boxes). OB_PICTURES_DIR=folder keeps the grabs.
 
 #include <QDir>
@@ -32,21 +32,24 @@ namespace {
 struct SLanguage {
     int index;
     const char* code;
+    qreal fontScale = 1.0;  // a desktop set to larger texts
 };
 void PrintTo(const SLanguage& language, std::ostream* os) { *os << language.code; }
 
 class LanguagesShown : public DravikWindowTest, public ::testing::WithParamInterface<SLanguage>
 {
 protected:
-    // Keeps the grab with OB_PICTURES_DIR, and notes what has no glyph and, when asked,
-    // what is cut.
-    void Look(QWidget* widget, const QString& where, bool cuts = true)
+    // Keeps the grab with OB_PICTURES_DIR, and notes what has no glyph and what is cut.
+    void Look(QWidget* widget, const QString& where)
     {
         QCoreApplication::processEvents();
         const QString dir = qEnvironmentVariable("OB_PICTURES_DIR");
         if (!dir.isEmpty() && QDir().mkpath(dir))
-            widget->grab().save(QStringLiteral("%1/%2-%3.png").arg(dir, QLatin1String(GetParam().code), where));
-        for (const QString& cut : cuts ? CutTexts(widget) : QStringList())
+            widget->grab().save(QStringLiteral("%1/%2-%3-%4.png")
+                                    .arg(dir, QLatin1String(GetParam().code))
+                                    .arg(GetParam().fontScale)
+                                    .arg(where));
+        for (const QString& cut : CutTexts(widget))
             faults << where + QStringLiteral(": cut ") + cut;
         for (const QString& box : MissingGlyphs(widget))
             faults << where + QStringLiteral(": no glyph ") + box;
@@ -60,6 +63,7 @@ protected:
 TEST_P(LanguagesShown, FirstWindowsShowWholeTextsWithGlyphs)
 {
     const SLanguage language = GetParam();
+    const CScaledAppFont font(language.fontScale);
     WriteSettings({QStringLiteral("Wizard=0|0|1|1|1"), QStringLiteral("Language=%1").arg(language.index)});
     Dravik& w = Make(QCoreApplication::applicationDirPath() + QStringLiteral("/../dravik/Examples/Example.xk3"));
     FinishWizard(true);
@@ -86,12 +90,10 @@ TEST_P(LanguagesShown, FirstWindowsShowWholeTextsWithGlyphs)
     w.UpdateSelection();
     Look(&w, QStringLiteral("presets"));
 
-    // The other tool windows below the pages: faders, live board, fading, time line. Their
-    // fixed panels squeeze the number fields of the times in every language alike: only
-    // the glyphs are theirs to check here.
+    // The other tool windows below the pages: faders, live board, fading, time line.
     for (int tool = 1; tool < Dravik::NB_TOOL_WNDS; ++tool) {
         w.OnTabChanged(tool);
-        Look(&w, QStringLiteral("tool-%1").arg(tool), false);
+        Look(&w, QStringLiteral("tool-%1").arg(tool));
     }
     w.OnTabChanged(0);
 
@@ -141,6 +143,15 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguagesShown,
                                            SLanguage{6, "pt_BR"}, SLanguage{7, "cs"}, SLanguage{8, "pl"},
                                            SLanguage{9, "ru"}, SLanguage{10, "el"}, SLanguage{11, "zh_CN"},
                                            SLanguage{12, "zh_TW"}, SLanguage{13, "ko"}, SLanguage{14, "ja"}),
+                         [](const ::testing::TestParamInfo<SLanguage>& info) {
+                             return std::string(info.param.code);
+                         });
+
+// The languages of the longest words and of other scripts, on a desktop set to texts a
+// quarter larger.
+INSTANTIATE_TEST_SUITE_P(LargerFont, LanguagesShown,
+                         ::testing::Values(SLanguage{0, "en", 1.25}, SLanguage{2, "de", 1.25},
+                                           SLanguage{9, "ru", 1.25}, SLanguage{11, "zh_CN", 1.25}),
                          [](const ::testing::TestParamInfo<SLanguage>& info) {
                              return std::string(info.param.code);
                          });

@@ -19,15 +19,17 @@
 #include <QTextDocument>
 
 // The shown texts of a window that do not fit their widget: one line per cut widget, with
-// its class, its text, the width the text needs and the width it has. Word-wrapped labels
+// its class, its text, its parent's class, the width the text needs and the width it has. Word-wrapped labels
 // and rich texts are skipped: they flow instead of being cut.
 inline QStringList CutTexts(const QWidget* root)
 {
     QStringList cut;
     auto report = [&cut](const QWidget* w, const QString& text, int needed, int has) {
         if (needed > has)
-            cut << QStringLiteral("%1 '%2': needs %3, has %4")
-                       .arg(QString::fromLatin1(w->metaObject()->className()), text)
+            cut << QStringLiteral("%1 '%2' in %3: needs %4, has %5")
+                       .arg(QString::fromLatin1(w->metaObject()->className()), text,
+                            w->parentWidget() ? QString::fromLatin1(w->parentWidget()->metaObject()->className())
+                                              : QStringLiteral("no parent"))
                        .arg(needed)
                        .arg(has);
     };
