@@ -19,5 +19,8 @@ void Orbena::Send3DPatch() {}
 void Orbena::CheckDmxTriggers(int) {}
 void Orbena::CheckSaTriggers(bool, const unsigned char*) {}
 bool Orbena::MaybeSave() { return true; }
+// The trigger dialog's issue builds these: until then a trigger edit is cancelled.
+bool Orbena::EditChannelTrigger(COBTrigger&, QWidget*, SChannelTriggerLists&) { return false; }
+void Orbena::OnOptions() {}
 
 } // namespace orbena

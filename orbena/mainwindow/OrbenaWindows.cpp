@@ -3,8 +3,9 @@
 
 #include <QGridLayout>
 
+#include "liveboard/ChannelsWnd.h"
 #include "mainwindow/Orbena.h"
-#include "mainwindow/standins/ChannelsWnd.h"
+#include "mainwindow/OrbenaFadersHost.h"
 #include "mainwindow/standins/DMXLevelsDlg.h"
 #include "mainwindow/standins/EffectsWnd.h"
 #include "mainwindow/standins/FixturesWnd.h"
@@ -25,7 +26,7 @@ void Orbena::CreateWindows()
     pProgramsWnd = new CProgramsWnd(show, central);
     pProgramStepsWnd = new CStepsWnd(show, -1, central);
     pPresetsWnd = new CPresetsWnd(central);
-    pChannelsWnd = new CChannelsWnd(show, central);
+    pChannelsWnd = new CChannelsWnd(show, central, std::make_unique<COrbenaFadersHost>(*this));
     pFixturesWnd = new CFixturesWnd(show, central);
     pEffectsWnd = new CEffectsWnd(central);
     pDMXLevelsDlg = new CDMXLevelsDlg(this);
