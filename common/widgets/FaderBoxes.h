@@ -1,11 +1,12 @@
 #ifndef FADERBOXES_H
 #define FADERBOXES_H
 
+#include <QLayout>
 #include <QList>
 #include <QRect>
+#include <QWidget>
 
 class QHBoxLayout;
-class QWidget;
 
 // The faders of a channel-faders page, in boxes of 32 along the page's row, and the part of
 // the page in view. A widget's repaint request walks its siblings, so 512 faders side by
@@ -30,6 +31,45 @@ public:
     void TakeView();
     // Whether a fader lies in the part of the page in view, as the view was last taken.
     bool InView(const QWidget* fader) const;
+
+    // A new fader made by `make(box)` in the next box.
+    template <class Make>
+    auto Add(Make make)
+    {
+        QWidget* box = NextBox();
+        auto* fader = make(box);
+        box->layout()->addWidget(fader);
+        return fader;
+    }
+    // The view taken, and the `count` faders now in it that missed values brought up to date.
+    template <class Fader>
+    void TakeView(Fader* const* faders, int count)
+    {
+        TakeView();
+        for (int i = 0; i < count; ++i)
+            if (faders[i]->IsStale() && InView(faders[i]))
+                faders[i]->SyncWidgets();
+    }
+    // A page of `count` faders from `first` out of the `shown` in use: the first renumbered,
+    // those past the page hidden, those a smaller page hid brought back by `reuse(fader,
+    // address)` before new ones are made by `make(address)`. Answers the new count.
+    template <class Fader, class Reuse, class Make>
+    static int SetPage(Fader** faders, int shown, int first, int count, Reuse reuse, Make make)
+    {
+        for (int i = 0; i < count && i < shown; ++i)
+            faders[i]->SetAddress(first + i);
+        for (int i = count; i < shown; ++i)
+            faders[i]->hide();
+        for (int i = shown; i < count; ++i) {
+            if (faders[i]) {
+                reuse(faders[i], first + i);
+                faders[i]->show();
+            } else {
+                faders[i] = make(first + i);
+            }
+        }
+        return count;
+    }
 
 private:
     // The page clipped by each of its parents, in page coordinates: what the scroll area

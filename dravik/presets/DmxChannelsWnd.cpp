@@ -37,10 +37,9 @@ CDmxChannelsWnd::CDmxChannelsWnd(CShow& show, IFadersHost* host, int universe, Q
 
 CDmxSliderCtrl* CDmxChannelsWnd::NewFader(int address)
 {
-    QWidget* parent = m_boxes.NextBox();
-    auto* fader = new CDmxSliderCtrl(m_show, m_pHost, this, m_iUniverse, static_cast<short>(address), parent);
-    parent->layout()->addWidget(fader);
-    return fader;
+    return m_boxes.Add([&](QWidget* box) {
+        return new CDmxSliderCtrl(m_show, m_pHost, this, m_iUniverse, static_cast<short>(address), box);
+    });
 }
 
 CDmxSliderCtrl* CDmxChannelsWnd::FaderAt(int index) const
@@ -60,12 +59,7 @@ bool CDmxChannelsWnd::InView(const CDmxSliderCtrl* fader) const
 
 void CDmxChannelsWnd::RefreshView()
 {
-    m_boxes.TakeView();
-    for (int i = 0; i < m_nFaders; ++i) {
-        CDmxSliderCtrl* fader = m_faders[static_cast<size_t>(i)];
-        if (fader->IsStale() && InView(fader))
-            fader->SyncWidgets();
-    }
+    m_boxes.TakeView(m_faders.data(), m_nFaders);
 }
 
 void CDmxChannelsWnd::SyncView()
@@ -83,22 +77,12 @@ void CDmxChannelsWnd::SetChannelsPage(int first, int count)
 {
     count = qBound(0, count, static_cast<int>(MAX_FADERS));
     m_iFirstChannel = first;
-    for (int i = 0; i < qMin(count, m_nFaders); ++i)
-        m_faders[static_cast<size_t>(i)]->SetAddress(first + i);
-    for (int i = count; i < m_nFaders; ++i)
-        m_faders[static_cast<size_t>(i)]->hide();
-    // Faders a smaller page hid come back before new ones are made.
-    for (int i = m_nFaders; i < count; ++i) {
-        CDmxSliderCtrl*& fader = m_faders[static_cast<size_t>(i)];
-        if (fader) {
-            fader->SetUniverse(m_iUniverse);
-            fader->SetAddress(first + i);
-            fader->show();
-        } else {
-            fader = NewFader(first + i);
-        }
-    }
-    m_nFaders = count;
+    const auto reuse = [this](CDmxSliderCtrl* fader, int address) {
+        fader->SetUniverse(m_iUniverse);
+        fader->SetAddress(address);
+    };
+    m_nFaders = CFaderBoxes::SetPage(m_faders.data(), m_nFaders, first, count, reuse,
+                                     [this](int address) { return NewFader(address); });
 }
 
 void CDmxChannelsWnd::UpdateChannels(int universe)

@@ -49,11 +49,10 @@ CDmxChannelsWnd::CDmxChannelsWnd(CShow& show, IFadersHost* host, int universe, Q
 
 CDmxSliderCtrl* CDmxChannelsWnd::NewFader(int address)
 {
-    QWidget* box = m_boxes.NextBox();
-    auto* fader =
-        new CDmxSliderCtrl(m_show, m_pHost, this, m_iUniverse, static_cast<short>(address), DisplayPercent(), box);
+    CDmxSliderCtrl* fader = m_boxes.Add([&](QWidget* box) {
+        return new CDmxSliderCtrl(m_show, m_pHost, this, m_iUniverse, static_cast<short>(address), DisplayPercent(), box);
+    });
     fader->m_pModeCtrl->setVisible(m_bActivShown);
-    box->layout()->addWidget(fader);
     return fader;
 }
 
@@ -74,12 +73,7 @@ bool CDmxChannelsWnd::InView(const CDmxSliderCtrl* fader) const
 
 void CDmxChannelsWnd::RefreshView()
 {
-    m_boxes.TakeView();
-    for (int i = 0; i < m_nFaders; ++i) {
-        CDmxSliderCtrl* fader = m_faders[static_cast<size_t>(i)];
-        if (fader->IsStale() && InView(fader))
-            fader->SyncWidgets();
-    }
+    m_boxes.TakeView(m_faders.data(), m_nFaders);
 }
 
 void CDmxChannelsWnd::SyncView()
@@ -98,24 +92,15 @@ void CDmxChannelsWnd::SetChannelsPage(int first, int count)
     count = qBound(0, count, static_cast<int>(MAX_FADERS));
     first = qBound(0, first, 512 - count);
     m_iFirstChannel = first;
-    for (int i = 0; i < qMin(count, m_nFaders); ++i)
-        m_faders[static_cast<size_t>(i)]->SetAddress(first + i);
-    for (int i = count; i < m_nFaders; ++i)
-        m_faders[static_cast<size_t>(i)]->hide();
-    // Faders a smaller page hid come back before new ones are made.
-    for (int i = m_nFaders; i < count; ++i) {
-        CDmxSliderCtrl*& fader = m_faders[static_cast<size_t>(i)];
-        if (fader) {
-            fader->SetUniverse(m_iUniverse);
-            fader->SetAddress(first + i);
-            fader->SetDisplayMode(DisplayPercent());
-            fader->m_pModeCtrl->setVisible(m_bActivShown);
-            fader->show();
-        } else {
-            fader = NewFader(first + i);
-        }
-    }
-    m_nFaders = count;
+    const bool percent = DisplayPercent();
+    const auto reuse = [&](CDmxSliderCtrl* fader, int address) {
+        fader->SetUniverse(m_iUniverse);
+        fader->SetAddress(address);
+        fader->SetDisplayMode(percent);
+        fader->m_pModeCtrl->setVisible(m_bActivShown);
+    };
+    m_nFaders = CFaderBoxes::SetPage(m_faders.data(), m_nFaders, first, count, reuse,
+                                     [this](int address) { return NewFader(address); });
 }
 
 void CDmxChannelsWnd::UpdateSelection(int universe)

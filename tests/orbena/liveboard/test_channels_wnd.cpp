@@ -28,6 +28,7 @@
 #include "support/ShowKit.h"
 #include "support/windows/CutTextKit.h"
 #include "support/windows/GlyphKit.h"
+#include "support/windows/OrbenaFadersKit.h"
 #include "support/windows/PlaceholderScan.h"
 #include "support/windows/ScriptedFadersHost.h"
 #include "support/windows/SkinKit.h"
@@ -73,14 +74,7 @@ struct SChannels
     CDmxSliderCtrl* Fader(int address) { return Page().GetFader(address); }
     // The page of `count` faders from `first`, as the page picker asks.
     void ShowPage(int first, int count) { Wnd().OnChannelsPageChanged(first, count); }
-    CFixtureProfile* Profile(const std::function<void(COBMode*)>& build)
-    {
-        auto* profile = new CFixtureProfile();
-        build(profile->modes[0]);
-        profile->Update();
-        show.profiles.append(profile);
-        return profile;
-    }
+    CFixtureProfile* Profile(const std::function<void(COBMode*)>& build) { return AddBuiltTestProfile(show, build); }
     CFixtureProfile* Dimmers(int n)
     {
         return Profile([n](COBMode* m) {

@@ -26,6 +26,16 @@
 
 namespace orbena {
 
+// A profile whose first mode `build` fills, sorted, owned by `show`.
+inline CFixtureProfile* AddBuiltTestProfile(CShow& show, const std::function<void(COBMode*)>& build)
+{
+    auto* profile = new CFixtureProfile();
+    build(profile->modes[0]);
+    profile->Update();
+    show.profiles.append(profile);
+    return profile;
+}
+
 // The page as the faders see it: which of them are scrolled out of view, and the faders of
 // its addresses.
 class CFakePage : public ISliderPage
@@ -56,14 +66,7 @@ struct COrbenaFadersKit
     }
     ~COrbenaFadersKit() { pShowQuery = m_oldQuery; }
 
-    CFixtureProfile* Profile(const std::function<void(COBMode*)>& build)
-    {
-        auto* profile = new CFixtureProfile();
-        build(profile->modes[0]);
-        profile->Update();
-        show.profiles.append(profile);
-        return profile;
-    }
+    CFixtureProfile* Profile(const std::function<void(COBMode*)>& build) { return AddBuiltTestProfile(show, build); }
     // A fader of universe 0 on the page; a fixture's channel when `fixture` is given.
     CDmxSliderCtrl* Fader(int address, CFixture* fixture = nullptr, bool percent = false)
     {
