@@ -130,15 +130,7 @@ void CDmxChannelsWnd::UpdateShow()
         }
         if (entry.partner >= 0)
             fader->m_pPartner = FaderAt(entry.partner);
-        CDmxPresetCtrl* strip = fader->m_pPresetCtrl;
-        if (entry.colorGroup || entry.colorDimmer)
-            strip->m_iRed = entry.red;
-        if (entry.colorGroup) {
-            strip->m_iGreen = entry.green;
-            strip->m_iBlue = entry.blue;
-            strip->m_iWhite = entry.white;
-            strip->m_iColorType = entry.colorType;
-        }
+        fader->m_pPresetCtrl->SetColorGroup(entry);
         for (int other : entry.linked)
             fader->m_listLinked.append(FaderAt(other));
         if (entry.trigger)
