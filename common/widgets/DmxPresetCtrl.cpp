@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "fixtures/FaderPage.h"
 #include "fixtures/OBChannel.h"
 #include "fixtures/OBPreset.h"
 #include "frame/OBColor.h"
@@ -37,6 +38,18 @@ CDmxPresetCtrl::CDmxPresetCtrl(const IDmxPresetSource& source, int universe, QWi
 void CDmxPresetCtrl::Update(COBChannel* channel)
 {
     m_pChannel = channel;
+}
+
+void CDmxPresetCtrl::SetColorGroup(const SFaderPageEntry& entry)
+{
+    if (entry.colorGroup || entry.colorDimmer)
+        m_iRed = entry.red;
+    if (entry.colorGroup) {
+        m_iGreen = entry.green;
+        m_iBlue = entry.blue;
+        m_iWhite = entry.white;
+        m_iColorType = entry.colorType;
+    }
 }
 
 unsigned char CDmxPresetCtrl::OutputLevel(int address) const

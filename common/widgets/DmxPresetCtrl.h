@@ -8,6 +8,7 @@
 class COBChannel;
 class COBPreset;
 class QMenu;
+struct SFaderPageEntry;
 
 // What the preset strip reads of its program: the composed output level of (universe,
 // address), 0 outside the output, and the picture of a channel's preset.
@@ -32,6 +33,8 @@ public:
 
     // The channel shown (null: none); no repaint.
     void Update(COBChannel* channel);
+    // The colour group's or the colour dimmer's addresses a page entry gives; no repaint.
+    void SetColorGroup(const SFaderPageEntry& entry);
     // The colour the strip fills with for the current levels; invalid when it draws no
     // colour (no channel, or a channel shown by its preset picture).
     QColor FillColor() const;

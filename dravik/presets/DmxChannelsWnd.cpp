@@ -21,9 +21,6 @@
 CDmxChannelsWnd::CDmxChannelsWnd(CShow& show, IFadersHost* host, int universe, QWidget* parent)
     : QWidget(parent), m_show(show), m_pHost(host), m_iUniverse(universe)
 {
-    m_pFadersLayout = new QHBoxLayout();
-    m_pFadersLayout->setContentsMargins(0, 0, 0, 0);
-    m_pFadersLayout->setSpacing(1);
     const int count = CGetNbChannelsCtrl::StoredPageSize();
     for (int i = 0; i < count; ++i)
         m_faders[static_cast<size_t>(i)] = NewFader(i);
@@ -32,30 +29,17 @@ CDmxChannelsWnd::CDmxChannelsWnd(CShow& show, IFadersHost* host, int universe, Q
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    outer->addLayout(m_pFadersLayout);
+    outer->addLayout(m_boxes.Row());
     outer->addStretch();
 
     m_link.Install(show.links.lifetime, show.links.dmxChannelsWnd, static_cast<IDmxChannelsWnd*>(this));
 }
 
-// The faders sit in boxes of 32: a widget's repaint request walks its siblings, so 512
-// faders side by side would make every level refresh of a full page quadratic.
 CDmxSliderCtrl* CDmxChannelsWnd::NewFader(int address)
 {
-    const int box = m_nCreated / kBoxSize;
-    if (box >= m_boxes.size()) {
-        auto* widget = new QWidget(this);
-        auto* layout = new QHBoxLayout(widget);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(1);
-        m_pFadersLayout->addWidget(widget);
-        m_boxes.append(widget);
-    }
-    QWidget* parent = m_boxes.at(box);
-    auto* fader = new CDmxSliderCtrl(m_show, m_pHost, this, m_iUniverse, static_cast<short>(address), parent);
-    parent->layout()->addWidget(fader);
-    ++m_nCreated;
-    return fader;
+    return m_boxes.Add([&](QWidget* box) {
+        return new CDmxSliderCtrl(m_show, m_pHost, this, m_iUniverse, static_cast<short>(address), box);
+    });
 }
 
 CDmxSliderCtrl* CDmxChannelsWnd::FaderAt(int index) const
@@ -70,36 +54,12 @@ CDmxSliderCtrl* CDmxChannelsWnd::GetFader(int address) const
 
 bool CDmxChannelsWnd::InView(const CDmxSliderCtrl* fader) const
 {
-    if (!m_bViewShown)
-        return true;
-    const QWidget* box = fader->parentWidget();
-    return m_viewRect.intersects(fader->geometry().translated(box ? box->pos() : QPoint()));
-}
-
-// The page clipped by each of its parents, in page coordinates: what the scroll area
-// shows of it (visibleRegion() would build a region on every refresh).
-QRect CDmxChannelsWnd::ShownRect() const
-{
-    QRect shown = rect();
-    QPoint offset;
-    const QWidget* widget = this;
-    while (!widget->isWindow() && widget->parentWidget()) {
-        offset += widget->pos();
-        widget = widget->parentWidget();
-        shown &= widget->rect().translated(-offset);
-    }
-    return shown;
+    return m_boxes.InView(fader);
 }
 
 void CDmxChannelsWnd::RefreshView()
 {
-    m_bViewShown = isVisible();
-    m_viewRect = m_bViewShown ? ShownRect() : QRect();
-    for (int i = 0; i < m_nFaders; ++i) {
-        CDmxSliderCtrl* fader = m_faders[static_cast<size_t>(i)];
-        if (fader->IsStale() && InView(fader))
-            fader->SyncWidgets();
-    }
+    m_boxes.TakeView(m_faders.data(), m_nFaders);
 }
 
 void CDmxChannelsWnd::SyncView()
@@ -117,28 +77,18 @@ void CDmxChannelsWnd::SetChannelsPage(int first, int count)
 {
     count = qBound(0, count, static_cast<int>(MAX_FADERS));
     m_iFirstChannel = first;
-    for (int i = 0; i < qMin(count, m_nFaders); ++i)
-        m_faders[static_cast<size_t>(i)]->SetAddress(first + i);
-    for (int i = count; i < m_nFaders; ++i)
-        m_faders[static_cast<size_t>(i)]->hide();
-    // Faders a smaller page hid come back before new ones are made.
-    for (int i = m_nFaders; i < count; ++i) {
-        CDmxSliderCtrl*& fader = m_faders[static_cast<size_t>(i)];
-        if (fader) {
-            fader->SetUniverse(m_iUniverse);
-            fader->SetAddress(first + i);
-            fader->show();
-        } else {
-            fader = NewFader(first + i);
-        }
-    }
-    m_nFaders = count;
+    const auto reuse = [this](CDmxSliderCtrl* fader, int address) {
+        fader->SetUniverse(m_iUniverse);
+        fader->SetAddress(address);
+    };
+    m_nFaders = CFaderBoxes::SetPage(m_faders.data(), m_nFaders, first, count, reuse,
+                                     [this](int address) { return NewFader(address); });
 }
 
 void CDmxChannelsWnd::UpdateChannels(int universe)
 {
     m_iUniverse = universe;
-    for (int i = 0; i < m_nCreated; ++i)
+    for (int i = 0; i < m_boxes.Created(); ++i)
         m_faders[static_cast<size_t>(i)]->SetUniverse(universe);
     UpdateChannels();
 }
@@ -180,15 +130,7 @@ void CDmxChannelsWnd::UpdateShow()
         }
         if (entry.partner >= 0)
             fader->m_pPartner = FaderAt(entry.partner);
-        CDmxPresetCtrl* strip = fader->m_pPresetCtrl;
-        if (entry.colorGroup || entry.colorDimmer)
-            strip->m_iRed = entry.red;
-        if (entry.colorGroup) {
-            strip->m_iGreen = entry.green;
-            strip->m_iBlue = entry.blue;
-            strip->m_iWhite = entry.white;
-            strip->m_iColorType = entry.colorType;
-        }
+        fader->m_pPresetCtrl->SetColorGroup(entry);
         for (int other : entry.linked)
             fader->m_listLinked.append(FaderAt(other));
         if (entry.trigger)

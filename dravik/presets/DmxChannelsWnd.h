@@ -12,6 +12,7 @@
 #include "frame/WindowLink.h"
 #include "show/ShowWindows.h"
 #include "widgets/CursorsWnd.h"
+#include "widgets/FaderBoxes.h"
 
 class CDmxSliderCtrl;
 class CShow;
@@ -27,7 +28,7 @@ class CDmxChannelsWnd : public QWidget, public IDmxChannelsWnd, public IFaderPag
 
 public:
     enum { MAX_FADERS = 512 };
-    static constexpr int kBoxSize = 32;
+    static constexpr int kBoxSize = CFaderBoxes::kBoxSize;
 
     CDmxChannelsWnd(CShow& show, IFadersHost* host, int universe, QWidget* parent);
 
@@ -72,22 +73,17 @@ private:
     CDmxSliderCtrl* NewFader(int address);
     // Takes the part of the page in view, and shows the faders there that missed values.
     void RefreshView();
-    QRect ShownRect() const;
     // Mode 4 on the faders `match` picks.
     template <typename Match> void SetEffectMode(Match match);
 
     CShow& m_show;
     IFadersHost* m_pHost;
-    QHBoxLayout* m_pFadersLayout;
+    CFaderBoxes m_boxes{*this};   // the faders' parents; those past the page are hidden
     std::array<CDmxSliderCtrl*, MAX_FADERS> m_faders{};
-    QList<QWidget*> m_boxes;   // the faders' parents, 32 faders each
-    int m_nCreated = 0;    // faders made so far; those past the page are hidden
     int m_iUniverse;
     int m_iFirstChannel = 0;
     int m_nFaders = 0;
     bool m_bColorsRead = false;
-    bool m_bViewShown = false;  // the page is shown: faders out of m_viewRect wait
-    QRect m_viewRect;
     QColor m_pairs[2][2];  // the fixture colour pairs (light, dark)
     CWindowLink<IDmxChannelsWnd> m_link;
 };

@@ -16,6 +16,7 @@
 #include "show/Show.h"
 #include "widgets/DmxPresetCtrl.h"
 #include "widgets/DmxSlider.h"
+#include "widgets/FaderBackground.h"
 #include "widgets/FaderColors.h"
 #include "widgets/OBButton.h"
 #include "widgets/PresetModeCtrl.h"
@@ -103,43 +104,9 @@ void CDmxSliderCtrl::SetAddress(int address)
     m_pSlider->update();
 }
 
-void CDmxSliderCtrl::PaintBackground(QPainter& painter) const
-{
-    QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
-    gradient.setColorAt(0, m_colorLight);
-    gradient.setColorAt(1, m_colorDark);
-    painter.fillRect(rect(), gradient);
-    painter.setPen(FaderSkinColor(12));
-    painter.drawRect(m_pSpinBox->geometry().adjusted(-1, -1, 0, 0));
-}
-
-const QPixmap& CDmxSliderCtrl::Background()
-{
-    const QColor frame = FaderSkinColor(12);
-    const QRect box = m_pSpinBox->geometry();
-    if (m_background.size() == size() && m_backgroundColors[0] == m_colorLight && m_backgroundColors[1] == m_colorDark &&
-        m_backgroundColors[2] == frame && m_backgroundBox == box)
-        return m_background;
-    m_background = QPixmap(size());
-    m_backgroundColors[0] = m_colorLight;
-    m_backgroundColors[1] = m_colorDark;
-    m_backgroundColors[2] = frame;
-    m_backgroundBox = box;
-    QPainter painter(&m_background);
-    PaintBackground(painter);
-    return m_background;
-}
-
 void CDmxSliderCtrl::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
-    // Colours with transparency blend with what lies below: only opaque ones are kept.
-    if (m_colorLight.alpha() == 255 && m_colorDark.alpha() == 255 && FaderSkinColor(12).alpha() == 255) {
-        const QRect exposed = event->rect();
-        painter.drawPixmap(exposed.topLeft(), Background(), exposed);
-    } else {
-        PaintBackground(painter);
-    }
+    m_background.Paint(*this, *event, m_colorLight, m_colorDark, FaderSkinColor(12), m_pSpinBox->geometry());
 }
 
 // ---- Values ----

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "presets/ShowPresetSource.h"
+#include "widgets/FaderBackground.h"
 
 class CDmxPresetCtrl;
 class CDmxSlider;
@@ -118,16 +119,9 @@ private:
     void ApplyToList(QList<int>& list, bool set, const std::function<COBTrigger*(int)>& remove,
                      const std::function<void(COBTrigger&, int)>& copy, SMarks removed, SMarks copied);
 
-    // The gradient and the spin box frame, drawn again only when the size, the colours or
-    // the spin box move: a value change repaints the children's rectangles over it.
-    const QPixmap& Background();
-    void PaintBackground(QPainter& painter) const;
-
     CShow& m_show;
     CShowPresetSource m_presetSource;
-    QPixmap m_background;
-    QColor m_backgroundColors[3];   // light, dark, frame as m_background has them
-    QRect m_backgroundBox;
+    CFaderBackground m_background;
     IFadersHost* m_pHost;
     CDmxChannelsWnd* m_pPage;
     short m_sAddress;

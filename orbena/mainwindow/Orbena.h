@@ -49,6 +49,7 @@ class QSplitter;
 class QTabWidget;
 class QTimer;
 class QToolBar;
+struct SChannelTriggerLists;   // the channel faders' trigger lists (widgets/FadersHost.h)
 
 namespace orbena {
 
@@ -410,6 +411,13 @@ public:
     QAction* actBPM = nullptr;
     // Asks for a service's network interface; empty: the interface dialog.
     std::function<QString(QWidget*)> m_networkChooser;
+
+    // ---- The channel faders' host (OrbenaFadersHost) ----
+    // The trigger dialog on a channel's binding, registered as the open trigger dialog while
+    // it runs; true on OK, `lists` then holding its further channels and their options.
+    bool EditChannelTrigger(COBTrigger& trigger, QWidget* parent, SChannelTriggerLists& lists);
+    // The options dialog (the faders window's universe caption).
+    void OnOptions();
 
     // ---- The live board (OrbenaLive.cpp) ----
     // The board has closed: the main window shows itself again.

@@ -9,7 +9,7 @@
 #include "mainwindow/Orbena.h"
 #include "mainwindow/ScenesTabWidget.h"
 #include "mainwindow/SelectAreaDlg.h"
-#include "mainwindow/standins/ChannelsWnd.h"
+#include "liveboard/ChannelsWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
 #include "mainwindow/standins/ProgramsWnd.h"
 #include "mainwindow/standins/ScenesWnd.h"

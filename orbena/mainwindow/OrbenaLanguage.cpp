@@ -11,7 +11,7 @@
 #include "mainwindow/FloatingPresetsWnd.h"
 #include "mainwindow/Orbena.h"
 #include "mainwindow/ScenesTabWidget.h"
-#include "mainwindow/standins/ChannelsWnd.h"
+#include "liveboard/ChannelsWnd.h"
 #include "mainwindow/standins/DMXLevelsDlg.h"
 #include "mainwindow/standins/EffectWnd.h"
 #include "mainwindow/standins/EffectsWnd.h"

@@ -11,7 +11,7 @@
 #include "mainwindow/FloatingPresetsWnd.h"
 #include "mainwindow/Orbena.h"
 #include "mainwindow/ScenesTabWidget.h"
-#include "mainwindow/standins/ChannelsWnd.h"
+#include "liveboard/ChannelsWnd.h"
 #include "mainwindow/standins/EffectsWnd.h"
 #include "mainwindow/standins/FixturesWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"

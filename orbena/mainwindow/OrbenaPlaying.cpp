@@ -6,7 +6,7 @@
 #include "devices/DmxThread.h"
 #include "devices/OBDevice.h"
 #include "mainwindow/Orbena.h"
-#include "mainwindow/standins/ChannelsWnd.h"
+#include "liveboard/ChannelsWnd.h"
 #include "mainwindow/standins/EffectsWnd.h"
 #include "mainwindow/standins/FixturesWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"

@@ -6,7 +6,7 @@
 #include "devices/DirectOutput.h"
 #include "frame/OBClock.h"
 #include "mainwindow/Orbena.h"
-#include "mainwindow/standins/ChannelsWnd.h"
+#include "liveboard/ChannelsWnd.h"
 #include "mainwindow/standins/DMXLevelsDlg.h"
 #include "mainwindow/standins/EffectWnd.h"
 #include "mainwindow/standins/EffectsWnd.h"

@@ -5,9 +5,10 @@
 #include <QSplitter>
 
 #include "frame/OBTranslate.h"
+#include "liveboard/ChannelsWnd.h"
 #include "mainwindow/Orbena.h"
+#include "mainwindow/OrbenaFadersHost.h"
 #include "mainwindow/ScenesTabWidget.h"
-#include "mainwindow/standins/ChannelsWnd.h"
 #include "mainwindow/standins/DMXLevelsDlg.h"
 #include "mainwindow/standins/EffectsWnd.h"
 #include "mainwindow/standins/FixturesWnd.h"
@@ -49,7 +50,7 @@ void Orbena::CreateWindows()
     pProgramStepsWnd = new CStepsWnd(show, -1, this);
     pEffectsWnd = new CEffectsWnd(this);
     pPresetsWnd = new CPresetsWnd(this);
-    pChannelsWnd = new CChannelsWnd(show, this);
+    pChannelsWnd = new CChannelsWnd(show, this, std::make_unique<COrbenaFadersHost>(*this));
     pDMXLevelsDlg = new CDMXLevelsDlg(this);
     pDMXLevelsDlg->hide();
     // The live board is made at its first opening (Live).

@@ -15,7 +15,7 @@
 #include "engine/Step.h"
 #include "mainwindow/ScenesTabWidget.h"
 #include "mainwindow/SelectAreaDlg.h"
-#include "mainwindow/standins/ChannelsWnd.h"
+#include "liveboard/ChannelsWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
 #include "mainwindow/standins/ProgramsWnd.h"
 #include "mainwindow/standins/ScenesWnd.h"
@@ -303,17 +303,19 @@ TEST_F(OrbenaAreaTabsTest, CloseButtonsAndDragsFindTheTabUnderThePointer)
 TEST_F(OrbenaAreaTabsTest, CurrentTabChoosesProgramsOrArea)
 {
     CLayoutOrbena& w = WithAreas(2);
-    auto clear = [&w]() {
+    CRecordingChannelsWnd* channels = RecordChannels(w);
+    auto clear = [&w, channels]() {
         for (orbena::CStandInWnd* wnd : std::initializer_list<orbena::CStandInWnd*>{
-                 w.pPresetsWnd, w.pChannelsWnd, w.pProgramsWnd, w.pScenesWnds[0], w.pScenesWnds[1]})
+                 w.pPresetsWnd, w.pProgramsWnd, w.pScenesWnds[0], w.pScenesWnds[1]})
             wnd->calls.clear();
+        channels->calls.clear();
     };
     clear();
     const int selections = w.selections;
     ClickTab(w, 3);
     EXPECT_TRUE(w.show.mainWndFlags.programsMode);
     EXPECT_EQ(w.pPresetsWnd->calls, QStringList("ShowActivMode"));
-    EXPECT_EQ(w.pChannelsWnd->calls, QStringList("ShowActivMode"));
+    EXPECT_EQ(channels->calls, QStringList("ShowActivMode"));
     EXPECT_EQ(w.pProgramsWnd->calls, QStringList("OnSelChanged"));
     EXPECT_EQ(w.selections, selections + 1);
 
@@ -322,7 +324,7 @@ TEST_F(OrbenaAreaTabsTest, CurrentTabChoosesProgramsOrArea)
     EXPECT_FALSE(w.show.mainWndFlags.programsMode);
     EXPECT_EQ(w.show.mainWndFlags.curArea, 1);
     EXPECT_EQ(w.pPresetsWnd->calls, QStringList("HideActivMode"));
-    EXPECT_EQ(w.pChannelsWnd->calls, QStringList("HideActivMode"));
+    EXPECT_EQ(channels->calls, QStringList("HideActivMode"));
     EXPECT_EQ(w.pScenesWnds[1]->calls, QStringList("OnSelChanged"));
     EXPECT_TRUE(w.pScenesWnds[0]->calls.isEmpty());
     EXPECT_EQ(w.selections, selections + 2);

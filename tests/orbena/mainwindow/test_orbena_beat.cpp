@@ -8,7 +8,7 @@
 #include "devices/DmxThread.h"
 #include "engine/PlayScene.h"
 #include "links/BeatDetector.h"
-#include "mainwindow/standins/ChannelsWnd.h"
+#include "liveboard/ChannelsWnd.h"
 #include "liveboard/LiveWnd.h"
 #include "mainwindow/standins/StepsWnd.h"
 #include "support/windows/OrbenaTickKit.h"

@@ -15,7 +15,7 @@
 #include "mainwindow/FixedPresetsWnd.h"
 #include "mainwindow/FloatingPresetsWnd.h"
 #include "mainwindow/ScenesTabWidget.h"
-#include "mainwindow/standins/ChannelsWnd.h"
+#include "liveboard/ChannelsWnd.h"
 #include "mainwindow/standins/DMXLevelsDlg.h"
 #include "mainwindow/standins/EffectWnd.h"
 #include "mainwindow/standins/EffectsWnd.h"
@@ -485,27 +485,28 @@ TEST_F(OrbenaLayoutTest, PresetsTabChanges)
 {
     CLayoutOrbena& w = Start();
     EXPECT_TRUE(w.show.mainWndFlags.presetsTab);
+    CRecordingChannelsWnd* channels = RecordChannels(w);
     for (bool programs : {false, true}) {
         SCOPED_TRACE(programs);
         w.show.mainWndFlags.programsMode = programs;
         w.pPresetsWnd->calls.clear();
-        w.pChannelsWnd->calls.clear();
+        channels->calls.clear();
         const int selections = w.selections;
         w.pPresetsTabWidget->setCurrentIndex(1);
         EXPECT_FALSE(w.show.mainWndFlags.presetsTab);
         QStringList faders{"UpdateDmxLevels"};
         if (programs)
             faders << "UpdateActivChannels";
-        EXPECT_EQ(w.pChannelsWnd->calls, faders);
+        EXPECT_EQ(channels->calls, faders);
         EXPECT_TRUE(w.pPresetsWnd->calls.isEmpty());
         EXPECT_EQ(w.selections, selections);
 
-        w.pChannelsWnd->calls.clear();
+        channels->calls.clear();
         w.pPresetsTabWidget->setCurrentIndex(0);
         EXPECT_TRUE(w.show.mainWndFlags.presetsTab);
         EXPECT_EQ(w.pPresetsWnd->calls, faders);
         EXPECT_EQ(w.selections, selections + 1);
-        EXPECT_TRUE(w.pChannelsWnd->calls.isEmpty());
+        EXPECT_TRUE(channels->calls.isEmpty());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 
 #include "frame/OBOem.h"
+#include "liveboard/ChannelsWnd.h"
 #include "support/windows/MenuKit.h"
 #include "support/windows/OrbenaKit.h"
 
@@ -21,6 +22,49 @@ public:
     int selections = 0;
     bool phoneServer = false;
 };
+
+// The real channel faders window, noting what the main window asks of it.
+class CRecordingChannelsWnd : public orbena::CChannelsWnd
+{
+public:
+    using CChannelsWnd::CChannelsWnd;
+    void UpdateDmxLevels() override
+    {
+        calls << QStringLiteral("UpdateDmxLevels");
+        CChannelsWnd::UpdateDmxLevels();
+    }
+    void UpdateActivChannels() override
+    {
+        calls << QStringLiteral("UpdateActivChannels");
+        CChannelsWnd::UpdateActivChannels();
+    }
+    void ShowActivMode() override
+    {
+        calls << QStringLiteral("ShowActivMode");
+        CChannelsWnd::ShowActivMode();
+    }
+    void HideActivMode() override
+    {
+        calls << QStringLiteral("HideActivMode");
+        CChannelsWnd::HideActivMode();
+    }
+    QStringList calls;
+};
+
+// Puts a recording faders window in the place of the window's own, on the presets tabs'
+// second page.
+inline CRecordingChannelsWnd* RecordChannels(orbena::Orbena& w)
+{
+    auto* recording = new CRecordingChannelsWnd(w.show, &w);
+    const int index = w.pPresetsTabWidget->indexOf(w.pChannelsWnd);
+    const QString text = w.pPresetsTabWidget->tabText(index);
+    const bool blocked = w.pPresetsTabWidget->blockSignals(true);
+    delete w.pChannelsWnd;
+    w.pPresetsTabWidget->insertTab(index, recording, text);
+    w.pPresetsTabWidget->blockSignals(blocked);
+    w.pChannelsWnd = recording;
+    return recording;
+}
 
 // Orbena's main windows with their working surface: started past the wizard with the
 // tool bar's error indicators made (whether or not the window's own InitErrors makes

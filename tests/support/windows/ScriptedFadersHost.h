@@ -1,0 +1,34 @@
+#ifndef SCRIPTEDFADERSHOST_H
+#define SCRIPTEDFADERSHOST_H
+
+#include <QList>
+
+#include <functional>
+
+#include "frame/OBTrigger.h"
+#include "widgets/FadersHost.h"
+
+// The trigger dialog of a fader as a script: records the binding it opened on, lets the
+// test edit it and fill the channel lists, and ends with OK or Cancel.
+class CScriptedFadersHost : public IFadersHost
+{
+public:
+    bool EditChannelTrigger(COBTrigger& trigger, QWidget*, SChannelTriggerLists& out) override
+    {
+        opened.append(&trigger);
+        if (edit)
+            edit(trigger);
+        if (accept)
+            out = lists;
+        return accept;
+    }
+    void OnOptions() override { ++options; }
+
+    std::function<void(COBTrigger&)> edit;
+    SChannelTriggerLists lists;
+    bool accept = true;
+    QList<COBTrigger*> opened;
+    int options = 0;
+};
+
+#endif
