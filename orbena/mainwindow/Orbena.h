@@ -416,8 +416,6 @@ public:
     // The trigger dialog on a channel's binding, registered as the open trigger dialog while
     // it runs; true on OK, `lists` then holding its further channels and their options.
     bool EditChannelTrigger(COBTrigger& trigger, QWidget* parent, SChannelTriggerLists& lists);
-    // The options dialog (the faders window's universe caption).
-    void OnOptions();
 
     // ---- The live board (OrbenaLive.cpp) ----
     // The board has closed: the main window shows itself again.

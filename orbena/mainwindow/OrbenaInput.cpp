@@ -5,6 +5,7 @@
 // shortcuts dialog that lists them all.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 
 #include "frame/OBTrigger.h"
@@ -15,6 +16,9 @@
 #include "mainwindow/standins/PresetsWnd.h"
 #include "mainwindow/standins/StepsWnd.h"
 #include "scenes/TriggerDlg.h"
+#include "triggers/TriggerDmxGroup.h"
+#include "triggers/TriggerMidiGroup.h"
+#include "widgets/FadersHost.h"
 #include "widgets/OBBoxHook.h"
 
 namespace orbena {
@@ -163,6 +167,29 @@ bool Orbena::EditTrigger(COBTrigger& trigger, QWidget* parent)
 {
     ITriggerDlg* dlg = m_triggerDlgFactory ? m_triggerDlgFactory(trigger, parent) : new CTriggerDlg(&trigger, parent);
     const bool accepted = RunTriggerDlg(*dlg, pTriggerDlg, true);
+    delete dlg;
+    return accepted;
+}
+
+bool Orbena::EditChannelTrigger(COBTrigger& trigger, QWidget* parent, SChannelTriggerLists& lists)
+{
+    ITriggerDlg* dlg = m_triggerDlgFactory ? m_triggerDlgFactory(trigger, parent) : new CTriggerDlg(&trigger, parent);
+    const bool accepted = RunTriggerDlg(*dlg, pTriggerDlg, true);
+    // The further channels to bind alike live in the dialog's groups: read before it goes.
+    auto* real = dynamic_cast<CTriggerDlg*>(dlg);
+    if (accepted && real) {
+        const auto checked = [](const QCheckBox* box) { return box && box->isChecked(); };
+        real->GetMidiChannels(lists.midiIn);
+        real->GetDmxChannels(lists.dmxIn);
+        if (real->pMidi) {
+            lists.midiInFollowValues = checked(real->pMidi->pCheckFollowingValues);
+            lists.midiInFollowChannels = checked(real->pMidi->pCheckFollowingChannels);
+        }
+        if (real->pDmx)
+            lists.dmxFollowChannels = checked(real->pDmx->pCheckDmxFollowingChannels);
+    }
+    if (accepted)
+        show.mainWndFlags.modified = true;
     delete dlg;
     return accepted;
 }

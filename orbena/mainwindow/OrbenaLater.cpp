@@ -16,8 +16,5 @@ void Orbena::On3D() {}
 void Orbena::ShowIP() {}
 void Orbena::OnSmartPhoneServer() {}
 void Orbena::StartTasmo() {}
-// The channel faders' trigger button: a cancelled edit until the faders' bindings reach
-// the trigger dialog with their channel lists.
-bool Orbena::EditChannelTrigger(COBTrigger&, QWidget*, SChannelTriggerLists&) { return false; }
 
 } // namespace orbena

@@ -2123,6 +2123,8 @@ ORBENA_GLYPHS = {
     ("Icons_16x16", 28): g_window("normal"),
     # The area tabs: the add-area tab and an area tab's close button.
     ("Icons_16x16", 30): g_plus, ("Icons_16x16", 31): g_close,
+    # The universe and channel-count pickers: the next page of universes or channels.
+    ("Icons_16x16", 45): g_arrow("right"),
     # Play: the scenes and programs windows' (13) and the effect editors' (15).
     ("Icons_32x32", 10): g_plus, ("Icons_32x32", 13): g_play, ("Icons_32x32", 15): g_play,
     ("Icons_32x32", 16): g_record,

@@ -2,6 +2,7 @@
 // its page, "NbChannels" read at the start, the main window's refreshes reaching the faders
 // and a fader's trigger button going through the main window's faders host.
 
+#include <QTabWidget>
 #include <QTest>
 
 #include "engine/Show.h"
@@ -24,6 +25,8 @@ TEST_F(OrbenaChannelsMainTest, TheMainWindowsFadersTab)
     EXPECT_EQ(w.pChannelsWnd->objectName(), QStringLiteral("CChannelsWndClass"));
     EXPECT_EQ(w.pChannelsWnd->minimumHeight(), 260);
 
+    // The main window refreshes the faders while their tab is the one shown.
+    w.pPresetsTabWidget->setCurrentIndex(w.pPresetsTabWidget->indexOf(w.pChannelsWnd));
     w.show.sceneDmxLevels[0][5] = 99;
     w.UpdateDmxLevels();
     EXPECT_EQ(page->GetFader(5)->GetValue(), 99);

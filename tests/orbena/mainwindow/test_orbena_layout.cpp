@@ -16,6 +16,7 @@
 #include "mainwindow/FloatingPresetsWnd.h"
 #include "mainwindow/ScenesTabWidget.h"
 #include "liveboard/ChannelsWnd.h"
+#include "widgets/SelUniverseCtrl.h"
 #include "mainwindow/standins/DMXLevelsDlg.h"
 #include "mainwindow/standins/EffectWnd.h"
 #include "mainwindow/standins/EffectsWnd.h"
@@ -206,9 +207,11 @@ TEST_F(OrbenaLayoutTest, LanguageSwitchReachesActionsTabsAndWindows)
     EXPECT_EQ(w.pFixturesWnd->Count("UpdateLanguage"), fixturesBefore + 2);
     for (const orbena::CStandInWnd* wnd :
          std::initializer_list<const orbena::CStandInWnd*>{w.pScenesWnds[0], w.pStepsWnds[0], w.pProgramsWnd,
-                                                           w.pProgramStepsWnd, w.pEffectsWnd, w.pPresetsWnd,
-                                                           w.pChannelsWnd})
+                                                           w.pProgramStepsWnd, w.pEffectsWnd, w.pPresetsWnd})
         EXPECT_GE(wnd->Count("UpdateLanguage"), 2) << wnd->objectName().toStdString();
+    // The real faders window: its universe picker reads the new language.
+    EXPECT_TRUE(w.pChannelsWnd->UniverseCtrl()->m_strCaption.startsWith("fr "))
+        << w.pChannelsWnd->UniverseCtrl()->m_strCaption.toStdString();
 }
 
 TEST_F(OrbenaLayoutTest, ToolBarInItsOrder)
