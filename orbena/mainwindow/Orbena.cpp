@@ -34,6 +34,9 @@ Orbena::Orbena(const QString& project, QWidget* parent, const SOrbenaSetup& setu
     if (!setup.effectsFile.isEmpty())
         iniFile.m_strEffectsFile = setup.effectsFile;
     m_networkChooser = setup.networkChooser;
+    netLinks.choose = [this] { return SelectNetworkInterface(this); };
+    netLinks.programStarter = setup.programStarter;
+    netLinks.netInterfaces = setup.netInterfaces;
     if (setup.audioCapture) {
         // The capture stands in for the sound system: its default input is not asked for.
         beatDetector.SetCaptureFactory(setup.audioCapture);

@@ -7,13 +7,11 @@ namespace orbena {
 
 void Orbena::InitAudio() {}
 void Orbena::InitMidi() {}
-void Orbena::StartSmartPhoneServer() {}
-void Orbena::Stop3DServer() {}
-void Orbena::StopSmartPhoneServer() {}
-void Orbena::Send3DPatch() {}
 void Orbena::CheckDmxTriggers(int) {}
 void Orbena::CheckSaTriggers(bool, const unsigned char*) {}
 bool Orbena::MaybeSave() { return true; }
+// The live board input dispatch takes the phones' scene, program, colour and command messages.
+void Orbena::LiveBoardPhoneEvent(int) {}
 void Orbena::New() {}
 void Orbena::Open() {}
 void Orbena::OpenLastShow() {}
@@ -31,10 +29,6 @@ void Orbena::SavePatch() {}
 void Orbena::OnOptions() {}
 void Orbena::DmxLevels() {}
 void Orbena::StandAlone() {}
-void Orbena::On3D() {}
-void Orbena::ShowIP() {}
-void Orbena::OnSmartPhoneServer() {}
-void Orbena::StartTasmo() {}
 void Orbena::About() {}
 void Orbena::OnShortCuts() {}
 void Orbena::StartManual(int) {}

@@ -60,7 +60,7 @@ void Orbena::OnTimer()
         pDMXLevelsDlg->Update(false);
 }
 
-// ---- Stand-ins of the input routing and the 3D link, until they land ----
+// ---- Stand-ins of the input routing, until it lands ----
 
 void Orbena::CheckDmxTriggers()
 {
@@ -72,8 +72,6 @@ void Orbena::CheckSaTriggers(unsigned char& button, unsigned char& remote, unsig
     bSaPending = false;
     button = remote = contact = 0;
 }
-
-void Orbena::Send3DUniverses() {}
 
 // ---- Refreshes between ticks ----
 
