@@ -401,6 +401,8 @@ TEST_F(OrbenaNetLinksTest, FailedBindsAskForAnInterfaceThenRaiseTheIndicator)
         EXPECT_EQ(chooserCalls, 2);
     }
     EXPECT_EQ(W().actSmartPhoneServer->text(), GetOBWord(537));
+    // The retried link shows on its switch.
+    EXPECT_TRUE(W().act3D->isChecked());
 }
 
 // ---- 3D visualiser ----
