@@ -114,6 +114,9 @@ void CNetLinks::On3DServerError()
 {
     m_iniFile.m_str3DLinkIp = m_iniFile.m_strErrorRetryIp;
     Start3DServer();
+    // The tool bar's switch shows the link the retry brought up, so that pressing it stops it.
+    if (act3D && m_link3DOn)
+        act3D->setChecked(true);
 }
 
 void CNetLinks::Send3DIp()

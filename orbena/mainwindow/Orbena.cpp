@@ -39,6 +39,9 @@ Orbena::Orbena(const QString& project, QWidget* parent, const SOrbenaSetup& setu
     printDialog = setup.printDialog;
     saveFileName = setup.saveFileName;
     m_triggerDlgFactory = setup.triggerDlgFactory;
+    netLinks.choose = [this] { return SelectNetworkInterface(this); };
+    netLinks.programStarter = setup.programStarter;
+    netLinks.netInterfaces = setup.netInterfaces;
     if (setup.audioCapture) {
         // The capture stands in for the sound system: its default input is not asked for.
         beatDetector.SetCaptureFactory(setup.audioCapture);

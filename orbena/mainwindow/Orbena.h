@@ -29,6 +29,8 @@
 #include "triggers/TriggerDlgRun.h"
 #include "widgets/BeatControls.h"
 #include "widgets/ErrorIndicators.h"
+#include "widgets/NetLinks.h"
+#include "widgets/NetLinksHost.h"
 #include "widgets/OBSplashScreen.h"
 #include "widgets/ProjectFiles.h"
 #include "widgets/SkinManager.h"
@@ -72,7 +74,7 @@ class CStepsWnd;
 // and shuts everything down in order when it closes. One per process, reached through
 // pMainWnd. The operations of later issues are declared here with empty bodies
 // (OrbenaLater.cpp) and move to their own source files as they are built.
-class Orbena : public QMainWindow, public IShowHost, public IDeviceHost, public IMainWndHost
+class Orbena : public QMainWindow, public IShowHost, public IDeviceHost, public IMainWndHost, public INetLinksHost
 {
     Q_OBJECT
 
@@ -522,7 +524,50 @@ public slots:
     void InstallDownloaded();
     void About();
 
+    // ---- The network services: the phone/tablet server, the 3D visualiser link, the local
+    // addresses and the remote program, run by the shared CNetLinks (OrbenaPhone.cpp,
+    // Orbena3D.cpp, OrbenaIp.cpp, OrbenaRemote.cpp) ----
+    C3DManager* Get3DManager() override { return p3DManager; }
+    bool Is3DServerRunning() const override { return b3DLink; }
+    void Start3DServer() override;
+    CSpServer* GetSmartPhoneServer() override { return pSmartPhoneServer; }
+    bool IsSmartPhoneServerRunning() const override { return bSmartPhoneServer; }
+    void Connect3DServer();
+    void Send3DIp();
+    void Close3D();
+    void ConnectSmartPhoneServer();
+    void OnSmartPhoneMessageInit(const QString& strIp);
+    void OnSmartPhoneMessageState(int nType, const QString& strIp);
+    // A command a phone sent, with its data in the server's received fields.
+    void OnSmartPhoneMessageReceived(int nType);
+    // The scene, program, colour and command messages (8 to 11) while the live board is
+    // shown: the board's phone dispatch.
+    virtual void LiveBoardPhoneEvent(int nType);
+    QString GetIp() const;
+    // INetLinksHost: what the links take from Orbena's show.
+    QByteArray Patch3D() override;
+    int Universes3D() const override;
+    const unsigned char* UsedUniverse3D(int u) const override;
+    void FillPhoneLists(CSpServer& server, bool whole) override;
+    void FillPhoneCommands(CSpServer& server) override;
+    void SendPhoneUniverses(CSpServer& server, const QString& ip) override;
+    bool PhoneIdCounts(int& scenes, int& programs) const override;
+    void OnPhoneMessage(int type) override { OnSmartPhoneMessageReceived(type); }
+
+    bool bSmartPhoneServer = false;
+    // A phone's command is being applied: what it changes is not echoed to the phones.
+    bool bInSmartPhoneMessage = false;
+    CNetLinks netLinks{*this, iniFile, errorIndicators, b3DLink, bSmartPhoneServer, this};
+    C3DManager*& p3DManager = netLinks.manager3D;
+    CSpServer*& pSmartPhoneServer = netLinks.server;
+    // The links' ports (the settings hold their addresses).
+    C3DLinkOptions& link3DOptions = netLinks.link3DOptions;
+    CSpServerOptions& phoneServerOptions = netLinks.phoneServerOptions;
+
 private:
+    // The links with the tool bar's actions, which are built after the window.
+    CNetLinks& Links();
+
     // The live board's BPM tool while the board and the tool are shown, else null; the beat
     // controls' other display follows it.
     IBPMWnd* LiveBPMTool() const;

@@ -17,10 +17,18 @@ void Orbena::Error(int nType, bool bError)
     errorIndicators.Set(nType, bError);
 }
 
-// The interface and the other services' retries come with the network services and the
-// interface recovery; until then their indicators' clicks do nothing.
+// The interface's retry comes with the interface recovery; until then its click does nothing.
 void Orbena::OnUsbDeviceError() {}
-void Orbena::On3DServerError() {}
-void Orbena::OnSmartPhoneServerError() {}
+
+// The 3D link and the phone server bind again on the settings' retry address.
+void Orbena::On3DServerError()
+{
+    Links().On3DServerError();
+}
+
+void Orbena::OnSmartPhoneServerError()
+{
+    Links().OnSmartPhoneServerError();
+}
 
 } // namespace orbena

@@ -5,16 +5,10 @@
 
 namespace orbena {
 
-void Orbena::StartSmartPhoneServer() {}
-void Orbena::Stop3DServer() {}
-void Orbena::StopSmartPhoneServer() {}
-void Orbena::Send3DPatch() {}
 void Orbena::OnOptions() {}
 void Orbena::DmxLevels() {}
 void Orbena::StandAlone() {}
-void Orbena::On3D() {}
-void Orbena::ShowIP() {}
-void Orbena::OnSmartPhoneServer() {}
-void Orbena::StartTasmo() {}
+// The live board input dispatch takes the phones' scene, program, colour and command messages.
+void Orbena::LiveBoardPhoneEvent(int) {}
 
 } // namespace orbena

@@ -62,8 +62,6 @@ void Orbena::OnTimer()
 
 // ---- Stand-in of the 3D link, until it lands ----
 
-void Orbena::Send3DUniverses() {}
-
 // ---- Refreshes between ticks ----
 
 void Orbena::UpdateCurStep()
