@@ -20,6 +20,7 @@
 #include "links/DownloadManager.h"
 #include "links/MidiInManager.h"
 #include "mainwindow/OrbenaIniFile.h"
+#include "mainwindow/OrbenaScenesHost.h"
 #include "mainwindow/OrbenaSetup.h"
 #include "widgets/BeatControls.h"
 #include "widgets/ErrorIndicators.h"
@@ -236,6 +237,10 @@ public:
     CLiveWnd* pLiveWnd = nullptr;
     // The effect editor shown now; null: none.
     CEffectWnd* pEffectWnd = nullptr;
+
+    // The scenes windows' side of the main window: their drag record, the open learn
+    // dialog, recording and the neighbouring windows.
+    COrbenaScenesHost scenesHost{*this};
 
     // The tick's, the beat's and the Art-Net link's state.
     // Input the DMX thread queued for the next tick, and the stand-alone bytes it reported.

@@ -11,7 +11,7 @@
 #include "mainwindow/standins/FixturesWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
 #include "mainwindow/standins/ProgramsWnd.h"
-#include "mainwindow/standins/ScenesWnd.h"
+#include "scenes/ScenesWnd.h"
 #include "mainwindow/standins/StepsWnd.h"
 
 namespace orbena {
