@@ -15,6 +15,8 @@ class CScenesTableWnd : public QTableWidget
 public:
     enum { NB_COLUMNS = 7, ROW_HEIGHT = 20 };
     CScenesTableWnd(int area, CScenesWnd* owner);
+    // The width the column's texts need.
+    int ContentWidth(int column) const { return sizeHintForColumn(column); }
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;

@@ -3,6 +3,8 @@
 
 #include "scenes/ScenesWnd.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -94,7 +96,7 @@ CScenesWnd::CScenesWnd(CShow& show, int area, QWidget* parent) : QWidget(parent)
             m_columnActions[i]->setChecked(false);
         }
     }
-    SetColumnWidths();
+    FitTitles();
 
     connect(static_cast<CScenesHeaderView*>(m_table->horizontalHeader()), &CScenesHeaderView::menuHeader, this,
             &CScenesWnd::OnMenuTable);
@@ -165,9 +167,21 @@ bool* CScenesWnd::ColumnFlags() const
 
 void CScenesWnd::SetColumnWidths()
 {
-    m_table->setColumnWidth(COL_NAME, WIDTH_NAME);
-    m_table->setColumnWidth(COL_KEY, WIDTH_KEY);
-    m_table->setColumnWidth(COL_LIVE, WIDTH_LIVE);
+    // The set widths, widened where a language's title would not fit them.
+    QHeaderView* header = m_table->horizontalHeader();
+    const auto width = [header](int column, int set) { return std::max(set, header->sectionSizeHint(column)); };
+    m_table->setColumnWidth(COL_NAME, width(COL_NAME, WIDTH_NAME));
+    m_table->setColumnWidth(COL_KEY, width(COL_KEY, WIDTH_KEY));
+    m_table->setColumnWidth(COL_LIVE, width(COL_LIVE, WIDTH_LIVE));
+}
+
+void CScenesWnd::FitTitles()
+{
+    QHeaderView* header = m_table->horizontalHeader();
+    for (int column : {COL_FADE, COL_LOOPS, COL_JUMP, COL_LEN})
+        m_table->setColumnWidth(column, std::max({header->defaultSectionSize(), header->sectionSizeHint(column),
+                                                  m_table->ContentWidth(column)}));
+    SetColumnWidths();
 }
 
 QList<CScene*>& CScenesWnd::Scenes() const
@@ -225,6 +239,7 @@ void CScenesWnd::UpdateShow(int row)
     for (int i = 0; i < scenes.size(); ++i)
         FillRow(i, scenes.at(i));
     m_busy = false;
+    FitTitles();
     SelectRow(row);
 }
 
@@ -234,6 +249,7 @@ void CScenesWnd::UpdateLanguage()
         m_columnActions[i]->setText(ColumnTitle(i));
         m_table->horizontalHeaderItem(i)->setText(ColumnTitle(i));
     }
+    FitTitles();
     for (int i = 0; i < NB_BUTTONS; ++i)
         m_buttons[i]->setToolTip(GetOBWord(kButtons[i].word));
     UpdateShow(std::max(0, m_table->currentRow()));

@@ -100,6 +100,8 @@ private:
     void CreateButtons();
     void SetButtonIcon(int button, int icon);
     void SetColumnWidths();
+    // Columns 1 to 4 at their default width, or as wide as their title or texts need.
+    void FitTitles();
     void FillRow(int row, CScene* scene);
     void SetCell(int row, int column, const QString& text, bool editable);
     bool* ColumnFlags() const;

@@ -26,6 +26,7 @@ void CScenesWnd::AddScene(int pos, CScene* scene)
     m_table->insertRow(pos);
     FillRow(pos, scene);
     m_busy = false;
+    FitTitles();
     SelectRow(pos);
     Modified();
 }

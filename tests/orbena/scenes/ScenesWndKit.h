@@ -107,6 +107,8 @@ protected:
     QComboBox* OpenCombo(int row, int column)
     {
         CScenesTableWnd* table = wnd->Table();
+        // The list of an edit that ended goes on the next turn.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         table->setCurrentCell(row, column);
         table->setFocus();
         QTest::keyClick(table, Qt::Key_F2);

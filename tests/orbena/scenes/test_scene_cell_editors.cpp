@@ -160,9 +160,9 @@ TEST_F(ScenesWndTest, FadeEditorDropsHours)
     table->setFocus();
     QTest::keyClick(table, Qt::Key_F2);
     QApplication::processEvents();
-    auto* editor = table->viewport()->findChild<CSpinBoxTimeEdit*>();
-    ASSERT_TRUE(editor);
-    editor->setTime(QTime(1, 2, 3, 4));
+    ASSERT_TRUE(table->viewport()->findChild<CSpinBoxTimeEdit*>());
+    // The editor's boxes step by 40 ms; the time it reports is what the window keeps.
+    emit wnd->FadeEditor()->timeChanged(QTime(1, 2, 3, 4));
     EXPECT_EQ(s->fade, 123004);
     EXPECT_TRUE(show.mainWndFlags.modified);
 }

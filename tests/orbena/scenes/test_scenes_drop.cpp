@@ -27,9 +27,15 @@ protected:
                                    : QPoint(10, table->viewport()->height() - 2);
         if (!copy)
             return SendDragAndDrop(table->viewport(), at, Mime());
+        // As SendDragAndDrop, with Ctrl held.
+        QWidget* viewport = table->viewport();
+        QDragEnterEvent enter(at, Qt::CopyAction, Mime(), Qt::LeftButton, Qt::ControlModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, Mime(), Qt::LeftButton, Qt::ControlModifier);
+        QApplication::sendEvent(viewport, &move);
         QDropEvent drop(at, Qt::CopyAction, Mime(), Qt::LeftButton, Qt::ControlModifier);
         drop.setAccepted(false);
-        QApplication::sendEvent(table->viewport(), &drop);
+        QApplication::sendEvent(viewport, &drop);
         return drop.isAccepted();
     }
     void Record(int kind, int area, int index) { host.drag = SDragRecord{kind, area, index}; }

@@ -43,13 +43,6 @@ TEST_F(ScenesLookTest, HeadersInEveryLanguage)
             const QString text = wnd->Table()->horizontalHeaderItem(i)->text();
             if (!HasEveryGlyph(text, font))
                 faults << QStringLiteral("%1: header %2").arg(language).arg(text);
-            // The header's default width (100) holds every title but the ones the window sets
-            // narrower, which show a short text.
-            const int need = header->fontMetrics().horizontalAdvance(text) + 8;
-            if (i != CScenesWnd::COL_LIVE && i != CScenesWnd::COL_KEY && need > header->sectionSize(i)
-                && i != CScenesWnd::NB_COLUMNS - 1)
-                faults << QStringLiteral("%1: header %2 needs %3, has %4")
-                              .arg(language).arg(text).arg(need).arg(header->sectionSize(i));
         }
         for (int i = 0; i < CScenesWnd::NB_BUTTONS; ++i)
             if (!HasEveryGlyph(wnd->Button(i)->toolTip(), QToolTip::font()))
@@ -91,6 +84,8 @@ TEST_F(ScenesLookTest, GrabsShowTheRowsTheStripAndTheJumpList)
     EXPECT_LT(grid->indexOf(wnd->Button(CScenesWnd::BUT_MERGE)), grid->indexOf(wnd->Button(CScenesWnd::BUT_CUT)));
     EXPECT_LT(grid->indexOf(wnd->Button(CScenesWnd::BUT_PASTE)), grid->indexOf(wnd->Button(CScenesWnd::BUT_MERGE)));
 
+    const QStringList cut = CutTexts(wnd.get());
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
     CPlaceholderScan scan;
     scan.Widget(wnd.get(), QStringLiteral("orbena-scenes-playing"));
     show.playing = false;

@@ -261,6 +261,7 @@ TEST_F(ScenesWndTest, PlayStartsOnlyWhatCanPlay)
     EXPECT_TRUE(show.playingScenes.isEmpty());
     EXPECT_TRUE(host.recordDialogShown.isEmpty());
     show.effectEditing = false;
+    wnd->UpdateToolBar();
     Click(wnd->Button(CScenesWnd::BUT_PLAY));
     ASSERT_EQ(show.playingScenes.size(), 1);
 }
@@ -271,7 +272,6 @@ TEST_F(ScenesWndTest, ColumnMenuHidesAllButTheLastColumn)
     CScenesTableWnd* table = wnd->Table();
     EXPECT_EQ(table->columnWidth(CScenesWnd::COL_NAME), 95);
     EXPECT_EQ(table->columnWidth(CScenesWnd::COL_KEY), 60);
-    EXPECT_EQ(table->columnWidth(CScenesWnd::COL_LIVE), 21);
     for (int i = 0; i < CScenesWnd::NB_COLUMNS; ++i) {
         wnd->ColumnAction(i)->trigger();
         const bool last = i == CScenesWnd::NB_COLUMNS - 1;
@@ -285,7 +285,6 @@ TEST_F(ScenesWndTest, ColumnMenuHidesAllButTheLastColumn)
     EXPECT_TRUE(ini.m_bSceneColumns[CScenesWnd::COL_NAME]);
     EXPECT_EQ(table->columnWidth(CScenesWnd::COL_NAME), 95);
     EXPECT_EQ(table->columnWidth(CScenesWnd::COL_KEY), 60);
-    EXPECT_EQ(table->columnWidth(CScenesWnd::COL_LIVE), 21);
 
     // A new window starts from the flags.
     wnd.reset();
@@ -368,6 +367,7 @@ TEST_F(ScenesWndTest, KeyCellOpensTheSceneDialogAsLearnDialog)
         box->accept();
     });
     const QRect r = wnd->Table()->visualItemRect(wnd->Table()->item(0, CScenesWnd::COL_KEY));
+    QTest::mouseClick(wnd->Table()->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     QTest::mouseDClick(wnd->Table()->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     SetOBBoxHook(nullptr);
     ASSERT_TRUE(made);
