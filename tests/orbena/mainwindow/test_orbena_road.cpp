@@ -3,7 +3,9 @@
 // started through the show, the tick and the real output thread, and the levels that reach
 // the interface and the Art-Net node on loopback.
 
+#include <QTest>
 #include <QThread>
+#include <QToolButton>
 
 #include <memory>
 
@@ -13,6 +15,7 @@
 #include "engine/Scene.h"
 #include "frame/OBClock.h"
 #include "links/ArtNetManager.h"
+#include "scenes/ScenesWnd.h"
 #include "support/LockstepClock.h"
 #include "support/NetBench.h"
 #include "support/OrbenaShowKit.h"
@@ -188,4 +191,29 @@ TEST_F(OrbenaRoadTest, RecordingNeedsAnInputPort)
     EXPECT_TRUE(w.pDmxThread->IsRecording());
     w.StopRecording();
     EXPECT_FALSE(w.pDmxThread->IsRecording());
+}
+
+// Play pressed in area A's scenes window starts the selected scene on the same road.
+TEST_F(OrbenaRoadTest, ScenePlayedFromTheScenesWindowReachesTheInterfaceAndTheNode)
+{
+    Orbena& w = Start();
+    ASSERT_TRUE(interface);
+    ASSERT_TRUE(replied);
+    orbena::CScenesWnd* scenes = w.pScenesWnds[0];
+    ASSERT_TRUE(scenes);
+    scenes->UpdateShow(0);
+    ASSERT_EQ(w.show.curScene, w.show.areas.at(0).at(0));
+    QToolButton* play = scenes->Button(orbena::CScenesWnd::BUT_PLAY);
+    ASSERT_TRUE(play->isEnabled());
+    QTest::mouseClick(play, Qt::LeftButton);
+    EXPECT_TRUE(w.show.playing);
+    int node = -1;
+    int device = -1;
+    for (int tick = 0; tick < 6 && (node != LEVEL || device != LEVEL); ++tick) {
+        Tick();
+        node = NodeLevel();
+        device = InterfaceLevel();
+    }
+    EXPECT_EQ(node, LEVEL);
+    EXPECT_EQ(device, LEVEL);
 }

@@ -378,3 +378,53 @@ TEST_F(ScenesWndTest, KeyCellOpensTheSceneDialogAsLearnDialog)
 
 } // namespace
 } // namespace orbena
+
+namespace orbena {
+namespace {
+
+// The recording dialog as a fake: it logs what reaches it while it runs.
+class CFakeRecordDlg : public IRecordDmxDlg
+{
+public:
+    explicit CFakeRecordDlg(std::function<void()> during, QStringList& log) : m_during(std::move(during)), m_log(log) {}
+    bool Run() override
+    {
+        m_log << "run";
+        m_during();
+        return true;
+    }
+    void StopRecording() override { m_log << "stop"; }
+    void ShowRecordingTime(int ms) override { m_log << QString::number(ms); }
+
+private:
+    std::function<void()> m_during;
+    QStringList& m_log;
+};
+
+TEST_F(ScenesWndTest, RecordingDialogTakesTheStopWhileItRuns)
+{
+    host.dmxInput = true;
+    show.recScene = new CScene("Rec", 0, false);
+    Make();
+    QStringList log;
+    ScenesDialogs().recordDmx = [&](QWidget*) {
+        return std::unique_ptr<IRecordDmxDlg>(new CFakeRecordDlg(
+            [&] {
+                EXPECT_EQ(show.recScene, nullptr);
+                EXPECT_EQ(host.recordDialogShown, QList<bool>{true});
+                wnd->ShowRecordingTime(1200);
+                wnd->StopRecording();
+            },
+            log));
+    };
+    ASSERT_TRUE(wnd->Button(CScenesWnd::BUT_RECORD)->isEnabled());
+    Click(wnd->Button(CScenesWnd::BUT_RECORD));
+    EXPECT_EQ(log, (QStringList{"run", "1200", "stop"}));
+    EXPECT_EQ(host.recordDialogShown, (QList<bool>{true, false}));
+    // Once closed the window forgets it.
+    wnd->StopRecording();
+    EXPECT_EQ(log.size(), 3);
+}
+
+} // namespace
+} // namespace orbena
