@@ -108,6 +108,7 @@ private:
     int CurrentRow() const;
     bool SceneDrop(const SDragRecord& record, int target, bool copy);
     bool ProgramDrop(const SDragRecord& record, int target, bool copy);
+    void InsertDropped(CScene* scene, int target);
     void Modified() { m_show.mainWndFlags.modified = true; }
 
     CShow& m_show;

@@ -333,11 +333,7 @@ bool CScenesWnd::SceneDrop(const SDragRecord& record, int target, bool copy)
         if (record.area == m_area && target > record.index)
             --target;
     }
-    scene->program = false;
-    scene->area = m_area;
-    m_show.AddScene(m_area, target, scene);
-    AddScene(target, scene);
-    m_show.ResetScenesPos(m_area);
+    InsertDropped(scene, target);
     return true;
 }
 
@@ -349,12 +345,18 @@ bool CScenesWnd::ProgramDrop(const SDragRecord& record, int target, bool copy)
     } else if (!pScenesHost->RemoveProgram(record.index)) {
         return false;
     }
-    program->program = false;
-    program->area = m_area;
-    m_show.AddScene(m_area, target, program);
-    AddScene(target, program);
-    m_show.ResetScenesPos(m_area);
+    InsertDropped(program, target);
     return true;
+}
+
+void CScenesWnd::InsertDropped(CScene* scene, int target)
+{
+    // Set directly, so that the show's add does not run its program-to-scene switch.
+    scene->program = false;
+    scene->area = m_area;
+    m_show.AddScene(m_area, target, scene);
+    AddScene(target, scene);
+    m_show.ResetScenesPos(m_area);
 }
 
 } // namespace orbena

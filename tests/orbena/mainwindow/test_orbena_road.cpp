@@ -129,6 +129,20 @@ protected:
         return -1;
     }
 
+    // Within a few ticks both the node and the interface carry LEVEL.
+    void ExpectLevelWithinTicks()
+    {
+        int node = -1;
+        int device = -1;
+        for (int tick = 0; tick < 6 && (node != LEVEL || device != LEVEL); ++tick) {
+            Tick();
+            node = NodeLevel();
+            device = InterfaceLevel();
+        }
+        EXPECT_EQ(node, LEVEL);
+        EXPECT_EQ(device, LEVEL);
+    }
+
     CLockstepClock clock;
     CScopedOBClock scope{&clock};
     std::unique_ptr<CLoopbackNode> node;
@@ -158,15 +172,7 @@ TEST_F(OrbenaRoadTest, SceneStartedThroughTheShowReachesTheInterfaceAndTheNode)
     w.show.curScene = scene;
     w.show.liveOpts.live = true;
     ASSERT_TRUE(w.show.StartPlaying(false, true));
-    int node = -1;
-    int device = -1;
-    for (int tick = 0; tick < 6 && (node != LEVEL || device != LEVEL); ++tick) {
-        Tick();
-        node = NodeLevel();
-        device = InterfaceLevel();
-    }
-    EXPECT_EQ(node, LEVEL);
-    EXPECT_EQ(device, LEVEL);
+    ExpectLevelWithinTicks();
 }
 
 // Recording is offered while an open interface has a port taking DMX input, and reaches
@@ -207,13 +213,5 @@ TEST_F(OrbenaRoadTest, ScenePlayedFromTheScenesWindowReachesTheInterfaceAndTheNo
     ASSERT_TRUE(play->isEnabled());
     QTest::mouseClick(play, Qt::LeftButton);
     EXPECT_TRUE(w.show.playing);
-    int node = -1;
-    int device = -1;
-    for (int tick = 0; tick < 6 && (node != LEVEL || device != LEVEL); ++tick) {
-        Tick();
-        node = NodeLevel();
-        device = InterfaceLevel();
-    }
-    EXPECT_EQ(node, LEVEL);
-    EXPECT_EQ(device, LEVEL);
+    ExpectLevelWithinTicks();
 }
