@@ -2,7 +2,7 @@
 
 #include "mainwindow/Orbena.h"
 #include "mainwindow/standins/ProgramsWnd.h"
-#include "mainwindow/standins/StepsWnd.h"
+#include "scenes/StepsWnd.h"
 #include "scenes/ScenesWnd.h"
 
 namespace orbena {
@@ -10,12 +10,15 @@ namespace orbena {
 COrbenaScenesHost::COrbenaScenesHost(Orbena& wnd) : m_wnd(wnd)
 {
     pScenesHost = this;
+    pStepsHost = this;
 }
 
 COrbenaScenesHost::~COrbenaScenesHost()
 {
     if (pScenesHost == this)
         pScenesHost = nullptr;
+    if (pStepsHost == this)
+        pStepsHost = nullptr;
 }
 
 void COrbenaScenesHost::StartRecording()
@@ -41,7 +44,7 @@ bool COrbenaScenesHost::HasInterfaces() const
 void COrbenaScenesHost::ShowSteps(int area)
 {
     if (area >= 0 && area < MAX_AREAS && m_wnd.pStepsWnds[area])
-        m_wnd.pStepsWnds[area]->UpdateShow();
+        m_wnd.pStepsWnds[area]->UpdateScene(0);
 }
 
 bool COrbenaScenesHost::RemoveAreaScene(int area, int index)
@@ -59,6 +62,22 @@ bool COrbenaScenesHost::RemoveProgram(int index)
         m_wnd.pProgramsWnd->UpdateShow(true);
     m_wnd.show.mainWndFlags.modified = true;
     return true;
+}
+
+} // namespace orbena
+
+namespace orbena {
+
+void COrbenaScenesHost::UpdateSceneLen(int area)
+{
+    // The programs window shows its lengths itself until its own issue lands.
+    if (area >= 0 && area < MAX_AREAS && m_wnd.pScenesWnds[area])
+        m_wnd.pScenesWnds[area]->UpdateSceneLen();
+}
+
+void COrbenaScenesHost::UpdateActivChannels()
+{
+    m_wnd.UpdateActivChannels();
 }
 
 } // namespace orbena

@@ -2,14 +2,16 @@
 #define ORBENA_ORBENASCENESHOST_H
 
 #include "scenes/ScenesHost.h"
+#include "scenes/StepsHost.h"
 
 namespace orbena {
 
 class Orbena;
 
-// The main window's side of the scenes windows: the shared drag record, the open learn
-// dialog, recording and the neighbouring windows. Published as `pScenesHost` while it lives.
-class COrbenaScenesHost : public IScenesHost
+// The main window's side of the scenes and steps windows: the shared drag record, the open
+// learn dialog, recording, the one offset-steps dialog and the neighbouring windows.
+// Published as `pScenesHost` and `pStepsHost` while it lives.
+class COrbenaScenesHost : public IScenesHost, public IStepsHost
 {
 public:
     explicit COrbenaScenesHost(Orbena& wnd);
@@ -30,11 +32,16 @@ public:
     bool RemoveAreaScene(int area, int index) override;
     bool RemoveProgram(int index) override;
 
+    COffsetStepsDlg*& OffsetStepsDlg() override { return m_offsetDlg; }
+    void UpdateSceneLen(int area) override;
+    void UpdateActivChannels() override;
+
 private:
     Orbena& m_wnd;
     SDragRecord m_drag;
     QDialog* m_learnDialog = nullptr;
     bool m_recordDialogShown = false;
+    COffsetStepsDlg* m_offsetDlg = nullptr;
 };
 
 } // namespace orbena

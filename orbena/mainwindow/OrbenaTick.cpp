@@ -12,7 +12,7 @@
 #include "mainwindow/standins/EffectsWnd.h"
 #include "mainwindow/standins/FixturesWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
-#include "mainwindow/standins/StepsWnd.h"
+#include "scenes/StepsWnd.h"
 
 namespace orbena {
 

@@ -12,7 +12,7 @@
 #include "mainwindow/standins/PresetsWnd.h"
 #include "mainwindow/standins/ProgramsWnd.h"
 #include "scenes/ScenesWnd.h"
-#include "mainwindow/standins/StepsWnd.h"
+#include "scenes/StepsWnd.h"
 
 namespace orbena {
 

@@ -7,7 +7,7 @@
 #include "scenes/ScenesHeaderView.h"
 #include "scenes/ScenesHost.h"
 #include "scenes/ScenesWnd.h"
-#include "widgets/SkinManager.h"
+#include "scenes/TableColor.h"
 
 namespace orbena {
 
@@ -33,18 +33,7 @@ CScenesTableWnd::CScenesTableWnd(int area, CScenesWnd* owner)
     horizontalHeader()->setDefaultSectionSize(100);
     horizontalHeader()->setMinimumSectionSize(21);
 
-    if (pSkinManager && pSkinManager->m_listColors.size() > 23) {
-        QPalette pal = palette();
-        const QColor color = pSkinManager->m_listColors.at(23);
-        if (pSkinManager->m_iSkin == 1) {
-            pal.setColor(QPalette::AlternateBase, color);
-        } else {
-            pal.setColor(QPalette::Active, QPalette::Highlight, color);
-            pal.setColor(QPalette::Inactive, QPalette::Highlight, color);
-            pal.setColor(QPalette::Disabled, QPalette::Highlight, color);
-        }
-        setPalette(pal);
-    }
+    ApplyTableColor(this, 23);
 }
 
 void CScenesTableWnd::startDrag(Qt::DropActions)

@@ -23,9 +23,9 @@
 #include "scenes/ScenesHeaderView.h"
 #include "scenes/ScenesHost.h"
 #include "scenes/ScenesTableWnd.h"
+#include "scenes/ToolButton.h"
 #include "widgets/SkinManager.h"
 #include "widgets/TableCheckBox.h"
-#include "widgets/TBButtonStyle.h"
 
 namespace orbena {
 
@@ -123,19 +123,10 @@ CScenesWnd::~CScenesWnd()
 void CScenesWnd::CreateButtons()
 {
     for (int i = 0; i < NB_BUTTONS; ++i) {
-        auto* button = new QToolButton;
-        button->setFixedSize(40, 40);
-        button->setIconSize(QSize(32, 32));
-        button->setAutoRaise(true);
-        // Each button owns its style: the style dies with it.
-        auto* style = new CTBButtonStyle;
-        style->setParent(button);
-        button->setStyle(style);
-        button->setToolTip(GetOBWord(kButtons[i].word));
+        QToolButton* button = MakeToolButton(kButtons[i].icon, GetOBWord(kButtons[i].word));
         button->setEnabled(i == BUT_NEW || i == BUT_IMPORT);
         connect(button, &QToolButton::released, this, kButtons[i].slot);
         m_buttons[i] = button;
-        SetButtonIcon(i, kButtons[i].icon);
     }
     m_toolBar = new COBToolBar;
     for (int i : kStripOrder)
@@ -144,8 +135,7 @@ void CScenesWnd::CreateButtons()
 
 void CScenesWnd::SetButtonIcon(int button, int icon)
 {
-    if (pSkinManager && icon < pSkinManager->m_listIcons32.size())
-        m_buttons[button]->setIcon(QIcon(pSkinManager->m_listIcons32.at(icon)));
+    SetToolIcon(m_buttons[button], icon);
 }
 
 QString CScenesWnd::ColumnTitle(int column) const

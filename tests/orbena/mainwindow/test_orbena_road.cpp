@@ -16,6 +16,8 @@
 #include "frame/OBClock.h"
 #include "links/ArtNetManager.h"
 #include "scenes/ScenesWnd.h"
+#include "scenes/StepsTableWnd.h"
+#include "scenes/StepsWnd.h"
 #include "support/LockstepClock.h"
 #include "support/NetBench.h"
 #include "support/OrbenaShowKit.h"
@@ -99,6 +101,9 @@ protected:
         }
         // The test runs the ticks.
         w.pTimer->stop();
+        // No step selected for editing: the wire carries only what plays.
+        if (w.pStepsWnds[0])
+            w.pStepsWnds[0]->Table()->clearSelection();
         return w;
     }
 
@@ -209,6 +214,9 @@ TEST_F(OrbenaRoadTest, ScenePlayedFromTheScenesWindowReachesTheInterfaceAndTheNo
     ASSERT_TRUE(scenes);
     scenes->UpdateShow(0);
     ASSERT_EQ(w.show.curScene, w.show.areas.at(0).at(0));
+    w.pStepsWnds[0]->Table()->clearSelection();
+    Tick();
+    EXPECT_EQ(NodeLevel(), 0);
     QToolButton* play = scenes->Button(orbena::CScenesWnd::BUT_PLAY);
     ASSERT_TRUE(play->isEnabled());
     QTest::mouseClick(play, Qt::LeftButton);
