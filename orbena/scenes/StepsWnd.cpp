@@ -92,6 +92,9 @@ CStepsWnd::CStepsWnd(CShow& show, int area, QWidget* parent)
 
 CStepsWnd::~CStepsWnd()
 {
+    // An offset dialog opened here goes with this window: the main window must forget it.
+    if (pStepsHost && pStepsHost->OffsetStepsDlg() && pStepsHost->OffsetStepsDlg()->parent() == this)
+        pStepsHost->OffsetStepsDlg() = nullptr;
     // The delegates are members: the table must not reach them while it goes.
     delete m_table;
     m_table = nullptr;

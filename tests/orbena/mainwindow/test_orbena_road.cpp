@@ -101,9 +101,12 @@ protected:
         }
         // The test runs the ticks.
         w.pTimer->stop();
-        // No step selected for editing: the wire carries only what plays.
+        // The loaded scene's first step is selected for editing and shown on the wire:
+        // unselected, the wire carries only what plays (once the frames before are taken).
         if (w.pStepsWnds[0])
             w.pStepsWnds[0]->Table()->clearSelection();
+        Tick();
+        NodeLevel();
         return w;
     }
 
@@ -214,7 +217,6 @@ TEST_F(OrbenaRoadTest, ScenePlayedFromTheScenesWindowReachesTheInterfaceAndTheNo
     ASSERT_TRUE(scenes);
     scenes->UpdateShow(0);
     ASSERT_EQ(w.show.curScene, w.show.areas.at(0).at(0));
-    w.pStepsWnds[0]->Table()->clearSelection();
     Tick();
     EXPECT_EQ(NodeLevel(), 0);
     QToolButton* play = scenes->Button(orbena::CScenesWnd::BUT_PLAY);
