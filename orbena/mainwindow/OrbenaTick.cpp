@@ -12,6 +12,7 @@
 #include "mainwindow/standins/EffectsWnd.h"
 #include "mainwindow/standins/FixturesWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
+#include "scenes/OffsetStepsDlg.h"
 #include "scenes/StepsWnd.h"
 
 namespace orbena {
@@ -135,6 +136,9 @@ void Orbena::UpdateSelection()
         pEffectsWnd->UpdateSelection();
     if (pPresetsWnd)
         pPresetsWnd->UpdateSelection();
+    // An open offset-steps dialog proposes its target from the new selection.
+    if (COffsetStepsDlg* offset = scenesHost.OffsetStepsDlg())
+        offset->UpdateFixturesSelection();
 }
 
 } // namespace orbena
