@@ -103,13 +103,21 @@ protected:
         w.pTimer->stop();
         // The loaded scene's first step is selected for editing and shown on the wire:
         // unselected, the wire carries only what plays (once the frames before are taken).
-        if (w.pStepsWnds[0])
-            w.pStepsWnds[0]->Table()->clearSelection();
-        Tick();
-        NodeLevel();
+        UnselectSteps();
         return w;
     }
 
+    // No step of area A selected for editing, and the frames that showed one taken.
+    void UnselectSteps()
+    {
+        if (window->pStepsWnds[0])
+            window->pStepsWnds[0]->Table()->clearSelection();
+        int level = -1;
+        for (int tick = 0; tick < 6 && level != 0; ++tick) {
+            Tick();
+            level = NodeLevel();
+        }
+    }
     // One tick, TICK_MS after the last, then the output cycle that sends its frame.
     void Tick()
     {
@@ -217,6 +225,7 @@ TEST_F(OrbenaRoadTest, ScenePlayedFromTheScenesWindowReachesTheInterfaceAndTheNo
     ASSERT_TRUE(scenes);
     scenes->UpdateShow(0);
     ASSERT_EQ(w.show.curScene, w.show.areas.at(0).at(0));
+    UnselectSteps();
     Tick();
     EXPECT_EQ(NodeLevel(), 0);
     QToolButton* play = scenes->Button(orbena::CScenesWnd::BUT_PLAY);
