@@ -24,8 +24,10 @@ CTimeStepDlg::CTimeStepDlg(int fadeTime, int holdTime, QWidget* parent) : QDialo
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     auto* grid = new QGridLayout;
-    pFadeEdit = new CMSMsTimeEdit(this);
-    pHoldEdit = new CMSMsTimeEdit(this);
+    // Orbena's steps are at most 43 minutes long.
+    const bool maxMinutes43 = GetSoftwareType() == SOFT_ORBENA;
+    pFadeEdit = new CMSMsTimeEdit(this, maxMinutes43);
+    pHoldEdit = new CMSMsTimeEdit(this, maxMinutes43);
     // Orbena's labels take the colon without Dravik's blank.
     const QString colon = GetSoftwareType() == SOFT_ORBENA ? QStringLiteral(":") : QStringLiteral(" :");
     const QList<QPair<int, CMSMsTimeEdit*>> rows = {{WORD_FADE, pFadeEdit}, {WORD_HOLD, pHoldEdit}};

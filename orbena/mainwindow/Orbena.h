@@ -25,6 +25,7 @@
 #include "links/MidiInManager.h"
 #include "liveboard/LiveBoardHost.h"
 #include "mainwindow/OrbenaIniFile.h"
+#include "mainwindow/OrbenaScenesHost.h"
 #include "mainwindow/OrbenaSetup.h"
 #include "triggers/TriggerDlgRun.h"
 #include "widgets/BeatControls.h"
@@ -281,12 +282,19 @@ public:
     // The effect editor shown now; null: none.
     CEffectWnd* pEffectWnd = nullptr;
 
+    // The scenes windows' side of the main window: their drag record, the open learn
+    // dialog, recording and the neighbouring windows.
+    COrbenaScenesHost scenesHost{*this};
+
     // ---- The working surface: actions, menus, tool bar, tabs and presets docks
     // (OrbenaActions.cpp, OrbenaMenus.cpp, OrbenaLayout.cpp, OrbenaLanguage.cpp,
     // OrbenaWindows.cpp) ----
     // Enables or disables the file commands and the windows as playing starts or stops
     // (`editing` false) or an effect editor opens or closes (`editing` true).
     virtual void EnableWindow(bool enable, bool editing);
+    // The side EnableWindow put into its playing state, which its stop takes out again.
+    enum ePlayingSide { PLAYING_NONE, PLAYING_AREAS, PLAYING_PROGRAMS };
+    ePlayingSide playingSide = PLAYING_NONE;
     // The presets beside the effects window below the tabs, or in their own window.
     void SetDefaultConfig();
     void SetFloatingConfig();

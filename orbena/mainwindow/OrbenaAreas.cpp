@@ -12,7 +12,7 @@
 #include "liveboard/ChannelsWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
 #include "mainwindow/standins/ProgramsWnd.h"
-#include "mainwindow/standins/ScenesWnd.h"
+#include "scenes/ScenesWnd.h"
 #include "widgets/OBBoxHook.h"
 #include "widgets/OBMessageBox.h"
 

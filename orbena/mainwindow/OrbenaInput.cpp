@@ -14,7 +14,7 @@
 #include "mainwindow/standins/FixturesWnd.h"
 #include "liveboard/LiveWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
-#include "mainwindow/standins/StepsWnd.h"
+#include "scenes/StepsWnd.h"
 #include "scenes/TriggerDlg.h"
 #include "triggers/TriggerDmxGroup.h"
 #include "triggers/TriggerMidiGroup.h"

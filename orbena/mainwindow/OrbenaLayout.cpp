@@ -16,8 +16,8 @@
 #include "mainwindow/standins/FixturesWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
 #include "mainwindow/standins/ProgramsWnd.h"
-#include "mainwindow/standins/ScenesWnd.h"
-#include "mainwindow/standins/StepsWnd.h"
+#include "scenes/ScenesWnd.h"
+#include "scenes/StepsWnd.h"
 #include "standalone/ScrollSaWnd.h"
 #include "widgets/OBSplitBar.h"
 #include "widgets/TimeWidget.h"
@@ -90,6 +90,13 @@ void Orbena::SetDefaultConfig()
     pEffectsWnd->setFixedWidth(EFFECTS_WND_WIDTH);
     pEffectsWnd->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     pEffectsWnd->setVisible(bEffectsWndShown);
+    // The area tabs above and the effects and presets below share the height: split by
+    // their windows' size hints, the scenes and steps tables would squeeze the presets to
+    // a strip.
+    pSplitterC->setStretchFactor(0, 1);
+    pSplitterC->setStretchFactor(1, 1);
+    const int height = std::max(pSplitterC->height(), 2);
+    pSplitterC->setSizes({height / 2, height - height / 2});
 }
 
 void Orbena::SetFloatingConfig()
@@ -175,9 +182,16 @@ void Orbena::EnableWindow(bool enable, bool editing)
         return;
     }
 
-    // The side of the mode enters or leaves its playing state; the other side is locked
-    // while it plays.
-    const bool programs = show.mainWndFlags.programsMode;
+    // The side of the mode enters its playing state, and the side that entered it leaves
+    // it (the tab, and with it the mode, may have changed while it played); the other side
+    // is locked while it plays.
+    bool programs = show.mainWndFlags.programsMode;
+    if (!enable) {
+        playingSide = programs ? PLAYING_PROGRAMS : PLAYING_AREAS;
+    } else if (playingSide != PLAYING_NONE) {
+        programs = playingSide == PLAYING_PROGRAMS;
+        playingSide = PLAYING_NONE;
+    }
     if (programs) {
         if (enable) {
             pProgramsWnd->StopPlaying();

@@ -12,7 +12,8 @@
 #include "mainwindow/standins/EffectsWnd.h"
 #include "mainwindow/standins/FixturesWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
-#include "mainwindow/standins/StepsWnd.h"
+#include "scenes/OffsetStepsDlg.h"
+#include "scenes/StepsWnd.h"
 
 namespace orbena {
 
@@ -122,6 +123,9 @@ void Orbena::UpdateSelection()
         pEffectsWnd->UpdateSelection();
     if (pPresetsWnd)
         pPresetsWnd->UpdateSelection();
+    // An open offset-steps dialog proposes its target from the new selection.
+    if (COffsetStepsDlg* offset = scenesHost.OffsetStepsDlg())
+        offset->UpdateFixturesSelection();
 }
 
 } // namespace orbena

@@ -14,8 +14,8 @@
 #include "mainwindow/standins/FixturesWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
 #include "mainwindow/standins/ProgramsWnd.h"
-#include "mainwindow/standins/ScenesWnd.h"
-#include "mainwindow/standins/StepsWnd.h"
+#include "scenes/ScenesWnd.h"
+#include "scenes/StepsWnd.h"
 #include "standalone/SaPictures.h"
 
 namespace orbena {

@@ -18,8 +18,10 @@
 #include "liveboard/ChannelsWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
 #include "mainwindow/standins/ProgramsWnd.h"
-#include "mainwindow/standins/ScenesWnd.h"
-#include "mainwindow/standins/StepsWnd.h"
+#include "scenes/ScenesTableWnd.h"
+#include "scenes/ScenesWnd.h"
+#include "scenes/StepsWnd.h"
+#include "standalone/SaAreasDlg.h"
 #include "support/windows/DropKit.h"
 #include "support/windows/OrbenaLayoutKit.h"
 #include "support/windows/SliderKit.h"
@@ -89,6 +91,12 @@ protected:
 TEST_F(OrbenaAreaTabsTest, AddAreaTabMakesAreasUpToTheLimit)
 {
     CLayoutOrbena& w = Shown();
+    // The zone editings opened, by the scenes window each was opened from.
+    QList<QWidget*> zoneEditings;
+    boxAnswer = [&zoneEditings](QDialog* box, const COBBoxInfo&) {
+        if (qobject_cast<CSaAreasDlg*>(box))
+            zoneEditings << box->parentWidget();
+    };
     EXPECT_EQ(Texts(w), QStringList({"Zone A", "", "Programs"}));
     ClickTab(w, 1);
     ASSERT_EQ(w.show.areas.size(), 2);
@@ -97,8 +105,7 @@ TEST_F(OrbenaAreaTabsTest, AddAreaTabMakesAreasUpToTheLimit)
     ASSERT_EQ(w.show.areas.size(), 3);
     EXPECT_EQ(Texts(w), QStringList({"Zone A", "Zone B", "Zone C", "", "Programs"}));
     EXPECT_EQ(w.pScenesTabWidget->currentIndex(), 2);
-    EXPECT_EQ(w.pScenesWnds[2]->Count("EditAreas"), 1);
-    EXPECT_EQ(w.pScenesWnds[1]->Count("EditAreas"), 1);
+    EXPECT_EQ(zoneEditings, QList<QWidget*>({w.pScenesWnds[1], w.pScenesWnds[2]}));
     EXPECT_EQ(w.show.mainWndFlags.curArea, 2);
     EXPECT_FALSE(w.show.mainWndFlags.modified);
 
@@ -214,7 +221,6 @@ TEST_F(OrbenaAreaTabsTest, TheScenesOfARemovedAreaMoveWhereTheUserSays)
         CScene* b1 = AddScene(w, 1, "B1");
         CScene* b2 = AddScene(w, 1, "B2");
         orbena::CScenesWnd* d = w.pScenesWnds[3];
-        d->calls.clear();
         QStringList listed;
         Answer(true, [&listed](orbena::CSelectAreaDlg* dlg) {
             for (int i = 0; i < dlg->pAreas->count(); ++i)
@@ -229,7 +235,12 @@ TEST_F(OrbenaAreaTabsTest, TheScenesOfARemovedAreaMoveWhereTheUserSays)
         for (CScene* scene : w.show.areas[2])
             EXPECT_EQ(scene->area, 2);
         EXPECT_EQ(w.pScenesWnds[2], d);
-        EXPECT_EQ(d->Count("UpdateShow 0"), 1);
+        // D's window lists them, its first row selected.
+        QStringList rows;
+        for (int row = 0; row < d->Table()->rowCount(); ++row)
+            rows << d->Table()->item(row, orbena::CScenesWnd::COL_NAME)->text();
+        EXPECT_EQ(rows, QStringList({"D1", "B1", "B2"}));
+        EXPECT_EQ(d->Table()->currentRow(), 0);
         window.reset();
     }
     // Cancelled: they go with the area.
@@ -304,11 +315,19 @@ TEST_F(OrbenaAreaTabsTest, CurrentTabChoosesProgramsOrArea)
 {
     CLayoutOrbena& w = WithAreas(2);
     CRecordingChannelsWnd* channels = RecordChannels(w);
+    AddScene(w, 0, "A1");
+    AddScene(w, 1, "B1");
+    CScene* b2 = AddScene(w, 1, "B2");
+    for (int area = 0; area < 2; ++area)
+        w.pScenesWnds[area]->UpdateShow(area);
+    // The scenes window of the tab taken makes its selected scene the current one; no
+    // other area's window does.
     auto clear = [&w, channels]() {
-        for (orbena::CStandInWnd* wnd : std::initializer_list<orbena::CStandInWnd*>{
-                 w.pPresetsWnd, w.pProgramsWnd, w.pScenesWnds[0], w.pScenesWnds[1]})
+        for (orbena::CStandInWnd* wnd :
+             std::initializer_list<orbena::CStandInWnd*>{w.pPresetsWnd, w.pProgramsWnd})
             wnd->calls.clear();
         channels->calls.clear();
+        w.show.curScene = nullptr;
     };
     clear();
     const int selections = w.selections;
@@ -323,10 +342,10 @@ TEST_F(OrbenaAreaTabsTest, CurrentTabChoosesProgramsOrArea)
     ClickTab(w, 1);
     EXPECT_FALSE(w.show.mainWndFlags.programsMode);
     EXPECT_EQ(w.show.mainWndFlags.curArea, 1);
-    EXPECT_EQ(w.pPresetsWnd->calls, QStringList("HideActivMode"));
+    // The scene's selected step shows on the presets too.
+    EXPECT_EQ(w.pPresetsWnd->calls, QStringList({"HideActivMode", "UpdateDmxLevels"}));
     EXPECT_EQ(channels->calls, QStringList("HideActivMode"));
-    EXPECT_EQ(w.pScenesWnds[1]->calls, QStringList("OnSelChanged"));
-    EXPECT_TRUE(w.pScenesWnds[0]->calls.isEmpty());
+    EXPECT_EQ(w.show.curScene, b2);
     EXPECT_EQ(w.selections, selections + 2);
 
     // While the tabs are rebuilt or a file is read the tabs' changes are not the user's.
@@ -342,6 +361,20 @@ TEST_F(OrbenaAreaTabsTest, CurrentTabChoosesProgramsOrArea)
         EXPECT_EQ(w.show.areas.size(), 2);
         w.pScenesTabWidget->setCurrentIndex(1);
     }
+}
+
+TEST_F(OrbenaAreaTabsTest, ALanguageChangeKeepsTheCurrentScene)
+{
+    CLayoutOrbena& w = WithAreas(2);
+    CScene* a1 = AddScene(w, 0, "A1");
+    AddScene(w, 1, "B1");
+    w.UpdateShow();
+    ClickTab(w, 1);
+    ClickTab(w, 0);
+    ASSERT_EQ(w.show.curScene, a1);
+    // Every area's window refills in the new language; B's, the last, does not take over.
+    w.UpdateLanguage();
+    EXPECT_EQ(w.show.curScene, a1);
 }
 
 TEST_F(OrbenaAreaTabsTest, ColourSquaresOfTheTabs)

@@ -10,7 +10,7 @@
 #include "links/BeatDetector.h"
 #include "liveboard/ChannelsWnd.h"
 #include "liveboard/LiveWnd.h"
-#include "mainwindow/standins/StepsWnd.h"
+#include "scenes/StepsWnd.h"
 #include "support/windows/OrbenaTickKit.h"
 #include "widgets/BeatFrequencyCtrl.h"
 #include "widgets/BeatViewerCtrl.h"

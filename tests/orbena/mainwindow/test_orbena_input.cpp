@@ -12,7 +12,9 @@
 #include "mainwindow/standins/FixturesWnd.h"
 #include "liveboard/LiveWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
-#include "mainwindow/standins/StepsWnd.h"
+#include "scenes/ScenesHost.h"
+#include "scenes/ScenesWnd.h"
+#include "scenes/StepsWnd.h"
 #include "scenes/TriggerDlg.h"
 #include "support/DmxThreadKit.h"
 #include "support/windows/OrbenaTickKit.h"
@@ -51,6 +53,13 @@ public:
 private:
     QString m_name;
     QStringList& m_log;
+};
+
+// The scene key dialog a scenes window opens from its Key cell, learning as above.
+class CRecLearnDialog : public QDialog, public CRecLearn
+{
+public:
+    CRecLearnDialog(QWidget* parent, QStringList& log) : QDialog(parent), CRecLearn(QStringLiteral("key"), log) {}
 };
 
 class CRecLive : public orbena::CLiveWnd
@@ -295,6 +304,32 @@ TEST_F(OrbenaInputTest, KeysReachEveryReceiverInOrderAndTheShow)
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"), true);
     QApplication::sendEvent(&w, &repeat);
     EXPECT_EQ(log, QStringList({"fixtures:" + k + ",1", "steps0:" + k + ",1"}));
+}
+
+TEST_F(OrbenaInputTest, TheScenesWindowsKeyDialogLearnsWhileItIsOpen)
+{
+    Orbena& w = W();
+    w.show.AddScene(0, 0, QStringLiteral("S1"));
+    orbena::CScenesWnd* scenes = w.pScenesWnds[0];
+    ASSERT_TRUE(scenes);
+    scenes->UpdateShow(0);
+    orbena::ScenesDialogs().sceneKey = [this](orbena::CScene*, QWidget* parent) -> QDialog* {
+        return new CRecLearnDialog(parent, log);
+    };
+    bool shown = false;
+    boxAnswer = [&](QDialog* box, const COBBoxInfo&) {
+        shown = true;
+        EXPECT_EQ(w.pSceneKeyDlg, dynamic_cast<ITriggerLearn*>(box));
+        keys->Feed({0x92, 60, 100});
+        box->reject();
+    };
+    log.clear();
+    scenes->OnCelDoubleClicked(0, orbena::CScenesWnd::COL_KEY);
+    orbena::ScenesDialogs().sceneKey = nullptr;
+    boxAnswer = nullptr;
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(log, QStringList("key.midi:1,2,60,1"));
+    EXPECT_FALSE(w.pSceneKeyDlg);
 }
 
 TEST_F(OrbenaInputTest, QueuedUniversesAreRoutedInOrderByTheTick)

@@ -23,8 +23,10 @@
 #include "mainwindow/standins/FixturesWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
 #include "mainwindow/standins/ProgramsWnd.h"
-#include "mainwindow/standins/ScenesWnd.h"
-#include "mainwindow/standins/StepsWnd.h"
+#include "scenes/ScenesTableWnd.h"
+#include "scenes/ScenesWnd.h"
+#include "scenes/StepsTableWnd.h"
+#include "scenes/StepsWnd.h"
 #include "standalone/ScrollSaWnd.h"
 #include "support/windows/MarkedLanguageKit.h"
 #include "support/windows/OrbenaLayoutKit.h"
@@ -205,10 +207,24 @@ TEST_F(OrbenaLayoutTest, LanguageSwitchReachesActionsTabsAndWindows)
     EXPECT_EQ(TabTexts(w.pScenesTabWidget), QStringList({"fr Zone A", "", "fr Programs"}));
     EXPECT_EQ(TabTexts(w.pPresetsTabWidget), QStringList({"fr Presets", "fr Channels"}));
     EXPECT_EQ(w.pFixturesWnd->Count("UpdateLanguage"), fixturesBefore + 2);
-    for (const orbena::CStandInWnd* wnd :
-         std::initializer_list<const orbena::CStandInWnd*>{w.pScenesWnds[0], w.pStepsWnds[0], w.pProgramsWnd,
-                                                           w.pProgramStepsWnd, w.pEffectsWnd, w.pPresetsWnd})
+    for (const orbena::CStandInWnd* wnd : std::initializer_list<const orbena::CStandInWnd*>{
+             w.pProgramsWnd, w.pEffectsWnd, w.pPresetsWnd})
         EXPECT_GE(wnd->Count("UpdateLanguage"), 2) << wnd->objectName().toStdString();
+    // The scenes and steps windows: their headers and tool tips (the first column's title
+    // and button of each) in the new language.
+    const struct {
+        const char* name;
+        QTableWidget* table;
+        QToolButton* button;
+    } tables[] = {
+        {"scenes", w.pScenesWnds[0]->Table(), w.pScenesWnds[0]->Button(0)},
+        {"steps", w.pStepsWnds[0]->Table(), w.pStepsWnds[0]->Button(0)},
+        {"program steps", w.pProgramStepsWnd->Table(), w.pProgramStepsWnd->Button(0)},
+    };
+    for (const auto& t : tables) {
+        EXPECT_TRUE(t.table->horizontalHeaderItem(0)->text().startsWith("fr ")) << t.name;
+        EXPECT_TRUE(t.button->toolTip().startsWith("fr ")) << t.name;
+    }
     // The real faders window: its universe picker reads the new language.
     EXPECT_TRUE(w.pChannelsWnd->UniverseCtrl()->m_strCaption.startsWith("fr "))
         << w.pChannelsWnd->UniverseCtrl()->m_strCaption.toStdString();
@@ -410,46 +426,68 @@ TEST_F(OrbenaLayoutTest, EnableWindowByModeAndEditing)
                                       w.actOpenTriggers, w.actSaveTriggers, w.actResetTriggers, w.actSave,
                                       w.actSaveAs,       w.actExport,       w.actPrint,        w.actPrintPreview,
                                       w.actSavePatch,    w.actLive,         w.actStandAlone};
-    QList<orbena::CStandInWnd*> areaWnds;
-    for (int i = 0; i < 2; ++i)
-        areaWnds << w.pScenesWnds[i] << w.pStepsWnds[i];
-    const QList<orbena::CStandInWnd*> programWnds{w.pProgramsWnd, w.pProgramStepsWnd};
+    // Each side: its windows, the programs' stand-in that notes its calls, and the tables
+    // of the real windows, which a start locks and a stop unlocks.
+    struct SSide {
+        QList<QWidget*> wnds;
+        orbena::CStandInWnd* standIn;
+        QList<QTableWidget*> tables;
+    };
+    SSide areaSide{{}, nullptr, {}};
+    for (int i = 0; i < 2; ++i) {
+        areaSide.wnds << w.pScenesWnds[i] << w.pStepsWnds[i];
+        areaSide.tables << w.pScenesWnds[i]->Table() << w.pStepsWnds[i]->Table();
+    }
+    const SSide programSide{{w.pProgramsWnd, w.pProgramStepsWnd}, w.pProgramsWnd, {w.pProgramStepsWnd->Table()}};
     auto clear = [&]() {
-        for (orbena::CStandInWnd* wnd : areaWnds + programWnds + QList<orbena::CStandInWnd*>{w.pFixturesWnd})
+        for (orbena::CStandInWnd* wnd : std::initializer_list<orbena::CStandInWnd*>{w.pProgramsWnd, w.pFixturesWnd})
             wnd->calls.clear();
     };
-    auto playing = [](const QList<orbena::CStandInWnd*>& wnds, const QString& call) {
-        for (orbena::CStandInWnd* wnd : wnds)
-            if (Calls(wnd, "StartPlaying") + Calls(wnd, "StopPlaying") != QStringList(call))
-                return false;
-        return true;
+    // A table's own lock, whatever its window's (a locked window disables its children).
+    auto locked = [](const QList<QTableWidget*>& tables) {
+        return std::all_of(tables.begin(), tables.end(),
+                           [](QTableWidget* t) { return !t->isEnabledTo(t->parentWidget()); });
     };
-    auto untouched = [](const QList<orbena::CStandInWnd*>& wnds) {
-        for (orbena::CStandInWnd* wnd : wnds)
-            if (!(Calls(wnd, "StartPlaying") + Calls(wnd, "StopPlaying")).isEmpty())
-                return false;
-        return true;
+    auto unlocked = [](const QList<QTableWidget*>& tables) {
+        return std::none_of(tables.begin(), tables.end(),
+                            [](QTableWidget* t) { return !t->isEnabledTo(t->parentWidget()); });
     };
-    auto enabled = [](const QList<orbena::CStandInWnd*>& wnds) {
+    // What the side's stand-in received of the two calls (nothing on a side without one).
+    auto standInCalls = [](const SSide& side) {
+        return side.standIn ? Calls(side.standIn, "StartPlaying") + Calls(side.standIn, "StopPlaying") : QStringList();
+    };
+    auto playing = [&](const SSide& side, const QString& call) {
+        return (!side.standIn || standInCalls(side) == QStringList(call)) &&
+               (call == "StartPlaying" ? locked(side.tables) : unlocked(side.tables));
+    };
+    auto untouched = [&](const SSide& side) { return standInCalls(side).isEmpty() && unlocked(side.tables); };
+    auto enabled = [](const QList<QWidget*>& wnds) {
         return std::all_of(wnds.begin(), wnds.end(), [](QWidget* wnd) { return wnd->isEnabled(); });
     };
-    auto disabled = [](const QList<orbena::CStandInWnd*>& wnds) {
+    auto disabled = [](const QList<QWidget*>& wnds) {
         return std::none_of(wnds.begin(), wnds.end(), [](QWidget* wnd) { return wnd->isEnabled(); });
     };
 
     for (bool programs : {false, true}) {
         SCOPED_TRACE(programs ? "program mode" : "scene mode");
         w.show.mainWndFlags.programsMode = programs;
-        const QList<orbena::CStandInWnd*>& side = programs ? programWnds : areaWnds;
-        const QList<orbena::CStandInWnd*>& other = programs ? areaWnds : programWnds;
+        const SSide& side = programs ? programSide : areaSide;
+        const SSide& other = programs ? areaSide : programSide;
         clear();
         w.EnableWindow(false, false);
         for (QAction* a : fileActions)
             EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
         EXPECT_TRUE(playing(side, "StartPlaying"));
         EXPECT_TRUE(untouched(other));
-        EXPECT_TRUE(enabled(side));
-        EXPECT_TRUE(disabled(other));
+        EXPECT_TRUE(enabled(side.wnds));
+        EXPECT_TRUE(disabled(other.wnds));
+        // A playing scenes window keeps only its Play button.
+        if (!programs) {
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_TRUE(w.pScenesWnds[i]->Button(orbena::CScenesWnd::BUT_PLAY)->isEnabled()) << i;
+                EXPECT_FALSE(w.pScenesWnds[i]->Button(orbena::CScenesWnd::BUT_NEW)->isEnabled()) << i;
+            }
+        }
 
         clear();
         w.EnableWindow(true, false);
@@ -457,28 +495,38 @@ TEST_F(OrbenaLayoutTest, EnableWindowByModeAndEditing)
             EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
         EXPECT_TRUE(playing(side, "StopPlaying"));
         EXPECT_TRUE(untouched(other));
-        EXPECT_TRUE(enabled(side + other));
+        EXPECT_TRUE(enabled(side.wnds + other.wnds));
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(w.pScenesWnds[i]->Button(orbena::CScenesWnd::BUT_NEW)->isEnabled()) << i;
     }
 
     // The mode changed with the tab while it played: nothing stays locked after the stop.
     w.show.mainWndFlags.programsMode = false;
     w.EnableWindow(false, false);
     w.show.mainWndFlags.programsMode = true;
+    clear();
     w.EnableWindow(true, false);
-    EXPECT_TRUE(enabled(areaWnds + programWnds));
+    EXPECT_TRUE(enabled(areaSide.wnds + programSide.wnds));
+    // The areas' windows, which played, leave their playing state; the programs' never
+    // entered it.
+    EXPECT_TRUE(playing(areaSide, "StopPlaying"));
+    EXPECT_TRUE(untouched(programSide));
 
     for (bool enable : {false, true}) {
         SCOPED_TRACE(enable);
         clear();
+        // Each scenes window's Play button the other way first, so the call shows.
+        for (int i = 0; i < 2; ++i)
+            w.pScenesWnds[i]->Button(orbena::CScenesWnd::BUT_PLAY)->setEnabled(!enable);
         w.EnableWindow(enable, true);
         const QString flag = enable ? " 1" : " 0";
         EXPECT_EQ(w.pFixturesWnd->calls, QStringList("EnableWindow" + flag));
-        EXPECT_EQ(w.pScenesWnds[0]->calls, QStringList("EnablePlaying" + flag));
-        EXPECT_EQ(w.pScenesWnds[1]->calls, QStringList("EnablePlaying" + flag));
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(w.pScenesWnds[i]->Button(orbena::CScenesWnd::BUT_PLAY)->isEnabled(), enable) << i;
         EXPECT_EQ(w.pProgramsWnd->calls, QStringList("EnablePlaying" + flag));
-        EXPECT_TRUE(w.pStepsWnds[0]->calls.isEmpty());
-        EXPECT_TRUE(w.pProgramStepsWnd->calls.isEmpty());
-        EXPECT_TRUE(enabled(areaWnds + programWnds));
+        // No table locks for an editor.
+        EXPECT_TRUE(unlocked(areaSide.tables + programSide.tables));
+        EXPECT_TRUE(enabled(areaSide.wnds + programSide.wnds));
         for (QAction* a : fileActions)
             EXPECT_EQ(a->isEnabled(), enable) << a->text().toStdString();
     }

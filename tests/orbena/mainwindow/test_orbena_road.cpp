@@ -3,7 +3,9 @@
 // started through the show, the tick and the real output thread, and the levels that reach
 // the interface and the Art-Net node on loopback.
 
+#include <QTest>
 #include <QThread>
+#include <QToolButton>
 
 #include <memory>
 
@@ -13,6 +15,9 @@
 #include "engine/Scene.h"
 #include "frame/OBClock.h"
 #include "links/ArtNetManager.h"
+#include "scenes/ScenesWnd.h"
+#include "scenes/StepsTableWnd.h"
+#include "scenes/StepsWnd.h"
 #include "support/LockstepClock.h"
 #include "support/NetBench.h"
 #include "support/OrbenaShowKit.h"
@@ -96,9 +101,23 @@ protected:
         }
         // The test runs the ticks.
         w.pTimer->stop();
+        // The loaded scene's first step is selected for editing and shown on the wire:
+        // unselected, the wire carries only what plays (once the frames before are taken).
+        UnselectSteps();
         return w;
     }
 
+    // No step of area A selected for editing, and the frames that showed one taken.
+    void UnselectSteps()
+    {
+        if (window->pStepsWnds[0])
+            window->pStepsWnds[0]->Table()->clearSelection();
+        int level = -1;
+        for (int tick = 0; tick < 6 && level != 0; ++tick) {
+            Tick();
+            level = NodeLevel();
+        }
+    }
     // One tick, TICK_MS after the last, then the output cycle that sends its frame.
     void Tick()
     {
@@ -124,6 +143,20 @@ protected:
                 return quint8(frame.payload.at(0));
         }
         return -1;
+    }
+
+    // Within a few ticks both the node and the interface carry LEVEL.
+    void ExpectLevelWithinTicks()
+    {
+        int node = -1;
+        int device = -1;
+        for (int tick = 0; tick < 6 && (node != LEVEL || device != LEVEL); ++tick) {
+            Tick();
+            node = NodeLevel();
+            device = InterfaceLevel();
+        }
+        EXPECT_EQ(node, LEVEL);
+        EXPECT_EQ(device, LEVEL);
     }
 
     CLockstepClock clock;
@@ -155,15 +188,7 @@ TEST_F(OrbenaRoadTest, SceneStartedThroughTheShowReachesTheInterfaceAndTheNode)
     w.show.curScene = scene;
     w.show.liveOpts.live = true;
     ASSERT_TRUE(w.show.StartPlaying(false, true));
-    int node = -1;
-    int device = -1;
-    for (int tick = 0; tick < 6 && (node != LEVEL || device != LEVEL); ++tick) {
-        Tick();
-        node = NodeLevel();
-        device = InterfaceLevel();
-    }
-    EXPECT_EQ(node, LEVEL);
-    EXPECT_EQ(device, LEVEL);
+    ExpectLevelWithinTicks();
 }
 
 // Recording is offered while an open interface has a port taking DMX input, and reaches
@@ -188,4 +213,24 @@ TEST_F(OrbenaRoadTest, RecordingNeedsAnInputPort)
     EXPECT_TRUE(w.pDmxThread->IsRecording());
     w.StopRecording();
     EXPECT_FALSE(w.pDmxThread->IsRecording());
+}
+
+// Play pressed in area A's scenes window starts the selected scene on the same road.
+TEST_F(OrbenaRoadTest, ScenePlayedFromTheScenesWindowReachesTheInterfaceAndTheNode)
+{
+    Orbena& w = Start();
+    ASSERT_TRUE(interface);
+    ASSERT_TRUE(replied);
+    orbena::CScenesWnd* scenes = w.pScenesWnds[0];
+    ASSERT_TRUE(scenes);
+    scenes->UpdateShow(0);
+    ASSERT_EQ(w.show.curScene, w.show.areas.at(0).at(0));
+    UnselectSteps();
+    Tick();
+    EXPECT_EQ(NodeLevel(), 0);
+    QToolButton* play = scenes->Button(orbena::CScenesWnd::BUT_PLAY);
+    ASSERT_TRUE(play->isEnabled());
+    QTest::mouseClick(play, Qt::LeftButton);
+    EXPECT_TRUE(w.show.playing);
+    ExpectLevelWithinTicks();
 }

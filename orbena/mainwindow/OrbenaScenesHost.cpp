@@ -1,0 +1,91 @@
+#include "mainwindow/OrbenaScenesHost.h"
+
+#include "mainwindow/Orbena.h"
+#include "mainwindow/standins/ProgramsWnd.h"
+#include "scenes/StepsWnd.h"
+#include "scenes/ScenesWnd.h"
+
+namespace orbena {
+
+COrbenaScenesHost::COrbenaScenesHost(Orbena& wnd) : m_wnd(wnd)
+{
+    pScenesHost = this;
+    pStepsHost = this;
+}
+
+COrbenaScenesHost::~COrbenaScenesHost()
+{
+    if (pScenesHost == this)
+        pScenesHost = nullptr;
+    if (pStepsHost == this)
+        pStepsHost = nullptr;
+}
+
+void COrbenaScenesHost::SetLearnDialog(QDialog* dialog)
+{
+    m_learnDialog = dialog;
+    // While it is open a learning dialog takes the MIDI, DMX-input and stand-alone events
+    // the main window routes, before the show's own triggers.
+    m_wnd.pSceneKeyDlg = dynamic_cast<ITriggerLearn*>(dialog);
+}
+
+void COrbenaScenesHost::StartRecording()
+{
+    m_wnd.StartRecording();
+}
+
+void COrbenaScenesHost::StopRecording()
+{
+    m_wnd.StopRecording();
+}
+
+bool COrbenaScenesHost::HasDmxInput() const
+{
+    return m_wnd.bDmxInAvailable;
+}
+
+bool COrbenaScenesHost::HasInterfaces() const
+{
+    return !m_wnd.deviceManager.GetDevices().isEmpty();
+}
+
+void COrbenaScenesHost::ShowSteps(int area)
+{
+    if (area >= 0 && area < MAX_AREAS && m_wnd.pStepsWnds[area])
+        m_wnd.pStepsWnds[area]->UpdateScene(0);
+}
+
+bool COrbenaScenesHost::RemoveAreaScene(int area, int index)
+{
+    if (area < 0 || area >= MAX_AREAS || !m_wnd.pScenesWnds[area])
+        return false;
+    return m_wnd.pScenesWnds[area]->RemoveScene(index, false);
+}
+
+bool COrbenaScenesHost::RemoveProgram(int index)
+{
+    if (!m_wnd.show.RemoveProgram(index, false))
+        return false;
+    if (m_wnd.pProgramsWnd)
+        m_wnd.pProgramsWnd->UpdateShow(true);
+    m_wnd.show.mainWndFlags.modified = true;
+    return true;
+}
+
+} // namespace orbena
+
+namespace orbena {
+
+void COrbenaScenesHost::UpdateSceneLen(int area)
+{
+    // The programs window shows its lengths itself until its own issue lands.
+    if (area >= 0 && area < MAX_AREAS && m_wnd.pScenesWnds[area])
+        m_wnd.pScenesWnds[area]->UpdateSceneLen();
+}
+
+void COrbenaScenesHost::UpdateActivChannels()
+{
+    m_wnd.UpdateActivChannels();
+}
+
+} // namespace orbena

@@ -1,0 +1,98 @@
+#ifndef ORBENA_SCENESHOST_H
+#define ORBENA_SCENESHOST_H
+
+#include <QList>
+
+#include <functional>
+#include <memory>
+
+class QDialog;
+class QWidget;
+
+namespace orbena {
+
+class CScene;
+
+// What a scenes or programs table records when it starts a drag: the drop reads it instead
+// of the dragged data. Kind 0 none, 1 a scene, 2 a program; area -1 for the programs.
+struct SDragRecord
+{
+    enum { NONE = 0, SCENE = 1, PROGRAM = 2 };
+    int kind = NONE;
+    int area = -1;
+    int index = -1;
+    void Reset()
+    {
+        kind = NONE;
+        area = -1;
+        index = -1;
+    }
+};
+
+// The recording dialog as the scenes window runs it.
+class IRecordDmxDlg
+{
+public:
+    virtual ~IRecordDmxDlg() = default;
+    // Runs the dialog modally; true when accepted.
+    virtual bool Run() = 0;
+    // The recording ended: the dialog shows it.
+    virtual void StopRecording() = 0;
+    virtual void ShowRecordingTime(int ms) = 0;
+};
+
+// What the merge dialog answers: the scenes chosen in its order and the duration limit in
+// ms (-1 without limit).
+struct SMergeChoice
+{
+    QList<CScene*> scenes;
+    int duration = -1;
+};
+
+// What the scenes windows ask of the main window; Orbena implements it and publishes it as
+// `pScenesHost`, tests hand in a recording one.
+class IScenesHost
+{
+public:
+    virtual ~IScenesHost() = default;
+    // The drag record the scenes and programs tables share.
+    virtual SDragRecord& DragRecord() = 0;
+    // The dialog that takes the input events while it is open (null: none).
+    virtual void SetLearnDialog(QDialog* dialog) = 0;
+    virtual void StartRecording() = 0;
+    virtual void StopRecording() = 0;
+    // The DMX thread reports the recording's progress only while this is set.
+    virtual void SetRecordDialogShown(bool shown) = 0;
+    // Some open interface has a port taking DMX input.
+    virtual bool HasDmxInput() const = 0;
+    // The list of interfaces is not empty.
+    virtual bool HasInterfaces() const = 0;
+    // The area's steps window shows the show's current scene.
+    virtual void ShowSteps(int area) = 0;
+    // The scenes window of an area, to take a dragged scene out of its list; false when
+    // the area has none or it refused.
+    virtual bool RemoveAreaScene(int area, int index) = 0;
+    // The programs window takes the program out of its list without deleting it.
+    virtual bool RemoveProgram(int index) = 0;
+};
+
+extern IScenesHost* pScenesHost;
+
+// The dialogs of the scenes window that come with later work; each answers "cancelled"
+// while it is empty. Tests fill them.
+struct SScenesDialogs
+{
+    // The scene properties dialog on a scene; null: none opened.
+    std::function<QDialog*(CScene*, QWidget*)> sceneKey;
+    std::function<std::unique_ptr<IRecordDmxDlg>(QWidget*)> recordDmx;
+    // The merge dialog; false: cancelled.
+    std::function<bool(QWidget*, SMergeChoice&)> merge;
+    // The import from a device's memory into an area.
+    std::function<void(int, QWidget*)> import;
+};
+
+SScenesDialogs& ScenesDialogs();
+
+} // namespace orbena
+
+#endif

@@ -1,0 +1,24 @@
+#include "scenes/StepsTableWnd.h"
+
+#include <QHeaderView>
+
+#include "scenes/TableColor.h"
+
+namespace orbena {
+
+CStepsTableWnd::CStepsTableWnd(bool programs, QWidget* parent) : QTableWidget(0, NB_COLUMNS, parent)
+{
+    setAlternatingRowColors(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    verticalHeader()->setDefaultSectionSize(ROW_HEIGHT);
+    verticalHeader()->setMinimumSectionSize(ROW_HEIGHT);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setDefaultSectionSize(200);
+    horizontalHeader()->setMinimumSectionSize(100);
+
+    ApplyTableColor(this, programs ? 24 : 23);
+}
+
+} // namespace orbena
