@@ -532,6 +532,7 @@ public slots:
     void InstallDownloaded();
     void About();
 
+public:
     // ---- The network services: the phone/tablet server, the 3D visualiser link, the local
     // addresses and the remote program, run by the shared CNetLinks (OrbenaPhone.cpp,
     // Orbena3D.cpp, OrbenaIp.cpp, OrbenaRemote.cpp) ----
