@@ -104,6 +104,8 @@ public:
     const Color& ColorRecord() const { return m_color; }
     const Command& CommandRecord() const { return m_command; }
     int PendingBytes() const { return m_buffer.size(); }
+    // Bytes of the joined pieces read so far: each piece is read once, however many came before.
+    qint64 ScannedBytes() const { return m_nScannedBytes; }
 
     // The page shown: 0 scenes, 1 programs, 2 colour, 3 channels, 4 parameters.
     int m_iPage = 2;
@@ -232,6 +234,7 @@ private:
     QByteArray m_buffer;
     // Opening minus closing braces of the pieces in the buffer: the message is whole at 0.
     int m_nPieceBalance = 0;
+    qint64 m_nScannedBytes = 0;
 
     // The window.
     QPixmap m_tablet;

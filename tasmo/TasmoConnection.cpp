@@ -284,6 +284,7 @@ void Tasmo::ReadData(const QByteArray& data, const QString& sender)
             else if (text[i] == '}')
                 --m_nPieceBalance;
         }
+        m_nScannedBytes += length;
         m_buffer.append(text.constData(), length);
         if (m_nPieceBalance < 0) {
             ClearPieces();

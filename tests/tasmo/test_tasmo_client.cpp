@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QUdpSocket>
 
 #include "TasmoClientBench.h"
+#include "links/SpJson.h"
 #include "support/Datagrams.h"
 #include "widgets/OBBoxHook.h"
 
@@ -519,10 +519,10 @@ TEST(TasmoClient, AMessageOfManyMembersOrDeepNestingIsDroppedUnbuilt)
     for (int i = 0; i < 100000; ++i)
         many += ",\"k" + QByteArray::number(i) + "\":0";
     many += "}}";
-    QElapsedTimer timer;
-    timer.start();
+    // Refused by the bounds on the raw text, before any document is built.
+    EXPECT_FALSE(SpJsonWithinBounds(many.constData(), many.constData() + many.size()));
+    EXPECT_TRUE(SpJsonParse(many.constData(), many.constData() + many.size()).is_discarded());
     client.ReadData(many, "127.0.0.1");
-    EXPECT_LT(timer.elapsed(), 5000) << "refused before the document is built";
     EXPECT_TRUE(fake.log.isEmpty());
 
     // The same text cut into the server's pieces is dropped as well.
@@ -554,11 +554,11 @@ TEST(TasmoClient, ReassemblyIsLinearAndResynchronises)
     const QByteArray text = QByteArray::fromStdString(SpJsonDump(state));
     const int pieces = (text.size() + 999) / 1000;
     ASSERT_GE(pieces, 4000);
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 scannedBefore = client.ScannedBytes();
     for (int at = 0; at < text.size(); at += 1000)
         client.ReadData(text.mid(at, 1000) + "!#(", "127.0.0.1");
-    EXPECT_LT(timer.elapsed(), 5000);
+    // Each piece read once: the bytes read are the message's, not the square of its pieces.
+    EXPECT_EQ(client.ScannedBytes() - scannedBefore, text.size());
     EXPECT_EQ(client.Scenes().size(), 42000);
     EXPECT_EQ(client.PendingBytes(), 0);
 
