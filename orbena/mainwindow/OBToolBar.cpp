@@ -21,7 +21,14 @@ COBToolBar::COBToolBar(QWidget* parent) : QWidget(parent), m_nColumns(2), m_pGri
     column->addStretch();
 }
 
-COBToolBar::~COBToolBar() = default;
+COBToolBar::~COBToolBar()
+{
+    // A button is adopted when the strip first places it: one never placed (a strip never
+    // tall enough for a row) is still the strip's to free.
+    for (QToolButton* button : m_listButtons)
+        if (!button->parent())
+            delete button;
+}
 
 void COBToolBar::AddButton(QToolButton* button)
 {

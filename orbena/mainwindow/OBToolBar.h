@@ -22,7 +22,8 @@ public:
     COBToolBar(const COBToolBar&) = delete;
     COBToolBar& operator=(const COBToolBar&) = delete;
 
-    // Appends a button in display order; it shows from the next resize on.
+    // Appends a button in display order; it shows from the next resize on. The strip owns
+    // it from now on, placed or not.
     void AddButton(QToolButton* button);
     // Places every button again, row by row, with the current column count, and fixes
     // the strip's width to the columns.

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QTableWidget>
+#include <QPointer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -128,7 +129,7 @@ TEST(OrbenaToolStrip, ShortResizeKeepsTheLastLayout)
 
 TEST(OrbenaToolStrip, NeverTallEnoughShowsNoButton)
 {
-    QList<QToolButton*> buttons;
+    QList<QPointer<QToolButton>> buttons;
     {
         COBToolBar strip;
         for (int i = 0; i < 4; ++i) {
@@ -144,7 +145,9 @@ TEST(OrbenaToolStrip, NeverTallEnoughShowsNoButton)
             EXPECT_EQ(b->parentWidget(), nullptr);
         }
     }
-    qDeleteAll(buttons);  // never adopted: still the test's
+    // Never placed, never adopted: the strip still freed them.
+    for (const QPointer<QToolButton>& b : buttons)
+        EXPECT_TRUE(b.isNull());
 }
 
 TEST(OrbenaToolStrip, ButtonAddedLaterAppearsAtTheNextResize)
