@@ -89,6 +89,10 @@ Orbena::Orbena(const QString& project, QWidget* parent, const SOrbenaSetup& setu
 
 Orbena::~Orbena()
 {
+    // The windows go after this body and the members: a tab widget losing its pages emits
+    // its changes then, and nothing of this window may answer them any more.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
     if (pTimer)
         pTimer->stop();
     // The output thread first: it reads the show's buffers and calls the device manager.
