@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include "devices/DmxThread.h"
@@ -259,8 +260,16 @@ TEST_F(OrbenaInputTest, KeysReachEveryReceiverInOrderAndTheShow)
     w.pStepsWnds[0] = new CRecSteps(w.show, 0, w.centralWidget(), log);
     delete w.pProgramStepsWnd;
     w.pProgramStepsWnd = new CRecSteps(w.show, -1, w.centralWidget(), log);
+    // The presets window is a page of the presets tabs: a page removed or inserted changes
+    // the current tab, which is not the user's here.
+    const bool blocked = w.pPresetsTabWidget->blockSignals(true);
+    const int page = w.pPresetsTabWidget->indexOf(w.pPresetsWnd);
+    const QString title = w.pPresetsTabWidget->tabText(page);
     delete w.pPresetsWnd;
     w.pPresetsWnd = new CRecPresets(w.centralWidget(), log);
+    w.pPresetsTabWidget->insertTab(page, w.pPresetsWnd, title);
+    w.pPresetsTabWidget->setCurrentIndex(page);
+    w.pPresetsTabWidget->blockSignals(blocked);
     w.show.mainWndFlags.curArea = 0;
     const QString k = QString::number(Qt::Key_K);
 
