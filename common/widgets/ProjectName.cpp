@@ -4,6 +4,9 @@
 
 #include "frame/OBOem.h"
 #include "widgets/OBMessageBox.h"
+#include "widgets/OBBoxHook.h"
+#include "frame/OBTranslate.h"
+#include <QMessageBox>
 
 bool NameProject(const QString& file, const QString& untitledPattern, int& sequence, QString& name,
                  bool& untitled)
@@ -42,4 +45,12 @@ void WarnProjectNotSaved(QWidget* parent, const QString& file, const QString& re
 {
     OBWarning(parent, QStringLiteral("Save project"),
               QStringLiteral("The project '%1' could not be saved.\n%2").arg(StrippedProjectName(file), reason));
+}
+
+void WarnRestartForUniverses(QWidget* parent)
+{
+    const QString title = GetOBWord(71);
+    const QString text = GetOBWord(351) + QLatin1Char('\n') + GetOBWord(352);
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    RunOBBox(box, {OB_BOX_WARNING, title, text});
 }

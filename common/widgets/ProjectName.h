@@ -20,6 +20,8 @@ QString StrippedProjectName(const QString& file);
 
 // The reader's reason for a project the user asked for and did not get.
 void WarnProjectNotOpened(QWidget* parent, const QString& file, const QString& reason);
+// Tells the user that the raised universe count needs a restart (both programs' box).
+void WarnRestartForUniverses(QWidget* parent);
 // The writer's reason for a project left unsaved (the old file intact).
 void WarnProjectNotSaved(QWidget* parent, const QString& file, const QString& reason);
 

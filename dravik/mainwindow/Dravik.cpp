@@ -1,4 +1,5 @@
 #include "mainwindow/Dravik.h"
+#include "widgets/ProjectName.h"
 #include "links/ArtNetManager.h"
 
 #include <QApplication>
@@ -315,10 +316,7 @@ void Dravik::Init(bool bDevicesOpened)
 
 bool Dravik::WarnUniverseNumber()
 {
-    const QString title = GetOBWord(71);
-    const QString text = GetOBWord(351) + QLatin1Char('\n') + GetOBWord(352);
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
-    RunOBBox(box, {OB_BOX_WARNING, title, text});
+    WarnRestartForUniverses(this);
     show.mainWndFlags.universeWarning = false;
     return close();
 }

@@ -1,4 +1,5 @@
 #include "mainwindow/Orbena.h"
+#include "widgets/ProjectName.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -234,10 +235,7 @@ void Orbena::Init(bool interfacesOpened)
 
 bool Orbena::WarnUniverseNumber()
 {
-    const QString title = GetOBWord(71);
-    const QString text = GetOBWord(351) + QLatin1Char('\n') + GetOBWord(352);
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
-    RunOBBox(box, {OB_BOX_WARNING, title, text});
+    WarnRestartForUniverses(this);
     show.mainWndFlags.universeWarning = false;
     return close();
 }
