@@ -122,9 +122,6 @@ void CColorPresetCtrl::BuildSliders()
         &CColorPresetCtrl::OnRModeChanged, &CColorPresetCtrl::OnGModeChanged, &CColorPresetCtrl::OnBModeChanged,
         &CColorPresetCtrl::OnWModeChanged};
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(6, 6, 2, 6);
-    row->setSpacing(0);
     auto* grid = new QGridLayout();
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -146,17 +143,21 @@ void CColorPresetCtrl::BuildSliders()
         connect(m_pModes[c], &CPresetModeCtrl::modeChanged, this, modes[c]);
         grid->addWidget(m_pModes[c], line++, c);
     }
+    // The white-auto box runs under the whole control: its words are longer than the
+    // four slider columns in several languages.
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(6, 6, 2, 6);
+    whole->setSpacing(6);
+    auto* row = new QHBoxLayout();
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addLayout(grid);
+    whole->addLayout(row);
     if (m_bHasWhite) {
-        auto* sliders = new QVBoxLayout();
-        sliders->setSpacing(6);
-        sliders->addLayout(grid);
         m_pWChanAuto = new QCheckBox(GetOBWord(kWordWhiteAuto), this);
         m_pWChanAuto->setChecked(WhiteAuto());
         connect(m_pWChanAuto, &QCheckBox::stateChanged, this, &CColorPresetCtrl::OnCheckWChanAuto);
-        sliders->addWidget(m_pWChanAuto);
-        row->addLayout(sliders);
-    } else {
-        row->addLayout(grid);
+        whole->addWidget(m_pWChanAuto);
     }
 
     m_pFixedBar = new CColorPresetBar(8, false, false, m_bHasWhite, this, this);

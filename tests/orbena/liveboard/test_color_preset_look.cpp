@@ -7,6 +7,7 @@
 
 #include "ColorPresetKit.h"
 #include "frame/OBTranslate.h"
+#include "patch/ColorPresetBar.h"
 #include "support/windows/CutTextKit.h"
 #include "support/windows/GlyphKit.h"
 #include "support/windows/PlaceholderScan.h"

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "ColorPresetKit.h"
@@ -30,6 +32,13 @@ struct CWheelFixture : COrbenaColorKit
     CColorLog log;
     CColorCircleCtrl* wheel;
 };
+
+// A move with the left button held, as a drag sends it.
+void DragTo(QWidget* widget, const QPoint& pt)
+{
+    QMouseEvent move(QEvent::MouseMove, pt, widget->mapToGlobal(pt), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
 
 } // namespace
 
@@ -62,7 +71,7 @@ TEST(OrbenaColorWheel, PressesAndDragsPickWhatThePointShows)
     const QPoint outside(l.circle.left() + 2, l.circle.top() + 2);
     ASSERT_FALSE(f.wheel->InCircle(outside));
     QTest::mousePress(f.wheel, Qt::LeftButton, {}, outside);
-    QTest::mouseMove(f.wheel, l.centre);
+    DragTo(f.wheel, l.centre);
     QTest::mouseRelease(f.wheel, Qt::LeftButton, {}, l.centre);
     EXPECT_EQ(f.wheel->GetOBColor(), COBColor(10, 20, 30, 0));
     EXPECT_TRUE(f.log.Take().isEmpty());
@@ -70,9 +79,9 @@ TEST(OrbenaColorWheel, PressesAndDragsPickWhatThePointShows)
     // The bar dragged past its ends clamps the value; SetRed waits for the release, SetHue not.
     const QPoint onBar(l.bar.center().x(), l.bar.center().y());
     QTest::mousePress(f.wheel, Qt::LeftButton, {}, onBar);
-    QTest::mouseMove(f.wheel, QPoint(onBar.x(), l.bar.top() - 30));
+    DragTo(f.wheel, QPoint(onBar.x(), l.bar.top() - 30));
     EXPECT_EQ(f.wheel->GetHSV().v, 255);
-    QTest::mouseMove(f.wheel, QPoint(onBar.x(), l.bar.bottom() + 30));
+    DragTo(f.wheel, QPoint(onBar.x(), l.bar.bottom() + 30));
     EXPECT_EQ(f.wheel->GetHSV().v, 0);
     f.wheel->SetRed(200);
     EXPECT_EQ(f.wheel->GetColor().red(), 0);
