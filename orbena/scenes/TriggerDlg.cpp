@@ -2,9 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,25 +27,10 @@ CTriggerDlg::CTriggerDlg(COBTrigger* trigger, QWidget* parent) : QDialog(parent,
     // The three groups share a fixed height: the rows keep their boxes' own heights.
     layout->setSpacing(2);
 
-    // Shortcut
-    auto* keyGroup = new QGroupBox(GetOBWord(313), this);
-    auto* keyRow = new QHBoxLayout(keyGroup);
-    keyRow->setContentsMargins(4, 2, 4, 2);
-    keyRow->addSpacing(10);
-    keyRow->addWidget(TriggerPicture(6, keyGroup));
-    keyRow->addSpacing(10);
-    auto* keyGrid = new QGridLayout;
-    pKeyRow = std::make_unique<CTriggerKeyRow>(*pTrigger, keyGrid, keyGroup);
-    keyRow->addLayout(keyGrid, 1);
-    layout->addWidget(keyGroup);
+    layout->addWidget(CTriggerKeyRow::NewOrbenaGroup(*pTrigger, pKeyRow, this));
 
-    // MIDI
     pMidi = new CTriggerMidiGroup(pTrigger->midiTrigger, false, channelTrigger, pTrigger->nChannel, this);
-    pCheckNoteAutoRelease = new QCheckBox(QStringLiteral("Midi Controller Auto Release"), pMidi);
-    pCheckNoteAutoRelease->setChecked(pTrigger->midiTrigger.bNoteAutoRelease);
-    pMidi->Rows()->addWidget(pCheckNoteAutoRelease);
-    connect(pMidi, &CTriggerMidiGroup::modeChanged, this,
-            [this](int mode) { pCheckNoteAutoRelease->setEnabled(mode == MIDI_CMD_NOTE); });
+    pCheckNoteAutoRelease = pMidi->AddNoteAutoRelease(pTrigger->midiTrigger.bNoteAutoRelease);
     layout->addWidget(pMidi);
 
     // DMX input: a first learnt binding starts as a range.
@@ -70,7 +52,8 @@ CTriggerDlg::CTriggerDlg(COBTrigger* trigger, QWidget* parent) : QDialog(parent,
     pMidi->PressMode(pTrigger->midiTrigger.eType);
     pDmx->PressMode(pTrigger->dmxTrigger.nMode);
 
-    setFixedSize(520, channelTrigger ? 650 : 510);
+    // 520 pixels wide unless a language's words need more: they are never cut.
+    setFixedSize(qMax(520, minimumSizeHint().width()), channelTrigger ? 650 : 510);
     if (pIniFile && IsValidRect(pIniFile->m_rcTriggerDlg))
         move(pIniFile->m_rcTriggerDlg.topLeft());
 }
@@ -109,10 +92,7 @@ void CTriggerDlg::Remember()
 void CTriggerDlg::OnOk()
 {
     pKeyRow->Apply(*pTrigger);
-    CMidiTrigger& midi = pTrigger->midiTrigger;
-    if (pMidi->iMidiMode == MIDI_CMD_NOTE)
-        midi.bNoteAutoRelease = pCheckNoteAutoRelease->isChecked();
-    pMidi->Apply(midi);
+    pMidi->Apply(pTrigger->midiTrigger);
     pDmx->Apply(pTrigger->dmxTrigger);
     pTrigger->bAutoRelease = pCheckAutoRelease->isChecked();
     Remember();
