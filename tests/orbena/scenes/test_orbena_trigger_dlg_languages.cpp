@@ -72,15 +72,16 @@ TEST_P(OrbenaTriggerDlgLanguages, SceneDialogShowsWhole)
     Started(QString(), false, {QStringLiteral("Language=%1").arg(GetParam().index)});
     orbena::Orbena& w = *window;
     w.pTimer->stop();
-    for (bool program : {false, true}) {
-        orbena::CScene* scene = program ? w.show.AddProgram(0, QStringLiteral("P")) : w.show.AddScene(0, 0, QStringLiteral("S"));
-        std::unique_ptr<QDialog> dlg(orbena::ScenesDialogs().sceneKey(scene, &w));
+    orbena::CScene* scene = w.show.AddScene(0, 0, QStringLiteral("S"));
+    orbena::CScene* program = w.show.AddProgram(0, QStringLiteral("P"));
+    for (orbena::CScene* item : {scene, program}) {
+        std::unique_ptr<QDialog> dlg(orbena::ScenesDialogs().sceneKey(item, &w));
         auto* keyDlg = dynamic_cast<orbena::CSceneKeyDlg*>(dlg.get());
         ASSERT_TRUE(keyDlg);
         dlg->show();
         for (int tab = 0; tab < keyDlg->pTabWidget->count(); ++tab) {
             keyDlg->pTabWidget->setCurrentIndex(tab);
-            Look(dlg.get(), QStringLiteral("scene-dlg-%1-%2").arg(program ? "program" : "scene").arg(tab));
+            Look(dlg.get(), QStringLiteral("scene-dlg-%1-%2").arg(item->program ? "program" : "scene").arg(tab));
         }
     }
     EXPECT_TRUE(glyphs.isEmpty()) << glyphs.join('\n').toStdString();
