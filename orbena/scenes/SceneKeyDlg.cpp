@@ -1,8 +1,6 @@
 #include "scenes/SceneKeyDlg.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -13,11 +11,10 @@
 #include "scenes/SceneMediaTab.h"
 #include "scenes/SceneTriggerTab.h"
 #include "widgets/CustomButtonBox.h"
-#include "widgets/OBHelpers.h"
 
 namespace orbena {
 
-CSceneKeyDlg::CSceneKeyDlg(CScene* scene, QWidget* parent) : QDialog(parent, Qt::Tool), pScene(scene)
+CSceneKeyDlg::CSceneKeyDlg(CScene* scene, QWidget* parent) : CTriggerLearnDlg(parent), pScene(scene)
 {
     setWindowTitle(GetOBWord(302));
     pTabWidget = new QTabWidget(this);
@@ -40,10 +37,7 @@ CSceneKeyDlg::CSceneKeyDlg(CScene* scene, QWidget* parent) : QDialog(parent, Qt:
     buttonRow->addWidget(buttons);
     layout->addLayout(buttonRow);
 
-    // 520 pixels wide unless a language's words need more: they are never cut.
-    setFixedSize(qMax(520, minimumSizeHint().width()), pScene->program ? 750 : 720);
-    if (pIniFile && IsValidRect(pIniFile->m_rcTriggerDlg))
-        move(pIniFile->m_rcTriggerDlg.topLeft());
+    Place(pScene->program ? 750 : 720);
 }
 
 bool CSceneKeyDlg::TriggersShown() const
@@ -75,48 +69,16 @@ void CSceneKeyDlg::CheckSaTriggers(unsigned char button, unsigned char remote, u
     StandAloneTrigger(button, remote, contact, false);
 }
 
-void CSceneKeyDlg::Remember()
-{
-    // Where move() puts it back (the frame's corner), so the dialog does not creep by its
-    // title bar from one opening to the next.
-    if (pIniFile)
-        pIniFile->m_rcTriggerDlg = QRect(pos(), size());
-}
-
-void CSceneKeyDlg::OnOk()
+void CSceneKeyDlg::Apply()
 {
     pTriggerTab->Apply();
     pMediaTab->Apply();
-    Remember();
-    accept();
 }
 
-void CSceneKeyDlg::OnCancel()
+void CSceneKeyDlg::OtherKey(const QString& text)
 {
-    Remember();
-    reject();
-}
-
-void CSceneKeyDlg::closeEvent(QCloseEvent* event)
-{
-    Remember();
-    QDialog::closeEvent(event);
-}
-
-void CSceneKeyDlg::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-        OnOk();
-        return;
-    case Qt::Key_Escape:
-        OnCancel();
-        return;
-    default:
-        // Any other key names the shortcut, on the Triggers tab only.
-        if (TriggersShown())
-            pTriggerTab->OnKeyPressed(event->text());
-    }
+    if (TriggersShown())
+        pTriggerTab->OnKeyPressed(text);
 }
 
 } // namespace orbena

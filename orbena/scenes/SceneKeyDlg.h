@@ -1,9 +1,8 @@
 #ifndef ORBENA_SCENEKEYDLG_H
 #define ORBENA_SCENEKEYDLG_H
 
-#include <QDialog>
-
 #include "frame/TriggerLearn.h"
+#include "scenes/TriggerLearnDlg.h"
 
 class QTabWidget;
 
@@ -16,7 +15,7 @@ class CSceneTriggerTab;
 // The scene properties dialog of one scene or program: how it is triggered (learnt from the
 // next event while the Triggers tab is shown) and how its live-board button and media
 // behave. The scene changes only on OK.
-class CSceneKeyDlg : public QDialog, public ITriggerLearn
+class CSceneKeyDlg : public CTriggerLearnDlg, public ITriggerLearn
 {
     Q_OBJECT
 
@@ -35,18 +34,14 @@ public:
     CSceneTriggerTab* pTriggerTab = nullptr;
     CSceneMediaTab* pMediaTab = nullptr;
 
-public slots:
-    void OnOk();
-    void OnCancel();
-
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // The trigger tab's, then the media tab's.
+    void Apply() override;
+    // Any other key names the shortcut, on the Triggers tab only.
+    void OtherKey(const QString& text) override;
 
 private:
     bool TriggersShown() const;
-    // Where the dialog closed, for the next trigger or scene dialog to open there.
-    void Remember();
 };
 
 } // namespace orbena

@@ -1,8 +1,6 @@
 #include "scenes/TriggerDlg.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -14,11 +12,10 @@
 #include "triggers/TriggerKeyRow.h"
 #include "triggers/TriggerMidiGroup.h"
 #include "widgets/CustomButtonBox.h"
-#include "widgets/OBHelpers.h"
 
 namespace orbena {
 
-CTriggerDlg::CTriggerDlg(COBTrigger* trigger, QWidget* parent) : QDialog(parent, Qt::Tool), pTrigger(trigger)
+CTriggerDlg::CTriggerDlg(COBTrigger* trigger, QWidget* parent) : CTriggerLearnDlg(parent), pTrigger(trigger)
 {
     setWindowTitle(GetOBWord(209));
     const bool channelTrigger = pTrigger->bChannelTrigger;
@@ -52,10 +49,7 @@ CTriggerDlg::CTriggerDlg(COBTrigger* trigger, QWidget* parent) : QDialog(parent,
     pMidi->PressMode(pTrigger->midiTrigger.eType);
     pDmx->PressMode(pTrigger->dmxTrigger.nMode);
 
-    // 520 pixels wide unless a language's words need more: they are never cut.
-    setFixedSize(qMax(520, minimumSizeHint().width()), channelTrigger ? 650 : 510);
-    if (pIniFile && IsValidRect(pIniFile->m_rcTriggerDlg))
-        move(pIniFile->m_rcTriggerDlg.topLeft());
+    Place(channelTrigger ? 650 : 510);
 }
 
 CTriggerDlg::~CTriggerDlg() = default;
@@ -81,49 +75,17 @@ void CTriggerDlg::GetDmxChannels(QList<int>& list) const
     pDmx->GetChannels(list);
 }
 
-void CTriggerDlg::Remember()
-{
-    // Where move() puts it back (the frame's corner), so the dialog does not creep by its
-    // title bar from one opening to the next.
-    if (pIniFile)
-        pIniFile->m_rcTriggerDlg = QRect(pos(), size());
-}
-
-void CTriggerDlg::OnOk()
+void CTriggerDlg::Apply()
 {
     pKeyRow->Apply(*pTrigger);
     pMidi->Apply(pTrigger->midiTrigger);
     pDmx->Apply(pTrigger->dmxTrigger);
     pTrigger->bAutoRelease = pCheckAutoRelease->isChecked();
-    Remember();
-    accept();
 }
 
-void CTriggerDlg::OnCancel()
+void CTriggerDlg::OtherKey(const QString& text)
 {
-    Remember();
-    reject();
-}
-
-void CTriggerDlg::closeEvent(QCloseEvent* event)
-{
-    Remember();
-    QDialog::closeEvent(event);
-}
-
-void CTriggerDlg::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-        OnOk();
-        return;
-    case Qt::Key_Escape:
-        OnCancel();
-        return;
-    default:
-        // Any other key names the shortcut.
-        pKeyRow->KeyPressEvent(event->text());
-    }
+    pKeyRow->KeyPressEvent(text);
 }
 
 } // namespace orbena
