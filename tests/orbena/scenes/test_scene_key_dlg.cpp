@@ -302,6 +302,14 @@ TEST_F(SceneKeyDlgTest, CancelEscapeAndCloseLeaveTheSceneButStoreThePosition)
     }
     // Stored whole, for the next trigger dialog to open there.
     EXPECT_EQ(window->iniFile.m_rcTriggerDlg, QRect(QPoint(x, 90), QSize(520, 720)));
+
+    // The two dialogs share the place: a trigger dialog closed on the screen opens the
+    // scene dialog where it was.
+    boxAnswer = [](QDialog* box, const COBBoxInfo&) { box->move(40, 30); };
+    COBTrigger other;
+    window->EditTrigger(other, window.get());
+    ASSERT_EQ(window->iniFile.m_rcTriggerDlg, QRect(40, 30, 520, 510));
+    Run(scene, [](CSceneKeyDlg& dlg) { EXPECT_EQ(dlg.pos(), QPoint(40, 30)); });
 }
 
 TEST_F(SceneKeyDlgTest, KeysNameTheShortcutOnTheTriggersTabOnly)
