@@ -21,8 +21,10 @@ void SetSelFader(CSliderCtrl* fader, int value, bool force)
 
 void SetFullRange(CSliderCtrl* fader, bool percent)
 {
-    if (fader)
-        fader->SetRange(0, percent ? 100 : 255);
+    // A refresh asks for it on every tick: a range already full is left alone.
+    const int max = percent ? 100 : 255;
+    if (fader && (fader->m_pSlider->minimum() != 0 || fader->m_pSlider->maximum() != max))
+        fader->SetRange(0, max);
 }
 
 QListWidgetItem* PickSelPreset(QListWidget* list, QListWidgetItem* picked, QListWidgetItem* item,

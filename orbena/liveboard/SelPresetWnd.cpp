@@ -1,6 +1,7 @@
 #include "liveboard/SelPresetWnd.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -115,6 +116,15 @@ CSelPresetWnd::CSelPresetWnd(COBChannel* channel, CFixtureProfile* profile, bool
     column->addWidget(m_pNumberLabel);
 
     setFixedWidth(m_pPresetsList ? 111 : 58);
+    // A profile's channel names run long: the name takes the faders' small type, and what
+    // still does not fit is shortened, the whole name in its tool tip.
+    QFont small = m_pNameLabel->font();
+    small.setPointSize(qMin(small.pointSize() > 0 ? small.pointSize() : 8, 8));
+    m_pNameLabel->setFont(small);
+    const QString name = m_pNameLabel->text();
+    const int room = width() - 2 * m_pNameLabel->frameWidth() - 2;
+    m_pNameLabel->setText(QFontMetrics(small).elidedText(name, Qt::ElideRight, room));
+    m_pNameLabel->setToolTip(name);
 }
 
 void CSelPresetWnd::AddPresetButton(COBPreset* preset, CFixtureProfile* profile)
