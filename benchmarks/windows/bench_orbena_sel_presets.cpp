@@ -44,9 +44,10 @@ void BM_OrbenaSelPresetsRefresh(benchmark::State& state)
     row.show();
     QCoreApplication::processEvents();
     state.counters["panels"] = row.GetPanels().size();
+    const bool moving = state.range(0) != 0;
     int tick = 0;
     RunRedraws(state, [&] {
-        ++tick;
+        tick += moving ? 1 : 0;
         unsigned char* levels = t.show.sceneDmxLevels[0];
         for (int a = 0; a < 64; ++a)
             levels[a] = static_cast<unsigned char>(a * 7 + tick);
@@ -54,7 +55,8 @@ void BM_OrbenaSelPresetsRefresh(benchmark::State& state)
         QCoreApplication::processEvents();
     });
 }
-BENCHMARK(BM_OrbenaSelPresetsRefresh)->Unit(benchmark::kMicrosecond);
+// Every level moving, and none: a still show costs the row next to nothing.
+BENCHMARK(BM_OrbenaSelPresetsRefresh)->ArgName("moving")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
