@@ -13,9 +13,8 @@
 #include "fixtures/OBPreset.h"
 #include "frame/OBTranslate.h"
 #include "liveboard/SelPresetsWnd.h"
-#include "support/windows/CutTextKit.h"
-#include "support/windows/GlyphKit.h"
 #include "support/windows/PlaceholderScan.h"
+#include "support/windows/ShownWholeKit.h"
 #include "widgets/PresetModeCtrl.h"
 #include "widgets/SliderTriggerCtrl.h"
 
@@ -74,12 +73,9 @@ TEST(OrbenaSelPresetsLook, EveryLanguageShowsWhole)
     QStringList faults;
     for (int l = 0; l < COBTranslate::NB_LANGUAGES; ++l) {
         COBTranslate::SetLanguage(l);
-        QCoreApplication::processEvents();
-        const QString where = QString::number(l) + QStringLiteral(": ");
-        for (const QString& cut : CutTexts(row.get()))
-            faults << where + QStringLiteral("cut ") + cut;
-        for (const QString& box : MissingGlyphs(row.get()))
-            faults << where + QStringLiteral("no glyph ") + box;
+        CShownWhole shown("");
+        shown.Look(row.get(), QStringLiteral("preset-selector-row-%1").arg(l));
+        faults << shown.faults;
     }
     COBTranslate::SetLanguage(language);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
