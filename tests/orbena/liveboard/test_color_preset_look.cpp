@@ -8,9 +8,8 @@
 #include "ColorPresetKit.h"
 #include "frame/OBTranslate.h"
 #include "patch/ColorPresetBar.h"
-#include "support/windows/CutTextKit.h"
-#include "support/windows/GlyphKit.h"
 #include "support/windows/PlaceholderScan.h"
+#include "support/windows/ShownWholeKit.h"
 #include "widgets/PresetModeCtrl.h"
 #include "widgets/SliderTriggerCtrl.h"
 
@@ -57,14 +56,10 @@ TEST(OrbenaColorPresetLook, EveryLanguageShowsWhole)
     for (int l = 0; l < COBTranslate::NB_LANGUAGES; ++l) {
         COBTranslate::SetLanguage(l);
         builds.sliders.UpdateLanguage();
-        QCoreApplication::processEvents();
-        const QString where = QString::number(l) + QStringLiteral(": ");
-        for (QWidget* ctrl : {static_cast<QWidget*>(&builds.sliders), static_cast<QWidget*>(&builds.wheel)}) {
-            for (const QString& cut : CutTexts(ctrl))
-                faults << where + QStringLiteral("cut ") + cut;
-            for (const QString& box : MissingGlyphs(ctrl))
-                faults << where + QStringLiteral("no glyph ") + box;
-        }
+        CShownWhole shown("");
+        shown.Look(&builds.sliders, QStringLiteral("colour-sliders-%1").arg(l));
+        shown.Look(&builds.wheel, QStringLiteral("colour-wheel-%1").arg(l));
+        faults << shown.faults;
     }
     COBTranslate::SetLanguage(language);
     builds.sliders.UpdateLanguage();
