@@ -18,6 +18,7 @@
 #include "frame/IniFile.h"
 #include "frame/OBTranslate.h"
 #include "plan/MatrixItem.h"
+#include "plan/PlanRefresh.h"
 #include "widgets/ActionWords.h"
 #include "widgets/AssignIdsDlg.h"
 #include "widgets/FixturesPosDlg.h"
@@ -223,11 +224,8 @@ void CFixturesWnd::OnTimer(int elapsed)
 {
     if (!m_bDrawLive || !RefreshTimerView())
         return;
-    m_nRenderTime += elapsed;
-    if (m_nRenderTime >= m_iRefreshPeriod) {
+    if (PlanRefreshDue(m_nRenderTime, elapsed, m_iRefreshPeriod))
         m_pView->update();
-        m_nRenderTime = 0;
-    }
 }
 
 void CFixturesWnd::UpdateView()

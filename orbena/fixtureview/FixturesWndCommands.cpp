@@ -300,17 +300,7 @@ void CFixturesWnd::OnAssignIDsOk()
     if (!m_pAssignIdsDlg)
         return;
     CloseAssignIdsDlg();
-    CAssignIdsWnd* ids = m_pAssignIdsDlg->m_pView;
-    const int count = ids->GetCount();
-    ids->SortIds();
-    for (int i = 0; i < count; ++i) {
-        CFixture* fixture = ids->GetFixture(i);
-        const int id = ids->GetFixtId(i);
-        if (!fixture || fixture->id == id)
-            continue;
-        fixture->id = id;
-        fixture->SetName(fixture->GetDisplayName());
-    }
+    m_pAssignIdsDlg->ApplyIds();
     SetIndexMode(false);
     UpdateSelection();
     SetModified();
