@@ -347,7 +347,9 @@ TEST_F(OrbenaLayoutTest, PresetsDockedOrFloating)
     EXPECT_EQ(w.pSplitterA->widget(1), w.pEffectsWnd);
     EXPECT_EQ(w.pEffectsWnd->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     EXPECT_EQ(w.pEffectsWnd->width(), w.pScenesTabWidget->width());
-    EXPECT_GT(w.pEffectsWnd->width(), 690);
+    // The column beside the plan: the real fixtures window takes its share of the width,
+    // which an empty stand-in left to the scenes.
+    EXPECT_EQ(w.pEffectsWnd->width(), w.pSplitterB->sizes().value(0));
     // The tabs and the effects window share the height.
     EXPECT_LE(std::abs(w.pEffectsWnd->height() - w.pScenesTabWidget->height()), 10);
     EXPECT_EQ(w.pPresetsTabWidget->window(), w.pFloatingPresetsWnd);
