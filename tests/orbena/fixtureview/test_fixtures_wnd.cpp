@@ -269,6 +269,9 @@ TEST_F(OrbenaFixturesWndTest, DrawTypes)
         for (CFixture* f : {pars[1], pars[2]})
             EXPECT_EQ(f->drawType, c.after) << c.before;
         EXPECT_EQ(matrix->drawType, c.after) << c.before;
+        // What the project file writes: the placement read through the item.
+        EXPECT_EQ(pars[1]->GetDrawType(), c.after) << c.before;
+        EXPECT_EQ(matrix->GetDrawType(), c.after) << c.before;
         EXPECT_EQ(wnd->m_bDrawLive, c.after == FIXT_DRAW_LIVE) << c.before;
     }
     EXPECT_EQ(pars[0]->drawType, FIXT_DRAW_SHAPE);
@@ -655,6 +658,10 @@ TEST_F(OrbenaFixturesWndTest, LookAndPictures)
         scan.Widget(wnd.get(), "orbena-fixtures-wnd");
         EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join("\n").toStdString();
         SaveLook(wnd->grab().toImage(), QStringLiteral("orbena-fixtures-wnd-skin%1").arg(skin));
+        // The draw-type icons the action shows by turns.
+        for (int n = 163; n <= 166; ++n)
+            scan.Image(pSkinManager->m_listIcons32.value(n).toImage(), QStringLiteral("draw type %1").arg(n));
+        EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join("\n").toStdString();
     }
     EXPECT_EQ(VisibleFx().size(), 2);
     UseTestSkin(1);
