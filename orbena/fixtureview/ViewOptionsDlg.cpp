@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -16,9 +15,9 @@
 #include "fixtureview/FixturesView.h"
 #include "frame/OBTranslate.h"
 #include "patch/OBFileDialogs.h"
+#include "plan/PlanBackgroundBox.h"
 #include "widgets/ColorLabel.h"
 #include "widgets/CustomButtonBox.h"
-#include "widgets/SkinManager.h"
 
 namespace orbena {
 
@@ -101,42 +100,17 @@ QWidget* CViewOptionsDlg::PropertiesBox(CFixturesView* view)
 
 QWidget* CViewOptionsDlg::BackgroundBox(CFixturesView* view)
 {
-    auto* box = new QGroupBox(GetOBWord(150), this);
-    m_pColor = new CColorLabel(m_Color, box);
+    SPlanBackgroundFields fields;
+    QGroupBox* box = CreatePlanBackgroundBox(m_Color, view->m_bPicture, view->m_ePictureMode, view->m_PicturePath,
+                                             this, fields);
+    m_pColor = fields.color;
+    m_pImage = fields.picture;
+    m_pPictureMode = fields.mode;
+    m_pBrowse = fields.browse;
+    m_pPath = fields.path;
     connect(m_pColor, &CColorLabel::pressed, this, &CViewOptionsDlg::OnColor);
-    m_pImage = new QCheckBox(GetOBWord(151), box);
-    m_pImage->setChecked(view->m_bPicture);
     connect(m_pImage, &QCheckBox::stateChanged, this, &CViewOptionsDlg::OnCheckImage);
-    m_pPictureMode = new QComboBox(box);
-    m_pPictureMode->setFixedHeight(22);
-    const int words[] = {331, 332, 333}, icons[] = {67, 65, 66};
-    for (int i = 0; i < 3; ++i)
-        m_pPictureMode->addItem(pSkinManager ? QIcon(pSkinManager->m_listIcons16.value(icons[i])) : QIcon(),
-                                GetOBWord(words[i]));
-    m_pPictureMode->setCurrentIndex(view->m_ePictureMode);
-    m_pBrowse = new QToolButton(box);
-    m_pBrowse->setText(QStringLiteral("..."));
-    m_pBrowse->setFixedSize(std::max(26, m_pBrowse->sizeHint().width()), 22);
-    connect(m_pBrowse, &QToolButton::pressed, this, &CViewOptionsDlg::OnBrowseImage);
-    m_pPath = new QLineEdit(view->m_PicturePath, box);
-    m_pPath->setFixedHeight(20);
-    OnCheckImage(view->m_bPicture ? Qt::Checked : Qt::Unchecked);
-
-    auto* grid = new QGridLayout;
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new QLabel(GetOBWord(32) + tr(" :"), box), 0, 0);
-    grid->addWidget(m_pColor, 0, 1);
-    grid->addWidget(m_pImage, 1, 0);
-    grid->addWidget(m_pPictureMode, 1, 1);
-    auto* browse = new QHBoxLayout;
-    browse->setContentsMargins(0, 0, 0, 0);
-    browse->setSpacing(0);
-    browse->addWidget(m_pBrowse);
-    browse->addWidget(m_pPath);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(4, 6, 4, 4);
-    column->addLayout(grid);
-    column->addLayout(browse);
+    connect(m_pBrowse, &QAbstractButton::pressed, this, &CViewOptionsDlg::OnBrowseImage);
     return box;
 }
 
@@ -147,10 +121,7 @@ void CViewOptionsDlg::OnCheckGrid(int state)
 
 void CViewOptionsDlg::OnCheckImage(int state)
 {
-    const bool on = state == Qt::Checked;
-    m_pPath->setEnabled(on);
-    m_pBrowse->setEnabled(on);
-    m_pPictureMode->setEnabled(on);
+    SPlanBackgroundFields{m_pColor, m_pImage, m_pPictureMode, m_pBrowse, m_pPath}.EnablePicture(state == Qt::Checked);
 }
 
 void CViewOptionsDlg::OnColor()

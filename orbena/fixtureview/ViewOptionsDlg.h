@@ -5,11 +5,11 @@
 #include <QDialog>
 
 class CColorLabel;
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QSpinBox;
-class QToolButton;
 
 namespace orbena {
 
@@ -31,7 +31,7 @@ public:
     CColorLabel* m_pColor = nullptr;
     QCheckBox* m_pImage = nullptr;
     QComboBox* m_pPictureMode = nullptr;
-    QToolButton* m_pBrowse = nullptr;
+    QAbstractButton* m_pBrowse = nullptr;
     QLineEdit* m_pPath = nullptr;
     QColor m_Color;
 
