@@ -26,6 +26,7 @@
 #include "fixtureview/GroupShortCutDlg.h"
 #include "fixtureview/ViewOptionsDlg.h"
 #include "frame/OBKeyMap.h"
+#include "mainwindow/OrbenaIniFile.h"
 #include "frame/OBTranslate.h"
 #include "plan/MatrixItem.h"
 #include "support/OrbenaFakeLinks.h"
@@ -493,6 +494,23 @@ TEST_F(OrbenaFixturesWndTest, RefreshWhileTheShowPlays)
     EXPECT_EQ(ticks(2), QList<bool>({false, false}));
     wnd->UpdateDmxLevels();
     EXPECT_TRUE(painted());
+}
+
+// "2DViewRender" times 40 ms, kept within 1 to 4.
+TEST_F(OrbenaFixturesWndTest, RefreshPeriodFromTheSettings)
+{
+    COrbenaIniFile ini;
+    CIniFile* old = pIniFile;
+    pIniFile = &ini;
+    const struct {
+        int setting, period;
+    } cases[] = {{0, 40}, {1, 40}, {3, 120}, {4, 160}, {9, 160}};
+    for (const auto& c : cases) {
+        ini.m_i2DViewRender = c.setting;
+        wnd->UpdateFrameRate();
+        EXPECT_EQ(wnd->m_iRefreshPeriod, c.period) << c.setting;
+    }
+    pIniFile = old;
 }
 
 TEST_F(OrbenaFixturesWndTest, UpdateShowFromTheStoredView)
