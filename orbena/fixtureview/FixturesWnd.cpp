@@ -215,9 +215,14 @@ void CFixturesWnd::UpdateFrameRate()
     m_iRefreshPeriod = render * 40;
 }
 
-bool CFixturesWnd::RefreshTimerView()
+bool CFixturesWnd::Playing() const
 {
     return m_show.playing || m_show.effectPlaying;
+}
+
+bool CFixturesWnd::RefreshTimerView()
+{
+    return Playing();
 }
 
 void CFixturesWnd::OnTimer(int elapsed)

@@ -129,6 +129,8 @@ private:
     // The draw type of the last selected fixture (its matrix's with `matrix`), -1 without.
     int CurrentDrawType(bool matrix) const;
     void SetDrawTypes(int type);
+    // The show or an effect plays.
+    bool Playing() const;
     // The selection commands wait while the show plays or an editor owns the selection.
     bool SelectionBusy() const;
     void CloseAssignIdsDlg();

@@ -115,7 +115,7 @@ void CFixturesWnd::UpdateShowSelection()
 
 bool CFixturesWnd::SelectionBusy() const
 {
-    return const_cast<CFixturesWnd*>(this)->RefreshTimerView() || (m_pHost && m_pHost->IsEffectEditorOpen());
+    return Playing() || (m_pHost && m_pHost->IsEffectEditorOpen());
 }
 
 void CFixturesWnd::SelectActiv()
