@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "SelPresetsKit.h"
+#include "effects/Effect.h"
+#include "effects/EffectGenerator.h"
 #include "fixtures/OBChannel.h"
 #include "frame/ChannelTrigger.h"
 #include "fixtures/OBPreset.h"
@@ -211,6 +213,59 @@ TEST(OrbenaPanTiltWnd, TriggersBindEveryBeam)
     EXPECT_EQ(bound, QList<int>({pan0, pan1, 100 + pan0, 100 + pan1}));
     EXPECT_TRUE(wnd->m_pPanTrigger->m_bMidi);
     EXPECT_FALSE(wnd->m_pTiltTrigger->m_bMidi);
+}
+
+TEST(OrbenaPanTiltWnd, EffectPreviewWritesTheSceneLayerInsideTheShow)
+{
+    CPanTiltFixture f;
+    CFixtureProfile* head = f.PanTiltProfile(false, false);
+    // Pan at offset 3: patched at 510 its pan and tilt lie past the universe.
+    CFixtureProfile* late = f.Profile([](COBMode* m) {
+        for (int i = 0; i < 3; ++i)
+            AddTestChannel(m, CHANNEL_SPEED);
+        AddTestChannel(m, CHANNEL_PAN);
+        AddTestChannel(m, CHANNEL_TILT);
+    });
+    CFixture* a = f.t.AddFixture(head, 0, 20);
+    CFixture* b = f.t.AddFixture(late, 0, 510);
+    CEffectGenerator generator;
+    generator.effect = new CPanTiltEffect();
+    for (CFixture* fixture : {a, b}) {
+        auto* entry = new CPanTiltEffectFixture(fixture, 0);
+        entry->pan = QByteArray("\x00\xc8", 2);
+        entry->tilt = QByteArray("\x00\x64", 2);
+        generator.panTiltFixtures.append(entry);
+    }
+    generator.stepCount = 2;
+    {
+        CPanTiltWnd wnd(false, false, false, head, &generator, nullptr);
+        EXPECT_EQ(wnd.m_pPositions, nullptr);
+        EXPECT_TRUE(wnd.m_pPanTrigger->isHidden());
+        wnd.SetStepTime(100);
+        wnd.OnTimer(50);  // not playing: nothing
+        EXPECT_EQ(f.Layer(a, 0), 0);
+        wnd.StartPlaying(true);
+        EXPECT_TRUE(wnd.m_pGrid->IsPlaying());
+        wnd.OnTimer(50);
+        EXPECT_EQ(f.Layer(a, 0), 100);
+        EXPECT_EQ(f.Layer(a, 1), 50);
+        // Nothing past channel 511, nor wrapped into the next universe.
+        EXPECT_EQ(f.t.show.sceneDmxLevels[0][511], 0);
+        EXPECT_EQ(f.t.show.sceneDmxLevels[1][1], 0);
+        EXPECT_EQ(f.t.show.sceneDmxLevels[1][2], 0);
+
+        // A point chosen while the preview runs moves nothing on the selection; stopped, it does.
+        f.t.show.selFixtures = {a};
+        wnd.SetPos(30, 40, 0, 0);
+        EXPECT_EQ(f.Layer(a, 0), 100);
+        wnd.StopPlaying();
+        EXPECT_FALSE(wnd.m_pGrid->IsPlaying());
+        wnd.SetPos(30, 40, 0, 0);
+        EXPECT_EQ(f.Layer(a, 0), 30);
+        EXPECT_EQ(f.Layer(a, 1), 40);
+    }
+    qDeleteAll(generator.panTiltFixtures);
+    generator.panTiltFixtures.clear();
 }
 
 TEST(OrbenaPanTiltWnd, EveryLanguageAndSkinShowsWhole)
