@@ -179,34 +179,20 @@ void CPanTiltWnd::OnTiltModeChanged(bool bActiv)
 
 void CPanTiltWnd::SetChannelTrigger(int iChan)
 {
-    if (!pShow || pShow->selFixtures.isEmpty())
-        return;
-    CShow& show = *pShow;
-    const CFixture* first = show.selFixtures.first();
-    const COBChannel* channel = GetChannel(first->profile, iChan, 0);
-    if (!channel)
+    if (!pShow)
         return;
     // Every beam of every selected fixture.
-    QList<SChannelTarget> targets;
-    for (const CFixture* fixture : qAsConst(show.selFixtures)) {
-        const CFixtureProfile* profile = fixture->profile;
-        if (!profile)
-            continue;
-        const int groups = (m_bMaster ? profile->masterPanTilts : profile->panTiltBeams).size();
-        for (int g = 0; g < groups; ++g)
-            if (const COBChannel* c = GetChannel(profile, iChan, g))
-                targets << SChannelTarget{fixture->universe, fixture->address + c->index};
-    }
-    bool midi = false;
-    bool dmx = false;
-    if (!EditSelectionTrigger(show, {first->universe, first->address + channel->index}, targets, this, midi, dmx))
-        return;
-    CSliderTriggerCtrl* button = iChan == 0 ? m_pPanTrigger : m_pTiltTrigger;
-    if (button->m_bMidi != midi || button->m_bDmx != dmx) {
-        button->m_bMidi = midi;
-        button->m_bDmx = dmx;
-        button->update();
-    }
+    BindSelectionTrigger(
+        *pShow,
+        [this, iChan](const CFixtureProfile* profile) {
+            QList<const COBChannel*> channels;
+            const int groups = profile ? (m_bMaster ? profile->masterPanTilts : profile->panTiltBeams).size() : 0;
+            for (int g = 0; g < groups; ++g)
+                if (const COBChannel* c = GetChannel(profile, iChan, g))
+                    channels << c;
+            return channels;
+        },
+        iChan == 0 ? m_pPanTrigger : m_pTiltTrigger);
 }
 
 void CPanTiltWnd::UpdateShape(bool reset)

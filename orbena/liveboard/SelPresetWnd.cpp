@@ -244,15 +244,10 @@ void CSelPresetWnd::SetTriggerMarks(bool midi, bool dmx)
 
 void CSelPresetWnd::OnTriggerPressed()
 {
-    if (!pShow || pShow->selFixtures.isEmpty())
-        return;
-    QList<SChannelTarget> targets;
-    for (const CFixture* fixture : qAsConst(pShow->selFixtures))
-        targets << SChannelTarget{fixture->universe, fixture->address + m_pChannel->index};
-    bool midi = false;
-    bool dmx = false;
-    if (EditSelectionTrigger(*pShow, targets.first(), targets, this, midi, dmx))
-        SetTriggerMarks(midi, dmx);
+    // The panel's channel, at its place in every selected fixture's mode.
+    if (pShow)
+        BindSelectionTrigger(
+            *pShow, [this](const CFixtureProfile*) { return QList<const COBChannel*>{m_pChannel}; }, m_pTrigger);
 }
 
 void CSelPresetWnd::OnActivModeChanged(bool bActiv)
