@@ -275,24 +275,53 @@ TEST(OrbenaPanTiltWnd, EveryLanguageAndSkinShowsWhole)
     for (int skin : {1, 2}) {
         CPanTiltFixture f;
         UseTestSkin(skin);
-        auto wnd = f.Window(f.PanTiltProfile(true, true), true);
-        wnd->m_pPanMode->show();
-        wnd->m_pTiltMode->show();
-        wnd->SetPanTilt(90, 160, 0, 0);
-        wnd->resize(wnd->width(), wnd->sizeHint().height());
-        wnd->show();
-        QCoreApplication::processEvents();
-        scan.Widget(wnd.get(), QStringLiteral("orbena-pan-tilt-window"));
-        if (skin == 1) {
-            const int language = COBTranslate::GetLanguage();
-            for (int l = 0; l < COBTranslate::NB_LANGUAGES; ++l) {
-                COBTranslate::SetLanguage(l);
-                CShownWhole shown("");
-                shown.Look(wnd.get(), QStringLiteral("pan-tilt-window-%1").arg(l));
-                faults << shown.faults;
-            }
-            COBTranslate::SetLanguage(language);
+        CFixtureProfile* profile = f.PanTiltProfile(true, true);
+        // Level mode with a pan presets column and fine faders.
+        auto level = f.Window(profile, true);
+        level->m_pPanMode->show();
+        level->m_pTiltMode->show();
+        level->SetPanTilt(90, 160, 0, 0);
+        // Effect mode: a figure of eight points playing over one head.
+        CEffectGenerator generator;
+        auto* effect = new CPanTiltEffect();
+        effect->nbControls = 8;
+        generator.effect = effect;
+        generator.panTiltGenerator.SetEffect(effect);
+        generator.panTiltGenerator.InitHorzEight();
+        auto* entry = new CPanTiltEffectFixture(f.t.AddFixture(profile, 0, 0), 0);
+        for (int i = 0; i < effect->shapePan.size(); ++i) {
+            entry->pan.append(static_cast<char>(effect->shapePan.at(i) >> 8));
+            entry->tilt.append(static_cast<char>(effect->shapeTilt.at(i) >> 8));
         }
+        generator.panTiltFixtures.append(entry);
+        generator.stepCount = entry->pan.size();
+        {
+            CPanTiltWnd playing(true, false, false, profile, &generator, nullptr);
+            playing.SetStepTime(100);
+            playing.StartPlaying(true);
+            for (int t = 0; t < 7; ++t)
+                playing.OnTimer(60);
+            for (CPanTiltWnd* wnd : {level.get(), &playing}) {
+                wnd->resize(wnd->width(), wnd->sizeHint().height());
+                wnd->show();
+            }
+            QCoreApplication::processEvents();
+            scan.Widget(level.get(), QStringLiteral("orbena-pan-tilt-window"));
+            scan.Widget(&playing, QStringLiteral("orbena-pan-tilt-effect"));
+            if (skin == 1) {
+                const int language = COBTranslate::GetLanguage();
+                for (int l = 0; l < COBTranslate::NB_LANGUAGES; ++l) {
+                    COBTranslate::SetLanguage(l);
+                    CShownWhole shown("");
+                    shown.Look(level.get(), QStringLiteral("pan-tilt-window-%1").arg(l));
+                    shown.Look(&playing, QStringLiteral("pan-tilt-effect-%1").arg(l));
+                    faults << shown.faults;
+                }
+                COBTranslate::SetLanguage(language);
+            }
+        }
+        qDeleteAll(generator.panTiltFixtures);
+        generator.panTiltFixtures.clear();
     }
     UseTestSkin(1);
     EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
