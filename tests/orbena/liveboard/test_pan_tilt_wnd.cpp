@@ -263,6 +263,21 @@ TEST(OrbenaPanTiltWnd, EffectPreviewWritesTheSceneLayerInsideTheShow)
         wnd.SetPos(30, 40, 0, 0);
         EXPECT_EQ(f.Layer(a, 0), 30);
         EXPECT_EQ(f.Layer(a, 1), 40);
+
+        // The faders move the edited point and report the whole position.
+        wnd.SetPanTilt(30, 40, 0, 0);
+        QStringList sent;
+        QObject::connect(&wnd, &CPanTiltWnd::posChanged,
+                         [&sent](unsigned char p, unsigned char t, unsigned char mp, unsigned char mt) {
+                             sent << QStringLiteral("pos %1 %2 %3 %4").arg(p).arg(t).arg(mp).arg(mt);
+                         });
+        QObject::connect(&wnd, &CPanTiltWnd::channelChanged, [&sent](int, unsigned char, unsigned char) {
+            sent << QStringLiteral("channel");
+        });
+        COrbenaSelPresetsKit::Move(wnd.m_pPanSlider, 77);
+        sent.removeDuplicates();
+        EXPECT_EQ(sent, QStringList{"pos 77 40 0 0"});
+        EXPECT_EQ(wnd.m_pGrid->GetPan(), 77);
     }
     qDeleteAll(generator.panTiltFixtures);
     generator.panTiltFixtures.clear();
