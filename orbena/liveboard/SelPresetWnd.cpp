@@ -250,15 +250,25 @@ void CSelPresetWnd::OnTriggerPressed()
             *pShow, [this](const CFixtureProfile*) { return QList<const COBChannel*>{m_pChannel}; }, m_pTrigger);
 }
 
+void CSelPresetWnd::WriteFaderLevels()
+{
+    pShow->UpdatePresetLevels(m_pChannel, static_cast<unsigned char>(Level(m_pValueSlider->m_pSlider->value())));
+    if (m_pChannel->partner && m_pFineSlider)
+        pShow->UpdatePresetLevels(m_pChannel->partner,
+                                  static_cast<unsigned char>(Level(m_pFineSlider->m_pSlider->value())));
+}
+
+void CSelPresetWnd::ResetActivChannels()
+{
+    pShow->ResetSelectedChannelsActivMode(m_pChannel->index);
+}
+
 void CSelPresetWnd::OnActivModeChanged(bool bActiv)
 {
     if (!pShow)
         return;
     if (bActiv) {
-        pShow->UpdatePresetLevels(m_pChannel, static_cast<unsigned char>(Level(m_pValueSlider->m_pSlider->value())));
-        if (m_pChannel->partner && m_pFineSlider)
-            pShow->UpdatePresetLevels(m_pChannel->partner,
-                                      static_cast<unsigned char>(Level(m_pFineSlider->m_pSlider->value())));
+        WriteFaderLevels();
         return;
     }
     m_bUpdating = true;
@@ -267,7 +277,7 @@ void CSelPresetWnd::OnActivModeChanged(bool bActiv)
     ShowValue(m_pValueSlider, 0);
     UpdateDimmerColor(0);
     ShowValue(m_pFineSlider, 0);
-    pShow->ResetSelectedChannelsActivMode(m_pChannel->index);
+    ResetActivChannels();
     m_bUpdating = false;
 }
 
