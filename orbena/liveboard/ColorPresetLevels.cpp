@@ -168,35 +168,20 @@ COBChannel* CColorPresetCtrl::GetChannel(const CFixtureProfile* profile, int com
 
 void CColorPresetCtrl::SetChannelTrigger(int component)
 {
-    if (!pShow || pShow->selFixtures.isEmpty())
-        return;
-    CShow& show = *pShow;
-    const CFixture* first = show.selFixtures.first();
-    const COBChannel* channel = GetChannel(first->profile, component, 0);
-    if (!channel)
+    if (!pShow || !m_pTriggers[component])
         return;
     // Every colour group of every selected fixture: the coarse channel only.
-    QList<SChannelTarget> targets;
-    for (const CFixture* fixture : qAsConst(show.selFixtures)) {
-        const CFixtureProfile* profile = fixture->profile;
-        if (!profile)
-            continue;
-        const int groups = (m_bMasterPicker ? profile->masterColors : profile->colorBeams).size();
-        for (int g = 0; g < groups; ++g)
-            if (const COBChannel* c = GetChannel(profile, component, g))
-                targets << SChannelTarget{fixture->universe, fixture->address + c->index};
-    }
-    bool hasMidi = false;
-    bool hasDmx = false;
-    if (!EditSelectionTrigger(show, {first->universe, first->address + channel->index}, targets, this, hasMidi,
-                              hasDmx))
-        return;
-    CSliderTriggerCtrl* button = m_pTriggers[component];
-    if (button && (button->m_bMidi != hasMidi || button->m_bDmx != hasDmx)) {
-        button->m_bMidi = hasMidi;
-        button->m_bDmx = hasDmx;
-        button->update();
-    }
+    BindSelectionTrigger(
+        *pShow,
+        [this, component](const CFixtureProfile* profile) {
+            QList<const COBChannel*> channels;
+            const int groups = profile ? (m_bMasterPicker ? profile->masterColors : profile->colorBeams).size() : 0;
+            for (int g = 0; g < groups; ++g)
+                if (const COBChannel* c = GetChannel(profile, component, g))
+                    channels << c;
+            return channels;
+        },
+        m_pTriggers[component]);
 }
 
 } // namespace orbena

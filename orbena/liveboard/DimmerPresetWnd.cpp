@@ -67,6 +67,22 @@ void CDimmerPresetWnd::OnPresetChanged(QListWidgetItem* item)
     ShowValue(m_pFineSlider, m_bPercent ? 50 : 127);
 }
 
+const COBChannel* CDimmerPresetWnd::ActivChannel() const
+{
+    return m_channels.isEmpty() ? m_pChannel : m_channels.first();
+}
+
+void CDimmerPresetWnd::WriteFaderLevels()
+{
+    pShow->UpdateCommonDimmerLevels(static_cast<unsigned char>(Level(m_pValueSlider->m_pSlider->value())), m_bMaster);
+}
+
+void CDimmerPresetWnd::ResetActivChannels()
+{
+    for (const COBChannel* channel : qAsConst(m_channels))
+        pShow->ResetSelectedChannelsActivMode(channel->index);
+}
+
 void CDimmerPresetWnd::UpdateDmxLevels(CFixture* fixture)
 {
     if (!fixture || !pShow)

@@ -18,6 +18,7 @@ public:
                      QWidget* parent);
 
     void UpdateDmxLevels(CFixture* fixture) override;
+    const COBChannel* ActivChannel() const override;
     bool IsMaster() const { return m_bMaster; }
     const QList<COBChannel*>& GetChannels() const { return m_channels; }
 
@@ -25,6 +26,12 @@ public slots:
     void OnPresetChanged(QListWidgetItem* item) override;
     void OnPresetValueChanged(int value) override;
     void OnPresetMValueChanged(int) override {}
+
+protected:
+    // The panel may stand on the row's own "Dimmer", which is no channel of the fixtures:
+    // the mode control acts on the dimmers it merges.
+    void WriteFaderLevels() override;
+    void ResetActivChannels() override;
 
 private:
     COBPreset* m_pDimmerPreset;

@@ -1,6 +1,7 @@
 #include "liveboard/SelPresetPick.h"
 
 #include <QListWidget>
+#include <QSignalBlocker>
 
 #include "fixtures/OBChannel.h"
 #include "fixtures/OBPreset.h"
@@ -47,10 +48,15 @@ QListWidgetItem* PickSelPreset(QListWidget* list, QListWidgetItem* picked, QList
     int level = percent ? shown * 255 / 100 : shown;
     if (level == 0 || level < preset->dmxStart || level > preset->dmxEnd)
         level = preset->dmxDefault;
-    if (percent)
-        fader->SetRange(preset->dmxStart * 100 / 255, preset->dmxEnd * 100 / 255);
-    else
-        fader->SetRange(preset->dmxStart, preset->dmxEnd);
+    {
+        // A range that clamps the fader moves it to its edge: no level of that edge is
+        // sent, only the one the pick chose below.
+        const QSignalBlocker quiet(fader);
+        if (percent)
+            fader->SetRange(preset->dmxStart * 100 / 255, preset->dmxEnd * 100 / 255);
+        else
+            fader->SetRange(preset->dmxStart, preset->dmxEnd);
+    }
     SetSelFader(fader, percent ? level * 100 / 255 : level, true);
     SetSelFader(fine, percent ? 50 : 127, true);
     return item;

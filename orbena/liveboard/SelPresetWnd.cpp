@@ -244,15 +244,23 @@ void CSelPresetWnd::SetTriggerMarks(bool midi, bool dmx)
 
 void CSelPresetWnd::OnTriggerPressed()
 {
-    if (!pShow || pShow->selFixtures.isEmpty())
-        return;
-    QList<SChannelTarget> targets;
-    for (const CFixture* fixture : qAsConst(pShow->selFixtures))
-        targets << SChannelTarget{fixture->universe, fixture->address + m_pChannel->index};
-    bool midi = false;
-    bool dmx = false;
-    if (EditSelectionTrigger(*pShow, targets.first(), targets, this, midi, dmx))
-        SetTriggerMarks(midi, dmx);
+    // The panel's channel, at its place in every selected fixture's mode.
+    if (pShow)
+        BindSelectionTrigger(
+            *pShow, [this](const CFixtureProfile*) { return QList<const COBChannel*>{m_pChannel}; }, m_pTrigger);
+}
+
+void CSelPresetWnd::WriteFaderLevels()
+{
+    pShow->UpdatePresetLevels(m_pChannel, static_cast<unsigned char>(Level(m_pValueSlider->m_pSlider->value())));
+    if (m_pChannel->partner && m_pFineSlider)
+        pShow->UpdatePresetLevels(m_pChannel->partner,
+                                  static_cast<unsigned char>(Level(m_pFineSlider->m_pSlider->value())));
+}
+
+void CSelPresetWnd::ResetActivChannels()
+{
+    pShow->ResetSelectedChannelsActivMode(m_pChannel->index);
 }
 
 void CSelPresetWnd::OnActivModeChanged(bool bActiv)
@@ -260,10 +268,7 @@ void CSelPresetWnd::OnActivModeChanged(bool bActiv)
     if (!pShow)
         return;
     if (bActiv) {
-        pShow->UpdatePresetLevels(m_pChannel, static_cast<unsigned char>(Level(m_pValueSlider->m_pSlider->value())));
-        if (m_pChannel->partner && m_pFineSlider)
-            pShow->UpdatePresetLevels(m_pChannel->partner,
-                                      static_cast<unsigned char>(Level(m_pFineSlider->m_pSlider->value())));
+        WriteFaderLevels();
         return;
     }
     m_bUpdating = true;
@@ -272,7 +277,7 @@ void CSelPresetWnd::OnActivModeChanged(bool bActiv)
     ShowValue(m_pValueSlider, 0);
     UpdateDimmerColor(0);
     ShowValue(m_pFineSlider, 0);
-    pShow->ResetSelectedChannelsActivMode(m_pChannel->index);
+    ResetActivChannels();
     m_bUpdating = false;
 }
 

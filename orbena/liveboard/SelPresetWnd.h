@@ -42,6 +42,8 @@ public:
     void SetActivMode(int mode);
 
     COBChannel* GetChannel() const { return m_pChannel; }
+    // The channel whose activ marks the mode control shows.
+    virtual const COBChannel* ActivChannel() const { return m_pChannel; }
     bool IsHighlighted() const { return m_bHighlighted; }
     QListWidgetItem* GetSelectedItem() const { return m_pSelectedItem; }
 
@@ -71,6 +73,10 @@ protected:
     void MarkActiv();
     // Forgets the picked preset and scrolls the list to its first entries.
     void ForgetPick();
+    // The mode control turned on: the faders' levels written again; off: the channel's
+    // marks and levels cleared in the selection.
+    virtual void WriteFaderLevels();
+    virtual void ResetActivChannels();
 
     QListWidgetItem* m_pSelectedItem = nullptr;
     bool m_bUpdating = false;

@@ -104,7 +104,7 @@ void CSelPresetsWnd::UpdateActivChannels()
     for (CSelPresetWnd* panel : qAsConst(m_panels)) {
         int mode = CPresetModeCtrl::MODE_OFF;
         if (scene && !fixtures.isEmpty()) {
-            const int index = panel->GetChannel()->index;
+            const int index = panel->ActivChannel()->index;
             const auto activ = [scene, index](const CFixture* fixture) {
                 return scene->IsActiv(fixture->universe, fixture->address + index);
             };

@@ -1,9 +1,12 @@
 #include "liveboard/SelectionTriggers.h"
 
 #include "engine/Show.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/OBChannel.h"
 #include "frame/ChannelTrigger.h"
 #include "frame/MainWndHost.h"
 #include "frame/OBTrigger.h"
+#include "widgets/SliderTriggerCtrl.h"
 
 namespace orbena {
 
@@ -76,6 +79,30 @@ bool EditSelectionTrigger(CShow& show, const SChannelTarget& edited, const QList
     show.UpdateChannelTriggers();
     MainWndHost().SetTriggersModified();
     return true;
+}
+
+void BindSelectionTrigger(CShow& show, const std::function<QList<const COBChannel*>(const CFixtureProfile*)>& channelsOf,
+                          CSliderTriggerCtrl* button)
+{
+    if (show.selFixtures.isEmpty())
+        return;
+    const CFixture* first = show.selFixtures.first();
+    const COBChannel* channel = channelsOf(first->profile).value(0);
+    if (!channel)
+        return;
+    QList<SChannelTarget> targets;
+    for (const CFixture* fixture : qAsConst(show.selFixtures))
+        for (const COBChannel* c : channelsOf(fixture->profile))
+            targets << SChannelTarget{fixture->universe, fixture->address + c->index};
+    bool midi = false;
+    bool dmx = false;
+    if (!EditSelectionTrigger(show, {first->universe, first->address + channel->index}, targets, button, midi, dmx))
+        return;
+    if (button->m_bMidi != midi || button->m_bDmx != dmx) {
+        button->m_bMidi = midi;
+        button->m_bDmx = dmx;
+        button->update();
+    }
 }
 
 } // namespace orbena

@@ -3,6 +3,11 @@
 
 #include <QList>
 
+#include <functional>
+
+class CFixtureProfile;
+class COBChannel;
+class CSliderTriggerCtrl;
 class QWidget;
 
 namespace orbena {
@@ -25,6 +30,13 @@ struct SChannelTarget
 // the marks the control's trigger button takes.
 bool EditSelectionTrigger(CShow& show, const SChannelTarget& edited, const QList<SChannelTarget>& targets,
                           QWidget* parent, bool& hasMidi, bool& hasDmx);
+
+// The same edit for a level control of the selection: the channels `channelsOf` gives of
+// each selected fixture's profile are the targets, the first of the first fixture the
+// edited one; nothing without a selection or without that channel. The control's trigger
+// `button` (over which the dialog opens) takes the marks, repainted when they change.
+void BindSelectionTrigger(CShow& show, const std::function<QList<const COBChannel*>(const CFixtureProfile*)>& channelsOf,
+                          CSliderTriggerCtrl* button);
 
 } // namespace orbena
 

@@ -32,7 +32,7 @@ struct COrbenaSelPresetsKit
         pShowQuery = &t.show;
         UseTestSkin(skin);
     }
-    ~COrbenaSelPresetsKit()
+    virtual ~COrbenaSelPresetsKit()
     {
         pShowQuery = m_oldQuery;
         LiveSettings().m_bDisplayPercent = m_oldPercent;
@@ -59,6 +59,13 @@ struct COrbenaSelPresetsKit
         step = AddTestStep(program, 0, 1000, {{a, {}}, {b, {}}});
         program->selSteps = program->steps;
         program->curStep = step;
+        t.show.curScene = program;
+    }
+    // A current program with one step: the activ condition holds.
+    void CurrentProgramWithStep()
+    {
+        program = t.show.AddProgram(0, QStringLiteral("P"));
+        step = AddTestStep(program, 0, 1000);
         t.show.curScene = program;
     }
     int Layer(const CFixture* fixture, int index) const

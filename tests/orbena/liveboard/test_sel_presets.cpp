@@ -379,6 +379,45 @@ TEST(OrbenaSelPresetsWnd, MergedPanelShowsTheLevelInItsRange)
     EXPECT_EQ(Value(merged->m_pValueSlider), 0);
 }
 
+TEST(OrbenaSelPresetsWnd, MergedPanelModeActsOnTheDimmersItMerges)
+{
+    // A speed channel at 0, then two dimmers whose Dimmer ranges differ: the panel stands on
+    // the row's own "Dimmer", whose index is no channel of the fixtures.
+    COrbenaSelPresetsKit kit;
+    CFixtureProfile* profile = kit.Profile([](COBMode* m) {
+        AddTestChannel(m, CHANNEL_SPEED);
+        for (int i = 0; i < 2; ++i) {
+            COBChannel* dimmer = AddTestChannel(m, CHANNEL_DIMMER);
+            AddTestPreset(dimmer, i == 0 ? PRESET_DIMMER : PRESET_STROBE, 0, 127);
+            AddTestPreset(dimmer, i == 0 ? PRESET_STROBE : PRESET_DIMMER, 128, 255);
+        }
+    });
+    kit.SelectTwo(profile);
+    CSelPresetsWnd row(kit.a, nullptr);
+    auto* merged = qobject_cast<CDimmerPresetWnd*>(row.GetPanels().first());
+    ASSERT_NE(merged, nullptr);
+    ASSERT_EQ(merged->GetChannel(), row.GetDimmerChannel());
+    for (int address : {0, 1, 2, 100, 101, 102})
+        kit.program->activChannels[0][address] = 1;
+    row.UpdateActivChannels();
+    EXPECT_EQ(merged->m_pModeCtrl->m_nMode, CPresetModeCtrl::MODE_ON);
+
+    merged->OnActivModeChanged(false);
+    for (int address : {1, 2, 101, 102})
+        EXPECT_FALSE(kit.program->IsActiv(0, address)) << address;
+    EXPECT_TRUE(kit.program->IsActiv(0, 0));
+    EXPECT_TRUE(kit.program->IsActiv(0, 100));
+
+    // On again: the fader's level through the common dimmer, each dimmer in its range.
+    merged->m_pValueSlider->m_pSlider->blockSignals(true);
+    merged->m_pValueSlider->m_pSlider->setValue(255);
+    merged->m_pValueSlider->m_pSlider->blockSignals(false);
+    merged->OnActivModeChanged(true);
+    EXPECT_EQ(kit.Layer(kit.b, 1), 127);
+    EXPECT_EQ(kit.Layer(kit.b, 2), 255);
+    EXPECT_EQ(kit.Layer(kit.b, 0), 0);
+}
+
 TEST(OrbenaSelPresetWnd, TriggersAreCopiedToTheSelection)
 {
     COrbenaSelPresetsKit kit;
