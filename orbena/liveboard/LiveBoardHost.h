@@ -58,6 +58,10 @@ ILiveBoardHost& LiveBoardHost();
 // panel built without a main window reads the defaults.
 COrbenaIniFile& LiveSettings();
 
+// Which of the live dimmer and speed changed last (true: the dimmer): the "+" and "-" keys
+// step that one.
+extern bool g_bCursorArea;
+
 } // namespace orbena
 
 #endif

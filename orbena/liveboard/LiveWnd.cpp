@@ -365,11 +365,4 @@ void CLiveWnd::UpdateLanguage()
         m_pTabs->setTabText(i, TabText(i));
 }
 
-void CLiveWnd::ShortCut(int area, int index, bool press, bool release, bool trigger)
-{
-    CLiveButtonsWnd* panel = area < 0 ? m_pProgramsPanel : m_panels.value(area, nullptr);
-    if (panel)
-        panel->ShortCut(index, press, release, trigger);
-}
-
 } // namespace orbena

@@ -1,7 +1,5 @@
 // The live board's start, its lock and closing, and its echo of every change to the phones.
 
-#include <QKeyEvent>
-
 #include "engine/Show.h"
 #include "frame/OBTranslate.h"
 #include "liveboard/LiveBoardHost.h"
@@ -113,13 +111,6 @@ bool CLiveWnd::Close(bool bQuit)
 void CLiveWnd::reject()
 {
     Close(false);
-}
-
-void CLiveWnd::keyPressEvent(QKeyEvent* event)
-{
-    // The keys' triggers come with the board's input dispatch; Escape closes through the lock.
-    if (event->key() == Qt::Key_Escape && !event->isAutoRepeat())
-        Close(false);
 }
 
 void CLiveWnd::OnQuit()

@@ -1,6 +1,8 @@
 #ifndef ORBENA_COLORWND_H
 #define ORBENA_COLORWND_H
 
+#include <QList>
+
 #include "engine/Show.h"
 #include "liveboard/standins/LiveToolStandIn.h"
 
@@ -19,6 +21,20 @@ public:
     bool State() const { return m_state; }
     void ShowWChannel(bool withW) { m_withW = withW; }
     bool ShowsWChannel() const { return m_withW; }
+    // The colour wheel set to `color`; unless only echoed, the colour goes live.
+    void SetOBColor(const COBColor& color, bool echoOnly)
+    {
+        wheelColors.append(color);
+        if (echoOnly)
+            return;
+        if (pShow) {
+            pShow->liveOpts.color = color;
+            pShow->liveOpts.liveColor = true;
+        }
+        m_state = true;
+        emit colorChanged(color.r, color.g, color.b, color.w, m_withW, true);
+    }
+    QList<COBColor> wheelColors;
     // Stores the state in the show; off tells the board the colour went.
     void SetColorState(bool on)
     {

@@ -39,6 +39,14 @@ public:
             pShow->paused = on;
         emit pauseChanged(on);
     }
+    // The next live scene of the current area.
+    void Next()
+    {
+        if (pShow)
+            pShow->NextScene(pShow->GetPlayingScene(pShow->mainWndFlags.curArea), false, true);
+        ++nexts;
+        emit nextChanged(true);
+    }
     // Everything off, without a word to anyone.
     void ReleaseCommands()
     {
@@ -50,6 +58,7 @@ public:
     }
     void Update() { ++updates; }
     int updates = 0;
+    int nexts = 0;
 
 signals:
     void boChanged(bool bBo);
