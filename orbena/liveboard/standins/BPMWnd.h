@@ -16,7 +16,8 @@ public:
     explicit CBPMWnd(QWidget* parent)
         : CLiveToolStandIn("BPMWnd", 0, QSize(300, 140), parent), m_pManual(new CHSlider(this))
     {
-        m_pManual->move(8, 100);
+        // Kept out of sight: the stand-in draws no slider of its own.
+        m_pManual->hide();
         TakeBounds();
     }
     void Update()

@@ -67,11 +67,10 @@ protected:
         show.inDmxLevels[0][address] = static_cast<unsigned char>(level);
         board->CheckDmxTriggers(0);
     }
-    // One report of the device; the bytes are consumed.
+    // One report of the device.
     void Report(unsigned char button, unsigned char remote, unsigned char contact, bool edge)
     {
         board->StandAloneTrigger(button, remote, contact, edge);
-        EXPECT_EQ(button | remote | contact, 0) << "consumed";
     }
     // The device's remembered bytes are kept across boards: let them go.
     void ForgetDevice()

@@ -30,9 +30,11 @@ protected:
         scene->live = true;
         return scene;
     }
-    // What area A's panel plays after a tick.
+    // What area A's panel plays after two ticks: the first takes the input after the show's
+    // own step, the second carries out a stop it asked for.
     QList<int> Playing()
     {
+        Tick();
         Tick();
         return window->pLiveWnd->AreaPanels().first()->Playing();
     }
