@@ -18,9 +18,7 @@ protected:
     void SetUp() override
     {
         OrbenaTickWindowTest::SetUp();
-        midi.inputs = QStringList{"Keys"};
-        StartTicking();
-        keys = midi.OpenInput("Keys");
+        keys = StartTickingWithKeys();
     }
     // A live scene of area A that plays for a long while.
     orbena::CScene* Scene(const QString& name)
