@@ -2,9 +2,13 @@
 // manager, DMX-input universes and stand-alone reports through the hand-over the tick
 // drains, reaching the board's bindings only while the board is shown.
 
+#include <QTest>
+
+#include "devices/DmxThread.h"
 #include "engine/Scene.h"
 #include "liveboard/LiveButtonsWnd.h"
 #include "liveboard/LiveWnd.h"
+#include "support/DmxThreadKit.h"
 #include "support/FakeMidi.h"
 #include "support/windows/OrbenaTickKit.h"
 
@@ -88,6 +92,30 @@ TEST_F(LiveRoutingTest, MidiDmxAndDeviceInputPlayTheShownBoard)
     EXPECT_EQ(Playing(), QList<int>{2});
     Report(0, 0, 4);
     EXPECT_EQ(Playing(), QList<int>{2});
+    Report(0, 0, 0);
+    EXPECT_TRUE(Playing().isEmpty());
+    w.Live();
+}
+
+TEST_F(LiveRoutingTest, AContactReadByTheOutputThreadPlaysTheBoard)
+{
+    Orbena& w = *window;
+    orbena::CScene* scene = Scene(QStringLiteral("Contact"));
+    scene->trigger.ucSaContact = 4;
+    scene->trigger.bAutoRelease = true;
+    w.Live();
+    w.iniFile.bSaTriggers = 1;
+    w.pDmxThread->SetSettings(CDmxSettings::FromIni(w.iniFile));
+    CFakeInterfaces fakes(w.deviceManager);
+    COBDevice* device = fakes.Add(DEVICE_ETHERNET, 2, 0);
+    device->bPolledInput = true;
+    device->bOnlineTriggers = true;
+    fakes.triggerBytes = QByteArray("\0\0\x04", 3);
+    w.pDmxThread->EnableDmx();
+    QTRY_VERIFY_WITH_TIMEOUT(w.bSaPending, 10000);
+    w.pDmxThread->Terminate();
+    // However many reports came, the held contact pressed once and stays pressed.
+    EXPECT_EQ(Playing(), QList<int>{0});
     Report(0, 0, 0);
     EXPECT_TRUE(Playing().isEmpty());
     w.Live();
