@@ -39,10 +39,11 @@ public:
     virtual void QuitProgram() {}
 
     // The DMX levels monitor: whether it is shown (the main window's flag, which the tool
-    // bar toggles); re-made over `parent` (null: the main window) with its geometry kept,
+    // bar toggles and sets); re-made over `parent` (null: the main window) with its geometry kept,
     // so it stays above whichever window is shown; shown over `parent`, made first when
     // there is none; closed and deleted.
     virtual bool DmxLevelsShown() const { return false; }
+    virtual void SetDmxLevelsShown(bool shown) {}
     virtual void MoveDmxLevels(QWidget* parent) {}
     virtual void ShowDmxLevels(QWidget* parent) {}
     virtual void CloseDmxLevels() {}

@@ -20,13 +20,13 @@
 #include "frame/MainWndHost.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
+#include "liveboard/DimmerWnd.h"
 #include "liveboard/LiveBoardHost.h"
 #include "liveboard/LiveButtonsWnd.h"
+#include "liveboard/LiveToolBarWnd.h"
+#include "liveboard/SpeedWnd.h"
 #include "liveboard/standins/BPMWnd.h"
 #include "liveboard/standins/ColorWnd.h"
-#include "liveboard/standins/DimmerWnd.h"
-#include "liveboard/standins/LiveToolBarWnd.h"
-#include "liveboard/standins/SpeedWnd.h"
 #include "mainwindow/OrbenaIniFile.h"
 #include "standalone/SaPictures.h"
 #include "widgets/OBHelpers.h"
@@ -353,7 +353,7 @@ void CLiveWnd::OnTabSceneChanged(int index)
 
 void CLiveWnd::UpdateLanguage()
 {
-    for (CLiveToolStandIn* tool : std::initializer_list<CLiveToolStandIn*>{m_pColorWnd, m_pToolBar, m_pBpmWnd,
+    for (CLiveToolWnd* tool : std::initializer_list<CLiveToolWnd*>{m_pColorWnd, m_pToolBar, m_pBpmWnd,
                                                                             m_pDimmerWnd, m_pSpeedWnd})
         tool->UpdateLanguage();
     if (auto* notice = findChild<QLabel*>(QStringLiteral("MakerNotice")))

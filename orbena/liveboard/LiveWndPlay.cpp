@@ -2,13 +2,13 @@
 
 #include "engine/Show.h"
 #include "frame/OBTranslate.h"
+#include "links/SpServer.h"
 #include "liveboard/LiveBoardHost.h"
 #include "liveboard/LiveButtonsWnd.h"
+#include "liveboard/LiveToolBarWnd.h"
 #include "liveboard/LiveWnd.h"
 #include "liveboard/standins/BPMWnd.h"
 #include "liveboard/standins/ColorWnd.h"
-#include "liveboard/standins/LiveToolBarWnd.h"
-#include "links/SpServer.h"
 #include "mainwindow/OrbenaIniFile.h"
 #include "widgets/OBMessageBox.h"
 

@@ -1,17 +1,20 @@
 // The live board played from outside: the buttons, remote and contacts of a stand-alone
 // device, and the scene, program, colour and command messages of the phones.
 
+#include <QSpinBox>
+
 #include <algorithm>
 
 #include "engine/Show.h"
 #include "frame/OBColor.h"
 #include "links/SpServer.h"
+#include "liveboard/DimmerWnd.h"
 #include "liveboard/LiveButtonsWnd.h"
+#include "liveboard/LiveToolBarWnd.h"
 #include "liveboard/LiveWnd.h"
+#include "liveboard/SpeedWnd.h"
+#include "liveboard/WideSlider.h"
 #include "liveboard/standins/ColorWnd.h"
-#include "liveboard/standins/DimmerWnd.h"
-#include "liveboard/standins/LiveToolBarWnd.h"
-#include "liveboard/standins/SpeedWnd.h"
 
 namespace orbena {
 

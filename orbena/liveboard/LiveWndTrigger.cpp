@@ -7,13 +7,14 @@
 
 #include "engine/Show.h"
 #include "frame/InputEvent.h"
+#include "liveboard/DimmerWnd.h"
 #include "liveboard/LiveBoardHost.h"
 #include "liveboard/LiveButtonsWnd.h"
+#include "liveboard/LiveToolBarWnd.h"
 #include "liveboard/LiveWnd.h"
+#include "liveboard/SpeedWnd.h"
 #include "liveboard/standins/BPMWnd.h"
-#include "liveboard/standins/DimmerWnd.h"
-#include "liveboard/standins/LiveToolBarWnd.h"
-#include "liveboard/standins/SpeedWnd.h"
+#include "liveboard/WideSlider.h"
 #include "mainwindow/OrbenaIniFile.h"
 
 namespace orbena {

@@ -42,6 +42,11 @@ bool COrbenaLiveHost::DmxLevelsShown() const
     return m_window.bDmxLevelsShown;
 }
 
+void COrbenaLiveHost::SetDmxLevelsShown(bool shown)
+{
+    m_window.bDmxLevelsShown = shown;
+}
+
 void COrbenaLiveHost::MoveDmxLevels(QWidget* parent)
 {
     QWidget* over = parent ? parent : &m_window;

@@ -23,6 +23,7 @@ public:
     void CloseLiveWnd() override;
     void QuitProgram() override;
     bool DmxLevelsShown() const override;
+    void SetDmxLevelsShown(bool shown) override;
     void MoveDmxLevels(QWidget* parent) override;
     void ShowDmxLevels(QWidget* parent) override;
     void CloseDmxLevels() override;

@@ -2,44 +2,37 @@
 #define ORBENA_LIVETOOLSTANDIN_H
 
 #include <QPainter>
-#include <QWidget>
 
 #include "frame/OBTranslate.h"
-#include "widgets/SkinManager.h"
+#include "liveboard/LiveToolWnd.h"
 
 namespace orbena {
 
-// The base of the live tools' stand-ins until the live-tools issue brings them: the tool's
-// frame and background in the skin's colours with its title word, and the size it takes in
-// the board's right column. Each stand-in is deleted with the issue that builds its tool.
-class CLiveToolStandIn : public QWidget
+// The base of the colour and BPM tools' stand-ins until they are built: the tool's frame
+// with its title word, and the size it takes in the board's right column. Each stand-in is
+// deleted with the change that builds its tool.
+class CLiveToolStandIn : public CLiveToolWnd
 {
 public:
     CLiveToolStandIn(const char* name, int titleWord, const QSize& size, QWidget* parent)
-        : QWidget(parent), m_titleWord(titleWord)
+        : CLiveToolWnd(parent), m_titleWord(titleWord)
     {
         setObjectName(QLatin1String(name));
         setMinimumSize(size);
     }
-    virtual void UpdateLanguage() { update(); }
+    void UpdateLanguage() override { update(); }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
+        CLiveToolWnd::paintEvent(event);
         QPainter p(this);
-        p.fillRect(rect(), Color(25, Qt::darkGray));
-        p.setPen(Color(9, Qt::black));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.setPen(SkinColor(9, Qt::black));
         p.drawText(rect().adjusted(6, 6, -6, -6), Qt::AlignHCenter | Qt::AlignTop,
                    m_titleWord > 0 ? GetOBWord(m_titleWord) : QStringLiteral("BPM"));
     }
 
 private:
-    static QColor Color(int index, const QColor& fallback)
-    {
-        return pSkinManager && index < pSkinManager->m_listColors.size() ? pSkinManager->m_listColors.at(index)
-                                                                           : fallback;
-    }
     int m_titleWord;
 };
 

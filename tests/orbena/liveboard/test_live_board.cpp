@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include "liveboard/DimmerWnd.h"
+#include "liveboard/SpeedWnd.h"
 #include "liveboard/standins/BPMWnd.h"
-#include "liveboard/standins/DimmerWnd.h"
-#include "liveboard/standins/SpeedWnd.h"
 #include "standalone/SaPictures.h"
 #include "support/windows/LiveBoardKit.h"
 #include "support/windows/PaintKit.h"
@@ -76,8 +76,16 @@ TEST_F(LiveBoardTest, TheToolsFollowLiveOptions)
             EXPECT_EQ(tools[i]->isVisibleTo(&w), i != hidden) << "tool " << i << " with " << hidden << " hidden";
     }
     // The tool bar and the BPM tool are refreshed at each start only when shown.
-    EXPECT_EQ(board->ToolBar()->updates, 5);
     EXPECT_EQ(board->BpmTool()->updates, 5);
+    const auto monitorPicture = [&] { return board->ToolBar()->DmxLevelsButton()->icon().pixmap(48, 48).toImage(); };
+    const QImage off = monitorPicture();
+    host.dmxLevelsShown = true;
+    settings.m_bLiveBar = false;
+    Open();
+    EXPECT_EQ(monitorPicture(), off);
+    settings.m_bLiveBar = true;
+    Open();
+    EXPECT_NE(monitorPicture(), off);
 }
 
 TEST_F(LiveBoardTest, ShowSetsTheFlagsAndTheGeometryOfTheMode)

@@ -5,9 +5,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "liveboard/DimmerWnd.h"
+#include "liveboard/SpeedWnd.h"
+#include "liveboard/WideSlider.h"
 #include "liveboard/standins/BPMWnd.h"
-#include "liveboard/standins/DimmerWnd.h"
-#include "liveboard/standins/SpeedWnd.h"
 #include "support/windows/LiveBoardKit.h"
 #include "widgets/HSlider.h"
 
@@ -287,6 +288,7 @@ TEST_F(LiveDispatchTest, TheDevicesOwnCodesPlayTheBoard)
 TEST_F(LiveDispatchTest, LiveCommandBindingsSetTheShowsState)
 {
     Open();
+    QSignalSpy nexts(board->ToolBar(), &CLiveToolBarWnd::nextChanged);
     BindMidi(Live(COrbenaIniFile::LIVE_BLACKOUT), MIDI_CMD_NOTE, 10);
     BindMidi(Live(COrbenaIniFile::LIVE_PAUSE), MIDI_CMD_CONTROL, 11, 64, 127);
     BindMidi(Live(COrbenaIniFile::LIVE_NEXT), MIDI_CMD_NOTE, 12);
@@ -306,7 +308,7 @@ TEST_F(LiveDispatchTest, LiveCommandBindingsSetTheShowsState)
     }
     Midi(MIDI_CMD_NOTE, 12, 1);
     Midi(MIDI_CMD_NOTE, 12, 0);
-    EXPECT_EQ(board->ToolBar()->nexts, 1);
+    EXPECT_EQ(nexts.size(), 1);
 
     // A key release toggles only with auto-release.
     Press(Qt::Key_W);
@@ -330,7 +332,7 @@ TEST_F(LiveDispatchTest, LiveCommandBindingsSetTheShowsState)
     EXPECT_FALSE(show.liveOpts.beamOn);
     EXPECT_FALSE(show.liveOpts.blackOut);
     EXPECT_FALSE(show.paused);
-    EXPECT_EQ(board->ToolBar()->nexts, 1);
+    EXPECT_EQ(nexts.size(), 1);
 }
 
 TEST_F(LiveDispatchTest, BpmBindingsSetTheManualSliderOverItsBounds)

@@ -5,9 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "links/SpServer.h"
+#include "liveboard/DimmerWnd.h"
+#include "liveboard/SpeedWnd.h"
+#include "liveboard/WideSlider.h"
 #include "mainwindow/Orbena.h"
-#include "liveboard/standins/DimmerWnd.h"
-#include "liveboard/standins/SpeedWnd.h"
 #include "mainwindow/standins/DMXLevelsDlg.h"
 #include "support/OrbenaShowKit.h"
 #include "support/PhoneClient.h"
@@ -138,6 +139,7 @@ TEST_F(LiveBoardTest, PhoneMessagesPlayTheBoardAndAreNotEchoed)
         server.ReadPacket();
     };
     QSignalSpy pauses(w.ToolBar(), &CLiveToolBarWnd::pauseChanged);
+    QSignalSpy nexts(w.ToolBar(), &CLiveToolBarWnd::nextChanged);
 
     // Scene id 3 is the third live scene: area B's second live one.
     send(R"({"typ":8,"content":{"id":3,"s":true}})");
@@ -171,7 +173,7 @@ TEST_F(LiveBoardTest, PhoneMessagesPlayTheBoardAndAreNotEchoed)
     EXPECT_FALSE(show.liveOpts.beamOn);
     EXPECT_TRUE(show.paused);
     EXPECT_EQ(pauses.size(), 0) << "the pause did not differ";
-    EXPECT_EQ(w.ToolBar()->nexts, 1);
+    EXPECT_EQ(nexts.size(), 1);
     EXPECT_EQ(show.liveOpts.dimmer, 100);
     EXPECT_EQ(show.liveOpts.speed, 30);
     EXPECT_EQ(w.DimmerTool()->GetSlider()->GetValue(), 100);

@@ -40,6 +40,7 @@ public:
     void CloseLiveWnd() override { calls << QStringLiteral("CloseLiveWnd"); }
     void QuitProgram() override { calls << QStringLiteral("QuitProgram"); }
     bool DmxLevelsShown() const override { return dmxLevelsShown; }
+    void SetDmxLevelsShown(bool shown) override { dmxLevelsShown = shown; }
     void MoveDmxLevels(QWidget* parent) override { calls << QStringLiteral("MoveDmxLevels %1").arg(Name(parent)); }
     void ShowDmxLevels(QWidget* parent) override { calls << QStringLiteral("ShowDmxLevels %1").arg(Name(parent)); }
     void CloseDmxLevels() override { calls << QStringLiteral("CloseDmxLevels"); }
