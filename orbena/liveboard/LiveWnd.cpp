@@ -26,7 +26,7 @@
 #include "liveboard/LiveToolBarWnd.h"
 #include "liveboard/SpeedWnd.h"
 #include "liveboard/standins/BPMWnd.h"
-#include "liveboard/standins/ColorWnd.h"
+#include "liveboard/ColorWnd.h"
 #include "mainwindow/OrbenaIniFile.h"
 #include "standalone/SaPictures.h"
 #include "widgets/OBHelpers.h"

@@ -8,7 +8,8 @@
 #include "liveboard/LiveToolBarWnd.h"
 #include "liveboard/LiveWnd.h"
 #include "liveboard/standins/BPMWnd.h"
-#include "liveboard/standins/ColorWnd.h"
+#include "liveboard/ColorPresetCtrl.h"
+#include "liveboard/ColorWnd.h"
 #include "mainwindow/OrbenaIniFile.h"
 #include "widgets/OBMessageBox.h"
 
@@ -92,7 +93,7 @@ bool CLiveWnd::Close(bool bQuit)
             m_pToolBar->SetBlackOut(false);
         if (pShow->liveOpts.liveColor) {
             pShow->liveOpts.liveColor = false;
-            m_pColorWnd->SetState(false);
+            m_pColorWnd->ColorCtrl()->SetState(false);
         }
     }
     ILiveBoardHost& host = LiveBoardHost();

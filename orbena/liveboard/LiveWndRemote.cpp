@@ -14,7 +14,8 @@
 #include "liveboard/LiveWnd.h"
 #include "liveboard/SpeedWnd.h"
 #include "liveboard/WideSlider.h"
-#include "liveboard/standins/ColorWnd.h"
+#include "liveboard/ColorPresetCtrl.h"
+#include "liveboard/ColorWnd.h"
 
 namespace orbena {
 
@@ -143,11 +144,11 @@ void CLiveWnd::SmartPhoneEvent(int type)
     case 10:
         if (server.m_bColorOn) {
             const auto byte = [](int v) { return static_cast<unsigned char>(std::clamp(v, 0, 255)); };
-            m_pColorWnd->SetOBColor(COBColor(byte(server.m_r), byte(server.m_g), byte(server.m_b), byte(server.m_w)),
-                                    false);
+            m_pColorWnd->ColorCtrl()->GetColorWheel()->SetOBColor(
+                COBColor(byte(server.m_r), byte(server.m_g), byte(server.m_b), byte(server.m_w)), false);
         } else {
             m_pColorWnd->SetColorState(false);
-            m_pColorWnd->SetState(false);
+            m_pColorWnd->ColorCtrl()->SetState(false);
         }
         break;
     case 11: {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include "liveboard/ColorPresetCtrl.h"
 #include "liveboard/DimmerWnd.h"
 #include "liveboard/SpeedWnd.h"
 #include "liveboard/standins/BPMWnd.h"
@@ -282,7 +283,7 @@ TEST_F(LiveBoardTest, ClosingRemembersThePlayingScenesAndReleasesTheLiveState)
     w.ToolBar()->SetPause(true);
     w.ToolBar()->SetBeamOn(true);
     show.liveOpts.liveColor = true;
-    w.ColorTool()->SetState(true);
+    w.ColorTool()->ColorCtrl()->SetState(true);
 
     ASSERT_TRUE(w.Close(false));
     EXPECT_EQ(settings.m_aLiveScenes, (QList<int>{-1, 2}));
@@ -294,7 +295,7 @@ TEST_F(LiveBoardTest, ClosingRemembersThePlayingScenesAndReleasesTheLiveState)
     EXPECT_FALSE(show.liveOpts.beamOn);
     EXPECT_FALSE(show.liveOpts.blackOut);
     EXPECT_FALSE(show.liveOpts.liveColor);
-    EXPECT_FALSE(w.ColorTool()->State());
+    EXPECT_FALSE(w.ColorTool()->ColorCtrl()->GetState());
     for (const CLiveButtonsWnd* panel : w.AreaPanels())
         EXPECT_FALSE(panel->IsReady());
     EXPECT_FALSE(w.ProgramsPanel()->IsReady());

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "links/SpServer.h"
+#include "liveboard/ColorPresetCtrl.h"
 #include "liveboard/DimmerWnd.h"
 #include "liveboard/SpeedWnd.h"
 #include "liveboard/WideSlider.h"
@@ -158,12 +159,13 @@ TEST_F(LiveBoardTest, PhoneMessagesPlayTheBoardAndAreNotEchoed)
     EXPECT_FALSE(plays(-1, 2));
 
     send(R"({"typ":10,"content":{"color":{"r":10,"g":20,"b":30,"w":40},"s":true}})");
-    ASSERT_EQ(w.ColorTool()->wheelColors.size(), 1);
-    EXPECT_EQ(w.ColorTool()->wheelColors.first().GetStrColor(), QStringLiteral("10|20|30|40"));
+    EXPECT_EQ(w.ColorTool()->ColorCtrl()->GetColorWheel()->GetOBColor().GetStrColor(), QStringLiteral("10|20|30|40"));
     EXPECT_TRUE(show.liveOpts.liveColor);
+    EXPECT_EQ(show.liveOpts.color.GetStrColor(), QStringLiteral("10|20|30|40"));
+    EXPECT_TRUE(w.ColorTool()->ColorCtrl()->GetState());
     send(R"({"typ":10,"content":{"s":false}})");
     EXPECT_FALSE(show.liveOpts.liveColor);
-    EXPECT_FALSE(w.ColorTool()->State());
+    EXPECT_FALSE(w.ColorTool()->ColorCtrl()->GetState());
 
     // Only what differs is set; dimmer and speed within the faders' range.
     w.ToolBar()->SetPause(true);

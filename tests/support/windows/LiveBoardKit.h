@@ -10,7 +10,7 @@
 
 #include "liveboard/LiveToolBarWnd.h"
 #include "liveboard/LiveWnd.h"
-#include "liveboard/standins/ColorWnd.h"
+#include "liveboard/ColorWnd.h"
 #include "support/windows/LiveButtonsKit.h"
 #include "widgets/OBBoxHook.h"
 
