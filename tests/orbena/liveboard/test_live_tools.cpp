@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "liveboard/ColorPresetCtrl.h"
+#include "liveboard/ColorWnd.h"
 #include "liveboard/DimmerWnd.h"
 #include "liveboard/LiveToolBarWnd.h"
 #include "liveboard/SpeedWnd.h"
@@ -137,6 +139,60 @@ TEST_F(LiveBoardTest, TheDimmerAndSpeedStepWithinTheirRangeAndMarkTheLastChanged
     QTest::mousePress(speed.GetSlider(), Qt::LeftButton, Qt::AltModifier, QPoint(30, 60));
     EXPECT_EQ(editing.edits, 1);
     EXPECT_EQ(show.liveOpts.speed, 50);
+}
+
+TEST_F(LiveBoardTest, TheWheelPlaysTheLiveColourOnlyWhileTheBoardIsShown)
+{
+    CFixture* rgb = kit.AddFixture(kit.AddProfile({CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE}), 0, 10);
+    Scene(0, QStringLiteral("unused"), false);
+    CScene* scene = show.AddScene(0, 1, QStringLiteral("A1"));
+    AddTestStep(scene, 0, 100000, {{rgb, {255, 255, 255}}});
+    scene->live = true;
+    CLiveWnd& w = Open();
+    // A start releases the live colour: the scene plays first.
+    w.AreaPanels().first()->StartPlayingScene(1);
+    Tick();
+    CColorWnd& tool = *w.ColorTool();
+    CColorCircleCtrl* wheel = tool.ColorCtrl()->GetColorWheel();
+    QSignalSpy colours(&tool, &CColorWnd::colorChanged);
+    const auto last = [&] {
+        QStringList args;
+        for (const QVariant& v : colours.last())
+            args << (v.type() == QVariant::Bool ? v.toString() : QString::number(v.toInt()));
+        return args.join(',');
+    };
+
+    show.mainWndFlags.liveBoard = false;
+    wheel->SetOBColor(COBColor(10, 20, 30, 0), false);
+    EXPECT_FALSE(show.liveOpts.liveColor);
+    EXPECT_TRUE(colours.isEmpty());
+
+    show.mainWndFlags.liveBoard = true;
+    wheel->SetOBColor(COBColor(200, 100, 50, 0), false);
+    EXPECT_TRUE(show.liveOpts.liveColor);
+    EXPECT_TRUE(tool.ColorCtrl()->GetState());
+    ASSERT_FALSE(colours.isEmpty());
+    EXPECT_EQ(last(), QStringLiteral("200,100,50,0,false,true"));
+    Tick();
+    show.WriteDmxLevels();
+    EXPECT_EQ(show.outDmxLevels[0][10], 200);
+    EXPECT_EQ(show.outDmxLevels[0][11], 100);
+    EXPECT_EQ(show.outDmxLevels[0][12], 50);
+
+    // The wheel's button: off, then on again with the wheel's colour.
+    QTest::mouseClick(wheel->GetButton(), Qt::LeftButton);
+    EXPECT_FALSE(show.liveOpts.liveColor);
+    EXPECT_EQ(last(), QStringLiteral("0,0,0,0,false,false"));
+    colours.clear();
+    tool.ReleaseColor();
+    EXPECT_TRUE(colours.isEmpty()) << "nothing to release";
+    QTest::mouseClick(wheel->GetButton(), Qt::LeftButton);
+    EXPECT_TRUE(show.liveOpts.liveColor);
+    EXPECT_EQ(last(), QStringLiteral("200,100,50,0,false,true"));
+    tool.ReleaseColor();
+    EXPECT_FALSE(show.liveOpts.liveColor);
+    EXPECT_FALSE(tool.ColorCtrl()->GetState());
+    EXPECT_EQ(last(), QStringLiteral("0,0,0,0,false,false"));
 }
 
 TEST(WideSlider, ThePointMapsToTheValueAndTheSpinBoxReportsOnlyChanges)
