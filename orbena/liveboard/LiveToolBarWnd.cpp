@@ -29,6 +29,8 @@ QPushButton* NewCommandButton(QWidget* parent)
 CLiveToolBarWnd::CLiveToolBarWnd(QWidget* parent) : CLiveToolWnd(parent)
 {
     setObjectName(QStringLiteral("LiveToolBarWnd"));
+    for (int i = 0; i <= PIC_DMX_ON; ++i)
+        m_icons[i] = QIcon(pSkinManager ? SkinPicture(pSkinManager->m_listIcons48, i) : QPixmap());
     m_pBlackOut = NewCommandButton(this);
     m_pBeamOn = NewCommandButton(this);
     m_pNext = NewCommandButton(this);
@@ -56,7 +58,7 @@ CLiveToolBarWnd::CLiveToolBarWnd(QWidget* parent) : CLiveToolWnd(parent)
 
 void CLiveToolBarWnd::Show(QPushButton* button, int picture)
 {
-    button->setIcon(QIcon(pSkinManager ? SkinPicture(pSkinManager->m_listIcons48, picture) : QPixmap()));
+    button->setIcon(m_icons[picture]);
 }
 
 bool CLiveToolBarWnd::Learned(int record)

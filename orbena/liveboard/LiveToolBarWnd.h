@@ -1,6 +1,8 @@
 #ifndef ORBENA_LIVETOOLBARWND_H
 #define ORBENA_LIVETOOLBARWND_H
 
+#include <QIcon>
+
 #include "liveboard/LiveToolWnd.h"
 
 class QPushButton;
@@ -56,7 +58,7 @@ public slots:
 
 private:
     // The picture of `button` for its state.
-    static void Show(QPushButton* button, int picture);
+    void Show(QPushButton* button, int picture);
     // True when the press was Alt's: the binding was edited instead.
     static bool Learned(int record);
 
@@ -65,6 +67,8 @@ private:
     QPushButton* m_pNext = nullptr;
     QPushButton* m_pPause = nullptr;
     QPushButton* m_pDmxLevels = nullptr;
+    // The nine pictures, made once: a command switched during a show makes none.
+    QIcon m_icons[PIC_DMX_ON + 1];
 };
 
 } // namespace orbena
