@@ -107,29 +107,34 @@ void CLiveToolBarWnd::OnDmxLevels()
     emit dmxLevels();
 }
 
+void CLiveToolBarWnd::SetExclusive(bool on, bool& state, bool& other, QPushButton* button, QPushButton* otherButton,
+                                   int offPicture, int otherOffPicture)
+{
+    if (on && other) {
+        other = false;
+        Show(otherButton, otherOffPicture);
+    }
+    state = on;
+    Show(button, on ? offPicture + 1 : offPicture);
+}
+
 void CLiveToolBarWnd::SetBlackOut(bool on)
 {
-    if (pShow) {
-        if (on && pShow->liveOpts.beamOn) {
-            pShow->liveOpts.beamOn = false;
-            Show(m_pBeamOn, PIC_WHITE_OFF);
-        }
-        pShow->liveOpts.blackOut = on;
-    }
-    Show(m_pBlackOut, on ? PIC_BLACKOUT_ON : PIC_BLACKOUT_OFF);
+    if (pShow)
+        SetExclusive(on, pShow->liveOpts.blackOut, pShow->liveOpts.beamOn, m_pBlackOut, m_pBeamOn, PIC_BLACKOUT_OFF,
+                     PIC_WHITE_OFF);
+    else
+        Show(m_pBlackOut, on ? PIC_BLACKOUT_ON : PIC_BLACKOUT_OFF);
     emit boChanged(on);
 }
 
 void CLiveToolBarWnd::SetBeamOn(bool on)
 {
-    if (pShow) {
-        if (on && pShow->liveOpts.blackOut) {
-            pShow->liveOpts.blackOut = false;
-            Show(m_pBlackOut, PIC_BLACKOUT_OFF);
-        }
-        pShow->liveOpts.beamOn = on;
-    }
-    Show(m_pBeamOn, on ? PIC_WHITE_ON : PIC_WHITE_OFF);
+    if (pShow)
+        SetExclusive(on, pShow->liveOpts.beamOn, pShow->liveOpts.blackOut, m_pBeamOn, m_pBlackOut, PIC_WHITE_OFF,
+                     PIC_BLACKOUT_OFF);
+    else
+        Show(m_pBeamOn, on ? PIC_WHITE_ON : PIC_WHITE_OFF);
     emit whiteChanged(on);
 }
 

@@ -59,6 +59,10 @@ public slots:
 private:
     // The picture of `button` for its state.
     void Show(QPushButton* button, int picture);
+    // Blackout and full white: one on turns the other off (each picture's on form follows
+    // its off form).
+    void SetExclusive(bool on, bool& state, bool& other, QPushButton* button, QPushButton* otherButton,
+                      int offPicture, int otherOffPicture);
     // True when the press was Alt's: the binding was edited instead.
     static bool Learned(int record);
 
