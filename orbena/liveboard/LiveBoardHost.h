@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class CBeatDetector;
 class QWidget;
 
 namespace orbena {
@@ -29,6 +30,13 @@ public:
     virtual std::unique_ptr<QDialog> CreateSceneKeyDlg(CScene* scene, QWidget* parent) { return nullptr; }
     // Orbena's settings; null: none, and the board reads the defaults.
     virtual COrbenaIniFile* Settings() { return nullptr; }
+
+    // The beat: the main window's detector (null: none), its tempo refresh after a manual
+    // change (with true the slider follows), one beat now, and whether beat input is there.
+    virtual CBeatDetector* BeatDetector() { return nullptr; }
+    virtual void UpdateManualBPMFrequency(bool slider) {}
+    virtual void NewBeat() {}
+    virtual bool BeatInputAvailable() const { return false; }
 
     // The save question over `parent`; true when the program may go on closing.
     virtual bool MaybeSave(QWidget* parent) { return true; }

@@ -6,9 +6,11 @@
 #include <QList>
 
 #include <functional>
+#include <memory>
 
 #include "frame/OBTrigger.h"
 
+class CBeatDetector;
 class CSpServer;
 class QPushButton;
 class QScrollArea;
@@ -53,9 +55,8 @@ public:
     // A press or release on the buttons of `area` (-1: the programs' panel) at `index`, as
     // the panel's ShortCut takes it; an area or index without a button does nothing.
     virtual void ShortCut(int area, int index, bool press, bool release, bool trigger);
-    // The BPM tool as the beat controls' other display; null while the tool is the
-    // stand-in that cannot show a tempo.
-    virtual IBPMWnd* BPMTool() { return nullptr; }
+    // The BPM tool as the beat controls' other display.
+    virtual IBPMWnd* BPMTool();
     // The input the main window routes to the board while it is shown: a MIDI message as
     // (kind, channel, number, value), a DMX-input universe, the stand-alone bytes with the
     // thread's flag (a byte that repeats with the flag set acts once; the bytes are
@@ -175,6 +176,8 @@ private:
     QPushButton* m_pQuitButton = nullptr;
     QPushButton* m_pCloseButton = nullptr;
     CSpServer* m_pServer = nullptr;
+    // The BPM tool's detector when the main window lends none.
+    std::unique_ptr<CBeatDetector> m_pOwnDetector;
     bool m_bTabsMode = true;
     bool m_bScenesShown = false;
     bool m_bProgramsShown = false;

@@ -7,15 +7,16 @@
 
 #include "engine/Show.h"
 #include "frame/InputEvent.h"
+#include "liveboard/BPMWnd.h"
 #include "liveboard/DimmerWnd.h"
 #include "liveboard/LiveBoardHost.h"
 #include "liveboard/LiveButtonsWnd.h"
 #include "liveboard/LiveToolBarWnd.h"
 #include "liveboard/LiveWnd.h"
 #include "liveboard/SpeedWnd.h"
-#include "liveboard/standins/BPMWnd.h"
 #include "liveboard/WideSlider.h"
 #include "mainwindow/OrbenaIniFile.h"
+#include "widgets/HSlider.h"
 
 namespace orbena {
 

@@ -2,15 +2,17 @@
 // modes, the start of the remembered scenes, its lock and its closing.
 
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 
+#include "liveboard/BPMWnd.h"
 #include "liveboard/ColorPresetCtrl.h"
 #include "liveboard/DimmerWnd.h"
 #include "liveboard/SpeedWnd.h"
-#include "liveboard/standins/BPMWnd.h"
 #include "standalone/SaPictures.h"
 #include "support/windows/LiveBoardKit.h"
 #include "support/windows/PaintKit.h"
+#include "widgets/BPMPanel.h"
 
 namespace orbena {
 
@@ -77,7 +79,14 @@ TEST_F(LiveBoardTest, TheToolsFollowLiveOptions)
             EXPECT_EQ(tools[i]->isVisibleTo(&w), i != hidden) << "tool " << i << " with " << hidden << " hidden";
     }
     // The tool bar and the BPM tool are refreshed at each start only when shown.
-    EXPECT_EQ(board->BpmTool()->updates, 5);
+    const auto threshold = [&] { return board->BpmTool()->Panel()->SourceRadio(CBPMPanel::SOURCE_THRESHOLD); };
+    settings.m_iBpmSource = CBPMPanel::SOURCE_THRESHOLD;
+    settings.m_bLiveBpm = false;
+    Open();
+    EXPECT_FALSE(threshold()->isChecked());
+    settings.m_bLiveBpm = true;
+    Open();
+    EXPECT_TRUE(threshold()->isChecked());
     const auto monitorPicture = [&] { return board->ToolBar()->DmxLevelsButton()->icon().pixmap(48, 48).toImage(); };
     const QImage off = monitorPicture();
     host.dmxLevelsShown = true;

@@ -5,11 +5,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "liveboard/BPMWnd.h"
 #include "liveboard/DimmerWnd.h"
 #include "liveboard/SpeedWnd.h"
 #include "liveboard/WideSlider.h"
-#include "liveboard/standins/BPMWnd.h"
 #include "support/windows/LiveBoardKit.h"
+#include "widgets/BPMPanel.h"
 #include "widgets/HSlider.h"
 
 namespace orbena {
@@ -340,6 +341,7 @@ TEST_F(LiveDispatchTest, BpmBindingsSetTheManualSliderOverItsBounds)
     settings.m_iBpmLow = 60;
     settings.m_iBpmHigh = 180;
     settings.m_iManualBpm = 90;
+    settings.m_iBpmSource = CBPMPanel::SOURCE_MANUAL;
     COBTrigger* bpm = settings.m_bpmTriggers;
     Bind(bpm[0], Qt::Key_O);
     Bind(bpm[1], Qt::Key_X);
@@ -371,10 +373,9 @@ TEST_F(LiveDispatchTest, BpmBindingsSetTheManualSliderOverItsBounds)
     Press(Qt::Key_O);
     Press(Qt::Key_X);
     Press(Qt::Key_B);
-    EXPECT_EQ(w.BpmTool()->onOffs, 1);
-    EXPECT_EQ(w.BpmTool()->manualBeats, 1);
-    EXPECT_EQ(w.BpmTool()->pressBeats, 1);
     EXPECT_TRUE(settings.m_bBpmOn);
+    EXPECT_EQ(w.BpmTool()->Panel()->TapCount(), 1) << "the first tap of the tempo";
+    EXPECT_EQ(host.beats, 1) << "one beat now";
 
     // A DMX state switches it to its own state only.
     settings.m_bBpmOn = false;
@@ -383,7 +384,6 @@ TEST_F(LiveDispatchTest, BpmBindingsSetTheManualSliderOverItsBounds)
     settings.m_bBpmOn = false;
     Dmx(8, 10);
     EXPECT_FALSE(settings.m_bBpmOn);
-    EXPECT_EQ(w.BpmTool()->onOffs, 2);
 
     // Hidden, the tool hears nothing.
     settings.m_bLiveBpm = false;
@@ -391,7 +391,7 @@ TEST_F(LiveDispatchTest, BpmBindingsSetTheManualSliderOverItsBounds)
     Press(Qt::Key_L);
     Press(Qt::Key_O);
     EXPECT_EQ(slider->m_nValue, 60);
-    EXPECT_EQ(w.BpmTool()->onOffs, 2);
+    EXPECT_FALSE(settings.m_bBpmOn);
 }
 
 TEST_F(LiveDispatchTest, DimmerAndSpeedKeysStepTheRightFader)

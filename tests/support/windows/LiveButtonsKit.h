@@ -39,6 +39,8 @@ public:
     }
     void CloseLiveWnd() override { calls << QStringLiteral("CloseLiveWnd"); }
     void QuitProgram() override { calls << QStringLiteral("QuitProgram"); }
+    bool BeatInputAvailable() const override { return true; }
+    void NewBeat() override { ++beats; }
     bool DmxLevelsShown() const override { return dmxLevelsShown; }
     void SetDmxLevelsShown(bool shown) override { dmxLevelsShown = shown; }
     void MoveDmxLevels(QWidget* parent) override { calls << QStringLiteral("MoveDmxLevels %1").arg(Name(parent)); }
@@ -52,6 +54,7 @@ public:
     // The main window's answers and what it was asked, in order.
     bool saveAnswer = true;
     bool dmxLevelsShown = false;
+    int beats = 0;
     QStringList calls;
     std::function<std::unique_ptr<QDialog>(CScene*, QWidget*)> sceneKeyDlg;
 };
