@@ -8,6 +8,9 @@
 
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
+#include "liveboard/DimmerWnd.h"
+#include "liveboard/LiveToolBarWnd.h"
+#include "liveboard/WideSlider.h"
 #include "support/windows/CutTextKit.h"
 #include "support/windows/GlyphKit.h"
 #include "support/windows/LiveBoardKit.h"
@@ -134,6 +137,25 @@ TEST_F(LiveBoardTest, AKeyAndANoteLightTheBoard)
     EXPECT_TRUE(show.liveOpts.blackOut);
     EXPECT_NE(panel.grab(button).toImage(), unlit) << "the button shows it plays";
     scan.Widget(&w, QStringLiteral("live-board-played-by-key-and-note"));
+    EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
+}
+
+TEST_F(LiveBoardTest, TheToolsInBothSkins)
+{
+    CPlaceholderScan scan;
+    Scene(0, QStringLiteral("A1"));
+    settings.m_iBpmSource = 2;
+    for (int skin : {1, 2}) {
+        UseTestSkin(skin);
+        board.reset();   // the tools take their pictures when made
+        CLiveWnd& w = Open();
+        w.ToolBar()->SetBlackOut(true);
+        w.DimmerTool()->SetDimmer(75, false);
+        w.DimmerTool()->GetSlider()->SetValue(75, false);
+        scan.Widget(&w, QStringLiteral("live-board-tools"));
+        w.Close(false);
+    }
+    UseTestSkin(1);
     EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
 }
 

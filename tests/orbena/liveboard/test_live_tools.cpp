@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "frame/OBClock.h"
+#include "liveboard/BPMWnd.h"
 #include "liveboard/ColorPresetCtrl.h"
 #include "liveboard/ColorWnd.h"
 #include "liveboard/DimmerWnd.h"
@@ -13,6 +15,7 @@
 #include "liveboard/WideSlider.h"
 #include "support/windows/LiveBoardKit.h"
 #include "support/windows/RecordingTriggerHost.h"
+#include "widgets/BPMPanel.h"
 #include "widgets/SkinManager.h"
 
 namespace orbena {
@@ -193,6 +196,55 @@ TEST_F(LiveBoardTest, TheWheelPlaysTheLiveColourOnlyWhileTheBoardIsShown)
     EXPECT_FALSE(show.liveOpts.liveColor);
     EXPECT_FALSE(tool.ColorCtrl()->GetState());
     EXPECT_EQ(last(), QStringLiteral("0,0,0,0,false,false"));
+}
+
+TEST_F(LiveBoardTest, TheBpmToolTapsTheTempoAndAsksTheMainWindow)
+{
+    CVirtualClock clock{1000};
+    CScopedOBClock scopedClock{&clock};
+    settings.m_iBpmLow = 0;
+    settings.m_iBpmHigh = 200;
+    settings.m_iManualBpm = 60;
+    settings.m_iBpmSource = CBPMPanel::SOURCE_MANUAL;
+    Scene(0, QStringLiteral("A1"));
+    CLiveWnd& w = Open();
+    CBPMPanel& bpm = *w.BpmTool()->Panel();
+    ASSERT_EQ(w.BPMTool(), static_cast<IBPMWnd*>(w.BpmTool())) << "the main window's beat controls reach it";
+    host.calls.clear();
+
+    // Four taps 500 ms apart: 120 BPM, the button counting down and back.
+    QStringList labels;
+    for (int tap = 0; tap < 4; ++tap) {
+        clock.AdvanceMs(500);
+        QTest::mouseClick(bpm.TapButton(), Qt::LeftButton);
+        labels << bpm.TapButton()->text();
+    }
+    EXPECT_EQ(labels, (QStringList{"Beat X3", "Beat X2", "Beat X1", "Beat X4"}));
+    EXPECT_EQ(settings.m_iManualBpm, 120);
+    EXPECT_EQ(host.calls, QStringList{"UpdateManualBPMFrequency 1"});
+    // Four at one instant leave the tempo alone.
+    for (int tap = 0; tap < 4; ++tap)
+        QTest::mouseClick(bpm.TapButton(), Qt::LeftButton);
+    EXPECT_EQ(settings.m_iManualBpm, 120);
+
+    // One beat now: the main window's, and manual beats from then on.
+    QTest::mouseClick(bpm.BeatButton(), Qt::LeftButton);
+    EXPECT_EQ(host.beats, 1);
+    EXPECT_EQ(settings.m_iBpmSource, int(CBPMPanel::SOURCE_MANUAL_BEATS));
+
+    // The switch waits for beat input; with Alt a press learns its record.
+    host.beatInput = false;
+    QTest::mouseClick(bpm.OnOffButton(), Qt::LeftButton);
+    EXPECT_FALSE(settings.m_bBpmOn);
+    host.beatInput = true;
+    QTest::mouseClick(bpm.OnOffButton(), Qt::LeftButton);
+    EXPECT_TRUE(settings.m_bBpmOn);
+    CRecordingTriggerHost learning;
+    learning.learn = true;
+    learning.NameTrigger(settings.m_bpmTriggers[CBPMPanel::TRIGGER_BEAT], "beat");
+    QTest::mouseClick(bpm.BeatButton(), Qt::LeftButton, Qt::AltModifier);
+    EXPECT_EQ(learning.Take(), QStringList{"learn beat"});
+    EXPECT_EQ(host.beats, 1);
 }
 
 TEST(WideSlider, ThePointMapsToTheValueAndTheSpinBoxReportsOnlyChanges)

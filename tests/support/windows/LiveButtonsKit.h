@@ -39,8 +39,12 @@ public:
     }
     void CloseLiveWnd() override { calls << QStringLiteral("CloseLiveWnd"); }
     void QuitProgram() override { calls << QStringLiteral("QuitProgram"); }
-    bool BeatInputAvailable() const override { return true; }
+    bool BeatInputAvailable() const override { return beatInput; }
     void NewBeat() override { ++beats; }
+    void UpdateManualBPMFrequency(bool slider) override
+    {
+        calls << QStringLiteral("UpdateManualBPMFrequency %1").arg(slider);
+    }
     bool DmxLevelsShown() const override { return dmxLevelsShown; }
     void SetDmxLevelsShown(bool shown) override { dmxLevelsShown = shown; }
     void MoveDmxLevels(QWidget* parent) override { calls << QStringLiteral("MoveDmxLevels %1").arg(Name(parent)); }
@@ -55,6 +59,7 @@ public:
     bool saveAnswer = true;
     bool dmxLevelsShown = false;
     int beats = 0;
+    bool beatInput = true;
     QStringList calls;
     std::function<std::unique_ptr<QDialog>(CScene*, QWidget*)> sceneKeyDlg;
 };
