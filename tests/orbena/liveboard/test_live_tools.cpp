@@ -210,7 +210,7 @@ TEST_F(LiveBoardTest, TheBpmToolTapsTheTempoAndAsksTheMainWindow)
     CLiveWnd& w = Open();
     CBPMPanel& bpm = *w.BpmTool()->Panel();
     ASSERT_EQ(w.BPMTool(), static_cast<IBPMWnd*>(w.BpmTool())) << "the main window's beat controls reach it";
-    host.calls.clear();
+    host.tempoRefreshes.clear();
 
     // Four taps 500 ms apart: 120 BPM, the button counting down and back.
     QStringList labels;
@@ -221,7 +221,7 @@ TEST_F(LiveBoardTest, TheBpmToolTapsTheTempoAndAsksTheMainWindow)
     }
     EXPECT_EQ(labels, (QStringList{"Beat X3", "Beat X2", "Beat X1", "Beat X4"}));
     EXPECT_EQ(settings.m_iManualBpm, 120);
-    EXPECT_EQ(host.calls, QStringList{"UpdateManualBPMFrequency 1"});
+    EXPECT_EQ(host.tempoRefreshes, QStringList{"UpdateManualBPMFrequency 1"});
     // Four at one instant leave the tempo alone.
     for (int tap = 0; tap < 4; ++tap)
         QTest::mouseClick(bpm.TapButton(), Qt::LeftButton);

@@ -43,7 +43,7 @@ public:
     void NewBeat() override { ++beats; }
     void UpdateManualBPMFrequency(bool slider) override
     {
-        calls << QStringLiteral("UpdateManualBPMFrequency %1").arg(slider);
+        tempoRefreshes << QStringLiteral("UpdateManualBPMFrequency %1").arg(slider);
     }
     bool DmxLevelsShown() const override { return dmxLevelsShown; }
     void SetDmxLevelsShown(bool shown) override { dmxLevelsShown = shown; }
@@ -60,6 +60,7 @@ public:
     bool dmxLevelsShown = false;
     int beats = 0;
     bool beatInput = true;
+    QStringList tempoRefreshes;
     QStringList calls;
     std::function<std::unique_ptr<QDialog>(CScene*, QWidget*)> sceneKeyDlg;
 };
