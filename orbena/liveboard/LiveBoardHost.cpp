@@ -7,6 +7,7 @@
 namespace orbena {
 
 ILiveBoardHost* pLiveBoardHost = nullptr;
+bool g_bCursorArea = true;
 
 ILiveBoardHost& LiveBoardHost()
 {

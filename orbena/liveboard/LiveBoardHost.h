@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class CBeatDetector;
 class QWidget;
 
 namespace orbena {
@@ -30,6 +31,13 @@ public:
     // Orbena's settings; null: none, and the board reads the defaults.
     virtual COrbenaIniFile* Settings() { return nullptr; }
 
+    // The beat: the main window's detector (null: none), its tempo refresh after a manual
+    // change (with true the slider follows), one beat now, and whether beat input is there.
+    virtual CBeatDetector* BeatDetector() { return nullptr; }
+    virtual void UpdateManualBPMFrequency(bool slider) {}
+    virtual void NewBeat() {}
+    virtual bool BeatInputAvailable() const { return false; }
+
     // The save question over `parent`; true when the program may go on closing.
     virtual bool MaybeSave(QWidget* parent) { return true; }
     // The board has closed: the main window shows itself again.
@@ -39,10 +47,11 @@ public:
     virtual void QuitProgram() {}
 
     // The DMX levels monitor: whether it is shown (the main window's flag, which the tool
-    // bar toggles); re-made over `parent` (null: the main window) with its geometry kept,
+    // bar toggles and sets); re-made over `parent` (null: the main window) with its geometry kept,
     // so it stays above whichever window is shown; shown over `parent`, made first when
     // there is none; closed and deleted.
     virtual bool DmxLevelsShown() const { return false; }
+    virtual void SetDmxLevelsShown(bool shown) {}
     virtual void MoveDmxLevels(QWidget* parent) {}
     virtual void ShowDmxLevels(QWidget* parent) {}
     virtual void CloseDmxLevels() {}
@@ -57,6 +66,10 @@ ILiveBoardHost& LiveBoardHost();
 // Orbena's settings as the host hands them over; default settings while it has none, so a
 // panel built without a main window reads the defaults.
 COrbenaIniFile& LiveSettings();
+
+// Which of the live dimmer and speed changed last (true: the dimmer): the "+" and "-" keys
+// step that one.
+extern bool g_bCursorArea;
 
 } // namespace orbena
 

@@ -20,13 +20,14 @@
 #include "frame/MainWndHost.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
+#include "links/BeatDetector.h"
+#include "liveboard/BPMWnd.h"
+#include "liveboard/ColorWnd.h"
+#include "liveboard/DimmerWnd.h"
 #include "liveboard/LiveBoardHost.h"
 #include "liveboard/LiveButtonsWnd.h"
-#include "liveboard/standins/BPMWnd.h"
-#include "liveboard/standins/ColorWnd.h"
-#include "liveboard/standins/DimmerWnd.h"
-#include "liveboard/standins/LiveToolBarWnd.h"
-#include "liveboard/standins/SpeedWnd.h"
+#include "liveboard/LiveToolBarWnd.h"
+#include "liveboard/SpeedWnd.h"
 #include "mainwindow/OrbenaIniFile.h"
 #include "standalone/SaPictures.h"
 #include "widgets/OBHelpers.h"
@@ -101,7 +102,12 @@ CLiveWnd::CLiveWnd(QWidget* parent) : QDialog(parent)
     // 3. The tools.
     m_pColorWnd = new CColorWnd(this);
     m_pToolBar = new CLiveToolBarWnd(this);
-    m_pBpmWnd = new CBPMWnd(this);
+    CBeatDetector* detector = LiveBoardHost().BeatDetector();
+    if (!detector) {
+        m_pOwnDetector = std::make_unique<CBeatDetector>();
+        detector = m_pOwnDetector.get();
+    }
+    m_pBpmWnd = new CBPMWnd(LiveSettings(), *detector, this);
     m_pDimmerWnd = new CDimmerWnd(this);
     m_pSpeedWnd = new CSpeedWnd(this);
     connect(m_pColorWnd, &CColorWnd::colorChanged, this, &CLiveWnd::OnColorChanged);
@@ -171,6 +177,11 @@ CLiveWnd::CLiveWnd(QWidget* parent) : QDialog(parent)
 }
 
 CLiveWnd::~CLiveWnd() = default;
+
+IBPMWnd* CLiveWnd::BPMTool()
+{
+    return m_pBpmWnd;
+}
 
 QString CLiveWnd::TabText(int area) const
 {
@@ -353,7 +364,7 @@ void CLiveWnd::OnTabSceneChanged(int index)
 
 void CLiveWnd::UpdateLanguage()
 {
-    for (CLiveToolStandIn* tool : std::initializer_list<CLiveToolStandIn*>{m_pColorWnd, m_pToolBar, m_pBpmWnd,
+    for (CLiveToolWnd* tool : std::initializer_list<CLiveToolWnd*>{m_pColorWnd, m_pToolBar, m_pBpmWnd,
                                                                             m_pDimmerWnd, m_pSpeedWnd})
         tool->UpdateLanguage();
     if (auto* notice = findChild<QLabel*>(QStringLiteral("MakerNotice")))
@@ -363,13 +374,6 @@ void CLiveWnd::UpdateLanguage()
     m_pCloseButton->setToolTip(GetOBWord(10));
     for (int i = 0; i < m_pTabs->count(); ++i)
         m_pTabs->setTabText(i, TabText(i));
-}
-
-void CLiveWnd::ShortCut(int area, int index, bool press, bool release, bool trigger)
-{
-    CLiveButtonsWnd* panel = area < 0 ? m_pProgramsPanel : m_panels.value(area, nullptr);
-    if (panel)
-        panel->ShortCut(index, press, release, trigger);
 }
 
 } // namespace orbena

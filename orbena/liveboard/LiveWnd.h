@@ -6,7 +6,11 @@
 #include <QList>
 
 #include <functional>
+#include <memory>
 
+#include "frame/OBTrigger.h"
+
+class CBeatDetector;
 class CSpServer;
 class QPushButton;
 class QScrollArea;
@@ -14,10 +18,12 @@ class QSplitter;
 class QTabWidget;
 
 class IBPMWnd;
+struct SInputEvent;
 
 namespace orbena {
 
 class CBPMWnd;
+class CScene;
 class CColorWnd;
 class CDimmerWnd;
 class CLiveButtonsWnd;
@@ -49,18 +55,24 @@ public:
     // A press or release on the buttons of `area` (-1: the programs' panel) at `index`, as
     // the panel's ShortCut takes it; an area or index without a button does nothing.
     virtual void ShortCut(int area, int index, bool press, bool release, bool trigger);
-    // The BPM tool as the beat controls' other display; null while the tool is the
-    // stand-in that cannot show a tempo.
-    virtual IBPMWnd* BPMTool() { return nullptr; }
+    // The BPM tool as the beat controls' other display.
+    virtual IBPMWnd* BPMTool();
     // The input the main window routes to the board while it is shown: a MIDI message as
     // (kind, channel, number, value), a DMX-input universe, the stand-alone bytes with the
-    // thread's flag (the board's own edge rule uses it; it consumes the bytes). The board's
-    // dispatch of them to its buttons and tools comes with its input issue.
-    virtual void MidiEvent(int type, int channel, int number, int value) {}
-    virtual void CheckDmxTriggers(int universe) {}
-    virtual void StandAloneTrigger(unsigned char& button, unsigned char& remote, unsigned char& contact, bool polled)
-    {
-    }
+    // thread's flag (a byte that repeats with the flag set acts once; the bytes are
+    // consumed). Each ends in Trigger.
+    virtual void MidiEvent(int type, int channel, int number, int value);
+    virtual void CheckDmxTriggers(int universe);
+    virtual void StandAloneTrigger(unsigned char& button, unsigned char& remote, unsigned char& contact, bool polled);
+    // One input event against every binding of the board, in order: the scenes area by
+    // area, the programs, then (each only while its tool is shown) the live commands, the
+    // BPM, the dimmer and the speed. Every binding that matches acts.
+    void Trigger(eTriggerType type, int key, const QString& keyName, int universe, eMidiCmdType midiCmd,
+                 int midiChannel, int midiNumber, int midiValue, unsigned char button, unsigned char remote,
+                 unsigned char contact, bool contactEvent, bool released);
+    // The server's last message of type 8 (scene), 9 (program), 10 (colour) or 11
+    // (commands), applied without echo; nothing without a server.
+    void SmartPhoneEvent(int type);
     // Releases the live colour, full white, blackout and pause.
     void ReleaseCommands();
     void UpdateLanguage();
@@ -117,6 +129,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -134,6 +147,18 @@ private:
     bool Unlocked(bool bQuit);
     // The command state to the phones.
     void SendCommand();
+    // A MIDI message on the button of `scene` at `index` (its area's panel, or the
+    // programs' panel for a program).
+    void StartMidiScene(CScene* scene, int index, eMidiCmdType type, int value);
+    // The panel of `area`, -1 the programs' one; null without one.
+    CLiveButtonsWnd* Panel(int area) const;
+    // Trigger's steps for the tools.
+    void TriggerCommands(const SInputEvent& in);
+    void TriggerBpm(const SInputEvent& in);
+    void TriggerFaders(const SInputEvent& in);
+    // Stops the playing scene of the current area; plays the one before it.
+    void StopCurrentArea();
+    void PreviousScene();
 
     CColorWnd* m_pColorWnd = nullptr;
     CLiveToolBarWnd* m_pToolBar = nullptr;
@@ -151,6 +176,8 @@ private:
     QPushButton* m_pQuitButton = nullptr;
     QPushButton* m_pCloseButton = nullptr;
     CSpServer* m_pServer = nullptr;
+    // The BPM tool's detector when the main window lends none.
+    std::unique_ptr<CBeatDetector> m_pOwnDetector;
     bool m_bTabsMode = true;
     bool m_bScenesShown = false;
     bool m_bProgramsShown = false;

@@ -1,16 +1,15 @@
 // The live board's start, its lock and closing, and its echo of every change to the phones.
 
-#include <QKeyEvent>
-
 #include "engine/Show.h"
 #include "frame/OBTranslate.h"
+#include "links/SpServer.h"
+#include "liveboard/BPMWnd.h"
+#include "liveboard/ColorPresetCtrl.h"
+#include "liveboard/ColorWnd.h"
 #include "liveboard/LiveBoardHost.h"
 #include "liveboard/LiveButtonsWnd.h"
+#include "liveboard/LiveToolBarWnd.h"
 #include "liveboard/LiveWnd.h"
-#include "liveboard/standins/BPMWnd.h"
-#include "liveboard/standins/ColorWnd.h"
-#include "liveboard/standins/LiveToolBarWnd.h"
-#include "links/SpServer.h"
 #include "mainwindow/OrbenaIniFile.h"
 #include "widgets/OBMessageBox.h"
 
@@ -94,7 +93,7 @@ bool CLiveWnd::Close(bool bQuit)
             m_pToolBar->SetBlackOut(false);
         if (pShow->liveOpts.liveColor) {
             pShow->liveOpts.liveColor = false;
-            m_pColorWnd->SetState(false);
+            m_pColorWnd->ColorCtrl()->SetState(false);
         }
     }
     ILiveBoardHost& host = LiveBoardHost();
@@ -113,13 +112,6 @@ bool CLiveWnd::Close(bool bQuit)
 void CLiveWnd::reject()
 {
     Close(false);
-}
-
-void CLiveWnd::keyPressEvent(QKeyEvent* event)
-{
-    // The keys' triggers come with the board's input dispatch; Escape closes through the lock.
-    if (event->key() == Qt::Key_Escape && !event->isAutoRepeat())
-        Close(false);
 }
 
 void CLiveWnd::OnQuit()

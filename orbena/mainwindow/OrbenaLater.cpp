@@ -8,7 +8,5 @@ namespace orbena {
 void Orbena::OnOptions() {}
 void Orbena::DmxLevels() {}
 void Orbena::StandAlone() {}
-// The live board input dispatch takes the phones' scene, program, colour and command messages.
-void Orbena::LiveBoardPhoneEvent(int) {}
 
 } // namespace orbena

@@ -50,9 +50,29 @@ void COrbenaLiveHost::QuitProgram()
     m_window.close();
 }
 
+CBeatDetector* COrbenaLiveHost::BeatDetector()
+{
+    return &m_window.beatDetector;
+}
+
+void COrbenaLiveHost::UpdateManualBPMFrequency(bool slider)
+{
+    m_window.UpdateManualBPMFrequency(slider);
+}
+
+void COrbenaLiveHost::NewBeat()
+{
+    m_window.OnNewBeat();
+}
+
 bool COrbenaLiveHost::DmxLevelsShown() const
 {
     return m_window.bDmxLevelsShown;
+}
+
+void COrbenaLiveHost::SetDmxLevelsShown(bool shown)
+{
+    m_window.bDmxLevelsShown = shown;
 }
 
 void COrbenaLiveHost::MoveDmxLevels(QWidget* parent)

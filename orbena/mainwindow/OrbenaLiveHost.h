@@ -23,7 +23,12 @@ public:
     bool MaybeSave(QWidget* parent) override;
     void CloseLiveWnd() override;
     void QuitProgram() override;
+    CBeatDetector* BeatDetector() override;
+    void UpdateManualBPMFrequency(bool slider) override;
+    void NewBeat() override;
+    bool BeatInputAvailable() const override { return true; }
     bool DmxLevelsShown() const override;
+    void SetDmxLevelsShown(bool shown) override;
     void MoveDmxLevels(QWidget* parent) override;
     void ShowDmxLevels(QWidget* parent) override;
     void CloseDmxLevels() override;

@@ -2129,6 +2129,9 @@ ORBENA_GLYPHS = {
     ("Icons_32x32", 10): g_plus, ("Icons_32x32", 13): g_play, ("Icons_32x32", 15): g_play,
     ("Icons_32x32", 16): g_record,
     ("Icons_32x32", 20): g_ok, ("Icons_32x32", 21): g_cancel, ("Icons_32x32", 22): g_apply,
+    # The live BPM tool's manual tempo slider: its plus and minus buttons, raised and pressed.
+    ("Icons_32x32", 80): g_step_button("+", False), ("Icons_32x32", 81): g_step_button("+", True),
+    ("Icons_32x32", 82): g_step_button("-", False), ("Icons_32x32", 83): g_step_button("-", True),
     ("Icons_32x32", 105): g_ids, ("Icons_32x32", 131): g_zoom("+"), ("Icons_32x32", 132): g_zoom("-"),
     ("Icons_32x32", 141): g_select("all"), ("Icons_32x32", 142): g_select("half"),
     ("Icons_32x32", 143): g_select("active"), ("Icons_32x32", 144): g_select("invert"),

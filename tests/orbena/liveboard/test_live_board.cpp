@@ -2,14 +2,17 @@
 // modes, the start of the remembered scenes, its lock and its closing.
 
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 
-#include "liveboard/standins/BPMWnd.h"
-#include "liveboard/standins/DimmerWnd.h"
-#include "liveboard/standins/SpeedWnd.h"
+#include "liveboard/BPMWnd.h"
+#include "liveboard/ColorPresetCtrl.h"
+#include "liveboard/DimmerWnd.h"
+#include "liveboard/SpeedWnd.h"
 #include "standalone/SaPictures.h"
 #include "support/windows/LiveBoardKit.h"
 #include "support/windows/PaintKit.h"
+#include "widgets/BPMPanel.h"
 
 namespace orbena {
 
@@ -76,8 +79,23 @@ TEST_F(LiveBoardTest, TheToolsFollowLiveOptions)
             EXPECT_EQ(tools[i]->isVisibleTo(&w), i != hidden) << "tool " << i << " with " << hidden << " hidden";
     }
     // The tool bar and the BPM tool are refreshed at each start only when shown.
-    EXPECT_EQ(board->ToolBar()->updates, 5);
-    EXPECT_EQ(board->BpmTool()->updates, 5);
+    const auto threshold = [&] { return board->BpmTool()->Panel()->SourceRadio(CBPMPanel::SOURCE_THRESHOLD); };
+    settings.m_iBpmSource = CBPMPanel::SOURCE_THRESHOLD;
+    settings.m_bLiveBpm = false;
+    Open();
+    EXPECT_FALSE(threshold()->isChecked());
+    settings.m_bLiveBpm = true;
+    Open();
+    EXPECT_TRUE(threshold()->isChecked());
+    const auto monitorPicture = [&] { return board->ToolBar()->DmxLevelsButton()->icon().pixmap(48, 48).toImage(); };
+    const QImage off = monitorPicture();
+    host.dmxLevelsShown = true;
+    settings.m_bLiveBar = false;
+    Open();
+    EXPECT_EQ(monitorPicture(), off);
+    settings.m_bLiveBar = true;
+    Open();
+    EXPECT_NE(monitorPicture(), off);
 }
 
 TEST_F(LiveBoardTest, ShowSetsTheFlagsAndTheGeometryOfTheMode)
@@ -274,7 +292,7 @@ TEST_F(LiveBoardTest, ClosingRemembersThePlayingScenesAndReleasesTheLiveState)
     w.ToolBar()->SetPause(true);
     w.ToolBar()->SetBeamOn(true);
     show.liveOpts.liveColor = true;
-    w.ColorTool()->SetState(true);
+    w.ColorTool()->ColorCtrl()->SetState(true);
 
     ASSERT_TRUE(w.Close(false));
     EXPECT_EQ(settings.m_aLiveScenes, (QList<int>{-1, 2}));
@@ -286,7 +304,7 @@ TEST_F(LiveBoardTest, ClosingRemembersThePlayingScenesAndReleasesTheLiveState)
     EXPECT_FALSE(show.liveOpts.beamOn);
     EXPECT_FALSE(show.liveOpts.blackOut);
     EXPECT_FALSE(show.liveOpts.liveColor);
-    EXPECT_FALSE(w.ColorTool()->State());
+    EXPECT_FALSE(w.ColorTool()->ColorCtrl()->GetState());
     for (const CLiveButtonsWnd* panel : w.AreaPanels())
         EXPECT_FALSE(panel->IsReady());
     EXPECT_FALSE(w.ProgramsPanel()->IsReady());

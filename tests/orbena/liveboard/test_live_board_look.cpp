@@ -8,6 +8,9 @@
 
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
+#include "liveboard/DimmerWnd.h"
+#include "liveboard/LiveToolBarWnd.h"
+#include "liveboard/WideSlider.h"
 #include "support/windows/CutTextKit.h"
 #include "support/windows/GlyphKit.h"
 #include "support/windows/LiveBoardKit.h"
@@ -108,6 +111,51 @@ TEST_F(LiveBoardTest, GrabsShowTheBoardAndNoPlaceholder)
     // The full-screen button's other picture.
     QTest::mousePress(w.FullScreenButton(), Qt::LeftButton);
     scan.Widget(&w, QStringLiteral("live-board-windowed"));
+    EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
+}
+
+TEST_F(LiveBoardTest, AKeyAndANoteLightTheBoard)
+{
+    CPlaceholderScan scan;
+    CScene* scene = Scene(0, QStringLiteral("A1"));
+    scene->trigger.nKey = Qt::Key_G;
+    scene->trigger.strShortCut = QStringLiteral("G");
+    CMidiTrigger& note = settings.m_trigLive[COrbenaIniFile::LIVE_BLACKOUT].midiTrigger;
+    note.eType = MIDI_CMD_NOTE;
+    note.ucChannel = 1;
+    note.ucValue = 10;
+    CLiveWnd& w = Open();
+    CLiveButtonsWnd& panel = *w.AreaPanels().first();
+    const QRect button = panel.ButtonRect(0);
+    ASSERT_TRUE(button.isValid());
+    const QImage unlit = panel.grab(button).toImage();
+
+    QTest::keyClick(&w, Qt::Key_G);
+    w.MidiEvent(MIDI_CMD_NOTE, 1, 10, 1);
+    Tick();
+    EXPECT_EQ(panel.Playing(), QList<int>{0});
+    EXPECT_TRUE(show.liveOpts.blackOut);
+    EXPECT_NE(panel.grab(button).toImage(), unlit) << "the button shows it plays";
+    scan.Widget(&w, QStringLiteral("live-board-played-by-key-and-note"));
+    EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
+}
+
+TEST_F(LiveBoardTest, TheToolsInBothSkins)
+{
+    CPlaceholderScan scan;
+    Scene(0, QStringLiteral("A1"));
+    settings.m_iBpmSource = 2;
+    for (int skin : {1, 2}) {
+        UseTestSkin(skin);
+        board.reset();   // the tools take their pictures when made
+        CLiveWnd& w = Open();
+        w.ToolBar()->SetBlackOut(true);
+        w.DimmerTool()->SetDimmer(75, false);
+        w.DimmerTool()->GetSlider()->SetValue(75, false);
+        scan.Widget(&w, QStringLiteral("live-board-tools"));
+        w.Close(false);
+    }
+    UseTestSkin(1);
     EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
 }
 

@@ -5,6 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "links/SpServer.h"
+#include "liveboard/ColorPresetCtrl.h"
+#include "liveboard/DimmerWnd.h"
+#include "liveboard/SpeedWnd.h"
+#include "liveboard/WideSlider.h"
 #include "mainwindow/Orbena.h"
 #include "mainwindow/standins/DMXLevelsDlg.h"
 #include "support/OrbenaShowKit.h"
@@ -19,7 +23,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Ports of these tests alone (server, client = +1): test processes share one loopback.
-enum : quint16 { PORT_ECHO = 48460, PORT_LIVE = 48462 };
+enum : quint16 { PORT_ECHO = 48460, PORT_LIVE = 48462, PORT_INPUT = 48464 };
 
 // A server on 127.0.0.1 with phones on 127.0.0.2 and up, registered.
 struct SPhones
@@ -101,6 +105,84 @@ TEST_F(LiveBoardTest, EveryStartIsEchoedAfterTheLiveCommandsAreReleased)
     ClickButton(*w.AreaPanels().first(), 1);
     EXPECT_EQ(w.AreaPanels().first()->Playing(), QList<int>{1});
     EXPECT_TRUE(phones.Take(0, 8).empty());
+}
+
+TEST_F(LiveBoardTest, PhoneMessagesPlayTheBoardAndAreNotEchoed)
+{
+    Scene(0, QStringLiteral("A1"));
+    Scene(1, QStringLiteral("B1"));
+    Scene(1, QStringLiteral("B2"), false);
+    Scene(1, QStringLiteral("B3"));
+    for (const char* name : {"P1", "P2", "P3"})
+        Scene(-1, QLatin1String(name));
+    show.nbSaAreas = 2;
+    CLiveWnd& w = Open();
+    const auto plays = [&](int area, int index) {
+        Tick();
+        return (area < 0 ? w.ProgramsPanel() : w.AreaPanels().at(area))->Playing().contains(index);
+    };
+    // Without a server a message is nobody's.
+    w.SetServer(nullptr);
+    w.SmartPhoneEvent(8);
+    w.SmartPhoneEvent(9);
+
+    SPhones phones(PORT_INPUT, 1);
+    ASSERT_TRUE(phones.connected);
+    CSpServer& server = phones.server;
+    // Counts above the live ones: the board itself must pass over an id it has no scene for.
+    server.m_nSceneCount = 9;
+    server.m_nProgramCount = 3;
+    w.SetServer(&server);
+    QObject::connect(&server, &CSpServer::spservermessage, &w, &CLiveWnd::SmartPhoneEvent);
+    CPhoneClient& phone = *phones.phones.front();
+    const auto send = [&](const char* message) {
+        phone.Send(message, PORT_INPUT);
+        server.ReadPacket();
+    };
+    QSignalSpy pauses(w.ToolBar(), &CLiveToolBarWnd::pauseChanged);
+    QSignalSpy nexts(w.ToolBar(), &CLiveToolBarWnd::nextChanged);
+
+    // Scene id 3 is the third live scene: area B's second live one.
+    send(R"({"typ":8,"content":{"id":3,"s":true}})");
+    EXPECT_TRUE(plays(1, 2));
+    EXPECT_FALSE(plays(1, 0));
+    send(R"({"typ":8,"content":{"id":3,"s":false}})");
+    EXPECT_FALSE(plays(1, 2));
+    send(R"({"typ":8,"content":{"id":9,"s":true}})");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(plays(1, i));
+    EXPECT_FALSE(plays(0, 0));
+
+    send(R"({"typ":9,"content":{"id":3,"s":true}})");
+    EXPECT_TRUE(plays(-1, 2));
+    send(R"({"typ":9,"content":{"id":3,"s":false}})");
+    EXPECT_FALSE(plays(-1, 2));
+
+    send(R"({"typ":10,"content":{"color":{"r":10,"g":20,"b":30,"w":40},"s":true}})");
+    EXPECT_EQ(w.ColorTool()->ColorCtrl()->GetColorWheel()->GetOBColor().GetStrColor(), QStringLiteral("10|20|30|40"));
+    EXPECT_TRUE(show.liveOpts.liveColor);
+    EXPECT_EQ(show.liveOpts.color.GetStrColor(), QStringLiteral("10|20|30|40"));
+    EXPECT_TRUE(w.ColorTool()->ColorCtrl()->GetState());
+    send(R"({"typ":10,"content":{"s":false}})");
+    EXPECT_FALSE(show.liveOpts.liveColor);
+    EXPECT_FALSE(w.ColorTool()->ColorCtrl()->GetState());
+
+    // Only what differs is set; dimmer and speed within the faders' range.
+    w.ToolBar()->SetPause(true);
+    pauses.clear();
+    send(R"({"typ":11,"content":{"bo":true,"white":false,"hold":true,"next":true,"dim":250,"speed":30}})");
+    EXPECT_TRUE(show.liveOpts.blackOut);
+    EXPECT_FALSE(show.liveOpts.beamOn);
+    EXPECT_TRUE(show.paused);
+    EXPECT_EQ(pauses.size(), 0) << "the pause did not differ";
+    EXPECT_EQ(nexts.size(), 1);
+    EXPECT_EQ(show.liveOpts.dimmer, 100);
+    EXPECT_EQ(show.liveOpts.speed, 30);
+    EXPECT_EQ(w.DimmerTool()->GetSlider()->GetValue(), 100);
+
+    for (int typ : {8, 9, 10, 11})
+        EXPECT_TRUE(phones.Take(0, typ).empty()) << "type " << typ << " echoed";
+    EXPECT_FALSE(w.bFromPhone);
 }
 
 namespace {

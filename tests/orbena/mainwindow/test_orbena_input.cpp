@@ -137,9 +137,8 @@ protected:
     void SetUp() override
     {
         OrbenaTickWindowTest::SetUp();
-        midi.inputs = QStringList{"Keys"};
-        Orbena& w = StartTicking();
-        keys = midi.OpenInput("Keys");
+        keys = StartTickingWithKeys();
+        Orbena& w = W();
         delete w.pLiveWnd;
         w.pLiveWnd = new CRecLive(nullptr, log);
         // The window owns it, as it owns the board it makes.

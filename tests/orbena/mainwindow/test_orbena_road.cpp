@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "frame/OBClock.h"
 #include "links/ArtNetManager.h"
+#include "liveboard/LiveWnd.h"
 #include "scenes/ScenesWnd.h"
 #include "scenes/StepsTableWnd.h"
 #include "scenes/StepsWnd.h"
@@ -233,4 +234,24 @@ TEST_F(OrbenaRoadTest, ScenePlayedFromTheScenesWindowReachesTheInterfaceAndTheNo
     QTest::mouseClick(play, Qt::LeftButton);
     EXPECT_TRUE(w.show.playing);
     ExpectLevelWithinTicks();
+}
+
+// With the live board shown, the key bound to area A's scene starts it on the same road.
+TEST_F(OrbenaRoadTest, AKeyOnTheLiveBoardPlaysItsSceneToTheNode)
+{
+    Orbena& w = Start();
+    ASSERT_TRUE(interface);
+    ASSERT_TRUE(replied);
+    orbena::CScene* scene = w.show.areas.at(0).at(0);
+    scene->live = true;
+    scene->trigger.nKey = Qt::Key_S;
+    scene->trigger.strShortCut = QStringLiteral("S");
+    w.Live();
+    ASSERT_TRUE(w.show.mainWndFlags.liveBoard);
+    Tick();
+    EXPECT_EQ(NodeLevel(), 0);
+    QTest::keyClick(w.pLiveWnd, Qt::Key_S);
+    EXPECT_TRUE(w.show.IsPlaying(scene));
+    ExpectLevelWithinTicks();
+    w.Live();
 }

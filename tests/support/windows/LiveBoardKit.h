@@ -8,9 +8,9 @@
 #include <QScrollArea>
 #include <QTabWidget>
 
+#include "liveboard/LiveToolBarWnd.h"
 #include "liveboard/LiveWnd.h"
-#include "liveboard/standins/ColorWnd.h"
-#include "liveboard/standins/LiveToolBarWnd.h"
+#include "liveboard/ColorWnd.h"
 #include "support/windows/LiveButtonsKit.h"
 #include "widgets/OBBoxHook.h"
 

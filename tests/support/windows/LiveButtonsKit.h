@@ -39,7 +39,14 @@ public:
     }
     void CloseLiveWnd() override { calls << QStringLiteral("CloseLiveWnd"); }
     void QuitProgram() override { calls << QStringLiteral("QuitProgram"); }
+    bool BeatInputAvailable() const override { return beatInput; }
+    void NewBeat() override { ++beats; }
+    void UpdateManualBPMFrequency(bool slider) override
+    {
+        tempoRefreshes << QStringLiteral("UpdateManualBPMFrequency %1").arg(slider);
+    }
     bool DmxLevelsShown() const override { return dmxLevelsShown; }
+    void SetDmxLevelsShown(bool shown) override { dmxLevelsShown = shown; }
     void MoveDmxLevels(QWidget* parent) override { calls << QStringLiteral("MoveDmxLevels %1").arg(Name(parent)); }
     void ShowDmxLevels(QWidget* parent) override { calls << QStringLiteral("ShowDmxLevels %1").arg(Name(parent)); }
     void CloseDmxLevels() override { calls << QStringLiteral("CloseDmxLevels"); }
@@ -51,6 +58,9 @@ public:
     // The main window's answers and what it was asked, in order.
     bool saveAnswer = true;
     bool dmxLevelsShown = false;
+    int beats = 0;
+    bool beatInput = true;
+    QStringList tempoRefreshes;
     QStringList calls;
     std::function<std::unique_ptr<QDialog>(CScene*, QWidget*)> sceneKeyDlg;
 };

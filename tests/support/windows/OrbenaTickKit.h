@@ -72,6 +72,14 @@ protected:
         fixture = orbena::AddTestFixture(*show, orbena::AddTestProfile(*show, {CHANNEL_DIMMER}), 0, 0);
         return w;
     }
+    // StartTicking with the MIDI system offering the port "Keys", which the window opens;
+    // the port the test feeds.
+    CFakeMidiPort* StartTickingWithKeys()
+    {
+        midi.inputs = QStringList{"Keys"};
+        StartTicking();
+        return midi.OpenInput("Keys");
+    }
     // One tick after `ms` milliseconds of the test's clock.
     void Tick(int ms = 25)
     {
