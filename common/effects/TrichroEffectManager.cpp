@@ -57,6 +57,20 @@ void CTrichroEffectManager::StartPlaying(bool reset)
     playing = true;
 }
 
+void CTrichroEffectManager::Recompute(bool reset)
+{
+    StopPlaying();
+    generator->ComputeEffect();
+    StartPlaying(reset);
+}
+
+void CTrichroEffectManager::Rescale()
+{
+    StopPlaying();
+    generator->UpdateEffectIntensity();
+    StartPlaying(false);
+}
+
 void CTrichroEffectManager::SetCurStep(int step, int time)
 {
     PlacePlayStep(generator->stepCount, step, time, curStep, nextStep, timeInStep);

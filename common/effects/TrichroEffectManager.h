@@ -31,6 +31,12 @@ public:
     // Under Orbena's kind also when the next step is past them.
     void StartPlaying(bool reset);
     virtual void StopPlaying() { playing = false; }
+    // The generator computes the frames anew with the player stopped, which then starts
+    // again by StartPlaying's rule.
+    void Recompute(bool reset);
+    // The frames rescaled by the effect's intensity and the white mode, none computed; the
+    // player stops around it and resumes where it was.
+    void Rescale();
     // Ignored for a step outside the frames.
     void SetCurStep(int step, int time);
     int GetCurStep() const { return curStep; }

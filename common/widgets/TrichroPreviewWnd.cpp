@@ -76,20 +76,28 @@ void CTrichroPreviewWnd::UpdateBackground()
 
 void CTrichroPreviewWnd::DrawFrame(bool write, bool selectedOnly, int count, const std::function<QPoint(int)>& cellAt)
 {
-    if (!frame || frame->isNull())
-        return;
-    QPainter painter(frame.get());
-    painter.fillRect(frame->rect(), Background());
+    // The fixtures play the effect even while the preview has no picture yet (never laid
+    // out, or no room for it).
+    const bool draw = frame && !frame->isNull();
+    QPainter painter;
+    if (draw) {
+        painter.begin(frame.get());
+        painter.fillRect(frame->rect(), Background());
+    }
     for (int i = 0; i < count; ++i) {
         const CColorEffectFixture* record = Record(i);
         if (!record)
             continue;
         const COBColor color = RecordColor(record);
-        const QPoint cell = cellAt(i);
-        painter.fillRect(cell.x() * cellSize, cell.y() * cellSize, cellSize, cellSize,
-                         DisplayColor(record->fixture, color));
+        if (draw) {
+            const QPoint cell = cellAt(i);
+            painter.fillRect(cell.x() * cellSize, cell.y() * cellSize, cellSize, cellSize,
+                             DisplayColor(record->fixture, color));
+        }
         WriteRecord(record, color, write, selectedOnly);
     }
+    if (!draw)
+        return;
     painter.end();
     update();
 }

@@ -40,7 +40,7 @@ protected:
     // at least, clipped when the widget is smaller); the whole widget without cells.
     void PlaceCells(int cols, int rows);
     // Draws the frame of this instant, cell `i` of the records at `cellAt(i)`, and writes
-    // the records (with `selectedOnly`, only selected beams).
+    // the records (with `selectedOnly`, only selected beams), also without a picture.
     void DrawFrame(bool write, bool selectedOnly, int count, const std::function<QPoint(int)>& cellAt);
 };
 

@@ -55,10 +55,9 @@ void RecomputeEffect(CEffectWnd* wnd, CTrichroEffectManager* manager, bool reset
 {
     CEffectGenerator* generator = wnd->generator;
     if (manager)
-        manager->StopPlaying();
-    generator->ComputeEffect();
-    if (manager)
-        manager->StartPlaying(reset);
+        manager->Recompute(reset);
+    else
+        generator->ComputeEffect();
     if (CEffect* effect = generator->effect) {
         effect->modified = true;
         emit wnd->effectLenChanged(effect->length);
@@ -68,10 +67,9 @@ void RecomputeEffect(CEffectWnd* wnd, CTrichroEffectManager* manager, bool reset
 void ReapplyEffectIntensity(CEffectWnd* wnd, CTrichroEffectManager* manager)
 {
     if (manager)
-        manager->StopPlaying();
-    wnd->generator->UpdateEffectIntensity();
-    if (manager)
-        manager->StartPlaying(false);
+        manager->Rescale();
+    else
+        wnd->generator->UpdateEffectIntensity();
 }
 
 int ApplyEffectSpeed(CEffectWnd* wnd, CTrichroEffectManager* manager, int k, int speed)

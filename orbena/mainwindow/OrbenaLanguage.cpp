@@ -13,7 +13,7 @@
 #include "mainwindow/ScenesTabWidget.h"
 #include "liveboard/ChannelsWnd.h"
 #include "mainwindow/standins/DMXLevelsDlg.h"
-#include "mainwindow/standins/EffectWnd.h"
+#include "effectwindows/EffectWnd.h"
 #include "mainwindow/standins/EffectsWnd.h"
 #include "fixtureview/FixturesWnd.h"
 #include "liveboard/LiveWnd.h"

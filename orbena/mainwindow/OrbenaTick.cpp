@@ -8,7 +8,7 @@
 #include "mainwindow/Orbena.h"
 #include "liveboard/ChannelsWnd.h"
 #include "mainwindow/standins/DMXLevelsDlg.h"
-#include "mainwindow/standins/EffectWnd.h"
+#include "effectwindows/EffectWnd.h"
 #include "mainwindow/standins/EffectsWnd.h"
 #include "fixtureview/FixturesWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 
+#include <initializer_list>
 #include <memory>
 
 #include "effects/Effect.h"
@@ -59,6 +60,15 @@ inline void FillRawColor(CEffectGenerator& gen, const COBColor& raw)
         f->rawBlue.fill(static_cast<char>(raw.b));
         f->rawWhite.fill(static_cast<char>(raw.w));
     }
+}
+
+// A frame table of the given bytes, one per step.
+inline QByteArray ByteTable(std::initializer_list<int> values)
+{
+    QByteArray table;
+    for (int v : values)
+        table.append(static_cast<char>(v));
+    return table;
 }
 
 inline QList<int> Bytes(const QByteArray& table)

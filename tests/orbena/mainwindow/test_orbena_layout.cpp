@@ -19,7 +19,7 @@
 #include "liveboard/ChannelsWnd.h"
 #include "widgets/SelUniverseCtrl.h"
 #include "mainwindow/standins/DMXLevelsDlg.h"
-#include "mainwindow/standins/EffectWnd.h"
+#include "effectwindows/EffectWnd.h"
 #include "mainwindow/standins/EffectsWnd.h"
 #include "fixtureview/FixturesView.h"
 #include "fixtureview/FixturesWnd.h"
@@ -50,6 +50,15 @@ QImage Tile(const QList<QPixmap>& sheet, int index)
 {
     return sheet.at(index).toImage().convertToFormat(QImage::Format_ARGB32);
 }
+
+// An open editor that counts its language updates.
+class CCountingEditor : public orbena::CEffectWnd
+{
+public:
+    explicit CCountingEditor(QWidget* parent) : CEffectWnd(nullptr, parent) {}
+    void UpdateLanguage() override { ++languageUpdates; }
+    int languageUpdates = 0;
+};
 
 QStringList Calls(const orbena::CStandInWnd* wnd, const QString& prefix)
 {
@@ -192,14 +201,14 @@ TEST_F(OrbenaLayoutTest, LanguageSwitchReachesActionsTabsAndWindows)
     }
 
     // The open effect editor, the floating presets and the monitor too.
-    orbena::CEffectWnd editor(&w);
+    CCountingEditor editor(&w);
     w.pEffectWnd = &editor;
     w.actFloatingPresets->trigger();
     w.phoneServer = true;
     w.show.mainWndFlags.standAloneWnd = true;
     w.UpdateLanguage();
     w.pEffectWnd = nullptr;
-    EXPECT_EQ(editor.Count("UpdateLanguage"), 1);
+    EXPECT_EQ(editor.languageUpdates, 1);
     EXPECT_EQ(w.pFloatingPresetsWnd->windowTitle(), "fr Presets");
     EXPECT_GE(w.pDMXLevelsDlg->Count("UpdateLanguage"), 2);
     EXPECT_EQ(w.actSmartPhoneServer->text(), "fr Stop Smartphones server");

@@ -10,7 +10,7 @@
 #include "devices/DmxUniverseBuffer.h"
 #include "frame/BPMWndFace.h"
 #include "mainwindow/standins/DMXLevelsDlg.h"
-#include "mainwindow/standins/EffectWnd.h"
+#include "effectwindows/EffectWnd.h"
 #include "fixtureview/FixturesWnd.h"
 #include "liveboard/LiveWnd.h"
 #include "support/windows/OrbenaTickKit.h"
@@ -61,7 +61,7 @@ private:
 class CRecEffect : public orbena::CEffectWnd
 {
 public:
-    CRecEffect(QWidget* parent, QStringList& log) : CEffectWnd(parent), m_log(log) {}
+    CRecEffect(QWidget* parent, QStringList& log) : CEffectWnd(nullptr, parent), m_log(log) {}
     void OnTimer(int elapsed) override { m_log << QStringLiteral("effect %1").arg(elapsed); }
 
 private:
