@@ -151,7 +151,7 @@ void CFixturesWnd::OnTimer(int nElapsed)
         return;
     m_nRenderTime += nElapsed;
     if (m_nRenderTime >= m_iRefreshPeriod) {
-        m_pView->update();
+        m_pView->RefreshLive();
         m_nRenderTime = 0;
     }
 }
@@ -166,7 +166,7 @@ void CFixturesWnd::UpdateView()
 void CFixturesWnd::UpdateDmxLevels()
 {
     if (m_bDrawLive)
-        m_pView->update();
+        m_pView->RefreshLive();
 }
 
 void CFixturesWnd::StartPlaying()
