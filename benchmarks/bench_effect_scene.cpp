@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "PageFaults.h"
+#include "frame/OBMemory.h"
 
 #include "effects/Effect.h"
 #include "fixtures/Fixture.h"
@@ -38,6 +39,7 @@ static double StepsChecksum(const CScene* scene)
 // records each.
 static void BM_StartChaseScene(benchmark::State& state)
 {
+    ReserveHeapForProject();  // as in a program with a project open
     const int pixels = static_cast<int>(state.range(0));
     CShow* old = pShow;
     {

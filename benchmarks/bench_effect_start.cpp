@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "PageFaults.h"
+#include "frame/OBMemory.h"
 #include "playback/EffectScene.h"
 #include "show/Page.h"
 #include "show/Show.h"
@@ -87,6 +88,7 @@ BENCHMARK(BM_EffectStartGap)->Args({1000, 0})->Args({1000, 1})->UseManualTime()-
 // measured by this and BM_OpenLargeShow.
 static void BM_FirstChaseStart(benchmark::State& state)
 {
+    ReserveHeapForProject();  // as in a program with a project open
     using Clock = std::chrono::steady_clock;
     CShow* old = pShow;
     long faults = 0;

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include "RedrawLoop.h"
@@ -39,6 +40,13 @@ struct SLivePlan
             for (int a = 0; a < 512; ++a)
                 kit.show.outputLevels[u][a] = static_cast<unsigned char>(a + frame);
     }
+    // The levels of the first `count` fixtures only.
+    void ChangeLevels(int count)
+    {
+        ++frame;
+        for (int i = 0; i < count * 3; ++i)
+            kit.show.outputLevels[i / 510][i % 510] = static_cast<unsigned char>(i + frame);
+    }
 
     CTestShow kit{20};
     CFixturesView view;
@@ -57,5 +65,22 @@ void BM_PlanViewRedraw(benchmark::State& state)
     state.counters["fixtures"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_PlanViewRedraw)->Arg(500)->Arg(2000)->Arg(8800)->Unit(benchmark::kMillisecond);
+
+// The plan as the show's refresh period finds it, shown offscreen: the live refresh of 2,000
+// fixtures of which the first `changed` changed their levels, and the repaint it asks for.
+void BM_PlanViewRefresh(benchmark::State& state)
+{
+    SLivePlan plan(2000);
+    const int changed = static_cast<int>(state.range(0));
+    plan.view.show();
+    QCoreApplication::processEvents();
+    RunRedraws(state, [&] {
+        plan.ChangeLevels(changed);
+        plan.view.RefreshLive();
+        QCoreApplication::processEvents();
+    });
+    state.counters["changed"] = changed;
+}
+BENCHMARK(BM_PlanViewRefresh)->Arg(0)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

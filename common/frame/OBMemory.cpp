@@ -51,8 +51,8 @@ bool HeapMapping(std::uintptr_t& start, std::uintptr_t& end)
 
 // Grows the heap by a whole step now, so that the advice below covers the space the show
 // will be built in: glibc pads each growth by M_TOP_PAD, and a later growth would be a
-// mapping without the advice. Called before any other thread exists, so only these
-// requests move the heap's end.
+// mapping without the advice. The other threads allocate from arenas of their own, so
+// only these requests move the main heap's end.
 void GrowHeap()
 {
     void* const before = sbrk(0);
@@ -75,8 +75,18 @@ void TuneProcessHeap()
 {
 #ifdef OB_TUNED_HEAP
     mallopt(M_MXFAST, 0);
-    mallopt(M_TOP_PAD, static_cast<int>(kHeapStep));
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(kMapThreshold));
+#endif
+}
+
+void ReserveHeapForProject()
+{
+#ifdef OB_TUNED_HEAP
+    static bool reserved = false;
+    if (reserved)
+        return;
+    reserved = true;
+    mallopt(M_TOP_PAD, static_cast<int>(kHeapStep));
     GrowHeap();
     std::uintptr_t start = 0;
     std::uintptr_t end = 0;

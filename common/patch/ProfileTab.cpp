@@ -185,7 +185,7 @@ void CProfileTab::BuildLayout()
             auto* item = new QListWidgetItem(list);
             item->setData(Qt::UserRole, picture);
             item->setData(Qt::DecorationRole,
-                          PatchSkinPixmap(pSkinManager ? &pSkinManager->m_listFixtures : nullptr, picture)
+                          PatchSkinPixmap(pSkinManager ? &pSkinManager->FixturePictures() : nullptr, picture)
                               .scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
             item->setTextAlignment(Qt::AlignHCenter);
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);

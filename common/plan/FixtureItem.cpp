@@ -249,7 +249,8 @@ void CFixtureItem::Draw(QPainter* pPainter, float fZoom)
     case FIXT_DRAW_LIVE:
     case FIXT_DRAW_LIVE_FULL:
         m_Painter.DrawLive(pPainter, pos, fZoom, fItemZoom, flags, nDrawType == FIXT_DRAW_LIVE_FULL);
-        break;
+        CheckDrawnLive(0);
+        return;
     case FIXT_DRAW_PICTURE:
         if (m_pFixture->defaultPicture)
             m_Painter.DrawPicture(pPainter, pos, fZoom, fItemZoom, flags);
@@ -260,13 +261,97 @@ void CFixtureItem::Draw(QPainter* pPainter, float fZoom)
         DrawShapeView(pPainter, pos, fZoom, fItemZoom, flags);
         break;
     }
+    m_bLiveUnsure = true;
 }
 
 void CFixtureItem::DrawIndex(QPainter* pPainter, float fZoom)
 {
     static const QList<bool> none;
+    m_bLiveUnsure = true;
     DrawShapeView(pPainter, m_Rect.topLeft(), fZoom, GetPlanZoom(),
                   m_pFixture ? m_pFixture->selectedBeam.beams : none);
+}
+
+bool CFixtureItem::IsDrawnLive() const
+{
+    if (!m_pFixture)
+        return false;
+    const int nDrawType = GetPlanDrawType();
+    return nDrawType == FIXT_DRAW_LIVE || nDrawType == FIXT_DRAW_LIVE_FULL;
+}
+
+bool CFixtureItem::TakeLiveChange()
+{
+    m_LiveRead.clear();
+    ReadLiveColors(m_LiveRead);
+    if (!m_bLiveUnsure && m_LiveRead == m_LiveShown)
+        return false;
+    m_LiveShown.swap(m_LiveRead);
+    m_bLiveUnsure = false;
+    return true;
+}
+
+void CFixtureItem::ReadLiveColors(std::vector<QRgb>& colors)
+{
+    m_Painter.ComputeLive(GetPlanDrawType() == FIXT_DRAW_LIVE_FULL);
+    AppendPainterColors(colors);
+}
+
+namespace {
+// A beam as the live paint shows it: its colour when lit, and its frame.
+QRgb PackedBeam(const CFixturePainter& painter, const CFixture* fixture, int beam)
+{
+    const QRgb lit = painter.beamOn.value(beam) ? (painter.colors.at(beam).rgb() & 0xFFFFFFu) | 0x1000000u : 0u;
+    return fixture && fixture->selectedBeam.beams.value(beam) ? lit | 0x2000000u : lit;
+}
+}
+
+void CFixtureItem::AppendPainterColors(std::vector<QRgb>& colors) const
+{
+    for (int i = 0; i < m_Painter.nbBeams; ++i)
+        colors.push_back(PackedBeam(m_Painter, m_Painter.fixture, i));
+}
+
+void CFixtureItem::CheckDrawnLive(int first)
+{
+    const int n = m_Painter.nbBeams;
+    if (first < 0 || first + n > int(m_LiveShown.size())) {
+        m_bLiveUnsure = true;
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (PackedBeam(m_Painter, m_Painter.fixture, i) != m_LiveShown[size_t(first + i)]) {
+            m_bLiveUnsure = true;
+            return;
+        }
+    }
+}
+
+void CFixtureItem::CheckDrawnValue(int index, QRgb value)
+{
+    if (index < 0 || index >= int(m_LiveShown.size()) || m_LiveShown[size_t(index)] != value)
+        m_bLiveUnsure = true;
+}
+
+QRectF CFixtureItem::BeamsExtent(const QPoint& pos, float fItemZoom) const
+{
+    QRect beams;
+    for (const QRect& r : m_Painter.beamRects)
+        beams |= r;
+    const QRectF r(beams);
+    return QRectF(r.left() * fItemZoom + pos.x(), r.top() * fItemZoom + pos.y(), r.width() * fItemZoom,
+                  r.height() * fItemZoom);
+}
+
+bool CFixtureItem::PaintExtent(float fZoom, QRect& extent) const
+{
+    if (!m_pFixture || (!IsDrawnLive() && GetPlanDrawType() != FIXT_DRAW_PICTURE))
+        return false;
+    if (!IsOrbena() && m_pFixture->showName)
+        return false;
+    const QRectF r = BeamsExtent(m_Rect.topLeft(), GetPlanZoom());
+    extent = QRectF(r.topLeft() * fZoom, r.size() * fZoom).toAlignedRect().adjusted(-2, -2, 2, 2);
+    return true;
 }
 
 bool CFixtureItem::Contains(const QPoint& pt, bool bToggle)

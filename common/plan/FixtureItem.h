@@ -2,6 +2,7 @@
 #define FIXTUREITEM_H
 
 #include <functional>
+#include <vector>
 
 #include <QPoint>
 #include <QRect>
@@ -73,6 +74,17 @@ public:
     // matrix cells share it so that what is hit is what is drawn.
     static QRect PlanRect(const QRect& rc, float fZoom, const QPoint& origin);
 
+    // The live refresh: an item drawn live keeps the colours it was last drawn in, and the
+    // view repaints it only when the output levels give other colours.
+    // Whether the item follows the output levels (a live draw type).
+    bool IsDrawnLive() const;
+    // Reads the live colours again; true, remembering them, when they may differ from what
+    // the screen shows of the item (then the item wants a repaint).
+    bool TakeLiveChange();
+    // The scene pixels (the plan at view zoom `fZoom`) the item's drawing covers, frames
+    // included; false where it may draw outside any bound it knows (labels and names).
+    virtual bool PaintExtent(float fZoom, QRect& extent) const;
+
     int m_iWidth = 0;
     int m_iHeight = 0;
     CFixture* m_pFixture = nullptr;  // not owned
@@ -101,6 +113,23 @@ protected:
     void DrawShapeView(QPainter* pPainter, const QPoint& pos, float fZoom, float fItemZoom,
                        const QList<bool>& flags);
     void TakeSymbolRect(const QPoint& corner);
+    // The live colours of every beam the item draws, packed as drawn (0 for a beam off).
+    virtual void ReadLiveColors(std::vector<QRgb>& colors);
+    // Appends the painter's live colours, as its last live paint left them, to `colors`.
+    void AppendPainterColors(std::vector<QRgb>& colors) const;
+    // After a live paint of beams [first, first + painter's beams): whether they were drawn
+    // in the remembered colours; anything else leaves the item unsure of what it shows.
+    void CheckDrawnLive(int first);
+    // The same for one more remembered entry (what else the live paint shows).
+    void CheckDrawnValue(int index, QRgb value);
+    // The plan rectangle the beams cover, the symbol drawn at `pos` at item zoom `fItemZoom`.
+    QRectF BeamsExtent(const QPoint& pos, float fItemZoom) const;
+    // Any beam painted otherwise than in the remembered live colours.
+    bool m_bLiveUnsure = true;
+
+private:
+    std::vector<QRgb> m_LiveShown;  // what TakeLiveChange last took
+    std::vector<QRgb> m_LiveRead;   // its scratch, kept for its storage
 };
 
 #endif

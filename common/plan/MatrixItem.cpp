@@ -310,18 +310,52 @@ void CMatrixItem::DrawCells(QPainter* pPainter, float fZoom, bool bIndex)
         case FIXT_DRAW_LIVE:
         case FIXT_DRAW_LIVE_FULL:
             m_Painter.DrawLive(pPainter, pos, fZoom, 1.0f, flags, nDrawType == FIXT_DRAW_LIVE_FULL);
+            CheckDrawnLive(i * m_Painter.nbBeams);
             break;
         case FIXT_DRAW_PICTURE:
             m_Painter.DrawPicture(pPainter, pos, fZoom, 1.0f, flags);
+            m_bLiveUnsure = true;
             break;
         default:
             DrawShapeView(pPainter, pos, fZoom, 1.0f, flags);
+            m_bLiveUnsure = true;
             break;
         }
     }
     m_Painter.fixture = m_pFixture;
+    CheckDrawnValue(FixtureCount() * m_Painter.nbBeams, m_bSelected ? 1u : 0u);
     if (m_bSelected)
         DrawRect(pPainter, fZoom);
+}
+
+void CMatrixItem::ReadLiveColors(std::vector<QRgb>& colors)
+{
+    const bool bFull = GetPlanDrawType() == FIXT_DRAW_LIVE_FULL;
+    for (int i = 0; i < FixtureCount(); ++i) {
+        m_Painter.fixture = m_pMatrix->fixtures.at(i);
+        m_Painter.ComputeLive(bFull);
+        AppendPainterColors(colors);
+    }
+    m_Painter.fixture = m_pFixture;
+    colors.push_back(m_bSelected ? 1u : 0u);
+}
+
+bool CMatrixItem::PaintExtent(float fZoom, QRect& extent) const
+{
+    const int nDrawType = GetPlanDrawType();
+    if (!m_pMatrix || (nDrawType != FIXT_DRAW_LIVE && nDrawType != FIXT_DRAW_LIVE_FULL && nDrawType != FIXT_DRAW_PICTURE))
+        return false;
+    const bool bNames = GetSoftwareType() != SOFT_ORBENA;
+    QRectF r;
+    for (int i = 0; i < FixtureCount(); ++i) {
+        if (bNames && m_pMatrix->fixtures.at(i)->showName)
+            return false;
+        r |= BeamsExtent(CellPos(i), 1.0f);
+    }
+    if (m_bSelected)
+        r |= QRectF(GetRect().adjusted(-1, -1, 2, 2));
+    extent = QRectF(r.topLeft() * fZoom, r.size() * fZoom).toAlignedRect().adjusted(-2, -2, 2, 2);
+    return true;
 }
 
 void CMatrixItem::Draw(QPainter* pPainter, float fZoom)
@@ -347,6 +381,7 @@ void CMatrixItem::DrawRect(QPainter* pPainter, float fZoom)
 
 void CMatrixItem::DrawShape(QPainter* pPainter, float fZoom, const COBColor& color)
 {
+    m_bLiveUnsure = true;
     const QColor mark = WhiteMixedColor(color);
     const bool bFull = GetPlanDrawType() == FIXT_DRAW_LIVE_FULL;
     for (int i = 0; i < FixtureCount(); ++i) {

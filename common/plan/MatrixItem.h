@@ -49,6 +49,7 @@ public:
     // Cell (fixture i, beam j) on the plan.
     QRect CellRect(int nFixture, int nBeam) const;
     bool AnySelected() const;
+    bool PaintExtent(float fZoom, QRect& extent) const override;
     // The selected flag from the cells' beams, after someone else changed them.
     void UpdateSelection() { m_bSelected = AnySelected(); }
 
@@ -57,6 +58,8 @@ public:
 
 protected:
     CPlanPlacement* OwnPlacement() const override;
+    // Every cell's beams, then the selection frame.
+    void ReadLiveColors(std::vector<QRgb>& colors) override;
 
 private:
     int FixtureCount() const;

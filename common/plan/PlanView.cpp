@@ -1,6 +1,7 @@
 #include "plan/PlanView.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -227,8 +228,49 @@ void CPlanView::PaintScene(QPainter* pPainter, const QColor& back, const QPixmap
         pPainter->drawLine(m_SceneRect.left(), k * m_iGrid, m_SceneRect.right(), k * m_iGrid);
 }
 
-void CPlanView::PaintItems(QPainter* pPainter) const
+bool CPlanView::ItemViewRect(const CFixtureItem* pItem, QRect& rect) const
 {
+    QRect extent;
+    if (!pItem->PaintExtent(m_fZoom, extent))
+        return false;
+    const QPointF origin = ItemsOrigin();
+    rect = QRectF(extent).translated(origin).toAlignedRect().adjusted(-1, -1, 1, 1);
+    return true;
+}
+
+void CPlanView::RefreshLive()
+{
+    // In index mode the items show their shapes, not the levels.
+    if (m_bIndexMode)
+        return;
+    // Past a few hundred rectangles the repaint manager's region costs more than the
+    // whole plan's repaint: then the whole view.
+    const int kMostRects = 256;
+    int rects = 0;
+    auto refresh = [&](CFixtureItem* item) {
+        if (!item->IsDrawnLive() || !item->TakeLiveChange() || rects > kMostRects)
+            return;
+        QRect r;
+        if (++rects <= kMostRects && ItemViewRect(item, r)) {
+            update(r);
+            return;
+        }
+        rects = kMostRects + 1;
+        update();
+    };
+    for (CFixtureItem* item : m_FixtureItems)
+        refresh(item);
+    for (CMatrixItem* item : m_MatrixItems)
+        refresh(item);
+}
+
+void CPlanView::PaintItems(QPainter* pPainter, const QRegion* exposed) const
+{
+    // An item wholly outside what is repainted would be clipped away pixel by pixel.
+    auto reaches = [&](const CFixtureItem* item) {
+        QRect r;
+        return !exposed || !ItemViewRect(item, r) || exposed->intersects(r);
+    };
     if (m_bIndexMode) {
         for (CFixtureItem* item : m_FixtureItems)
             item->DrawIndex(pPainter, m_fZoom);
@@ -237,9 +279,11 @@ void CPlanView::PaintItems(QPainter* pPainter) const
         return;
     }
     for (CFixtureItem* item : m_FixtureItems)
-        item->Draw(pPainter, m_fZoom);
+        if (reaches(item))
+            item->Draw(pPainter, m_fZoom);
     for (CMatrixItem* item : m_MatrixItems)
-        item->Draw(pPainter, m_fZoom);
+        if (reaches(item))
+            item->Draw(pPainter, m_fZoom);
 }
 
 void CPlanView::PaintBand(QPainter* pPainter, const QPen& outline) const

@@ -23,6 +23,7 @@ class QMouseEvent;
 class QPainter;
 class QPen;
 class QPixmap;
+class QRegion;
 
 // The fixtures window's actions that the plan's context menu offers; null ones are left out
 // (Orbena's plan has no fixture options).
@@ -93,6 +94,10 @@ public:
     QList<CFixtureItem*> GetSelectedItems() const;
     // A quarter turn of each selected symbol of two beams or more (clockwise with bRight).
     void RotateSelected(bool bRight);
+
+    // The live refresh: repaints the items drawn live whose colours changed since they were
+    // drawn (each its own rectangle), nothing when none did.
+    void RefreshLive();
 
     // Tool tips: armed by a rest on an item, shown after a second.
     void ToolTips(const QPoint& pixel);
@@ -176,8 +181,12 @@ protected:
     void PaintScene(QPainter* pPainter, const QColor& back, const QPixmap& picture, eDisplayMode mode,
                     const QRect& pictureRect) const;
     // Every fixture item, then every matrix item, plain in index mode; the items scale
-    // themselves.
-    void PaintItems(QPainter* pPainter) const;
+    // themselves. With `exposed` (view pixels) only the items that may reach it.
+    void PaintItems(QPainter* pPainter, const QRegion* exposed = nullptr) const;
+    // Where the painter stands for the items, in view pixels: the scene's pixel (0, 0).
+    virtual QPointF ItemsOrigin() const { return QPointF(); }
+    // The view pixels an item may paint; false when it has no known bound.
+    bool ItemViewRect(const CFixtureItem* pItem, QRect& rect) const;
     // The band being dragged: the skin's band picture stretched over it, outlined.
     void PaintBand(QPainter* pPainter, const QPen& outline) const;
 

@@ -13,7 +13,7 @@ namespace {
 
 // The manager whose lists the lower layers point into, and whether the show reads its
 // button faces (Orbena's live board).
-const CSkinManager* g_installed = nullptr;
+CSkinManager* g_installed = nullptr;
 bool g_buttonsInstalled = false;
 
 // Where a program kind keeps its skins.
@@ -302,9 +302,9 @@ void CSkinManager::LoadSkin(int nSkin)
 
     // Orbena cuts its fixtures last but one of the icon sheets; the lists are independent,
     // so only the order of the loads differs.
-    const int fixtureCell = skin == 3 ? 48 : 200;
-    if (!orbena)
-        LoadSheet(m_strSkinPath + QLatin1String("Fixtures.png"), m_listFixtures, fixtureCell, fixtureCell, NB_FIXTURES);
+    m_iFixtureCell = !orbena && skin == 3 ? 48 : 200;
+    m_bFixturesCut = false;
+    m_listFixtures.clear();
 
     LoadSheet(m_strSkinPath + QLatin1String("Icons_16x16.png"), m_listIcons16, 16, 16, NB_ICONS16);
     LoadSheet(m_strSkinPath + QLatin1String("Icons_24x24.png"), m_listIcons24, 24, 24,
@@ -319,8 +319,6 @@ void CSkinManager::LoadSkin(int nSkin)
     LoadSheet(m_strSkinPath + QLatin1String("Icons_96x96.png"), m_listIcons96, 96, 96, NB_ICONS96);
 
     LoadSheet(m_strSkinPath + QLatin1String("Options.png"), m_listOptions, 64, 48, NB_OPTIONS);
-    if (orbena)
-        LoadSheet(m_strSkinPath + QLatin1String("Fixtures.png"), m_listFixtures, 200, 200, NB_FIXTURES);
     LoadSheet(m_strSkinPath + QLatin1String("Directions.png"), m_listDirections, 100, 100, NB_DIRECTIONS);
 
     LoadSliders(m_strSkinPath + QLatin1String("Sliders.png"));
@@ -427,13 +425,30 @@ void CSkinManager::LoadStyles()
         m_listStyles.append(QLatin1String(table[i]));
 }
 
+const QList<QPixmap>& CSkinManager::FixturePictures()
+{
+    if (!m_bFixturesCut) {
+        m_bFixturesCut = true;
+        LoadSheet(m_strSkinPath + QLatin1String("Fixtures.png"), m_listFixtures, m_iFixtureCell, m_iFixtureCell,
+                  NB_FIXTURES);
+    }
+    return m_listFixtures;
+}
+
+namespace {
+const QList<QPixmap>* InstalledFixturePictures()
+{
+    return g_installed ? &g_installed->FixturePictures() : nullptr;
+}
+}
+
 void CSkinManager::InstallInLowerLayers()
 {
     // The profile and fixture drawing lie below the windows and cannot include us: they
     // take the skin's folder, colours and fixture pictures through their own seams. The
     // show's defaults are Dravik's and installed by its main window.
     CChannelPixmaps::SetSkin(m_strChannelsPath, m_listColors.value(Folders().outlineColor, QColor(Qt::black)));
-    CFixturePainter::SetSkin(&m_listColors, &m_listFixtures);
+    CFixturePainter::SetSkin(&m_listColors, &InstalledFixturePictures);
     // Orbena's live board draws a scene without a picture of its own with the skin's faces.
     if (IsOrbena()) {
         SetShowSkinButtons(&m_listButtons);

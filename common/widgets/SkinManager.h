@@ -27,6 +27,9 @@ public:
     void LoadSliders(const QString& strFile);
     void LoadButtons(const QString& strFile);
     void LoadPictures();
+    // The fixtures' pictures: the largest sheet by far, drawn only by the plan and the
+    // profile and fixture dialogs, so cut on the first call rather than with the skin.
+    const QList<QPixmap>& FixturePictures();
     void LoadColors();
     void LoadStyles();
 
@@ -55,7 +58,7 @@ public:
     QList<QPixmap> m_listIcons64;
     QList<QPixmap> m_listIcons96;
     QList<QPixmap> m_listOptions;
-    QList<QPixmap> m_listFixtures;
+    QList<QPixmap> m_listFixtures;  // empty until FixturePictures() fills it
     QList<QPixmap> m_listDirections;
     QList<QPixmap> m_listSliders;
     QList<QPixmap> m_listButtons;
@@ -71,6 +74,8 @@ public:
 
 private:
     void InstallInLowerLayers();
+    int m_iFixtureCell = 200;
+    bool m_bFixturesCut = false;
 };
 
 // Set by the main window once its skin is loaded; null before.

@@ -166,8 +166,9 @@ void CFixtureOptionsDlg::UpdatePicture()
         picture.load(path);
     if (picture.isNull() && pSkinManager && m_pFixture->profile) {
         const int number = m_pFixture->profile->pictureNumber;
-        if (number >= 0 && number < pSkinManager->m_listFixtures.size())
-            picture = pSkinManager->m_listFixtures.at(number);
+        const QList<QPixmap>& pictures = pSkinManager->FixturePictures();
+        if (number >= 0 && number < pictures.size())
+            picture = pictures.at(number);
     }
     m_pPreview->setPixmap(picture.isNull() ? QPixmap()
                                            : picture.scaled(kPreviewSize, kPreviewSize, Qt::IgnoreAspectRatio,

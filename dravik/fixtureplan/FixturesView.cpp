@@ -1,5 +1,6 @@
 #include "fixtureplan/FixturesView.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -210,7 +211,14 @@ QPoint CFixturesView::ToPlan(const QPoint& pixel) const
     return pt;
 }
 
-void CFixturesView::paintEvent(QPaintEvent*)
+QPointF CFixturesView::ItemsOrigin() const
+{
+    if (!m_bCrop)
+        return QPointF();
+    return QPointF(-float(m_CropRect.left()) * m_fZoom, -float(m_CropRect.top()) * m_fZoom);
+}
+
+void CFixturesView::paintEvent(QPaintEvent* event)
 {
     if (IsBusy())
         return;
@@ -226,7 +234,7 @@ void CFixturesView::paintEvent(QPaintEvent*)
     }
     painter.save();
     if (m_bCrop)
-        painter.translate(-float(m_CropRect.left()) * m_fZoom, -float(m_CropRect.top()) * m_fZoom);
+        painter.translate(ItemsOrigin());
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (m_bShape && !m_bIndexMode) {
         const COBColor tool(m_PaintColor.r, m_PaintColor.g, m_PaintColor.b, m_PaintColor.w);
@@ -235,7 +243,7 @@ void CFixturesView::paintEvent(QPaintEvent*)
         for (CMatrixItem* item : m_MatrixItems)
             item->DrawShape(&painter, m_fZoom, tool);
     } else {
-        PaintItems(&painter);
+        PaintItems(&painter, &event->region());
     }
     painter.restore();
     if (m_bSelecting) {

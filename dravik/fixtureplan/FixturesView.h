@@ -91,6 +91,7 @@ public:
     void CheckSceneSize() override { CPlanView::CheckSceneSize(); }
     bool IsVisible() const override { return isVisible(); }
     void Repaint() override { update(); }
+    void RefreshLive() override { CPlanView::RefreshLive(); }
     bool GetSceneMoveLock() const override { return m_bLocked; }
     void SetSceneMoveLock(bool bLocked) override { m_bLocked = bLocked; }
     bool m_bResizing = false;
@@ -134,6 +135,8 @@ protected:
     // Dravik's key handling reads which area the user last worked in.
     void OnSelectionGesture() override;
     QColor GridColor() const override;
+    // The crop's corner at the view's top left.
+    QPointF ItemsOrigin() const override;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -151,7 +151,7 @@ void CFixturesWnd::OnTimer(int nElapsed)
     if (!m_bDrawLive || !RefreshTimerView())
         return;
     if (PlanRefreshDue(m_nRenderTime, nElapsed, m_iRefreshPeriod))
-        m_pView->update();
+        m_pView->RefreshLive();
 }
 
 void CFixturesWnd::UpdateView()
@@ -164,7 +164,7 @@ void CFixturesWnd::UpdateView()
 void CFixturesWnd::UpdateDmxLevels()
 {
     if (m_bDrawLive)
-        m_pView->update();
+        m_pView->RefreshLive();
 }
 
 void CFixturesWnd::StartPlaying()

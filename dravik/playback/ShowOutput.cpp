@@ -145,5 +145,5 @@ void CShow::UpdateFixtViewLevels()
         return;
     WriteDmxLevels();
     if (links.fixturesView && links.fixturesView->IsVisible())
-        links.fixturesView->Repaint();
+        links.fixturesView->RefreshLive();
 }

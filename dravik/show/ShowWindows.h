@@ -175,6 +175,8 @@ public:
     virtual void CheckSceneSize() = 0;
     virtual bool IsVisible() const = 0;
     virtual void Repaint() = 0;
+    // Repaints only the items whose live colours changed since they were drawn.
+    virtual void RefreshLive() = 0;
     // The lock that keeps items from being moved on the plan (stored with the project).
     virtual bool GetSceneMoveLock() const = 0;
     virtual void SetSceneMoveLock(bool locked) = 0;

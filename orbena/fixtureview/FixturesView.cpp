@@ -1,6 +1,7 @@
 #include "fixtureview/FixturesView.h"
 
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -107,13 +108,13 @@ QPoint CFixturesView::ToPlan(const QPoint& pixel) const
     return QPoint(RoundAway(pixel.x() / z), RoundAway(pixel.y() / z));
 }
 
-void CFixturesView::paintEvent(QPaintEvent*)
+void CFixturesView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    Paint(&painter);
+    Paint(&painter, &event->region());
 }
 
-void CFixturesView::Paint(QPainter* pPainter)
+void CFixturesView::Paint(QPainter* pPainter, const QRegion* exposed)
 {
     if (m_Background.isNull())
         pPainter->fillRect(rect(), m_BackColor);
@@ -121,7 +122,7 @@ void CFixturesView::Paint(QPainter* pPainter)
         pPainter->drawPixmap(0, 0, m_Background);
     // While a project is read the items may name fixtures already freed.
     if (!IsBusy())
-        PaintItems(pPainter);
+        PaintItems(pPainter, exposed);
     if (m_bSelecting) {
         const QColor band = PlanSkinColor(SKIN_BAND, QColor(230, 120, 70));
         if (m_BandPen.color() != band)

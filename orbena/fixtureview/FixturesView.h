@@ -49,8 +49,9 @@ public:
     void ShowFixturesMenu(const QPoint& pixel) override;
     void ShowDefaultMenu(const QPoint& pixel) override;
 
-    // What paintEvent paints, on any painter (the benchmarks paint an image).
-    void Paint(QPainter* pPainter);
+    // What paintEvent paints, on any painter (the benchmarks paint an image); with `exposed`
+    // the items only that may reach it.
+    void Paint(QPainter* pPainter, const QRegion* exposed = nullptr);
 
     // IFixturesView
     SFixtViewParams GetViewParams() const override;

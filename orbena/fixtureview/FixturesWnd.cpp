@@ -230,7 +230,7 @@ void CFixturesWnd::OnTimer(int elapsed)
     if (!m_bDrawLive || !RefreshTimerView())
         return;
     if (PlanRefreshDue(m_nRenderTime, elapsed, m_iRefreshPeriod))
-        m_pView->update();
+        m_pView->RefreshLive();
 }
 
 void CFixturesWnd::UpdateView()
@@ -243,7 +243,7 @@ void CFixturesWnd::UpdateView()
 void CFixturesWnd::UpdateDmxLevels()
 {
     if (m_bDrawLive)
-        m_pView->update();
+        m_pView->RefreshLive();
 }
 
 void CFixturesWnd::UpdateDrawLive()

@@ -128,6 +128,7 @@ void CFakeFixturesWnd::UpdateShow() { log.Add("FixturesWnd.UpdateShow"); }
 void CFakeFixturesWnd::UpdateFrameRate() { log.Add("FixturesWnd.UpdateFrameRate"); }
 void CFakeFixturesView::CheckSceneSize() { log.Add("FixturesView.CheckSceneSize"); }
 void CFakeFixturesView::Repaint() { log.Add("FixturesView.Repaint"); }
+void CFakeFixturesView::RefreshLive() { log.Add("FixturesView.RefreshLive"); }
 void CFakeFixturesView::SetSceneMoveLock(bool locked)
 {
     log.Add("FixturesView.SetSceneMoveLock", {ShowArg(locked)});

@@ -225,6 +225,7 @@ public:
     void CheckSceneSize() override;
     bool IsVisible() const override { return visible; }
     void Repaint() override;
+    void RefreshLive() override;
     bool GetSceneMoveLock() const override { return sceneMoveLock; }
     void SetSceneMoveLock(bool locked) override;
 

@@ -86,6 +86,7 @@ TEST(ProcessHeapTest, TheHeapAsksForHugePagesOverAWholeStep)
     EXPECT_EXIT(
         {
             TuneProcessHeap();
+            ReserveHeapForProject();
             void* (*volatile allocate)(size_t) = std::malloc;
             void* block = allocate(64);
             std::uintptr_t size = 0;

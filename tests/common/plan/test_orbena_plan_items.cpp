@@ -318,7 +318,7 @@ TEST_F(OrbenaPlanItemTest, DrawTypes)
     }
     QList<SPaintCall> calls = device.Take();
     ASSERT_EQ(calls.size(), 1);
-    EXPECT_EQ(calls.at(0).pixmap, pSkinManager->m_listFixtures.at(3).cacheKey());
+    EXPECT_EQ(calls.at(0).pixmap, pSkinManager->FixturePictures().at(3).cacheKey());
     EXPECT_EQ(calls.at(0).rect, QRectF(10, 10, 20, 20));
 
     // The index view: the symbol in the selection colours, labelled with the ID.

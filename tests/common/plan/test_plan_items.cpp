@@ -386,7 +386,7 @@ TEST_F(PlanItemTest, DrawTypes)
     QImage picture = paint(FIXT_DRAW_PICTURE);
     EXPECT_EQ(picture.pixelColor(beam1), QColor(1, 200, 3));
     f->defaultPicture = true;
-    ASSERT_FALSE(pSkinManager->m_listFixtures.isEmpty());
+    ASSERT_FALSE(pSkinManager->FixturePictures().isEmpty());
     picture = paint(FIXT_DRAW_PICTURE);
     int ownInk = 0;
     for (int y = 10; y < 30; ++y)
@@ -476,7 +476,7 @@ TEST_F(PlanItemTest, LookOfTheItems)
     for (int type = 0; type < 4; ++type) {
         CFixture* f = Fixture(2, 20 + type * 6);
         f->selectedBeam.beams = {true, false};
-        f->picture = pSkinManager->m_listFixtures.value(3);
+        f->picture = pSkinManager->FixturePictures().value(3);
         kit.show.outputLevels[0][20 + type * 6] = 200;
         kit.show.outputLevels[0][20 + type * 6 + 5] = 90;
         auto* item = new CFixtureItem(f);

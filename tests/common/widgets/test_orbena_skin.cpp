@@ -99,6 +99,8 @@ TEST_F(OrbenaSkin, EverySheetIsCutWholeInBothSkins)
         SCOPED_TRACE(n);
         CSkinManager skin;
         skin.LoadSkin(n);
+        EXPECT_TRUE(skin.m_listFixtures.isEmpty()) << "the fixtures' sheet is cut on its first use";
+        skin.FixturePictures();
         for (const SSheet& s : sheets) {
             const QList<QPixmap>& list = skin.*s.list;
             const QPixmap file(skin.m_strSkinPath + s.name + ".png");
@@ -167,7 +169,7 @@ TEST_F(OrbenaSkin, ContactSheetsAndAFixtureInBothSkins)
     for (int n : {1, 2}) {
         CSkinManager skin;
         skin.LoadSkin(n);
-        EXPECT_FALSE(skin.m_listFixtures.value(0).isNull());
+        EXPECT_FALSE(skin.FixturePictures().value(0).isNull());
         if (dir.isEmpty() || !QDir().mkpath(dir))
             continue;
         for (const SSheet& s : sheets) {

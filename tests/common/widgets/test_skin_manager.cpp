@@ -70,7 +70,7 @@ TEST_F(SkinManagerTest, EverySkinFillsEveryListWithPicturesOfTheTableSizes)
         EXPECT_EQ(skin.m_iWheelMargin, r.wheel);
         EXPECT_EQ(skin.m_iSmallWheelMargin, r.smallWheel);
 
-        ExpectCells(skin.m_listFixtures, 48, QSize(r.fixtureCell, r.fixtureCell), "fixtures");
+        ExpectCells(skin.FixturePictures(), 48, QSize(r.fixtureCell, r.fixtureCell), "fixtures");
         ExpectCells(skin.m_listIcons16, 160, QSize(16, 16), "16");
         ExpectCells(skin.m_listIcons24, r.icons24, QSize(24, 24), "24");
         ExpectCells(skin.m_listIcons32, 160, QSize(32, 32), "32");

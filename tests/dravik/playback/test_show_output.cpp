@@ -299,16 +299,16 @@ TEST_F(ShowOutputTest, ThePlanRecomposesUnlessItRefreshesByItself)
     fake.fixturesWnd.refreshTimerView = true;
     show.UpdateFixtViewLevels();
     EXPECT_EQ(Output(0, 0, 1), Levels{0});
-    EXPECT_EQ(fake.log.Count("FixturesView.Repaint"), 0);
+    EXPECT_EQ(fake.log.Count("FixturesView.RefreshLive"), 0);
 
     fake.fixturesWnd.refreshTimerView = false;
     show.UpdateFixtViewLevels();
     EXPECT_EQ(Output(0, 0, 1), Levels{42});
-    EXPECT_EQ(fake.log.Count("FixturesView.Repaint"), 1);
+    EXPECT_EQ(fake.log.Count("FixturesView.RefreshLive"), 1);
 
     fake.fixturesView.visible = false;
     show.UpdateFixtViewLevels();
-    EXPECT_EQ(fake.log.Count("FixturesView.Repaint"), 1);
+    EXPECT_EQ(fake.log.Count("FixturesView.RefreshLive"), 1);
 }
 
 // The composition alternates all-0x00 and all-0xFF universes while the output thread's side

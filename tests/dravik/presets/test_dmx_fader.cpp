@@ -196,7 +196,7 @@ TEST_F(DmxFader, ReleaseClickTakesOutTheChannelAndItsPartner)
     EXPECT_EQ(CPresetModeCtrl::MODE_OFF, Fader(5)->GetMode());
     EXPECT_TRUE(show().mainWndFlags.levelsChanged);
     EXPECT_EQ(1, links.log.Count(kWrite));
-    EXPECT_LE(1, links.log.Count("FixturesView.Repaint"));
+    EXPECT_LE(1, links.log.Count("FixturesView.RefreshLive"));
 }
 
 // ---- The preset strip ----

@@ -291,7 +291,7 @@ TEST(ProgrammerRouting, EachEditReachesItsTargets)
 
 TEST(ProgrammerRouting, AfterAnEditTheOutputAndTheOtherEditorAreRefreshed)
 {
-    const QStringList recompose = {"FixturesWnd.RefreshTimerView", "FixturesView.Repaint"};
+    const QStringList recompose = {"FixturesWnd.RefreshTimerView", "FixturesView.RefreshLive"};
     const struct {
         SLevelRoute::eEditor editor;
         bool recompose;

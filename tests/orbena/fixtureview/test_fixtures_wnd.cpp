@@ -467,14 +467,19 @@ TEST_F(OrbenaFixturesWndTest, NoRemovalWhileTheShowPlays)
 
 TEST_F(OrbenaFixturesWndTest, RefreshWhileTheShowPlays)
 {
+    CShowLevelSink levels(t.show);
+    CScopedFixtureLevelSink sink(&levels);
     wnd->show();
     CPaintEvents paints;
     paints.Watch(view);
     paints.Run();
     auto painted = [&] { return !paints.Run().value(view).isEmpty(); };
-    auto ticks = [&](int n) {
+    // With `moving` the first par's red moves before every tick.
+    auto ticks = [&](int n, bool moving) {
         QList<bool> shown;
         for (int i = 0; i < n; ++i) {
+            if (moving)
+                ++t.show.outDmxLevels[0][0];
             wnd->OnTimer(25);
             shown << painted();
         }
@@ -483,15 +488,17 @@ TEST_F(OrbenaFixturesWndTest, RefreshWhileTheShowPlays)
     wnd->m_iRefreshPeriod = 40;  // "2DViewRender" 1
     t.show.playing = true;
     // Nothing drawn live: never.
-    EXPECT_EQ(ticks(4), QList<bool>({false, false, false, false}));
+    EXPECT_EQ(ticks(4, true), QList<bool>({false, false, false, false}));
     wnd->UpdateDmxLevels();
     EXPECT_FALSE(painted());
     pars[0]->drawType = FIXT_DRAW_LIVE;
     wnd->UpdateDrawLive();
-    EXPECT_EQ(ticks(6), QList<bool>({false, true, false, true, false, true}));
+    EXPECT_EQ(ticks(6, true), QList<bool>({false, true, false, true, false, true}));
+    // Levels that stand still: a refresh finds nothing to repaint.
+    EXPECT_EQ(ticks(4, false), QList<bool>({false, false, false, false}));
     // Stopped: the tick repaints nothing, a level edit does.
     t.show.playing = false;
-    EXPECT_EQ(ticks(2), QList<bool>({false, false}));
+    EXPECT_EQ(ticks(2, true), QList<bool>({false, false}));
     wnd->UpdateDmxLevels();
     EXPECT_TRUE(painted());
 }

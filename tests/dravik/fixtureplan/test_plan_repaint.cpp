@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "fixtureplan/FixturesView.h"
+#include "plan/MatrixItem.h"
+#include "programmer/ShowLevelSink.h"
+#include "support/ProgrammerKit.h"
+#include "support/windows/PaintEventsKit.h"
+#include "support/windows/PlanKit.h"
+#include "support/windows/SkinKit.h"
+
+// The plan follows the output levels on every refresh: only the items whose live colours
+// changed are repainted, nothing when none did, and what the partial repaints leave on
+// screen is what a whole rendering of the view draws.
+namespace {
+
+class PlanRepaint : public ::testing::Test
+{
+protected:
+    PlanRepaint()
+    {
+        UseTestSkin(1);
+        rgb = AddRgbBeamProfile(kit.show, 1, QStringLiteral("Rgb"));
+        twin = AddRgbBeamProfile(kit.show, 2, QStringLiteral("Twin"));
+        // A row of single beams, spaced apart.
+        for (int i = 0; i < 6; ++i)
+            Add(rgb, 3 * i, QPoint(20 + 40 * i, 20));
+        // Two-beam symbols turned and zoomed, one with a name under it, two overlapping.
+        CFixtureItem* turned = Add(twin, 30, QPoint(60, 100));
+        turned->m_pFixture->angle = 90;
+        turned->UpdateAngle(90);
+        Add(twin, 36, QPoint(120, 100))->m_fZoom = 2.0f;
+        CFixtureItem* named = Add(twin, 42, QPoint(200, 110));
+        named->m_pFixture->showName = true;
+        Add(rgb, 48, QPoint(230, 100));
+        Add(rgb, 51, QPoint(240, 108));
+        // A 3 x 2 matrix.
+        matrix = AddTestMatrix(kit.show, rgb, 3, 2, 60, 9);
+        auto* cells = new CMatrixItem(matrix);
+        cells->m_Rect.moveTopLeft(QPoint(40, 200));
+        cells->SetPlanDrawType(FIXT_DRAW_LIVE);
+        view.AddMatrixItem(cells);
+        view.SetSceneRect(QRect(0, 0, 320, 280));
+        view.setAttribute(Qt::WA_ShowWithoutActivating);
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        paints.Watch(&view);
+        paints.Run();
+    }
+    CFixtureItem* Add(CFixtureProfile* profile, int address, const QPoint& at)
+    {
+        auto* item = new CFixtureItem(AddTestFixture(kit.show, profile, 0, address));
+        item->m_Rect.moveTopLeft(at);
+        item->m_iDrawType = FIXT_DRAW_LIVE;
+        view.AddFixtureItem(item);
+        return item;
+    }
+    CFixtureItem* Item(int i) const { return view.m_FixtureItems.at(i); }
+    void SetRgb(int address, int r, int g, int b)
+    {
+        kit.show.outputLevels[0][address] = static_cast<unsigned char>(r);
+        kit.show.outputLevels[0][address + 1] = static_cast<unsigned char>(g);
+        kit.show.outputLevels[0][address + 2] = static_cast<unsigned char>(b);
+    }
+    // The item's symbol in view pixels.
+    QRect Symbol(const CFixtureItem* item) const
+    {
+        return CFixtureItem::PlanRect(QRect(QPoint(), item->GetRect().size()), view.m_fZoom,
+                                      item->GetRect().topLeft() * view.m_fZoom);
+    }
+    // Refreshes the plan and answers what it painted.
+    QRegion Refresh()
+    {
+        view.RefreshLive();
+        return paints.Run().value(&view);
+    }
+
+    CTestShow kit{1};
+    CScopedShowSink sink{kit.show};
+    CFixtureProfile* rgb = nullptr;
+    CFixtureProfile* twin = nullptr;
+    CMatrix* matrix = nullptr;
+    CFixturesView view{kit.show};
+    CPaintEvents paints;
+};
+
+} // namespace
+
+TEST_F(PlanRepaint, OnlyChangedItemsPaint)
+{
+    Refresh();
+    EXPECT_TRUE(Refresh().isEmpty()) << "nothing changed, nothing painted";
+
+    SetRgb(6, 200, 10, 10);
+    const QRegion painted = Refresh();
+    const QRect own = Symbol(Item(2));
+    EXPECT_TRUE(painted.boundingRect().contains(own.adjusted(1, 1, -1, -1)));
+    EXPECT_TRUE(own.adjusted(-4, -4, 4, 4).contains(painted.boundingRect()));
+    for (int i : {1, 3})
+        EXPECT_FALSE(painted.intersects(Symbol(Item(i)))) << "neighbour " << i;
+    EXPECT_TRUE(Refresh().isEmpty());
+
+    // One cell of the matrix: the matrix item, nothing else.
+    SetRgb(60 + 3 * 4, 0, 0, 255);
+    const QRect cells = view.m_MatrixItems.first()->GetRect();
+    const QRegion matrixPainted = Refresh();
+    EXPECT_FALSE(matrixPainted.isEmpty());
+    EXPECT_TRUE(cells.adjusted(-4, -4, 4, 4).contains(matrixPainted.boundingRect()));
+
+    // A channel no symbol shows paints nothing.
+    kit.show.outputLevels[0][300] = 77;
+    EXPECT_TRUE(Refresh().isEmpty());
+
+    // In index mode the plan shows shapes, not levels.
+    view.m_bIndexMode = true;
+    view.update();
+    paints.Run();
+    SetRgb(3, 1, 2, 3);
+    EXPECT_TRUE(Refresh().isEmpty());
+}
+
+// Levels moving over single, turned, zoomed, named and overlapping symbols and a matrix,
+// selections made with and without a repaint, a zoom and a crop: the view on screen stays
+// what a whole rendering draws.
+TEST_F(PlanRepaint, PartialRepaintsMatchAWholeRendering)
+{
+    auto check = [&](const char* step) {
+        SCOPED_TRACE(step);
+        paints.Run();
+        EXPECT_EQ(RenderedWhole(&view), OnScreen(&view));
+    };
+    for (int a = 0; a < 90; ++a)
+        kit.show.outputLevels[0][a] = static_cast<unsigned char>(a * 37);
+    Refresh();
+    check("every level");
+
+    for (int a = 0; a < 90; a += 4)
+        kit.show.outputLevels[0][a] = static_cast<unsigned char>(255 - a);
+    Refresh();
+    check("some levels");
+
+    // The lower of two overlapping symbols changes: the upper one stays drawn over it.
+    SetRgb(48, 0, 255, 0);
+    Refresh();
+    check("under an overlap");
+    SetRgb(51, 0, 0, 0);
+    Refresh();
+    check("over an overlap, off");
+
+    Item(1)->SelectAll();
+    view.update();
+    SetRgb(3, 9, 9, 200);
+    Refresh();
+    check("a selection");
+
+    // Selections another window makes without a repaint still show at the next refresh.
+    Item(7)->SelectAll();
+    matrix->fixtures.at(1)->selectedBeam.SelectAll();
+    view.m_MatrixItems.first()->UpdateSelection();
+    Refresh();
+    check("selected elsewhere");
+
+    SetRgb(36, 255, 255, 0);
+    SetRgb(42, 0, 255, 255);
+    SetRgb(30, 255, 0, 255);
+    Refresh();
+    check("turned, zoomed and named");
+
+    view.SetZoom(1.5f);
+    check("zoom changed");
+    SetRgb(9, 90, 0, 90);
+    Refresh();
+    check("zoomed");
+
+    view.m_bCrop = true;
+    view.m_CropRect = QRect(35, 15, 260, 250);
+    view.SetZoom(1.25f);
+    check("crop set");
+    SetRgb(12, 10, 200, 30);
+    SetRgb(60, 200, 200, 30);
+    Refresh();
+    check("cropped");
+}
