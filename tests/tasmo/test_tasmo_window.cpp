@@ -88,6 +88,17 @@ struct WindowFixture : ::testing::Test {
         return R"({"typ":7,"content":{"scn":{"typ":8,"content":[{"n":"A","id":1,"a":0,"l":1,"s":false}]},)"
                R"("prg":{"typ":9,"content":[]}}})";
     }
+    // What the bench's server holds ("Ours", red 10, no blackout) is what the window shows,
+    // and nothing went to `stranger`.
+    void ExpectOnlyTheServerShown(Tasmo& w, QUdpSocket& stranger)
+    {
+        EXPECT_EQ(w.TargetAddress(), "127.0.0.1");
+        ASSERT_EQ(w.ScenesPage()->List()->Items().size(), 1);
+        EXPECT_EQ(w.ScenesPage()->List()->Items()[0].sName, "Ours");
+        EXPECT_EQ(w.ColorRecord().r, 10);
+        EXPECT_FALSE(w.CommandRecord().blackout);
+        EXPECT_TRUE(TakeDatagrams(stranger).empty()) << "nothing went to the stranger";
+    }
     QTemporaryDir dir;
     bool answerChooser = false;
     std::unique_ptr<Tasmo> window;
@@ -422,12 +433,7 @@ TEST_F(WindowFixture, AStrangersSearchAnswerChangesNothingShown)
     bench.server.ReadPacket();   // the registration the end of the loss brings
     w.ReadPacket();
 
-    EXPECT_EQ(w.TargetAddress(), "127.0.0.1");
-    ASSERT_EQ(w.ScenesPage()->List()->Items().size(), 1);
-    EXPECT_EQ(w.ScenesPage()->List()->Items()[0].sName, "Ours");
-    EXPECT_EQ(w.ColorRecord().r, 10);
-    EXPECT_FALSE(w.CommandRecord().blackout);
-    EXPECT_TRUE(TakeDatagrams(stranger).empty()) << "nothing went to the stranger";
+    ExpectOnlyTheServerShown(w, stranger);
     EXPECT_EQ(w.ParamsPage()->Labels(), QStringList({"AAAA", "Server - 127.0.0.1"}));
     EXPECT_EQ(w.ParamsPage()->findChild<QComboBox*>()->currentText(), "Server - 127.0.0.1");
     EXPECT_EQ(w.ParamsPage()->GetIp(), "127.0.0.1");
@@ -469,10 +475,5 @@ TEST_F(WindowFixture, NobodyIsListenedToBeforeAServerIsChosen)
         w.ReadPacket();
     }
     EXPECT_TRUE(w.IsIdentified());
-    EXPECT_EQ(w.TargetAddress(), "127.0.0.1");
-    ASSERT_EQ(w.ScenesPage()->List()->Items().size(), 1);
-    EXPECT_EQ(w.ScenesPage()->List()->Items()[0].sName, "Ours");
-    EXPECT_EQ(w.ColorRecord().r, 10);
-    EXPECT_FALSE(w.CommandRecord().blackout);
-    EXPECT_TRUE(TakeDatagrams(stranger).empty()) << "nothing went to the stranger";
+    ExpectOnlyTheServerShown(w, stranger);
 }
