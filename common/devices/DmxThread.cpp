@@ -242,7 +242,7 @@ void CDmxThread::StopAndWait(bool keepEvents)
     m_stop = true;
     // A pass can be waiting for a reply that reaches it through this thread's events (a
     // network interface's answer is read by the GUI thread's socket): they keep running
-    // while we wait, as they do while the pass lock is waited for, or the pass would wait
+    // while it runs, as they do while the pass lock is waited for, or the pass would wait
     // out its whole reply time-out. The thread is never killed: a thread ended in the middle
     // of a pass leaves the device manager's locks held and the process unable to end cleanly,
     // and every wait of a pass is bounded, so a thread slow to stop (a loaded machine) still
@@ -251,7 +251,9 @@ void CDmxThread::StopAndWait(bool keepEvents)
     const qint64 start = OBClock().NowMs();
     bool said = false;
     for (;;) {
-        if (gui)
+        // Only while a pass runs: between passes the thread sees the stop flag within a cycle,
+        // and a stop after DisableDmx (the windows' close) runs no event at all.
+        if (gui && m_inPass)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (wait(gui ? 1 : 20))
             break;
@@ -288,6 +290,7 @@ void CDmxThread::Cycle(int elapsedMs)
     {
         std::lock_guard<std::recursive_mutex> pass(m_passLock);
         if (m_outputEnabled) {
+            m_inPass = true;
             const int lastPeriod = m_cycleSettings.artNetPeriod;
             {
                 std::lock_guard<std::mutex> lock(m_settingsLock);
@@ -318,6 +321,7 @@ void CDmxThread::Cycle(int elapsedMs)
             }
             if (m_recording)
                 RecordDeviceDmxLevels(elapsedMs);
+            m_inPass = false;
         }
     }
     ++m_cycles;

@@ -133,7 +133,7 @@ public:
     // Art-Net output on once the Art-Net manager knows a node; enables output if not wanted.
     void EnableArtNet();
     // Sets the stop flag and waits for the thread to end, keeping the calling thread's events
-    // running (a pass may wait for a reply that arrives through them). The thread is never
+    // running while a pass runs (it may wait for a reply that arrives through them). The thread is never
     // killed; one still running after 5000 ms of the program clock is reported once with
     // "DMX thread deadlock detected!!!" on the debug output, and waited for.
     void Terminate();
@@ -259,6 +259,8 @@ private:
     std::atomic<bool> m_artNetOutAllowed{false};
     std::atomic<bool> m_artNetInAllowed{true};
     std::atomic<quint64> m_cycles{0};
+    // A pass with output on is running (its transfers may wait for the GUI thread's events).
+    std::atomic<bool> m_inPass{false};
 
     mutable std::mutex m_settingsLock;
     CDmxSettings m_settings;       // GUI side, under m_settingsLock
