@@ -258,8 +258,10 @@ void Tasmo::ReadData(const QByteArray& data, const QString& sender)
 {
     const int zero = data.indexOf('\0');
     const QByteArray text = zero < 0 ? data : data.left(zero);
-    // Once a server is chosen, a stranger may only answer the search for servers.
-    const bool stranger = m_bTargetIsServer && sender != m_strTarget;
+    // Only the chosen server is listened to. Anyone else, and everyone while the search for
+    // servers is out and none is chosen yet, may only answer that search: the answer makes
+    // the sender a candidate in the server list, and the server is the one chosen there.
+    const bool stranger = !m_bTargetIsServer || sender != m_strTarget;
     QByteArray message;
     if (!text.endsWith("!#(")) {
         message = text;

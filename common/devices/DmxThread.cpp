@@ -83,7 +83,9 @@ CDmxThread::CDmxThread(eSoftwareType softwareKind, int nbUniverses, QObject* par
 
 CDmxThread::~CDmxThread()
 {
-    Terminate();
+    // No events here: one queued for this thread's hand-over would reach a half-destroyed
+    // object. The windows stop the thread with Terminate() before they delete it.
+    StopAndWait(false);
 }
 
 void CDmxThread::SetArtNetManager(CArtNetManager* manager)
@@ -230,26 +232,38 @@ void CDmxThread::EnableArtNet()
 
 void CDmxThread::Terminate()
 {
+    StopAndWait(true);
+}
+
+void CDmxThread::StopAndWait(bool keepEvents)
+{
     if (!isRunning())
         return;
     m_stop = true;
-    // Real-time slices, with the budget counted on the program clock.
+    // A pass can be waiting for a reply that reaches it through this thread's events (a
+    // network interface's answer is read by the GUI thread's socket): they keep running
+    // while it runs, as they do while the pass lock is waited for, or the pass would wait
+    // out its whole reply time-out. The thread is never killed: a thread ended in the middle
+    // of a pass leaves the device manager's locks held and the process unable to end cleanly,
+    // and every wait of a pass is bounded, so a thread slow to stop (a loaded machine) still
+    // ends. Past the budget, counted on the program clock, it is only said.
+    const bool gui = keepEvents && QThread::currentThread() == thread() && QCoreApplication::instance();
     const qint64 start = OBClock().NowMs();
-    while (!wait(20)) {
-        if (OBClock().NowMs() - start >= TerminateWaitMs) {
-            qDebug() << "DMX thread deadlock detected!!!";
-            KillThread();
+    bool said = false;
+    for (;;) {
+        // Only while a pass runs: between passes the thread sees the stop flag within a cycle,
+        // and a stop after DisableDmx (the windows' close) runs no event at all.
+        if (gui && m_inPass)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (wait(gui ? 1 : 20))
             break;
+        if (!said && OBClock().NowMs() - start >= TerminateWaitMs) {
+            qDebug() << "DMX thread deadlock detected!!!";
+            said = true;
         }
     }
     // Cleared once the thread has ended, so that a stop asked just after start() is kept.
     m_stop = false;
-}
-
-void CDmxThread::KillThread()
-{
-    terminate();
-    wait();
 }
 
 // ---- The loop ----
@@ -276,6 +290,7 @@ void CDmxThread::Cycle(int elapsedMs)
     {
         std::lock_guard<std::recursive_mutex> pass(m_passLock);
         if (m_outputEnabled) {
+            m_inPass = true;
             const int lastPeriod = m_cycleSettings.artNetPeriod;
             {
                 std::lock_guard<std::mutex> lock(m_settingsLock);
@@ -306,6 +321,7 @@ void CDmxThread::Cycle(int elapsedMs)
             }
             if (m_recording)
                 RecordDeviceDmxLevels(elapsedMs);
+            m_inPass = false;
         }
     }
     ++m_cycles;

@@ -132,8 +132,10 @@ public:
     void RestoreDmx(COBDevice* device = nullptr);
     // Art-Net output on once the Art-Net manager knows a node; enables output if not wanted.
     void EnableArtNet();
-    // Sets the stop flag and waits up to 5000 ms; a thread still running then is
-    // terminated after "DMX thread deadlock detected!!!" on the debug output.
+    // Sets the stop flag and waits for the thread to end, keeping the calling thread's events
+    // running while a pass runs (it may wait for a reply that arrives through them). The thread is never
+    // killed; one still running after 5000 ms of the program clock is reported once with
+    // "DMX thread deadlock detected!!!" on the debug output, and waited for.
     void Terminate();
 
     bool IsOutputEnabled() const { return m_outputEnabled; }
@@ -187,8 +189,6 @@ signals:
 
 protected:
     void run() override;
-    // Ends a thread that did not stop in time.
-    virtual void KillThread();
 
 private:
     struct RecordEvent
@@ -209,6 +209,8 @@ private:
     unsigned char* Input(int universe);
     unsigned char* RecordCopy(int universe);
     IDeviceHost& Host();
+    // Terminate(), with the calling thread's events kept running or not (the destructor).
+    void StopAndWait(bool keepEvents);
     // Takes the pass lock; on the GUI thread it keeps events running while it waits, since
     // a pass may be waiting for a reply that arrives through them. Recursive: a device
     // transfer made under it processes events too, which may pause the output again.
@@ -257,6 +259,8 @@ private:
     std::atomic<bool> m_artNetOutAllowed{false};
     std::atomic<bool> m_artNetInAllowed{true};
     std::atomic<quint64> m_cycles{0};
+    // A pass with output on is running (its transfers may wait for the GUI thread's events).
+    std::atomic<bool> m_inPass{false};
 
     mutable std::mutex m_settingsLock;
     CDmxSettings m_settings;       // GUI side, under m_settingsLock

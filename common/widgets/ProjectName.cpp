@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "devices/DeviceHost.h"
 #include "frame/OBOem.h"
 #include "widgets/OBMessageBox.h"
 #include "widgets/OBBoxHook.h"
@@ -53,4 +54,16 @@ void WarnRestartForUniverses(QWidget* parent)
     const QString text = GetOBWord(351) + QLatin1Char('\n') + GetOBWord(352);
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
     RunOBBox(box, {OB_BOX_WARNING, title, text});
+}
+
+void EndProjectOpen(QWidget* parent, IDeviceHost& host, bool splashWasUp, bool opened, bool universeWarning,
+                    const QString& file, const QString& reason)
+{
+    if (!splashWasUp)
+        host.RestoreSplashScreen();
+    if (opened || universeWarning)
+        return;
+    // The user asked for this file: an empty show needs its reason.
+    host.RestoreSplashScreen();
+    WarnProjectNotOpened(parent, file, reason);
 }

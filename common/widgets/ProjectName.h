@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class IDeviceHost;
 class QWidget;
 
 // How a main window names its project, the same in every program: an untitled project is
@@ -20,6 +21,12 @@ QString StrippedProjectName(const QString& file);
 
 // The reader's reason for a project the user asked for and did not get.
 void WarnProjectNotOpened(QWidget* parent, const QString& file, const QString& reason);
+// The end of a main window's project open, the same in every program: the splash the open
+// put up is taken back (one that was up before, `splashWasUp`, stays up), and a project
+// that did not open (`opened` false) is told with the reader's `reason` over a taken-back
+// splash, unless the universe warning that follows (`universeWarning`) tells why.
+void EndProjectOpen(QWidget* parent, IDeviceHost& host, bool splashWasUp, bool opened, bool universeWarning,
+                    const QString& file, const QString& reason);
 // Tells the user that the raised universe count needs a restart (both programs' box).
 void WarnRestartForUniverses(QWidget* parent);
 // The writer's reason for a project left unsaved (the old file intact).

@@ -1,5 +1,6 @@
 #include "mainwindow/Dravik.h"
 #include "widgets/ProjectName.h"
+#include "widgets/MainWndTick.h"
 #include "links/ArtNetManager.h"
 
 #include <QApplication>
@@ -304,13 +305,7 @@ void Dravik::Init(bool bDevicesOpened)
     InitAudio();
     InitRS232();
 
-    pTimer = new QTimer(this);
-    pTimer->setTimerType(Qt::PreciseTimer);
-    connect(pTimer, &QTimer::timeout, this, &Dravik::OnTimer);
-    pTimer->start(TIMER_MS);
-
-    pDmxThread->start(QThread::InheritPriority);
-    tickClock = OBClock().NowUs();
+    pTimer = StartMainWndTick(this, [this] { OnTimer(); }, TIMER_MS, pDmxThread, tickClock);
     bInitDone = true;
 }
 

@@ -39,14 +39,7 @@ bool Dravik::LoadFile(const QString& fileName)
     }
     if (show.links.fixturesView)
         show.links.fixturesView->Repaint();
-    if (!splashUp)
-        RestoreSplashScreen();
-    // The universe warning that follows tells the user why.
-    if (!ok && !show.mainWndFlags.universeWarning) {
-        // The user asked for this file: an empty show needs its reason.
-        RestoreSplashScreen();
-        WarnProjectNotOpened(this, file, message);
-    }
+    EndProjectOpen(this, *this, splashUp, ok, show.mainWndFlags.universeWarning, file, message);
     return ok;
 }
 

@@ -16,9 +16,9 @@ const QString kOwnSuffix = QStringLiteral("xk3");
 // every universe and each binding its trigger record, so a small file that lists hundreds of
 // thousands of them would take gigabytes to build. Refused before anything is built.
 // Empty when the document is within every limit, else what is too large.
-QString CountsTooLarge(const QDomElement& root)
+QString CountsTooLarge(const COBFile& file)
 {
-    return ShowFileFrame::CountsTooLarge(root, {
+    return ShowFileFrame::CountsTooLarge(file, {
                                                    {{"OBPage", nullptr}, 1000, "pages"},
                                                    {{"OBScene", "OBEffScene"}, 20000, "scenes"},
                                                    {{"OBTriggerButton", nullptr}, 20000, "trigger buttons"},
@@ -92,7 +92,7 @@ bool CShow::Open(const QString& path, QString& message)
         message = QStringLiteral("Orbena projects cannot be opened.");
         return false;
     }
-    const QString tooLarge = CountsTooLarge(file.GetRoot());
+    const QString tooLarge = CountsTooLarge(file);
     if (!tooLarge.isEmpty()) {
         message = tooLarge;
         return false;
@@ -114,8 +114,10 @@ bool CShow::Save(const QString& path, QString& message)
     message.clear();
     CDravikFile file;
     file.Init();
+    // The long lists go straight into the text: the save's peak stays near the open's.
+    file.SetStreaming(true);
     WriteShow(file);
-    return ShowFileFrame::Save(file, path, GetMaxUniverseUsed(), CountsTooLarge(file.GetRoot()), message);
+    return ShowFileFrame::Save(file, path, GetMaxUniverseUsed(), CountsTooLarge(file), message);
 }
 
 void CShow::WriteShow(CDravikFile& file)
@@ -138,7 +140,7 @@ bool CShow::ReadShow(CDravikFile& file, bool importPatch, bool importScenes, QSt
     // Each section reader starts from its own element: the file's section order does not
     // matter, and a missing section leaves the show as its reset made it.
     try {
-        const QString tooLarge = CountsTooLarge(file.GetRoot());
+        const QString tooLarge = CountsTooLarge(file);
         if (!tooLarge.isEmpty()) {
             message = tooLarge;
             return false;

@@ -1,6 +1,7 @@
 #include "show/Show.h"
 
 #include "fixtures/DravikFile.h"
+#include "fixtures/OBStreamedList.h"
 #include "show/Page.h"
 #include "show/ShowFileText.h"
 
@@ -35,6 +36,50 @@ const STabFlag kTabFlags[] = {
     {"OBTLPlayFrom", &CTimeLinesData::playFrom},  {"OBTLKeepPlaying", &CTimeLinesData::keepPlaying},
     {"OBTLLock", &CTimeLinesData::lock},          {"OBTLLockMarker", &CTimeLinesData::lockMarker},
     {"OBTLMoveMarker", &CTimeLinesData::moveMarker},
+};
+
+// A block's attributes, into the tree (the file) or into a streamed element alike.
+template <class Out>
+void WriteBlock(Out& out, const CShow& show, const CTimeBlockData& block, bool scenes)
+{
+    out.AddParam(QStringLiteral("OBTBStart"), block.start);
+    out.AddParam(QStringLiteral("OBTBStop"), block.stop);
+    out.AddParam(QStringLiteral("OBTBLen"), block.length);
+    if (scenes) {
+        int page, scene;
+        show.GetSceneIndexes(block.page, block.scene, page, scene);
+        out.AddParam(QStringLiteral("OBTBPage"), page);
+        out.AddParam(QStringLiteral("OBTBScene"), scene);
+        return;
+    }
+    out.AddParam(QStringLiteral("OBTBFile"), block.mediaFile);
+    out.AddParam(QStringLiteral("OBTBMediaLen"), block.mediaLength);
+    out.AddParam(QStringLiteral("OBTBMediaLoop"), block.mediaLoop);
+    out.AddParam(QStringLiteral("OBTBStereo"), block.stereo);
+    out.AddParam(QStringLiteral("OBTBFilter"), block.filter);
+    out.AddParam(QStringLiteral("OBTBFc"), block.filterFc);
+    out.AddParam(QStringLiteral("OBTBFz"), block.filterFz);
+}
+
+// A line's blocks as a save streams them: a hundred thousand blocks as tree elements took
+// twenty times the memory the open needed. The list is a shared copy, so the blocks stay as
+// they were when the save began.
+class CStreamedBlocks : public IOBStreamedList
+{
+public:
+    CStreamedBlocks(const CShow& show, const QList<CTimeBlockData>& blocks, bool scenes)
+        : m_show(show), m_blocks(blocks), m_scenes(scenes)
+    {
+    }
+    void Fill(int index, COBStreamedElement& element) const override
+    {
+        WriteBlock(element, m_show, m_blocks.at(index), m_scenes);
+    }
+
+private:
+    const CShow& m_show;
+    const QList<CTimeBlockData> m_blocks;
+    const bool m_scenes;
 };
 }
 
@@ -73,25 +118,14 @@ void CShow::WriteTimeLines(CDravikFile& file, CTimeLinesData& tab)
         if (line.blocks.isEmpty())
             continue;
         file.InsertTimeLineBlocks(line.blocks.size());
+        if (file.IsStreaming()) {
+            file.AddStreamedChildren(QStringLiteral("OBTimeBlock"), line.blocks.size(),
+                                     std::make_shared<CStreamedBlocks>(*this, line.blocks, scenes));
+            continue;
+        }
         for (const CTimeBlockData& block : line.blocks) {
             file.InsertTimeLineBlock();
-            file.AddParam(QStringLiteral("OBTBStart"), block.start);
-            file.AddParam(QStringLiteral("OBTBStop"), block.stop);
-            file.AddParam(QStringLiteral("OBTBLen"), block.length);
-            if (scenes) {
-                int page, scene;
-                GetSceneIndexes(block.page, block.scene, page, scene);
-                file.AddParam(QStringLiteral("OBTBPage"), page);
-                file.AddParam(QStringLiteral("OBTBScene"), scene);
-                continue;
-            }
-            file.AddParam(QStringLiteral("OBTBFile"), block.mediaFile);
-            file.AddParam(QStringLiteral("OBTBMediaLen"), block.mediaLength);
-            file.AddParam(QStringLiteral("OBTBMediaLoop"), block.mediaLoop);
-            file.AddParam(QStringLiteral("OBTBStereo"), block.stereo);
-            file.AddParam(QStringLiteral("OBTBFilter"), block.filter);
-            file.AddParam(QStringLiteral("OBTBFc"), block.filterFc);
-            file.AddParam(QStringLiteral("OBTBFz"), block.filterFz);
+            WriteBlock(file, *this, block, scenes);
         }
     }
 

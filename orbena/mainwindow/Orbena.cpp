@@ -1,5 +1,6 @@
 #include "mainwindow/Orbena.h"
 #include "widgets/ProjectName.h"
+#include "widgets/MainWndTick.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -223,13 +224,7 @@ void Orbena::Init(bool interfacesOpened)
     if (iniFile.m_iSpsStart == 1)
         StartSmartPhoneServer();
 
-    pTimer = new QTimer(this);
-    pTimer->setTimerType(Qt::PreciseTimer);
-    connect(pTimer, &QTimer::timeout, this, &Orbena::OnTimer);
-    pTimer->start(TIMER_MS);
-
-    pDmxThread->start(QThread::InheritPriority);
-    tickClock = OBClock().NowUs();
+    pTimer = StartMainWndTick(this, [this] { OnTimer(); }, TIMER_MS, pDmxThread, tickClock);
     bInitDone = true;
 }
 

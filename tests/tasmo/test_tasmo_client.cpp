@@ -18,6 +18,14 @@ const quint16 BASE = 51000;
 
 QByteArray Msg(const char* text) { return QByteArray(text); }
 
+// The server at 127.0.0.1 answers the search and is chosen: only then are its messages
+// read. The log is cleared of its answer.
+void ChooseServer(Tasmo& client, CFakeTasmoPages& fake)
+{
+    client.ReadData(Msg(R"({"typ":15,"content":{"serial":"Server"}})"), "127.0.0.1");
+    fake.log.clear();
+}
+
 void FillHost(CSpServer& server)
 {
     server.m_scenes = {{"A", 1, 0, 1, false}, {"B", 2, 1, 1, true}};
@@ -276,6 +284,7 @@ TEST(TasmoClient, MessagesReachThePagesAsTheyAreRead)
     for (const Row& row : rows) {
         CFakeTasmoPages fake;
         Tasmo client(fake.Pages());
+        ChooseServer(client, fake);
         client.ReadData(Msg(row.message), "127.0.0.1");
         EXPECT_EQ(fake.log, row.calls) << row.message;
     }
@@ -285,6 +294,7 @@ TEST(TasmoClient, AFullStateWithoutColourKeepsTheRecord)
 {
     CFakeTasmoPages fake;
     Tasmo client(fake.Pages());
+    ChooseServer(client, fake);
     client.ReadData(Msg(R"({"typ":10,"content":{"color":{"r":1,"g":2,"b":3,"w":4},"rgbw":true,"s":true}})"), "127.0.0.1");
     fake.log.clear();
     client.ReadData(Msg(R"({"typ":7,"content":{"scn":{"typ":8,"content":[{"n":"x","id":1,"a":0,"l":1,"s":false}]},"prg":{"typ":9,"content":[]}}})"),
@@ -300,6 +310,7 @@ TEST(TasmoClient, TheSceneStateAfterAPressIsSkipped)
 {
     CTasmoClientBench b(TasmoTestPorts(BASE), false);
     b.client->Refresh();
+    ChooseServer(*b.client, b.fake);
     ASSERT_TRUE(b.client->IsConnected());
     b.fake.log.clear();
     b.client->OnSceneStateChanged(0, 1, false);
@@ -384,6 +395,7 @@ TEST(TasmoClient, PiecesAreJoinedByTheirBraces)
 
     CFakeTasmoPages fake;
     Tasmo client(fake.Pages());
+    ChooseServer(client, fake);
     client.ReadData(Msg(R"({"typ":10,"content":{"s":true,!#()"), "127.0.0.1");
     EXPECT_TRUE(fake.log.isEmpty());
     client.ReadData(Msg(R"("rgbw":false}}!#()"), "127.0.0.1");
@@ -424,6 +436,7 @@ TEST(TasmoClient, OneServerFullBoxAtATime)
     BoxCounter boxes;
     CFakeTasmoPages fake;
     Tasmo client(fake.Pages());
+    ChooseServer(client, fake);
     const QByteArray full(R"({"typ":2})");
     boxes.during = [&client, &full] { client.ReadData(full, "127.0.0.1"); };
     client.ReadData(full, "127.0.0.1");
@@ -437,6 +450,7 @@ TEST(TasmoClient, HostileDatagramsChangeNothing)
 {
     CFakeTasmoPages fake;
     Tasmo client(fake.Pages());
+    ChooseServer(client, fake);
     QByteArray deep = QByteArray(R"({"typ":7,"content":)") + QByteArray(5000, '[') + QByteArray(5000, ']') + "}";
     const QByteArray rows[] = {
         "not json", "[1,2", R"({"typ":"x"})", R"({"typ":7,"content":5})", R"({"typ":8,"content":[1]})",
@@ -515,6 +529,7 @@ TEST(TasmoClient, AMessageOfManyMembersOrDeepNestingIsDroppedUnbuilt)
 {
     CFakeTasmoPages fake;
     Tasmo client(fake.Pages());
+    ChooseServer(client, fake);
     QByteArray many = R"({"typ":11,"content":{"bo":true)";
     for (int i = 0; i < 100000; ++i)
         many += ",\"k" + QByteArray::number(i) + "\":0";
@@ -547,6 +562,7 @@ TEST(TasmoClient, ReassemblyIsLinearAndResynchronises)
 {
     CFakeTasmoPages fake;
     Tasmo client(fake.Pages());
+    ChooseServer(client, fake);
     Json scenes = Json::array();
     for (int i = 1; i <= 42000; ++i)
         scenes.push_back(Json{{"n", "Scene " + std::to_string(i)}, {"id", i}, {"a", 0}, {"l", 1}, {"s", false}});

@@ -88,6 +88,17 @@ struct WindowFixture : ::testing::Test {
         return R"({"typ":7,"content":{"scn":{"typ":8,"content":[{"n":"A","id":1,"a":0,"l":1,"s":false}]},)"
                R"("prg":{"typ":9,"content":[]}}})";
     }
+    // What the bench's server holds ("Ours", red 10, no blackout) is what the window shows,
+    // and nothing went to `stranger`.
+    void ExpectOnlyTheServerShown(Tasmo& w, QUdpSocket& stranger)
+    {
+        EXPECT_EQ(w.TargetAddress(), "127.0.0.1");
+        ASSERT_EQ(w.ScenesPage()->List()->Items().size(), 1);
+        EXPECT_EQ(w.ScenesPage()->List()->Items()[0].sName, "Ours");
+        EXPECT_EQ(w.ColorRecord().r, 10);
+        EXPECT_FALSE(w.CommandRecord().blackout);
+        EXPECT_TRUE(TakeDatagrams(stranger).empty()) << "nothing went to the stranger";
+    }
     QTemporaryDir dir;
     bool answerChooser = false;
     std::unique_ptr<Tasmo> window;
@@ -119,6 +130,7 @@ TEST_F(WindowFixture, TheFirstFullStateChoosesThePageOnce)
     EXPECT_EQ(w.size(), QSize(800, 595));
     Choose(CPopupMenu::PROGRAMS);
     EXPECT_EQ(w.m_iPage, 1);
+    w.ReadData(R"({"typ":15,"content":{"serial":"Server"}})", "127.0.0.1");  // the server is chosen
     w.ReadData(FullState(), "127.0.0.1");
     EXPECT_EQ(w.m_iPage, 0);
     EXPECT_EQ(w.ScenesPage()->List()->Items().size(), 1);
@@ -364,6 +376,7 @@ TEST_F(WindowFixture, SceneNamesInAnyScriptDrawWithGlyphs)
     for (const char* locale : {"de_DE", "ru_RU", "ja_JP", "zh_CN"}) {
         QLocale::setDefault(QLocale(QLatin1String(locale)));
         Tasmo& w = Open();
+        w.ReadData(R"({"typ":15,"content":{"serial":"Server"}})", "127.0.0.1");  // the server is chosen
         w.ReadData(R"({"typ":7,"content":{"scn":{"typ":8,"content":[)" + scenes + R"(]},"prg":{"typ":9,"content":[]}}})",
                    "127.0.0.1");
         ASSERT_EQ(w.ScenesPage()->List()->Items().size(), int(sizeof names / sizeof names[0])) << locale;
@@ -420,13 +433,47 @@ TEST_F(WindowFixture, AStrangersSearchAnswerChangesNothingShown)
     bench.server.ReadPacket();   // the registration the end of the loss brings
     w.ReadPacket();
 
-    EXPECT_EQ(w.TargetAddress(), "127.0.0.1");
-    ASSERT_EQ(w.ScenesPage()->List()->Items().size(), 1);
-    EXPECT_EQ(w.ScenesPage()->List()->Items()[0].sName, "Ours");
-    EXPECT_EQ(w.ColorRecord().r, 10);
-    EXPECT_FALSE(w.CommandRecord().blackout);
-    EXPECT_TRUE(TakeDatagrams(stranger).empty()) << "nothing went to the stranger";
+    ExpectOnlyTheServerShown(w, stranger);
     EXPECT_EQ(w.ParamsPage()->Labels(), QStringList({"AAAA", "Server - 127.0.0.1"}));
     EXPECT_EQ(w.ParamsPage()->findChild<QComboBox*>()->currentText(), "Server - 127.0.0.1");
     EXPECT_EQ(w.ParamsPage()->GetIp(), "127.0.0.1");
+}
+
+// While the search for servers is out and none is chosen, whoever sends a state, a colour, a
+// blackout or a keep-alive is not listened to: only a search answer counts, as a candidate
+// in the server list, and Tasmo then takes the state of the server chosen there.
+TEST_F(WindowFixture, NobodyIsListenedToBeforeAServerIsChosen)
+{
+    Tasmo& w = Open();
+    CTasmoClientBench bench(TasmoTestPorts(BASE));
+    bench.server.m_scenes = {{"Ours", 1, 0, 1, false}};
+    bench.server.m_r = 10;
+    w.m_nNormalServerPort = bench.serverPort;
+    w.m_nNormalClientPort = bench.clientPort;
+    answerChooser = true;
+    w.Refresh();
+
+    QUdpSocket stranger;
+    ASSERT_TRUE(stranger.bind(QHostAddress("127.0.0.3"), 0));
+    const QByteArray messages[] = {
+        R"({"typ":7,"content":{"scn":{"typ":8,"content":[{"n":"Theirs","id":1,"a":0,"l":1,"s":true}]}}})",
+        R"({"typ":10,"content":{"color":{"r":255,"g":0,"b":0,"w":0},"s":true}})",
+        R"({"typ":11,"content":{"bo":true}})",
+        R"({"typ":1})",
+    };
+    for (const QByteArray& m : messages)
+        stranger.writeDatagram(m, QHostAddress("127.0.0.2"), bench.clientPort);
+    w.ReadPacket();
+    EXPECT_TRUE(w.ScenesPage()->List()->Items().isEmpty());
+    EXPECT_NE(w.ColorRecord().r, 255);
+    EXPECT_FALSE(w.CommandRecord().blackout);
+    EXPECT_FALSE(w.IsIdentified());
+
+    // The server's answer to the search: it is listed, chosen, and its state is taken.
+    for (int i = 0; i < 3; ++i) {
+        bench.server.ReadPacket();
+        w.ReadPacket();
+    }
+    EXPECT_TRUE(w.IsIdentified());
+    ExpectOnlyTheServerShown(w, stranger);
 }

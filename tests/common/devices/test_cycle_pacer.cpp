@@ -40,3 +40,17 @@ TEST(CyclePacer, LateWakeUpsDoNotAddUp)
     }
     EXPECT_EQ(clock.NowUs(), 1000 * 25000 + 300);
 }
+
+// A clock that stands still (a window test's clock that only the test moves) or goes back:
+// the wake-up stays one period ahead, where it used to grow by a period on every cycle, so
+// the output loop slept ever longer between two looks at its stop flag.
+TEST(CyclePacer, AClockThatStandsStillOrGoesBackWakesAPeriodAhead)
+{
+    CCyclePacer pacer(25000, 1000000);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(pacer.NextWakeUs(1000000), 1025000) << "cycle " << i;
+    EXPECT_EQ(pacer.NextWakeUs(900000), 925000);
+    // Once the clock runs again the grid runs from where it restarted.
+    EXPECT_EQ(pacer.NextWakeUs(925000), 950000);
+    EXPECT_EQ(pacer.NextWakeUs(990000), 1000000);
+}

@@ -10,6 +10,9 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
+#include <chrono>
+
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -478,30 +481,19 @@ TEST_F(DmxThreadTest, NoFrameLeavesAfterDisableDmxReturns)
 namespace
 {
 QStringList g_messages;
+std::function<void()> g_onMessage;
 void KeepMessage(QtMsgType, const QMessageLogContext&, const QString& text)
 {
     g_messages.append(text);
+    if (g_onMessage)
+        g_onMessage();
 }
 
-// A thread whose stuck pass is let go instead of being killed.
-class CStuckThread : public CDmxThread
-{
-public:
-    using CDmxThread::CDmxThread;
-    std::atomic<bool> release{false};
-    qint64 killedAtMs = -1;
-
-protected:
-    void KillThread() override
-    {
-        killedAtMs = OBClock().NowMs();
-        release = true;
-        wait();
-    }
-};
 } // namespace
 
-TEST_F(DmxThreadTest, TerminateStopsTheThreadOrKillsItAfterFiveSeconds)
+// A thread slow to stop is waited for, never killed: past five seconds of the program clock
+// it is said once, and the pass that held it still runs to its end.
+TEST_F(DmxThreadTest, TerminateWaitsForAThreadSlowToStopAndNeverKillsIt)
 {
     const QtMessageHandler previous = qInstallMessageHandler(KeepMessage);
     g_messages.clear();
@@ -519,25 +511,69 @@ TEST_F(DmxThreadTest, TerminateStopsTheThreadOrKillsItAfterFiveSeconds)
     const QString deadlock = QStringLiteral("DMX thread deadlock detected!!!");
     EXPECT_FALSE(g_messages.contains(deadlock));
 
-    // A pass that never ends: the program clock runs on while it hangs.
-    CStuckThread stuck(SOFT_DRAVIK, Universes);
-    stuck.SetDeviceManager(&manager);
-    stuck.EnableDmx();
+    // A pass that goes on while the program clock runs past the budget; it is let go only
+    // once the report has been made (a killed thread would never end its pass).
+    std::atomic<bool> release{false};
+    std::atomic<bool> passEnded{false};
+    g_onMessage = [&] { release = true; };
     fakes.onFrame = [&](const CFakeInterfaces::Frame&) {
-        while (!stuck.release) {
+        while (!release) {
             clock.AdvanceMs(10);
             std::this_thread::yield();
         }
+        passEnded = true;
     };
     const int sentBefore = fakes.sent;
-    stuck.start();
+    thread.start();
     ASSERT_TRUE(WaitFor([&] { return fakes.sent > sentBefore; }));
-    const qint64 start = clock.NowMs();
-    stuck.Terminate();
-    EXPECT_FALSE(stuck.isRunning());
-    EXPECT_GE(stuck.killedAtMs - start, CDmxThread::TerminateWaitMs);
+    const quint64 cycles = thread.GetCycleCount();
+    thread.Terminate();
+    g_onMessage = nullptr;
+    EXPECT_FALSE(thread.isRunning());
+    EXPECT_TRUE(passEnded);
+    EXPECT_GT(thread.GetCycleCount(), cycles) << "the pass ran to its end";
     EXPECT_EQ(g_messages.count(deadlock), 1);
     qInstallMessageHandler(previous);
+}
+
+// A pass waiting for a reply that reaches it through the GUI thread's events, as a network
+// interface's answer does (the GUI thread's socket reads it), while its polls move the
+// program clock: stopping the thread keeps those events running, so the pass gets its reply
+// and ends. Before, the stop waited without them; the pass could only wait out its reply
+// time-out, and the stop's budget, on the same clock, killed the thread first.
+TEST_F(DmxThreadTest, StoppingLetsAPassTakeItsReplyFromTheGuiThread)
+{
+    fakes.Add(DEVICE_ETHERNET, OUT, 0);
+    std::atomic<bool> armed{false};
+    std::atomic<bool> waiting{false};
+    std::atomic<bool> replied{false};
+    std::atomic<bool> timedOut{false};
+    fakes.onFrame = [&](const CFakeInterfaces::Frame&) {
+        if (!armed.exchange(false))
+            return;
+        waiting = true;
+        // The real poll's bound stands in for the reply time-out: reached only if no event
+        // runs for it, whatever the machine's load.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!replied) {
+            if (std::chrono::steady_clock::now() > end) {
+                timedOut = true;
+                break;
+            }
+            OBClock().SleepMs(10);
+            std::this_thread::yield();
+        }
+    };
+    thread.EnableDmx();
+    thread.start();
+    ASSERT_TRUE(WaitFor([&] { return fakes.sent >= 3; }));
+    armed = true;
+    ASSERT_TRUE(WaitFor([&] { return waiting.load(); }));
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { replied = true; }, Qt::QueuedConnection);
+    thread.Terminate();
+    EXPECT_FALSE(thread.isRunning());
+    EXPECT_TRUE(replied);
+    EXPECT_FALSE(timedOut);
 }
 
 namespace

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
+#include "fixtures/DravikFile.h"
 #include "frame/ChannelTrigger.h"
 #include "frame/OBKeyMap.h"
 #include "links/ArtNetManager.h"
@@ -274,4 +276,96 @@ TEST(ShowFileBytes, TriggersFileAsAlwaysWritten)
 </OBFile>
 )GOLD";
     EXPECT_EQ(SavedDocumentText(path).toStdString(), expected.toStdString());
+}
+
+namespace {
+
+// Lines of every kind with blocks whose texts need escaping, and a marker.
+void AddTimeLines(CShow& show)
+{
+    CTimeLinesData tab;
+    tab.name = QStringLiteral("Show <1> & \"2\"");
+    CTimeLineData scenes;
+    scenes.name = QStringLiteral("Scenes");
+    CTimeBlockData warm;
+    warm.start = 1000;
+    warm.stop = 3000;
+    warm.length = 2000;
+    warm.page = show.pages[0];
+    warm.scene = show.pages[0]->scenes[0];
+    scenes.blocks << warm << CTimeBlockData();
+    CTimeLineData sound;
+    sound.name = QStringLiteral("Music");
+    sound.type = CTimeLineData::TYPE_SOUND;
+    CTimeBlockData song;
+    song.start = 500;
+    song.mediaFile = QStringLiteral("/shows/a & b <\"c\">'d'.wav");
+    song.mediaLength = 180000;
+    song.filter = true;
+    song.filterFc = 440;
+    sound.blocks << song << CTimeBlockData();
+    CTimeLineData video;
+    video.type = CTimeLineData::TYPE_VIDEO;
+    video.blocks << CTimeBlockData();
+    CTimeLineData empty;
+    tab.lines << scenes << sound << video << empty;
+    CTimeMarkerData cue;
+    cue.time = 2000;
+    cue.name = QStringLiteral("Cue");
+    tab.markers << cue;
+    show.timeShow.tabs << tab << tab;
+}
+
+} // namespace
+
+// A save writes a time line's blocks straight into the text instead of building them as a
+// tree: the text must be the tree's to the byte.
+TEST(ShowFileBytes, StreamedTimeLineBlocksAreTheTreesText)
+{
+    SBytesShow s;
+    AddTimeLines(s.show);
+    QString message;
+    const QString path = s.dir.filePath(QStringLiteral("show.xk3"));
+    ASSERT_TRUE(s.show.Save(path, message)) << message.toStdString();
+
+    CDravikFile tree;
+    tree.Init();
+    s.show.WriteShow(tree);
+    QByteArray expected;
+    tree.ToByteArray(expected, 1);
+    const QByteArray saved = SavedDocumentText(path);
+    EXPECT_EQ(saved.toStdString(), expected.toStdString());
+    EXPECT_EQ(saved.count("<OBTimeBlock "), 10);
+    EXPECT_TRUE(saved.contains(R"(OBTBFile="/shows/a &amp; b &lt;&quot;c&quot;&gt;'d'.wav")"));
+
+    // The document held in memory is the tree as before; the save's is not.
+    EXPECT_EQ(tree.GetRoot().elementsByTagName(QStringLiteral("OBTimeBlock")).count(), 10);
+    CDravikFile streamed;
+    streamed.Init();
+    streamed.SetStreaming(true);
+    s.show.WriteShow(streamed);
+    EXPECT_EQ(streamed.GetRoot().elementsByTagName(QStringLiteral("OBTimeBlock")).count(), 0);
+    EXPECT_EQ(streamed.CountElements(QStringLiteral("OBTimeBlock")), 10);
+    QByteArray again;
+    streamed.ToByteArray(again, 1);
+    EXPECT_EQ(again, expected);
+}
+
+// Streamed blocks still count against what an open takes: a show past the block limit is
+// not saved into a file that would not open again.
+TEST(ShowFileBytes, StreamedBlocksCountAgainstTheLimit)
+{
+    SBytesShow s;
+    CTimeLinesData tab;
+    CTimeLineData line;
+    line.type = CTimeLineData::TYPE_SOUND;
+    for (int i = 0; i < 100001; ++i)
+        line.blocks.append(CTimeBlockData());
+    tab.lines << line;
+    s.show.timeShow.tabs << tab;
+    QString message;
+    const QString path = s.dir.filePath(QStringLiteral("show.xk3"));
+    EXPECT_FALSE(s.show.Save(path, message));
+    EXPECT_TRUE(message.contains(QStringLiteral("100001 time-line blocks"))) << message.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
 }

@@ -1,0 +1,18 @@
+#include "widgets/MainWndTick.h"
+
+#include <QTimer>
+
+#include "devices/DmxThread.h"
+#include "frame/OBClock.h"
+
+QTimer* StartMainWndTick(QObject* window, const std::function<void()>& onTick, int periodMs, CDmxThread* thread,
+                         qint64& tickClock)
+{
+    auto* timer = new QTimer(window);
+    timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer, &QTimer::timeout, window, onTick);
+    timer->start(periodMs);
+    thread->start(QThread::InheritPriority);
+    tickClock = OBClock().NowUs();
+    return timer;
+}
