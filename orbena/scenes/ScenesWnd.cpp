@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QToolButton>
 
 #include "devices/DmxThread.h"
@@ -21,11 +20,13 @@
 #include "mainwindow/OBToolBar.h"
 #include "mainwindow/OrbenaIniFile.h"
 #include "scenes/ScenesHeaderView.h"
+#include "scenes/SceneRecordHost.h"
 #include "scenes/ScenesHost.h"
 #include "scenes/ScenesTableWnd.h"
+#include "scenes/TableTools.h"
 #include "scenes/ToolButton.h"
+#include "widgets/RecordDmxDlg.h"
 #include "widgets/SkinManager.h"
-#include "widgets/TableCheckBox.h"
 
 namespace orbena {
 
@@ -217,13 +218,10 @@ void CScenesWnd::FillRow(int row, CScene* scene)
     SetCell(row, COL_LEN, scene->GetStrLen(), false);
     SetCell(row, COL_KEY, scene->trigger.GetStrTrigger(), false);
     SetCell(row, COL_LIVE, QString(), false);
-    auto* check = new QCheckBox;
-    check->setChecked(scene->live);
     // The row is kept for the callers that read it; the toggle finds its row from
     // where the box stands, so inserted rows above it change nothing.
-    check->setProperty("liveindex", row);
+    QCheckBox* check = CTableTools::SetCheckCell(m_table, row, COL_LIVE, scene->live, "liveindex");
     connect(check, &QCheckBox::stateChanged, this, &CScenesWnd::OnCheckLive);
-    m_table->setCellWidget(row, COL_LIVE, new CTableCheckBox(check));
     m_busy = wasBusy;
 }
 
@@ -353,10 +351,7 @@ void CScenesWnd::StopPlaying()
 
 void CScenesWnd::OnMenuTable(int, const QPoint& globalPos)
 {
-    QMenu menu(this);
-    for (QAction* action : m_columnActions)
-        menu.addAction(action);
-    menu.exec(globalPos);
+    CTableTools::PopUpColumns(this, m_columnActions, NB_COLUMNS, globalPos);
 }
 
 void CScenesWnd::OnHideShowColumn()
@@ -365,30 +360,16 @@ void CScenesWnd::OnHideShowColumn()
     const int column = std::find(std::begin(m_columnActions), std::end(m_columnActions), action) - m_columnActions;
     if (column < 0 || column >= NB_COLUMNS)
         return;
-    bool* flags = ColumnFlags();
-    if (m_table->isColumnHidden(column)) {
-        m_table->setColumnHidden(column, false);
-        action->setChecked(true);
-        flags[column] = true;
-    } else {
-        int visible = 0;
-        for (int i = 0; i < NB_COLUMNS; ++i)
-            visible += m_table->isColumnHidden(i) ? 0 : 1;
-        if (visible > 1) {
-            m_table->setColumnHidden(column, true);
-            action->setChecked(false);
-            flags[column] = false;
-        } else {
-            action->setChecked(true);
-        }
-    }
+    CTableTools::ToggleColumn(m_table, action, column, ColumnFlags());
     SetColumnWidths();
 }
 
 void CScenesWnd::ShowRecordingTime(int ms)
 {
-    if (m_recordDlg)
-        m_recordDlg->ShowRecordingTime(ms);
+    if (!m_recordDlg)
+        return;
+    m_recordHost->SetRecordingTime(ms);
+    m_recordDlg->UpdateCurrentTime();
 }
 
 void CScenesWnd::StopRecording()
