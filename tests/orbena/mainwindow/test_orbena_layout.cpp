@@ -22,7 +22,7 @@
 #include "mainwindow/standins/EffectsWnd.h"
 #include "mainwindow/standins/FixturesWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
-#include "mainwindow/standins/ProgramsWnd.h"
+#include "scenes/ProgramsWnd.h"
 #include "scenes/ScenesTableWnd.h"
 #include "scenes/ScenesWnd.h"
 #include "scenes/StepsTableWnd.h"
@@ -208,8 +208,10 @@ TEST_F(OrbenaLayoutTest, LanguageSwitchReachesActionsTabsAndWindows)
     EXPECT_EQ(TabTexts(w.pPresetsTabWidget), QStringList({"fr Presets", "fr Channels"}));
     EXPECT_EQ(w.pFixturesWnd->Count("UpdateLanguage"), fixturesBefore + 2);
     for (const orbena::CStandInWnd* wnd : std::initializer_list<const orbena::CStandInWnd*>{
-             w.pProgramsWnd, w.pEffectsWnd, w.pPresetsWnd})
+             w.pEffectsWnd, w.pPresetsWnd})
         EXPECT_GE(wnd->Count("UpdateLanguage"), 2) << wnd->objectName().toStdString();
+    EXPECT_EQ(w.pProgramsWnd->Table()->horizontalHeaderItem(0)->text(), "fr Name");
+    EXPECT_EQ(w.pProgramsWnd->Button(orbena::CProgramsWnd::BUT_NEW)->toolTip(), "fr Add");
     // The scenes and steps windows: their headers and tool tips (the first column's title
     // and button of each) in the new language.
     const struct {
@@ -440,8 +442,7 @@ TEST_F(OrbenaLayoutTest, EnableWindowByModeAndEditing)
     }
     const SSide programSide{{w.pProgramsWnd, w.pProgramStepsWnd}, w.pProgramsWnd, {w.pProgramStepsWnd->Table()}};
     auto clear = [&]() {
-        for (orbena::CStandInWnd* wnd : std::initializer_list<orbena::CStandInWnd*>{w.pProgramsWnd, w.pFixturesWnd})
-            wnd->calls.clear();
+        w.pFixturesWnd->calls.clear();
     };
     // A table's own lock, whatever its window's (a locked window disables its children).
     auto locked = [](const QList<QTableWidget*>& tables) {
@@ -518,12 +519,13 @@ TEST_F(OrbenaLayoutTest, EnableWindowByModeAndEditing)
         // Each scenes window's Play button the other way first, so the call shows.
         for (int i = 0; i < 2; ++i)
             w.pScenesWnds[i]->Button(orbena::CScenesWnd::BUT_PLAY)->setEnabled(!enable);
+        w.pProgramsWnd->Button(orbena::CProgramsWnd::BUT_PLAY)->setEnabled(!enable);
         w.EnableWindow(enable, true);
         const QString flag = enable ? " 1" : " 0";
         EXPECT_EQ(w.pFixturesWnd->calls, QStringList("EnableWindow" + flag));
         for (int i = 0; i < 2; ++i)
             EXPECT_EQ(w.pScenesWnds[i]->Button(orbena::CScenesWnd::BUT_PLAY)->isEnabled(), enable) << i;
-        EXPECT_EQ(w.pProgramsWnd->calls, QStringList("EnablePlaying" + flag));
+        EXPECT_EQ(w.pProgramsWnd->Button(orbena::CProgramsWnd::BUT_PLAY)->isEnabled(), enable);
         // No table locks for an editor.
         EXPECT_TRUE(unlocked(areaSide.tables + programSide.tables));
         EXPECT_TRUE(enabled(areaSide.wnds + programSide.wnds));
