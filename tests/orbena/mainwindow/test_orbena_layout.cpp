@@ -22,6 +22,7 @@
 #include "mainwindow/standins/EffectsWnd.h"
 #include "mainwindow/standins/FixturesWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
+#include "scenes/ProgramsTableWnd.h"
 #include "scenes/ProgramsWnd.h"
 #include "scenes/ScenesTableWnd.h"
 #include "scenes/ScenesWnd.h"
@@ -428,7 +429,7 @@ TEST_F(OrbenaLayoutTest, EnableWindowByModeAndEditing)
                                       w.actOpenTriggers, w.actSaveTriggers, w.actResetTriggers, w.actSave,
                                       w.actSaveAs,       w.actExport,       w.actPrint,        w.actPrintPreview,
                                       w.actSavePatch,    w.actLive,         w.actStandAlone};
-    // Each side: its windows, the programs' stand-in that notes its calls, and the tables
+    // Each side: its windows, a stand-in that notes its calls (none now), and the tables
     // of the real windows, which a start locks and a stop unlocks.
     struct SSide {
         QList<QWidget*> wnds;
@@ -440,7 +441,8 @@ TEST_F(OrbenaLayoutTest, EnableWindowByModeAndEditing)
         areaSide.wnds << w.pScenesWnds[i] << w.pStepsWnds[i];
         areaSide.tables << w.pScenesWnds[i]->Table() << w.pStepsWnds[i]->Table();
     }
-    const SSide programSide{{w.pProgramsWnd, w.pProgramStepsWnd}, w.pProgramsWnd, {w.pProgramStepsWnd->Table()}};
+    const SSide programSide{
+        {w.pProgramsWnd, w.pProgramStepsWnd}, nullptr, {w.pProgramStepsWnd->Table(), w.pProgramsWnd->Table()}};
     auto clear = [&]() {
         w.pFixturesWnd->calls.clear();
     };

@@ -16,6 +16,7 @@
 #include "engine/Step.h"
 #include "frame/IniFile.h"
 #include "frame/OBTranslate.h"
+#include "scenes/SceneRecordHost.h"
 #include "scenes/ScenesWnd.h"
 #include "scenes/ScenesTableWnd.h"
 #include "support/DmxThreadKit.h"
