@@ -1,5 +1,6 @@
 #include "scenes/MergeScenesDlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include "frame/OBTranslate.h"
 #include "widgets/CustomButtonBox.h"
 #include "widgets/MSMsTimeEdit.h"
+#include "widgets/OBBoxHook.h"
 #include "widgets/TableCheckBox.h"
 
 namespace orbena {
@@ -71,7 +73,23 @@ CMergeScenesDlg::CMergeScenesDlg(CShow& show, bool programs, QWidget* parent)
     layout->addLayout(durationRow);
     layout->addWidget(buttons);
     // 300 wide, or wider where a language's duration row needs more.
-    setFixedWidth(qMax(int(DIALOG_WIDTH), layout->sizeHint().width()));
+    setFixedWidth(qMax(int(DIALOG_WIDTH), durationRow->sizeHint().width() + 8));
+}
+
+CScene* CMergeScenesDlg::Run(CShow& show, bool programs, QWidget* parent, const QString& name, int area)
+{
+    CMergeScenesDlg dialog(show, programs, parent);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    dialog.activateWindow();
+    if (RunOBBox(dialog, COBBoxInfo{OB_BOX_DIALOG, dialog.windowTitle(), QString()}) != QDialog::Accepted
+        || dialog.chosen.isEmpty())
+        return nullptr;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::processEvents();
+    CScene* merged = dialog.Merge(name, area, programs);
+    QApplication::restoreOverrideCursor();
+    return merged;
 }
 
 const QList<CScene*>& CMergeScenesDlg::Listed() const

@@ -22,6 +22,10 @@ class CMergeScenesDlg : public QDialog
 public:
     CMergeScenesDlg(CShow& show, bool programs, QWidget* parent);
 
+    // Runs the dialog application-modal over `parent` and, once accepted with something
+    // chosen, merges the choice under the wait cursor (Merge); null when nothing came of it.
+    static CScene* Run(CShow& show, bool programs, QWidget* parent, const QString& name, int area);
+
     // Whether the result is limited to GetDuration() ms.
     bool TimeLimit() const;
     int GetDuration() const;

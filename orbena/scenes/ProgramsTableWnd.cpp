@@ -2,36 +2,19 @@
 
 #include <QDropEvent>
 #include <QGuiApplication>
-#include <QHeaderView>
 
 #include "engine/Show.h"
 #include "scenes/ProgramsWnd.h"
 #include "scenes/ScenesHeaderView.h"
 #include "scenes/ScenesHost.h"
-#include "scenes/TableColor.h"
+#include "scenes/TableTools.h"
 
 namespace orbena {
 
 CProgramsTableWnd::CProgramsTableWnd(CProgramsWnd* owner) : QTableWidget(0, NB_COLUMNS, owner), m_owner(owner)
 {
     setHorizontalHeader(new CScenesHeaderView(this));
-    setAlternatingRowColors(true);
-    setDragEnabled(true);
-    setAcceptDrops(true);
-    setDragDropMode(QAbstractItemView::DragDrop);
-    // The drop moves the program itself: the view must not take the dragged row out.
-    setDefaultDropAction(Qt::CopyAction);
-    setDropIndicatorShown(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(ROW_HEIGHT);
-    verticalHeader()->setMinimumSectionSize(ROW_HEIGHT);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setStretchLastSection(true);
-    horizontalHeader()->setDefaultSectionSize(100);
-    horizontalHeader()->setMinimumSectionSize(20);
-    ApplyTableColor(this, 24);
+    CTableTools::SetUpTable(this, 20, 24);
 }
 
 void CProgramsTableWnd::startDrag(Qt::DropActions)

@@ -15,6 +15,8 @@ class CProgramsTableWnd : public QTableWidget
 public:
     enum { NB_COLUMNS = 7, ROW_HEIGHT = 20 };
     explicit CProgramsTableWnd(CProgramsWnd* owner);
+    // The width the column's texts need.
+    int ContentWidth(int column) const { return sizeHintForColumn(column); }
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;

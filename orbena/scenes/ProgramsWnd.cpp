@@ -13,10 +13,8 @@
 #include <QToolButton>
 
 #include "engine/Scene.h"
-#include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "mainwindow/OBToolBar.h"
-#include "mainwindow/OrbenaIniFile.h"
 #include "scenes/ProgramsTableWnd.h"
 #include "scenes/ScenesHeaderView.h"
 #include "scenes/ScenesHost.h"
@@ -66,15 +64,7 @@ CProgramsWnd::CProgramsWnd(CShow& show, QWidget* parent) : QWidget(parent), m_sh
     m_table = new CProgramsTableWnd(this);
     m_table->setItemDelegateForColumn(COL_FADE, &m_fadeEditor);
     m_table->setItemDelegateForColumn(COL_LOOPS, &m_loopEditor);
-    for (int i = 0; i < NB_COLUMNS; ++i)
-        m_table->setHorizontalHeaderItem(i, new QTableWidgetItem(ColumnTitle(i)));
-    const bool* flags = ColumnFlags();
-    for (int i = 0; i < NB_COLUMNS; ++i) {
-        if (!flags[i]) {
-            m_table->setColumnHidden(i, true);
-            m_columnActions[i]->setChecked(false);
-        }
-    }
+    CTableTools::SetUpColumns(m_table, m_columnActions, NB_COLUMNS, ColumnFlags());
     SetDefaultColumnsSize();
 
     connect(static_cast<CScenesHeaderView*>(m_table->horizontalHeader()), &CScenesHeaderView::menuHeader, this,
@@ -117,30 +107,25 @@ QString CProgramsWnd::ColumnTitle(int column) const
         return QStringLiteral("HTP");
     if (column == COL_LIVE)
         return QStringLiteral("Live");
-    if (column == COL_FADE && COBTranslate::GetLanguage() == 0)
-        return QStringLiteral("Cross fade time");
-    return GetOBWord(kHeaderWords[column]);
+    return CTableTools::Title(kHeaderWords[column], column == COL_FADE);
 }
 
 bool* CProgramsWnd::ColumnFlags() const
 {
-    // Under Orbena's kind the settings are always Orbena's own file.
-    if (pIniFile && GetSoftwareType() == SOFT_ORBENA)
-        return static_cast<COrbenaIniFile*>(pIniFile)->m_bProgramColumns;
-    return const_cast<bool*>(m_localColumns);
+    return CTableTools::ColumnFlags(true, const_cast<bool*>(m_localColumns));
 }
 
 void CProgramsWnd::SetDefaultColumnsSize()
 {
-    // The set widths, widened where a language's title would not fit them.
-    QHeaderView* header = m_table->horizontalHeader();
-    const auto width = [header](int column, int set) { return std::max(set, header->sectionSizeHint(column)); };
-    m_table->setColumnWidth(COL_NAME, width(COL_NAME, WIDTH_NAME));
-    m_table->setColumnWidth(COL_KEY, width(COL_KEY, WIDTH_KEY));
-    m_table->setColumnWidth(COL_HTP, width(COL_HTP, WIDTH_HTP));
-    m_table->setColumnWidth(COL_LIVE, width(COL_LIVE, WIDTH_LIVE));
+    // The set widths, widened where a language's title would not fit them; the others at
+    // the header's default, or as wide as their texts need.
     for (int column : {COL_FADE, COL_LOOPS, COL_LEN})
-        m_table->setColumnWidth(column, std::max(header->defaultSectionSize(), header->sectionSizeHint(column)));
+        CTableTools::SetWidth(m_table, column,
+                              std::max(m_table->horizontalHeader()->defaultSectionSize(), m_table->ContentWidth(column)));
+    CTableTools::SetWidth(m_table, COL_NAME, WIDTH_NAME);
+    CTableTools::SetWidth(m_table, COL_KEY, WIDTH_KEY);
+    CTableTools::SetWidth(m_table, COL_HTP, WIDTH_HTP);
+    CTableTools::SetWidth(m_table, COL_LIVE, WIDTH_LIVE);
 }
 
 int CProgramsWnd::CurrentRow() const
@@ -150,15 +135,7 @@ int CProgramsWnd::CurrentRow() const
 
 void CProgramsWnd::SetCell(int row, int column, const QString& text, bool editable)
 {
-    QTableWidgetItem* item = m_table->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem(text);
-        if (!editable)
-            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled);
-        m_table->setItem(row, column, item);
-    } else {
-        item->setText(text);
-    }
+    CTableTools::SetCell(m_table, row, column, text, editable);
 }
 
 void CProgramsWnd::FillRow(int row, CScene* program)
@@ -187,6 +164,7 @@ void CProgramsWnd::UpdateShow(int row)
     m_table->setRowCount(m_show.programs.size());
     for (int i = 0; i < m_show.programs.size(); ++i)
         FillRow(i, m_show.programs.at(i));
+    SetDefaultColumnsSize();
     SelectRow(row);
     m_busy = false;
 }
@@ -205,7 +183,11 @@ void CProgramsWnd::UpdateLanguage()
     SetDefaultColumnsSize();
     for (int i = 0; i < NB_BUTTONS; ++i)
         m_buttons[i]->setToolTip(GetOBWord(kButtons[i].word));
+    // The rows' texts are rebuilt, but the current scene stays where the user left it,
+    // in an area or here.
+    CScene* current = m_show.curScene;
     UpdateShow(true);
+    m_show.curScene = current;
 }
 
 void CProgramsWnd::SelectRow(int row)
@@ -274,10 +256,7 @@ void CProgramsWnd::EnablePlaying(bool enable)
 
 void CProgramsWnd::StartPlaying()
 {
-    m_table->setEnabled(false);
-    for (int i = 0; i < NB_BUTTONS; ++i)
-        if (i != BUT_PLAY)
-            m_buttons[i]->setEnabled(false);
+    CTableTools::LockForPlaying(m_table, m_buttons, NB_BUTTONS, BUT_PLAY);
     SetToolIcon(m_buttons[BUT_PLAY], ICON_PLAYING);
 }
 

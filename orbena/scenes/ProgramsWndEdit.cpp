@@ -3,8 +3,6 @@
 
 #include "scenes/ProgramsWnd.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QTime>
 #include <QToolButton>
 
@@ -14,7 +12,6 @@
 #include "scenes/ProgramsTableWnd.h"
 #include "scenes/ScenesHost.h"
 #include "scenes/TableTools.h"
-#include "widgets/OBBoxHook.h"
 
 namespace orbena {
 
@@ -31,6 +28,7 @@ void CProgramsWnd::AddProgram(int row, CScene* program)
     m_busy = true;
     m_table->insertRow(row);
     FillRow(row, program);
+    SetDefaultColumnsSize();
     SelectRow(row);
     m_busy = false;
     if (pScenesHost)
@@ -120,21 +118,11 @@ void CProgramsWnd::PasteProgram()
 
 void CProgramsWnd::MergePrograms()
 {
-    CMergeScenesDlg dialog(m_show, true, this);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.show();
-    dialog.activateWindow();
-    if (RunOBBox(dialog, COBBoxInfo{OB_BOX_DIALOG, dialog.windowTitle(), QString()}) != QDialog::Accepted
-        || dialog.chosen.isEmpty())
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QApplication::processEvents();
     const int row = m_table->rowCount();
-    if (CScene* merged = dialog.Merge(NewName(row), -1, true)) {
+    if (CScene* merged = CMergeScenesDlg::Run(m_show, true, this, NewName(row), -1)) {
         m_show.AddProgram(row, merged);
         AddProgram(row, merged);
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void CProgramsWnd::OnCelChanged(int row, int column)
@@ -169,23 +157,11 @@ void CProgramsWnd::OnCelDoubleClicked(int row, int column)
 {
     if (column != COL_KEY || m_busy || !m_show.curScene || !m_table->item(row, column))
         return;
-    if (!ScenesDialogs().sceneKey)
-        return;
     m_busy = true;
     CScene* program = m_show.curScene;
-    QDialog* dialog = ScenesDialogs().sceneKey(program, this);
-    if (dialog) {
-        dialog->setWindowModality(Qt::ApplicationModal);
-        if (pScenesHost)
-            pScenesHost->SetLearnDialog(dialog);
-        const int result = RunOBBox(*dialog, COBBoxInfo{OB_BOX_DIALOG, dialog->windowTitle(), QString()});
-        if (pScenesHost)
-            pScenesHost->SetLearnDialog(nullptr);
-        delete dialog;
-        if (result == QDialog::Accepted) {
-            SetCell(row, COL_KEY, program->trigger.GetStrTrigger(), false);
-            Modified();
-        }
+    if (CTableTools::EditKey(program, this)) {
+        SetCell(row, COL_KEY, program->trigger.GetStrTrigger(), false);
+        Modified();
     }
     m_busy = false;
 }

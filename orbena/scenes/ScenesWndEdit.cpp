@@ -149,22 +149,12 @@ void CScenesWnd::PasteScene()
 
 void CScenesWnd::MergeScenes()
 {
-    CMergeScenesDlg dialog(m_show, false, this);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.show();
-    dialog.activateWindow();
-    if (RunOBBox(dialog, COBBoxInfo{OB_BOX_DIALOG, dialog.windowTitle(), QString()}) != QDialog::Accepted
-        || dialog.chosen.isEmpty())
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QApplication::processEvents();
     const int row = m_table->rowCount();
-    CScene* merged = dialog.Merge(GetOBWord(28) + QStringLiteral(" %1").arg(row + 1), m_area, false);
-    if (merged) {
+    if (CScene* merged = CMergeScenesDlg::Run(m_show, false, this, GetOBWord(28) + QStringLiteral(" %1").arg(row + 1),
+                                              m_area)) {
         m_show.AddScene(m_area, row, merged);
         AddScene(row, merged);
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void CScenesWnd::ImportScenes()
@@ -259,23 +249,11 @@ void CScenesWnd::OnCelDoubleClicked(int row, int column)
 {
     if (column != COL_KEY || m_busy || !m_show.curScene || !m_table->item(row, column))
         return;
-    if (!ScenesDialogs().sceneKey)
-        return;
     m_busy = true;
     CScene* scene = m_show.curScene;
-    QDialog* dialog = ScenesDialogs().sceneKey(scene, this);
-    if (dialog) {
-        dialog->setWindowModality(Qt::ApplicationModal);
-        if (pScenesHost)
-            pScenesHost->SetLearnDialog(dialog);
-        const int result = RunOBBox(*dialog, COBBoxInfo{OB_BOX_DIALOG, dialog->windowTitle(), QString()});
-        if (pScenesHost)
-            pScenesHost->SetLearnDialog(nullptr);
-        delete dialog;
-        if (result == QDialog::Accepted) {
-            SetCell(row, COL_KEY, scene->trigger.GetStrTrigger(), false);
-            Modified();
-        }
+    if (CTableTools::EditKey(scene, this)) {
+        SetCell(row, COL_KEY, scene->trigger.GetStrTrigger(), false);
+        Modified();
     }
     m_busy = false;
 }

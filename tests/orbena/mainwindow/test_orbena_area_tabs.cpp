@@ -333,9 +333,10 @@ TEST_F(OrbenaAreaTabsTest, CurrentTabChoosesProgramsOrArea)
     const int selections = w.selections;
     ClickTab(w, 3);
     EXPECT_TRUE(w.show.mainWndFlags.programsMode);
-    EXPECT_EQ(w.pPresetsWnd->calls, QStringList("ShowActivMode"));
+    // The programs window made its selected program the current one: its steps show on
+    // the presets and its active channels are marked.
+    EXPECT_EQ(w.pPresetsWnd->calls, QStringList({"ShowActivMode", "UpdateDmxLevels", "UpdateActivChannels"}));
     EXPECT_EQ(channels->calls, QStringList("ShowActivMode"));
-    // The programs window made its selected program the current one.
     EXPECT_EQ(w.show.curScene, program);
     EXPECT_EQ(w.selections, selections + 1);
 

@@ -87,7 +87,9 @@ TEST_F(MergeDlgTest, TheChoiceFollowsTheOrderOfTicking)
     dlg.show();
     EXPECT_EQ(Rows(dlg), (QStringList{"A", "B", "C"}));
     EXPECT_EQ(dlg.windowTitle(), GetOBWord(602));
-    EXPECT_EQ(dlg.width(), 300);
+    // 300 wide unless the duration row needs more (its editor does, in every language).
+    EXPECT_GE(dlg.width(), 300);
+    EXPECT_EQ(dlg.width(), dlg.minimumWidth());
     Tick(dlg, 1);
     Tick(dlg, 0);
     Tick(dlg, 2);

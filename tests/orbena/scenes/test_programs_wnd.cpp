@@ -78,7 +78,7 @@ protected:
         return cell ? cell->m_pCheckBox : nullptr;
     }
     // A drop on the programs table's row (-1: below the rows) with the drag record set.
-    bool DropOn(int row, int kind, int area, int index)
+    bool DropOn(int row, int kind, int area, int index, bool copy = false)
     {
         host.drag.kind = kind;
         host.drag.area = area;
@@ -88,7 +88,8 @@ protected:
                                    : QPoint(10, table->viewport()->height() - 3);
         QMimeData mime;
         mime.setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), QByteArray());
-        const bool taken = SendDragAndDrop(table->viewport(), at, &mime);
+        const bool taken =
+            SendDragAndDrop(table->viewport(), at, &mime, copy ? Qt::ControlModifier : Qt::NoModifier);
         EXPECT_EQ(host.drag.kind, SDragRecord::NONE);
         return taken;
     }
@@ -203,6 +204,15 @@ TEST_F(ProgramsWndTest, ADroppedSceneBecomesTheProgram)
     scene->jumpScene = other;
     Make();
     Programs();
+    // With Ctrl: a program copy, the scene stays.
+    ASSERT_TRUE(DropOn(-1, SDragRecord::SCENE, 0, 0, true));
+    ASSERT_EQ(show.programs.size(), 2);
+    EXPECT_EQ(show.programs.at(1)->name, "S");
+    EXPECT_TRUE(show.programs.at(1)->program);
+    EXPECT_EQ(A().size(), 2);
+    EXPECT_EQ(scene->area, 0);
+    Programs().RemoveProgram(1, true);
+
     ASSERT_TRUE(DropOn(0, SDragRecord::SCENE, 0, 0));
     ASSERT_EQ(show.programs.size(), 2);
     EXPECT_EQ(show.programs.at(1), scene);

@@ -160,12 +160,11 @@ TEST_F(RecordDlgTest, TheChannelsKeepStartBelowStopAndThePeriodIsOneOfTheList)
     EXPECT_EQ(dlg.m_pStart->value(), 10);
     EXPECT_EQ(dlg.m_pStop->value(), 20);
 
-    // Typed as a user types, the field left with Tab.
+    // Typed as a user types, entered with Return.
     const auto type = [&](QSpinBox* box, int value) {
-        box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, QString::number(value));
-        QTest::keyClick(box, Qt::Key_Tab);
+        QTest::keyClick(box, Qt::Key_Return);
     };
     struct Case {
         QSpinBox* box;
