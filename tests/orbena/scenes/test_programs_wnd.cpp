@@ -304,9 +304,13 @@ TEST_F(ProgramsWndTest, SelectionAndCellEdits)
 {
     CScene* p0 = Program("P0");
     CScene* p1 = Program("P1", 2);
-    Programs().SelectRow(1);
+    const int activ = host.activUpdates;
+    CProgramsTableWnd* table = Programs().Table();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table->visualItemRect(table->item(1, CProgramsWnd::COL_NAME)).center());
     EXPECT_EQ(show.curScene, p1);
     EXPECT_EQ(host.stepsShown.last(), -1);
+    EXPECT_GT(host.activUpdates, activ);
     // A current scene outside the list: the current row's program is current again.
     show.curScene = nullptr;
     Programs().UpdateCurProgram();
@@ -331,7 +335,10 @@ TEST_F(ProgramsWndTest, SelectionAndCellEdits)
         p1->trigger.nKey = Qt::Key_F6;
         box->accept();
     });
-    Programs().OnCelDoubleClicked(1, CProgramsWnd::COL_KEY);
+    const QPoint key = table->visualItemRect(table->item(1, CProgramsWnd::COL_KEY)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, key);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, key);
+    EXPECT_EQ(host.learnDialogs.size(), 2);
     EXPECT_EQ(Programs().Table()->item(1, CProgramsWnd::COL_KEY)->text(), p1->trigger.GetStrTrigger());
 }
 
