@@ -1,6 +1,6 @@
 // The scenes window driven as a user drives it: new, delete, cut, copy, paste, renaming,
-// the live boxes, the tool strip's enabled states and playing state, the column menu,
-// merging and the zones dialog.
+// the live boxes, the tool strip's enabled states and playing state, the column menu and
+// the zones dialog (merging: test_merge_dlg.cpp).
 
 #include <QAction>
 #include <QCheckBox>
