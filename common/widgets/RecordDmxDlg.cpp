@@ -135,8 +135,12 @@ QWidget* CRecordDmxDlg::BuildForm()
     m_pUniverse = new QComboBox(scale);
     m_pStart = new QSpinBox(scale);
     m_pStop = new QSpinBox(scale);
-    for (QSpinBox* box : {m_pStart, m_pStop})
+    for (QSpinBox* box : {m_pStart, m_pStop}) {
         box->setRange(1, 512);
+        // A typed channel counts once it is entered, not digit by digit: "25" typed over a
+        // start of 10 below a stop of 20 must not store the start 2 on its way.
+        box->setKeyboardTracking(false);
+    }
     scaleRow->addWidget(m_pUniverse, 1);
     scaleRow->addWidget(m_pStart);
     scaleRow->addWidget(m_pStop);

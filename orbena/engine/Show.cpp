@@ -72,6 +72,8 @@ void CShow::DeleteContent()
     recScene = nullptr;
     delete clipScene;
     clipScene = nullptr;
+    delete clipProgram;
+    clipProgram = nullptr;
     qDeleteAll(clipSteps);
     clipSteps.clear();
     qDeleteAll(profiles);
@@ -242,6 +244,15 @@ bool CShow::RemoveProgram(int index, bool bDelete)
         delete program;
     }
     return true;
+}
+
+void CShow::DeleteRecordedScene()
+{
+    if (!recScene)
+        return;
+    ForgetScene(recScene);
+    delete recScene;
+    recScene = nullptr;
 }
 
 void CShow::ForgetScene(CScene* scene)

@@ -95,6 +95,8 @@ public:
     CScene* AddProgram(int pos, const QString& name);
     bool RemoveScene(int area, int index, bool& jumpsReset, bool bDelete);
     bool RemoveProgram(int index, bool bDelete);
+    // Deletes the recorded scene, which stops playing first and stops being current.
+    void DeleteRecordedScene();
     CScene* GetScene(int area, const QString& name) const;
     QString GetSceneName(int area, const QString& name, bool bCopy) const;
     QString GetProgramName(const QString& name) const;
@@ -342,6 +344,7 @@ public:
     CScene* defaultStartScenes[MAX_AREAS] = {};
     CScene* recScene = nullptr;    // owned
     CScene* clipScene = nullptr;   // owned
+    CScene* clipProgram = nullptr; // owned: the programs window's clipboard, apart from the scenes'
     QList<CStep*> clipSteps;       // owned
 
     // Level layers, [universe][channel].

@@ -11,7 +11,7 @@
 #include "mainwindow/SelectAreaDlg.h"
 #include "liveboard/ChannelsWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
-#include "mainwindow/standins/ProgramsWnd.h"
+#include "scenes/ProgramsWnd.h"
 #include "scenes/ScenesWnd.h"
 #include "widgets/OBBoxHook.h"
 #include "widgets/OBMessageBox.h"

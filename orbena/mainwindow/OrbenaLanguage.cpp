@@ -18,7 +18,7 @@
 #include "fixtureview/FixturesWnd.h"
 #include "liveboard/LiveWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
-#include "mainwindow/standins/ProgramsWnd.h"
+#include "scenes/ProgramsWnd.h"
 #include "scenes/ScenesWnd.h"
 #include "scenes/StepsWnd.h"
 #include "standalone/ScrollSaWnd.h"

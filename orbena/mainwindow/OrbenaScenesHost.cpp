@@ -1,7 +1,8 @@
 #include "mainwindow/OrbenaScenesHost.h"
 
 #include "mainwindow/Orbena.h"
-#include "mainwindow/standins/ProgramsWnd.h"
+#include "mainwindow/standins/EffectsWnd.h"
+#include "scenes/ProgramsWnd.h"
 #include "scenes/SceneKeyDlg.h"
 #include "scenes/StepsWnd.h"
 #include "scenes/ScenesWnd.h"
@@ -57,8 +58,18 @@ bool COrbenaScenesHost::HasInterfaces() const
 
 void COrbenaScenesHost::ShowSteps(int area)
 {
-    if (area >= 0 && area < MAX_AREAS && m_wnd.pStepsWnds[area])
+    if (area < 0) {
+        if (m_wnd.pProgramStepsWnd)
+            m_wnd.pProgramStepsWnd->UpdateScene(0);
+    } else if (area < MAX_AREAS && m_wnd.pStepsWnds[area]) {
         m_wnd.pStepsWnds[area]->UpdateScene(0);
+    }
+}
+
+void COrbenaScenesHost::UpdateEffectsSelection()
+{
+    if (m_wnd.pEffectsWnd)
+        m_wnd.pEffectsWnd->UpdateSelection();
 }
 
 bool COrbenaScenesHost::RemoveAreaScene(int area, int index)
@@ -70,10 +81,11 @@ bool COrbenaScenesHost::RemoveAreaScene(int area, int index)
 
 bool COrbenaScenesHost::RemoveProgram(int index)
 {
+    // The programs window takes its row out with the program and marks the change.
+    if (m_wnd.pProgramsWnd)
+        return m_wnd.pProgramsWnd->RemoveProgram(index, false);
     if (!m_wnd.show.RemoveProgram(index, false))
         return false;
-    if (m_wnd.pProgramsWnd)
-        m_wnd.pProgramsWnd->UpdateShow(true);
     m_wnd.show.mainWndFlags.modified = true;
     return true;
 }
@@ -84,9 +96,12 @@ namespace orbena {
 
 void COrbenaScenesHost::UpdateSceneLen(int area)
 {
-    // The programs window shows its lengths itself until its own issue lands.
-    if (area >= 0 && area < MAX_AREAS && m_wnd.pScenesWnds[area])
+    if (area < 0) {
+        if (m_wnd.pProgramsWnd)
+            m_wnd.pProgramsWnd->UpdateProgramLen();
+    } else if (area < MAX_AREAS && m_wnd.pScenesWnds[area]) {
         m_wnd.pScenesWnds[area]->UpdateSceneLen();
+    }
 }
 
 void COrbenaScenesHost::UpdateActivChannels()

@@ -31,6 +31,7 @@ public:
     void ShowSteps(int area) override;
     bool RemoveAreaScene(int area, int index) override;
     bool RemoveProgram(int index) override;
+    void UpdateEffectsSelection() override;
 
     COffsetStepsDlg*& OffsetStepsDlg() override { return m_offsetDlg; }
     void UpdateSceneLen(int area) override;

@@ -13,7 +13,7 @@
 #include "mainwindow/standins/EffectsWnd.h"
 #include "fixtureview/FixturesWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
-#include "mainwindow/standins/ProgramsWnd.h"
+#include "scenes/ProgramsWnd.h"
 #include "scenes/ScenesWnd.h"
 #include "scenes/StepsWnd.h"
 #include "standalone/SaPictures.h"

@@ -29,26 +29,6 @@ struct SDragRecord
     }
 };
 
-// The recording dialog as the scenes window runs it.
-class IRecordDmxDlg
-{
-public:
-    virtual ~IRecordDmxDlg() = default;
-    // Runs the dialog modally; true when accepted.
-    virtual bool Run() = 0;
-    // The recording ended: the dialog shows it.
-    virtual void StopRecording() = 0;
-    virtual void ShowRecordingTime(int ms) = 0;
-};
-
-// What the merge dialog answers: the scenes chosen in its order and the duration limit in
-// ms (-1 without limit).
-struct SMergeChoice
-{
-    QList<CScene*> scenes;
-    int duration = -1;
-};
-
 // What the scenes windows ask of the main window; Orbena implements it and publishes it as
 // `pScenesHost`, tests hand in a recording one.
 class IScenesHost
@@ -74,6 +54,10 @@ public:
     virtual bool RemoveAreaScene(int area, int index) = 0;
     // The programs window takes the program out of its list without deleting it.
     virtual bool RemoveProgram(int index) = 0;
+    // The main window recomputes the active channels it shows.
+    virtual void UpdateActivChannels() {}
+    // The effects window follows the programs window's selection.
+    virtual void UpdateEffectsSelection() {}
 };
 
 extern IScenesHost* pScenesHost;
@@ -84,9 +68,6 @@ struct SScenesDialogs
 {
     // The scene properties dialog on a scene; null: none opened.
     std::function<QDialog*(CScene*, QWidget*)> sceneKey;
-    std::function<std::unique_ptr<IRecordDmxDlg>(QWidget*)> recordDmx;
-    // The merge dialog; false: cancelled.
-    std::function<bool(QWidget*, SMergeChoice&)> merge;
     // The import from a device's memory into an area.
     std::function<void(int, QWidget*)> import;
 };

@@ -7,7 +7,7 @@
 #include "scenes/ScenesHeaderView.h"
 #include "scenes/ScenesHost.h"
 #include "scenes/ScenesWnd.h"
-#include "scenes/TableColor.h"
+#include "scenes/TableTools.h"
 
 namespace orbena {
 
@@ -15,25 +15,7 @@ CScenesTableWnd::CScenesTableWnd(int area, CScenesWnd* owner)
     : QTableWidget(0, NB_COLUMNS, owner), m_area(area), m_owner(owner)
 {
     setHorizontalHeader(new CScenesHeaderView(this));
-    setAlternatingRowColors(true);
-    setDragEnabled(true);
-    setAcceptDrops(true);
-    setDragDropMode(QAbstractItemView::DragDrop);
-    // A drag ends as a copy for Qt: the drop moves the scene itself, and the view must
-    // not take the dragged row out of the table behind it.
-    setDefaultDropAction(Qt::CopyAction);
-    setDropIndicatorShown(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(ROW_HEIGHT);
-    verticalHeader()->setMinimumSectionSize(ROW_HEIGHT);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setStretchLastSection(true);
-    horizontalHeader()->setDefaultSectionSize(100);
-    horizontalHeader()->setMinimumSectionSize(21);
-
-    ApplyTableColor(this, 23);
+    CTableTools::SetUpTable(this, 21, 23);
 }
 
 void CScenesTableWnd::startDrag(Qt::DropActions)

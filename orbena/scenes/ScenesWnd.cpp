@@ -10,22 +10,21 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QToolButton>
 
 #include "devices/DmxThread.h"
 #include "engine/Scene.h"
 #include "frame/MainWndHost.h"
-#include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "mainwindow/OBToolBar.h"
-#include "mainwindow/OrbenaIniFile.h"
 #include "scenes/ScenesHeaderView.h"
+#include "scenes/SceneRecordHost.h"
 #include "scenes/ScenesHost.h"
 #include "scenes/ScenesTableWnd.h"
+#include "scenes/TableTools.h"
 #include "scenes/ToolButton.h"
+#include "widgets/RecordDmxDlg.h"
 #include "widgets/SkinManager.h"
-#include "widgets/TableCheckBox.h"
 
 namespace orbena {
 
@@ -87,15 +86,7 @@ CScenesWnd::CScenesWnd(CShow& show, int area, QWidget* parent) : QWidget(parent)
     m_table->setItemDelegateForColumn(COL_FADE, &m_fadeEditor);
     m_table->setItemDelegateForColumn(COL_LOOPS, &m_loopEditor);
     m_table->setItemDelegateForColumn(COL_JUMP, &m_jumpEditor);
-    for (int i = 0; i < NB_COLUMNS; ++i)
-        m_table->setHorizontalHeaderItem(i, new QTableWidgetItem(ColumnTitle(i)));
-    const bool* flags = ColumnFlags();
-    for (int i = 0; i < NB_COLUMNS; ++i) {
-        if (!flags[i]) {
-            m_table->setColumnHidden(i, true);
-            m_columnActions[i]->setChecked(false);
-        }
-    }
+    CTableTools::SetUpColumns(m_table, m_columnActions, NB_COLUMNS, ColumnFlags());
     FitTitles();
 
     connect(static_cast<CScenesHeaderView*>(m_table->horizontalHeader()), &CScenesHeaderView::menuHeader, this,
@@ -147,29 +138,20 @@ void CScenesWnd::SetButtonIcon(int button, int icon)
 
 QString CScenesWnd::ColumnTitle(int column) const
 {
-    if (column == COL_LIVE)
-        return QStringLiteral("Live");
-    if (column == COL_FADE && COBTranslate::GetLanguage() == 0)
-        return QStringLiteral("Cross fade time");
-    return GetOBWord(kHeaderWords[column]);
+    return column == COL_LIVE ? QStringLiteral("Live") : CTableTools::Title(kHeaderWords[column], column == COL_FADE);
 }
 
 bool* CScenesWnd::ColumnFlags() const
 {
-    // Under Orbena's kind the settings are always Orbena's own file.
-    if (pIniFile && GetSoftwareType() == SOFT_ORBENA)
-        return static_cast<COrbenaIniFile*>(pIniFile)->m_bSceneColumns;
-    return const_cast<bool*>(m_localColumns);
+    return CTableTools::ColumnFlags(false, const_cast<bool*>(m_localColumns));
 }
 
 void CScenesWnd::SetColumnWidths()
 {
     // The set widths, widened where a language's title would not fit them.
-    QHeaderView* header = m_table->horizontalHeader();
-    const auto width = [header](int column, int set) { return std::max(set, header->sectionSizeHint(column)); };
-    m_table->setColumnWidth(COL_NAME, width(COL_NAME, WIDTH_NAME));
-    m_table->setColumnWidth(COL_KEY, width(COL_KEY, WIDTH_KEY));
-    m_table->setColumnWidth(COL_LIVE, width(COL_LIVE, WIDTH_LIVE));
+    CTableTools::SetWidth(m_table, COL_NAME, WIDTH_NAME);
+    CTableTools::SetWidth(m_table, COL_KEY, WIDTH_KEY);
+    CTableTools::SetWidth(m_table, COL_LIVE, WIDTH_LIVE);
 }
 
 void CScenesWnd::FitTitles()
@@ -195,15 +177,7 @@ int CScenesWnd::CurrentRow() const
 
 void CScenesWnd::SetCell(int row, int column, const QString& text, bool editable)
 {
-    QTableWidgetItem* item = m_table->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem(text);
-        if (!editable)
-            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled);
-        m_table->setItem(row, column, item);
-    } else {
-        item->setText(text);
-    }
+    CTableTools::SetCell(m_table, row, column, text, editable);
 }
 
 void CScenesWnd::FillRow(int row, CScene* scene)
@@ -217,13 +191,10 @@ void CScenesWnd::FillRow(int row, CScene* scene)
     SetCell(row, COL_LEN, scene->GetStrLen(), false);
     SetCell(row, COL_KEY, scene->trigger.GetStrTrigger(), false);
     SetCell(row, COL_LIVE, QString(), false);
-    auto* check = new QCheckBox;
-    check->setChecked(scene->live);
     // The row is kept for the callers that read it; the toggle finds its row from
     // where the box stands, so inserted rows above it change nothing.
-    check->setProperty("liveindex", row);
+    QCheckBox* check = CTableTools::SetCheckCell(m_table, row, COL_LIVE, scene->live, "liveindex");
     connect(check, &QCheckBox::stateChanged, this, &CScenesWnd::OnCheckLive);
-    m_table->setCellWidget(row, COL_LIVE, new CTableCheckBox(check));
     m_busy = wasBusy;
 }
 
@@ -337,9 +308,7 @@ void CScenesWnd::EnablePlaying(bool enable)
 
 void CScenesWnd::StartPlaying()
 {
-    m_table->setEnabled(false);
-    for (int i = 0; i < NB_BUTTONS; ++i)
-        m_buttons[i]->setEnabled(i == BUT_PLAY);
+    CTableTools::LockForPlaying(m_table, m_buttons, NB_BUTTONS, BUT_PLAY);
     SetButtonIcon(BUT_PLAY, ICON_PLAYING);
 }
 
@@ -353,10 +322,7 @@ void CScenesWnd::StopPlaying()
 
 void CScenesWnd::OnMenuTable(int, const QPoint& globalPos)
 {
-    QMenu menu(this);
-    for (QAction* action : m_columnActions)
-        menu.addAction(action);
-    menu.exec(globalPos);
+    CTableTools::PopUpColumns(this, m_columnActions, NB_COLUMNS, globalPos);
 }
 
 void CScenesWnd::OnHideShowColumn()
@@ -365,30 +331,16 @@ void CScenesWnd::OnHideShowColumn()
     const int column = std::find(std::begin(m_columnActions), std::end(m_columnActions), action) - m_columnActions;
     if (column < 0 || column >= NB_COLUMNS)
         return;
-    bool* flags = ColumnFlags();
-    if (m_table->isColumnHidden(column)) {
-        m_table->setColumnHidden(column, false);
-        action->setChecked(true);
-        flags[column] = true;
-    } else {
-        int visible = 0;
-        for (int i = 0; i < NB_COLUMNS; ++i)
-            visible += m_table->isColumnHidden(i) ? 0 : 1;
-        if (visible > 1) {
-            m_table->setColumnHidden(column, true);
-            action->setChecked(false);
-            flags[column] = false;
-        } else {
-            action->setChecked(true);
-        }
-    }
+    CTableTools::ToggleColumn(m_table, action, column, ColumnFlags());
     SetColumnWidths();
 }
 
 void CScenesWnd::ShowRecordingTime(int ms)
 {
-    if (m_recordDlg)
-        m_recordDlg->ShowRecordingTime(ms);
+    if (!m_recordDlg)
+        return;
+    m_recordHost->SetRecordingTime(ms);
+    m_recordDlg->UpdateCurrentTime();
 }
 
 void CScenesWnd::StopRecording()

@@ -11,6 +11,7 @@
 #include "scenes/ComboLoopDelegate.h"
 #include "widgets/TimeBoxDelegate.h"
 
+class CRecordDmxDlg;
 class QAction;
 class QTime;
 class QToolButton;
@@ -19,7 +20,7 @@ namespace orbena {
 
 class COBToolBar;
 class CScenesTableWnd;
-class IRecordDmxDlg;
+class CSceneRecordHost;
 struct SDragRecord;
 
 // The table of one area's scenes with its tool strip: scenes are created, named, timed,
@@ -66,6 +67,7 @@ public:
     // A drop on the table with the row under the pointer (-1: none); true when taken.
     bool Drop(int rowUnder, bool copy);
 
+    CRecordDmxDlg* RecordDialog() const { return m_recordDlg; }
     CScenesTableWnd* Table() const { return m_table; }
     QToolButton* Button(int i) const { return m_buttons[i]; }
     QAction* ColumnAction(int i) const { return m_columnActions[i]; }
@@ -117,7 +119,9 @@ private:
     void Modified() { m_show.mainWndFlags.modified = true; }
 
     CShow& m_show;
-    IRecordDmxDlg* m_recordDlg = nullptr;
+    // The recording dialog and its host while the dialog runs.
+    CRecordDmxDlg* m_recordDlg = nullptr;
+    CSceneRecordHost* m_recordHost = nullptr;
     COBToolBar* m_toolBar = nullptr;
     CScenesTableWnd* m_table = nullptr;
     QAction* m_columnActions[NB_COLUMNS] = {};

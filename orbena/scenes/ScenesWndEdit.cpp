@@ -13,10 +13,14 @@
 #include "engine/Step.h"
 #include "frame/MainWndHost.h"
 #include "frame/OBTranslate.h"
+#include "scenes/MergeScenesDlg.h"
+#include "scenes/SceneRecordHost.h"
 #include "scenes/ScenesHost.h"
 #include "scenes/ScenesTableWnd.h"
+#include "scenes/TableTools.h"
 #include "standalone/SaAreasDlg.h"
 #include "widgets/OBBoxHook.h"
+#include "widgets/RecordDmxDlg.h"
 
 namespace orbena {
 
@@ -86,20 +90,29 @@ void CScenesWnd::RecScene()
     CDmxThread* thread = pMainWndHost ? pMainWndHost->GetDmxThread() : nullptr;
     if (thread && thread->IsRecording())
         return;
-    if (!ScenesDialogs().recordDmx)
-        return;
-    std::unique_ptr<IRecordDmxDlg> dialog = ScenesDialogs().recordDmx(this);
-    if (!dialog)
-        return;
+    m_show.DeleteRecordedScene();
+    CSceneRecordHost host(m_show, *this);
+    // The host as the interface and the parent as a widget: the show-and-window constructor
+    // would make a host of its own.
+    CRecordDmxDlg dialog(static_cast<IRecordDmxHost&>(host), static_cast<QWidget*>(this));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    // The recorder shows the time on this window, and its end reaches the dialog, only
+    // while the flags are set.
     if (pScenesHost)
         pScenesHost->SetRecordDialogShown(true);
-    delete m_show.recScene;
-    m_show.recScene = nullptr;
-    m_recordDlg = dialog.get();
-    dialog->Run();
+    m_show.mainWndFlags.recordingScenes = true;
+    m_recordDlg = &dialog;
+    m_recordHost = &host;
+    RunOBBox(dialog, COBBoxInfo{OB_BOX_DIALOG, dialog.windowTitle(), QString()});
     m_recordDlg = nullptr;
+    m_recordHost = nullptr;
+    m_show.mainWndFlags.recordingScenes = false;
     if (pScenesHost)
         pScenesHost->SetRecordDialogShown(false);
+    // A recording played and kept after Cancel is no scene of the area: the selected row's
+    // scene is current again.
+    if (m_show.recScene && m_show.curScene == m_show.recScene)
+        OnSelChanged();
 }
 
 void CScenesWnd::CutScene()
@@ -136,32 +149,12 @@ void CScenesWnd::PasteScene()
 
 void CScenesWnd::MergeScenes()
 {
-    SMergeChoice choice;
-    if (!ScenesDialogs().merge || !ScenesDialogs().merge(this, choice) || choice.scenes.isEmpty())
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QApplication::processEvents();
     const int row = m_table->rowCount();
-    const QString name = GetOBWord(28) + QStringLiteral(" %1").arg(row + 1);
-    CScene* merged = nullptr;
-    for (CScene* scene : choice.scenes) {
-        if (!scene || scene->steps.isEmpty())
-            continue;
-        if (!merged) {
-            merged = new CScene(name, m_area, false);
-            for (CStep* step : scene->steps)
-                merged->steps.append(new CStep(merged, step));
-            merged->UpdateLen();
-        } else {
-            merged->MergeScene(scene, choice.duration);
-        }
-    }
-    if (merged) {
-        merged->UpdateLen();
+    if (CScene* merged = CMergeScenesDlg::Run(m_show, false, this, GetOBWord(28) + QStringLiteral(" %1").arg(row + 1),
+                                              m_area)) {
         m_show.AddScene(m_area, row, merged);
         AddScene(row, merged);
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void CScenesWnd::ImportScenes()
@@ -256,43 +249,22 @@ void CScenesWnd::OnCelDoubleClicked(int row, int column)
 {
     if (column != COL_KEY || m_busy || !m_show.curScene || !m_table->item(row, column))
         return;
-    if (!ScenesDialogs().sceneKey)
-        return;
     m_busy = true;
     CScene* scene = m_show.curScene;
-    QDialog* dialog = ScenesDialogs().sceneKey(scene, this);
-    if (dialog) {
-        dialog->setWindowModality(Qt::ApplicationModal);
-        if (pScenesHost)
-            pScenesHost->SetLearnDialog(dialog);
-        const int result = RunOBBox(*dialog, COBBoxInfo{OB_BOX_DIALOG, dialog->windowTitle(), QString()});
-        if (pScenesHost)
-            pScenesHost->SetLearnDialog(nullptr);
-        delete dialog;
-        if (result == QDialog::Accepted) {
-            SetCell(row, COL_KEY, scene->trigger.GetStrTrigger(), false);
-            Modified();
-        }
+    if (CTableTools::EditKey(scene, this)) {
+        SetCell(row, COL_KEY, scene->trigger.GetStrTrigger(), false);
+        Modified();
     }
     m_busy = false;
 }
 
 void CScenesWnd::OnCheckLive(int state)
 {
-    // The box's row is where it stands now: rows inserted above it moved it down.
-    auto* check = qobject_cast<QWidget*>(sender());
-    if (!check)
-        return;
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        QWidget* cell = m_table->cellWidget(row, COL_LIVE);
-        if (cell && cell->isAncestorOf(check)) {
-            const QList<CScene*>& scenes = Scenes();
-            if (row < scenes.size()) {
-                scenes.at(row)->live = state == Qt::Checked;
-                Modified();
-            }
-            return;
-        }
+    const int row = CTableTools::RowOfBox(m_table, COL_LIVE, sender());
+    const QList<CScene*>& scenes = Scenes();
+    if (row >= 0 && row < scenes.size()) {
+        scenes.at(row)->live = state == Qt::Checked;
+        Modified();
     }
 }
 
@@ -303,7 +275,7 @@ bool CScenesWnd::Drop(int rowUnder, bool copy)
     SDragRecord& drag = pScenesHost->DragRecord();
     const SDragRecord record = drag;
     drag.Reset();
-    const int target = rowUnder >= 0 ? rowUnder + 1 : Scenes().size();
+    const int target = CTableTools::DropTarget(rowUnder, Scenes().size());
     if (record.kind == SDragRecord::SCENE) {
         if (record.area < 0 || record.area >= m_show.areas.size() || record.index < 0
             || record.index >= m_show.areas.at(record.area).size())

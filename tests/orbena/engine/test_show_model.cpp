@@ -389,6 +389,30 @@ TEST(OrbenaShowModel, ReleaseEndsPlayback)
     EXPECT_EQ(fake.log.Names(), QStringList{QStringLiteral("MainWnd.UpdateShow")});
 }
 
+TEST(OrbenaShowModel, TheClipboardsAndTheRecordedSceneAreTheShows)
+{
+    COrbenaTestShow t;
+    CShow& show = t.show;
+    // A cut scene and a cut program live side by side until the show lets go of both.
+    show.clipScene = new CScene(QStringLiteral("S"), 0, false);
+    show.clipProgram = new CScene(QStringLiteral("P"), -1, true);
+    show.Release();
+    EXPECT_EQ(show.clipScene, nullptr);
+    EXPECT_EQ(show.clipProgram, nullptr);
+
+    // A recorded scene played as the current one stops and stops being current first.
+    show.New();
+    show.recScene = new CScene(QStringLiteral("DMX Record"), 0, false);
+    AddTestStep(show.recScene, 0, 1000);
+    show.curScene = show.recScene;
+    ASSERT_TRUE(show.StartPlaying(false, true));
+    show.DeleteRecordedScene();
+    EXPECT_EQ(show.recScene, nullptr);
+    EXPECT_EQ(show.curScene, nullptr);
+    EXPECT_TRUE(show.playingScenes.isEmpty());
+    show.DeleteRecordedScene();
+}
+
 TEST(OrbenaShowModel, LinksAndEffectPlaying)
 {
     COrbenaTestShow t;

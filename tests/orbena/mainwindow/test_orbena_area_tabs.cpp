@@ -17,7 +17,7 @@
 #include "mainwindow/SelectAreaDlg.h"
 #include "liveboard/ChannelsWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
-#include "mainwindow/standins/ProgramsWnd.h"
+#include "scenes/ProgramsWnd.h"
 #include "scenes/ScenesTableWnd.h"
 #include "scenes/ScenesWnd.h"
 #include "scenes/StepsWnd.h"
@@ -320,12 +320,12 @@ TEST_F(OrbenaAreaTabsTest, CurrentTabChoosesProgramsOrArea)
     CScene* b2 = AddScene(w, 1, "B2");
     for (int area = 0; area < 2; ++area)
         w.pScenesWnds[area]->UpdateShow(area);
+    CScene* program = w.show.AddProgram(0, QStringLiteral("P1"));
+    w.pProgramsWnd->UpdateShow(0);
     // The scenes window of the tab taken makes its selected scene the current one; no
     // other area's window does.
     auto clear = [&w, channels]() {
-        for (orbena::CStandInWnd* wnd :
-             std::initializer_list<orbena::CStandInWnd*>{w.pPresetsWnd, w.pProgramsWnd})
-            wnd->calls.clear();
+        w.pPresetsWnd->calls.clear();
         channels->calls.clear();
         w.show.curScene = nullptr;
     };
@@ -333,9 +333,11 @@ TEST_F(OrbenaAreaTabsTest, CurrentTabChoosesProgramsOrArea)
     const int selections = w.selections;
     ClickTab(w, 3);
     EXPECT_TRUE(w.show.mainWndFlags.programsMode);
-    EXPECT_EQ(w.pPresetsWnd->calls, QStringList("ShowActivMode"));
+    // The programs window made its selected program the current one: its steps show on
+    // the presets and its active channels are marked.
+    EXPECT_EQ(w.pPresetsWnd->calls, QStringList({"ShowActivMode", "UpdateDmxLevels", "UpdateActivChannels"}));
     EXPECT_EQ(channels->calls, QStringList("ShowActivMode"));
-    EXPECT_EQ(w.pProgramsWnd->calls, QStringList("OnSelChanged"));
+    EXPECT_EQ(w.show.curScene, program);
     EXPECT_EQ(w.selections, selections + 1);
 
     clear();

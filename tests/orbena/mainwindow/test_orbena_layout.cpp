@@ -24,7 +24,8 @@
 #include "fixtureview/FixturesView.h"
 #include "fixtureview/FixturesWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
-#include "mainwindow/standins/ProgramsWnd.h"
+#include "scenes/ProgramsTableWnd.h"
+#include "scenes/ProgramsWnd.h"
 #include "scenes/ScenesTableWnd.h"
 #include "scenes/ScenesWnd.h"
 #include "scenes/StepsTableWnd.h"
@@ -219,8 +220,10 @@ TEST_F(OrbenaLayoutTest, LanguageSwitchReachesActionsTabsAndWindows)
     EXPECT_EQ(w.pFixturesWnd->m_pAddAct->text(), "fr Add");
     EXPECT_EQ(w.pFixturesWnd->m_pDrawFullAct->toolTip(), "fr Always display max intensity");
     for (const orbena::CStandInWnd* wnd : std::initializer_list<const orbena::CStandInWnd*>{
-             w.pProgramsWnd, w.pEffectsWnd, w.pPresetsWnd})
+             w.pEffectsWnd, w.pPresetsWnd})
         EXPECT_GE(wnd->Count("UpdateLanguage"), 2) << wnd->objectName().toStdString();
+    EXPECT_EQ(w.pProgramsWnd->Table()->horizontalHeaderItem(0)->text(), "fr Name");
+    EXPECT_EQ(w.pProgramsWnd->Button(orbena::CProgramsWnd::BUT_NEW)->toolTip(), "fr Add");
     // The scenes and steps windows: their headers and tool tips (the first column's title
     // and button of each) in the new language.
     const struct {
@@ -439,7 +442,7 @@ TEST_F(OrbenaLayoutTest, EnableWindowByModeAndEditing)
                                       w.actOpenTriggers, w.actSaveTriggers, w.actResetTriggers, w.actSave,
                                       w.actSaveAs,       w.actExport,       w.actPrint,        w.actPrintPreview,
                                       w.actSavePatch,    w.actLive,         w.actStandAlone};
-    // Each side: its windows, the programs' stand-in that notes its calls, and the tables
+    // Each side: its windows, a stand-in that notes its calls (none now), and the tables
     // of the real windows, which a start locks and a stop unlocks.
     struct SSide {
         QList<QWidget*> wnds;
@@ -451,10 +454,8 @@ TEST_F(OrbenaLayoutTest, EnableWindowByModeAndEditing)
         areaSide.wnds << w.pScenesWnds[i] << w.pStepsWnds[i];
         areaSide.tables << w.pScenesWnds[i]->Table() << w.pStepsWnds[i]->Table();
     }
-    const SSide programSide{{w.pProgramsWnd, w.pProgramStepsWnd}, w.pProgramsWnd, {w.pProgramStepsWnd->Table()}};
-    auto clear = [&]() {
-        w.pProgramsWnd->calls.clear();
-    };
+    const SSide programSide{
+        {w.pProgramsWnd, w.pProgramStepsWnd}, nullptr, {w.pProgramStepsWnd->Table(), w.pProgramsWnd->Table()}};
     // A table's own lock, whatever its window's (a locked window disables its children).
     auto locked = [](const QList<QTableWidget*>& tables) {
         return std::all_of(tables.begin(), tables.end(),
@@ -485,7 +486,6 @@ TEST_F(OrbenaLayoutTest, EnableWindowByModeAndEditing)
         w.show.mainWndFlags.programsMode = programs;
         const SSide& side = programs ? programSide : areaSide;
         const SSide& other = programs ? areaSide : programSide;
-        clear();
         w.EnableWindow(false, false);
         for (QAction* a : fileActions)
             EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
@@ -501,7 +501,6 @@ TEST_F(OrbenaLayoutTest, EnableWindowByModeAndEditing)
             }
         }
 
-        clear();
         w.EnableWindow(true, false);
         for (QAction* a : fileActions)
             EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
@@ -516,7 +515,6 @@ TEST_F(OrbenaLayoutTest, EnableWindowByModeAndEditing)
     w.show.mainWndFlags.programsMode = false;
     w.EnableWindow(false, false);
     w.show.mainWndFlags.programsMode = true;
-    clear();
     w.EnableWindow(true, false);
     EXPECT_TRUE(enabled(areaSide.wnds + programSide.wnds));
     // The areas' windows, which played, leave their playing state; the programs' never
@@ -526,10 +524,10 @@ TEST_F(OrbenaLayoutTest, EnableWindowByModeAndEditing)
 
     for (bool enable : {false, true}) {
         SCOPED_TRACE(enable);
-        clear();
         // Each scenes window's Play button the other way first, so the call shows.
         for (int i = 0; i < 2; ++i)
             w.pScenesWnds[i]->Button(orbena::CScenesWnd::BUT_PLAY)->setEnabled(!enable);
+        w.pProgramsWnd->Button(orbena::CProgramsWnd::BUT_PLAY)->setEnabled(!enable);
         w.EnableWindow(enable, true);
         const QString flag = enable ? " 1" : " 0";
         // The plan and its "Add" follow the editor.
@@ -537,7 +535,7 @@ TEST_F(OrbenaLayoutTest, EnableWindowByModeAndEditing)
         EXPECT_EQ(w.pFixturesWnd->m_pAddAct->isEnabled(), enable);
         for (int i = 0; i < 2; ++i)
             EXPECT_EQ(w.pScenesWnds[i]->Button(orbena::CScenesWnd::BUT_PLAY)->isEnabled(), enable) << i;
-        EXPECT_EQ(w.pProgramsWnd->calls, QStringList("EnablePlaying" + flag));
+        EXPECT_EQ(w.pProgramsWnd->Button(orbena::CProgramsWnd::BUT_PLAY)->isEnabled(), enable);
         // No table locks for an editor.
         EXPECT_TRUE(unlocked(areaSide.tables + programSide.tables));
         EXPECT_TRUE(enabled(areaSide.wnds + programSide.wnds));

@@ -39,11 +39,13 @@ public:
         return area >= 0 && area < MAX_AREAS && wnds[area] && wnds[area]->RemoveScene(index, false);
     }
     bool RemoveProgram(int index) override { return show && show->RemoveProgram(index, false); }
+    void UpdateActivChannels() override { ++activUpdates; }
 
     SDragRecord drag;
     QList<QDialog*> learnDialogs;
     QList<bool> recordDialogShown;
     QList<int> stepsShown;
+    int activUpdates = 0;
     int recordingStarts = 0;
     int recordingStops = 0;
     bool dmxInput = false;

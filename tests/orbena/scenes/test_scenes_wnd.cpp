@@ -1,6 +1,6 @@
 // The scenes window driven as a user drives it: new, delete, cut, copy, paste, renaming,
-// the live boxes, the tool strip's enabled states and playing state, the column menu,
-// merging and the zones dialog.
+// the live boxes, the tool strip's enabled states and playing state, the column menu and
+// the zones dialog (merging: test_merge_dlg.cpp).
 
 #include <QAction>
 #include <QCheckBox>
@@ -294,44 +294,6 @@ TEST_F(ScenesWndTest, ColumnMenuHidesAllButTheLastColumn)
     EXPECT_FALSE(wnd->Table()->isColumnHidden(CScenesWnd::COL_KEY));
 }
 
-TEST_F(ScenesWndTest, MergeMakesOneSceneOfTheChosenWithSteps)
-{
-    CScene* a = Scene(0, "A", 2);
-    CScene* b = Scene(0, "B", 0);
-    CScene* c = Scene(0, "C", 3);
-    Make();
-    QList<CScene*> asked;
-    ScenesDialogs().merge = [&](QWidget*, SMergeChoice& choice) {
-        choice.scenes = asked;
-        choice.duration = -1;
-        return true;
-    };
-    asked = {b};
-    Click(wnd->Button(CScenesWnd::BUT_NEW));
-    wnd->SelectRow(0);
-    const int before = A().size();
-    wnd->MergeScenes();
-    EXPECT_EQ(A().size(), before);
-
-    asked = {a, b, c};
-    wnd->MergeScenes();
-    ASSERT_EQ(A().size(), before + 1);
-    CScene* merged = A().last();
-    EXPECT_EQ(merged->name, GetOBWord(28) + QStringLiteral(" %1").arg(before + 1));
-    EXPECT_EQ(show.curScene, merged);
-    EXPECT_EQ(wnd->Table()->currentRow(), before);
-    // What the show's merge gives for A's copy and C.
-    CScene expected("x", 0, false);
-    for (CStep* step : a->steps)
-        expected.steps.append(new CStep(&expected, step));
-    expected.UpdateLen();
-    expected.MergeScene(c, -1);
-    expected.UpdateLen();
-    EXPECT_EQ(merged->steps.size(), expected.steps.size());
-    EXPECT_EQ(merged->len, expected.len);
-    EXPECT_EQ(a->steps.size(), 2);
-}
-
 TEST_F(ScenesWndTest, ZonesOpensTheAreasDialog)
 {
     Make();
@@ -374,56 +336,6 @@ TEST_F(ScenesWndTest, KeyCellOpensTheSceneDialogAsLearnDialog)
     EXPECT_EQ(host.learnDialogs, (QList<QDialog*>{made, nullptr}));
     EXPECT_EQ(Cell(0, CScenesWnd::COL_KEY), s->trigger.GetStrTrigger());
     EXPECT_TRUE(show.mainWndFlags.modified);
-}
-
-} // namespace
-} // namespace orbena
-
-namespace orbena {
-namespace {
-
-// The recording dialog as a fake: it logs what reaches it while it runs.
-class CFakeRecordDlg : public IRecordDmxDlg
-{
-public:
-    explicit CFakeRecordDlg(std::function<void()> during, QStringList& log) : m_during(std::move(during)), m_log(log) {}
-    bool Run() override
-    {
-        m_log << "run";
-        m_during();
-        return true;
-    }
-    void StopRecording() override { m_log << "stop"; }
-    void ShowRecordingTime(int ms) override { m_log << QString::number(ms); }
-
-private:
-    std::function<void()> m_during;
-    QStringList& m_log;
-};
-
-TEST_F(ScenesWndTest, RecordingDialogTakesTheStopWhileItRuns)
-{
-    host.dmxInput = true;
-    show.recScene = new CScene("Rec", 0, false);
-    Make();
-    QStringList log;
-    ScenesDialogs().recordDmx = [&](QWidget*) {
-        return std::unique_ptr<IRecordDmxDlg>(new CFakeRecordDlg(
-            [&] {
-                EXPECT_EQ(show.recScene, nullptr);
-                EXPECT_EQ(host.recordDialogShown, QList<bool>{true});
-                wnd->ShowRecordingTime(1200);
-                wnd->StopRecording();
-            },
-            log));
-    };
-    ASSERT_TRUE(wnd->Button(CScenesWnd::BUT_RECORD)->isEnabled());
-    Click(wnd->Button(CScenesWnd::BUT_RECORD));
-    EXPECT_EQ(log, (QStringList{"run", "1200", "stop"}));
-    EXPECT_EQ(host.recordDialogShown, (QList<bool>{true, false}));
-    // Once closed the window forgets it.
-    wnd->StopRecording();
-    EXPECT_EQ(log.size(), 3);
 }
 
 } // namespace
