@@ -188,8 +188,10 @@ void CDrvSlider::PaintTitle(QPainter& p, bool skin2)
     if (top + 8 * n < limit &&
         (m_iValue > (m_iMin + m_iMax) / 2 || (!clearOfKnob(top) && clearOfKnob(bottom))))
         top = bottom;
-    const int x0 = skin2 ? 20 : 16;
-    const int x1 = skin2 ? 33 : 29;
+    // The letters stand right of the groove (the middle fifth of the track pictures, and the
+    // fill drawn over it), never on it.
+    const int x0 = width() * 3 / 5 + 1;
+    const int x1 = width() - 1;
     p.setFont(QFont("Arial", 8, QFont::Bold));
     p.setPen(m_colorTitle);
     for (int i = 0; i < n; i++, top += 8) {
