@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "editors/EditSceneWnd.h"
+#include "editors/MasksWnd.h"
 #include "pages/PageWnd.h"
 #include "pages/PagesWnd.h"
 #include "playback/Scene.h"
@@ -124,6 +125,16 @@ TEST_F(EditSceneInDravikTest, TakesTheRoomItNeedsAtTheFirstLayoutOfCommonScreens
                                 static_cast<QWidget*>(editor->pDmxBtn), static_cast<QWidget*>(editor->pShowStepsBtn)})
             EXPECT_TRUE(view->rect().contains(QRect(button->mapTo(view, QPoint(0, 0)), button->size())))
                 << button->toolTip().toStdString();
+        // The masks view in the same room: its table and its OK and Cancel show.
+        w.pPagesWnd->OnSceneTabChanged(1);
+        QCoreApplication::processEvents();
+        if (!dir.isEmpty())
+            w.grab().save(QStringLiteral("%1/scene-masks-%2.png").arg(dir).arg(screen.size.width()));
+        for (QWidget* control : editor->pMasksPane->findChildren<QAbstractButton*>())
+            if (control->isVisibleTo(editor->pMasksPane))
+                EXPECT_TRUE(view->rect().contains(QRect(control->mapTo(view, QPoint(0, 0)), control->size())))
+                    << control->metaObject()->className();
+        w.pPagesWnd->OnSceneTabChanged(0);
         editor->OnCancel();
         EXPECT_EQ(w.pTopSplitter->sizes(), across);
         EXPECT_EQ(w.pVertSplitter->sizes(), down);
