@@ -104,8 +104,10 @@ void FitHeaderTexts(QHeaderView* header)
     header->setFont(font);
 }
 
-void SetFittedButtonText(QAbstractButton* button, const QString& text)
+void SetFittedButtonText(QAbstractButton* button, const QString& text, int width)
 {
+    const int room = width < 0 ? button->width() : width;
+    const bool fixedHeight = button->minimumHeight() == button->maximumHeight();
     const QFont base = button->parentWidget() ? button->parentWidget()->font() : QGuiApplication::font();
     const qreal points = QFontInfo(base).pointSizeF();
     // Two lines: broken at the space nearest the middle.
@@ -116,12 +118,12 @@ void SetFittedButtonText(QAbstractButton* button, const QString& text)
             best = i;
     if (best > 0)
         twoLines = text.left(best) + QLatin1Char('\n') + text.mid(best + 1);
-    auto fits = [button](const QString& shown, const QFont& font) {
+    auto fits = [button, room, fixedHeight](const QString& shown, const QFont& font) {
         button->setFont(font);
         button->setText(shown);
         const int lines = shown.count(QLatin1Char('\n')) + 1;
-        return button->sizeHint().width() <= button->width() &&
-               lines * QFontMetrics(font).height() <= button->height() - 2;
+        return button->sizeHint().width() <= room &&
+               (!fixedHeight || lines * QFontMetrics(font).height() <= button->height() - 2);
     };
     QFont font = base;
     for (const QString& shown : {text, twoLines}) {

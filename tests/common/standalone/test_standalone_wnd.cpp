@@ -371,10 +371,10 @@ TEST_F(StandAloneWndTest, ReducedLayoutForTheBrandingWithoutFullStandAlone)
     EXPECT_NE(small.size(), QSize(926, 570));
 }
 
-// The window's fixed-size buttons in the languages of the longest words and of other
-// scripts, at the desktop's font and a quarter larger, with and without areas: no text cut,
-// the mode button's "ON (5s)" included.
-TEST_F(StandAloneWndTest, ItsButtonsShowTheirTextsWholeInTheLongerLanguages)
+// The window's fixed-size buttons and the fixed-width triggers pane in the languages of the
+// longest words and of other scripts, at the desktop's font and a quarter larger, with and
+// without areas: no text cut, the mode button's "ON (5s)" included.
+TEST_F(StandAloneWndTest, ItsButtonsAndTriggersPaneShowTheirTextsWholeInTheLongerLanguages)
 {
     Add(13);
     for (const bool areas : {false, true}) {
@@ -391,7 +391,7 @@ TEST_F(StandAloneWndTest, ItsButtonsShowTheirTextsWholeInTheLongerLanguages)
                 const QString dir = qEnvironmentVariable("OB_PICTURES_DIR");
                 if (!dir.isEmpty() && QDir().mkpath(dir))
                     dlg->grab().save(QStringLiteral("%1/standalone-%2-%3-%4.png").arg(dir).arg(language).arg(scale).arg(areas));
-                const QStringList buttons = CutTexts(dlg.get()).filter(QRegExp("^QPushButton .* in CStandAloneWnd:"));
+                const QStringList buttons = CutTexts(dlg.get()).filter(QRegExp("^(QPushButton .* in CStandAloneWnd|.* in CSaTriggersWnd):"));
                 EXPECT_EQ(buttons.join(QLatin1Char('\n')).toStdString(), "");
                 QTest::mouseClick(wnd.ModeButton(), Qt::LeftButton);
                 dlg.reset();
