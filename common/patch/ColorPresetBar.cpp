@@ -7,8 +7,8 @@
 
 #include "frame/IniFile.h"
 #include "frame/OBColorConv.h"
+#include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
-#include "patch/ColorCircle.h"
 #include "patch/ColorPickerOwner.h"
 #include "patch/PresetDragData.h"
 #include "widgets/PaintedFace.h"
@@ -51,7 +51,11 @@ CColorPresetBar::CColorPresetBar(int nCount, bool bEditable, bool bDrag, bool bW
         m_colors.append(COBColor(255, 255, 255, 255));
     const int columns = qMin(m_iCount, kPerRow);
     const int rows = (m_iCount + kPerRow - 1) / kPerRow;
-    setFixedSize(26 * columns + 5, 26 * rows + 5);
+    // Orbena's bars are one row, only a pixel above and below their squares.
+    if (GetSoftwareType() == SOFT_ORBENA)
+        setFixedSize(26 * m_iCount + 5, 23);
+    else
+        setFixedSize(26 * columns + 5, 26 * rows + 5);
     UpdateRects();
 }
 
@@ -81,10 +85,10 @@ void CColorPresetBar::LoadSavedColors()
 void CColorPresetBar::UpdateRects()
 {
     m_rects.clear();
-    const int columns = qMin(m_iCount, kPerRow);
-    const int rows = (m_iCount + kPerRow - 1) / kPerRow;
+    const int columns = GetSoftwareType() == SOFT_ORBENA ? m_iCount : qMin(m_iCount, kPerRow);
     if (columns == 0)
         return;
+    const int rows = (m_iCount + columns - 1) / columns;
     const int gapX = (width() - 21 * columns) / (columns + 1);
     const int gapY = (height() - 21 * rows) / (rows + 1);
     for (int i = 0; i < m_iCount; i++) {
@@ -100,9 +104,7 @@ void CColorPresetBar::OnSaveColor()
 {
     if (m_iCurrent < 0 || m_iCurrent >= m_colors.size() || !m_pPicker)
         return;
-    const QColor wheel = m_pPicker->GetWheel()->GetColor();
-    const COBColor color(static_cast<unsigned char>(wheel.red()), static_cast<unsigned char>(wheel.green()),
-                         static_cast<unsigned char>(wheel.blue()), static_cast<unsigned char>(m_pPicker->GetWValue()));
+    const COBColor color = m_pPicker->GetBarColor();
     m_colors[m_iCurrent] = color;
     if (pIniFile && m_iCurrent < CIniFile::NB_CLR_PRESETS)
         pIniFile->m_clrPresets[m_iCurrent] = color;
@@ -115,7 +117,7 @@ void CColorPresetBar::paintEvent(QPaintEvent*)
     for (int i = 0; i < m_rects.size(); i++) {
         const QRect& r = m_rects[i];
         painter.fillRect(r, Shown(m_colors[i], m_bWhiteDisplay));
-        DrawKitFrame(painter, r.topLeft(), r.bottomRight(), KitColor(12));
+        DrawKitFrame(painter, r.topLeft(), r.bottomRight(), KitFrameColor());
     }
 }
 
@@ -144,11 +146,8 @@ void CColorPresetBar::mousePressEvent(QMouseEvent* event)
     }
     if (!m_pPicker)
         return;
-    const COBColor& c = m_colors[hit];
-    // The white slider first and silently, so that the wheel's one signal carries it.
-    if (m_pPicker->HasWhite() && m_pPicker->GetWValue() != c.w)
-        m_pPicker->SetWValue(c.w);
-    m_pPicker->GetWheel()->SetOBColor(c, false);
+    m_pPicker->TakeBarColor(m_colors[hit]);
+    update();
 }
 
 void CColorPresetBar::mouseMoveEvent(QMouseEvent*)

@@ -114,8 +114,10 @@ void CTriggerDmxGroup::LayOutDravik()
 
 void CTriggerDmxGroup::LayOutOrbena()
 {
-    // Picture, radios, right-aligned labels and editors in four columns; the channel list
-    // under them and the learn box on the last row.
+    // Picture, radios, right-aligned labels and editors in four columns. The universe goes
+    // under the radios, its label over its list: beside the numbers' labels its long label
+    // would leave the radios too little of the dialog's width in most languages. The
+    // channel list under them and the learn box on the last row.
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 6, 4, 4);
     QLabel* picture = TriggerPicture(1, this);
@@ -123,12 +125,11 @@ void CTriggerDmxGroup::LayOutOrbena()
     grid->addWidget(picture, 0, 0, 3, 1);
     for (int i = 0; i < 3; ++i)
         grid->addWidget(pRadioDmx[i], i, 1);
-    const QPair<int, QWidget*> rows[5] = {{69, pComboUniverse},
-                                          {35, pSpinDmxChannel},
-                                          {323, pSpinDmxValue},
-                                          {324, pSpinDmxMin},
-                                          {325, pSpinDmxMax}};
-    for (int line = 0; line < 5; ++line) {
+    grid->addWidget(new QLabel(TriggerLabel(69), this), 3, 1);
+    grid->addWidget(pComboUniverse, 4, 1);
+    const QPair<int, QSpinBox*> rows[4] = {
+        {35, pSpinDmxChannel}, {323, pSpinDmxValue}, {324, pSpinDmxMin}, {325, pSpinDmxMax}};
+    for (int line = 0; line < 4; ++line) {
         auto* label = new QLabel(TriggerLabel(rows[line].first), this);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(label, line, 2);

@@ -68,7 +68,8 @@ public slots:
 private:
     void LoadDmx(int mode);
     // Dravik: picture 3 and the radios over the learn box and the universe, the numbers
-    // beside them. Orbena: picture 1, then radios, labels and editors in columns.
+    // beside them. Orbena: picture 1, then radios (the universe under them), labels and
+    // editors in columns.
     void LayOutDravik();
     void LayOutOrbena();
     QHBoxLayout* ChannelListRow() const;

@@ -2,11 +2,14 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 
 #include "frame/OBKeyMap.h"
 #include "frame/OBOem.h"
+#include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
 #include "triggers/TriggerMidiGroup.h"
 
@@ -35,6 +38,21 @@ CTriggerKeyRow::CTriggerKeyRow(const COBTrigger& trigger, QGridLayout* grid, QWi
     pSpinValue->setVisible(trigger.bSlider);
     pComboKey->setEditText(trigger.strShortCut);
     pSpinValue->setValue(trigger.nSliderValue);
+}
+
+QGroupBox* CTriggerKeyRow::NewOrbenaGroup(const COBTrigger& trigger, std::unique_ptr<CTriggerKeyRow>& row,
+                                          QWidget* parent)
+{
+    auto* group = new QGroupBox(GetOBWord(313), parent);
+    auto* line = new QHBoxLayout(group);
+    line->setContentsMargins(4, 2, 4, 2);
+    line->addSpacing(10);
+    line->addWidget(TriggerPicture(6, group));
+    line->addSpacing(10);
+    auto* grid = new QGridLayout;
+    row = std::make_unique<CTriggerKeyRow>(trigger, grid, group);
+    line->addLayout(grid, 1);
+    return group;
 }
 
 void CTriggerKeyRow::KeyPressEvent(const QString& text)

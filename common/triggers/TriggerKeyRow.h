@@ -1,8 +1,11 @@
 #ifndef TRIGGERKEYROW_H
 #define TRIGGERKEYROW_H
 
+#include <memory>
+
 class COBTrigger;
 class QComboBox;
+class QGroupBox;
 class QGridLayout;
 class QLabel;
 class QSpinBox;
@@ -17,6 +20,11 @@ class CTriggerKeyRow
 public:
     // Builds the rows into `grid` (on `parent`), showing `trigger`'s key and value.
     CTriggerKeyRow(const COBTrigger& trigger, QGridLayout* grid, QWidget* parent);
+
+    // Orbena's "Shortcut" group over `parent`: picture 6 between 10-pixel spacings, then the
+    // rows of `trigger`, which `row` gets.
+    static QGroupBox* NewOrbenaGroup(const COBTrigger& trigger, std::unique_ptr<CTriggerKeyRow>& row,
+                                     QWidget* parent);
 
     // A key typed into the dialog: its text (empty for a key without one).
     void KeyPressEvent(const QString& text);

@@ -214,9 +214,22 @@ void CTriggerMidiGroup::EnableMidi(bool on)
             w->setEnabled(on);
 }
 
+QCheckBox* CTriggerMidiGroup::AddNoteAutoRelease(bool checked)
+{
+    pCheckNoteAutoRelease = new QCheckBox(QStringLiteral("Midi Controller Auto Release"), this);
+    pCheckNoteAutoRelease->setChecked(checked);
+    pCheckNoteAutoRelease->setEnabled(iMidiMode == MIDI_CMD_NOTE);
+    m_rows->addWidget(pCheckNoteAutoRelease);
+    connect(this, &CTriggerMidiGroup::modeChanged, pCheckNoteAutoRelease,
+            [this](int mode) { pCheckNoteAutoRelease->setEnabled(mode == MIDI_CMD_NOTE); });
+    return pCheckNoteAutoRelease;
+}
+
 void CTriggerMidiGroup::Apply(CMidiTrigger& midi) const
 {
     midi.eType = iMidiMode;
+    if (pCheckNoteAutoRelease && iMidiMode == MIDI_CMD_NOTE)
+        midi.bNoteAutoRelease = pCheckNoteAutoRelease->isChecked();
     if (iMidiMode >= 1 && iMidiMode <= 3) {
         midi.ucChannel = static_cast<unsigned char>(pSpinChannel->value() - 1);
         midi.ucValue = static_cast<unsigned char>(pSpinValue->value());

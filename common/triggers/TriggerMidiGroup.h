@@ -36,6 +36,9 @@ public:
     void Learn(int type, int channel, int number);
     // The radio buttons and boxes on or off (off: disabled and cleared).
     void EnableMidi(bool on);
+    // The "Midi Controller Auto Release" box across the rows, checked as `checked`, enabled
+    // while a note is chosen; Apply then writes it into a note binding.
+    QCheckBox* AddNoteAutoRelease(bool checked);
     // Writes the kind and the boxes into `midi` (the Apply steps shared by both tabs).
     void Apply(CMidiTrigger& midi) const;
     // Fills `list` from the channel-list text (0-based channels).
@@ -48,6 +51,8 @@ public:
     QSpinBox* pSpinMin = nullptr;
     QSpinBox* pSpinMax = nullptr;
     QLabel* pLabelMin = nullptr;
+    // Made by AddNoteAutoRelease (null otherwise).
+    QCheckBox* pCheckNoteAutoRelease = nullptr;
     // Channel triggers only (null otherwise).
     QLineEdit* pEditMidiChannels = nullptr;
     QPushButton* pHelp = nullptr;

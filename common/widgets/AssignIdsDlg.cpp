@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include "fixtures/Fixture.h"
 #include "frame/MainWndHost.h"
 #include "frame/OBTranslate.h"
 #include "widgets/AssignIdsWnd.h"
@@ -113,6 +114,21 @@ void CAssignIdsDlg::EnableOrderActions(bool enable)
     m_pActions[ACTION_RECORD]->setEnabled(enable);
     m_pActions[ACTION_LEFT_TO_RIGHT]->setEnabled(enable);
     m_pActions[ACTION_RIGHT_TO_LEFT]->setEnabled(enable);
+}
+
+void CAssignIdsDlg::ApplyIds()
+{
+    const int count = m_pView->GetCount();
+    m_pView->SortIds();
+    for (int i = 0; i < count; ++i) {
+        CFixture* fixture = m_pView->GetFixture(i);
+        const int id = m_pView->GetFixtId(i);
+        if (!fixture || fixture->id == id)
+            continue;
+        const QString base = fixture->GetDisplayName();
+        fixture->id = id;
+        fixture->SetName(base);
+    }
 }
 
 void CAssignIdsDlg::UpdateSelection(const QList<CFixture*>& fixtures)

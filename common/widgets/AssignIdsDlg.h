@@ -29,6 +29,9 @@ public:
     ~CAssignIdsDlg() override;
 
     void UpdateSelection(const QList<CFixture*>& fixtures);
+    // OK: the IDs sorted onto the order shown; a fixture whose ID changes takes it and is
+    // renamed to its name before the last "." followed by "." and the new ID.
+    void ApplyIds();
     int GetFixtId(int i) const;
     int GetFixtAddr(int i) const;
     int GetFixtUniv(int i) const;

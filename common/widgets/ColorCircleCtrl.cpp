@@ -10,6 +10,8 @@
 namespace {
 
 enum { kBigPicture = 20, kSmallPicture = 21 };  // "ColorPicker/ColorPicker(Small).png"
+// Orbena's "ColorPicker/ColorPicker.png" (radius 80) and "ColorPicker/ColorPickerWide.png" (120).
+enum { kOrbenaSmallPicture = 17, kOrbenaLargePicture = 18 };
 constexpr int kOffIcon = 11;  // of the 48-pixel sheet
 
 } // namespace
@@ -49,17 +51,10 @@ QPixmap CColorCircleCtrl::Picture()
 {
     if (!pSkinManager)
         return QPixmap();
-    // Orbena's wheels both show the skin's normal picture; the large one has it drawn to
-    // its radius once.
-    if (GetSoftwareType() != SOFT_ORBENA)
-        return pSkinManager->m_listPictures.value(m_bSmall ? kSmallPicture : kBigPicture);
-    const QPixmap picture = pSkinManager->m_listPictures.value(kBigPicture);
-    if (!m_bLarge || picture.isNull())
-        return picture;
-    const int side = 2 * m_layout.radius;
-    if (m_largePicture.width() != side)
-        m_largePicture = picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return m_largePicture;
+    // Orbena's skins draw each of its wheels at its own radius.
+    if (GetSoftwareType() == SOFT_ORBENA)
+        return pSkinManager->m_listPictures.value(m_bLarge ? kOrbenaLargePicture : kOrbenaSmallPicture);
+    return pSkinManager->m_listPictures.value(m_bSmall ? kSmallPicture : kBigPicture);
 }
 
 void CColorCircleCtrl::SetSize(bool bSmall)

@@ -48,6 +48,12 @@ public:
     void SetColor(const QColor& color, bool bEchoOnly);
     void SetOBColor(const COBColor& color, bool bEchoOnly);
     void SetWMode(eWChanMode eMode) { m_eWMode = eMode; }
+    // Whether the white is part of the colour (the swatch mixes it in, white mode applies).
+    void SetShowsWhite(bool bWhite)
+    {
+        m_bWhite = bWhite;
+        update();
+    }
     // One component of `eModel` at `level` as a fader shows it: RGB direct, CMY inverted,
     // HSV hue scaled to degrees; component 3 is the white.
     void SetComponent(obColorType eModel, int component, int level);
@@ -106,7 +112,6 @@ private:
     CColorWheelLayout m_layout;
     IColorWheelOwner* m_pOwner;
     QPushButton* m_pButton = nullptr;
-    QPixmap m_largePicture;  // Orbena's large wheel: the skin's picture at its radius
 };
 
 #endif

@@ -57,6 +57,9 @@ public:
     void SetPanTilt(unsigned char pan, unsigned char tilt, unsigned char mpan, unsigned char mtilt);
     int GetPan() const { return m_iPan >> 8; }
     int GetTilt() const { return m_iTilt >> 8; }
+    // The current point's 16-bit values (coarse x 256 + fine).
+    int GetPan16() const { return m_iPan; }
+    int GetTilt16() const { return m_iTilt; }
     void UpdateCurPos();
     void AddCtrlPoint(int pan, int tilt);
     void RemoveCtrlPoint(int index);

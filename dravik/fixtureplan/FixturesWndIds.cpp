@@ -48,18 +48,7 @@ void CFixturesWnd::OnAssignIDsOk()
     if (!m_pAssignIdsDlg)
         return;
     CloseAssignIdsDlg();
-    CAssignIdsWnd* view = m_pAssignIdsDlg->m_pView;
-    const int count = view->GetCount();
-    view->SortIds();
-    for (int i = 0; i < count; ++i) {
-        CFixture* fixture = view->GetFixture(i);
-        const int id = view->GetFixtId(i);
-        if (!fixture || fixture->id == id)
-            continue;
-        const QString base = fixture->GetDisplayName();
-        fixture->id = id;
-        fixture->SetName(base);
-    }
+    m_pAssignIdsDlg->ApplyIds();
     SetIndexMode(false);
     OnSelChanged();
     SetModified();

@@ -4,6 +4,7 @@
 
 #include "fixtureplan/FixturesView.h"
 #include "plan/MatrixItem.h"
+#include "plan/PlanRefresh.h"
 #include "fixtureplan/SubGroupDlg.h"
 #include "fixtureplan/SubGroupWnd.h"
 #include "fixtures/Fixture.h"
@@ -149,11 +150,8 @@ void CFixturesWnd::OnTimer(int nElapsed)
 {
     if (!m_bDrawLive || !RefreshTimerView())
         return;
-    m_nRenderTime += nElapsed;
-    if (m_nRenderTime >= m_iRefreshPeriod) {
+    if (PlanRefreshDue(m_nRenderTime, nElapsed, m_iRefreshPeriod))
         m_pView->update();
-        m_nRenderTime = 0;
-    }
 }
 
 void CFixturesWnd::UpdateView()

@@ -14,12 +14,12 @@
 #include "frame/MainWndHost.h"
 #include "frame/OBTranslate.h"
 #include "patch/OBFileDialogs.h"
+#include "plan/PlanBackgroundBox.h"
 #include "show/Group.h"
 #include "show/Page.h"
 #include "show/Show.h"
 #include "widgets/ColorLabel.h"
 #include "widgets/CustomButtonBox.h"
-#include "widgets/SkinManager.h"
 
 namespace {
 QLabel* FieldLabel(int word, QWidget* parent)
@@ -135,42 +135,17 @@ QWidget* CGroupOptionsDlg::SizeBox(const QRect& sceneRect, const QRect& minRect)
 
 QWidget* CGroupOptionsDlg::BackgroundBox()
 {
-    auto* box = new QGroupBox(GetOBWord(150), this);
-    m_pColor = new CColorLabel(m_Color, box);
+    SPlanBackgroundFields fields;
+    QGroupBox* box = CreatePlanBackgroundBox(m_Color, m_pGroup->drawImageBack, m_pGroup->imageMode,
+                                             m_pGroup->imageBack, this, fields);
+    m_pColor = fields.color;
+    m_pImage = fields.picture;
+    m_pPictureMode = fields.mode;
+    m_pBrowse = fields.browse;
+    m_pPath = fields.path;
     connect(m_pColor, &CColorLabel::pressed, this, &CGroupOptionsDlg::OnColor);
-    m_pImage = new QCheckBox(GetOBWord(151), box);
-    m_pImage->setChecked(m_pGroup->drawImageBack);
     connect(m_pImage, &QCheckBox::stateChanged, this, &CGroupOptionsDlg::OnCheckPicture);
-    m_pPictureMode = new QComboBox(box);
-    m_pPictureMode->setFixedHeight(22);
-    const int words[] = {331, 332, 333}, icons[] = {136, 134, 135};
-    for (int i = 0; i < 3; ++i)
-        m_pPictureMode->addItem(pSkinManager ? QIcon(pSkinManager->m_listIcons16.value(icons[i])) : QIcon(),
-                                GetOBWord(words[i]));
-    m_pPictureMode->setCurrentIndex(m_pGroup->imageMode);
-    m_pBrowse = new QPushButton(QStringLiteral("..."), box);
-    m_pBrowse->setFixedSize(26, 22);
-    connect(m_pBrowse, &QPushButton::clicked, this, &CGroupOptionsDlg::OnBrowsePicture);
-    m_pPath = new QLineEdit(m_pGroup->imageBack, box);
-    m_pPath->setFixedHeight(20);
-    OnCheckPicture(m_pGroup->drawImageBack ? Qt::Checked : Qt::Unchecked);
-
-    auto* grid = new QGridLayout;
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setVerticalSpacing(2);
-    grid->addWidget(FieldLabel(32, box), 0, 0);
-    grid->addWidget(m_pColor, 0, 1);
-    grid->addWidget(m_pImage, 1, 0);
-    grid->addWidget(m_pPictureMode, 1, 1);
-    auto* browse = new QHBoxLayout;
-    browse->setContentsMargins(0, 0, 0, 0);
-    browse->setSpacing(0);
-    browse->addWidget(m_pBrowse);
-    browse->addWidget(m_pPath);
-    auto* layout = new QVBoxLayout(box);
-    BoxMargins(layout);
-    layout->addLayout(grid);
-    layout->addLayout(browse);
+    connect(m_pBrowse, &QAbstractButton::clicked, this, &CGroupOptionsDlg::OnBrowsePicture);
     return box;
 }
 
@@ -187,10 +162,7 @@ void CGroupOptionsDlg::OnCheckGrid(int state)
 
 void CGroupOptionsDlg::OnCheckPicture(int state)
 {
-    const bool on = state == Qt::Checked;
-    m_pPath->setEnabled(on);
-    m_pBrowse->setEnabled(on);
-    m_pPictureMode->setEnabled(on);
+    SPlanBackgroundFields{m_pColor, m_pImage, m_pPictureMode, m_pBrowse, m_pPath}.EnablePicture(state == Qt::Checked);
 }
 
 void CGroupOptionsDlg::OnColor()

@@ -7,6 +7,7 @@
 
 class CColorLabel;
 class CGroup;
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -34,7 +35,7 @@ public:
     CColorLabel* m_pColor = nullptr;
     QCheckBox* m_pImage = nullptr;
     QComboBox* m_pPictureMode = nullptr;
-    QPushButton* m_pBrowse = nullptr;
+    QAbstractButton* m_pBrowse = nullptr;
     QLineEdit* m_pPath = nullptr;
     QColor m_Color;
     bool m_bSizeShown = false;

@@ -68,6 +68,9 @@ public:
     // Moves the fader of (universe, address) to `level` as the operator would, when the
     // faders show that channel; false, nothing moved, when they do not.
     virtual bool SetFaderValue(int universe, int address, unsigned char level) = 0;
+    // Shows the MIDI and DMX input marks on the fader of (universe, address), when the
+    // faders show that channel; false when they do not.
+    virtual bool SetTriggerMarks(int universe, int address, bool midi, bool dmx) = 0;
 };
 
 // The fixtures window.

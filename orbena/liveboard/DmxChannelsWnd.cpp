@@ -200,4 +200,13 @@ bool CDmxChannelsWnd::SetFaderValue(int universe, int address, unsigned char lev
     return true;
 }
 
+bool CDmxChannelsWnd::SetTriggerMarks(int universe, int address, bool midi, bool dmx)
+{
+    CDmxSliderCtrl* fader = universe == m_iUniverse ? GetFader(address) : nullptr;
+    if (!fader)
+        return false;
+    fader->SetTriggerMarks(midi, dmx);
+    return true;
+}
+
 } // namespace orbena

@@ -61,6 +61,7 @@ public:
     // IDmxChannelsWnd
     void UpdateShow() override;
     bool SetFaderValue(int universe, int address, unsigned char level) override;
+    bool SetTriggerMarks(int universe, int address, bool midi, bool dmx) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -24,6 +24,7 @@
 #include "links/DownloadManager.h"
 #include "links/MidiInManager.h"
 #include "liveboard/LiveBoardHost.h"
+#include "mainwindow/OrbenaFixturesHost.h"
 #include "mainwindow/OrbenaIniFile.h"
 #include "mainwindow/OrbenaScenesHost.h"
 #include "mainwindow/OrbenaSetup.h"
@@ -285,6 +286,8 @@ public:
     // The scenes windows' side of the main window: their drag record, the open learn
     // dialog, recording and the neighbouring windows.
     COrbenaScenesHost scenesHost{*this};
+    // The fixtures window's side of the main window (OrbenaFixturesHost.cpp).
+    COrbenaFixturesHost fixturesHost{*this};
 
     // ---- The working surface: actions, menus, tool bar, tabs and presets docks
     // (OrbenaActions.cpp, OrbenaMenus.cpp, OrbenaLayout.cpp, OrbenaLanguage.cpp,

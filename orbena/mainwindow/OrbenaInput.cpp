@@ -11,7 +11,7 @@
 #include "frame/OBTrigger.h"
 #include "mainwindow/Orbena.h"
 #include "mainwindow/OrbenaShortCutsDlg.h"
-#include "mainwindow/standins/FixturesWnd.h"
+#include "fixtureview/FixturesWnd.h"
 #include "liveboard/LiveWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
 #include "scenes/StepsWnd.h"

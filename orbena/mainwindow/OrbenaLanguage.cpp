@@ -15,7 +15,7 @@
 #include "mainwindow/standins/DMXLevelsDlg.h"
 #include "mainwindow/standins/EffectWnd.h"
 #include "mainwindow/standins/EffectsWnd.h"
-#include "mainwindow/standins/FixturesWnd.h"
+#include "fixtureview/FixturesWnd.h"
 #include "liveboard/LiveWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
 #include "mainwindow/standins/ProgramsWnd.h"

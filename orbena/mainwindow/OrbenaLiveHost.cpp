@@ -2,6 +2,7 @@
 
 #include "mainwindow/Orbena.h"
 #include "mainwindow/standins/DMXLevelsDlg.h"
+#include "scenes/SceneKeyDlg.h"
 
 namespace orbena {
 
@@ -14,6 +15,18 @@ COrbenaLiveHost::~COrbenaLiveHost()
 {
     if (pLiveBoardHost == this)
         pLiveBoardHost = nullptr;
+}
+
+void COrbenaLiveHost::SetLearnDialog(QDialog* dialog)
+{
+    learnDialog = dialog;
+    // While it is open the dialog takes the input the main window routes.
+    m_window.pSceneKeyDlg = dynamic_cast<ITriggerLearn*>(dialog);
+}
+
+std::unique_ptr<QDialog> COrbenaLiveHost::CreateSceneKeyDlg(CScene* scene, QWidget* parent)
+{
+    return std::make_unique<CSceneKeyDlg>(scene, parent);
 }
 
 COrbenaIniFile* COrbenaLiveHost::Settings()

@@ -17,7 +17,8 @@ public:
     COrbenaLiveHost(const COrbenaLiveHost&) = delete;
     COrbenaLiveHost& operator=(const COrbenaLiveHost&) = delete;
 
-    void SetLearnDialog(QDialog* dialog) override { learnDialog = dialog; }
+    void SetLearnDialog(QDialog* dialog) override;
+    std::unique_ptr<QDialog> CreateSceneKeyDlg(CScene* scene, QWidget* parent) override;
     COrbenaIniFile* Settings() override;
     bool MaybeSave(QWidget* parent) override;
     void CloseLiveWnd() override;

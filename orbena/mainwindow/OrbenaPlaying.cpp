@@ -8,7 +8,7 @@
 #include "mainwindow/Orbena.h"
 #include "liveboard/ChannelsWnd.h"
 #include "mainwindow/standins/EffectsWnd.h"
-#include "mainwindow/standins/FixturesWnd.h"
+#include "fixtureview/FixturesWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
 #include "mainwindow/standins/ProgramsWnd.h"
 #include "scenes/ScenesWnd.h"

@@ -2,6 +2,7 @@
 
 #include "mainwindow/Orbena.h"
 #include "mainwindow/standins/ProgramsWnd.h"
+#include "scenes/SceneKeyDlg.h"
 #include "scenes/StepsWnd.h"
 #include "scenes/ScenesWnd.h"
 
@@ -11,6 +12,10 @@ COrbenaScenesHost::COrbenaScenesHost(Orbena& wnd) : m_wnd(wnd)
 {
     pScenesHost = this;
     pStepsHost = this;
+    // The scene properties dialog of the scenes and programs windows.
+    ScenesDialogs().sceneKey = [](CScene* scene, QWidget* parent) -> QDialog* {
+        return new CSceneKeyDlg(scene, parent);
+    };
 }
 
 COrbenaScenesHost::~COrbenaScenesHost()
@@ -19,6 +24,7 @@ COrbenaScenesHost::~COrbenaScenesHost()
         pScenesHost = nullptr;
     if (pStepsHost == this)
         pStepsHost = nullptr;
+    ScenesDialogs().sceneKey = nullptr;
 }
 
 void COrbenaScenesHost::SetLearnDialog(QDialog* dialog)

@@ -10,7 +10,7 @@
 #include "mainwindow/standins/DMXLevelsDlg.h"
 #include "mainwindow/standins/EffectWnd.h"
 #include "mainwindow/standins/EffectsWnd.h"
-#include "mainwindow/standins/FixturesWnd.h"
+#include "fixtureview/FixturesWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
 #include "scenes/OffsetStepsDlg.h"
 #include "scenes/StepsWnd.h"

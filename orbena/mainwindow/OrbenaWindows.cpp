@@ -11,7 +11,7 @@
 #include "mainwindow/ScenesTabWidget.h"
 #include "mainwindow/standins/DMXLevelsDlg.h"
 #include "mainwindow/standins/EffectsWnd.h"
-#include "mainwindow/standins/FixturesWnd.h"
+#include "fixtureview/FixturesWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
 #include "mainwindow/standins/ProgramsWnd.h"
 #include "scenes/ScenesWnd.h"
@@ -45,7 +45,7 @@ QSplitter* Orbena::MakeSplitter(Qt::Orientation orientation)
 
 void Orbena::CreateWindows()
 {
-    pFixturesWnd = new CFixturesWnd(show, this);
+    pFixturesWnd = new CFixturesWnd(show, &fixturesHost, this);
     pProgramsWnd = new CProgramsWnd(show, this);
     pProgramStepsWnd = new CStepsWnd(show, -1, this);
     pEffectsWnd = new CEffectsWnd(this);

@@ -1,11 +1,6 @@
 #include "scenes/TriggerDlg.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,11 +12,10 @@
 #include "triggers/TriggerKeyRow.h"
 #include "triggers/TriggerMidiGroup.h"
 #include "widgets/CustomButtonBox.h"
-#include "widgets/OBHelpers.h"
 
 namespace orbena {
 
-CTriggerDlg::CTriggerDlg(COBTrigger* trigger, QWidget* parent) : QDialog(parent, Qt::Tool), pTrigger(trigger)
+CTriggerDlg::CTriggerDlg(COBTrigger* trigger, QWidget* parent) : CTriggerLearnDlg(parent), pTrigger(trigger)
 {
     setWindowTitle(GetOBWord(209));
     const bool channelTrigger = pTrigger->bChannelTrigger;
@@ -30,25 +24,10 @@ CTriggerDlg::CTriggerDlg(COBTrigger* trigger, QWidget* parent) : QDialog(parent,
     // The three groups share a fixed height: the rows keep their boxes' own heights.
     layout->setSpacing(2);
 
-    // Shortcut
-    auto* keyGroup = new QGroupBox(GetOBWord(313), this);
-    auto* keyRow = new QHBoxLayout(keyGroup);
-    keyRow->setContentsMargins(4, 2, 4, 2);
-    keyRow->addSpacing(10);
-    keyRow->addWidget(TriggerPicture(6, keyGroup));
-    keyRow->addSpacing(10);
-    auto* keyGrid = new QGridLayout;
-    pKeyRow = std::make_unique<CTriggerKeyRow>(*pTrigger, keyGrid, keyGroup);
-    keyRow->addLayout(keyGrid, 1);
-    layout->addWidget(keyGroup);
+    layout->addWidget(CTriggerKeyRow::NewOrbenaGroup(*pTrigger, pKeyRow, this));
 
-    // MIDI
     pMidi = new CTriggerMidiGroup(pTrigger->midiTrigger, false, channelTrigger, pTrigger->nChannel, this);
-    pCheckNoteAutoRelease = new QCheckBox(QStringLiteral("Midi Controller Auto Release"), pMidi);
-    pCheckNoteAutoRelease->setChecked(pTrigger->midiTrigger.bNoteAutoRelease);
-    pMidi->Rows()->addWidget(pCheckNoteAutoRelease);
-    connect(pMidi, &CTriggerMidiGroup::modeChanged, this,
-            [this](int mode) { pCheckNoteAutoRelease->setEnabled(mode == MIDI_CMD_NOTE); });
+    pCheckNoteAutoRelease = pMidi->AddNoteAutoRelease(pTrigger->midiTrigger.bNoteAutoRelease);
     layout->addWidget(pMidi);
 
     // DMX input: a first learnt binding starts as a range.
@@ -70,9 +49,7 @@ CTriggerDlg::CTriggerDlg(COBTrigger* trigger, QWidget* parent) : QDialog(parent,
     pMidi->PressMode(pTrigger->midiTrigger.eType);
     pDmx->PressMode(pTrigger->dmxTrigger.nMode);
 
-    setFixedSize(520, channelTrigger ? 650 : 510);
-    if (pIniFile && IsValidRect(pIniFile->m_rcTriggerDlg))
-        move(pIniFile->m_rcTriggerDlg.topLeft());
+    Place(channelTrigger ? 650 : 510);
 }
 
 CTriggerDlg::~CTriggerDlg() = default;
@@ -98,52 +75,17 @@ void CTriggerDlg::GetDmxChannels(QList<int>& list) const
     pDmx->GetChannels(list);
 }
 
-void CTriggerDlg::Remember()
-{
-    // Where move() puts it back (the frame's corner), so the dialog does not creep by its
-    // title bar from one opening to the next.
-    if (pIniFile)
-        pIniFile->m_rcTriggerDlg = QRect(pos(), size());
-}
-
-void CTriggerDlg::OnOk()
+void CTriggerDlg::Apply()
 {
     pKeyRow->Apply(*pTrigger);
-    CMidiTrigger& midi = pTrigger->midiTrigger;
-    if (pMidi->iMidiMode == MIDI_CMD_NOTE)
-        midi.bNoteAutoRelease = pCheckNoteAutoRelease->isChecked();
-    pMidi->Apply(midi);
+    pMidi->Apply(pTrigger->midiTrigger);
     pDmx->Apply(pTrigger->dmxTrigger);
     pTrigger->bAutoRelease = pCheckAutoRelease->isChecked();
-    Remember();
-    accept();
 }
 
-void CTriggerDlg::OnCancel()
+void CTriggerDlg::OtherKey(const QString& text)
 {
-    Remember();
-    reject();
-}
-
-void CTriggerDlg::closeEvent(QCloseEvent* event)
-{
-    Remember();
-    QDialog::closeEvent(event);
-}
-
-void CTriggerDlg::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-        OnOk();
-        return;
-    case Qt::Key_Escape:
-        OnCancel();
-        return;
-    default:
-        // Any other key names the shortcut.
-        pKeyRow->KeyPressEvent(event->text());
-    }
+    pKeyRow->KeyPressEvent(text);
 }
 
 } // namespace orbena

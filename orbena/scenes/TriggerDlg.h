@@ -1,11 +1,11 @@
 #ifndef ORBENA_TRIGGERDLG_H
 #define ORBENA_TRIGGERDLG_H
 
-#include <QDialog>
 #include <QList>
 
 #include <memory>
 
+#include "scenes/TriggerLearnDlg.h"
 #include "triggers/TriggerDlgRun.h"
 
 class CTriggerDmxGroup;
@@ -20,7 +20,7 @@ namespace orbena {
 // DMX-input channel on one page, the MIDI and DMX parts learnt from the next event while it
 // runs. The record changes only on OK. For a channel fader's binding it also collects the
 // further channels to bind alike, which the caller reads after an accepted run.
-class CTriggerDlg : public QDialog, public ITriggerDlg
+class CTriggerDlg : public CTriggerLearnDlg, public ITriggerDlg
 {
     Q_OBJECT
 
@@ -45,17 +45,10 @@ public:
     CTriggerDmxGroup* pDmx = nullptr;
     QCheckBox* pCheckAutoRelease = nullptr;
 
-public slots:
-    void OnOk();
-    void OnCancel();
-
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    // Where the dialog closed, for the next trigger or scene dialog to open there.
-    void Remember();
+    void Apply() override;
+    // Any other key names the shortcut.
+    void OtherKey(const QString& text) override;
 };
 
 } // namespace orbena

@@ -91,6 +91,13 @@ public:
         Add("SetFaderValue", {universe, address, int(level)});
         return true;
     }
+    bool SetTriggerMarks(int universe, int address, bool midi, bool dmx) override
+    {
+        if (universe != shownUniverse || address < shownFirst || address >= shownFirst + shownCount)
+            return false;
+        Add("SetTriggerMarks", {universe, address, midi, dmx});
+        return true;
+    }
 
     // The faders on screen: none until a test sets them.
     int shownUniverse = -1;

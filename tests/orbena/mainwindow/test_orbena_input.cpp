@@ -10,7 +10,7 @@
 #include "devices/DmxThread.h"
 #include "frame/ChannelTrigger.h"
 #include "frame/OBTrigger.h"
-#include "mainwindow/standins/FixturesWnd.h"
+#include "fixtureview/FixturesWnd.h"
 #include "liveboard/LiveWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
 #include "scenes/ScenesHost.h"
@@ -88,8 +88,12 @@ private:
 class CRecFixtures : public orbena::CFixturesWnd
 {
 public:
-    CRecFixtures(orbena::CShow& show, QWidget* parent, QStringList& log) : CFixturesWnd(show, parent), m_log(log) {}
-    void OnKeyPressed(int key, bool ctrl) override { m_log << QStringLiteral("fixtures:%1,%2").arg(key).arg(ctrl); }
+    CRecFixtures(orbena::CShow& show, QWidget* parent, QStringList& log) : CFixturesWnd(show, nullptr, parent), m_log(log) {}
+    bool OnKeyPressed(int key, bool ctrl) override
+    {
+        m_log << QStringLiteral("fixtures:%1,%2").arg(key).arg(ctrl);
+        return false;
+    }
 
 private:
     QStringList& m_log;

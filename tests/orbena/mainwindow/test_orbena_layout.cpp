@@ -2,6 +2,7 @@
 // language refresh, the tabs and splitters, the presets docked or floating, the split bar,
 // the enabling of the windows as playing starts and stops, and the theme.
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -20,7 +21,8 @@
 #include "mainwindow/standins/DMXLevelsDlg.h"
 #include "mainwindow/standins/EffectWnd.h"
 #include "mainwindow/standins/EffectsWnd.h"
-#include "mainwindow/standins/FixturesWnd.h"
+#include "fixtureview/FixturesView.h"
+#include "fixtureview/FixturesWnd.h"
 #include "mainwindow/standins/PresetsWnd.h"
 #include "mainwindow/standins/ProgramsWnd.h"
 #include "scenes/ScenesTableWnd.h"
@@ -159,7 +161,6 @@ TEST_F(OrbenaLayoutTest, LanguageSwitchReachesActionsTabsAndWindows)
     CMarkedLanguage language;
     ASSERT_TRUE(language.ok);
     COBTranslate::SetLanguage(1);
-    const int fixturesBefore = w.pFixturesWnd->Count("UpdateLanguage");
     w.UpdateLanguage();
 
     EXPECT_EQ(w.pMenuFile->title(), "fr File");
@@ -206,7 +207,8 @@ TEST_F(OrbenaLayoutTest, LanguageSwitchReachesActionsTabsAndWindows)
 
     EXPECT_EQ(TabTexts(w.pScenesTabWidget), QStringList({"fr Zone A", "", "fr Programs"}));
     EXPECT_EQ(TabTexts(w.pPresetsTabWidget), QStringList({"fr Presets", "fr Channels"}));
-    EXPECT_EQ(w.pFixturesWnd->Count("UpdateLanguage"), fixturesBefore + 2);
+    EXPECT_EQ(w.pFixturesWnd->m_pAddAct->text(), "fr Add");
+    EXPECT_EQ(w.pFixturesWnd->m_pDrawFullAct->toolTip(), "fr Always display max intensity");
     for (const orbena::CStandInWnd* wnd : std::initializer_list<const orbena::CStandInWnd*>{
              w.pProgramsWnd, w.pEffectsWnd, w.pPresetsWnd})
         EXPECT_GE(wnd->Count("UpdateLanguage"), 2) << wnd->objectName().toStdString();
@@ -345,7 +347,9 @@ TEST_F(OrbenaLayoutTest, PresetsDockedOrFloating)
     EXPECT_EQ(w.pSplitterA->widget(1), w.pEffectsWnd);
     EXPECT_EQ(w.pEffectsWnd->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     EXPECT_EQ(w.pEffectsWnd->width(), w.pScenesTabWidget->width());
-    EXPECT_GT(w.pEffectsWnd->width(), 690);
+    // The column beside the plan: the real fixtures window takes its share of the width,
+    // which an empty stand-in left to the scenes.
+    EXPECT_EQ(w.pEffectsWnd->width(), w.pSplitterB->sizes().value(0));
     // The tabs and the effects window share the height.
     EXPECT_LE(std::abs(w.pEffectsWnd->height() - w.pScenesTabWidget->height()), 10);
     EXPECT_EQ(w.pPresetsTabWidget->window(), w.pFloatingPresetsWnd);
@@ -440,8 +444,7 @@ TEST_F(OrbenaLayoutTest, EnableWindowByModeAndEditing)
     }
     const SSide programSide{{w.pProgramsWnd, w.pProgramStepsWnd}, w.pProgramsWnd, {w.pProgramStepsWnd->Table()}};
     auto clear = [&]() {
-        for (orbena::CStandInWnd* wnd : std::initializer_list<orbena::CStandInWnd*>{w.pProgramsWnd, w.pFixturesWnd})
-            wnd->calls.clear();
+        w.pProgramsWnd->calls.clear();
     };
     // A table's own lock, whatever its window's (a locked window disables its children).
     auto locked = [](const QList<QTableWidget*>& tables) {
@@ -520,7 +523,9 @@ TEST_F(OrbenaLayoutTest, EnableWindowByModeAndEditing)
             w.pScenesWnds[i]->Button(orbena::CScenesWnd::BUT_PLAY)->setEnabled(!enable);
         w.EnableWindow(enable, true);
         const QString flag = enable ? " 1" : " 0";
-        EXPECT_EQ(w.pFixturesWnd->calls, QStringList("EnableWindow" + flag));
+        // The plan and its "Add" follow the editor.
+        EXPECT_EQ(w.pFixturesWnd->m_pView->isEnabled(), enable);
+        EXPECT_EQ(w.pFixturesWnd->m_pAddAct->isEnabled(), enable);
         for (int i = 0; i < 2; ++i)
             EXPECT_EQ(w.pScenesWnds[i]->Button(orbena::CScenesWnd::BUT_PLAY)->isEnabled(), enable) << i;
         EXPECT_EQ(w.pProgramsWnd->calls, QStringList("EnablePlaying" + flag));

@@ -11,7 +11,7 @@
 #include "frame/BPMWndFace.h"
 #include "mainwindow/standins/DMXLevelsDlg.h"
 #include "mainwindow/standins/EffectWnd.h"
-#include "mainwindow/standins/FixturesWnd.h"
+#include "fixtureview/FixturesWnd.h"
 #include "liveboard/LiveWnd.h"
 #include "support/windows/OrbenaTickKit.h"
 #include "widgets/BeatFrequencyCtrl.h"
@@ -51,7 +51,7 @@ private:
 class CRecFixtures : public orbena::CFixturesWnd
 {
 public:
-    CRecFixtures(orbena::CShow& show, QWidget* parent, QStringList& log) : CFixturesWnd(show, parent), m_log(log) {}
+    CRecFixtures(orbena::CShow& show, QWidget* parent, QStringList& log) : CFixturesWnd(show, nullptr, parent), m_log(log) {}
     void OnTimer(int elapsed) override { m_log << QStringLiteral("fixtures %1").arg(elapsed); }
 
 private:

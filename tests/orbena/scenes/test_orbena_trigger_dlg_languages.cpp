@@ -1,5 +1,5 @@
-// Orbena's trigger dialog and shortcuts dialog in every language: every label, radio, box
-// and header whole, with every glyph. OB_PICTURES_DIR=folder keeps the grabs.
+// Orbena's trigger, shortcuts and scene properties dialogs in every language: every label,
+// radio, box and header whole, with every glyph. OB_PICTURES_DIR=folder keeps the grabs.
 
 #include <QDir>
 #include <QTabWidget>
@@ -7,12 +7,13 @@
 #include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
 #include "mainwindow/OrbenaShortCutsDlg.h"
+#include "scenes/SceneKeyDlg.h"
+#include "scenes/ScenesHost.h"
 #include "scenes/TriggerDlg.h"
 #include "support/windows/CutTextKit.h"
 #include "support/windows/GlyphKit.h"
 #include "support/windows/OrbenaLanguages.h"
 #include "support/windows/OrbenaKit.h"
-#include "triggers/TriggerDmxGroup.h"
 
 namespace {
 
@@ -33,7 +34,6 @@ protected:
 
     QStringList cuts;
     QStringList glyphs;
-    QStringList dmxCuts;
 };
 
 } // namespace
@@ -50,13 +50,8 @@ TEST_P(OrbenaTriggerDlgLanguages, BothDialogsShowWhole)
                 shortcuts->pTabWidget->setCurrentIndex(tab);
                 Look(box, QStringLiteral("shortcuts-%1").arg(tab));
             }
-        } else if (auto* dlg = dynamic_cast<orbena::CTriggerDlg*>(box)) {
-            const QString where = QStringLiteral("trigger-dlg-%1").arg(box->height());
-            Look(box, where);
-            // The shared DMX group's radios and labels do not fit 520 pixels in most
-            // languages: a known finding, kept apart so that any other cut still fails.
-            for (const QString& cut : CutTexts(dlg->pDmx))
-                dmxCuts << where + QStringLiteral(": cut ") + cut;
+        } else if (dynamic_cast<orbena::CTriggerDlg*>(box)) {
+            Look(box, QStringLiteral("trigger-dlg-%1").arg(box->height()));
         }
     };
     for (bool channel : {false, true}) {
@@ -69,11 +64,28 @@ TEST_P(OrbenaTriggerDlgLanguages, BothDialogsShowWhole)
     w.OnShortCuts();
     EXPECT_EQ(boxes.size(), 3);
     EXPECT_TRUE(glyphs.isEmpty()) << glyphs.join('\n').toStdString();
-    for (const QString& cut : dmxCuts)
-        cuts.removeAll(cut);
     EXPECT_TRUE(cuts.isEmpty()) << cuts.join('\n').toStdString();
-    if (!dmxCuts.isEmpty())
-        RecordProperty("dmxGroupCuts", dmxCuts.join(QStringLiteral("; ")).toStdString());
+}
+
+TEST_P(OrbenaTriggerDlgLanguages, SceneDialogShowsWhole)
+{
+    Started(QString(), false, {QStringLiteral("Language=%1").arg(GetParam().index)});
+    orbena::Orbena& w = *window;
+    w.pTimer->stop();
+    orbena::CScene* scene = w.show.AddScene(0, 0, QStringLiteral("S"));
+    orbena::CScene* program = w.show.AddProgram(0, QStringLiteral("P"));
+    for (orbena::CScene* item : {scene, program}) {
+        std::unique_ptr<QDialog> dlg(orbena::ScenesDialogs().sceneKey(item, &w));
+        auto* keyDlg = dynamic_cast<orbena::CSceneKeyDlg*>(dlg.get());
+        ASSERT_TRUE(keyDlg);
+        dlg->show();
+        for (int tab = 0; tab < keyDlg->pTabWidget->count(); ++tab) {
+            keyDlg->pTabWidget->setCurrentIndex(tab);
+            Look(dlg.get(), QStringLiteral("scene-dlg-%1-%2").arg(item->program ? "program" : "scene").arg(tab));
+        }
+    }
+    EXPECT_TRUE(glyphs.isEmpty()) << glyphs.join('\n').toStdString();
+    EXPECT_TRUE(cuts.isEmpty()) << cuts.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OrbenaTriggerDlgLanguages, OrbenaLanguages(), OrbenaLanguageName);

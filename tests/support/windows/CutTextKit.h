@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -58,7 +59,21 @@ inline QStringList CutTexts(const QWidget* root)
         } else if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
             if (button->text().isEmpty())
                 continue;
-            report(w, button->text(), button->sizeHint().width(), button->width());
+            int needed = button->sizeHint().width();
+            // A push button's hint is never below the style's 80-pixel minimum, which is
+            // padding, not the text's need: a narrow "..." button shows its text whole.
+            if (auto* push = qobject_cast<const QPushButton*>(w)) {
+                QStyle* style = w->style();
+                int text = fm.size(Qt::TextShowMnemonic, push->text()).width();
+                if (!push->icon().isNull())
+                    text += push->iconSize().width() + 4;
+                int frame = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w)
+                            + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+                if (push->autoDefault() || push->isDefault())
+                    frame += 2 * style->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, w);
+                needed = qMin(needed, text + frame);
+            }
+            report(w, button->text(), needed, button->width());
         } else if (auto* group = qobject_cast<const QGroupBox*>(w)) {
             if (group->title().isEmpty())
                 continue;

@@ -4,11 +4,13 @@
 // A main-window host installed as `pMainWndHost` for its lifetime that records what a
 // window asks of its bindings: learn presses ("learn <name>", taken while `learn` is set)
 // and feedback ("out <name> <state>", "out <name> <value> <low>..<high>"), the bindings
-// named by the test; and counts the modified flag.
+// named by the test; and counts the modified flag. `editTrigger`, when set, answers the
+// trigger dialog (`EditTrigger`) as a user would: it changes the binding and accepts or not.
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 
 #include "frame/MainWndHost.h"
@@ -37,6 +39,12 @@ public:
         return true;
     }
     void SetModified() override { ++modified; }
+    bool EditTrigger(COBTrigger& trigger, QWidget*) override
+    {
+        ++edits;
+        return editTrigger && editTrigger(trigger);
+    }
+    void SetTriggersModified() override { ++triggersModified; }
     void TriggerOut(COBTrigger& trigger, bool on) override { log << QStringLiteral("out %1 %2").arg(Name(trigger)).arg(on); }
     void TriggerOut(COBTrigger& trigger, int value, int low, int high) override
     {
@@ -54,6 +62,9 @@ public:
     QStringList log;
     bool learn = false;
     int modified = 0;
+    std::function<bool(COBTrigger&)> editTrigger;
+    int edits = 0;
+    int triggersModified = 0;
 
 private:
     IMainWndHost* m_old;

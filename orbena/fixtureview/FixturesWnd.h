@@ -1,0 +1,146 @@
+#ifndef ORBENA_FIXTURESWND_H
+#define ORBENA_FIXTURESWND_H
+
+#include <QList>
+#include <QRect>
+#include <QWidget>
+
+#include "engine/ShowWindows.h"
+#include "frame/WindowLink.h"
+
+class CAssignIdsDlg;
+class CFixtureItem;
+class CFixturesPosDlg;
+class QAction;
+class QScrollArea;
+class QToolBar;
+
+namespace orbena {
+
+class CFixturesView;
+class CShow;
+class IFixturesHost;
+
+// Orbena's fixtures window: the plan of the whole patch under a tool bar of sixteen
+// commands, with the F1 to F12 group short-cuts in a bar at its left. It is the only writer
+// of the show's selection lists, and decides when the plan repaints while something plays.
+class CFixturesWnd : public QWidget, public IFixturesWnd
+{
+    Q_OBJECT
+
+public:
+    CFixturesWnd(CShow& show, IFixturesHost* host, QWidget* parent);
+    ~CFixturesWnd() override;
+
+    void UpdateLanguage();
+    void UpdateShow();
+    void UpdateFrameRate();
+    // The main window's tick (not while the live board is shown).
+    virtual void OnTimer(int elapsed);
+    // True when a group short-cut took the key.
+    virtual bool OnKeyPressed(int key, bool ctrl);
+    void EnableWindow(bool enable);
+    bool EnableDialog(bool enable);
+    void EnableButtons(bool enable);
+    void UpdateToolBar();
+    void UpdateSelection();
+    void UpdateShowSelection();
+    void AddSelectedItem(CFixtureItem* item);
+    void UpdateFxBar();
+    void UpdateZoom();
+    void UpdateDrawLive();
+    void UpdateDrawTypeIcon();
+    void UpdateView();
+    void SetIndexMode(bool on);
+
+    // IFixturesWnd
+    void StartPlaying() override;
+    void StopPlaying() override;
+    bool RefreshTimerView() override;
+    void UpdateDmxLevels() override;
+
+    QToolBar* m_pToolBar = nullptr;
+    QToolBar* m_pFxBar = nullptr;
+    QScrollArea* m_pScrollArea = nullptr;
+    QWidget* m_pPatchDlg = nullptr;  // the add-fixtures dialog while open
+    CAssignIdsDlg* m_pAssignIdsDlg = nullptr;
+    CFixturesPosDlg* m_pPosDlg = nullptr;
+    int m_iRefreshPeriod = 40;
+    QList<int> m_FxKeys;  // the key codes of F1 to F12
+
+    QAction* m_pAddAct = nullptr;
+    QAction* m_pRemoveAct = nullptr;
+    QAction* m_pAssignIdsAct = nullptr;
+    QAction* m_pDefaultLevelsAct = nullptr;
+    QAction* m_pOptionsAct = nullptr;
+    QAction* m_pZoomInAct = nullptr;
+    QAction* m_pZoomOutAct = nullptr;
+    QAction* m_pDrawTypeAct = nullptr;
+    QAction* m_pLockAct = nullptr;
+    QAction* m_pPositionsAct = nullptr;
+    QAction* m_pRotateAct = nullptr;
+    QAction* m_pShortCutAct = nullptr;
+    QAction* m_pSelectActivAct = nullptr;
+    QAction* m_pSelectAllAct = nullptr;
+    QAction* m_pSelect12Act = nullptr;
+    QAction* m_pInvertAct = nullptr;
+    QAction* m_pDrawFullAct = nullptr;  // on no tool bar: the plan's menu shows it
+    QList<QAction*> m_FxActions;
+
+    CFixturesView* m_pView = nullptr;
+    bool m_bDrawLive = false;
+
+    // Run state the commands keep between calls.
+    int m_nRenderTime = 0;
+    bool m_bRestoreLocked = false;
+    bool m_bSelLocked = false;
+    static QRect s_rcShortCutDlg;  // kept for the process, not saved
+    static QRect s_rcOptionsDlg;
+
+public slots:
+    void AddFixtures();
+    void AssignIDs();
+    void OnAssignIDsOk();
+    void OnAssignIDsCancel();
+    void DelFixtures();
+    void DefaultLevels();
+    void ResetSelection();
+    void OnSelChanged();
+    void ZoomIn();
+    void ZoomOut();
+    void RotateRight();
+    void DrawType();
+    void DrawFull();
+    void Options();
+    void Lock();
+    void OnFixturesPos();
+    void OnEndFixturesPos();
+    void AddGroup();
+    void SelectActiv();
+    void SelectAll();
+    void Select12();
+    void InvertSelection();
+    void OnFx();
+
+private:
+    void CreateActions();
+    void CreateToolBars();
+    void Zoom(bool in);
+    // The draw type of the last selected fixture (its matrix's with `matrix`), -1 without.
+    int CurrentDrawType(bool matrix) const;
+    void SetDrawTypes(int type);
+    // The show or an effect plays.
+    bool Playing() const;
+    // The selection commands wait while the show plays or an editor owns the selection.
+    bool SelectionBusy() const;
+    void CloseAssignIdsDlg();
+    void SetModified();
+
+    CShow& m_show;
+    IFixturesHost* m_pHost;
+    CWindowLink<IFixturesWnd> m_WndLink;
+};
+
+} // namespace orbena
+
+#endif

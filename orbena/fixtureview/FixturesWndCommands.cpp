@@ -1,0 +1,477 @@
+// Orbena's fixtures window: the selection it hands to the show, the group short-cuts and
+// the tool-bar commands.
+
+#include "fixtureview/FixturesWnd.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QToolBar>
+
+#include <algorithm>
+
+#include "engine/GroupShortCut.h"
+#include "engine/Show.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/Matrix.h"
+#include "frame/EditGuard.h"
+#include "fixtureview/FixturesHost.h"
+#include "fixtureview/FixturesView.h"
+#include "fixtureview/GroupShortCutDlg.h"
+#include "fixtureview/ViewOptionsDlg.h"
+#include "plan/MatrixItem.h"
+#include "widgets/AssignIdsDlg.h"
+#include "widgets/AssignIdsWnd.h"
+#include "widgets/FixturesPosDlg.h"
+#include "widgets/OBBoxHook.h"
+#include "widgets/OBHelpers.h"
+#include "widgets/SkinManager.h"
+
+namespace orbena {
+
+namespace {
+enum { ICON_DRAW_SHAPE = 163 };
+
+// Runs one of the window's small dialogs modally where it last stood, and keeps its place.
+int RunAtRememberedPlace(QDialog& dlg, QRect& remembered)
+{
+    dlg.setWindowModality(Qt::ApplicationModal);
+    if (remembered.left() <= remembered.right() && remembered.top() <= remembered.bottom())
+        dlg.setGeometry(remembered);
+    const int result = RunOBBox(dlg, {OB_BOX_DIALOG, dlg.windowTitle(), QString()});
+    remembered = dlg.geometry();
+    return result;
+}
+}
+
+// Selection.
+
+void CFixturesWnd::OnSelChanged()
+{
+    UpdateSelection();
+}
+
+void CFixturesWnd::UpdateSelection()
+{
+    if (m_bSelLocked)
+        return;
+    m_bSelLocked = true;
+    m_show.selFixtures.clear();
+    m_show.selMatrices.clear();
+    for (CFixtureItem* item : qAsConst(m_pView->m_FixtureItems))
+        if (item->m_bSelected)
+            AddSelectedItem(item);
+    for (CMatrixItem* item : qAsConst(m_pView->m_MatrixItems))
+        if (item->m_bSelected)
+            AddSelectedItem(item);
+    const bool selected = !m_show.selFixtures.isEmpty();
+    if (selected != m_pRemoveAct->isEnabled())
+        EnableButtons(selected);
+    UpdateShowSelection();
+    UpdateDrawTypeIcon();
+    UpdateZoom();
+    m_bSelLocked = false;
+}
+
+void CFixturesWnd::AddSelectedItem(CFixtureItem* item)
+{
+    if (item->m_bMatrix) {
+        CMatrix* matrix = static_cast<CMatrixItem*>(item)->m_pMatrix;
+        if (!matrix)
+            return;
+        for (CFixture* f : qAsConst(matrix->fixtures))
+            if (f->selectedBeam.IsSelected())
+                m_show.selFixtures.append(f);
+        m_show.selMatrices.append(matrix);
+        return;
+    }
+    CFixture* fixture = item->m_pFixture;
+    QList<CFixture*>& list = m_show.selFixtures;
+    const auto at = std::upper_bound(list.begin(), list.end(), fixture->id,
+                                     [](int id, const CFixture* f) { return id < f->id; });
+    list.insert(at, fixture);
+}
+
+void CFixturesWnd::ResetSelection()
+{
+    m_show.selFixtures.clear();
+    m_show.selMatrices.clear();
+    EnableButtons(false);
+    m_pView->ResetSelection(true);
+    UpdateShowSelection();
+}
+
+void CFixturesWnd::UpdateShowSelection()
+{
+    m_show.UpdateSelection();
+    if (m_pAssignIdsDlg)
+        m_pAssignIdsDlg->UpdateSelection(m_show.selFixtures);
+    if (m_pPosDlg)
+        m_pPosDlg->UpdateSelection();
+}
+
+bool CFixturesWnd::SelectionBusy() const
+{
+    return Playing() || (m_pHost && m_pHost->IsEffectEditorOpen());
+}
+
+void CFixturesWnd::SelectActiv()
+{
+    if (!SelectionBusy())
+        m_pView->SelectActiv();
+}
+
+void CFixturesWnd::SelectAll()
+{
+    if (!SelectionBusy())
+        m_pView->SelectAll();
+}
+
+void CFixturesWnd::Select12()
+{
+    if (!SelectionBusy())
+        m_pView->Select12();
+}
+
+void CFixturesWnd::InvertSelection()
+{
+    if (!SelectionBusy())
+        m_pView->InvertSelection();
+}
+
+// Group short-cuts.
+
+void CFixturesWnd::AddGroup()
+{
+    CGroupShortCutDlg dlg(m_show, this);
+    if (RunAtRememberedPlace(dlg, s_rcShortCutDlg) == QDialog::Accepted)
+        UpdateFxBar();
+}
+
+void CFixturesWnd::UpdateFxBar()
+{
+    bool any = false;
+    for (int i = 0; i < m_FxActions.size(); ++i) {
+        bool used = false;
+        for (const CGroupShortCut* group : qAsConst(m_show.groupShortCuts))
+            used = used || group->key == m_FxKeys.at(i);
+        m_FxActions.at(i)->setVisible(used);
+        any = any || used;
+    }
+    m_pFxBar->setVisible(any);
+}
+
+void CFixturesWnd::OnFx()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action)
+        return;
+    const unsigned d = action->data().toUInt();
+    if (d < unsigned(m_FxKeys.size()))
+        OnKeyPressed(m_FxKeys.at(int(d)), false);
+}
+
+bool CFixturesWnd::OnKeyPressed(int key, bool /*ctrl*/)
+{
+    if (SelectionBusy())
+        return false;
+    for (CGroupShortCut* group : qAsConst(m_show.groupShortCuts)) {
+        if (group->key != key)
+            continue;
+        if (m_show.AllSelected(group->fixtures, group->beams))
+            m_pView->DeSelectBeams(group->fixtures, group->beams, true);
+        else
+            m_pView->SelectBeams(group->fixtures, group->beams);
+        return true;
+    }
+    return false;
+}
+
+// Zoom: selected fixtures one by one, else the whole plan.
+
+void CFixturesWnd::Zoom(bool in)
+{
+    if (!m_show.selFixtures.isEmpty() && !m_show.OnlyMatrixIsSelected()) {
+        for (CFixtureItem* item : qAsConst(m_pView->m_FixtureItems)) {
+            if (!item->m_bSelected || !item->m_pFixture)
+                continue;
+            float& s = item->m_pFixture->zoom;
+            s = in ? std::min(s + 0.5f, 5.0f) : std::max(s - 0.5f, 0.5f);
+            item->m_Rect.setSize(QSize(int(float(item->m_iWidth) * s), int(float(item->m_iHeight) * s)));
+        }
+        m_pView->update();
+    } else {
+        float& z = m_pView->m_fZoom;
+        z = in ? std::min(z + 0.2f, 2.0f) : std::max(z - 0.2f, 0.2f);
+        m_pView->UpdateSceneSize();
+    }
+    UpdateZoom();
+    SetModified();
+}
+
+void CFixturesWnd::ZoomIn()
+{
+    Zoom(true);
+}
+
+void CFixturesWnd::ZoomOut()
+{
+    Zoom(false);
+}
+
+void CFixturesWnd::UpdateZoom()
+{
+    float z = m_pView->m_fZoom, top = 2.0f, bottom = 0.2f;
+    if (!m_show.selFixtures.isEmpty() && !m_show.OnlyMatrixIsSelected()) {
+        z = m_show.selFixtures.last()->zoom;
+        top = 5.0f;
+        bottom = 0.5f;
+    }
+    // The bounds are reached by steps of 0.5 or 0.2 in single precision.
+    const float eps = 0.001f;
+    m_pZoomInAct->setEnabled(z < top - eps);
+    m_pZoomOutAct->setEnabled(z > bottom + eps);
+}
+
+void CFixturesWnd::RotateRight()
+{
+    m_pView->RotateSelected(true);
+}
+
+// Lock and index mode.
+
+void CFixturesWnd::Lock()
+{
+    m_pView->m_bLocked = !m_pView->m_bLocked;
+    m_pLockAct->setChecked(m_pView->m_bLocked);
+    UpdateToolBar();
+    SetModified();
+}
+
+void CFixturesWnd::SetIndexMode(bool on)
+{
+    m_pView->m_bIndexMode = on;
+    m_pView->update();
+    // A plan the user locked stays locked: only the lock taken here is given back.
+    if (on && !m_pView->m_bLocked) {
+        Lock();
+        m_pLockAct->setEnabled(false);
+        m_bRestoreLocked = true;
+    } else if (!on && m_bRestoreLocked) {
+        Lock();
+        m_pLockAct->setEnabled(true);
+        m_bRestoreLocked = false;
+    }
+}
+
+// Fixture IDs.
+
+void CFixturesWnd::AssignIDs()
+{
+    if (m_show.selFixtures.isEmpty() || !EnableDialog(false))
+        return;
+    const QRect stored = m_pHost ? m_pHost->AssignIdsRect() : QRect();
+    m_pAssignIdsDlg = new CAssignIdsDlg(this, IsValidRect(stored) ? stored : QRect());
+    // The dialog lights the fixture being numbered in the scene layer, which the direct
+    // output sends whole while the main window's flag is up.
+    m_pAssignIdsDlg->m_pDirectOutput = &m_show.mainWndFlags.directOutput;
+    m_pAssignIdsDlg->m_pView->SetSceneLayer(m_show.sceneDmxLevels.Data(), m_show.sceneDmxLevels.Count());
+    m_pAssignIdsDlg->UpdateSelection(m_show.selFixtures);
+    connect(m_pAssignIdsDlg, &QDialog::accepted, this, &CFixturesWnd::OnAssignIDsOk);
+    connect(m_pAssignIdsDlg, &QDialog::rejected, this, &CFixturesWnd::OnAssignIDsCancel);
+    connect(m_pAssignIdsDlg, &CAssignIdsDlg::resetSelection, this, &CFixturesWnd::ResetSelection);
+    m_pAssignIdsDlg->show();
+    m_pAssignIdsDlg->activateWindow();
+    SetIndexMode(true);
+}
+
+void CFixturesWnd::CloseAssignIdsDlg()
+{
+    m_show.ResetDmxLevels(true);
+    if (m_pHost)
+        m_pHost->AssignIdsRect() = m_pAssignIdsDlg->geometry();
+}
+
+void CFixturesWnd::OnAssignIDsOk()
+{
+    if (!m_pAssignIdsDlg)
+        return;
+    CloseAssignIdsDlg();
+    m_pAssignIdsDlg->ApplyIds();
+    SetIndexMode(false);
+    UpdateSelection();
+    SetModified();
+    m_pAssignIdsDlg->deleteLater();
+    m_pAssignIdsDlg = nullptr;
+    EnableDialog(true);
+}
+
+void CFixturesWnd::OnAssignIDsCancel()
+{
+    if (!m_pAssignIdsDlg)
+        return;
+    CloseAssignIdsDlg();
+    SetIndexMode(false);
+    m_pAssignIdsDlg->deleteLater();
+    m_pAssignIdsDlg = nullptr;
+    EnableDialog(true);
+}
+
+// Fixture positions.
+
+void CFixturesWnd::OnFixturesPos()
+{
+    if (!EnableDialog(false))
+        return;
+    m_pPosDlg = new CFixturesPosDlg(m_pView, this);
+    connect(m_pPosDlg, &QDialog::accepted, this, &CFixturesWnd::OnEndFixturesPos);
+    connect(m_pPosDlg, &QDialog::rejected, this, &CFixturesWnd::OnEndFixturesPos);
+    if (m_pHost && IsValidRect(m_pHost->FixturesPosRect()))
+        m_pPosDlg->setGeometry(m_pHost->FixturesPosRect());
+    m_pPosDlg->show();
+    m_pPosDlg->activateWindow();
+}
+
+void CFixturesWnd::OnEndFixturesPos()
+{
+    if (!m_pPosDlg)
+        return;
+    if (m_pHost)
+        m_pHost->FixturesPosRect() = m_pPosDlg->geometry();
+    m_pPosDlg->deleteLater();
+    m_pPosDlg = nullptr;
+    EnableDialog(true);
+}
+
+// The patch: adding belongs to the patch application.
+
+void CFixturesWnd::AddFixtures()
+{
+}
+
+void CFixturesWnd::DelFixtures()
+{
+    if (m_pPatchDlg || RefreshTimerView() || (m_show.selFixtures.isEmpty() && m_show.selMatrices.isEmpty()))
+        return;
+    // Only paint and timer events meanwhile: a click now must not change the selection
+    // between the making of the removal list and the dropping of the items.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QList<CFixture*> removed;
+    for (CFixture* f : qAsConst(m_show.selFixtures))
+        if (f->matrixId < 0) {
+            removed.append(f);
+            // The item goes with its fixture: nothing else would free it.
+            m_pView->DropFixtureItem(f);
+        }
+    const QList<CMatrix*> matrices = m_show.selMatrices;
+    for (int m = matrices.size() - 1; m >= 0; --m) {
+        CMatrix* matrix = matrices.at(m);
+        removed.append(matrix->fixtures);
+        m_pView->DropMatrixItem(matrix);
+        m_show.RemoveMatrix(matrix);
+    }
+    m_show.RemoveFixtures(removed, false);
+    ResetSelection();
+    m_show.UpdateShow(false);
+    m_pView->update();
+    if (m_pHost) {
+        // The level windows rebuild without writing levels meanwhile.
+        CEditGuard guard(m_show.locked);
+        m_pHost->UpdatePresetsWnd();
+        m_pHost->UpdateDmxChannelsWnd();
+    }
+    if (m_pHost)
+        m_pHost->Send3DPatch();
+    QApplication::restoreOverrideCursor();
+    SetModified();
+}
+
+void CFixturesWnd::DefaultLevels()
+{
+    m_show.SetDefaultDmxLevels(false, true, true, false);
+}
+
+// Draw types.
+
+int CFixturesWnd::CurrentDrawType(bool matrix) const
+{
+    if (m_show.selFixtures.isEmpty())
+        return -1;
+    const CFixture* last = m_show.selFixtures.last();
+    if (matrix && last->matrixId >= 0)
+        if (const CMatrix* m = m_show.GetMatrixFromID(last->matrixId))
+            return m->drawType;
+    return last->drawType;
+}
+
+void CFixturesWnd::SetDrawTypes(int type)
+{
+    const eFixtDrawType t = DrawTypeOf(type);
+    for (CFixture* f : qAsConst(m_show.selFixtures))
+        f->drawType = t;
+    for (CMatrix* m : qAsConst(m_show.selMatrices))
+        m->drawType = t;
+}
+
+void CFixturesWnd::DrawType()
+{
+    const int t = CurrentDrawType(true);
+    if (t < 0)
+        return;
+    const int next = NextDrawType(t);
+    SetDrawTypes(next);
+    if (next == FIXT_DRAW_LIVE)
+        m_bDrawLive = true;
+    else
+        UpdateDrawLive();
+    UpdateDrawTypeIcon();
+    UpdateView();
+    SetModified();
+}
+
+void CFixturesWnd::DrawFull()
+{
+    const int t = CurrentDrawType(false);
+    if (t < 0)
+        return;
+    SetDrawTypes(t == FIXT_DRAW_LIVE_FULL ? FIXT_DRAW_LIVE : FIXT_DRAW_LIVE_FULL);
+    m_bDrawLive = true;
+    UpdateDrawTypeIcon();
+    UpdateView();
+    SetModified();
+}
+
+void CFixturesWnd::UpdateDrawTypeIcon()
+{
+    const int t = CurrentDrawType(true);
+    if (t < 0 || !pSkinManager)
+        return;
+    const int k = t <= 3 ? t : 0;
+    m_pDrawTypeAct->setIcon(QIcon(pSkinManager->m_listIcons32.value(ICON_DRAW_SHAPE + k)));
+}
+
+// View options.
+
+void CFixturesWnd::Options()
+{
+    CViewOptionsDlg dlg(m_pView, this);
+    if (RunAtRememberedPlace(dlg, s_rcOptionsDlg) != QDialog::Accepted)
+        return;
+    CFixturesView& view = *m_pView;
+    view.m_bGrid = dlg.m_pGrid->isChecked();
+    view.m_bMagnetic = dlg.m_pMagnetic->isChecked();
+    view.m_BackColor = dlg.m_Color;
+    view.m_bPicture = dlg.m_pImage->isChecked();
+    view.m_PicturePath = dlg.m_pPath->text();
+    view.m_ePictureMode = static_cast<eDisplayMode>(std::clamp(dlg.m_pPictureMode->currentIndex(), 0, 2));
+    if (view.m_bPicture)
+        view.LoadImageBack();
+    view.SetSceneSize(dlg.m_pWidth->value(), dlg.m_pHeight->value());
+    SetModified();
+}
+
+} // namespace orbena
