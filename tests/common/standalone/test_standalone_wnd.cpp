@@ -400,3 +400,14 @@ TEST_F(StandAloneWndTest, ItsButtonsAndTriggersPaneShowTheirTextsWholeInTheLonge
     }
     COBTranslate::SetLanguage(0);
 }
+
+// The time-triggers pane's rows of twelve month and seven week-day boxes fit its fixed
+// width in English at the desktop's font (they were a few pixels too wide and cut them).
+TEST_F(StandAloneWndTest, TheTimeTriggersPaneShowsItsBoxesWholeInEnglish)
+{
+    Add(13);
+    Open();
+    QCoreApplication::processEvents();
+    const QStringList cut = CutTexts(dlg.get()).filter(QRegExp(" in CTimeTriggersWnd:"));
+    EXPECT_EQ(cut.join(QLatin1Char('\n')).toStdString(), "");
+}
