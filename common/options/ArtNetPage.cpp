@@ -15,7 +15,7 @@
 #include "widgets/SkinManager.h"
 
 namespace {
-enum { WORD_AUTO = 64, WORD_NETWORK_INTERFACE = 433, WORD_INPUT = 553, WORD_OUTPUT = 554 };
+enum { WORD_NETWORK_INTERFACE = 433, WORD_INPUT = 553, WORD_OUTPUT = 554 };
 }
 
 CArtNetPage::CArtNetPage(QWidget* parent) : COptionPage(parent)
@@ -58,6 +58,7 @@ CArtNetPage::CArtNetPage(QWidget* parent) : COptionPage(parent)
 void CArtNetPage::InitNetworkInterfaces()
 {
     m_listAddresses = FillInterfaceCombo(m_pInterfaces);
+    NameFirstInterfaceAuto(m_pInterfaces);
 }
 
 void CArtNetPage::UpdateNetworkInterface()
@@ -83,8 +84,7 @@ void CArtNetPage::Connect()
 void CArtNetPage::UpdateLanguage()
 {
     m_pLabel->setText(GetOBWord(WORD_NETWORK_INTERFACE) + " :");
-    if (m_pInterfaces->count() > 0)
-        m_pInterfaces->setItemText(0, GetOBWord(WORD_AUTO));
+    NameFirstInterfaceAuto(m_pInterfaces);
     m_pTabs->setTabText(0, GetOBWord(WORD_OUTPUT));
     m_pTabs->setTabText(1, GetOBWord(WORD_INPUT));
     m_pInputTab->UpdateLanguage();

@@ -3,6 +3,11 @@
 #include <QComboBox>
 
 #include "devices/DeviceManager.h"
+#include "frame/OBTranslate.h"
+
+namespace {
+enum { WORD_AUTO = 64 };
+}
 
 QStringList FillInterfaceCombo(QComboBox* combo)
 {
@@ -10,6 +15,12 @@ QStringList FillInterfaceCombo(QComboBox* combo)
     CDeviceManager::GetNetworkInterfaces(names, addresses);
     combo->addItems(names);
     return addresses;
+}
+
+void NameFirstInterfaceAuto(QComboBox* combo)
+{
+    if (combo->count() > 0)
+        combo->setItemText(0, GetOBWord(WORD_AUTO));
 }
 
 void SelectInterface(QComboBox* combo, const QStringList& addresses, const QString& address)

@@ -11,6 +11,10 @@ class QComboBox;
 // address. Appends the entries to `combo` and returns their addresses, parallel to them.
 QStringList FillInterfaceCombo(QComboBox* combo);
 
+// Names the first entry (this computer) "Auto" in the current language, as the option pages
+// show it from the start and after every change of language.
+void NameFirstInterfaceAuto(QComboBox* combo);
+
 // Selects the entry of `address` in `combo`, or none when `addresses` does not hold it.
 // Emits the combo's change signals like any selection.
 void SelectInterface(QComboBox* combo, const QStringList& addresses, const QString& address);

@@ -23,7 +23,6 @@
 namespace {
 
 enum {
-    WORD_AUTO = 64,
     WORD_DEVICES = 308,
     WORD_SP_SERVER_GROUP = 349,
     WORD_NETWORK_INTERFACE = 433,
@@ -159,6 +158,7 @@ void CNetworkPage::InitNetworkInterfaces()
 {
     QComboBox* first = m_pInterfaces[0];
     m_listAddresses = FillInterfaceCombo(first);
+    NameFirstInterfaceAuto(first);
     for (int service = 1; service < NB_SERVICES; ++service)
         for (int i = 0; i < first->count(); ++i)
             m_pInterfaces[service]->addItem(first->itemText(i));
@@ -263,8 +263,7 @@ void CNetworkPage::UpdateLanguage()
     m_pGroups[SERVICE_SP_SERVER]->setTitle(GetOBWord(WORD_SP_SERVER_GROUP));
     for (int service = 0; service < NB_SERVICES; ++service) {
         m_pLabels[service]->setText(GetOBWord(WORD_NETWORK_INTERFACE) + " :");
-        if (m_pInterfaces[service]->count() > 0)
-            m_pInterfaces[service]->setItemText(0, GetOBWord(WORD_AUTO));
+        NameFirstInterfaceAuto(m_pInterfaces[service]);
     }
     UpdateServerButtons();
 }

@@ -2,12 +2,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "devices/DeviceManager.h"
 #include "devices/SaLimits.h"
@@ -19,6 +24,7 @@
 #include "standalone/SaContactNames.h"
 #include "standalone/SaPictures.h"
 #include "standalone/StandAloneWnd.h"
+#include "widgets/OBHelpers.h"
 #include "widgets/OBMessageBox.h"
 
 namespace {
@@ -133,6 +139,8 @@ void CSaTriggersWnd::BuildFullLayout()
     column->addWidget(m_contactsLabel);
     column->addLayout(row({contactCombo, contactTypeCombo}));
     column->addStretch();
+    // A long word flows onto a second line in the fixed-width pane.
+    m_dmxInLabel->setWordWrap(true);
     column->addWidget(m_dmxInLabel);
     column->addLayout(row({dmxInChanCombo, dmxInLevelCombo}));
     column->addStretch();
@@ -166,6 +174,27 @@ void CSaTriggersWnd::UpdateLanguage()
     m_dmxInLabel->setText(GetOBWord(296) + tr(" :"));
     restartCheck->setText(GetOBWord(631));
     noReleaseCheck->setText(GetOBWord(675));
+    FitBoxTexts();
+}
+
+void CSaTriggersWnd::FitBoxTexts()
+{
+    // The pane's width is fixed by the window: the longer words of the two boxes take a
+    // smaller font or two lines in it.
+    if (!g_bFullSaDisplay || !layout())
+        return;
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right();
+    const int spacing = std::max(0, layout()->spacing());
+    SetFittedButtonText(restartCheck, GetOBWord(631), room);
+    SetFittedButtonText(noReleaseCheck, GetOBWord(675), room - noReleaseHelp->width() - spacing);
+    // The remote's label beside its choice: a smaller font for a long word.
+    QFont font = QWidget::font();
+    const int labelRoom = room - remoteCombo->minimumSizeHint().width() - spacing;
+    for (qreal size = QFontInfo(font).pointSizeF(); size > 7 && QFontMetrics(font).horizontalAdvance(m_remoteLabel->text()) > labelRoom;
+         size -= 0.5)
+        font.setPointSizeF(size - 0.5);
+    m_remoteLabel->setFont(font);
 }
 
 void CSaTriggersWnd::paintEvent(QPaintEvent*)

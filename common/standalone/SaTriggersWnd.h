@@ -52,6 +52,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void FitBoxTexts();
     void BuildFullLayout();
     void BuildReducedLayout();
     // The remote and contact choices by capability; the others by the full rules.

@@ -31,6 +31,7 @@
 #include "standalone/SaTimeLine.h"
 #include "standalone/SaTriggersWnd.h"
 #include "standalone/TimeTriggersWnd.h"
+#include "widgets/OBHelpers.h"
 #include "standalone/SaButtons.h"
 #include "widgets/OBItemDelegate.h"
 #include "widgets/TitleWnd.h"
@@ -301,9 +302,10 @@ void CStandAloneWnd::UpdateLanguage()
     msTab->UpdateLanguage();
     contactsTab->UpdateLanguage();
     m_buttons->UpdateLanguage();
-    m_updateConfigButton->setText(GetOBWord(630));
-    saveMemoryButton->setText(GetOBWord(258));
-    sdCardButton->setText(QStringLiteral("    ") + GetOBWord(650));
+    // Fixed sizes beside 64-pixel pictures: a long word takes a smaller font or two lines.
+    SetFittedButtonText(m_updateConfigButton, GetOBWord(630));
+    SetFittedButtonText(saveMemoryButton, GetOBWord(258));
+    SetFittedButtonText(sdCardButton, QStringLiteral("    ") + GetOBWord(650));
     UpdateModeButtonText(false);
     resetButton->setToolTip(GetOBWord(628));
     for (int i = 0; i < 3; ++i) {
@@ -325,7 +327,7 @@ void CStandAloneWnd::UpdateModeButtonText(bool withDelay)
     QString state = QStringLiteral(" : OFF");
     if (g_bSaMode)
         state = withDelay ? QStringLiteral(" : ON (5s)") : QStringLiteral(" : ON");
-    m_saModeButton->setText(GetOBWord(190) + state);
+    SetFittedButtonText(m_saModeButton, GetOBWord(190) + state);
 }
 
 ISaScene* CStandAloneWnd::GetCurScene() { return g_pCurScene; }

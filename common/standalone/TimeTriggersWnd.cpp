@@ -123,7 +123,8 @@ void CTimeTriggersWnd::BuildLayout()
         months->addWidget(box);
     }
     months->addStretch();
-    months->addSpacing(10);
+    // 4 pixels: with 10 the row was a few pixels wider than the pane and cut its boxes.
+    months->addSpacing(4);
     months->addWidget(helpButtons[1]);
 
     auto* days = new QHBoxLayout;
@@ -144,7 +145,7 @@ void CTimeTriggersWnd::BuildLayout()
         weekDays->addWidget(box);
     }
     weekDays->addStretch();
-    weekDays->addSpacing(10);
+    weekDays->addSpacing(4);
     weekDays->addWidget(helpButtons[2]);
 
     auto* daily = new QGridLayout;

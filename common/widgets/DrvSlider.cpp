@@ -177,25 +177,45 @@ void CDrvSlider::PaintTitle(QPainter& p, bool skin2)
 {
     const int h1 = height() - 1;
     const int n = m_strTitle.size();
-    int top = skin2 ? (m_bShowRange ? 48 : 38) : (m_bShowRange ? 44 : 34);
-    int limit = skin2 ? (m_bShowRange ? h1 - 32 : h1 - 24) : (m_bShowRange ? h1 - 30 : h1 - 22);
+    const int first = skin2 ? (m_bShowRange ? 48 : 38) : (m_bShowRange ? 44 : 34);
+    const int limit = skin2 ? (m_bShowRange ? h1 - 32 : h1 - 24) : (m_bShowRange ? h1 - 30 : h1 - 22);
     // A high knob would cover the title: it moves to the bottom while there is room. So
     // does a title the knob sits on at the top, where the bottom is clear of it.
     const int knobTop = m_iCurPos - (skin2 ? 23 : 10);
     const int knobBottom = knobTop + (pSkinManager ? pSkinManager->m_listSliders.value(9).height() : 0);
-    const auto clearOfKnob = [&](int from) { return from + 8 * n <= knobTop || from >= knobBottom; };
+    const auto clearOfKnob = [&](int from, int step) { return from + step * n <= knobTop || from >= knobBottom; };
+    int top = first;
+    int step = 8;
     const int bottom = limit - 8 * n;
     if (top + 8 * n < limit &&
-        (m_iValue > (m_iMin + m_iMax) / 2 || (!clearOfKnob(top) && clearOfKnob(bottom))))
+        (m_iValue > (m_iMin + m_iMax) / 2 || (!clearOfKnob(top, 8) && clearOfKnob(bottom, 8))))
         top = bottom;
-    const int x0 = skin2 ? 20 : 16;
-    const int x1 = skin2 ? 33 : 29;
-    p.setFont(QFont("Arial", 8, QFont::Bold));
+    // In a short fader neither end may clear the knob at full spacing: the letters close up,
+    // down to 6 pixels, in the larger room beside the knob rather than run under it.
+    if (n > 0 && !clearOfKnob(top, 8)) {
+        const int above = (knobTop - first) / n;
+        const int below = (limit - knobBottom) / n;
+        if (std::max(above, below) >= 6) {
+            step = std::min(8, std::max(above, below));
+            top = above >= below ? first : limit - step * n;
+        }
+    }
+    // The letters stand right of the groove (the middle fifth of the track pictures, and the
+    // fill drawn over it), never on it.
+    const int x0 = width() * 3 / 5 + 1;
+    const int x1 = width() - 1;
+    // A pixel taller than the row: the capitals keep a gap between them.
+    QFont font(QStringLiteral("Arial"), 8, QFont::Bold);
+    font.setPixelSize(step + 1);
+    p.setFont(font);
     p.setPen(m_colorTitle);
-    for (int i = 0; i < n; i++, top += 8) {
-        if (i > 0 && top + 8 > limit)
+    for (int i = 0; i < n; i++, top += step) {
+        if (i > 0 && top + step > limit)
             break;
-        p.drawText(QRect(QPoint(x0, top), QPoint(x1, top + 7)), Qt::AlignCenter, m_strTitle.mid(i, 1));
+        // Not clipped to the letter's row: the font's line is taller than the row, and a
+        // clipped capital loses its top.
+        p.drawText(QRect(QPoint(x0, top), QPoint(x1, top + step - 1)), Qt::AlignCenter | Qt::TextDontClip,
+                   m_strTitle.mid(i, 1));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/OBHelpers.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -101,6 +102,43 @@ void FitHeaderTexts(QHeaderView* header)
     for (qreal size = points; size > 7 && !fits(font); size -= 0.5)
         font.setPointSizeF(size - 0.5);
     header->setFont(font);
+}
+
+void SetFittedButtonText(QAbstractButton* button, const QString& text, int width)
+{
+    const int room = width < 0 ? button->width() : width;
+    const bool fixedHeight = button->minimumHeight() == button->maximumHeight();
+    const QFont base = button->parentWidget() ? button->parentWidget()->font() : QGuiApplication::font();
+    const qreal points = QFontInfo(base).pointSizeF();
+    // Two lines: broken at the space nearest the middle.
+    QString twoLines;
+    int best = -1;
+    for (int i = text.indexOf(QLatin1Char(' ')); i >= 0; i = text.indexOf(QLatin1Char(' '), i + 1))
+        if (best < 0 || qAbs(i - text.size() / 2) < qAbs(best - text.size() / 2))
+            best = i;
+    if (best > 0)
+        twoLines = text.left(best) + QLatin1Char('\n') + text.mid(best + 1);
+    auto fits = [button, room, fixedHeight](const QString& shown, const QFont& font) {
+        button->setFont(font);
+        button->setText(shown);
+        const int lines = shown.count(QLatin1Char('\n')) + 1;
+        return button->sizeHint().width() <= room &&
+               (!fixedHeight || lines * QFontMetrics(font).height() <= button->height() - 2);
+    };
+    QFont font = base;
+    for (const QString& shown : {text, twoLines}) {
+        if (shown.isEmpty())
+            continue;
+        for (qreal size = points; size >= 7; size -= 0.5) {
+            font.setPointSizeF(size);
+            if (fits(shown, font))
+                return;
+        }
+    }
+    // Nothing fits: the smallest single line, which at least keeps the start readable.
+    font.setPointSizeF(7);
+    button->setFont(font);
+    button->setText(text);
 }
 
 void FitComboBoxTo(QComboBox* combo, const QString& widest)

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QComboBox;
 class QHBoxLayout;
 class QHeaderView;
@@ -38,6 +39,12 @@ void FitComboBoxTo(QComboBox* combo, const QString& widest);
 // while one is wider than its column (a long word, a large desktop font). Called again
 // after the titles change.
 void FitHeaderTexts(QHeaderView* header);
+
+// A button shows `text` whole in `width` (its own width when negative): in its parent's font
+// where that fits, else in a smaller one down to 7 points, else on two lines broken at the
+// space nearest the middle (as large as they fit in a fixed height). Set it again after each
+// change of text.
+void SetFittedButtonText(QAbstractButton* button, const QString& text, int width = -1);
 
 // A row holding the widget between two stretches.
 QHBoxLayout* CentredRow(QWidget* widget);

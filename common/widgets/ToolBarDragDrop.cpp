@@ -33,11 +33,13 @@ void CToolBarDragDrop::mousePressEvent(QMouseEvent*)
 
 namespace {
 
-// The handle's font, made smaller down to 8 pixels while `title` is wider than `width`.
+// The handle's font, made smaller down to 8 pixels while `title` does not fit `width`. The
+// test is the elision the paint makes: a rounded advance equal to the width can still be a
+// fraction too wide, and "Dimmer" then read "Dimm...".
 QFont FittedFont(QFont font, const QString& title, int width)
 {
     int pixels = QFontInfo(font).pixelSize();
-    while (pixels > 8 && QFontMetrics(font).horizontalAdvance(title) > width)
+    while (pixels > 8 && QFontMetrics(font).elidedText(title, Qt::ElideRight, width) != title)
         font.setPixelSize(--pixels);
     return font;
 }

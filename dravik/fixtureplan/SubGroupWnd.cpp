@@ -32,6 +32,14 @@ CSubGroupWnd::CSubGroupWnd(CShow& show, QWidget* parent) : QWidget(parent)
     layout->setSpacing(0);
     layout->addWidget(m_Tools.toolBar);
     layout->addLayout(row);
+    FitToolBar();
+}
+
+void CSubGroupWnd::FitToolBar()
+{
+    // 164 pixels, or the bar's whole width where the title is longer (a language, a larger
+    // desktop font): the title and Lock never go behind the bar's overflow arrow.
+    setMinimumWidth(qMax(164, m_Tools.toolBar->sizeHint().width()));
 }
 
 void CSubGroupWnd::UpdateGroup()
@@ -49,4 +57,5 @@ void CSubGroupWnd::UpdateLanguage()
 {
     m_Tools.UpdateLanguage();
     m_pTitle->setText(GetOBWord(563));
+    FitToolBar();
 }

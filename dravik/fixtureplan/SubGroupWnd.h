@@ -27,6 +27,9 @@ public:
 
 signals:
     void lock();
+
+private:
+    void FitToolBar();
 };
 
 #endif

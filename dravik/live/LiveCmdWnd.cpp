@@ -1,6 +1,8 @@
 #include "live/LiveCmdWnd.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QLinearGradient>
 #include <QPainter>
@@ -43,6 +45,7 @@ QToolBar* CLiveCmdWnd::CreateToolBar(const QString& title, const QPixmap& icon)
     font.setPixelSize(11);
     m_pDragHandle->setFont(font);
     bar->addWidget(m_pDragHandle);
+    m_pDragHandle->installEventFilter(this);
     QAction* minimize = bar->addAction(QIcon(PageSkin::Icon16(kMinimizeIcon)), QString());
     connect(minimize, &QAction::triggered, this, &CLiveCmdWnd::OnMinimize);
     return bar;
@@ -62,6 +65,29 @@ QString CLiveCmdWnd::GetTitle() const
 void CLiveCmdWnd::SetTitle(const QString& title)
 {
     m_pDragHandle->SetTitle(title);
+    FitTitle();
+}
+
+void CLiveCmdWnd::FitTitle()
+{
+    const QWidget* iconButton = m_pTitleBar->widgetForAction(m_pIconAction);
+    if (!iconButton || m_pDragHandle->width() <= 0)
+        return;
+    QFont smallest = m_pDragHandle->font();
+    smallest.setPixelSize(8);
+    const int needed = QFontMetrics(smallest).horizontalAdvance(m_pDragHandle->m_strTitle);
+    // The handle's width with the icon shown.
+    const int beside = m_pDragHandle->width() - (m_pIconAction->isVisible() ? 0 : iconButton->sizeHint().width());
+    const bool iconShown = needed <= beside;
+    if (iconShown != m_pIconAction->isVisible())
+        m_pIconAction->setVisible(iconShown);
+}
+
+bool CLiveCmdWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pDragHandle && event->type() == QEvent::Resize)
+        FitTitle();
+    return QWidget::eventFilter(watched, event);
 }
 
 void CLiveCmdWnd::SetIcon(const QPixmap& icon)

@@ -43,11 +43,17 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The handle's resizes: the title may need the icon's room, or give it back.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The binding button's marks: MIDI in or out, DMX in; repainted only on a change.
     static void ShowBindingMarks(CSliderTriggerCtrl* button, const COBTrigger& binding);
 
 private:
     QToolBar* CreateToolBar(const QString& title, const QPixmap& icon);
+    // A title that does not fit beside the icon at the handle's smallest size (a long word of
+    // some languages in a 100-pixel panel) takes the icon's room; the icon comes back when the
+    // title fits beside it.
+    void FitTitle();
 
     int m_nType;
     bool m_bHighlighted = false;

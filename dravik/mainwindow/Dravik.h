@@ -687,6 +687,22 @@ private:
     std::function<QList<QAudioDeviceInfo>(QAudio::Mode)> m_audioDevices;
     std::function<bool(QPrinter&, QWidget*)> m_printDialog;
     std::function<QString(QWidget*, const QString&, const QString&, const QString&)> m_saveFileName;
+
+public:
+    // ---- Room for the editors in the pages window (DravikEditorRoom.cpp) ----
+    // The splitters around the pages window give it the editor's minimum size, as far as the
+    // window allows; GiveBackEditorRoom puts back the sizes they had, where the user did not
+    // move them since.
+    void MakeRoomForEditor(QWidget* editor);
+    void GiveBackEditorRoom();
+
+private:
+    struct SEditorRoom {
+        QSplitter* splitter;
+        QList<int> before;
+        QList<int> given;
+    };
+    QList<SEditorRoom> m_editorRoom;
 };
 
 #endif

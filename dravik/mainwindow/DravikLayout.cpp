@@ -135,6 +135,8 @@ void Dravik::CreateWindows()
 
 void Dravik::SetHorzSplitConfig()
 {
+    // The splitters an editor took room from are replaced.
+    m_editorRoom.clear();
     MemVertSplitSizes();
     const QString style = skinManager.m_listStyles.value(8);
     const int handle = skinManager.m_iSplitterWidth;
@@ -161,6 +163,7 @@ void Dravik::SetHorzSplitConfig()
 
 void Dravik::SetVertSplitConfig()
 {
+    m_editorRoom.clear();
     MemHorzSplitSizes();
     const QString style = skinManager.m_listStyles.value(8);
     const int handle = skinManager.m_iSplitterWidth;

@@ -158,3 +158,11 @@ void CDravikPagesHost::SetEditSceneWnd(IEditSceneWnd* wnd)
 {
     m_wnd.pEditSceneWnd = wnd;
 }
+
+void CDravikPagesHost::MakeRoomForEditor(QWidget* editor)
+{
+    if (editor)
+        m_wnd.MakeRoomForEditor(editor);
+    else
+        m_wnd.GiveBackEditorRoom();
+}

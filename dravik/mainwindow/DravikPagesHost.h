@@ -35,6 +35,7 @@ public:
     bool IsRecording() const override;
     int GetRecordingTime() const override;
     void SetEditSceneWnd(IEditSceneWnd* wnd) override;
+    void MakeRoomForEditor(QWidget* editor) override;
     void SetLiveSpeed(CScene* scene, int value) override;
     void SetLiveDimmer(CScene* scene, int value) override;
     void SetLivePhasing(CScene* scene, int value) override;

@@ -64,6 +64,8 @@ void Dravik::closeEvent(QCloseEvent* event)
         iniFile.m_bFixturesTabs = pFixturesWnd->m_pTabs->m_pTabs->m_bExpanded;
     // The live board keeps the sizes from before it was switched on.
     if (!iniFile.m_bLiveBoard) {
+        // The sizes stored are the user's, not those an open editor took.
+        GiveBackEditorRoom();
         if (pVertSplitter)
             MemVertSplitSizes();
         else if (pHorzSplitter)

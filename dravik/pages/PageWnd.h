@@ -111,7 +111,8 @@ public:
     void DrawEffect(QPainter* painter, int i, bool bPlaying);
     void DrawTriggerButton(QPainter* painter, int i, bool bActive);
     void DrawPresetEffect(QPainter* painter, CPresetEffect* effect, int i, bool bPlaying);
-    void DrawTriggers(QPainter* painter, const COBTrigger& trigger, QRect& rect) const;
+    // The binding's marks from `rect` on, as many as end left of `right`.
+    void DrawTriggers(QPainter* painter, const COBTrigger& trigger, QRect& rect, int right) const;
     void DrawCurTime(QPainter* painter, int i);
     // true: the rectangle that takes clicks and holds the track; false: the knob's span.
     QRect GetPresetEffectSliderRect(int i, bool bTrack) const;

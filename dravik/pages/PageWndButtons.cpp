@@ -113,7 +113,9 @@ void CPageWnd::DrawScene(QPainter* painter, int i, bool bPlaying)
         painter->drawPixmap(marks.topLeft(), PageSkin::Icon16(ICON_BEAT));
         marks.translate(MARK_STEP, 0);
     }
-    DrawTriggers(painter, scene->trigger, marks);
+    // The marks stop short of the live-options corner where they reach down to it.
+    const QRect corner = listLiveOptRects.at(i);
+    DrawTriggers(painter, scene->trigger, marks, marks.bottom() >= corner.top() ? corner.left() - 2 : r.right() - 2);
 
     QRect q = Mark(listBottomRects.at(i).topLeft());
     painter->drawPixmap(q.topLeft(), PageSkin::Icon16(scene->priority == 0 ? ICON_HTP : ICON_LTP));
@@ -175,7 +177,7 @@ void CPageWnd::DrawTriggerButton(QPainter* painter, int i, bool bActive)
         painter->drawPixmap(marks.topLeft(), PageSkin::Icon16(ICON_TIME));
         marks.translate(MARK_STEP, 0);
     }
-    DrawTriggers(painter, button->trigger, marks);
+    DrawTriggers(painter, button->trigger, marks, r.right() - 2);
 }
 
 void CPageWnd::DrawEffect(QPainter* painter, int i, bool bPlaying)
@@ -282,11 +284,18 @@ void CPageWnd::DrawPresetEffect(QPainter* painter, CPresetEffect* effect, int i,
     painter->drawPixmap(QRect(t.left() + 16, t.top(), t.right() - t.left() - 31, 24), PageSkin::Slider(SLIDER_MIDDLE));
 }
 
-void CPageWnd::DrawTriggers(QPainter* painter, const COBTrigger& trigger, QRect& rect) const
+void CPageWnd::DrawTriggers(QPainter* painter, const COBTrigger& trigger, QRect& rect, int right) const
 {
     QRect p = Mark(rect.topLeft());
-    auto next = [&p]() { p.translate(MARK_STEP, 0); };
-    if (!trigger.strShortCut.isEmpty()) {
+    // A mark that would run into what stands right of the marks (a scene's live-options
+    // corner) is left out, and so are those after it.
+    bool room = true;
+    auto next = [&p, &room, right]() {
+        p.translate(MARK_STEP, 0);
+        room = p.right() <= right;
+    };
+    room = p.right() <= right;
+    if (room && (!trigger.strShortCut.isEmpty())) {
         painter->drawPixmap(p.topLeft(), PageSkin::Icon16(ICON_KEY));
         // Longer key names (F10, Space) do not fit: the key icon alone says it.
         if (trigger.strShortCut.size() <= 2) {
@@ -298,15 +307,15 @@ void CPageWnd::DrawTriggers(QPainter* painter, const COBTrigger& trigger, QRect&
         }
         next();
     }
-    if (trigger.midiTrigger.eType >= 1 || trigger.midiOutTrigger.eType > 0) {
+    if (room && (trigger.midiTrigger.eType >= 1 || trigger.midiOutTrigger.eType > 0)) {
         painter->drawPixmap(p.topLeft(), PageSkin::Icon16(ICON_MIDI));
         next();
     }
-    if (trigger.dmxTrigger.nMode > 0) {
+    if (room && (trigger.dmxTrigger.nMode > 0)) {
         painter->drawPixmap(p.topLeft(), PageSkin::Icon16(ICON_DMX));
         next();
     }
-    if (trigger.ucSaButton != 0) {
+    if (room && (trigger.ucSaButton != 0)) {
         painter->drawPixmap(p.topLeft(), PageSkin::Icon16(ICON_SA_BUTTON));
         painter->save();
         painter->setFont(fontShortcut());
@@ -317,11 +326,11 @@ void CPageWnd::DrawTriggers(QPainter* painter, const COBTrigger& trigger, QRect&
         painter->restore();
         next();
     }
-    if (trigger.ucSaRemote != 0) {
+    if (room && (trigger.ucSaRemote != 0)) {
         painter->drawPixmap(p.topLeft(), PageSkin::Icon16(ICON_SA_REMOTE));
         next();
     }
-    if (trigger.ucSaContact != 0) {
+    if (room && (trigger.ucSaContact != 0)) {
         painter->drawPixmap(p.topLeft(), PageSkin::Icon16(ICON_SA_CONTACT));
         next();
     }

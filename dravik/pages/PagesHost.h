@@ -59,6 +59,10 @@ public:
     // The scene editor whose record dialog is open (null when it closes): a recording
     // that ends by itself at its limit tells it.
     virtual void SetEditSceneWnd(IEditSceneWnd*) {}
+    // The panes beside the pages window make room for the editor it now shows, so that all
+    // of the editor shows without a scroll; null: the grid is back, and the panes take the
+    // sizes they had before (unless the user moved them meanwhile).
+    virtual void MakeRoomForEditor(QWidget*) {}
 
     // The main window's live setters (feedback and release actions follow there).
     virtual void SetLivePause(CScene* scene, bool bOn) = 0;

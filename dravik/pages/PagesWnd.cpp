@@ -130,6 +130,7 @@ void CPagesWnd::PutInScrollArea(QWidget* wnd)
     TakeFromScrollArea();
     pScrollArea->setWidget(wnd);
     wnd->show();
+    m_host->MakeRoomForEditor(wnd == pPageWnd ? nullptr : wnd);
 }
 
 void CPagesWnd::TakeFromScrollArea()

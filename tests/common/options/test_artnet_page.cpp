@@ -133,7 +133,7 @@ TEST_F(ArtNetPageTest, WithoutManagerOnlyDeviceOutputAndNothingWritten)
     EXPECT_EQ(host.modified, 0);
     EXPECT_EQ(host.artNetStarts, 0);
     EXPECT_EQ(page.m_pInterfaces->currentIndex(), 0);
-    EXPECT_EQ(page.m_pInterfaces->itemText(0), "Localhost : 127.0.0.1");
+    EXPECT_EQ(page.m_pInterfaces->itemText(0), "Auto");
 }
 
 TEST_F(ArtNetPageTest, PickedPeriodIsStoredAndRestartsTheThreadsCount)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -27,6 +28,7 @@
 #include "standalone/SaButtons.h"
 #include "support/DmxThreadKit.h"
 #include "support/FakeSaShow.h"
+#include "support/windows/CutTextKit.h"
 #include "support/windows/SaWndKit.h"
 #include "support/windows/PlaceholderScan.h"
 #include "support/windows/SkinKit.h"
@@ -367,4 +369,45 @@ TEST_F(StandAloneWndTest, ReducedLayoutForTheBrandingWithoutFullStandAlone)
     CStandAloneDlg::SetScreenAreaQuery([] { return QSize(926, 570); });
     CStandAloneDlg small(&bench.manager);
     EXPECT_NE(small.size(), QSize(926, 570));
+}
+
+// The window's fixed-size buttons and the fixed-width triggers pane in the languages of the
+// longest words and of other scripts, at the desktop's font and a quarter larger, with and
+// without areas: no text cut, the mode button's "ON (5s)" included.
+TEST_F(StandAloneWndTest, ItsButtonsAndTriggersPaneShowTheirTextsWholeInTheLongerLanguages)
+{
+    Add(13);
+    for (const bool areas : {false, true}) {
+        for (const qreal scale : {1.0, 1.25}) {
+            for (const int language : {0, 2, 9, 11}) {
+                SCOPED_TRACE(testing::Message() << "language " << language << " scale " << scale << " areas " << areas);
+                show.areaMode = areas;
+                COBTranslate::SetLanguage(language);
+                const CScaledAppFont font(scale);
+                CStandAloneWnd& wnd = Open();
+                QTest::mouseClick(wnd.ModeButton(), Qt::LeftButton);
+                ASSERT_TRUE(g_bSaMode);
+                QCoreApplication::processEvents();
+                const QString dir = qEnvironmentVariable("OB_PICTURES_DIR");
+                if (!dir.isEmpty() && QDir().mkpath(dir))
+                    dlg->grab().save(QStringLiteral("%1/standalone-%2-%3-%4.png").arg(dir).arg(language).arg(scale).arg(areas));
+                const QStringList buttons = CutTexts(dlg.get()).filter(QRegExp("^(QPushButton .* in CStandAloneWnd|.* in CSaTriggersWnd):"));
+                EXPECT_EQ(buttons.join(QLatin1Char('\n')).toStdString(), "");
+                QTest::mouseClick(wnd.ModeButton(), Qt::LeftButton);
+                dlg.reset();
+            }
+        }
+    }
+    COBTranslate::SetLanguage(0);
+}
+
+// The time-triggers pane's rows of twelve month and seven week-day boxes fit its fixed
+// width in English at the desktop's font (they were a few pixels too wide and cut them).
+TEST_F(StandAloneWndTest, TheTimeTriggersPaneShowsItsBoxesWholeInEnglish)
+{
+    Add(13);
+    Open();
+    QCoreApplication::processEvents();
+    const QStringList cut = CutTexts(dlg.get()).filter(QRegExp(" in CTimeTriggersWnd:"));
+    EXPECT_EQ(cut.join(QLatin1Char('\n')).toStdString(), "");
 }

@@ -309,3 +309,33 @@ TEST(PrecisionSliders, SliderCtrlForwardsItsFader)
     EXPECT_EQ(ctrl.m_pSlider->GetTitle(), QString("RED"));
     EXPECT_EQ(ctrl.width(), 34);
 }
+
+// The vertical title stands beside the groove: in every skin, with and without the range
+// display, and wherever the knob is, the groove's columns look the same with a title as
+// without one.
+TEST(PrecisionSliders, ChannelFaderTitleLeavesTheGrooveClear)
+{
+    for (const int skinNumber : {1, 2}) {
+        SkinScope skin(skinNumber);
+        for (const bool range : {false, true}) {
+            for (const int value : {0, 128, 255}) {
+                SCOPED_TRACE(testing::Message() << "skin " << skinNumber << " range " << range << " value " << value);
+                CDrvSlider titled("Dimmer", range);
+                CDrvSlider plain("", range);
+                for (CDrvSlider* slider : {&titled, &plain}) {
+                    slider->resize(34, 200);
+                    slider->SetValue(value, false);
+                    slider->SpinBox()->hide();
+                }
+                const QImage withTitle = titled.grab().toImage();
+                const QImage without = plain.grab().toImage();
+                ASSERT_EQ(withTitle.size(), without.size());
+                ASSERT_NE(withTitle, without) << "the title was not drawn";
+                // The groove: the middle fifth of the track pictures.
+                for (int x = 34 * 2 / 5; x <= 34 * 3 / 5; ++x)
+                    for (int y = 0; y < withTitle.height(); ++y)
+                        ASSERT_EQ(withTitle.pixel(x, y), without.pixel(x, y)) << "title drawn at " << x << ", " << y;
+            }
+        }
+    }
+}

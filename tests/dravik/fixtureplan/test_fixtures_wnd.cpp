@@ -333,7 +333,10 @@ TEST_F(FixturesWndTest, SubGroupHosting)
     wnd->OnSubGroups();
     EXPECT_EQ(ini.m_iSubGroupsMode, 1);
     EXPECT_FALSE(wnd->m_pSubGroupWnd->isHidden());
-    EXPECT_EQ(wnd->m_pSplitter->sizes().value(1), 164);
+    // 164 pixels, or as wide as the panel's bar with its title and Lock.
+    const int narrowest = wnd->m_pSubGroupWnd->minimumWidth();
+    EXPECT_GE(narrowest, 164);
+    EXPECT_EQ(wnd->m_pSplitter->sizes().value(1), narrowest);
     wnd->OnSubGroups();
     EXPECT_EQ(ini.m_iSubGroupsMode, 0);
     EXPECT_EQ(ini.m_aSubGroupsSizes.size(), 2);
@@ -354,7 +357,7 @@ TEST_F(FixturesWndTest, SubGroupHosting)
     wnd->OnSubGroups();
     ini.m_aSubGroupsSizes = {500, 161};
     wnd->OnSubGroups();
-    EXPECT_EQ(wnd->m_pSplitter->sizes().value(1), 164);
+    EXPECT_EQ(wnd->m_pSplitter->sizes().value(1), narrowest);
 }
 
 TEST_F(FixturesWndTest, Look)

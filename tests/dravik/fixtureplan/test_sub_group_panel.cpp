@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolBar>
 
 #include "fixtureplan/GroupOptionsDlg.h"
 #include "fixtureplan/SubGroupDlg.h"
@@ -21,9 +22,11 @@
 #include "fixtureplan/SubGroupView.h"
 #include "fixtureplan/SubGroupWnd.h"
 #include "frame/MainWndHost.h"
+#include "frame/OBTranslate.h"
 #include "options/DravikIniFile.h"
 #include "patch/OBFileDialogs.h"
 #include "show/Page.h"
+#include "support/windows/CutTextKit.h"
 #include "support/windows/PaintKit.h"
 #include "support/windows/PlanKit.h"
 #include "support/windows/SkinKit.h"
@@ -435,3 +438,30 @@ TEST_F(SubGroupPanelTest, Look)
 }
 
 }  // namespace
+
+// At its narrowest, in the longer languages and at a larger desktop font, the docked panel
+// shows its title and Lock on the bar, not behind its overflow arrow.
+TEST(SubGroupPanel, AtItsMinimumWidthTheDockedPanelShowsItsTitleAndLock)
+{
+    UseTestSkin();
+    CTestShow kit;
+    CScopedDravikIni settings;
+    for (const qreal scale : {1.0, 1.25}) {
+        const CScaledAppFont font(scale);
+        for (const int language : {0, 2, 9, 11}) {
+            SCOPED_TRACE(testing::Message() << "language " << language << " scale " << scale);
+            COBTranslate::SetLanguage(language);
+            CSubGroupWnd docked(kit.show, nullptr);
+            docked.UpdateLanguage();
+            docked.resize(docked.minimumWidth(), 200);
+            docked.show();
+            QCoreApplication::processEvents();
+            QWidget* lock = docked.m_Tools.toolBar->widgetForAction(docked.m_Tools.lock);
+            ASSERT_TRUE(lock);
+            EXPECT_TRUE(lock->isVisible());
+            EXPECT_TRUE(docked.m_pTitle->isVisible());
+            EXPECT_GE(docked.m_pTitle->width(), docked.m_pTitle->sizeHint().width());
+        }
+    }
+    COBTranslate::SetLanguage(0);
+}

@@ -20,6 +20,7 @@
 #include "frame/OBTrigger.h"
 #include "options/DravikIniFile.h"
 #include "support/ShowKit.h"
+#include "support/windows/CutTextKit.h"
 #include "support/windows/SkinKit.h"
 #include "triggers/ShortCutTab.h"
 #include "triggers/TriggerDlg.h"
@@ -212,19 +213,24 @@ TEST_F(TriggerDlgTest, NoWordIsCutInAnyLanguage)
             }
         }
     };
-    for (int language : {0, 2, 9, 14}) {
-        COBTranslate::SetLanguage(language);
-        CTriggerDlg dlg(&trigger, nullptr);
-        dlg.show();
-        for (int tab = 0; tab < dlg.pTabWidget->count(); ++tab) {
-            dlg.pTabWidget->setCurrentIndex(tab);
-            QWidget* page = dlg.pTabWidget->widget(tab);
-            QApplication::sendPostedEvents();
-            page->layout()->activate();
-            wholeWords(page, std::to_string(language) + " " + dlg.pTabWidget->tabText(tab).toStdString());
+    // At the desktop's font and at one a quarter larger.
+    for (const qreal scale : {1.0, 1.25}) {
+        const CScaledAppFont font(scale);
+        for (int language : {0, 2, 9, 11, 14}) {
+            SCOPED_TRACE(scale);
+            COBTranslate::SetLanguage(language);
+            CTriggerDlg dlg(&trigger, nullptr);
+            dlg.show();
+            for (int tab = 0; tab < dlg.pTabWidget->count(); ++tab) {
+                dlg.pTabWidget->setCurrentIndex(tab);
+                QWidget* page = dlg.pTabWidget->widget(tab);
+                QApplication::sendPostedEvents();
+                page->layout()->activate();
+                wholeWords(page, std::to_string(language) + " " + dlg.pTabWidget->tabText(tab).toStdString());
+            }
+            for (QCheckBox* box : {dlg.pCheckAutoRelease, dlg.pCheckStartOnly, dlg.pCheckAutoClose})
+                EXPECT_GE(box->width(), box->sizeHint().width()) << language << ": " << box->text().toStdString();
         }
-        for (QCheckBox* box : {dlg.pCheckAutoRelease, dlg.pCheckStartOnly, dlg.pCheckAutoClose})
-            EXPECT_GE(box->width(), box->sizeHint().width()) << language << ": " << box->text().toStdString();
     }
 }
 
