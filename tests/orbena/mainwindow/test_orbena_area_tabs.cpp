@@ -16,7 +16,7 @@
 #include "mainwindow/ScenesTabWidget.h"
 #include "mainwindow/SelectAreaDlg.h"
 #include "liveboard/ChannelsWnd.h"
-#include "mainwindow/standins/PresetsWnd.h"
+#include "liveboard/PresetsWnd.h"
 #include "mainwindow/standins/ProgramsWnd.h"
 #include "scenes/ScenesTableWnd.h"
 #include "scenes/ScenesWnd.h"

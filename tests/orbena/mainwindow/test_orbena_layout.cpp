@@ -23,7 +23,7 @@
 #include "mainwindow/standins/EffectsWnd.h"
 #include "fixtureview/FixturesView.h"
 #include "fixtureview/FixturesWnd.h"
-#include "mainwindow/standins/PresetsWnd.h"
+#include "liveboard/PresetsWnd.h"
 #include "mainwindow/standins/ProgramsWnd.h"
 #include "scenes/ScenesTableWnd.h"
 #include "scenes/ScenesWnd.h"

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include "mainwindow/standins/PresetsWnd.h"
+#include "liveboard/PresetsWnd.h"
 #include "support/OrbenaFakeLinks.h"
 #include "support/windows/OrbenaProjectKit.h"
 
