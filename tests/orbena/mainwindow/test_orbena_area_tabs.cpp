@@ -315,6 +315,7 @@ TEST_F(OrbenaAreaTabsTest, CurrentTabChoosesProgramsOrArea)
 {
     CLayoutOrbena& w = WithAreas(2);
     CRecordingChannelsWnd* channels = RecordChannels(w);
+    CRecordingPresetsWnd* presets = RecordPresets(w);
     AddScene(w, 0, "A1");
     AddScene(w, 1, "B1");
     CScene* b2 = AddScene(w, 1, "B2");
@@ -322,10 +323,9 @@ TEST_F(OrbenaAreaTabsTest, CurrentTabChoosesProgramsOrArea)
         w.pScenesWnds[area]->UpdateShow(area);
     // The scenes window of the tab taken makes its selected scene the current one; no
     // other area's window does.
-    auto clear = [&w, channels]() {
-        for (orbena::CStandInWnd* wnd :
-             std::initializer_list<orbena::CStandInWnd*>{w.pPresetsWnd, w.pProgramsWnd})
-            wnd->calls.clear();
+    auto clear = [&w, channels, presets]() {
+        presets->calls.clear();
+        w.pProgramsWnd->calls.clear();
         channels->calls.clear();
         w.show.curScene = nullptr;
     };
@@ -333,7 +333,7 @@ TEST_F(OrbenaAreaTabsTest, CurrentTabChoosesProgramsOrArea)
     const int selections = w.selections;
     ClickTab(w, 3);
     EXPECT_TRUE(w.show.mainWndFlags.programsMode);
-    EXPECT_EQ(w.pPresetsWnd->calls, QStringList("ShowActivMode"));
+    EXPECT_EQ(presets->calls, QStringList("ShowActivMode"));
     EXPECT_EQ(channels->calls, QStringList("ShowActivMode"));
     EXPECT_EQ(w.pProgramsWnd->calls, QStringList("OnSelChanged"));
     EXPECT_EQ(w.selections, selections + 1);
@@ -343,7 +343,7 @@ TEST_F(OrbenaAreaTabsTest, CurrentTabChoosesProgramsOrArea)
     EXPECT_FALSE(w.show.mainWndFlags.programsMode);
     EXPECT_EQ(w.show.mainWndFlags.curArea, 1);
     // The scene's selected step shows on the presets too.
-    EXPECT_EQ(w.pPresetsWnd->calls, QStringList({"HideActivMode", "UpdateDmxLevels"}));
+    EXPECT_EQ(presets->calls, QStringList({"HideActivMode", "UpdateDmxLevels"}));
     EXPECT_EQ(channels->calls, QStringList("HideActivMode"));
     EXPECT_EQ(w.show.curScene, b2);
     EXPECT_EQ(w.selections, selections + 2);
@@ -357,7 +357,7 @@ TEST_F(OrbenaAreaTabsTest, CurrentTabChoosesProgramsOrArea)
         *flag = false;
         EXPECT_FALSE(w.show.mainWndFlags.programsMode);
         EXPECT_EQ(w.show.mainWndFlags.curArea, 1);
-        EXPECT_TRUE(w.pPresetsWnd->calls.isEmpty());
+        EXPECT_TRUE(presets->calls.isEmpty());
         EXPECT_EQ(w.show.areas.size(), 2);
         w.pScenesTabWidget->setCurrentIndex(1);
     }

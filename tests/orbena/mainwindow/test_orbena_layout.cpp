@@ -158,6 +158,7 @@ TEST_F(OrbenaLayoutTest, ShortcutsCheckablesPicturesAndRoles)
 TEST_F(OrbenaLayoutTest, LanguageSwitchReachesActionsTabsAndWindows)
 {
     CLayoutOrbena& w = Start();
+    CRecordingPresetsWnd* presets = RecordPresets(w);
     CMarkedLanguage language;
     ASSERT_TRUE(language.ok);
     COBTranslate::SetLanguage(1);
@@ -210,8 +211,9 @@ TEST_F(OrbenaLayoutTest, LanguageSwitchReachesActionsTabsAndWindows)
     EXPECT_EQ(w.pFixturesWnd->m_pAddAct->text(), "fr Add");
     EXPECT_EQ(w.pFixturesWnd->m_pDrawFullAct->toolTip(), "fr Always display max intensity");
     for (const orbena::CStandInWnd* wnd : std::initializer_list<const orbena::CStandInWnd*>{
-             w.pProgramsWnd, w.pEffectsWnd, w.pPresetsWnd})
+             w.pProgramsWnd, w.pEffectsWnd})
         EXPECT_GE(wnd->Count("UpdateLanguage"), 2) << wnd->objectName().toStdString();
+    EXPECT_GE(presets->Count("UpdateLanguage"), 2);
     // The scenes and steps windows: their headers and tool tips (the first column's title
     // and button of each) in the new language.
     const struct {
@@ -542,10 +544,11 @@ TEST_F(OrbenaLayoutTest, PresetsTabChanges)
     CLayoutOrbena& w = Start();
     EXPECT_TRUE(w.show.mainWndFlags.presetsTab);
     CRecordingChannelsWnd* channels = RecordChannels(w);
+    CRecordingPresetsWnd* presets = RecordPresets(w);
     for (bool programs : {false, true}) {
         SCOPED_TRACE(programs);
         w.show.mainWndFlags.programsMode = programs;
-        w.pPresetsWnd->calls.clear();
+        presets->calls.clear();
         channels->calls.clear();
         const int selections = w.selections;
         w.pPresetsTabWidget->setCurrentIndex(1);
@@ -554,13 +557,13 @@ TEST_F(OrbenaLayoutTest, PresetsTabChanges)
         if (programs)
             faders << "UpdateActivChannels";
         EXPECT_EQ(channels->calls, faders);
-        EXPECT_TRUE(w.pPresetsWnd->calls.isEmpty());
+        EXPECT_TRUE(presets->calls.isEmpty());
         EXPECT_EQ(w.selections, selections);
 
         channels->calls.clear();
         w.pPresetsTabWidget->setCurrentIndex(0);
         EXPECT_TRUE(w.show.mainWndFlags.presetsTab);
-        EXPECT_EQ(w.pPresetsWnd->calls, faders);
+        EXPECT_EQ(presets->calls, faders);
         EXPECT_EQ(w.selections, selections + 1);
         EXPECT_TRUE(channels->calls.isEmpty());
     }

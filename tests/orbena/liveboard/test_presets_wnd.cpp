@@ -1,0 +1,261 @@
+// Orbena's presets tab: the level panel built from the selection, rows kept per profile,
+// the refresh from the scene layer, the forwarding into the show, the activ mode controls,
+// the digit keys and the borrowed controls.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QTest>
+
+#include "SelPresetsKit.h"
+#include "fixtures/OBChannel.h"
+#include "fixtures/OBPreset.h"
+#include "frame/IniFile.h"
+#include "frame/OBColor.h"
+#include "liveboard/ColorPresetCtrl.h"
+#include "liveboard/DimmerPresetWnd.h"
+#include "liveboard/DmxPresetsWnd.h"
+#include "liveboard/PanTiltWnd.h"
+#include "liveboard/PresetsWnd.h"
+#include "liveboard/SelPresetsWnd.h"
+#include "widgets/ColorCircleCtrl.h"
+#include "widgets/PresetModeCtrl.h"
+
+namespace orbena {
+
+namespace {
+
+struct CPresetsFixture : COrbenaSelPresetsKit
+{
+    CPresetsFixture() : m_oldIni(pIniFile) { pIniFile = &ini; }
+    ~CPresetsFixture() override { pIniFile = m_oldIni; }
+
+    // A moving head: colour (RGB or CMY), 16-bit pan/tilt, a dimmer, a shutter and a gobo
+    // wheel; named so that two profiles differ.
+    CFixtureProfile* Moving(const QString& name, bool cmy = false, bool shutter = true)
+    {
+        CFixtureProfile* profile = Profile([cmy, shutter](COBMode* m) {
+            AddTestChannel(m, cmy ? CHANNEL_CYAN : CHANNEL_RED);        // 0
+            AddTestChannel(m, cmy ? CHANNEL_MAGENTA : CHANNEL_GREEN);   // 1
+            AddTestChannel(m, cmy ? CHANNEL_YELLOW : CHANNEL_BLUE);     // 2
+            AddTestChannel(m, CHANNEL_PAN, {}, true);                    // 3, 4
+            AddTestChannel(m, CHANNEL_TILT, {}, true);                   // 5, 6
+            AddTestPreset(AddTestChannel(m, CHANNEL_DIMMER), PRESET_DIMMER, 0, 255);  // 7
+            AddTestChannel(m, CHANNEL_GOBO_WHEEL);                       // 8
+            if (shutter)
+                AddTestChannel(m, CHANNEL_SHUTTER);                      // 9
+        });
+        profile->path = name + QStringLiteral(".xpr");
+        return profile;
+    }
+    // A dimmer-only par.
+    CFixtureProfile* Par()
+    {
+        CFixtureProfile* profile = Profile([](COBMode* m) {
+            AddTestPreset(AddTestChannel(m, CHANNEL_DIMMER), PRESET_DIMMER, 0, 255);
+            AddTestChannel(m, CHANNEL_SPEED);
+        });
+        profile->path = QStringLiteral("Par.xpr");
+        return profile;
+    }
+    void Select(const QList<CFixture*>& fixtures)
+    {
+        t.show.selFixtures = fixtures;
+        t.show.UpdateSelection();
+        wnd.UpdateSelection();
+    }
+    CDmxPresetsWnd& Panel() { return *wnd.GetDmxPresetsWnd(); }
+    // The panel's controls, left to right.
+    QList<QWidget*> Order()
+    {
+        QList<QWidget*> widgets;
+        for (int i = 0; i < Panel().m_pLayout->count(); ++i)
+            if (QWidget* w = Panel().m_pLayout->itemAt(i)->widget())
+                widgets << w;
+        return widgets;
+    }
+
+    CIniFile ini{QStringLiteral("orbena-presets-test.ini")};
+    CPresetsWnd wnd{nullptr};
+
+private:
+    CIniFile* m_oldIni;
+};
+
+} // namespace
+
+TEST(OrbenaPresetsWnd, SelectionBuildsTheControlsAndKeepsRowsPerProfile)
+{
+    CPresetsFixture f;
+    CFixtureProfile* a = f.Moving(QStringLiteral("A"));
+    CFixtureProfile* b = f.Moving(QStringLiteral("B"));
+    CFixture* a1 = f.t.AddFixture(a, 0, 0);
+    CFixture* a2 = f.t.AddFixture(a, 0, 20);
+    CFixture* b1 = f.t.AddFixture(b, 0, 40);
+    CFixture* par = f.t.AddFixture(f.Par(), 0, 60);
+    CDmxPresetsWnd& p = f.Panel();
+
+    f.Select({});
+    EXPECT_TRUE(f.Order().isEmpty());
+    EXPECT_EQ(p.m_iCurRow, -1);
+
+    f.Select({a1});
+    ASSERT_NE(p.m_pColorPicker, nullptr);
+    ASSERT_NE(p.m_pPanTiltWnd, nullptr);
+    CSelPresetsWnd* rowA = p.CurrentRow();
+    ASSERT_NE(rowA, nullptr);
+    EXPECT_EQ(f.Order(), (QList<QWidget*>{p.m_pColorPicker, p.m_pPanTiltWnd, rowA}));
+    EXPECT_EQ(p.m_pDimmerWnd, nullptr);
+
+    f.Select({b1});
+    EXPECT_NE(p.CurrentRow(), rowA);
+    EXPECT_FALSE(rowA->isVisibleTo(&p));
+    f.Select({a1});
+    EXPECT_EQ(p.CurrentRow(), rowA);
+    EXPECT_EQ(p.m_rows.size(), 2);
+
+    // A mixed selection whose first fixture is still of A keeps the earlier controls.
+    CColorPresetCtrl* picker = p.m_pColorPicker;
+    f.Select({a1, a2, b1});
+    EXPECT_EQ(p.m_pColorPicker, picker);
+    EXPECT_EQ(p.CurrentRow(), rowA);
+
+    // Mixed, first fixture of another profile: only what all have, the common dimmer.
+    f.Select({b1, par});
+    EXPECT_EQ(p.m_pColorPicker, nullptr);
+    EXPECT_EQ(p.m_pPanTiltWnd, nullptr);
+    ASSERT_NE(p.m_pDimmerWnd, nullptr);
+    EXPECT_EQ(f.Order(), (QList<QWidget*>{p.m_pDimmerWnd}));
+    EXPECT_EQ(p.m_pDimmerWnd->GetChannel(), b->dimmers.first());
+
+    f.wnd.UpdateShow();
+    EXPECT_TRUE(p.m_rows.isEmpty());
+    EXPECT_TRUE(f.Order().isEmpty());
+    // After the release the next selection builds afresh.
+    f.Select({a1});
+    ASSERT_NE(p.CurrentRow(), nullptr);
+    EXPECT_EQ(p.m_rows.size(), 1);
+}
+
+TEST(OrbenaPresetsWnd, RefreshShowsTheSceneLayerWithoutWritingIt)
+{
+    CPresetsFixture f;
+    CFixture* cmy = f.t.AddFixture(f.Moving(QStringLiteral("C"), true), 0, 0);
+    f.t.show.arraysReady = true;
+    unsigned char* layer = f.t.show.sceneDmxLevels[0];
+    const unsigned char levels[] = {0, 255, 255, 100, 7, 200, 9, 128};
+    std::copy(std::begin(levels), std::end(levels), layer);
+    f.Select({cmy});
+    CDmxPresetsWnd& p = f.Panel();
+    ASSERT_NE(p.m_pColorPicker, nullptr);
+    const COBColor shown = p.m_pColorPicker->GetColorWheel()->GetOBColor();
+    EXPECT_EQ(QColor(shown.r, shown.g, shown.b), QColor(255, 0, 0));
+    EXPECT_TRUE(std::equal(std::begin(levels), std::end(levels), layer));
+    EXPECT_EQ(p.m_pPanTiltWnd->m_pPanSlider->m_pSlider->value(), 100);
+    EXPECT_EQ(p.m_pPanTiltWnd->m_pFinePanSlider->m_pSlider->value(), 7);
+    EXPECT_EQ(p.m_pPanTiltWnd->m_pTiltSlider->m_pSlider->value(), 200);
+    EXPECT_EQ(p.m_pPanTiltWnd->m_pFineTiltSlider->m_pSlider->value(), 9);
+
+    // The row follows the levels.
+    layer[7] = 60;
+    f.wnd.UpdateDmxLevels();
+    const QList<CSelPresetWnd*>& panels = p.CurrentRow()->GetPanels();
+    const auto dimmer = std::find_if(panels.begin(), panels.end(),
+                                     [](CSelPresetWnd* w) { return w->GetChannel()->type == CHANNEL_DIMMER; });
+    ASSERT_NE(dimmer, panels.end());
+    EXPECT_EQ((*dimmer)->m_pValueSlider->m_pSlider->value(), 60);
+}
+
+TEST(OrbenaPresetsWnd, ControlsWriteIntoTheSelection)
+{
+    CPresetsFixture f;
+    CFixtureProfile* profile = f.Moving(QStringLiteral("A"));
+    f.SelectTwo(profile);
+    f.t.show.arraysReady = true;
+    f.Select({f.a, f.b});
+    CDmxPresetsWnd& p = f.Panel();
+    ASSERT_NE(p.m_pColorPicker, nullptr);
+    f.Move(p.m_pColorPicker->m_pSliders[0], 200);
+    f.Move(p.m_pPanTiltWnd->m_pTiltSlider, 90);
+    for (CFixture* fixture : {f.a, f.b}) {
+        EXPECT_EQ(f.Layer(fixture, 0), 200);
+        EXPECT_EQ(f.Layer(fixture, 5), 90);
+        EXPECT_EQ(f.Layer(fixture, 3), 0);
+    }
+    EXPECT_EQ(f.StepLevel(f.b, 0), 200);
+}
+
+TEST(OrbenaPresetsWnd, ActivModeControlsFollowTheTabAndTheShow)
+{
+    CPresetsFixture f;
+    f.SelectTwo(f.Moving(QStringLiteral("A")));
+    f.Select({f.a, f.b});
+    CDmxPresetsWnd& p = f.Panel();
+    f.wnd.ShowActivMode();
+    EXPECT_TRUE(p.m_pColorPicker->m_pModes[0]->isVisibleTo(&p));
+    EXPECT_TRUE(p.m_pPanTiltWnd->m_pTiltMode->isVisibleTo(&p));
+    EXPECT_TRUE(p.CurrentRow()->GetPanels().first()->m_pModeCtrl->isVisibleTo(p.CurrentRow()));
+    f.wnd.HideActivMode();
+    EXPECT_FALSE(p.m_pPanTiltWnd->m_pTiltMode->isVisibleTo(&p));
+
+    // Only in the programs tab: the states come from the show.
+    f.t.show.activModes[8] = CShow::ACTIV_MIXED;
+    f.t.show.mainWndFlags.programsMode = false;
+    f.wnd.UpdateActivChannels();
+    EXPECT_NE(p.m_pPanTiltWnd->m_pPanMode->m_nMode, int(CShow::ACTIV_MIXED));
+    f.t.show.mainWndFlags.programsMode = true;
+    f.wnd.UpdateActivChannels();
+    EXPECT_EQ(p.m_pPanTiltWnd->m_pPanMode->m_nMode, int(CShow::ACTIV_MIXED));
+}
+
+TEST(OrbenaPresetsWnd, DigitKeysFocusFadersAndAreNeverTaken)
+{
+    CPresetsFixture f;
+    CFixtureProfile* noShutter = f.Moving(QStringLiteral("N"), false, false);
+    CFixture* moving = f.t.AddFixture(noShutter, 0, 0);
+    CFixture* par = f.t.AddFixture(f.Par(), 0, 40);
+    f.wnd.show();
+    QApplication::setActiveWindow(&f.wnd);
+    CDmxPresetsWnd& p = f.Panel();
+    const auto focusAfter = [&f](int key) {
+        QWidget* before = QApplication::focusWidget();
+        EXPECT_FALSE(f.wnd.OnKeyPressed(key, false));
+        return QApplication::focusWidget() == before ? nullptr : QApplication::focusWidget();
+    };
+
+    f.Select({moving});
+    EXPECT_EQ(focusAfter(Qt::Key_1), p.m_pPanTiltWnd->m_pPanSlider->m_pSlider);
+    EXPECT_EQ(focusAfter(Qt::Key_4), nullptr);  // no shutter panel
+    QWidget* gobo = focusAfter(Qt::Key_5);
+    ASSERT_NE(gobo, nullptr);
+    EXPECT_EQ(gobo->parentWidget()->parentWidget()->parentWidget(), p.CurrentRow());
+
+    f.t.show.playing = true;
+    EXPECT_EQ(focusAfter(Qt::Key_1), nullptr);
+    f.t.show.playing = false;
+
+    // Mixed: key 3 goes to the common dimmer panel.
+    f.Select({par, moving});
+    ASSERT_NE(p.m_pDimmerWnd, nullptr);
+    EXPECT_EQ(focusAfter(Qt::Key_3), p.m_pDimmerWnd->m_pValueSlider->m_pSlider);
+}
+
+TEST(OrbenaPresetsWnd, BorrowedControlsForEffectEditing)
+{
+    CPresetsFixture f;
+    CFixture* moving = f.t.AddFixture(f.Moving(QStringLiteral("A")), 0, 0);
+    f.Select({moving});
+    CDmxPresetsWnd& p = f.Panel();
+    CPanTiltWnd* panTilt = p.m_pPanTiltWnd;
+    p.HideColorPicker();
+    p.HidePanTiltWnd();
+    EXPECT_FALSE(f.Order().contains(panTilt));
+    p.ShowColorPicker();
+    EXPECT_FALSE(p.m_bColorShown);
+    p.ShowPanTiltWnd();
+    ASSERT_GE(f.Order().size(), 2);
+    EXPECT_EQ(f.Order().mid(0, 2), (QList<QWidget*>{p.m_pColorPicker, panTilt}));
+}
+
+} // namespace orbena
