@@ -229,7 +229,7 @@ TEST(OrbenaPresetsWnd, DigitKeysFocusFadersAndAreNeverTaken)
     EXPECT_EQ(focusAfter(Qt::Key_4), nullptr);  // no shutter panel
     QWidget* gobo = focusAfter(Qt::Key_5);
     ASSERT_NE(gobo, nullptr);
-    EXPECT_EQ(gobo->parentWidget()->parentWidget()->parentWidget(), p.CurrentRow());
+    EXPECT_TRUE(p.CurrentRow()->isAncestorOf(gobo));
 
     f.t.show.playing = true;
     EXPECT_EQ(focusAfter(Qt::Key_1), nullptr);
