@@ -252,10 +252,17 @@ TEST(OrbenaPresetsWnd, BorrowedControlsForEffectEditing)
     p.HidePanTiltWnd();
     EXPECT_FALSE(f.Order().contains(panTilt));
     p.ShowColorPicker();
-    EXPECT_FALSE(p.m_bColorShown);
     p.ShowPanTiltWnd();
     ASSERT_GE(f.Order().size(), 2);
     EXPECT_EQ(f.Order().mid(0, 2), (QList<QWidget*>{p.m_pColorPicker, panTilt}));
+
+    // Lent to an effect over a selection without colour: not the selection's picker.
+    f.Select({f.t.AddFixture(f.Par(), 0, 60)});
+    ASSERT_EQ(p.m_pColorPicker, nullptr);
+    p.ShowColorPicker();
+    ASSERT_NE(p.m_pColorPicker, nullptr);
+    EXPECT_FALSE(p.m_bColorShown);
+    EXPECT_EQ(f.Order().first(), p.m_pColorPicker);
 }
 
 } // namespace orbena

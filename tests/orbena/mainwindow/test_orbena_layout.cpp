@@ -373,13 +373,14 @@ TEST_F(OrbenaLayoutTest, PresetsDockedOrFloating)
 
 TEST_F(OrbenaLayoutTest, FloatingPresetsKeepTheirPlace)
 {
-    // A rectangle on the screen is applied, one off every screen is not.
-    CLayoutOrbena& w = Shown({"FloatingPresets=1|120|80|400|300"});
+    // A rectangle on the screen is applied, one off every screen is not (heights above the
+    // presets panel's minimum, which the window cannot go under).
+    CLayoutOrbena& w = Shown({"FloatingPresets=1|120|80|400|450"});
     ASSERT_TRUE(w.pFloatingPresetsWnd);
-    EXPECT_EQ(w.pFloatingPresetsWnd->geometry(), QRect(120, 80, 400, 300));
-    w.pFloatingPresetsWnd->setGeometry(150, 90, 420, 310);
+    EXPECT_EQ(w.pFloatingPresetsWnd->geometry(), QRect(120, 80, 400, 450));
+    w.pFloatingPresetsWnd->setGeometry(150, 90, 420, 460);
     w.pFloatingPresetsWnd->close();
-    EXPECT_EQ(w.iniFile.m_rcFloatingPresets, QRect(150, 90, 420, 310));
+    EXPECT_EQ(w.iniFile.m_rcFloatingPresets, QRect(150, 90, 420, 460));
     window.reset();
 
     CLayoutOrbena& off = Shown({"FloatingPresets=1|-5000|80|400|300"});
