@@ -13,12 +13,16 @@
 #include "fixtures/OBPreset.h"
 #include "frame/IniFile.h"
 #include "frame/OBColor.h"
+#include "frame/OBTranslate.h"
 #include "liveboard/ColorPresetCtrl.h"
 #include "liveboard/DimmerPresetWnd.h"
 #include "liveboard/DmxPresetsWnd.h"
 #include "liveboard/PanTiltWnd.h"
 #include "liveboard/PresetsWnd.h"
 #include "liveboard/SelPresetsWnd.h"
+#include "support/windows/LookKit.h"
+#include "support/windows/PlaceholderScan.h"
+#include "support/windows/ShownWholeKit.h"
 #include "widgets/ColorCircleCtrl.h"
 #include "widgets/PresetModeCtrl.h"
 
@@ -263,6 +267,46 @@ TEST(OrbenaPresetsWnd, BorrowedControlsForEffectEditing)
     ASSERT_NE(p.m_pColorPicker, nullptr);
     EXPECT_FALSE(p.m_bColorShown);
     EXPECT_EQ(f.Order().first(), p.m_pColorPicker);
+}
+
+// A moving head and a mixed selection, in every language and both skins: nothing cut, no
+// missing glyph, no placeholder picture; grabs kept to look at.
+TEST(OrbenaPresetsWnd, EveryLanguageAndSkinShowsWhole)
+{
+    CPlaceholderScan scan;
+    QStringList faults;
+    const int language = COBTranslate::GetLanguage();
+    for (int skin : {1, 2}) {
+        CPresetsFixture f;
+        UseTestSkin(skin);
+        CFixture* moving = f.t.AddFixture(f.Moving(QStringLiteral("A")), 0, 0);
+        CFixture* par = f.t.AddFixture(f.Par(), 0, 40);
+        f.t.show.sceneDmxLevels[0][0] = 255;
+        f.t.show.sceneDmxLevels[0][3] = 90;
+        f.t.show.sceneDmxLevels[0][7] = 200;
+        f.wnd.resize(1400, 420);
+        f.wnd.show();
+        for (const auto& selection : {QList<CFixture*>{moving}, QList<CFixture*>{par, moving}}) {
+            f.Select(selection);
+            const QString where = QStringLiteral("presets-%1-skin%2").arg(selection.size()).arg(skin);
+            QCoreApplication::processEvents();
+            SaveLook(f.wnd.grab().toImage(), where);
+            scan.Widget(&f.wnd, where);
+            if (skin != 1)
+                continue;
+            for (int l = 0; l < COBTranslate::NB_LANGUAGES; ++l) {
+                COBTranslate::SetLanguage(l);
+                f.wnd.UpdateLanguage();
+                CShownWhole shown("");
+                shown.Look(&f.wnd, QStringLiteral("%1-%2").arg(where).arg(l));
+                faults << shown.faults;
+            }
+            COBTranslate::SetLanguage(language);
+        }
+    }
+    UseTestSkin(1);
+    EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
 } // namespace orbena
