@@ -11,6 +11,7 @@
 #include "SelPresetsKit.h"
 #include "fixtures/OBChannel.h"
 #include "fixtures/OBPreset.h"
+#include "frame/ChannelTrigger.h"
 #include "frame/IniFile.h"
 #include "frame/OBColor.h"
 #include "frame/OBTranslate.h"
@@ -25,6 +26,7 @@
 #include "support/windows/ShownWholeKit.h"
 #include "widgets/ColorCircleCtrl.h"
 #include "widgets/PresetModeCtrl.h"
+#include "widgets/SliderTriggerCtrl.h"
 
 namespace orbena {
 
@@ -267,6 +269,51 @@ TEST(OrbenaPresetsWnd, BorrowedControlsForEffectEditing)
     ASSERT_NE(p.m_pColorPicker, nullptr);
     EXPECT_FALSE(p.m_bColorShown);
     EXPECT_EQ(f.Order().first(), p.m_pColorPicker);
+}
+
+// Two beams, each with its RGB and pan/tilt, and a master RGB and pan/tilt over both.
+TEST(OrbenaPresetsWnd, MasterControlsComeFirstAndWriteOnlyTheirChannels)
+{
+    CPresetsFixture f;
+    CFixtureProfile* profile = f.Profile(
+        [](COBMode* m) {
+            for (const QList<int>& beams : {QList<int>{0, 1}, QList<int>{0}, QList<int>{1}}) {
+                for (obChannelType type : {CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE, CHANNEL_PAN, CHANNEL_TILT})
+                    AddTestChannel(m, type, beams);
+            }
+            AddTestChannel(m, CHANNEL_GOBO_WHEEL);
+        },
+        2);
+    profile->path = QStringLiteral("Twin.xpr");
+    f.SelectTwo(profile);
+    for (CFixture* fixture : {f.a, f.b}) {
+        fixture->selectedBeam.Resize(2);
+        fixture->selectedBeam.SelectAll();
+    }
+    ASSERT_EQ(profile->masterColors.size(), 1);
+    // The master red has a MIDI binding, the beam red a DMX one.
+    const int masterRed = profile->masterColors.first().channels[0]->index;
+    const int red = profile->colorBeams.first().channels[0]->index;
+    f.t.show.AddChannelTrigger(f.a->address + masterRed, 0)->trigger.midiTrigger.eType = 1;
+    f.t.show.AddChannelTrigger(f.a->address + red, 0)->trigger.dmxTrigger.nMode = 1;
+    f.Select({f.a, f.b});
+    CDmxPresetsWnd& p = f.Panel();
+    ASSERT_TRUE(p.m_pMasterColorPicker && p.m_pColorPicker && p.m_pMasterPanTiltWnd && p.m_pPanTiltWnd);
+    EXPECT_EQ(f.Order(), (QList<QWidget*>{p.m_pMasterColorPicker, p.m_pColorPicker, p.m_pMasterPanTiltWnd,
+                                          p.m_pPanTiltWnd, p.CurrentRow()}));
+    EXPECT_TRUE(p.m_pMasterColorPicker->m_pTriggers[0]->m_bMidi);
+    EXPECT_FALSE(p.m_pMasterColorPicker->m_pTriggers[0]->m_bDmx);
+    EXPECT_TRUE(p.m_pColorPicker->m_pTriggers[0]->m_bDmx);
+    EXPECT_FALSE(p.m_pColorPicker->m_pTriggers[1]->m_bMidi);
+
+    f.Move(p.m_pMasterColorPicker->m_pSliders[0], 180);
+    for (CFixture* fixture : {f.a, f.b}) {
+        EXPECT_EQ(f.Layer(fixture, masterRed), 180);
+        EXPECT_EQ(f.Layer(fixture, red), 0);
+    }
+    f.Move(p.m_pColorPicker->m_pSliders[0], 70);
+    EXPECT_EQ(f.Layer(f.b, red), 70);
+    EXPECT_EQ(f.Layer(f.b, masterRed), 180);
 }
 
 // A moving head and a mixed selection, in every language and both skins: nothing cut, no
