@@ -271,6 +271,23 @@ TEST(OrbenaPresetsWnd, BorrowedControlsForEffectEditing)
     EXPECT_EQ(f.Order().first(), p.m_pColorPicker);
 }
 
+TEST(OrbenaPresetsWnd, DisplayModeSwitchesEveryRowThenRefreshes)
+{
+    CPresetsFixture f;
+    CFixture* a = f.t.AddFixture(f.Moving(QStringLiteral("A")), 0, 0);
+    CFixture* b = f.t.AddFixture(f.Moving(QStringLiteral("B")), 0, 20);
+    f.Select({a});
+    f.Select({b});
+    CDmxPresetsWnd& p = f.Panel();
+    ASSERT_EQ(p.m_rows.size(), 2);
+    f.t.show.sceneDmxLevels[0][20 + 5] = 255;
+    LiveSettings().m_bDisplayPercent = true;
+    f.wnd.UpdateDisplayMode();
+    for (CSelPresetsWnd* row : p.m_rows)
+        EXPECT_EQ(row->GetPanels().first()->m_pValueSlider->m_pSlider->maximum(), 100);
+    EXPECT_EQ(p.m_pPanTiltWnd->m_pTiltSlider->m_pSlider->value(), 100);
+}
+
 // Two beams, each with its RGB and pan/tilt, and a master RGB and pan/tilt over both.
 TEST(OrbenaPresetsWnd, MasterControlsComeFirstAndWriteOnlyTheirChannels)
 {
