@@ -8,7 +8,9 @@
 #include <thread>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "AllocationCounter.h"
@@ -22,6 +24,7 @@
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "frame/OBClock.h"
+#include "liveboard/PresetsWnd.h"
 #include "mainwindow/Orbena.h"
 #include "playback/FixtureLevels.h"
 #include "playback/Scene.h"
@@ -324,7 +327,8 @@ namespace {
 
 struct COrbenaWindowBench
 {
-    explicit COrbenaWindowBench(benchmark::State& state) : universes(static_cast<int>(state.range(0)))
+    explicit COrbenaWindowBench(benchmark::State& state, bool presets = false)
+        : universes(static_cast<int>(state.range(0)))
     {
         QFile settings(dir.filePath("Orbena.ini"));
         if (!dir.isValid() || !settings.open(QIODevice::WriteOnly)) {
@@ -351,8 +355,23 @@ struct COrbenaWindowBench
         }
         bench = std::make_unique<COrbenaBench>(universes, &window->show);
         bench->StartPlaying();
+        if (presets)
+            ShowPresets();
         window->OnTimer();  // the tick clock on the bench's time
         ready = true;
+    }
+    // The window shown with its presets tab current and twenty playing fixtures selected,
+    // so that every tick refreshes the level panel.
+    void ShowPresets()
+    {
+        window->resize(1600, 1000);
+        window->setVisible(true);
+        window->pPresetsTabWidget->setCurrentWidget(window->pPresetsWnd);
+        window->show.mainWndFlags.presetsTab = true;
+        window->show.selFixtures = window->show.fixtArray.mid(0, 20);
+        window->show.UpdateSelection();
+        window->pPresetsWnd->UpdateSelection();
+        QCoreApplication::processEvents();
     }
     void Tick()
     {
@@ -391,6 +410,20 @@ static void BM_OrbenaMainWindowTick(benchmark::State& state)
     w.CountLit(state);
 }
 BENCHMARK(BM_OrbenaMainWindowTick)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+// The same with the presets tab shown over a selection of the playing fixtures.
+static void BM_OrbenaMainWindowTickPresets(benchmark::State& state)
+{
+    COrbenaWindowBench w(state, true);
+    if (!w.ready)
+        return;
+    RunOrbenaTicks(state, *w.bench, [&] {
+        w.Tick();
+        QCoreApplication::processEvents();
+    });
+    w.CountLit(state);
+}
+BENCHMARK(BM_OrbenaMainWindowTickPresets)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 // The DMX thread's cycles run in between.
 static void BM_OrbenaMainWindowTickSpaced(benchmark::State& state)

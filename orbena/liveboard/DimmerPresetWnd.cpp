@@ -67,6 +67,12 @@ void CDimmerPresetWnd::OnPresetChanged(QListWidgetItem* item)
     ShowValue(m_pFineSlider, m_bPercent ? 50 : 127);
 }
 
+void CDimmerPresetWnd::SetLevelChannel(COBChannel* channel, COBPreset* dimmerPreset)
+{
+    m_pChannel = channel;
+    m_pDimmerPreset = dimmerPreset ? dimmerPreset : DimmerPreset(channel);
+}
+
 const COBChannel* CDimmerPresetWnd::ActivChannel() const
 {
     return m_channels.isEmpty() ? m_pChannel : m_channels.first();

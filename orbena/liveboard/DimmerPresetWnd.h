@@ -21,6 +21,9 @@ public:
     const COBChannel* ActivChannel() const override;
     bool IsMaster() const { return m_bMaster; }
     const QList<COBChannel*>& GetChannels() const { return m_channels; }
+    // The profile's channel and dimmer range the levels are read in and scaled to, where a
+    // synthetic channel only names the panel and lists its preset.
+    void SetLevelChannel(COBChannel* channel, COBPreset* dimmerPreset);
 
 public slots:
     void OnPresetChanged(QListWidgetItem* item) override;

@@ -10,7 +10,7 @@
 #include "mainwindow/ScenesTabWidget.h"
 #include "mainwindow/SelectAreaDlg.h"
 #include "liveboard/ChannelsWnd.h"
-#include "mainwindow/standins/PresetsWnd.h"
+#include "liveboard/PresetsWnd.h"
 #include "scenes/ProgramsWnd.h"
 #include "scenes/ScenesWnd.h"
 #include "widgets/OBBoxHook.h"

@@ -2,7 +2,7 @@
 
 #include "liveboard/ChannelsWnd.h"
 #include "mainwindow/Orbena.h"
-#include "mainwindow/standins/PresetsWnd.h"
+#include "liveboard/PresetsWnd.h"
 
 namespace orbena {
 

@@ -13,7 +13,7 @@
 #include "mainwindow/OrbenaShortCutsDlg.h"
 #include "fixtureview/FixturesWnd.h"
 #include "liveboard/LiveWnd.h"
-#include "mainwindow/standins/PresetsWnd.h"
+#include "liveboard/PresetsWnd.h"
 #include "scenes/StepsWnd.h"
 #include "scenes/TriggerDlg.h"
 #include "triggers/TriggerDmxGroup.h"

@@ -17,7 +17,7 @@
 #include "mainwindow/standins/EffectsWnd.h"
 #include "fixtureview/FixturesWnd.h"
 #include "liveboard/LiveWnd.h"
-#include "mainwindow/standins/PresetsWnd.h"
+#include "liveboard/PresetsWnd.h"
 #include "scenes/ProgramsWnd.h"
 #include "scenes/ScenesWnd.h"
 #include "scenes/StepsWnd.h"

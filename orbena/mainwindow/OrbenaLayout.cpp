@@ -14,7 +14,7 @@
 #include "liveboard/ChannelsWnd.h"
 #include "mainwindow/standins/EffectsWnd.h"
 #include "fixtureview/FixturesWnd.h"
-#include "mainwindow/standins/PresetsWnd.h"
+#include "liveboard/PresetsWnd.h"
 #include "scenes/ProgramsWnd.h"
 #include "scenes/ScenesWnd.h"
 #include "scenes/StepsWnd.h"

@@ -11,7 +11,7 @@
 #include "effectwindows/EffectWnd.h"
 #include "mainwindow/standins/EffectsWnd.h"
 #include "fixtureview/FixturesWnd.h"
-#include "mainwindow/standins/PresetsWnd.h"
+#include "liveboard/PresetsWnd.h"
 #include "scenes/OffsetStepsDlg.h"
 #include "scenes/StepsWnd.h"
 

@@ -2,7 +2,7 @@
 // carried from project to project.
 
 #include "mainwindow/Orbena.h"
-#include "mainwindow/standins/PresetsWnd.h"
+#include "liveboard/PresetsWnd.h"
 
 namespace orbena {
 

@@ -16,7 +16,7 @@
 #include "mainwindow/ScenesTabWidget.h"
 #include "mainwindow/SelectAreaDlg.h"
 #include "liveboard/ChannelsWnd.h"
-#include "mainwindow/standins/PresetsWnd.h"
+#include "liveboard/PresetsWnd.h"
 #include "scenes/ProgramsWnd.h"
 #include "scenes/ScenesTableWnd.h"
 #include "scenes/ScenesWnd.h"
@@ -315,6 +315,7 @@ TEST_F(OrbenaAreaTabsTest, CurrentTabChoosesProgramsOrArea)
 {
     CLayoutOrbena& w = WithAreas(2);
     CRecordingChannelsWnd* channels = RecordChannels(w);
+    CRecordingPresetsWnd* presets = RecordPresets(w);
     AddScene(w, 0, "A1");
     AddScene(w, 1, "B1");
     CScene* b2 = AddScene(w, 1, "B2");
@@ -324,8 +325,8 @@ TEST_F(OrbenaAreaTabsTest, CurrentTabChoosesProgramsOrArea)
     w.pProgramsWnd->UpdateShow(0);
     // The scenes window of the tab taken makes its selected scene the current one; no
     // other area's window does.
-    auto clear = [&w, channels]() {
-        w.pPresetsWnd->calls.clear();
+    auto clear = [&w, channels, presets]() {
+        presets->calls.clear();
         channels->calls.clear();
         w.show.curScene = nullptr;
     };
@@ -335,7 +336,7 @@ TEST_F(OrbenaAreaTabsTest, CurrentTabChoosesProgramsOrArea)
     EXPECT_TRUE(w.show.mainWndFlags.programsMode);
     // The programs window made its selected program the current one: its steps show on
     // the presets and its active channels are marked.
-    EXPECT_EQ(w.pPresetsWnd->calls, QStringList({"ShowActivMode", "UpdateDmxLevels", "UpdateActivChannels"}));
+    EXPECT_EQ(presets->calls, QStringList({"ShowActivMode", "UpdateDmxLevels", "UpdateActivChannels"}));
     EXPECT_EQ(channels->calls, QStringList("ShowActivMode"));
     EXPECT_EQ(w.show.curScene, program);
     EXPECT_EQ(w.selections, selections + 1);
@@ -345,7 +346,7 @@ TEST_F(OrbenaAreaTabsTest, CurrentTabChoosesProgramsOrArea)
     EXPECT_FALSE(w.show.mainWndFlags.programsMode);
     EXPECT_EQ(w.show.mainWndFlags.curArea, 1);
     // The scene's selected step shows on the presets too.
-    EXPECT_EQ(w.pPresetsWnd->calls, QStringList({"HideActivMode", "UpdateDmxLevels"}));
+    EXPECT_EQ(presets->calls, QStringList({"HideActivMode", "UpdateDmxLevels"}));
     EXPECT_EQ(channels->calls, QStringList("HideActivMode"));
     EXPECT_EQ(w.show.curScene, b2);
     EXPECT_EQ(w.selections, selections + 2);
@@ -359,7 +360,7 @@ TEST_F(OrbenaAreaTabsTest, CurrentTabChoosesProgramsOrArea)
         *flag = false;
         EXPECT_FALSE(w.show.mainWndFlags.programsMode);
         EXPECT_EQ(w.show.mainWndFlags.curArea, 1);
-        EXPECT_TRUE(w.pPresetsWnd->calls.isEmpty());
+        EXPECT_TRUE(presets->calls.isEmpty());
         EXPECT_EQ(w.show.areas.size(), 2);
         w.pScenesTabWidget->setCurrentIndex(1);
     }

@@ -12,7 +12,7 @@
 #include "frame/OBTrigger.h"
 #include "fixtureview/FixturesWnd.h"
 #include "liveboard/LiveWnd.h"
-#include "mainwindow/standins/PresetsWnd.h"
+#include "liveboard/PresetsWnd.h"
 #include "scenes/ScenesHost.h"
 #include "scenes/ScenesWnd.h"
 #include "scenes/StepsWnd.h"

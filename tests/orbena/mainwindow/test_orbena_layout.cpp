@@ -23,7 +23,7 @@
 #include "mainwindow/standins/EffectsWnd.h"
 #include "fixtureview/FixturesView.h"
 #include "fixtureview/FixturesWnd.h"
-#include "mainwindow/standins/PresetsWnd.h"
+#include "liveboard/PresetsWnd.h"
 #include "scenes/ProgramsTableWnd.h"
 #include "scenes/ProgramsWnd.h"
 #include "scenes/ScenesTableWnd.h"
@@ -168,6 +168,7 @@ TEST_F(OrbenaLayoutTest, ShortcutsCheckablesPicturesAndRoles)
 TEST_F(OrbenaLayoutTest, LanguageSwitchReachesActionsTabsAndWindows)
 {
     CLayoutOrbena& w = Start();
+    CRecordingPresetsWnd* presets = RecordPresets(w);
     CMarkedLanguage language;
     ASSERT_TRUE(language.ok);
     COBTranslate::SetLanguage(1);
@@ -220,8 +221,9 @@ TEST_F(OrbenaLayoutTest, LanguageSwitchReachesActionsTabsAndWindows)
     EXPECT_EQ(w.pFixturesWnd->m_pAddAct->text(), "fr Add");
     EXPECT_EQ(w.pFixturesWnd->m_pDrawFullAct->toolTip(), "fr Always display max intensity");
     for (const orbena::CStandInWnd* wnd : std::initializer_list<const orbena::CStandInWnd*>{
-             w.pEffectsWnd, w.pPresetsWnd})
+             w.pEffectsWnd})
         EXPECT_GE(wnd->Count("UpdateLanguage"), 2) << wnd->objectName().toStdString();
+    EXPECT_GE(presets->Count("UpdateLanguage"), 2);
     EXPECT_EQ(w.pProgramsWnd->Table()->horizontalHeaderItem(0)->text(), "fr Name");
     EXPECT_EQ(w.pProgramsWnd->Button(orbena::CProgramsWnd::BUT_NEW)->toolTip(), "fr Add");
     // The scenes and steps windows: their headers and tool tips (the first column's title
@@ -383,13 +385,14 @@ TEST_F(OrbenaLayoutTest, PresetsDockedOrFloating)
 
 TEST_F(OrbenaLayoutTest, FloatingPresetsKeepTheirPlace)
 {
-    // A rectangle on the screen is applied, one off every screen is not.
-    CLayoutOrbena& w = Shown({"FloatingPresets=1|120|80|400|300"});
+    // A rectangle on the screen is applied, one off every screen is not (heights above the
+    // presets panel's minimum, which the window cannot go under).
+    CLayoutOrbena& w = Shown({"FloatingPresets=1|120|80|400|450"});
     ASSERT_TRUE(w.pFloatingPresetsWnd);
-    EXPECT_EQ(w.pFloatingPresetsWnd->geometry(), QRect(120, 80, 400, 300));
-    w.pFloatingPresetsWnd->setGeometry(150, 90, 420, 310);
+    EXPECT_EQ(w.pFloatingPresetsWnd->geometry(), QRect(120, 80, 400, 450));
+    w.pFloatingPresetsWnd->setGeometry(150, 90, 420, 460);
     w.pFloatingPresetsWnd->close();
-    EXPECT_EQ(w.iniFile.m_rcFloatingPresets, QRect(150, 90, 420, 310));
+    EXPECT_EQ(w.iniFile.m_rcFloatingPresets, QRect(150, 90, 420, 460));
     window.reset();
 
     CLayoutOrbena& off = Shown({"FloatingPresets=1|-5000|80|400|300"});
@@ -549,10 +552,11 @@ TEST_F(OrbenaLayoutTest, PresetsTabChanges)
     CLayoutOrbena& w = Start();
     EXPECT_TRUE(w.show.mainWndFlags.presetsTab);
     CRecordingChannelsWnd* channels = RecordChannels(w);
+    CRecordingPresetsWnd* presets = RecordPresets(w);
     for (bool programs : {false, true}) {
         SCOPED_TRACE(programs);
         w.show.mainWndFlags.programsMode = programs;
-        w.pPresetsWnd->calls.clear();
+        presets->calls.clear();
         channels->calls.clear();
         const int selections = w.selections;
         w.pPresetsTabWidget->setCurrentIndex(1);
@@ -561,13 +565,13 @@ TEST_F(OrbenaLayoutTest, PresetsTabChanges)
         if (programs)
             faders << "UpdateActivChannels";
         EXPECT_EQ(channels->calls, faders);
-        EXPECT_TRUE(w.pPresetsWnd->calls.isEmpty());
+        EXPECT_TRUE(presets->calls.isEmpty());
         EXPECT_EQ(w.selections, selections);
 
         channels->calls.clear();
         w.pPresetsTabWidget->setCurrentIndex(0);
         EXPECT_TRUE(w.show.mainWndFlags.presetsTab);
-        EXPECT_EQ(w.pPresetsWnd->calls, faders);
+        EXPECT_EQ(presets->calls, faders);
         EXPECT_EQ(w.selections, selections + 1);
         EXPECT_TRUE(channels->calls.isEmpty());
     }

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include "mainwindow/standins/PresetsWnd.h"
+#include "support/windows/OrbenaLayoutKit.h"
 #include "support/OrbenaFakeLinks.h"
 #include "support/windows/OrbenaProjectKit.h"
 
@@ -93,6 +93,7 @@ TEST_F(OrbenaTriggersFileTest, ResetRemovesEveryChannelTrigger)
 {
     Orbena& w = Started();
     ASSERT_NE(w.pPresetsWnd, nullptr);
+    CRecordingPresetsWnd* presets = RecordPresets(w);
     CShowCallLog calls;
     orbena::CFakeDmxChannelsWnd faders(calls, QStringLiteral("DmxChannelsWnd"));
     orbena::IDmxChannelsWnd* own = w.show.links.dmxChannelsWnd;
@@ -105,13 +106,13 @@ TEST_F(OrbenaTriggersFileTest, ResetRemovesEveryChannelTrigger)
         w.show.mainWndFlags.triggersFile = Path("set.xkt");
         w.show.mainWndFlags.presetsTab = presetsTab;
         w.show.mainWndFlags.modified = false;
-        const int selections = w.pPresetsWnd->selectionUpdates;
+        const int selections = presets->Count("UpdateSelection");
         calls.Clear();
         w.ResetTriggers();
         EXPECT_TRUE(w.show.channelTriggers.isEmpty());
         EXPECT_TRUE(w.show.mainWndFlags.triggersFile.isEmpty());
         EXPECT_TRUE(w.show.mainWndFlags.modified);
-        EXPECT_EQ(w.pPresetsWnd->selectionUpdates, selections + (presetsTab ? 1 : 0));
+        EXPECT_EQ(presets->Count("UpdateSelection"), selections + (presetsTab ? 1 : 0));
         EXPECT_EQ(calls.Names(), QStringList{"DmxChannelsWnd.UpdateShow"});
     }
 

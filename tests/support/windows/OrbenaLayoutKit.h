@@ -7,6 +7,7 @@
 
 #include "frame/OBOem.h"
 #include "liveboard/ChannelsWnd.h"
+#include "liveboard/PresetsWnd.h"
 #include "support/windows/MenuKit.h"
 #include "support/windows/OrbenaKit.h"
 
@@ -63,6 +64,41 @@ inline CRecordingChannelsWnd* RecordChannels(orbena::Orbena& w)
     w.pPresetsTabWidget->insertTab(index, recording, text);
     w.pPresetsTabWidget->blockSignals(blocked);
     w.pChannelsWnd = recording;
+    return recording;
+}
+
+// The real presets window, noting what the main window asks of it.
+class CRecordingPresetsWnd : public orbena::CPresetsWnd
+{
+public:
+    using CPresetsWnd::CPresetsWnd;
+    void UpdateSelection() override { Note("UpdateSelection"); CPresetsWnd::UpdateSelection(); }
+    void UpdateLanguage() override { Note("UpdateLanguage"); CPresetsWnd::UpdateLanguage(); }
+    void UpdateDmxLevels() override { Note("UpdateDmxLevels"); CPresetsWnd::UpdateDmxLevels(); }
+    void UpdateActivChannels() override { Note("UpdateActivChannels"); CPresetsWnd::UpdateActivChannels(); }
+    void ShowActivMode() override { Note("ShowActivMode"); CPresetsWnd::ShowActivMode(); }
+    void HideActivMode() override { Note("HideActivMode"); CPresetsWnd::HideActivMode(); }
+    int Count(const char* call) const { return calls.count(QLatin1String(call)); }
+    QStringList calls;
+
+private:
+    void Note(const char* call) { calls << QLatin1String(call); }
+};
+
+// Puts a recording presets window in the place of the window's own, on the presets tabs'
+// first page.
+inline CRecordingPresetsWnd* RecordPresets(orbena::Orbena& w)
+{
+    auto* recording = new CRecordingPresetsWnd(&w);
+    const int index = w.pPresetsTabWidget->indexOf(w.pPresetsWnd);
+    const QString text = w.pPresetsTabWidget->tabText(index);
+    const int current = w.pPresetsTabWidget->currentIndex();
+    const bool blocked = w.pPresetsTabWidget->blockSignals(true);
+    delete w.pPresetsWnd;
+    w.pPresetsTabWidget->insertTab(index, recording, text);
+    w.pPresetsTabWidget->setCurrentIndex(current);
+    w.pPresetsTabWidget->blockSignals(blocked);
+    w.pPresetsWnd = recording;
     return recording;
 }
 
