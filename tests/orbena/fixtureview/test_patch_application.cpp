@@ -147,7 +147,8 @@ TEST_F(OrbenaPatchApplicationTest, TheDialogHoldsThePatchAndOkWithoutChangesOnly
     EXPECT_FALSE(dlg->isModal());
     const QList<CFixture*> before = t.show.fixtArray;
     const QList<QPoint> corners{ItemCorner(pars[0]), ItemCorner(pars[1])};
-    dlg->setGeometry(QRect(40, 40, 900, 600));
+    dlg->move(40, 40);
+    const QRect kept = dlg->geometry();
 
     dlg->accept();
 
@@ -160,7 +161,7 @@ TEST_F(OrbenaPatchApplicationTest, TheDialogHoldsThePatchAndOkWithoutChangesOnly
     EXPECT_FALSE(t.show.locked);
     EXPECT_EQ(wnd->m_pPatchDlg, nullptr);
     EXPECT_TRUE(wnd->m_pAddAct->isEnabled());
-    EXPECT_EQ(host.patch, QRect(40, 40, 900, 600));
+    EXPECT_EQ(host.patch, kept);
     EXPECT_TRUE(t.show.mainWndFlags.modified);
 }
 
@@ -319,14 +320,17 @@ TEST_F(OrbenaPatchApplicationTest, CancelLeavesTheShowAsItWas)
 
 TEST_F(OrbenaPatchApplicationTest, TheDialogIsWholeInEveryLanguage)
 {
-    Open();
-    dlg->resize(dlg->sizeHint().expandedTo(QSize(900, 600)));
     for (int language = 0; language < COBTranslate::NB_LANGUAGES; ++language) {
         COBTranslate::SetLanguage(language);
         wnd->UpdateLanguage();
+        Open();
+        QCoreApplication::processEvents();
         EXPECT_TRUE(CutTexts(dlg).isEmpty()) << "language " << language << ": " << CutTexts(dlg).join(", ").toStdString();
         EXPECT_TRUE(MissingGlyphs(dlg).isEmpty()) << "language " << language;
+        dlg->reject();
     }
+    COBTranslate::SetLanguage(0);
+    Open();
     // The window's retranslation reaches the open dialog.
     CMarkedLanguage marked;
     ASSERT_TRUE(marked.ok);
