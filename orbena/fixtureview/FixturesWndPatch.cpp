@@ -15,6 +15,7 @@
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/Matrix.h"
+#include "fixtures/PatchMoves.h"
 #include "fixtureview/FixturesHost.h"
 #include "fixtureview/FixturesView.h"
 #include "frame/EditGuard.h"
@@ -173,7 +174,7 @@ void CFixturesWnd::OnPatchOk()
     const int columns = std::max(q, rows);
     CBlockCursor block(m_pView->GetIniPos(cell.width() * columns, cell.height() * rows), columns);
 
-    QList<int> oldUniverses, oldAddresses, newUniverses, newAddresses, counts;
+    CPatchMoves moves;
     QList<CFixture*> placed;
     for (const QList<CDrawFixture*>& universe : qAsConst(tab.lstUniverses)) {
         for (CDrawFixture* d : universe) {
@@ -183,29 +184,8 @@ void CFixturesWnd::OnPatchOk()
                 CFixture* f = d->pFixture;
                 if (!f)
                     continue;
-                if (f->universe != d->nUniverse || f->address != d->nStartAddress) {
-                    oldUniverses << f->universe;
-                    oldAddresses << f->address;
-                    newUniverses << d->nUniverse;
-                    newAddresses << d->nStartAddress;
-                    counts << (f->profile ? f->profile->GetNbChannels() : 0);
-                    f->universe = d->nUniverse;
-                    f->address = d->nStartAddress;
+                if (moves.Take(*f, *d, m_show.invPanTiltFixtures, m_show.hasInvPanTilt))
                     placed << f;
-                }
-                f->id = d->nId;
-                f->name = d->strName;
-                const bool had = f->invertPan || f->invertTilt;
-                const bool has = d->bInvertPan || d->bInvertTilt;
-                if (has && !had) {
-                    m_show.invPanTiltFixtures.append(f);
-                    m_show.hasInvPanTilt = true;
-                } else if (!has && had) {
-                    m_show.invPanTiltFixtures.removeAll(f);
-                    m_show.hasInvPanTilt = !m_show.invPanTiltFixtures.isEmpty();
-                }
-                f->invertPan = d->bInvertPan;
-                f->invertTilt = d->bInvertTilt;
                 if (d->pProfile != f->profile) {
                     f->profile = d->pProfile;
                     if (d->nMatrixId < 0)
@@ -284,7 +264,8 @@ void CFixturesWnd::OnPatchOk()
     }
 
     // What the stored scenes and programs hold follows the new addresses.
-    m_show.UpdateAddresses(oldUniverses, oldAddresses, newUniverses, newAddresses, counts);
+    m_show.UpdateAddresses(moves.oldUniverses, moves.oldAddresses, moves.newUniverses, moves.newAddresses,
+                           moves.counts);
     m_show.PatchFixturesOnFreeSpaces(placed);
     m_pView->CheckSceneSize();
     m_show.UpdateShow(true);
