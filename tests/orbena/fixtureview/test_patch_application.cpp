@@ -12,12 +12,15 @@
 
 #include <memory>
 
+#include "devices/DeviceManager.h"
+#include "devices/OBDevice.h"
 #include "engine/ShowPatchQuery.h"
 #include "fixtures/DrawFixture.h"
 #include "fixtures/DrawMatrix.h"
 #include "fixtureview/FixturesHost.h"
 #include "fixtureview/FixturesView.h"
 #include "fixtureview/FixturesWnd.h"
+#include "frame/MainWndHost.h"
 #include "frame/OBKeyMap.h"
 #include "frame/OBTranslate.h"
 #include "patch/AddFixturesDlg.h"
@@ -55,6 +58,28 @@ public:
 
 private:
     CShow& m_show;
+};
+
+// The main window's device manager, with one open interface whose stand-alone channel
+// counts a patch change must reset.
+class CPatchMainWnd : public IMainWndHost
+{
+public:
+    CPatchMainWnd() : m_pOld(pMainWndHost)
+    {
+        device = new CNetworkDevice(QStringLiteral("127.0.0.2"), DEVICE_ETHERNET, 1);
+        device->nFailures = 0;
+        manager.AddDevice(device);
+        pMainWndHost = this;
+    }
+    ~CPatchMainWnd() override { pMainWndHost = m_pOld; }
+    CDeviceManager* GetDeviceManager() override { return &manager; }
+
+    CDeviceManager manager;
+    COBDevice* device = nullptr;
+
+private:
+    IMainWndHost* m_pOld;
 };
 
 class OrbenaPatchApplicationTest : public ::testing::Test
@@ -121,6 +146,7 @@ protected:
     COrbenaTestShow t;
     CShowPatchQuery query{t.show};
     CPatchRecordingHost host{t.show};
+    CPatchMainWnd mainWnd;
     CFixtureProfile* par = nullptr;
     CFixtureProfile* plain = nullptr;
     QList<CFixture*> pars;
@@ -149,6 +175,8 @@ TEST_F(OrbenaPatchApplicationTest, TheDialogHoldsThePatchAndOkWithoutChangesOnly
     const QList<QPoint> corners{ItemCorner(pars[0]), ItemCorner(pars[1])};
     dlg->move(40, 40);
     const QRect kept = dlg->geometry();
+    mainWnd.device->saConfig.nChannelsA = 64;
+    mainWnd.device->saConfig.nChannelsB = 32;
 
     dlg->accept();
 
@@ -162,6 +190,8 @@ TEST_F(OrbenaPatchApplicationTest, TheDialogHoldsThePatchAndOkWithoutChangesOnly
     EXPECT_EQ(wnd->m_pPatchDlg, nullptr);
     EXPECT_TRUE(wnd->m_pAddAct->isEnabled());
     EXPECT_EQ(host.patch, kept);
+    EXPECT_EQ(mainWnd.device->saConfig.nChannelsA, 0);
+    EXPECT_EQ(mainWnd.device->saConfig.nChannelsB, 0);
     EXPECT_TRUE(t.show.mainWndFlags.modified);
 }
 
