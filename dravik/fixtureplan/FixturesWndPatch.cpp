@@ -52,20 +52,8 @@ void CFixturesWnd::AddFixtures()
     m_pPatchTab = dialog->PatchTab();
     connect(dialog, &QDialog::accepted, this, &CFixturesWnd::OnPatchOk);
     connect(dialog, &QDialog::rejected, this, &CFixturesWnd::OnPatchCancel);
-    for (CFixture* fixture : m_show.globalGroup->fixtures)
-        if (fixture->matrixId < 0)
-            m_pPatchTab->InsertFixture(fixture);
-    for (CMatrix* matrix : m_show.globalGroup->matrices)
-        m_pPatchTab->InsertMatrix(matrix);
-    m_pPatchTab->SetDirectOutput(m_pDirectOutput);
-    m_pPatchTab->UpdateCtrls(true);
-    if (pIniFile) {
-        const QRect& stored = static_cast<CDravikIniFile*>(pIniFile)->m_rcPatchDlg;
-        if (IsValidRect(stored))
-            dialog->setGeometry(stored);
-    }
-    dialog->show();
-    dialog->activateWindow();
+    dialog->LoadPatch(m_show.globalGroup->fixtures, m_show.globalGroup->matrices, m_pDirectOutput);
+    dialog->ShowAt(pIniFile ? static_cast<CDravikIniFile*>(pIniFile)->m_rcPatchDlg : QRect());
 }
 
 void CFixturesWnd::ClosePatchDlg()

@@ -24,7 +24,6 @@
 #include "patch/PatchTab.h"
 #include "plan/FixtureItem.h"
 #include "plan/MatrixItem.h"
-#include "widgets/OBHelpers.h"
 
 namespace orbena {
 
@@ -80,18 +79,9 @@ void CFixturesWnd::AddFixtures()
     m_pPatchTab = dialog->PatchTab();
     connect(dialog, &QDialog::accepted, this, &CFixturesWnd::OnPatchOk);
     connect(dialog, &QDialog::rejected, this, &CFixturesWnd::OnPatchCancel);
-    for (CFixture* f : qAsConst(m_show.fixtArray))
-        if (f->matrixId < 0)
-            m_pPatchTab->InsertFixture(f);
-    for (CMatrix* matrix : qAsConst(m_show.matrices))
-        m_pPatchTab->InsertMatrix(matrix);
-    m_pPatchTab->SetDirectOutput(&m_show.mainWndFlags.directOutput);
-    m_pPatchTab->UpdateCtrls(true);
+    dialog->LoadPatch(m_show.fixtArray, m_show.matrices, &m_show.mainWndFlags.directOutput);
     const QRect* stored = m_pHost ? m_pHost->PatchDlgRect() : nullptr;
-    if (stored && IsValidRect(*stored))
-        dialog->setGeometry(*stored);
-    dialog->show();
-    dialog->activateWindow();
+    dialog->ShowAt(stored ? *stored : QRect());
 }
 
 void CFixturesWnd::ClosePatchDlg()
