@@ -367,6 +367,13 @@ TEST_F(OrbenaPatchApplicationTest, TheDialogIsWholeInEveryLanguage)
     COBTranslate::SetLanguage(1);
     wnd->UpdateLanguage();
     EXPECT_TRUE(dlg->Tabs()->tabText(0).startsWith("fr ")) << dlg->Tabs()->tabText(0).toStdString();
+    // Retranslated while open, the dialog still shows every text whole once laid out again.
+    for (int language = 0; language < COBTranslate::NB_LANGUAGES; ++language) {
+        COBTranslate::SetLanguage(language);
+        wnd->UpdateLanguage();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(CutTexts(dlg).isEmpty()) << "open " << language << ": " << CutTexts(dlg).join(", ").toStdString();
+    }
     COBTranslate::SetLanguage(0);
     dlg->reject();
 }
