@@ -8,11 +8,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "fixtures/Fixture.h"
 #include "frame/OBTranslate.h"
 #include "frame/ShowPatchQuery.h"
 #include "patch/PatchTab.h"
 #include "patch/ProfileTab.h"
 #include "widgets/CustomButtonBox.h"
+#include "widgets/OBHelpers.h"
 
 namespace {
 
@@ -95,6 +97,26 @@ void CAddFixturesDlg::UpdateProfile(CFixtureProfile* profile)
     m_pPatchTab->ResetPatch();
     m_pProfileTab->UpdateProfile(true);
     m_pPatchTab->UpdateProfile();
+}
+
+void CAddFixturesDlg::LoadPatch(const QList<CFixture*>& fixtures, const QList<CMatrix*>& matrices,
+                                bool* directOutput)
+{
+    for (CFixture* fixture : fixtures)
+        if (fixture->matrixId < 0)
+            m_pPatchTab->InsertFixture(fixture);
+    for (CMatrix* matrix : matrices)
+        m_pPatchTab->InsertMatrix(matrix);
+    m_pPatchTab->SetDirectOutput(directOutput);
+    m_pPatchTab->UpdateCtrls(true);
+}
+
+void CAddFixturesDlg::ShowAt(const QRect& stored)
+{
+    if (IsValidRect(stored))
+        setGeometry(stored);
+    show();
+    activateWindow();
 }
 
 CAddFixturesDlg::~CAddFixturesDlg()

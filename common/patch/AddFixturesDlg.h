@@ -2,8 +2,11 @@
 #define ADDFIXTURESDLG_H
 
 #include <QDialog>
+#include <QList>
 
+class CFixture;
 class CFixtureProfile;
+class CMatrix;
 class CPatchTab;
 class CProfileTab;
 class QTabWidget;
@@ -25,6 +28,11 @@ public:
     // The profile becomes the edited one, registered with the show.
     void UpdateProfile(CFixtureProfile* profile);
     void UpdateLanguage();
+    // Fills the Patch tab from the show's patch: every fixture of no matrix, in patch
+    // order, then every matrix; the matrix dialog's preview follows `directOutput`.
+    void LoadPatch(const QList<CFixture*>& fixtures, const QList<CMatrix*>& matrices, bool* directOutput);
+    // The stored place when it is valid for the screens; then shown, not modal.
+    void ShowAt(const QRect& stored);
 
 public slots:
     void OnTabChanged(int index);

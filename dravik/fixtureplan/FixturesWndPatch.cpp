@@ -10,6 +10,7 @@
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/Matrix.h"
+#include "fixtures/PatchMoves.h"
 #include "plan/FixtureItem.h"
 #include "fixtureplan/FixturesView.h"
 #include "fixtureplan/FixturesWnd.h"
@@ -51,20 +52,8 @@ void CFixturesWnd::AddFixtures()
     m_pPatchTab = dialog->PatchTab();
     connect(dialog, &QDialog::accepted, this, &CFixturesWnd::OnPatchOk);
     connect(dialog, &QDialog::rejected, this, &CFixturesWnd::OnPatchCancel);
-    for (CFixture* fixture : m_show.globalGroup->fixtures)
-        if (fixture->matrixId < 0)
-            m_pPatchTab->InsertFixture(fixture);
-    for (CMatrix* matrix : m_show.globalGroup->matrices)
-        m_pPatchTab->InsertMatrix(matrix);
-    m_pPatchTab->SetDirectOutput(m_pDirectOutput);
-    m_pPatchTab->UpdateCtrls(true);
-    if (pIniFile) {
-        const QRect& stored = static_cast<CDravikIniFile*>(pIniFile)->m_rcPatchDlg;
-        if (IsValidRect(stored))
-            dialog->setGeometry(stored);
-    }
-    dialog->show();
-    dialog->activateWindow();
+    dialog->LoadPatch(m_show.globalGroup->fixtures, m_show.globalGroup->matrices, m_pDirectOutput);
+    dialog->ShowAt(pIniFile ? static_cast<CDravikIniFile*>(pIniFile)->m_rcPatchDlg : QRect());
 }
 
 void CFixturesWnd::ClosePatchDlg()
@@ -156,7 +145,7 @@ void CFixturesWnd::OnPatchOk()
     const QPoint corner = m_pView->GetIniPos(perRow * symbol.width(), perRow * symbol.height());
     int x = corner.x(), y = corner.y(), column = 0, rowBottom = 20;
 
-    QList<int> oldUniverses, oldAddresses, newUniverses, newAddresses, counts;
+    CPatchMoves moves;
     QList<CFixture*> added, changed;
     QList<CFixtureProfile*> profiles;
     CMatrix* effectsMatrix = nullptr;
@@ -169,30 +158,8 @@ void CFixturesWnd::OnPatchOk()
                 CFixture* f = record->pFixture;
                 if (!f)
                     continue;
-                if (f->universe != record->nUniverse || f->address != record->nStartAddress) {
-                    oldUniverses << f->universe;
-                    oldAddresses << f->address;
-                    newUniverses << record->nUniverse;
-                    newAddresses << record->nStartAddress;
-                    counts << (f->profile ? f->profile->GetNbChannels() : 0);
-                    f->universe = record->nUniverse;
-                    f->address = record->nStartAddress;
+                if (moves.Take(*f, *record, m_show.invertingFixtures, m_show.inverting))
                     changed << f;
-                }
-                f->id = record->nId;
-                f->name = record->strName;
-                if (f->invertPan != record->bInvertPan || f->invertTilt != record->bInvertTilt) {
-                    const bool had = f->invertPan || f->invertTilt;
-                    if (!record->bInvertPan && !record->bInvertTilt) {
-                        m_show.invertingFixtures.removeAll(f);
-                        m_show.inverting = !m_show.invertingFixtures.isEmpty();
-                    } else if (!had) {
-                        m_show.invertingFixtures.append(f);
-                        m_show.inverting = true;
-                    }
-                    f->invertPan = record->bInvertPan;
-                    f->invertTilt = record->bInvertTilt;
-                }
                 if (record->pProfile != f->profile) {
                     f->profile = record->pProfile;
                     planChanged = true;
@@ -309,7 +276,8 @@ void CFixturesWnd::OnPatchOk()
     }
 
     // Follow-up: what depends on addresses, then the derived data and the other windows.
-    m_show.UpdateAddresses(oldUniverses, oldAddresses, newUniverses, newAddresses, counts);
+    m_show.UpdateAddresses(moves.oldUniverses, moves.oldAddresses, moves.newUniverses, moves.newAddresses,
+                           moves.counts);
     m_show.PatchFixturesOnFreeSpaces(changed);
     m_pView->CheckSceneSize();
     m_show.UpdateShow(true, false);

@@ -22,6 +22,12 @@ public:
     // Where the tool dialogs last closed, kept in the settings.
     virtual QRect& AssignIdsRect() = 0;
     virtual QRect& FixturesPosRect() = 0;
+
+    // The patch application: where the add-fixtures dialog last closed (null: not kept),
+    // and the scenes window of the current area, or the programs window on the programs
+    // tab, re-reading its selection after the patch changed.
+    virtual QRect* PatchDlgRect() { return nullptr; }
+    virtual void ReloadCurrentSelection() {}
 };
 
 } // namespace orbena

@@ -17,6 +17,7 @@
 #include "fixtureview/FixturesView.h"
 #include "frame/IniFile.h"
 #include "frame/OBTranslate.h"
+#include "patch/AddFixturesDlg.h"
 #include "plan/MatrixItem.h"
 #include "plan/PlanRefresh.h"
 #include "widgets/ActionWords.h"
@@ -156,6 +157,8 @@ void CFixturesWnd::UpdateLanguage()
     for (const SCommand& c : commands)
         SetActionText(this->*c.action, GetOBWord(c.word));
     SetActionText(m_pDrawFullAct, GetOBWord(398));
+    if (auto* patch = qobject_cast<CAddFixturesDlg*>(m_pPatchDlg))
+        patch->UpdateLanguage();
 }
 
 bool CFixturesWnd::EnableDialog(bool enable)

@@ -11,6 +11,7 @@
 class CAssignIdsDlg;
 class CFixtureItem;
 class CFixturesPosDlg;
+class CPatchTab;
 class QAction;
 class QScrollArea;
 class QToolBar;
@@ -63,6 +64,7 @@ public:
     QToolBar* m_pFxBar = nullptr;
     QScrollArea* m_pScrollArea = nullptr;
     QWidget* m_pPatchDlg = nullptr;  // the add-fixtures dialog while open
+    CPatchTab* m_pPatchTab = nullptr;  // its patch tab, whose result OnPatchOk applies
     CAssignIdsDlg* m_pAssignIdsDlg = nullptr;
     CFixturesPosDlg* m_pPosDlg = nullptr;
     int m_iRefreshPeriod = 40;
@@ -99,6 +101,9 @@ public:
 
 public slots:
     void AddFixtures();
+    // The add-fixtures dialog accepted or dropped (FixturesWndPatch.cpp).
+    void OnPatchOk();
+    void OnPatchCancel();
     void AssignIDs();
     void OnAssignIDsOk();
     void OnAssignIDsCancel();
@@ -135,6 +140,8 @@ private:
     bool SelectionBusy() const;
     void CloseAssignIdsDlg();
     void SetModified();
+    // Keeps the add-fixtures dialog's place, deletes it and opens the other dialogs again.
+    void ClosePatchDlg();
 
     CShow& m_show;
     IFixturesHost* m_pHost;

@@ -346,11 +346,7 @@ void CFixturesWnd::OnEndFixturesPos()
     EnableDialog(true);
 }
 
-// The patch: adding belongs to the patch application.
-
-void CFixturesWnd::AddFixtures()
-{
-}
+// The patch.
 
 void CFixturesWnd::DelFixtures()
 {

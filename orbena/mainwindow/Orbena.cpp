@@ -9,6 +9,7 @@
 #include "devices/DmxThread.h"
 #include "devices/SaModel.h"
 #include "devices/SaShow.h"
+#include "engine/ShowPatchQuery.h"
 #include "fixtures/FixtureLevelSink.h"
 #include "frame/OBClock.h"
 #include "frame/OBKeyMap.h"
@@ -23,7 +24,14 @@
 
 #include <QMessageBox>
 
+#include <memory>
+
 namespace orbena {
+
+namespace {
+// One main window per program: its show's patch query lives as long as it does.
+std::unique_ptr<CShowPatchQuery> s_patchQuery;
+} // namespace
 
 Orbena::Orbena(const QString& project, QWidget* parent, const SOrbenaSetup& setup)
     : QMainWindow(parent),
@@ -65,6 +73,8 @@ Orbena::Orbena(const QString& project, QWidget* parent, const SOrbenaSetup& setu
     pShow = &show;
     pShowQuery = &show;
     pSaShow = &show;
+    s_patchQuery = std::make_unique<CShowPatchQuery>(show);
+    pShowPatchQuery = s_patchQuery.get();
     pIniFile = &iniFile;
     pSkinManager = &skinManager;
     pDeviceManager = &deviceManager;
@@ -130,6 +140,9 @@ Orbena::~Orbena()
         ResetSaSceneLists();
         pSaShow = nullptr;
     }
+    if (s_patchQuery && pShowPatchQuery == s_patchQuery.get())
+        pShowPatchQuery = nullptr;
+    s_patchQuery.reset();
     if (pIniFile == &iniFile)
         pIniFile = nullptr;
     if (pSkinManager == &skinManager)

@@ -3,6 +3,8 @@
 #include "liveboard/ChannelsWnd.h"
 #include "mainwindow/Orbena.h"
 #include "liveboard/PresetsWnd.h"
+#include "scenes/ProgramsWnd.h"
+#include "scenes/ScenesWnd.h"
 
 namespace orbena {
 
@@ -36,6 +38,23 @@ QRect& COrbenaFixturesHost::AssignIdsRect()
 QRect& COrbenaFixturesHost::FixturesPosRect()
 {
     return m_wnd.iniFile.m_rcFixturesPosDlg;
+}
+
+QRect* COrbenaFixturesHost::PatchDlgRect()
+{
+    return &m_wnd.iniFile.m_rcPatchDlg;
+}
+
+void COrbenaFixturesHost::ReloadCurrentSelection()
+{
+    if (m_wnd.IsProgramsTabCurrent()) {
+        if (m_wnd.pProgramsWnd)
+            m_wnd.pProgramsWnd->OnSelChanged();
+        return;
+    }
+    const int area = m_wnd.show.mainWndFlags.curArea;
+    if (area >= 0 && area < MAX_AREAS && m_wnd.pScenesWnds[area])
+        m_wnd.pScenesWnds[area]->OnSelChanged();
 }
 
 } // namespace orbena

@@ -22,6 +22,8 @@ public:
     void Send3DPatch() override;
     QRect& AssignIdsRect() override;
     QRect& FixturesPosRect() override;
+    QRect* PatchDlgRect() override;
+    void ReloadCurrentSelection() override;
 
 private:
     Orbena& m_wnd;

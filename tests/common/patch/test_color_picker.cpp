@@ -13,6 +13,8 @@
 #include "patch/ColorPicker.h"
 #include "patch/ColorPresetBar.h"
 #include "patch/PresetDragData.h"
+#include "support/ProfileKit.h"
+#include "support/windows/LookKit.h"
 #include "support/windows/PaintKit.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/ColorWheel.h"
@@ -391,4 +393,26 @@ TEST_F(ColorPickerTest, Look)
     };
     QTest::mouseClick(picker->GetSavedBar(), Qt::RightButton, {}, picker->GetSavedBar()->GetSwatchRect(0).center());
     EXPECT_TRUE(opened);
+}
+
+// Orbena's build: the same picker on Orbena's slider, without range labels.
+TEST_F(ColorPickerTest, OrbenaBuildSlidersAndSizes)
+{
+    ScopedSoftwareType kind(SOFT_ORBENA);
+    for (bool white : {false, true}) {
+        CColorPicker& p = Picker(white);
+        const int sliders = white ? 4 : 3;
+        EXPECT_EQ(p.GetSlider(sliders - 1) != nullptr, true);
+        EXPECT_EQ(p.GetSlider(3) != nullptr, white);
+        EXPECT_EQ(p.minimumSize(), QSize(white ? 460 : 400, 310));
+        for (int i = 0; i < sliders; ++i) {
+            CSliderCtrl* s = p.GetSlider(i);
+            EXPECT_EQ(s->m_pMinLabel, nullptr) << i;
+            EXPECT_EQ(s->m_pMaxLabel, nullptr) << i;
+            EXPECT_EQ(s->m_pSlider->minimum(), 0) << i;
+            EXPECT_EQ(s->m_pSlider->maximum(), 255) << i;
+            EXPECT_EQ(s->m_pSpin->maximum(), 255) << i;
+        }
+        SaveLook(p.grab().toImage(), QStringLiteral("orbena-color-picker-%1").arg(white ? "white" : "rgb"));
+    }
 }

@@ -525,3 +525,45 @@ TEST_F(ChannelStrip, LookAtTheStripAndThePalette)
     }
     UseTestSkin(1);
 }
+
+// Orbena's build runs the same switch: the fine channel follows its coarse one with the
+// same occurrence number, and a switch that finds no partner leaves the guard free.
+TEST_F(ChannelStrip, OrbenaBuildSixteenBitSwitch)
+{
+    ScopedSoftwareType kind(SOFT_ORBENA);
+    AddTestChannel(Mode(), CHANNEL_DIMMER);
+    AddTestChannel(Mode(), CHANNEL_ZOOM);
+    AddTestChannel(Mode(), CHANNEL_FOCUS);
+    Mode()->channels.at(2)->name = QStringLiteral("Sharp");
+    Mode()->channels.at(2)->occurrence = 3;
+    Show();
+    Card(2)->Check16Bit()->setChecked(true);
+    Settle();
+    ASSERT_EQ(Mode()->channels.size(), 4);
+    COBChannel* coarse = Mode()->channels.at(2);
+    COBChannel* fine = Mode()->channels.at(3);
+    EXPECT_EQ(fine->name, "u Sharp");
+    EXPECT_EQ(fine->type, CHANNEL_FOCUS);
+    EXPECT_EQ(fine->occurrence, 3);
+    EXPECT_EQ(coarse->partner, fine);
+    EXPECT_EQ(fine->partner, coarse);
+    EXPECT_TRUE(coarse->msb && fine->lsb);
+
+    Card(2)->Check16Bit()->setChecked(false);
+    Settle();
+    EXPECT_EQ(Types(), QList<obChannelType>({CHANNEL_DIMMER, CHANNEL_ZOOM, CHANNEL_FOCUS}));
+    EXPECT_FALSE(coarse->msb);
+    EXPECT_EQ(coarse->partner, nullptr);
+    EXPECT_EQ(coarse->partnerIndex, -1);
+
+    // A coarse channel whose fine partner is already gone: nothing to remove.
+    Card(1)->Check16Bit()->setChecked(true);
+    Settle();
+    Mode()->channels.at(1)->partner = nullptr;
+    Card(1)->Check16Bit()->setChecked(false);
+    Settle();
+    Card(0)->Check16Bit()->setChecked(true);
+    Settle();
+    EXPECT_EQ(Mode()->channels.at(1)->name, "u " + Mode()->channels.at(0)->name);
+    EXPECT_EQ(Mode()->channels.at(0)->partner, Mode()->channels.at(1));
+}

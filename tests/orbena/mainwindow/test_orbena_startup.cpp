@@ -12,6 +12,7 @@
 #include "frame/OBOem.h"
 #include "frame/ShowQuery.h"
 #include "support/OrbenaShowKit.h"
+#include "frame/ShowPatchQuery.h"
 #include "support/windows/OrbenaKit.h"
 #include "support/windows/RecordingOrbena.h"
 #include "widgets/SkinManager.h"
@@ -243,6 +244,9 @@ TEST_F(OrbenaStartTest, WiringAndPublishedPointers)
     EXPECT_EQ(orbena::pShow, &w.show);
     EXPECT_EQ(pShowQuery, &w.show);
     EXPECT_EQ(pSaShow, &w.show);
+    ASSERT_NE(pShowPatchQuery, nullptr);
+    EXPECT_EQ(pShowPatchQuery->GetNbUniverses(), w.show.nbUniverses);
+    EXPECT_EQ(pShowPatchQuery->GetDirectLayer(), w.show.sceneDmxLevels.Data());
     EXPECT_EQ(pIniFile, &w.iniFile);
     EXPECT_EQ(pSkinManager, &w.skinManager);
     EXPECT_EQ(pDeviceManager, &w.deviceManager);
@@ -275,6 +279,7 @@ TEST_F(OrbenaStartTest, WiringAndPublishedPointers)
     EXPECT_EQ(orbena::pShow, nullptr);
     EXPECT_EQ(pShowQuery, nullptr);
     EXPECT_EQ(pSaShow, nullptr);
+    EXPECT_EQ(pShowPatchQuery, nullptr);
     EXPECT_EQ(pIniFile, nullptr);
     EXPECT_EQ(pSkinManager, nullptr);
     EXPECT_EQ(pDeviceManager, nullptr);
