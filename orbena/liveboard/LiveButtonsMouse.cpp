@@ -47,7 +47,7 @@ void CLiveButtonsWnd::mousePressEvent(QMouseEvent* event)
         std::unique_ptr<QDialog> dialog = LiveBoardHost().CreateSceneKeyDlg(scene, this);
         if (!dialog)
             return;   // no dialog: as cancelled
-        dialog->setWindowModality(Qt::WindowModal);
+        dialog->setWindowModality(Qt::ApplicationModal);
         LiveBoardHost().SetLearnDialog(dialog.get());
         dialog->show();
         dialog->activateWindow();

@@ -71,7 +71,7 @@ TEST_F(LiveButtonsTest, AltOpensThePropertiesDialogAsTheLearnDialog)
         auto dialog = std::make_unique<QDialog>(parent);
         QDialog* d = dialog.get();
         QTimer::singleShot(0, d, [&, d] {
-            modalWhileOpen = d->windowModality() == Qt::WindowModal;
+            modalWhileOpen = d->windowModality() == Qt::ApplicationModal;
             learnWhileOpen = host.learnDialogs.size();
             accept ? d->accept() : d->reject();
         });
