@@ -41,9 +41,11 @@ void CRS232Thread::Terminate()
     if (!isRunning())
         return;
     m_bStop = true;
+    // A thread slow to stop on a loaded machine is waited for, never killed: a killed
+    // thread leaves the port and its locks as they were and can take the process down.
+    // Every wait of the loop is a short slice, so it always ends.
     if (!wait(STOP_WAIT_MS)) {
         qDebug() << "RS232 thread deadlock detected!!!";
-        terminate();
         wait();
     }
 }

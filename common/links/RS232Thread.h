@@ -21,7 +21,7 @@ public:
 
     // One pass over the ports (the loop's body).
     void Poll();
-    // Stops the loop; a thread that does not end within STOP_WAIT_MS is ended by force.
+    // Stops the loop and waits for it; past STOP_WAIT_MS it says so once and goes on waiting.
     void Terminate();
 
 signals:
