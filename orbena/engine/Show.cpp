@@ -56,6 +56,8 @@ void CShow::DeleteContent()
 {
     // No playing instance may outlive the scenes deleted below.
     ReleasePlaying();
+    if (links.fixturesWnd)
+        links.fixturesWnd->ReleasePlan();
     showVersion.clear();
     ClearSelectionSummary();
     selFixtures.clear();

@@ -85,6 +85,9 @@ public:
     virtual bool RefreshTimerView() = 0;
     // Repaints the 2D view when it is shown.
     virtual void UpdateDmxLevels() = 0;
+    // The show is about to free its fixtures and matrices: the plan lets go of its items
+    // while they can still be unlinked from them.
+    virtual void ReleasePlan() {}
 };
 
 // What the 2D fixture view shows, saved with the project.

@@ -249,6 +249,11 @@ void CFixturesWnd::UpdateDmxLevels()
         m_pView->RefreshLive();
 }
 
+void CFixturesWnd::ReleasePlan()
+{
+    m_pView->Release();
+}
+
 void CFixturesWnd::UpdateDrawLive()
 {
     m_bDrawLive = false;

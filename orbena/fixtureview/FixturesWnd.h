@@ -59,6 +59,7 @@ public:
     void StopPlaying() override;
     bool RefreshTimerView() override;
     void UpdateDmxLevels() override;
+    void ReleasePlan() override;
 
     QToolBar* m_pToolBar = nullptr;
     QToolBar* m_pFxBar = nullptr;

@@ -3,6 +3,8 @@
 
 #include "fixtureview/FixturesWnd.h"
 
+#include <QSet>
+
 #include <QApplication>
 
 #include <algorithm>
@@ -137,6 +139,8 @@ void CFixturesWnd::OnPatchOk()
             cellsDropped = true;
         }
     }
+    // The patch tab may still list a removed fixture's record; its fixture is freed below.
+    const QSet<const CFixture*> gone(removed.cbegin(), removed.cend());
     m_show.RemoveFixtures(removed, true);
     for (CMatrix* matrix : QList<CMatrix*>(m_show.emptyMatrices))
         if (tab.lstRemovedMatrices.contains(matrix))
@@ -172,7 +176,7 @@ void CFixturesWnd::OnPatchOk()
                 continue;
             if (!d->bNew) {
                 CFixture* f = d->pFixture;
-                if (!f)
+                if (!f || gone.contains(f))
                     continue;
                 if (moves.Take(*f, *d, m_show.invPanTiltFixtures, m_show.hasInvPanTilt))
                     placed << f;
@@ -237,6 +241,8 @@ void CFixturesWnd::OnPatchOk()
             if (!d)
                 continue;
             CFixture* f = m->bNew ? nullptr : d->pFixture;
+            if (f && gone.contains(f))
+                continue;
             if (!f || d->bNew) {
                 f = m_show.AddFixture(d->nStartAddress, d->nUniverse, d->nId, matrix->id, d->strName, d->pProfile,
                                       d->bInvertPan, d->bInvertTilt, item);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QTableWidget>
 #include <QToolButton>
+#include <memory>
 
 #include "engine/Step.h"
 #include "frame/OBTranslate.h"
@@ -99,8 +100,9 @@ TEST_F(MergeDlgTest, TheChoiceFollowsTheOrderOfTicking)
     Tick(dlg, 0);
     EXPECT_EQ(Names(dlg.chosen), (QStringList{"B", "C", "A"}));
 
-    // A row the list no longer has is looked up again and changes nothing.
-    delete A().takeLast();
+    // A row the list no longer has is looked up again and changes nothing. The scene
+    // stays alive till the end: the dialog's chosen list still names it.
+    const std::unique_ptr<CScene> gone(A().takeLast());
     Tick(dlg, 1);
     Tick(dlg, 2);
     EXPECT_EQ(Names(dlg.chosen), (QStringList{"C", "A"}));
