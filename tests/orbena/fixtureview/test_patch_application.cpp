@@ -309,7 +309,9 @@ TEST_F(OrbenaPatchApplicationTest, AChangedMatrixIsRebuiltFromTheDialog)
     ASSERT_NE(record, nullptr);
     ASSERT_EQ(record->lstFixtures.size(), 2);
     // One more column: a third cell from a new record.
-    auto* cell = new CDrawFixture(par, 300, 0, matrixB->id);
+    // A matrix's records only point at cells; the test owns the one it adds.
+    const std::unique_ptr<CDrawFixture> owned(new CDrawFixture(par, 300, 0, matrixB->id));
+    CDrawFixture* cell = owned.get();
     cell->nId = 55;
     record->lstFixtures.append(cell);
     record->lstCells = {QRect(0, 0, 20, 20), QRect(20, 0, 20, 20), QRect(40, 0, 20, 20)};

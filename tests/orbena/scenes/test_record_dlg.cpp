@@ -143,6 +143,8 @@ TEST_F(RecordDlgTest, TheUniversesAreTheOpenInputPortsInTheShow)
         EXPECT_EQ(shown, c.shown) << c.name;
         EXPECT_EQ(dlg.m_iCurUniverse, c.current) << c.name;
     }
+    // The manager frees only the interfaces it is told to drop.
+    W().deviceManager.RemoveAllDevices();
 }
 
 TEST_F(RecordDlgTest, TheChannelsKeepStartBelowStopAndThePeriodIsOneOfTheList)
