@@ -133,9 +133,18 @@ TEST_F(RecordDlgTest, TheUniversesAreTheOpenInputPortsInTheShow)
          },
          {"DMX Universe 4"}, 3},
     };
-    for (const Case& c : cases) {
+    // A record added by hand stands in the manager's open list only, which
+    // RemoveAllDevices empties without freeing: the test frees the ones each case made.
+    QList<COBDevice*> made;
+    auto dropMade = [&] {
         W().deviceManager.RemoveAllDevices();
+        qDeleteAll(made);
+        made.clear();
+    };
+    for (const Case& c : cases) {
+        dropMade();
         c.interfaces();
+        made = W().deviceManager.GetDevices();
         CRecordDmxDlg dlg(W().show, &Scenes());
         QStringList shown;
         for (int i = 0; i < dlg.m_pUniverse->count(); ++i)
@@ -143,8 +152,7 @@ TEST_F(RecordDlgTest, TheUniversesAreTheOpenInputPortsInTheShow)
         EXPECT_EQ(shown, c.shown) << c.name;
         EXPECT_EQ(dlg.m_iCurUniverse, c.current) << c.name;
     }
-    // The manager frees only the interfaces it is told to drop.
-    W().deviceManager.RemoveAllDevices();
+    dropMade();
 }
 
 TEST_F(RecordDlgTest, TheChannelsKeepStartBelowStopAndThePeriodIsOneOfTheList)
