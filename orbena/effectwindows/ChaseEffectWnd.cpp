@@ -12,6 +12,7 @@
 
 #include "effects/Effect.h"
 #include "effects/EffectSpeed.h"
+#include "engine/Show.h"
 #include "frame/OBTranslate.h"
 #include "widgets/ColorChooser.h"
 #include "widgets/CustomGroupBox.h"
@@ -218,6 +219,17 @@ void CChaseEffectWnd::UpdateChaseCtrls(const SCtrls& c)
     optionCheck->setText(word > 0 ? GetOBWord(word) : QString());
     SetBox(optionCheck, word > 0, OptionFlag());
     updatingControls = false;
+}
+
+void CChaseEffectWnd::StartChase(int type, int count)
+{
+    OnComboChanged(type);
+    if (!chase)
+        return;
+    if (type < 0 || type >= count)
+        UpdateEffect(true);   // a type from a newer file: its frames all the same
+    if (pShow)
+        pShow->StartEffectPlaying();
 }
 
 void CChaseEffectWnd::ShowDirection()

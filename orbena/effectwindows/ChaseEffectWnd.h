@@ -92,6 +92,9 @@ protected:
     // The size slider moved: what else follows it (with the updating-controls flag set).
     virtual void SizeChanged(int size) {}
     void ShowDirection();
+    // The end of building: the record's type chosen (its controls, the first computation),
+    // the show told an effect plays. A type past the `count` known ones is computed as it is.
+    void StartChase(int type, int count);
 
 private:
     CSliderCtrl* MakeSlider(const char* caption, bool rangeLabels, int min, int max, int value,

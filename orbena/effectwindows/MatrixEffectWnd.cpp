@@ -8,7 +8,6 @@
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
 #include "effects/EffectTypeTables.h"
-#include "engine/Show.h"
 #include "fixtures/Matrix.h"
 #include "frame/OBTranslate.h"
 #include "widgets/SliderCtrl.h"
@@ -47,13 +46,7 @@ CMatrixEffectWnd::CMatrixEffectWnd(CEffectGenerator* gen, CMatrix* m, IEffectCol
     BuildChaseCtrls(values, type, time, intensity, spaceValue, true, sizeTop, 120);
     LayOutGrid();
 
-    OnComboChanged(type);
-    if (!anim)
-        return;
-    if (type < 0 || type >= kMatrixTypeCount)
-        UpdateEffect(true);   // a type from a newer file: its frames all the same
-    if (pShow)
-        pShow->StartEffectPlaying();
+    StartChase(type, kMatrixTypeCount);
 }
 
 CEffectWnd* CMatrixEffectWnd::Create(const CEffectEditorArgs& args)

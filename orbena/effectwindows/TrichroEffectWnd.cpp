@@ -8,7 +8,6 @@
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
 #include "effects/EffectTypeTables.h"
-#include "engine/Show.h"
 #include "fixtures/Matrix.h"
 #include "widgets/SliderCtrl.h"
 
@@ -51,13 +50,7 @@ CTrichroEffectWnd::CTrichroEffectWnd(CEffectGenerator* gen, CMatrix* m, IEffectC
     else
         LayOutStrip();
 
-    OnComboChanged(type);
-    if (!trichro)
-        return;
-    if (type < 0 || type >= kTrichroTypeCount)
-        UpdateEffect(true);   // a type from a newer file: its frames all the same
-    if (pShow)
-        pShow->StartEffectPlaying();
+    StartChase(type, kTrichroTypeCount);
 }
 
 CEffectWnd* CTrichroEffectWnd::Create(const CEffectEditorArgs& args)

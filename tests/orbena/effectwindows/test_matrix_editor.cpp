@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -15,11 +14,10 @@
 #include <memory>
 
 #include "effectwindows/MatrixEffectWnd.h"
-#include "support/windows/CutTextKit.h"
 #include "support/windows/EffectFrameKit.h"
 #include "support/windows/FakeColorPicker.h"
-#include "support/windows/GlyphKit.h"
 #include "support/windows/MarkedLanguageKit.h"
+#include "support/windows/OrbenaEditorKit.h"
 #include "support/windows/OrbenaLanguages.h"
 #include "support/windows/PlaceholderScan.h"
 #include "widgets/MatrixPreviewWnd.h"
@@ -39,16 +37,7 @@ protected:
         return std::make_unique<CMatrixEffectWnd>(&kit.generator, kit.matrix, &picker, nullptr);
     }
     static void Choose(CChaseEffectWnd& editor, int type) { editor.typeCombo->setCurrentIndex(type); }
-    static void Type(CSliderCtrl* slider, int value) { slider->m_pSpin->setValue(value); }
     static bool Shown(const QWidget* w) { return !w->isHidden(); }
-    static void Fit(QWidget& editor)
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        editor.layout()->activate();
-        editor.resize(editor.sizeHint());
-        editor.show();
-        editor.layout()->activate();
-    }
 
     CEffectFrameKit kit{6, 6, 4};
     CFakeColorPicker picker;
@@ -155,22 +144,22 @@ TEST_F(OrbenaMatrixEditorTest, TheSizeSetsTheFade)
     auto editor = Open();
     for (int type : {MATRIX_CIRCLE, MATRIX_WAVE, MATRIX_GRID}) {
         Choose(*editor, type);
-        Type(editor->sizeSlider, 6);
+        TypeInto(editor->sizeSlider, 6);
         EXPECT_EQ(editor->anim->fadeSize, 3) << type;
         EXPECT_EQ(editor->fadeSlider->m_pSpin->minimum(), 0) << type;
         EXPECT_EQ(editor->fadeSlider->m_pSpin->maximum(), 3) << type;
         EXPECT_EQ(editor->fadeSlider->m_pMaxLabel->text(), "3") << type;
         EXPECT_EQ(editor->fadeSlider->m_pSpin->value(), 3) << type;
-        Type(editor->sizeSlider, 2);
+        TypeInto(editor->sizeSlider, 2);
         EXPECT_EQ(editor->anim->fadeSize, 1) << type;
     }
     Choose(*editor, MATRIX_LINES);
-    Type(editor->sizeSlider, 5);
-    Type(editor->fadeSlider, 1);
+    TypeInto(editor->sizeSlider, 5);
+    TypeInto(editor->fadeSlider, 1);
     Choose(*editor, MATRIX_WAVE);
     EXPECT_EQ(editor->anim->fadeSize, 1) << "choosing a type leaves the fade size";
     EXPECT_EQ(editor->fadeSlider->m_pSpin->maximum(), 2);
-    Type(editor->spaceSlider, 4);
+    TypeInto(editor->spaceSlider, 4);
     EXPECT_EQ(editor->anim->space, 4);
 }
 
@@ -209,14 +198,10 @@ TEST_F(OrbenaMatrixEditorTest, TheOptionBoxSetsItsTypesFlag)
 TEST_F(OrbenaMatrixEditorTest, TheDirectionButtonShowsTheDirection)
 {
     auto editor = Open();
-    const auto shows = [&editor](int index) {
-        const QPixmap icon = pSkinManager->m_listIcons32.value(index);
-        return editor->directionButton->icon().pixmap(icon.size()).toImage() == icon.toImage();
-    };
-    EXPECT_TRUE(shows(19));
+    EXPECT_TRUE(ShowsIcon32(editor->directionButton, 19));
     QTest::mouseClick(editor->directionButton, Qt::LeftButton);
     EXPECT_TRUE(editor->anim->sens);
-    EXPECT_TRUE(shows(18));
+    EXPECT_TRUE(ShowsIcon32(editor->directionButton, 18));
 }
 
 // A stored default is copied for the matrix's grid; the stored one stays as it was.
@@ -235,7 +220,7 @@ TEST_F(OrbenaMatrixEditorTest, AStoredDefaultIsCopiedForTheGrid)
     EXPECT_EQ(editor->anim->fade, 200);
     EXPECT_EQ(editor->typeCombo->currentIndex(), MATRIX_CURTAIN);
     EXPECT_EQ(editor->spaceSlider->m_pSpin->value(), 3);
-    Type(editor->spaceSlider, 5);
+    TypeInto(editor->spaceSlider, 5);
     EXPECT_EQ(kit.ini.GetDefaultEffect(EFFECT_MATRIX_ANIM), stored);
     EXPECT_EQ(stored->rows, 2);
     EXPECT_EQ(stored->cols, 3);
@@ -253,11 +238,11 @@ TEST_F(OrbenaMatrixEditorTest, TheWarningShowsAtTheStepLimit)
     ASSERT_TRUE(editor->anim);
     EXPECT_TRUE(editor->stepsWarning->isHidden());
     Choose(*editor, MATRIX_STACK2);
-    Type(editor->sizeSlider, 1);
-    Type(editor->spaceSlider, 1);
+    TypeInto(editor->sizeSlider, 1);
+    TypeInto(editor->spaceSlider, 1);
     ASSERT_TRUE(kit.generator.matrixGenerator.stepsExceeded);
     EXPECT_FALSE(editor->stepsWarning->isHidden());
-    Type(editor->sizeSlider, 6);
+    TypeInto(editor->sizeSlider, 6);
     EXPECT_FALSE(kit.generator.matrixGenerator.stepsExceeded);
     EXPECT_TRUE(editor->stepsWarning->isHidden());
 }
@@ -276,17 +261,10 @@ TEST_P(OrbenaMatrixEditorWordsTest, WholeAndDrawable)
     for (int type : {MATRIX_LINES, MATRIX_BUTTERFLY, MATRIX_CHECKERBOARD}) {
         Choose(*editor, type);
         editor->stepsWarning->show();
-        Fit(*editor);
-        EXPECT_TRUE(CutTexts(editor.get()).isEmpty()) << CutTexts(editor.get()).join("\n").toStdString();
-        EXPECT_TRUE(MissingGlyphs(editor.get()).isEmpty()) << MissingGlyphs(editor.get()).join("\n").toStdString();
+        FitShown(*editor);
+    ExpectWholeAndDrawable(editor.get());
     }
-    for (int i = 0; i < editor->typeCombo->count(); ++i) {
-        const QString item = editor->typeCombo->itemText(i);
-        EXPECT_FALSE(item.isEmpty()) << i;
-        EXPECT_TRUE(HasEveryGlyph(item, editor->typeCombo->font())) << item.toStdString();
-        EXPECT_LE(editor->typeCombo->fontMetrics().horizontalAdvance(item) + 24, editor->typeCombo->width())
-            << item.toStdString();
-    }
+    ExpectEntriesWhole(editor->typeCombo);
     COBTranslate::SetLanguage(0);
 }
 
@@ -302,8 +280,7 @@ TEST_F(OrbenaMatrixEditorTest, WordsFollowTheLanguage)
     editor->UpdateLanguage();
     QStringList texts = {editor->stepsWarning->text(), editor->loopCheck->text(), editor->verticalCheck->text(),
                          editor->optionCheck->text()};
-    for (const CCustomGroupBox* box : editor->findChildren<CCustomGroupBox*>())
-        texts << box->m_pTitle->text();
+    texts << GroupTitles(editor.get());
     for (int i = 0; i < editor->typeCombo->count(); ++i)
         texts << editor->typeCombo->itemText(i);
     EXPECT_EQ(texts.size(), 4 + 4 + 17);
@@ -319,7 +296,7 @@ TEST_F(OrbenaMatrixEditorTest, Look)
         auto editor = Open();
         for (int type : {MATRIX_WAVE, MATRIX_CHECKERBOARD, MATRIX_DIVISIONS}) {
             Choose(*editor, type);
-            Fit(*editor);
+            FitShown(*editor);
             for (int tick = 0; tick < 6; ++tick)
                 editor->OnTimer(25);
             EXPECT_TRUE(CutTexts(editor.get()).isEmpty()) << CutTexts(editor.get()).join("\n").toStdString();

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,11 +14,10 @@
 #include <memory>
 
 #include "effectwindows/TextEffectWnd.h"
-#include "support/windows/CutTextKit.h"
 #include "support/windows/EffectFrameKit.h"
 #include "support/windows/FakeColorPicker.h"
-#include "support/windows/GlyphKit.h"
 #include "support/windows/MarkedLanguageKit.h"
+#include "support/windows/OrbenaEditorKit.h"
 #include "support/windows/OrbenaLanguages.h"
 #include "support/windows/PlaceholderScan.h"
 #include "widgets/DirectionCtrl.h"
@@ -51,14 +49,6 @@ protected:
                     return;
                 }
         ADD_FAILURE() << "no arrow for " << dir;
-    }
-    static void Fit(QWidget& editor)
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        editor.layout()->activate();
-        editor.resize(editor.sizeHint());
-        editor.show();
-        editor.layout()->activate();
     }
     static void ClickSwatch(CTextEffectWnd& editor, int i, Qt::KeyboardModifiers keys = Qt::NoModifier)
     {
@@ -245,9 +235,8 @@ TEST_P(OrbenaTextEditorWordsTest, WholeAndDrawable)
 {
     COBTranslate::SetLanguage(GetParam().index);
     auto editor = Open();
-    Fit(*editor);
-    EXPECT_TRUE(CutTexts(editor.get()).isEmpty()) << CutTexts(editor.get()).join("\n").toStdString();
-    EXPECT_TRUE(MissingGlyphs(editor.get()).isEmpty()) << MissingGlyphs(editor.get()).join("\n").toStdString();
+    FitShown(*editor);
+    ExpectWholeAndDrawable(editor.get());
     COBTranslate::SetLanguage(0);
 }
 
@@ -262,8 +251,7 @@ TEST_F(OrbenaTextEditorTest, WordsFollowTheLanguage)
     editor->UpdateLanguage();
     QStringList texts = {editor->hOffsetLabel->text(), editor->vOffsetLabel->text(),
                          editor->speedSlider->m_pLabel->text()};
-    for (const CCustomGroupBox* box : editor->findChildren<CCustomGroupBox*>())
-        texts << box->m_pTitle->text();
+    texts << GroupTitles(editor.get());
     EXPECT_EQ(texts.size(), 3 + 5);
     for (const QString& text : texts)
         EXPECT_TRUE(text.startsWith("fr ")) << text.toStdString();
@@ -276,7 +264,7 @@ TEST_F(OrbenaTextEditorTest, Look)
     for (int skin : {1, 2}) {
         UseTestSkin(skin);
         auto editor = Open();
-        Fit(*editor);
+        FitShown(*editor);
         ClickDirection(*editor, DIR_LEFT);
         editor->vOffsetBox->setValue(4);   // the 4 rows on the letters' middle
         for (int tick = 0; tick < 40; ++tick)   // the first letters in

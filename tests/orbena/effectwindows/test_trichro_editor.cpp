@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -15,12 +14,11 @@
 #include <memory>
 
 #include "effectwindows/TrichroEffectWnd.h"
-#include "support/windows/CutTextKit.h"
 #include "support/windows/EffectFrameKit.h"
 #include "support/windows/FakeColorPicker.h"
-#include "support/windows/GlyphKit.h"
 #include "support/windows/LookKit.h"
 #include "support/windows/MarkedLanguageKit.h"
+#include "support/windows/OrbenaEditorKit.h"
 #include "support/windows/OrbenaLanguages.h"
 #include "support/windows/PlaceholderScan.h"
 #include "widgets/MatrixPreviewWnd.h"
@@ -41,24 +39,7 @@ protected:
         return std::make_unique<CTrichroEffectWnd>(&kit.generator, onMatrix ? kit.matrix : nullptr, &picker, nullptr);
     }
     static void Choose(CChaseEffectWnd& editor, int type) { editor.typeCombo->setCurrentIndex(type); }
-    // A value typed into a slider's box.
-    static void Type(CSliderCtrl* slider, int value) { slider->m_pSpin->setValue(value); }
     static bool Shown(const QWidget* w) { return !w->isHidden(); }
-    // Shown at the size its layout asks for now.
-    static void Fit(QWidget& editor)
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        editor.layout()->activate();
-        editor.resize(editor.sizeHint());
-        editor.show();
-        editor.layout()->activate();
-    }
-    // The direction button shows the skin's 32-pixel icon `index`.
-    static bool ShowsIcon(const QPushButton* button, int index)
-    {
-        const QPixmap icon = pSkinManager->m_listIcons32.value(index);
-        return button->icon().pixmap(icon.size()).toImage() == icon.toImage();
-    }
 
     CEffectFrameKit kit{6, 6, 4};
     CFakeColorPicker picker;
@@ -144,7 +125,7 @@ TEST_F(OrbenaTrichroEditorTest, CheckerboardFixesFourColours)
     EXPECT_FALSE(editor->numSlider->isHidden());
     EXPECT_EQ(editor->numSlider->m_pSpin->value(), 4);
 
-    Type(editor->numSlider, 11);
+    TypeInto(editor->numSlider, 11);
     EXPECT_EQ(editor->trichro->number, 11);
     EXPECT_EQ(editor->colorChooser->m_nVisible, 11);
 }
@@ -159,11 +140,11 @@ TEST_F(OrbenaTrichroEditorTest, TheFadeSliderFollowsTheType)
 
     Choose(*editor, TRICHRO_WAVE);
     EXPECT_EQ(chase.fadeSize, 1) << "half the size 2";
-    Type(editor->sizeSlider, 5);   // the targets' count bounds it
+    TypeInto(editor->sizeSlider, 5);   // the targets' count bounds it
     EXPECT_EQ(chase.size, 5);
     EXPECT_EQ(chase.fadeSize, 2);
     EXPECT_EQ(fade->m_pSpin->maximum(), 2);
-    Type(editor->sizeSlider, 1);
+    TypeInto(editor->sizeSlider, 1);
     EXPECT_EQ(chase.fadeSize, 1);
     EXPECT_EQ(fade->m_pSpin->minimum(), 0);
     EXPECT_EQ(fade->m_pSpin->maximum(), 1);
@@ -174,7 +155,7 @@ TEST_F(OrbenaTrichroEditorTest, TheFadeSliderFollowsTheType)
         EXPECT_EQ(fade->m_pSpin->value(), 5);
         EXPECT_EQ(fade->m_pSpin->minimum(), 1);
         EXPECT_EQ(fade->m_pSpin->maximum(), 10);
-        Type(fade, 8);
+        TypeInto(fade, 8);
         EXPECT_EQ(chase.fadeSize, 8);
         Choose(*editor, TRICHRO_MULTI);
     }
@@ -183,10 +164,10 @@ TEST_F(OrbenaTrichroEditorTest, TheFadeSliderFollowsTheType)
     EXPECT_EQ(fade->m_pSpin->minimum(), 0);
     EXPECT_EQ(fade->m_pSpin->maximum(), 1);
     EXPECT_EQ(fade->m_pSpin->value(), 1);
-    Type(fade, 0);
+    TypeInto(fade, 0);
     EXPECT_EQ(chase.fadeSize, 0);
     EXPECT_FALSE(chase.hasFade);
-    Type(fade, 1);
+    TypeInto(fade, 1);
     EXPECT_TRUE(chase.hasFade);
 }
 
@@ -195,7 +176,7 @@ TEST_F(OrbenaTrichroEditorTest, WaveOnTheMatrixHalvesItsSize)
 {
     auto editor = Open(true);
     Choose(*editor, TRICHRO_WAVE);
-    Type(editor->sizeSlider, 9);
+    TypeInto(editor->sizeSlider, 9);
     EXPECT_EQ(editor->trichro->fadeSize, 4);
     EXPECT_EQ(editor->fadeSlider->m_pSpin->maximum(), 4);
     EXPECT_EQ(editor->fadeSlider->m_pSpin->value(), 4);
@@ -238,7 +219,7 @@ TEST_F(OrbenaTrichroEditorTest, AStoredDefaultIsCopiedForTheTargets)
     EXPECT_EQ(picker.wheel.value(0), COBColor(1, 2, 3, 0));
     EXPECT_FALSE(editor->trichro->comeBack);
     EXPECT_FALSE(editor->trichro->continuous);
-    Type(editor->sizeSlider, 4);
+    TypeInto(editor->sizeSlider, 4);
 
     EXPECT_EQ(kit.ini.GetDefaultEffect(EFFECT_TRICHRO), stored);
     EXPECT_EQ(stored->targetCount, 3);
@@ -251,13 +232,13 @@ TEST_F(OrbenaTrichroEditorTest, AStoredDefaultIsCopiedForTheTargets)
 TEST_F(OrbenaTrichroEditorTest, TheDirectionButtonShowsTheDirection)
 {
     auto editor = Open();
-    EXPECT_TRUE(ShowsIcon(editor->directionButton, 19));
+    EXPECT_TRUE(ShowsIcon32(editor->directionButton, 19));
     QTest::mouseClick(editor->directionButton, Qt::LeftButton);
     EXPECT_TRUE(editor->trichro->sens);
-    EXPECT_TRUE(ShowsIcon(editor->directionButton, 18));
+    EXPECT_TRUE(ShowsIcon32(editor->directionButton, 18));
     QTest::mouseClick(editor->directionButton, Qt::LeftButton);
     EXPECT_FALSE(editor->trichro->sens);
-    EXPECT_TRUE(ShowsIcon(editor->directionButton, 19));
+    EXPECT_TRUE(ShowsIcon32(editor->directionButton, 19));
 }
 
 // On a matrix the generator takes its beam grid and the grid preview plays; a type change
@@ -294,17 +275,10 @@ TEST_P(OrbenaTrichroEditorWordsTest, WholeAndDrawable)
         for (int type : {TRICHRO_WAVE, TRICHRO_CHECKERBOARD}) {
             Choose(*editor, type);
             editor->stepsWarning->show();
-            Fit(*editor);
-            EXPECT_TRUE(CutTexts(editor.get()).isEmpty()) << CutTexts(editor.get()).join("\n").toStdString();
-            EXPECT_TRUE(MissingGlyphs(editor.get()).isEmpty()) << MissingGlyphs(editor.get()).join("\n").toStdString();
+            FitShown(*editor);
+            ExpectWholeAndDrawable(editor.get());
         }
-        for (int i = 0; i < editor->typeCombo->count(); ++i) {
-            const QString item = editor->typeCombo->itemText(i);
-            EXPECT_FALSE(item.isEmpty()) << i;
-            EXPECT_TRUE(HasEveryGlyph(item, editor->typeCombo->font())) << item.toStdString();
-            EXPECT_LE(editor->typeCombo->fontMetrics().horizontalAdvance(item) + 24, editor->typeCombo->width())
-                << item.toStdString();
-        }
+        ExpectEntriesWhole(editor->typeCombo);
     }
     COBTranslate::SetLanguage(0);
 }
@@ -321,8 +295,7 @@ TEST_F(OrbenaTrichroEditorTest, WordsFollowTheLanguage)
     COBTranslate::SetLanguage(1);
     editor->UpdateLanguage();
     QStringList texts = {editor->stepsWarning->text(), editor->loopCheck->text()};   // the loop box as well
-    for (const CCustomGroupBox* box : editor->findChildren<CCustomGroupBox*>())
-        texts << box->m_pTitle->text();
+    texts << GroupTitles(editor.get());
     for (int i = 0; i < editor->typeCombo->count(); ++i)
         texts << editor->typeCombo->itemText(i);
     EXPECT_EQ(texts.size(), 2 + 4 + 12);
@@ -342,7 +315,7 @@ TEST_F(OrbenaTrichroEditorTest, Look)
             auto editor = Open(onMatrix);
             for (int type : {TRICHRO_WAVE, TRICHRO_CHECKERBOARD, TRICHRO_DIVISIONS}) {
                 Choose(*editor, type);
-                Fit(*editor);
+                FitShown(*editor);
                 for (int tick = 0; tick < 6; ++tick)
                     editor->OnTimer(25);
                 EXPECT_TRUE(CutTexts(editor.get()).isEmpty()) << CutTexts(editor.get()).join("\n").toStdString();
