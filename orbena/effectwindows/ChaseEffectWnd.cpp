@@ -255,6 +255,19 @@ void CChaseEffectWnd::UpdateLanguage()
         typeCombo->setItemText(i, items.at(i));
 }
 
+void CChaseEffectWnd::FadeToHalfSize(int size)
+{
+    chase->fadeSize = std::max(size / 2, 1);
+    fadeSlider->SetRange(0, chase->fadeSize);
+    fadeSlider->m_pSpin->setValue(chase->fadeSize);
+}
+
+void CChaseEffectWnd::WriteSwatchColor(int index, const COBColor& color)
+{
+    if (chase && index >= 0 && index < chase->colors.size())
+        chase->colors[index] = color;
+}
+
 // ---- Control handlers ----
 
 void CChaseEffectWnd::StoreCheck(bool* flag, int state)

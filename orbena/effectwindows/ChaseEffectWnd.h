@@ -91,6 +91,9 @@ protected:
     virtual bool* VerticalFlag() { return nullptr; }
     // The size slider moved: what else follows it (with the updating-controls flag set).
     virtual void SizeChanged(int size) {}
+    // The fade size half of `size` (at least 1), the fade slider from 0 to it, showing it.
+    void FadeToHalfSize(int size);
+    void WriteSwatchColor(int index, const COBColor& color) override;
     void ShowDirection();
     // The end of building: the record's type chosen (its controls, the first computation),
     // the show told an effect plays. A type past the `count` known ones is computed as it is.

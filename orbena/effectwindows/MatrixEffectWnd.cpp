@@ -114,15 +114,7 @@ bool* CMatrixEffectWnd::VerticalFlag()
 void CMatrixEffectWnd::SizeChanged(int size)
 {
     // Every type: a fade of half the size, even where the slider is a switch or hidden.
-    anim->fadeSize = std::max(size / 2, 1);
-    fadeSlider->SetRange(0, anim->fadeSize);
-    fadeSlider->m_pSpin->setValue(anim->fadeSize);
-}
-
-void CMatrixEffectWnd::WriteSwatchColor(int index, const COBColor& color)
-{
-    if (anim && index >= 0 && index < anim->colors.size())
-        anim->colors[index] = color;
+    FadeToHalfSize(size);
 }
 
 bool CMatrixEffectWnd::StepsExceeded() const

@@ -35,7 +35,6 @@ protected:
     bool* OptionFlag() override;
     bool* VerticalFlag() override;
     void SizeChanged(int size) override;
-    void WriteSwatchColor(int index, const COBColor& color) override;
     bool StepsExceeded() const override;
 };
 

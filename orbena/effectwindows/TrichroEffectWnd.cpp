@@ -115,15 +115,7 @@ void CTrichroEffectWnd::SizeChanged(int size)
 {
     if (trichro->trichroType != TRICHRO_WAVE)
         return;
-    trichro->fadeSize = std::max(size / 2, 1);
-    fadeSlider->SetRange(0, trichro->fadeSize);
-    fadeSlider->m_pSpin->setValue(trichro->fadeSize);
-}
-
-void CTrichroEffectWnd::WriteSwatchColor(int index, const COBColor& color)
-{
-    if (trichro && index >= 0 && index < trichro->colors.size())
-        trichro->colors[index] = color;
+    FadeToHalfSize(size);
 }
 
 bool CTrichroEffectWnd::StepsExceeded() const

@@ -33,7 +33,6 @@ protected:
     int OptionWord() const override;
     bool* OptionFlag() override;
     void SizeChanged(int size) override;
-    void WriteSwatchColor(int index, const COBColor& color) override;
     bool StepsExceeded() const override;
 };
 
