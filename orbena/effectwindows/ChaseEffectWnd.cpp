@@ -74,6 +74,7 @@ void CChaseEffectWnd::BuildChaseCtrls(const CColorChase& values, int type, int t
     stepsWarning->setAlignment(Qt::AlignCenter);
     directionButton = new QPushButton(this);
     directionButton->setFixedSize(32, 24);
+    directionButton->setIconSize(QSize(20, 20));
     ShowDirection();
     connect(directionButton, &QPushButton::pressed, this, &CChaseEffectWnd::OnSwitchDirection);
 
