@@ -34,7 +34,12 @@ protected:
     std::unique_ptr<CMatrixEffectWnd> Open()
     {
         kit.AimAtMatrix();
-        return std::make_unique<CMatrixEffectWnd>(&kit.generator, kit.matrix, &picker, nullptr);
+        CEffectEditorArgs args;
+        args.generator = &kit.generator;
+        args.matrix = kit.matrix;
+        args.picker = &picker;
+        args.kind = EFFECT_MATRIX_ANIM;
+        return std::unique_ptr<CMatrixEffectWnd>(static_cast<CMatrixEffectWnd*>(CMatrixEffectWnd::Create(args)));
     }
     static void Choose(CChaseEffectWnd& editor, int type) { editor.typeCombo->setCurrentIndex(type); }
     static bool Shown(const QWidget* w) { return !w->isHidden(); }
@@ -72,6 +77,24 @@ TEST_F(OrbenaMatrixEditorTest, ANewAnimationTakesTheBeamGrid)
     ASSERT_TRUE(dynamic_cast<CMatrixPreviewWnd*>(editor->preview));
     EXPECT_TRUE(editor->preview->playing);
     EXPECT_TRUE(kit.t.show.effectPlaying);
+}
+
+// Without a matrix the record fits no target list: the controls work, nothing plays and the
+// generator keeps what it had.
+TEST_F(OrbenaMatrixEditorTest, WithoutAMatrixNothingPlays)
+{
+    kit.AimAtMatrix();
+    CMatrixEffectWnd editor(&kit.generator, nullptr, &picker, nullptr);
+    EXPECT_EQ(editor.anim, nullptr);
+    EXPECT_EQ(editor.preview, nullptr);
+    EXPECT_EQ(kit.generator.effect, nullptr);
+    EXPECT_FALSE(kit.t.show.effectPlaying);
+    Choose(editor, MATRIX_LINES);
+    TypeInto(editor.sizeSlider, 3);
+    QTest::mouseClick(editor.directionButton, Qt::LeftButton);
+    QTest::mouseClick(editor.loopCheck, Qt::LeftButton);
+    editor.OnTimer(25);
+    editor.UpdateLanguage();
 }
 
 // Each type shows the sliders and enables the button and boxes of its row; a fixed number

@@ -37,7 +37,12 @@ protected:
     std::unique_ptr<CTextEffectWnd> Open()
     {
         kit.AimAtMatrix();
-        return std::make_unique<CTextEffectWnd>(&kit.generator, kit.matrix, &picker, nullptr);
+        CEffectEditorArgs args;
+        args.generator = &kit.generator;
+        args.matrix = kit.matrix;
+        args.picker = &picker;
+        args.kind = EFFECT_MATRIX_TEXT;
+        return std::unique_ptr<CTextEffectWnd>(static_cast<CTextEffectWnd*>(CTextEffectWnd::Create(args)));
     }
     // A click on the direction picture's arrow of `dir`.
     static void ClickDirection(CTextEffectWnd& editor, eDirection dir)
@@ -94,6 +99,22 @@ TEST_F(OrbenaTextEditorTest, ANewTextIsBoundAndShown)
     editor->textEdit->clear();
     QTest::keyClicks(editor->textEdit, "Go");
     EXPECT_EQ(editor->text->text, "Go");
+}
+
+// Without a matrix the record fits no target list: the controls work and nothing plays.
+TEST_F(OrbenaTextEditorTest, WithoutAMatrixNothingPlays)
+{
+    kit.AimAtMatrix();
+    CTextEffectWnd editor(&kit.generator, nullptr, nullptr, nullptr);
+    EXPECT_EQ(editor.text, nullptr);
+    EXPECT_EQ(editor.preview, nullptr);
+    EXPECT_EQ(kit.generator.effect, nullptr);
+    EXPECT_EQ(editor.hOffsetBox->maximum(), 0);
+    ClickDirection(editor, DIR_LEFT);
+    QTest::keyClicks(editor.textEdit, "x");
+    QTest::mouseClick(editor.fontButton, Qt::LeftButton);   // a text to edit first
+    editor.OnTimer(25);
+    editor.UpdateLanguage();
 }
 
 // The offsets reach exactly the matrix's beam columns and rows each way.
