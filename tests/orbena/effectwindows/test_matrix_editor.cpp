@@ -41,8 +41,6 @@ protected:
         args.kind = EFFECT_MATRIX_ANIM;
         return std::unique_ptr<CMatrixEffectWnd>(static_cast<CMatrixEffectWnd*>(CMatrixEffectWnd::Create(args)));
     }
-    static void Choose(CChaseEffectWnd& editor, int type) { editor.typeCombo->setCurrentIndex(type); }
-    static bool Shown(const QWidget* w) { return !w->isHidden(); }
 
     CEffectFrameKit kit{6, 6, 4};
     CFakeColorPicker picker;
@@ -89,7 +87,7 @@ TEST_F(OrbenaMatrixEditorTest, WithoutAMatrixNothingPlays)
     EXPECT_EQ(editor.preview, nullptr);
     EXPECT_EQ(kit.generator.effect, nullptr);
     EXPECT_FALSE(kit.t.show.effectPlaying);
-    Choose(editor, MATRIX_LINES);
+    ChooseChaseType(editor, MATRIX_LINES);
     TypeInto(editor.sizeSlider, 3);
     QTest::mouseClick(editor.directionButton, Qt::LeftButton);
     QTest::mouseClick(editor.loopCheck, Qt::LeftButton);
@@ -127,18 +125,18 @@ TEST_F(OrbenaMatrixEditorTest, EachTypeShowsItsControls)
     };
     auto editor = Open();
     for (const auto& r : rows) {
-        Choose(*editor, r.type);
+        ChooseChaseType(*editor, r.type);
         EXPECT_EQ(editor->anim->matrixType, r.type);
-        EXPECT_EQ(Shown(editor->numSlider), r.colours == 0) << r.type;
+        EXPECT_EQ(ShownInEditor(editor->numSlider), r.colours == 0) << r.type;
         if (r.colours > 0) {
             EXPECT_EQ(editor->anim->number, r.colours) << r.type;
             EXPECT_EQ(editor->colorChooser->m_nVisible, r.colours) << r.type;
         }
-        EXPECT_EQ(Shown(editor->sizeSlider), r.size) << r.type;
-        EXPECT_EQ(Shown(editor->spaceSlider), r.space) << r.type;
-        EXPECT_EQ(Shown(editor->fadeSlider), r.fade) << r.type;
-        EXPECT_EQ(Shown(editor->stepSlider), r.step) << r.type;
-        EXPECT_TRUE(Shown(editor->speedSlider) && Shown(editor->intensitySlider)) << r.type;
+        EXPECT_EQ(ShownInEditor(editor->sizeSlider), r.size) << r.type;
+        EXPECT_EQ(ShownInEditor(editor->spaceSlider), r.space) << r.type;
+        EXPECT_EQ(ShownInEditor(editor->fadeSlider), r.fade) << r.type;
+        EXPECT_EQ(ShownInEditor(editor->stepSlider), r.step) << r.type;
+        EXPECT_TRUE(ShownInEditor(editor->speedSlider) && ShownInEditor(editor->intensitySlider)) << r.type;
         EXPECT_EQ(editor->directionButton->isEnabled(), r.direction) << r.type;
         EXPECT_EQ(editor->verticalCheck->isEnabled(), r.vertical) << r.type;
         EXPECT_EQ(editor->loopCheck->isEnabled(), r.loop) << r.type;
@@ -154,7 +152,7 @@ TEST_F(OrbenaMatrixEditorTest, ATypeChangeRestartsThePreview)
     for (int type = 1; type < 17; ++type) {
         for (int tick = 0; tick < 12 && editor->preview->curStep == 0; ++tick)
             editor->OnTimer(25);
-        Choose(*editor, type);
+        ChooseChaseType(*editor, type);
         EXPECT_EQ(editor->preview->curStep, 0) << type;
         EXPECT_TRUE(editor->preview->playing) << type;
     }
@@ -166,7 +164,7 @@ TEST_F(OrbenaMatrixEditorTest, TheSizeSetsTheFade)
 {
     auto editor = Open();
     for (int type : {MATRIX_CIRCLE, MATRIX_WAVE, MATRIX_GRID}) {
-        Choose(*editor, type);
+        ChooseChaseType(*editor, type);
         TypeInto(editor->sizeSlider, 6);
         EXPECT_EQ(editor->anim->fadeSize, 3) << type;
         EXPECT_EQ(editor->fadeSlider->m_pSpin->minimum(), 0) << type;
@@ -176,10 +174,10 @@ TEST_F(OrbenaMatrixEditorTest, TheSizeSetsTheFade)
         TypeInto(editor->sizeSlider, 2);
         EXPECT_EQ(editor->anim->fadeSize, 1) << type;
     }
-    Choose(*editor, MATRIX_LINES);
+    ChooseChaseType(*editor, MATRIX_LINES);
     TypeInto(editor->sizeSlider, 5);
     TypeInto(editor->fadeSlider, 1);
-    Choose(*editor, MATRIX_WAVE);
+    ChooseChaseType(*editor, MATRIX_WAVE);
     EXPECT_EQ(editor->anim->fadeSize, 1) << "choosing a type leaves the fade size";
     EXPECT_EQ(editor->fadeSlider->m_pSpin->maximum(), 2);
     TypeInto(editor->spaceSlider, 4);
@@ -191,12 +189,12 @@ TEST_F(OrbenaMatrixEditorTest, TheSizeSetsTheFade)
 TEST_F(OrbenaMatrixEditorTest, TheOptionBoxSetsItsTypesFlag)
 {
     auto editor = Open();
-    Choose(*editor, MATRIX_BUTTERFLY);
+    ChooseChaseType(*editor, MATRIX_BUTTERFLY);
     EXPECT_FALSE(editor->optionCheck->isChecked());
     QTest::mouseClick(editor->optionCheck, Qt::LeftButton);
     EXPECT_TRUE(editor->anim->vertical);
 
-    Choose(*editor, MATRIX_CHECKERBOARD);
+    ChooseChaseType(*editor, MATRIX_CHECKERBOARD);
     EXPECT_TRUE(editor->optionCheck->isChecked()) << "a new animation fades";
     EXPECT_TRUE(editor->verticalCheck->isChecked()) << "the vertical flag Single set";
     QTest::mouseClick(editor->optionCheck, Qt::LeftButton);
@@ -206,14 +204,14 @@ TEST_F(OrbenaMatrixEditorTest, TheOptionBoxSetsItsTypesFlag)
 
     QTest::mouseClick(editor->loopCheck, Qt::LeftButton);   // disabled: no effect
     EXPECT_FALSE(editor->anim->comeBack);
-    Choose(*editor, MATRIX_LINES);
+    ChooseChaseType(*editor, MATRIX_LINES);
     QTest::mouseClick(editor->loopCheck, Qt::LeftButton);
     EXPECT_TRUE(editor->anim->comeBack);
-    Choose(*editor, MATRIX_DIVISIONS);
+    ChooseChaseType(*editor, MATRIX_DIVISIONS);
     EXPECT_TRUE(editor->anim->comeBack) << "Divisions loops";
     EXPECT_FALSE(editor->anim->vertical) << "Divisions has no vertical";
     EXPECT_FALSE(editor->directionButton->isEnabled());
-    Choose(*editor, MATRIX_BUBBLES);
+    ChooseChaseType(*editor, MATRIX_BUBBLES);
     EXPECT_FALSE(editor->anim->comeBack);
 }
 
@@ -260,7 +258,7 @@ TEST_F(OrbenaMatrixEditorTest, TheWarningShowsAtTheStepLimit)
     auto editor = Open();
     ASSERT_TRUE(editor->anim);
     EXPECT_TRUE(editor->stepsWarning->isHidden());
-    Choose(*editor, MATRIX_STACK2);
+    ChooseChaseType(*editor, MATRIX_STACK2);
     TypeInto(editor->sizeSlider, 1);
     TypeInto(editor->spaceSlider, 1);
     ASSERT_TRUE(kit.generator.matrixGenerator.stepsExceeded);
@@ -282,7 +280,7 @@ TEST_P(OrbenaMatrixEditorWordsTest, WholeAndDrawable)
     COBTranslate::SetLanguage(GetParam().index);
     auto editor = Open();
     for (int type : {MATRIX_LINES, MATRIX_BUTTERFLY, MATRIX_CHECKERBOARD}) {
-        Choose(*editor, type);
+        ChooseChaseType(*editor, type);
         editor->stepsWarning->show();
         FitShown(*editor);
     ExpectWholeAndDrawable(editor.get());
@@ -298,7 +296,7 @@ TEST_F(OrbenaMatrixEditorTest, WordsFollowTheLanguage)
     CMarkedLanguage marked;
     ASSERT_TRUE(marked.ok);
     auto editor = Open();
-    Choose(*editor, MATRIX_CHECKERBOARD);
+    ChooseChaseType(*editor, MATRIX_CHECKERBOARD);
     COBTranslate::SetLanguage(1);
     editor->UpdateLanguage();
     QStringList texts = {editor->stepsWarning->text(), editor->loopCheck->text(), editor->verticalCheck->text(),
@@ -318,7 +316,7 @@ TEST_F(OrbenaMatrixEditorTest, Look)
         UseTestSkin(skin);
         auto editor = Open();
         for (int type : {MATRIX_WAVE, MATRIX_CHECKERBOARD, MATRIX_DIVISIONS}) {
-            Choose(*editor, type);
+            ChooseChaseType(*editor, type);
             FitShown(*editor);
             for (int tick = 0; tick < 6; ++tick)
                 editor->OnTimer(25);

@@ -38,8 +38,6 @@ protected:
             kit.AimAtMatrix();
         return std::make_unique<CTrichroEffectWnd>(&kit.generator, onMatrix ? kit.matrix : nullptr, &picker, nullptr);
     }
-    static void Choose(CChaseEffectWnd& editor, int type) { editor.typeCombo->setCurrentIndex(type); }
-    static bool Shown(const QWidget* w) { return !w->isHidden(); }
 
     CEffectFrameKit kit{6, 6, 4};
     CFakeColorPicker picker;
@@ -98,13 +96,13 @@ TEST_F(OrbenaTrichroEditorTest, EachTypeShowsItsControls)
     };
     auto editor = Open();
     for (const auto& r : rows) {
-        Choose(*editor, r.type);
+        ChooseChaseType(*editor, r.type);
         EXPECT_EQ(editor->trichro->trichroType, r.type);
-        EXPECT_EQ(Shown(editor->numSlider), r.num) << r.type;
-        EXPECT_EQ(Shown(editor->sizeSlider), r.size) << r.type;
-        EXPECT_EQ(Shown(editor->fadeSlider), r.fade) << r.type;
-        EXPECT_EQ(Shown(editor->stepSlider), r.step) << r.type;
-        EXPECT_TRUE(Shown(editor->speedSlider) && Shown(editor->intensitySlider)) << r.type;
+        EXPECT_EQ(ShownInEditor(editor->numSlider), r.num) << r.type;
+        EXPECT_EQ(ShownInEditor(editor->sizeSlider), r.size) << r.type;
+        EXPECT_EQ(ShownInEditor(editor->fadeSlider), r.fade) << r.type;
+        EXPECT_EQ(ShownInEditor(editor->stepSlider), r.step) << r.type;
+        EXPECT_TRUE(ShownInEditor(editor->speedSlider) && ShownInEditor(editor->intensitySlider)) << r.type;
         EXPECT_EQ(editor->directionButton->isEnabled(), r.direction) << r.type;
         EXPECT_EQ(editor->loopCheck->isEnabled(), r.loop) << r.type;
         EXPECT_EQ(editor->optionCheck->isEnabled(), *r.option != 0) << r.type;
@@ -117,11 +115,11 @@ TEST_F(OrbenaTrichroEditorTest, EachTypeShowsItsControls)
 TEST_F(OrbenaTrichroEditorTest, CheckerboardFixesFourColours)
 {
     auto editor = Open();
-    Choose(*editor, TRICHRO_CHECKERBOARD);
+    ChooseChaseType(*editor, TRICHRO_CHECKERBOARD);
     EXPECT_TRUE(editor->numSlider->isHidden());
     EXPECT_EQ(editor->trichro->number, 4);
     EXPECT_EQ(editor->colorChooser->m_nVisible, 4);
-    Choose(*editor, TRICHRO_RAINBOW);
+    ChooseChaseType(*editor, TRICHRO_RAINBOW);
     EXPECT_FALSE(editor->numSlider->isHidden());
     EXPECT_EQ(editor->numSlider->m_pSpin->value(), 4);
 
@@ -138,7 +136,7 @@ TEST_F(OrbenaTrichroEditorTest, TheFadeSliderFollowsTheType)
     CTrichroEffect& chase = *editor->trichro;
     CSliderCtrl* fade = editor->fadeSlider;
 
-    Choose(*editor, TRICHRO_WAVE);
+    ChooseChaseType(*editor, TRICHRO_WAVE);
     EXPECT_EQ(chase.fadeSize, 1) << "half the size 2";
     TypeInto(editor->sizeSlider, 5);   // the targets' count bounds it
     EXPECT_EQ(chase.size, 5);
@@ -150,17 +148,17 @@ TEST_F(OrbenaTrichroEditorTest, TheFadeSliderFollowsTheType)
     EXPECT_EQ(fade->m_pSpin->maximum(), 1);
 
     for (int round = 0; round < 2; ++round) {
-        Choose(*editor, TRICHRO_FADE);
+        ChooseChaseType(*editor, TRICHRO_FADE);
         EXPECT_EQ(chase.fadeSize, 5) << round;
         EXPECT_EQ(fade->m_pSpin->value(), 5);
         EXPECT_EQ(fade->m_pSpin->minimum(), 1);
         EXPECT_EQ(fade->m_pSpin->maximum(), 10);
         TypeInto(fade, 8);
         EXPECT_EQ(chase.fadeSize, 8);
-        Choose(*editor, TRICHRO_MULTI);
+        ChooseChaseType(*editor, TRICHRO_MULTI);
     }
 
-    Choose(*editor, TRICHRO_RAINBOW);
+    ChooseChaseType(*editor, TRICHRO_RAINBOW);
     EXPECT_EQ(fade->m_pSpin->minimum(), 0);
     EXPECT_EQ(fade->m_pSpin->maximum(), 1);
     EXPECT_EQ(fade->m_pSpin->value(), 1);
@@ -175,7 +173,7 @@ TEST_F(OrbenaTrichroEditorTest, TheFadeSliderFollowsTheType)
 TEST_F(OrbenaTrichroEditorTest, WaveOnTheMatrixHalvesItsSize)
 {
     auto editor = Open(true);
-    Choose(*editor, TRICHRO_WAVE);
+    ChooseChaseType(*editor, TRICHRO_WAVE);
     TypeInto(editor->sizeSlider, 9);
     EXPECT_EQ(editor->trichro->fadeSize, 4);
     EXPECT_EQ(editor->fadeSlider->m_pSpin->maximum(), 4);
@@ -187,12 +185,12 @@ TEST_F(OrbenaTrichroEditorTest, WaveOnTheMatrixHalvesItsSize)
 TEST_F(OrbenaTrichroEditorTest, DisabledBoxesClearTheirFlags)
 {
     auto editor = Open();
-    Choose(*editor, TRICHRO_WAVE);
+    ChooseChaseType(*editor, TRICHRO_WAVE);
     QTest::mouseClick(editor->optionCheck, Qt::LeftButton);
     QTest::mouseClick(editor->loopCheck, Qt::LeftButton);
     EXPECT_TRUE(editor->trichro->continuous);
     EXPECT_TRUE(editor->trichro->comeBack);
-    Choose(*editor, TRICHRO_RANDOM);
+    ChooseChaseType(*editor, TRICHRO_RANDOM);
     EXPECT_FALSE(editor->trichro->continuous);
     EXPECT_FALSE(editor->trichro->comeBack);
     EXPECT_FALSE(editor->optionCheck->isChecked());
@@ -255,7 +253,7 @@ TEST_F(OrbenaTrichroEditorTest, OnAMatrixTheGridPlays)
     for (int tick = 0; tick < 20; ++tick)
         editor->OnTimer(25);
     EXPECT_GT(editor->preview->curStep, 0);
-    Choose(*editor, TRICHRO_STACK);
+    ChooseChaseType(*editor, TRICHRO_STACK);
     EXPECT_EQ(editor->preview->curStep, 0);
     EXPECT_TRUE(editor->preview->playing);
 }
@@ -273,7 +271,7 @@ TEST_P(OrbenaTrichroEditorWordsTest, WholeAndDrawable)
         auto editor = Open(onMatrix);
         editor->UpdateLanguage();
         for (int type : {TRICHRO_WAVE, TRICHRO_CHECKERBOARD}) {
-            Choose(*editor, type);
+            ChooseChaseType(*editor, type);
             editor->stepsWarning->show();
             FitShown(*editor);
             ExpectWholeAndDrawable(editor.get());
@@ -301,7 +299,7 @@ TEST_F(OrbenaTrichroEditorTest, WordsFollowTheLanguage)
     EXPECT_EQ(texts.size(), 2 + 4 + 12);
     for (const QString& text : texts)
         EXPECT_TRUE(text.startsWith("fr ")) << text.toStdString();
-    Choose(*editor, TRICHRO_WAVE);
+    ChooseChaseType(*editor, TRICHRO_WAVE);
     EXPECT_TRUE(editor->optionCheck->text().startsWith("fr "));
 }
 
@@ -314,7 +312,7 @@ TEST_F(OrbenaTrichroEditorTest, Look)
         for (bool onMatrix : {false, true}) {
             auto editor = Open(onMatrix);
             for (int type : {TRICHRO_WAVE, TRICHRO_CHECKERBOARD, TRICHRO_DIVISIONS}) {
-                Choose(*editor, type);
+                ChooseChaseType(*editor, type);
                 FitShown(*editor);
                 for (int tick = 0; tick < 6; ++tick)
                     editor->OnTimer(25);

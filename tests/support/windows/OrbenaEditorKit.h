@@ -12,11 +12,24 @@
 #include <QLayout>
 #include <QSpinBox>
 
+#include "effectwindows/ChaseEffectWnd.h"
 #include "support/windows/CutTextKit.h"
 #include "support/windows/GlyphKit.h"
 #include "widgets/CustomGroupBox.h"
 #include "widgets/SkinManager.h"
 #include "widgets/SliderCtrl.h"
+
+// A type picked in a chase editor's combo.
+inline void ChooseChaseType(orbena::CChaseEffectWnd& editor, int type)
+{
+    editor.typeCombo->setCurrentIndex(type);
+}
+
+// Not hidden by the editor (which may not be shown itself).
+inline bool ShownInEditor(const QWidget* w)
+{
+    return !w->isHidden();
+}
 
 // A value typed into a slider's box.
 inline void TypeInto(CSliderCtrl* slider, int value)
