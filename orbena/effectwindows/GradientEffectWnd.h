@@ -77,7 +77,6 @@ protected:
 
 private:
     void BuildLayout();
-    bool IsInnerPeg(int peg) const;
     // The frames rescaled by intensity and white mode, the tick held off meanwhile.
     void Rescale();
 };

@@ -11,25 +11,16 @@
 
 namespace orbena {
 
-bool CGradientEffectWnd::IsInnerPeg(int peg) const
-{
-    return peg > 0 && peg < gradientCtrl->m_listPositions.size() - 1;
-}
-
 void CGradientEffectWnd::OnSelPegChanged(int iPeg)
 {
     if (!colorPicker || iPeg < 0) {
         deleteBtn->setEnabled(false);
         return;
     }
-    const int selected = gradientCtrl->m_iSelPeg;
-    const COBColor color = selected >= 0 && selected < gradientCtrl->m_listColors.size()
-                               ? gradientCtrl->m_listColors.at(selected)
-                               : COBColor(0, 0, 0, 0);
     settingColor = true;
-    colorPicker->SetWheelColor(color);
+    colorPicker->SetWheelColor(gradientCtrl->SelectedColor());
     settingColor = false;
-    deleteBtn->setEnabled(IsInnerPeg(iPeg));
+    deleteBtn->setEnabled(gradientCtrl->IsInnerPeg(iPeg));
 }
 
 void CGradientEffectWnd::OnSelPegMoved(int)
@@ -43,25 +34,13 @@ void CGradientEffectWnd::OnColorChanged(unsigned char ucR, unsigned char, unsign
     if (settingColor)
         return;
     const COBColor color = PickerColor(colorPicker ? colorPicker->GetColorType() : COLOR_RGB, ucR, ucG, ucB, ucW);
-    const int peg = gradientCtrl->m_iSelPeg;
-    if (peg >= 0 && peg < gradientCtrl->m_listColors.size()) {
-        gradientCtrl->m_listColors[peg] = color;
-        gradientCtrl->update();
-    }
+    gradientCtrl->SetSelectedColor(color);
     UpdateEffect(false);
 }
 
 void CGradientEffectWnd::OnDelete()
 {
-    const int peg = gradientCtrl->m_iSelPeg;
-    if (IsInnerPeg(peg)) {
-        gradientCtrl->m_iSelPeg = -1;
-        gradientCtrl->m_listPositions.removeAt(peg);
-        gradientCtrl->m_listColors.removeAt(peg);
-        if (peg < gradientCtrl->m_listPegRects.size())
-            gradientCtrl->m_listPegRects.removeAt(peg);
-        gradientCtrl->update();
-    }
+    gradientCtrl->DeleteSelectedPeg();
     UpdateEffect(false);
     deleteBtn->setEnabled(false);
 }
