@@ -26,6 +26,7 @@
 #include "support/windows/PlaceholderScan.h"
 #include "widgets/CompactTimeEdit.h"
 #include "widgets/CustomGroupBox.h"
+#include "widgets/SkinManager.h"
 #include "widgets/FocusSpinBox.h"
 #include "widgets/FullDirectionCtrl.h"
 #include "widgets/GradientCtrl.h"
@@ -466,6 +467,15 @@ TEST_F(OrbenaGradientEditorTest, Look)
             ClickPeg(*editor, 1);
             ASSERT_TRUE(editor->deleteBtn->isEnabled());
             EXPECT_FALSE(editor->deleteBtn->icon().isNull());
+            // The length's step buttons show Orbena's number-entry arrows, not its button marks.
+            const auto picture = [](const QIcon& icon) {
+                return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+            };
+            const auto sheet = [](int n) {
+                return pSkinManager->m_listIcons16.value(n).toImage().convertToFormat(QImage::Format_ARGB32);
+            };
+            EXPECT_EQ(picture(editor->timeEdit->UpButton()->icon()), sheet(20));
+            EXPECT_EQ(picture(editor->timeEdit->DownButton()->icon()), sheet(21));
             const QString name = QStringLiteral("orbena-gradient-%1-skin%2").arg(onMatrix ? "matrix" : "fixtures").arg(skin);
             CPlaceholderScan scan;
             scan.Widget(editor.get(), name);
