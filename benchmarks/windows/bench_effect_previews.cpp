@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "RedrawLoop.h"
-#include "support/windows/EffectFrameKit.h"
+#include "OrbenaEffectBench.h"
 
 // One tick of Orbena's effect preview while an editor is open: the frame of the instant
 // drawn into the picture and written into the show's scene layer, for a strip of 2,000
@@ -19,38 +19,20 @@ void BM_OrbenaEffectPreviewTick(benchmark::State& state)
 {
     const bool grid = state.range(0) != 0;
     const int count = grid ? 64 * 32 : 2000;
-    COrbenaIniFile ini;
-    CIniFile* oldIni = pIniFile;
-    pIniFile = &ini;
+    COrbenaEffectBench bench(count);
+    CEffectGenerator& generator = bench.generator;
+    auto matrix = std::make_unique<CMatrix>(nullptr, 1, 64, 32);
     {
-        COrbenaTestShow t(count * 3 / 510 + 1);
-        UseTestSkin(1);
-        CFixtureProfile* rgb = t.AddProfile({CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE});
-        CEffectGenerator generator;
-        SetTargets(generator, count);
-        for (int i = 0; i < count; ++i) {
-            auto* f = new CFixture((i * 3) % 510, (i * 3) / 510, i + 1, -1, QString(), rgb, false, false, 0);
-            f->selectedBeam.SelectAll();
-            t.show.fixtArray.append(f);
-            generator.targetFixtures[i] = f;
-            generator.targetBeams[i] = 0;
-        }
-        t.show.UpdateShow(true);
-        auto matrix = std::make_unique<CMatrix>(nullptr, 1, 64, 32);
-        {
-            CTestChaseEditor editor(&generator, grid ? matrix.get() : nullptr, nullptr);
-            CTrichroPreviewWnd& preview = *editor.preview;
-            preview.stepTime = 40;
-            const QSize size = grid ? QSize(64 * 8, 32 * 8) : QSize(count * 4, 20);
-            preview.setMinimumSize(0, 0);
-            preview.resize(size);
-            QResizeEvent resized(size, QSize());
-            QCoreApplication::sendEvent(&preview, &resized);
-            RunRedraws(state, [&] { editor.OnTimer(25); });
-        }
-        generator.Release();
+        CTestChaseEditor editor(&generator, grid ? matrix.get() : nullptr, nullptr);
+        CTrichroPreviewWnd& preview = *editor.preview;
+        preview.stepTime = 40;
+        const QSize size = grid ? QSize(64 * 8, 32 * 8) : QSize(count * 4, 20);
+        preview.setMinimumSize(0, 0);
+        preview.resize(size);
+        QResizeEvent resized(size, QSize());
+        QCoreApplication::sendEvent(&preview, &resized);
+        RunRedraws(state, [&] { editor.OnTimer(25); });
     }
-    pIniFile = oldIni;
 }
 BENCHMARK(BM_OrbenaEffectPreviewTick)->Arg(0)->Arg(1)->ArgName("grid")->Unit(benchmark::kMicrosecond);
 
