@@ -245,6 +245,7 @@ TEST_F(OrbenaPanTiltEditorTest, ComputesOnlyWhilePlaying)
 TEST_F(OrbenaPanTiltEditorTest, ShapesTakeTheirRulesOnTheConfirmedNumber)
 {
     CPanTiltEffectWnd& wnd = Open();
+    // The cross and the flower return to the centre after each corner: twice the points.
     const struct {
         int shape;
         int confirmed;
@@ -254,9 +255,9 @@ TEST_F(OrbenaPanTiltEditorTest, ShapesTakeTheirRulesOnTheConfirmedNumber)
     } cases[] = {
         {PT_SHAPE_VERT_EIGHT, 5, 4, "V8", 16}, {PT_SHAPE_VERT_EIGHT, 7, 6, "V8", 16},
         {PT_SHAPE_HORZ_EIGHT, 3, 4, "H8", 16}, {PT_SHAPE_CIRCLE, 2, 4, "Circle", 4},
-        {PT_SHAPE_FLOWER, 3, 4, "Flower", 4},  {PT_SHAPE_STAR, 2, 2, "Star", 5},
+        {PT_SHAPE_FLOWER, 3, 2 * 4, "Flower", 4}, {PT_SHAPE_STAR, 2, 2, "Star", 5},
         {PT_SHAPE_LINES, 2, 2, "Lines", 4},    {PT_SHAPE_RANDOM, 19, 19, "Random", 5},
-        {PT_SHAPE_CROSS, 9, 9, "Cross", 4},
+        {PT_SHAPE_CROSS, 9, 2 * 9, "Cross", 4},
     };
     for (const auto& c : cases) {
         asked.clear();
@@ -271,12 +272,12 @@ TEST_F(OrbenaPanTiltEditorTest, ShapesTakeTheirRulesOnTheConfirmedNumber)
         EXPECT_EQ(wnd.record->pointCount, c.points * 2) << c.title;
     }
     // A number typed and confirmed with OK.
-    Choose(PT_SHAPE_FLOWER, TYPE_AND_OK, 11);
+    Choose(PT_SHAPE_CIRCLE, TYPE_AND_OK, 11);
     EXPECT_EQ(wnd.record->nbControls, 11);
 
     const QVector<int> before = wnd.record->ctrlX;
-    Choose(PT_SHAPE_CIRCLE, CANCEL, 0);
-    EXPECT_EQ(wnd.record->shapeType, PT_SHAPE_CIRCLE);
+    Choose(PT_SHAPE_STAR, CANCEL, 0);
+    EXPECT_EQ(wnd.record->shapeType, PT_SHAPE_STAR);
     EXPECT_EQ(wnd.record->nbControls, 11);
     EXPECT_EQ(wnd.record->ctrlX, before);
 }
@@ -303,7 +304,7 @@ TEST_F(OrbenaPanTiltEditorTest, StepTimeAndTotal)
 TEST_F(OrbenaPanTiltEditorTest, TheTickFadesBetweenStepsAndWritesTheHeads)
 {
     CPanTiltEffectWnd& wnd = Open();
-    TypeStepTime(0, 0, 100);
+    wnd.OnTimeChanged(100);   // finer than the editor's 40 ms field, as a stored default may be
     wnd.playAction->trigger();
     Frames(QByteArray("\x00\x64\xff", 3), QByteArray("\x00\x80\x00", 3));
     const struct {
@@ -370,7 +371,7 @@ TEST_F(OrbenaPanTiltEditorTest, TheTickFadesBetweenStepsAndWritesTheHeads)
 TEST_F(OrbenaPanTiltEditorTest, TheFirstRecordMovesThePlayMark)
 {
     CPanTiltEffectWnd& wnd = Open();
-    TypeStepTime(0, 0, 100);
+    wnd.OnTimeChanged(100);
     wnd.playAction->trigger();
     EXPECT_TRUE(Grid()->IsPlaying());
     Frames(QByteArray("\x80\x80", 2));
@@ -474,7 +475,7 @@ TEST_F(OrbenaPanTiltEditorTest, NothingIsWrittenOutsideTheShow)
     CFixture* edge = kit.t.AddFixture(kit.Head(false), 0, 511);
     kit.Aim({plain, edge});
     CPanTiltEffectWnd& wnd = Open();
-    TypeStepTime(0, 0, 100);
+    wnd.OnTimeChanged(100);
     wnd.playAction->trigger();
     Frames(QByteArray("\x30\x50", 2));
     kit.t.show.sceneDmxLevels[1][0] = 7;
@@ -511,6 +512,11 @@ TEST_F(OrbenaPanTiltEditorTest, EveryLanguageAndSkinShowsWhole)
             for (int l = 0; l < COBTranslate::NB_LANGUAGES; ++l) {
                 COBTranslate::SetLanguage(l);
                 wnd.UpdateLanguage();
+                // As a resizable host gives it the room its words need, once the new
+                // words have reached the outer layout (one level per pass).
+                for (int pass = 0; pass < 4; ++pass)
+                    QCoreApplication::processEvents();
+                wnd.resize(wnd.sizeHint());
                 CShownWhole shown("");
                 shown.Look(&wnd, QStringLiteral("pan-tilt-editor-%1").arg(l));
                 shown.Look(&dlg, QStringLiteral("pan-tilt-points-%1").arg(l));
@@ -536,3 +542,5 @@ TEST_F(OrbenaPanTiltEditorTest, EveryLanguageAndSkinShowsWhole)
     EXPECT_EQ(wnd.phiSlider->m_pLabel->text(), "Phi");
     COBTranslate::SetLanguage(0);
 }
+
+} // namespace orbena
