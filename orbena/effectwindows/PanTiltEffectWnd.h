@@ -7,6 +7,7 @@ class CCustomGroupBox;
 class CMSMsTimeEdit;
 class COBSlider;
 class CPanTiltEffect;
+class CPanTiltGrid;
 class CSliderCtrl;
 class QAction;
 class QLabel;
@@ -92,8 +93,8 @@ public slots:
 
 private:
     void BuildLayout();
-    // Checks the action of `mode` and clears the other four.
-    void CheckMode(QAction* mode);
+    // The canvas's mode by `set`; the action of `mode` checked, the other four cleared.
+    void EnterMode(QAction* mode, void (CPanTiltGrid::*set)());
     QAction* MakeAction(int word, int icon, void (CPanTiltEffectWnd::*slot)(), bool checkable);
 
     bool playing = false;

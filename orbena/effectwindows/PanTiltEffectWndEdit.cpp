@@ -50,40 +50,36 @@ void CPanTiltEffectWnd::InitShape()
     UpdateEffect();
 }
 
-void CPanTiltEffectWnd::CheckMode(QAction* mode)
+void CPanTiltEffectWnd::EnterMode(QAction* mode, void (CPanTiltGrid::*set)())
 {
+    (panTiltWnd->m_pGrid->*set)();
     for (QAction* action : {defaultModeAction, startModeAction, moveModeAction, addModeAction, removeModeAction})
         action->setChecked(action == mode);
 }
 
 void CPanTiltEffectWnd::DefaultMode()
 {
-    panTiltWnd->m_pGrid->SetDefaultMode();
-    CheckMode(defaultModeAction);
+    EnterMode(defaultModeAction, &CPanTiltGrid::SetDefaultMode);
 }
 
 void CPanTiltEffectWnd::StartMode()
 {
-    panTiltWnd->m_pGrid->SetStartMode();
-    CheckMode(startModeAction);
+    EnterMode(startModeAction, &CPanTiltGrid::SetStartMode);
 }
 
 void CPanTiltEffectWnd::MoveMode()
 {
-    panTiltWnd->m_pGrid->SetMoveMode();
-    CheckMode(moveModeAction);
+    EnterMode(moveModeAction, &CPanTiltGrid::SetMoveMode);
 }
 
 void CPanTiltEffectWnd::AddMode()
 {
-    panTiltWnd->m_pGrid->SetAddMode();
-    CheckMode(addModeAction);
+    EnterMode(addModeAction, &CPanTiltGrid::SetAddMode);
 }
 
 void CPanTiltEffectWnd::RemoveMode()
 {
-    panTiltWnd->m_pGrid->SetRemoveMode();
-    CheckMode(removeModeAction);
+    EnterMode(removeModeAction, &CPanTiltGrid::SetRemoveMode);
 }
 
 void CPanTiltEffectWnd::OnPanTiltChanged(unsigned char, unsigned char, unsigned char, unsigned char)
