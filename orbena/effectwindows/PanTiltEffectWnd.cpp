@@ -90,7 +90,7 @@ CSliderCtrl* ParamSlider(const QString& label, int min, int max, int value, QWid
 
 CEffectWnd* CPanTiltEffectWnd::Create(const CEffectEditorArgs& args)
 {
-    return new CPanTiltEffectWnd(args.generator, args.parent);
+    return args.generator ? new CPanTiltEffectWnd(args.generator, args.parent) : nullptr;
 }
 
 CPanTiltEffectWnd::CPanTiltEffectWnd(CEffectGenerator* generator, QWidget* parent) : CEffectWnd(generator, parent)
