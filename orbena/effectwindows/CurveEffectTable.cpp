@@ -2,6 +2,8 @@
 // lists them (beam channels folded into groups), row selection and switching on and off.
 
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -126,7 +128,6 @@ void CCurveEffectWnd::CreateTable()
     table->horizontalHeader()->setMinimumSectionSize(16);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setColumnWidth(1, 21);
-    table->setMinimumWidth(150);
     FillTable();
 }
 
@@ -154,8 +155,13 @@ void CCurveEffectWnd::AddRow(int kind, int channel, int id, const QString& name,
     table->setCellWidget(row, 1, new CTableCheckBox(box));
     auto* label = new QTableWidgetItem(name);
     label->setFlags(flags);
-    if (kind == ROW_GROUP && pSkinManager)
-        label->setBackground(pSkinManager->m_listColors.value(9));
+    if (kind == ROW_GROUP && pSkinManager) {
+        // The group colour is dark in one skin and light in the other: the name keeps to
+        // whichever reads on it.
+        const QColor back = pSkinManager->m_listColors.value(9);
+        label->setBackground(back);
+        label->setForeground(back.lightness() < 128 ? Qt::white : Qt::black);
+    }
     table->setItem(row, 2, label);
 }
 
@@ -165,7 +171,11 @@ void CCurveEffectWnd::FillTable()
     table->setRowCount(0);
     int k = 0;
     bool groups = false;
+    int widest = 0;
+    const QFontMetrics metrics(table->font());
     for (const Segment& segment : curveCount > 0 ? Segments() : QList<Segment>()) {
+        for (const COBChannel* channel : segment.channels)
+            widest = qMax(widest, metrics.horizontalAdvance(channel->name));
         const int id = segment.group;
         if (ValidGroup(id)) {
             groups = true;
@@ -186,6 +196,8 @@ void CCurveEffectWnd::FillTable()
     table->setColumnHidden(0, !groups);
     if (groups)
         table->setColumnWidth(0, 22);
+    // Every name shown whole: the icon and box columns, the cell's margins and a scroll bar.
+    table->setMinimumWidth(qMax(150, widest + 22 + 21 + 12 + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
 }
 
 void CCurveEffectWnd::RebuildTable()

@@ -480,6 +480,12 @@ TEST_P(OrbenaCurveEditorWordsTest, WholeAndDrawable)
         }
         for (const CCustomGroupBox* box : editor->findChildren<CCustomGroupBox*>())
             EXPECT_FALSE(box->m_pTitle->text().isEmpty());
+        const QFontMetrics metrics(Table().font());
+        for (int row = 0; row < Table().rowCount(); ++row) {
+            const QString name = Table().item(row, 2)->text();
+            EXPECT_LE(metrics.horizontalAdvance(name) + 6, Table().visualItemRect(Table().item(row, 2)).width())
+                << name.toStdString();
+        }
         editor.reset();
         kit.generator.Release();
     }
@@ -525,6 +531,9 @@ TEST_F(OrbenaCurveEditorTest, Look)
         CPlaceholderScan scan;
         scan.Widget(editor.get(), "orbena-curve-editor");
         EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join("\n").toStdString();
+        const QTableWidgetItem* group = Table().item(5, 2);
+        EXPECT_GT(qAbs(group->foreground().color().lightness() - group->background().color().lightness()), 100)
+            << "the group names read on their colour";
         SaveLook(editor->grab().toImage(), QStringLiteral("orbena-curve-editor-skin%1").arg(skin));
         editor.reset();
         kit.generator.Release();
