@@ -329,7 +329,8 @@ void CCurveEffectWnd::ActivateFixtures(int channel, bool on)
     if (!on && pShow) {
         const obChannelType type = obChannelType(effect->channelTypes.value(channel));
         const unsigned char number = effect->channelNumbers.value(channel);
-        for (const CEffectFixture* record : effect->effectFixtures.value(channel)) {
+        const QList<CEffectFixture*> records = effect->effectFixtures.value(channel);
+        for (const CEffectFixture* record : records) {
             const CFixture* fixture = record ? record->fixture : nullptr;
             if (!fixture || !fixture->profile)
                 continue;
