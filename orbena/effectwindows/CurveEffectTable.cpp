@@ -17,14 +17,11 @@
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/OBChannel.h"
 #include "widgets/DrawCurveCtrl.h"
-#include "widgets/SkinManager.h"
-#include "widgets/TableCheckBox.h"
+#include "widgets/CurveTableRows.h"
 
 namespace orbena {
 
 namespace {
-
-enum { ROLE_KIND = Qt::UserRole, ROLE_CHANNEL, ROLE_ID, ROLE_ROW };
 
 // The group flags of the curve effect, `groupExpanded` included, hold for ids 0 to 5;
 // that flag is set while the group is folded.
@@ -133,36 +130,8 @@ void CCurveEffectWnd::CreateTable()
 
 void CCurveEffectWnd::AddRow(int kind, int channel, int id, const QString& name, bool checked)
 {
-    const int row = table->rowCount();
-    table->insertRow(row);
-    const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    auto* first = new QTableWidgetItem;
-    first->setFlags(flags);
-    first->setData(ROLE_KIND, kind);
-    first->setData(ROLE_CHANNEL, channel);
-    first->setData(ROLE_ID, id);
-    first->setData(ROLE_ROW, row);
-    if (kind == ROW_GROUP && pSkinManager)
-        first->setIcon(QIcon(pSkinManager->m_listIcons16.value(effect->groupExpanded[id] ? 22 : 23)));
-    table->setItem(row, 0, first);
-    auto* box = new QCheckBox;
-    box->setChecked(checked);
-    box->setProperty("curvetype", kind);
-    box->setProperty("curvechan", channel);
-    box->setProperty("curveid", id);
-    box->setProperty("curverow", row);
+    QCheckBox* box = AddCurveRow(table, kind, channel, id, name, checked, ValidGroup(id) && effect->groupExpanded[id]);
     connect(box, &QCheckBox::stateChanged, this, &CCurveEffectWnd::OnCheckCurve);
-    table->setCellWidget(row, 1, new CTableCheckBox(box));
-    auto* label = new QTableWidgetItem(name);
-    label->setFlags(flags);
-    if (kind == ROW_GROUP && pSkinManager) {
-        // The group colour is dark in one skin and light in the other: the name keeps to
-        // whichever reads on it.
-        const QColor back = pSkinManager->m_listColors.value(9);
-        label->setBackground(back);
-        label->setForeground(back.lightness() < 128 ? Qt::white : Qt::black);
-    }
-    table->setItem(row, 2, label);
 }
 
 void CCurveEffectWnd::FillTable()
@@ -202,15 +171,13 @@ void CCurveEffectWnd::FillTable()
 
 void CCurveEffectWnd::RebuildTable()
 {
-    const QTableWidgetItem* current = table->item(table->currentRow(), 0);
-    const int kind = current ? current->data(ROLE_KIND).toInt() : -1;
-    const int channel = current ? current->data(ROLE_CHANNEL).toInt() : -1;
+    const SCurveRow current = CurveRowAt(table, table->currentRow());
     filling = true;
     FillTable();
     // The row the user had selected stays selected where it is still shown.
     for (int row = 0; row < table->rowCount(); row++) {
-        const QTableWidgetItem* item = table->item(row, 0);
-        if (item->data(ROLE_KIND).toInt() == kind && item->data(ROLE_CHANNEL).toInt() == channel) {
+        const SCurveRow shown = CurveRowAt(table, row);
+        if (current.channel >= 0 && shown.kind == current.kind && shown.channel == current.channel) {
             table->setCurrentCell(row, 0);
             break;
         }
@@ -232,12 +199,11 @@ void CCurveEffectWnd::OnSelChanged()
 {
     if (filling || curveCount == 0)
         return;
-    const QTableWidgetItem* item = table->item(table->currentRow(), 0);
-    if (!item)
+    const SCurveRow current = CurveRowAt(table, table->currentRow());
+    if (current.channel < 0)
         return;
     updating = true;
-    const int channel = qBound(0, item->data(ROLE_CHANNEL).toInt(), curveCount - 1);
-    UpdateCurChan(channel, item->data(ROLE_KIND).toInt(), item->data(ROLE_ID).toInt());
+    UpdateCurChan(qMin(current.channel, curveCount - 1), current.kind, current.id);
     const int first = effect->selectedEntries.first();
     ShowParams(first);
     drawCurve->StopPlaying();
@@ -254,11 +220,9 @@ void CCurveEffectWnd::OnSelChanged()
 
 void CCurveEffectWnd::OnCelClicked(int row, int column)
 {
-    const QTableWidgetItem* item = table->item(row, 0);
-    if (column != 0 || !item || item->data(ROLE_KIND).toInt() != ROW_GROUP)
-        return;
-    const int id = item->data(ROLE_ID).toInt();
-    if (!ValidGroup(id))
+    const SCurveRow clicked = CurveRowAt(table, row);
+    const int id = clicked.id;
+    if (column != 0 || clicked.kind != ROW_GROUP || !ValidGroup(id))
         return;
     const bool was = updating;
     updating = true;
@@ -272,10 +236,8 @@ void CCurveEffectWnd::OnCheckCurve(int state)
     const QObject* box = sender();
     if (!box)
         return;
-    const int kind = box->property("curvetype").toInt();
-    const int channel = box->property("curvechan").toInt();
-    const int id = box->property("curveid").toInt();
-    const int row = box->property("curverow").toInt();
+    const SCurveRow values = CurveRowOfBox(box);
+    const int kind = values.kind, channel = values.channel, id = values.id, row = values.row;
     if (channel < 0 || channel >= curveCount)
         return;
     const bool on = state == Qt::Checked;

@@ -12,6 +12,7 @@
 #include "engine/Show.h"
 #include "fixtures/Matrix.h"
 #include "frame/OBTranslate.h"
+#include "widgets/CurveTableRows.h"
 #include "widgets/CustomGroupBox.h"
 #include "widgets/DrawCurveCtrl.h"
 #include "widgets/FullDirectionCtrl.h"
@@ -145,19 +146,7 @@ void CCurveEffectWnd::ShowParams(int channel)
 
 void CCurveEffectWnd::FillCombo()
 {
-    const QStringList items = {GetOBWord(214),
-                               GetOBWord(212),
-                               GetOBWord(213),
-                               GetOBWord(215),
-                               QStringLiteral("Double ") + GetOBWord(212),
-                               GetOBWord(585) + QStringLiteral(" +"),
-                               GetOBWord(585) + QStringLiteral(" -")};
-    if (curveCombo->count() == 0) {
-        curveCombo->addItems(items);
-        return;
-    }
-    for (int i = 0; i < items.size(); i++)
-        curveCombo->setItemText(i, items.at(i));
+    FillCurveTypes(curveCombo);
 }
 
 void CCurveEffectWnd::BuildLayout()

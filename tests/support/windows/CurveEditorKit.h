@@ -28,12 +28,7 @@ public:
 
     CFixtureProfile* Profile(const std::function<void(COBMode*)>& build, int beams = 1)
     {
-        auto* profile = new CFixtureProfile();
-        build(profile->modes[0]);
-        SetTestBeams(profile, beams);
-        profile->Update();
-        t.show.profiles.append(profile);
-        return profile;
+        return AddBuiltProfile(t.show, build, beams);
     }
     // Red, green, blue and white for each of four beams (16 channels).
     CFixtureProfile* Rgbw4()
