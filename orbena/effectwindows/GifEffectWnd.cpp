@@ -18,15 +18,6 @@ namespace {
 
 constexpr int kStepTime = 120;
 
-// The library's categories in tab order: their words and their folders beside the program.
-struct SCategory {
-    int word;
-    const char* folder;
-};
-const SCategory kCategories[] = {{229, "System/Effects/Particles"}, {230, "System/Effects/Spirals"},
-                                 {353, "System/Effects/Anim"},      {354, "System/Effects/Neon"},
-                                 {232, "System/Effects/Others"}};
-
 // The record is always new; the settings keep no default animation.
 CMatrixGifEffect* NewRecord(const CMatrix* matrix)
 {
@@ -44,7 +35,7 @@ CGifEffectWnd::CGifEffectWnd(CEffectGenerator* gen, CMatrix* m, IEffectColorPick
 
     tabs = new QTabWidget(this);
     tabs->setFixedWidth(398);
-    for (const SCategory& category : kCategories) {
+    for (const SGifCategory& category : kGifCategories) {
         auto* page = new CGifEffectsTab(QString::fromLatin1(category.folder), nullptr);
         connect(page->gifs, &CGifEffectsWnd::selChanged, this, &CGifEffectWnd::OnSelChanged);
         tabs->addTab(page, GetOBWord(category.word));
@@ -82,7 +73,7 @@ void CGifEffectWnd::UpdateLanguage()
 {
     CPictureEffectWnd::UpdateLanguage();
     for (int i = 0; i < pages.size(); ++i)
-        tabs->setTabText(i, GetOBWord(kCategories[i].word));
+        tabs->setTabText(i, GetOBWord(kGifCategories[i].word));
 }
 
 } // namespace orbena

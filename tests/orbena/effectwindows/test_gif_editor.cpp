@@ -1,17 +1,15 @@
 // Orbena's editor of the library's animations on a 6 x 4 matrix of a real show: category
-// folders written by the test beside a working folder of its own, thumbnails clicked as a
+// folders written by the test in a working folder of its own, thumbnails clicked as a
 // user would, ticks fed by the test and the cells read back from the scene layer.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QVector>
 
@@ -19,10 +17,10 @@
 #include "effectwindows/GifEffectWnd.h"
 #include "support/GifKit.h"
 #include "support/windows/CutTextKit.h"
-#include "support/windows/EffectFrameKit.h"
 #include "support/windows/GlyphKit.h"
 #include "support/windows/LookKit.h"
 #include "support/windows/MarkedLanguageKit.h"
+#include "support/windows/PictureEditorKit.h"
 #include "widgets/CustomGroupBox.h"
 #include "widgets/GifEffectsTab.h"
 #include "widgets/GifEffectsWnd.h"
@@ -38,27 +36,12 @@ class OrbenaGifEditorTest : public ::testing::Test
 protected:
     // "Particles" holds two animations of red, black, red frames, "Spirals" one; the other
     // three folders do not exist.
-    OrbenaGifEditorTest() : oldDir(QDir::currentPath())
+    OrbenaGifEditorTest()
     {
-        grid = AddPlanMatrix(kit.t.show, kit.rgb, 6, 4, 200);
-        kit.Aim(grid->fixtures);
-        for (CFixture* cell : grid->fixtures)   // the matrix selected on the plan
-            cell->selectedBeam.SelectAll();
-        Write("Particles", "a.gif");
-        Write("Particles", "b.gif");
-        Write("Spirals", "s.gif");
-        QDir::setCurrent(dir.path());
+        for (const char* name : {"Particles/a.gif", "Particles/b.gif", "Spirals/s.gif"})
+            EXPECT_TRUE(k.Write(QStringLiteral("System/Effects/") + name, ColourFramesGif(6, 4, {0, 1, 0})));
     }
-    ~OrbenaGifEditorTest() override { QDir::setCurrent(oldDir); }
 
-    void Write(const QString& category, const QString& name)
-    {
-        const QString folder = dir.path() + "/System/Effects/" + category;
-        QDir().mkpath(folder);
-        QFile file(folder + "/" + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(ColourFramesGif(6, 4, {0, 1, 0}));
-    }
     CGifEffectWnd& Open()
     {
         CEffectEditorArgs args;
@@ -83,10 +66,9 @@ protected:
         return reds;
     }
 
-    QTemporaryDir dir;
-    QString oldDir;
-    CEffectFrameKit kit;
-    CMatrix* grid;
+    CPictureEditorKit k;
+    CEffectFrameKit& kit = k.frame;
+    CMatrix* grid = k.grid;
     std::unique_ptr<CGifEffectWnd> editor;
 };
 
@@ -131,7 +113,7 @@ TEST_F(OrbenaGifEditorTest, OnePickOverAllTabs)
     CGifEffectWnd& w = Open();
     w.show();
     Pick(0, 1);
-    EXPECT_EQ(w.gif->file, dir.path() + "/System/Effects/Particles/b.gif");
+    EXPECT_EQ(w.gif->file, k.dir.path() + "/System/Effects/Particles/b.gif");
     EXPECT_EQ(kit.generator.stepCount, 3);
     EXPECT_TRUE(w.preview->playing);
     w.OnTimer(25);
@@ -141,7 +123,7 @@ TEST_F(OrbenaGifEditorTest, OnePickOverAllTabs)
     EXPECT_EQ(Pane(0)->selected, nullptr);
     EXPECT_FALSE(Pane(0)->viewers.at(1)->selected);
     EXPECT_TRUE(Pane(1)->viewers.at(0)->selected);
-    EXPECT_EQ(w.gif->file, dir.path() + "/System/Effects/Spirals/s.gif");
+    EXPECT_EQ(w.gif->file, k.dir.path() + "/System/Effects/Spirals/s.gif");
 
     w.OnTimer(120);
     const int step = w.preview->curStep;

@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -24,9 +23,9 @@
 #include "patch/OBFileDialogs.h"
 #include "support/GifKit.h"
 #include "support/windows/CutTextKit.h"
-#include "support/windows/EffectFrameKit.h"
 #include "support/windows/GlyphKit.h"
 #include "support/windows/LookKit.h"
+#include "support/windows/PictureEditorKit.h"
 #include "support/windows/PlaceholderScan.h"
 #include "widgets/GifViewer.h"
 #include "widgets/OBBoxHook.h"
@@ -43,12 +42,8 @@ class OrbenaMediaEditorTest : public ::testing::Test
 protected:
     // "pic.png" is red with a green centre half; the other pictures are copies of it under
     // other names, "anim.GIF" plays a red then a black frame, "clip.MP4" is no real video.
-    OrbenaMediaEditorTest() : oldDir(QDir::currentPath())
+    OrbenaMediaEditorTest()
     {
-        grid = AddPlanMatrix(kit.t.show, kit.rgb, 6, 4, 200);
-        kit.Aim(grid->fixtures);
-        for (CFixture* cell : grid->fixtures)   // the matrix selected on the plan
-            cell->selectedBeam.SelectAll();
         QImage picture(60, 40, QImage::Format_RGB32);
         picture.fill(Qt::red);
         for (int y = 10; y < 30; ++y)
@@ -57,9 +52,8 @@ protected:
         picture.save(Path("pic.png"), "PNG");
         for (const char* name : {"pic.tiff", "noext"})
             QFile::copy(Path("pic.png"), Path(name));
-        Write("anim.GIF", ColourFramesGif(6, 4, {0, 1}));
-        Write("clip.MP4", "not a video");
-        QDir::setCurrent(dir.path());
+        EXPECT_TRUE(k.Write("anim.GIF", ColourFramesGif(6, 4, {0, 1})));
+        EXPECT_TRUE(k.Write("clip.MP4", "not a video"));
         CMediaEffectWnd::openFolder = QStringLiteral("Media");
         SetOBFileDialogHook([this](eOBFileDialogKind, QWidget*, const QString& title, const QString& start,
                                    const QString& filter) {
@@ -71,16 +65,9 @@ protected:
     {
         SetOBFileDialogHook(nullptr);
         SetOBBoxHook(nullptr);
-        QDir::setCurrent(oldDir);
     }
 
-    QString Path(const QString& name) const { return dir.path() + "/" + name; }
-    void Write(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(Path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    QString Path(const QString& name) const { return k.Path(name); }
     CMediaEffectWnd& Open()
     {
         CEffectEditorArgs args;
@@ -103,10 +90,9 @@ protected:
     struct SAsked {
         QString title, start, filter;
     };
-    QTemporaryDir dir;
-    QString oldDir;
-    CEffectFrameKit kit;
-    CMatrix* grid;
+    CPictureEditorKit k;
+    CEffectFrameKit& kit = k.frame;
+    CMatrix* grid = k.grid;
     std::unique_ptr<CMediaEffectWnd> editor;
     QString answer;
     QList<SAsked> asked;
@@ -176,15 +162,15 @@ TEST_F(OrbenaMediaEditorTest, OpenStartsInTheMediaFolderAndKeepsTheArea)
     EXPECT_EQ(asked.at(0).filter.toStdString(),
               "Media files (*.jpg *.jpeg *.bmp *.png *.gif *.tif *.tiff *.avi *.m4v *.mov *.mp4 *.mpg *.vob *.wmv "
               "*.dvx *.divx *.mkv *.mpeg *.xvid *.flv *.swf)");
-    EXPECT_EQ(asked.at(0).start, dir.path());
+    EXPECT_EQ(asked.at(0).start, k.dir.path());
     EXPECT_TRUE(w.media->file.isEmpty());
     ASSERT_TRUE(w.pictureView) << "Cancel keeps the view";
 
-    QDir(dir.path()).mkdir("Media");
-    QDir(dir.path()).mkdir("sub");
+    QDir(k.dir.path()).mkdir("Media");
+    QDir(k.dir.path()).mkdir("sub");
     QFile::copy(Path("pic.png"), Path("sub/second.png"));
     OpenFile(Path("pic.png"));
-    EXPECT_EQ(asked.at(1).start, dir.path() + "/Media");
+    EXPECT_EQ(asked.at(1).start, k.dir.path() + "/Media");
     QCoreApplication::processEvents();
     ClickSelect();
     ASSERT_TRUE(w.media->area);
@@ -192,7 +178,7 @@ TEST_F(OrbenaMediaEditorTest, OpenStartsInTheMediaFolderAndKeepsTheArea)
     const QRect view = w.media->displayRect;
 
     OpenFile(Path("sub/second.png"));
-    EXPECT_EQ(asked.at(2).start, dir.path());
+    EXPECT_EQ(asked.at(2).start, k.dir.path());
     EXPECT_EQ(w.media->file, Path("sub/second.png"));
     EXPECT_TRUE(w.media->area);
     EXPECT_EQ(w.media->areaRect, area);
@@ -200,8 +186,8 @@ TEST_F(OrbenaMediaEditorTest, OpenStartsInTheMediaFolderAndKeepsTheArea)
     EXPECT_TRUE(w.selectAct->isChecked());
     EXPECT_TRUE(w.pictureView->m_bSelectArea);
     OpenFile(QString());
-    EXPECT_EQ(asked.at(3).start, dir.path() + "/sub");
-    EXPECT_EQ(QDir::currentPath(), dir.path());
+    EXPECT_EQ(asked.at(3).start, k.dir.path() + "/sub");
+    EXPECT_EQ(QDir::currentPath(), k.dir.path());
 }
 
 // Select on a picture without an area draws the centred half of the view; the record takes
