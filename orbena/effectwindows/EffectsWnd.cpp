@@ -263,6 +263,7 @@ void CEffectsWnd::OnSelChanged(QListWidgetItem* item)
     args.parent = this;
     args.kind = kind;
     CEffectWnd* editor = create(args);
+    m_openKind = kind;
     // 8. The tick plays it; the buttons come.
     m_host->SetEffectWnd(editor);
     scrollArea->setWidget(editor);

@@ -85,6 +85,7 @@ public:
     QListWidgetItem* items[NB_KINDS] = {};
     CEffectGenerator m_EffectGenerator;
     CMatrix* m_pSelMatrix = nullptr;   // not owned
+    eEffect m_openKind = EFFECT_NONE;  // the open editor's kind
     bool m_bColorPickerShown = false;
     bool m_bPanTiltHidden = false;
     bool m_bFillingChannels = false;

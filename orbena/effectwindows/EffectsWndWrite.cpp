@@ -41,12 +41,12 @@ int CurvePoints(int precision)
 
 // The open editor still shows the effect the generator holds: a colour editor whose record
 // the generator declined leaves the effect of the editor before it there.
-bool IsOpenEffect(CEffectWnd* editor, const CEffect* effect)
+bool IsOpenEffect(CEffectWnd* editor, eEffect kind, const CEffect* effect)
 {
-    if (!editor || !effect)
+    if (!editor || !effect || effect->type != kind)
         return false;
     auto* frame = qobject_cast<CEffectFrameWnd*>(editor);
-    return !frame || frame->record == effect;
+    return !frame || !effect->IsColorEffect() || frame->record == effect;
 }
 
 } // namespace
@@ -55,7 +55,7 @@ void CEffectsWnd::AddEffect()
 {
     CScene* scene = m_show.curScene;
     CEffect* effect = m_EffectGenerator.effect;
-    if (!scene || !IsOpenEffect(m_host->EffectWnd(), effect))
+    if (!scene || !IsOpenEffect(m_host->EffectWnd(), m_openKind, effect))
         return;
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -73,8 +73,10 @@ void CEffectsWnd::AddEffect()
     case EFFECT_CURVE: AddCurveEffect(static_cast<CCurveEffect*>(effect), scene, pos); break;
     case EFFECT_PANTILT:
         // The pan/tilt editor defers its recomputation while the user drags.
-        if (m_EffectGenerator.computePending)
+        if (m_EffectGenerator.computePending) {
             m_EffectGenerator.ComputeEffect();
+            m_EffectGenerator.computePending = false;
+        }
         AddPanTiltEffect(static_cast<CPanTiltEffect*>(effect), scene, pos);
         break;
     case EFFECT_MATRIX_ANIM:
