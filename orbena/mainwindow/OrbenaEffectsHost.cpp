@@ -56,29 +56,16 @@ CColorPresetCtrl* COrbenaEffectsHost::Picker() const
     return panel ? panel->m_pColorPicker : nullptr;
 }
 
-void COrbenaEffectsHost::ShowColorPicker()
+void COrbenaEffectsHost::OnPanel(void (CDmxPresetsWnd::*operation)())
 {
     if (CDmxPresetsWnd* panel = Panel())
-        panel->ShowColorPicker();
+        (panel->*operation)();
 }
 
-void COrbenaEffectsHost::HideColorPicker()
-{
-    if (CDmxPresetsWnd* panel = Panel())
-        panel->HideColorPicker();
-}
-
-void COrbenaEffectsHost::ShowPanTiltWnd()
-{
-    if (CDmxPresetsWnd* panel = Panel())
-        panel->ShowPanTiltWnd();
-}
-
-void COrbenaEffectsHost::HidePanTiltWnd()
-{
-    if (CDmxPresetsWnd* panel = Panel())
-        panel->HidePanTiltWnd();
-}
+void COrbenaEffectsHost::ShowColorPicker() { OnPanel(&CDmxPresetsWnd::ShowColorPicker); }
+void COrbenaEffectsHost::HideColorPicker() { OnPanel(&CDmxPresetsWnd::HideColorPicker); }
+void COrbenaEffectsHost::ShowPanTiltWnd() { OnPanel(&CDmxPresetsWnd::ShowPanTiltWnd); }
+void COrbenaEffectsHost::HidePanTiltWnd() { OnPanel(&CDmxPresetsWnd::HidePanTiltWnd); }
 
 IEffectColorPicker* COrbenaEffectsHost::ColorControl()
 {

@@ -43,6 +43,8 @@ public:
 private:
     CDmxPresetsWnd* Panel() const;
     CColorPresetCtrl* Picker() const;
+    // The presets panel's operation, when there is a panel.
+    void OnPanel(void (CDmxPresetsWnd::*operation)());
 
     Orbena& m_wnd;
 };
