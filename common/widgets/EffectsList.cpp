@@ -25,6 +25,9 @@ void CEffectsList::UseWindowLook()
     setIconSize(QSize(49, 49));
     setSpacing(10);
     setResizeMode(QListView::Adjust);
+    // A narrow window takes the kinds on further rows.
+    setWrapping(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setMinimumHeight(0);
     setMaximumHeight(QWIDGETSIZE_MAX);
 }

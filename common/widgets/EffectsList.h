@@ -14,7 +14,8 @@ class CEffectsList : public QListWidget
 public:
     explicit CEffectsList(QWidget* parent = nullptr);
 
-    // Icons of 49 x 49, 10 apart, laid out again on a resize, the height left to the owner.
+    // Icons of 49 x 49, 10 apart, in rows laid out again on a resize, the height left to the
+    // owner.
     void UseWindowLook();
 
 signals:

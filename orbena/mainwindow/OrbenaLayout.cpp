@@ -12,7 +12,7 @@
 #include "mainwindow/Orbena.h"
 #include "mainwindow/ScenesTabWidget.h"
 #include "liveboard/ChannelsWnd.h"
-#include "mainwindow/standins/EffectsWnd.h"
+#include "effectwindows/EffectsWnd.h"
 #include "fixtureview/FixturesWnd.h"
 #include "liveboard/PresetsWnd.h"
 #include "scenes/ProgramsWnd.h"

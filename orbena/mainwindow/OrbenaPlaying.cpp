@@ -7,7 +7,7 @@
 #include "devices/OBDevice.h"
 #include "mainwindow/Orbena.h"
 #include "liveboard/ChannelsWnd.h"
-#include "mainwindow/standins/EffectsWnd.h"
+#include "effectwindows/EffectsWnd.h"
 #include "fixtureview/FixturesWnd.h"
 #include "liveboard/PresetsWnd.h"
 #include "scenes/ProgramsWnd.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/OrbenaScenesHost.h"
 
 #include "mainwindow/Orbena.h"
-#include "mainwindow/standins/EffectsWnd.h"
+#include "effectwindows/EffectsWnd.h"
 #include "scenes/ProgramsWnd.h"
 #include "scenes/SceneKeyDlg.h"
 #include "scenes/StepsWnd.h"

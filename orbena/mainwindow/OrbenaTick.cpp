@@ -9,7 +9,7 @@
 #include "liveboard/ChannelsWnd.h"
 #include "mainwindow/standins/DMXLevelsDlg.h"
 #include "effectwindows/EffectWnd.h"
-#include "mainwindow/standins/EffectsWnd.h"
+#include "effectwindows/EffectsWnd.h"
 #include "fixtureview/FixturesWnd.h"
 #include "liveboard/PresetsWnd.h"
 #include "scenes/OffsetStepsDlg.h"

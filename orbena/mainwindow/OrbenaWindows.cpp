@@ -10,7 +10,8 @@
 #include "mainwindow/OrbenaFadersHost.h"
 #include "mainwindow/ScenesTabWidget.h"
 #include "mainwindow/standins/DMXLevelsDlg.h"
-#include "mainwindow/standins/EffectsWnd.h"
+#include "effectwindows/EffectsWnd.h"
+#include "mainwindow/OrbenaEffectsHost.h"
 #include "fixtureview/FixturesWnd.h"
 #include "liveboard/PresetsWnd.h"
 #include "scenes/ProgramsWnd.h"
@@ -48,7 +49,7 @@ void Orbena::CreateWindows()
     pFixturesWnd = new CFixturesWnd(show, &fixturesHost, this);
     pProgramsWnd = new CProgramsWnd(show, this);
     pProgramStepsWnd = new CStepsWnd(show, -1, this);
-    pEffectsWnd = new CEffectsWnd(this);
+    pEffectsWnd = new CEffectsWnd(show, std::make_unique<COrbenaEffectsHost>(*this), this);
     pPresetsWnd = new CPresetsWnd(this);
     pChannelsWnd = new CChannelsWnd(show, this, std::make_unique<COrbenaFadersHost>(*this));
     pDMXLevelsDlg = new CDMXLevelsDlg(this);

@@ -77,6 +77,7 @@ TEST(EffectEditorPieces, EffectsListLooks)
     EXPECT_EQ(window.iconSize(), QSize(49, 49));
     EXPECT_EQ(window.spacing(), 10);
     EXPECT_EQ(window.resizeMode(), QListView::Adjust);
+    EXPECT_TRUE(window.isWrapping());
     window.resize(300, 200);
     EXPECT_EQ(window.height(), 200) << "no fixed height";
 

@@ -20,7 +20,10 @@
 #include "widgets/SelUniverseCtrl.h"
 #include "mainwindow/standins/DMXLevelsDlg.h"
 #include "effectwindows/EffectWnd.h"
-#include "mainwindow/standins/EffectsWnd.h"
+#include <QListWidgetItem>
+#include <QPushButton>
+
+#include "effectwindows/EffectsWnd.h"
 #include "fixtureview/FixturesView.h"
 #include "fixtureview/FixturesWnd.h"
 #include "liveboard/PresetsWnd.h"
@@ -220,9 +223,8 @@ TEST_F(OrbenaLayoutTest, LanguageSwitchReachesActionsTabsAndWindows)
     EXPECT_EQ(TabTexts(w.pPresetsTabWidget), QStringList({"fr Presets", "fr Channels"}));
     EXPECT_EQ(w.pFixturesWnd->m_pAddAct->text(), "fr Add");
     EXPECT_EQ(w.pFixturesWnd->m_pDrawFullAct->toolTip(), "fr Always display max intensity");
-    for (const orbena::CStandInWnd* wnd : std::initializer_list<const orbena::CStandInWnd*>{
-             w.pEffectsWnd})
-        EXPECT_GE(wnd->Count("UpdateLanguage"), 2) << wnd->objectName().toStdString();
+    EXPECT_EQ(w.pEffectsWnd->items[0]->text(), "fr Gradient");
+    EXPECT_EQ(w.pEffectsWnd->generateButton->toolTip(), "fr Generate");
     EXPECT_GE(presets->Count("UpdateLanguage"), 2);
     EXPECT_EQ(w.pProgramsWnd->Table()->horizontalHeaderItem(0)->text(), "fr Name");
     EXPECT_EQ(w.pProgramsWnd->Button(orbena::CProgramsWnd::BUT_NEW)->toolTip(), "fr Add");
