@@ -42,6 +42,7 @@ class CDmxThread;
 class CScrollSaWnd;
 class CTimeWidget;
 class IBPMWnd;
+class COptionsDlg;
 class CPatchPrint;
 class CSoftwareUpdate;
 class QPrinter;
@@ -408,6 +409,18 @@ public:
     virtual void ShowIP();
     virtual void OnSmartPhoneServer();
     virtual void StartTasmo();
+
+    // ---- The options dialog (OrbenaOptions.cpp) ----
+    // Runs the options dialog on `page` (COptionsDlg's indexes); OK applies every page.
+    virtual void ShowOptions(int page);
+    // The presets and the channel faders follow a changed "DisplayPercent".
+    virtual void UpdateDisplayMode();
+    // The fixtures window takes the new 2D refresh period from the settings.
+    void UpdateFrameRate(int period) override;
+    // The options dialog while it runs, else null.
+    COptionsDlg* pOptionsDlg = nullptr;
+    // Where the dialog was last, for the run; empty until it was shown.
+    static QRect optionsGeometry;
 
     // The tick's, the beat's and the Art-Net link's state.
     // Input the DMX thread queued for the next tick, and the stand-alone bytes it reported.

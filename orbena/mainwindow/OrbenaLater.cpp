@@ -5,7 +5,6 @@
 
 namespace orbena {
 
-void Orbena::OnOptions() {}
 void Orbena::DmxLevels() {}
 void Orbena::StandAlone() {}
 
