@@ -9,7 +9,7 @@
 #include "mainwindow/Orbena.h"
 #include "mainwindow/OrbenaFadersHost.h"
 #include "mainwindow/ScenesTabWidget.h"
-#include "mainwindow/standins/DMXLevelsDlg.h"
+#include "widgets/DMXLevelsDlg.h"
 #include "mainwindow/standins/EffectsWnd.h"
 #include "fixtureview/FixturesWnd.h"
 #include "liveboard/PresetsWnd.h"
@@ -51,9 +51,7 @@ void Orbena::CreateWindows()
     pEffectsWnd = new CEffectsWnd(this);
     pPresetsWnd = new CPresetsWnd(this);
     pChannelsWnd = new CChannelsWnd(show, this, std::make_unique<COrbenaFadersHost>(*this));
-    pDMXLevelsDlg = new CDMXLevelsDlg(this);
-    pDMXLevelsDlg->hide();
-    // The live board is made at its first opening (Live).
+    // The live board and the DMX levels monitor are made at their first opening (Live, DmxLevels).
 }
 
 int Orbena::NbAreaTabs() const

@@ -18,7 +18,7 @@
 #include "mainwindow/ScenesTabWidget.h"
 #include "liveboard/ChannelsWnd.h"
 #include "widgets/SelUniverseCtrl.h"
-#include "mainwindow/standins/DMXLevelsDlg.h"
+#include "widgets/DMXLevelsDlg.h"
 #include "effectwindows/EffectWnd.h"
 #include "mainwindow/standins/EffectsWnd.h"
 #include "fixtureview/FixturesView.h"
@@ -169,6 +169,7 @@ TEST_F(OrbenaLayoutTest, LanguageSwitchReachesActionsTabsAndWindows)
 {
     CLayoutOrbena& w = Start();
     CRecordingPresetsWnd* presets = RecordPresets(w);
+    w.DmxLevels();
     CMarkedLanguage language;
     ASSERT_TRUE(language.ok);
     COBTranslate::SetLanguage(1);
@@ -212,7 +213,7 @@ TEST_F(OrbenaLayoutTest, LanguageSwitchReachesActionsTabsAndWindows)
     w.pEffectWnd = nullptr;
     EXPECT_EQ(editor.languageUpdates, 1);
     EXPECT_EQ(w.pFloatingPresetsWnd->windowTitle(), "fr Presets");
-    EXPECT_GE(w.pDMXLevelsDlg->Count("UpdateLanguage"), 2);
+    EXPECT_EQ(w.pDMXLevelsDlg->LiveChannelsAction()->toolTip(), "fr Live Channels");
     EXPECT_EQ(w.actSmartPhoneServer->text(), "fr Stop Smartphones server");
     EXPECT_EQ(w.actStandAlone->toolTip(), "fr Edit");
 
