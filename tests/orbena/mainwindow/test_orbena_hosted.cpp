@@ -10,6 +10,7 @@
 #include "options/OptionsDlg.h"
 #include "standalone/ScrollSaWnd.h"
 #include "support/windows/OrbenaKit.h"
+#include "support/windows/RecordingOrbena.h"
 #include "widgets/DMXLevelsDlg.h"
 #include "widgets/DMXLevelsWnd.h"
 
@@ -170,16 +171,32 @@ TEST_F(OrbenaHostedTest, OptionsOnAPage)
 // live board is shown.
 TEST_F(OrbenaHostedTest, StandAloneTab)
 {
+    CRecordingOrbena* recording = nullptr;
+    windowFactory = [&](const QString& file, const orbena::SOrbenaSetup& setup) {
+        auto made = std::make_unique<CRecordingOrbena>(file, nullptr, setup);
+        recording = made.get();
+        return std::unique_ptr<Orbena>(std::move(made));
+    };
     Orbena& w = Start();
+    recording->calls.clear();
     w.show.mainWndFlags.liveBoard = true;
     w.actStandAlone->trigger();
     EXPECT_FALSE(w.show.mainWndFlags.standAloneWnd);
     EXPECT_EQ(w.pMainTabWidget->currentIndex(), 0);
     w.show.mainWndFlags.liveBoard = false;
 
+    // A press while a toggle runs waits for it.
+    Orbena::bSwitchingStandAlone = true;
+    w.actStandAlone->trigger();
+    Orbena::bSwitchingStandAlone = false;
+    EXPECT_FALSE(w.show.mainWndFlags.standAloneWnd);
+    EXPECT_TRUE(recording->calls.isEmpty());
+
     w.actStandAlone->trigger();
     EXPECT_TRUE(w.show.mainWndFlags.standAloneWnd);
     EXPECT_EQ(w.pMainTabWidget->currentIndex(), 1);
+    // The interfaces' configuration is saved before they are programmed.
+    EXPECT_TRUE(recording->calls.join(" ").startsWith("SaveDevicesConfig"));
     for (QAction* action : {w.actNew, w.actOpen, w.actImportPatch, w.actImportScenes})
         EXPECT_FALSE(action->isEnabled());
     EXPECT_EQ(w.actStandAlone->text(), GetOBWord(67));
