@@ -6,6 +6,8 @@
 #include <QTabWidget>
 
 #include "frame/OBTranslate.h"
+#include "liveboard/LiveToolBarWnd.h"
+#include "liveboard/LiveWnd.h"
 #include "mainwindow/Orbena.h"
 #include "mainwindow/OrbenaFadersHost.h"
 #include "mainwindow/OrbenaLevelsSource.h"
@@ -109,6 +111,9 @@ void Orbena::CloseDmxLevelsWnd()
     bDmxLevelsShown = false;
     if (actDmxLevels)
         actDmxLevels->setChecked(false);
+    // The board's monitor button follows: back to its "off" picture.
+    if (show.mainWndFlags.liveBoard && pLiveWnd && pLiveWnd->ToolBar())
+        pLiveWnd->ToolBar()->Update();
 }
 
 void Orbena::OnUsbDeviceError()

@@ -2,10 +2,13 @@
 // stand-alone tab and the options dialog run on a page.
 
 #include <QAction>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
+#include "liveboard/LiveToolBarWnd.h"
+#include "liveboard/LiveWnd.h"
 #include "mainwindow/OrbenaLevelsSource.h"
 #include "options/OptionsDlg.h"
 #include "standalone/ScrollSaWnd.h"
@@ -65,6 +68,25 @@ TEST_F(OrbenaHostedTest, MonitorOpensClosesAndKeepsItsPlace)
     w.actDmxLevels->trigger();
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_FALSE(w.bDmxLevelsShown);
+}
+
+// Over the live board, the board's button opens the monitor and the monitor's own close
+// puts the button back to its "off" picture.
+TEST_F(OrbenaHostedTest, MonitorOverTheLiveBoard)
+{
+    Orbena& w = Start();
+    w.Live();
+    ASSERT_TRUE(w.show.mainWndFlags.liveBoard);
+    QPushButton* button = w.pLiveWnd->ToolBar()->DmxLevelsButton();
+    const QImage off = button->icon().pixmap(32, 32).toImage();
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(w.pDMXLevelsDlg);
+    ASSERT_TRUE(w.pDMXLevelsDlg->isVisible());
+    EXPECT_NE(button->icon().pixmap(32, 32).toImage(), off);
+    w.pDMXLevelsDlg->close();
+    EXPECT_FALSE(w.bDmxLevelsShown);
+    EXPECT_EQ(button->icon().pixmap(32, 32).toImage(), off);
+    w.Live();
 }
 
 // The rows box wraps from 16 to 1 and stores the count; a stored 0 opens with 16 rows.
