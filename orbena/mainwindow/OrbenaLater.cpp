@@ -5,7 +5,5 @@
 
 namespace orbena {
 
-void Orbena::DmxLevels() {}
-void Orbena::StandAlone() {}
 
 } // namespace orbena
