@@ -8,6 +8,7 @@
 #include "liveboard/ChannelsWnd.h"
 #include "mainwindow/Orbena.h"
 #include "mainwindow/OrbenaFadersHost.h"
+#include "mainwindow/OrbenaLiveHost.h"
 #include "mainwindow/ScenesTabWidget.h"
 #include "widgets/DMXLevelsDlg.h"
 #include "effectwindows/EffectsWnd.h"
@@ -46,6 +47,10 @@ QSplitter* Orbena::MakeSplitter(Qt::Orientation orientation)
 
 void Orbena::CreateWindows()
 {
+    // First: the presets and channel faders read the live board's settings (the percent
+    // display among them) through its host as they build.
+    if (!liveBoardHost)
+        liveBoardHost = std::make_unique<COrbenaLiveHost>(*this);
     pFixturesWnd = new CFixturesWnd(show, &fixturesHost, this);
     pProgramsWnd = new CProgramsWnd(show, this);
     pProgramStepsWnd = new CStepsWnd(show, -1, this);
