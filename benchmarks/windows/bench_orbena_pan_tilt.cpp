@@ -1,19 +1,24 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QSpinBox>
 
 #include "RedrawLoop.h"
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
+#include "effectwindows/PanTiltEffectWnd.h"
 #include "frame/IniFile.h"
 #include "liveboard/PanTiltWnd.h"
 #include "support/OrbenaShowKit.h"
+#include "support/windows/PanTiltEditorKit.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/PanTiltGrid.h"
+#include "widgets/SliderCtrl.h"
 
 // Orbena's pan/tilt window: one refresh in level mode as the level panel makes it while a
 // show plays (the show's position on the grid and the faders), and one preview tick of an
-// effect over 100 fixtures with the play mark repainting.
+// effect over 100 fixtures with the play mark repainting; and the pan/tilt effect editor's
+// playing tick over 500 16-bit heads, the scene layer written and the play mark repainted.
 namespace orbena {
 
 namespace {
@@ -88,6 +93,31 @@ void BM_OrbenaPanTiltPreviewTick(benchmark::State& state)
     pIniFile = old;
 }
 BENCHMARK(BM_OrbenaPanTiltPreviewTick)->Unit(benchmark::kMicrosecond);
+
+void BM_OrbenaPanTiltEditorTick(benchmark::State& state)
+{
+    CPanTiltEditorKit kit;
+    CFixtureProfile* head = kit.Head(true);
+    QList<CFixture*> heads;
+    for (int i = 0; i < 500; ++i)
+        heads << kit.t.AddFixture(head, i / 128, (i % 128) * 4);
+    kit.Aim(heads);
+    {
+        CPanTiltEffectWnd editor(&kit.generator, nullptr);
+        editor.OnTimeChanged(100);
+        editor.precSlider->m_pSpin->setValue(10);
+        editor.phiSlider->m_pSpin->setValue(50);
+        editor.resize(editor.sizeHint());
+        editor.show();
+        editor.Play();
+        QCoreApplication::processEvents();
+        RunRedraws(state, [&] {
+            editor.OnTimer(25);
+            QCoreApplication::processEvents();
+        });
+    }
+}
+BENCHMARK(BM_OrbenaPanTiltEditorTick)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -48,7 +48,9 @@ void CCurvePreview::WriteLevels(const CCurveEffect& effect, float fraction, cons
     for (int c = 0; c < effect.params.size(); c++) {
         if (!effect.activeChannels.value(c))
             continue;
-        for (const CEffectFixture* record : effect.effectFixtures.value(c)) {
+        // A const copy: walking a temporary would detach it, an allocation per entry and tick.
+        const QList<CEffectFixture*> records = effect.effectFixtures.value(c);
+        for (const CEffectFixture* record : records) {
             const CFixture* fixture = record ? record->fixture : nullptr;
             if (!fixture || !fixture->profile || record->coarse.isEmpty() || !fixture->selectedBeam.IsSelected())
                 continue;

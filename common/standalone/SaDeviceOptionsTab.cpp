@@ -66,6 +66,12 @@ CSaDeviceOptionsTab::CSaDeviceOptionsTab(CStandAloneWnd* wnd, QWidget* parent) :
         grid->addWidget(mergeBox, 1, 0);
         grid->addWidget(helpButtons[1], 1, 1);
         grid->addWidget(dimmerButton, 2, 0, 1, 2);
+        // Without areas the one start scene takes a row of its own: beside the boxes the
+        // longer languages left neither their words room.
+        m_singleRow = new QHBoxLayout;
+        m_singleRow->setContentsMargins(0, 0, 0, 0);
+        m_singleRow->addStretch();
+        grid->addLayout(m_singleRow, 3, 0, 1, 2);
         ArrangeAreaChoices();
         SaPageLayout(this, grid);
     } else {
@@ -112,8 +118,10 @@ void CSaDeviceOptionsTab::ArrangeAreaChoices()
 {
     if (!m_grid)
         return;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_sceneTitle, helpButtons[2], sceneLabels[0], sceneCombos[0]})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_sceneTitle, helpButtons[2], sceneLabels[0], sceneCombos[0]}) {
         m_titleRow->removeWidget(w);
+        m_singleRow->removeWidget(w);
+    }
     for (int k = 0; k < NbAreas; ++k) {
         m_grid->removeWidget(sceneLabels[k]);
         m_grid->removeWidget(sceneCombos[k]);
@@ -125,9 +133,9 @@ void CSaDeviceOptionsTab::ArrangeAreaChoices()
         sceneCombos[k]->setVisible(areas);
     }
     if (!areas) {
-        m_titleRow->insertWidget(0, sceneLabels[0]);
-        m_titleRow->insertWidget(1, sceneCombos[0]);
-        m_titleRow->insertWidget(2, helpButtons[2]);
+        m_singleRow->insertWidget(0, sceneLabels[0]);
+        m_singleRow->insertWidget(1, sceneCombos[0]);
+        m_singleRow->insertWidget(2, helpButtons[2]);
         return;
     }
     // The title over the choices keeps the long words out of the narrow "#n" column, so

@@ -61,6 +61,7 @@ private:
     QGridLayout* m_grid = nullptr;
     QLabel* m_sceneTitle = nullptr;  // over the five choices while the areas are on
     QHBoxLayout* m_titleRow = nullptr;  // the title and its help
+    QHBoxLayout* m_singleRow = nullptr; // the one start scene without areas, under the boxes
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QVector>
 
 #include "devices/SaShow.h"
 #include "standalone/StandAloneWnd.h"
@@ -25,10 +26,38 @@ CSaTableWnd::CSaTableWnd(bool memory, CStandAloneWnd* wnd)
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setDefaultSectionSize(100);
     horizontalHeader()->setMinimumSectionSize(20);
-    setColumnWidth(2, 125);
-    setColumnWidth(3, 125);
-    if (columnCount() > 4)
-        setColumnWidth(4, 20);
+    for (int column = 0; column < columnCount(); ++column)
+        setColumnWidth(column, StandardWidth(column));
+}
+
+int CSaTableWnd::StandardWidth(int column)
+{
+    return column == 2 || column == 3 ? 125 : column == 4 ? 20 : 100;
+}
+
+void CSaTableWnd::SetTitles(const QStringList& titles)
+{
+    setHorizontalHeaderLabels(titles);
+    // A title longer than its column in the language widens the column, the room taken from
+    // columns whose titles leave some of theirs, so that no title loses its end (the last
+    // column stretches over what is left).
+    const int last = columnCount() - 1;
+    QVector<int> widths(columnCount()), needs(columnCount());
+    int total = needs[last] = horizontalHeader()->sectionSizeHint(last);
+    for (int column = 0; column < last; ++column) {
+        needs[column] = horizontalHeader()->sectionSizeHint(column);
+        widths[column] = qMax(StandardWidth(column), needs[column]);
+        total += widths[column];
+    }
+    const int frame = 2 * frameWidth() + (verticalHeader()->isVisible() ? verticalHeader()->sizeHint().width() : 0);
+    int excess = total - (width() - frame);
+    for (int column = 0; column < last && excess > 0; ++column) {
+        const int give = qMin(excess, widths[column] - needs[column]);
+        widths[column] -= give;
+        excess -= give;
+    }
+    for (int column = 0; column < last; ++column)
+        setColumnWidth(column, widths[column]);
 }
 
 bool CSaTableWnd::EnableDrop() const { return memoryTable || m_wnd->DragMode() == CStandAloneWnd::DRAG_MEMORY; }

@@ -20,6 +20,9 @@ public:
     bool EnableDrop() const;
     // The button of the last press, for the memory table's menu.
     Qt::MouseButton LastPressButton() const { return m_lastButton; }
+    // The column titles, each column at least as wide as its title.
+    void SetTitles(const QStringList& titles);
+    static int StandardWidth(int column);
 
     const bool memoryTable;
 

@@ -60,9 +60,10 @@ CSaTimeLine::CSaTimeLine(int areas, QWidget* parent) : QWidget(parent)
     daySpin->setValue(today.day());
     monthSpin->setValue(today.month());
     yearSpin->setValue(today.year());
-    // The group is 160 pixels wide: the year needs the most room.
-    daySpin->setFixedWidth(42);
-    monthSpin->setFixedWidth(42);
+    // Two digits and the arrows need 46 pixels at the desktop's font (at 42 they were cut):
+    // the three fill the group's 160 pixels from edge to edge.
+    daySpin->setFixedWidth(46);
+    monthSpin->setFixedWidth(46);
     yearSpin->setFixedWidth(68);
     dateLabel = new QLabel(m_dateGroup);
     dateLabel->setAlignment(Qt::AlignCenter);
@@ -75,7 +76,7 @@ CSaTimeLine::CSaTimeLine(int areas, QWidget* parent) : QWidget(parent)
     spins->addWidget(monthSpin);
     spins->addWidget(yearSpin);
     auto* group = new QVBoxLayout(m_dateGroup);
-    group->setContentsMargins(4, 6, 4, 4);
+    group->setContentsMargins(0, 6, 0, 4);
     group->addLayout(spins);
     group->addWidget(dateLabel);
 

@@ -38,7 +38,7 @@ CStandAloneDlg::CStandAloneDlg(CDeviceManager* manager, QWidget* parent)
     layout->addWidget(m_scroll);
 
     const QSize area = AvailableScreenArea();
-    const QSize size = g_bFullSaDisplay ? QSize(1250, 910) : QSize(926, 570);
+    const QSize size = g_bFullSaDisplay ? QSize(1250 + Wnd()->ExtraWidth(), 910) : QSize(926, 570);
     if (area.width() > size.width() && area.height() > size.height())
         resize(size);
 }

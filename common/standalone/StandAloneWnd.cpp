@@ -39,6 +39,7 @@
 namespace {
 
 constexpr int LeftWidth = 510;
+constexpr int kTimeTriggersWidth = 474;
 // The branding that sells the interfaces without their full stand-alone offer.
 constexpr int ReducedBranding = 20;
 
@@ -204,7 +205,7 @@ void CStandAloneWnd::BuildFullLayout(QWidget* left)
     if (areasTab)
         m_tabs->addTab(areasTab, QString());
     triggersPane->setFixedWidth(240);
-    timeTriggersPane->setFixedWidth(474);
+    timeTriggersPane->setFixedWidth(kTimeTriggersWidth);
     triggersPane->setMinimumHeight(220);
     timeTriggersPane->setMinimumHeight(220);
     for (QPushButton* b : {m_updateConfigButton, saveMemoryButton, sdCardButton, m_saModeButton})
@@ -283,7 +284,7 @@ void CStandAloneWnd::SetTableTitles(CSaTableWnd* table)
     QStringList titles;
     for (int word : kColumnWords)
         titles << GetOBWord(word);
-    table->setHorizontalHeaderLabels(titles);
+    table->SetTitles(titles);
 }
 
 void CStandAloneWnd::UpdateLanguage()
@@ -296,6 +297,10 @@ void CStandAloneWnd::UpdateLanguage()
     clockTab->UpdateLanguage();
     triggersPane->UpdateLanguage();
     timeTriggersPane->UpdateLanguage();
+    // The pane's width holds its rows in English; longer words (the start and stop boxes, the
+    // week days) widen it rather than cut.
+    if (m_tabs)
+        timeTriggersPane->setFixedWidth(qMax(kTimeTriggersWidth, timeTriggersPane->minimumSizeHint().width()));
     calendar->UpdateLanguage();
     configTab->UpdateLanguage();
     optionsTab->UpdateLanguage();
@@ -318,6 +323,11 @@ void CStandAloneWnd::UpdateLanguage()
         m_actions[i]->setText(GetOBWord(kActionWords[i]));
         m_actions[i]->setToolTip(GetOBWord(kActionWords[i]));
     }
+}
+
+int CStandAloneWnd::ExtraWidth() const
+{
+    return m_tabs ? timeTriggersPane->maximumWidth() - kTimeTriggersWidth : 0;
 }
 
 void CStandAloneWnd::UpdateModeButtonText(bool withDelay)

@@ -57,6 +57,8 @@ public:
     void Refresh();
     void UpdateTimeline();
     void UpdateLanguage();
+    // What the longer languages add to the window's width (the time-triggers pane's words).
+    int ExtraWidth() const;
     // Function bytes of the interface naming a contact that a scene uses are cleared.
     void CheckSaContacts(COBDevice* device);
     // The "Update SA Config" button: on only for the kinds that take a configuration write

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "frame/OBOem.h"
 #include "widgets/FocusSpinBox.h"
 #include "widgets/SkinManager.h"
 
@@ -61,8 +62,11 @@ CCompactTimeEdit::CCompactTimeEdit(const QList<int>& units, int firstMax, int ma
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(0);
-    m_pUp = StepButton(40, this);
-    m_pDown = StepButton(41, this);
+    // The arrows of the 16-pixel sheet: Orbena numbers its sheet its own way (its 40 and 41
+    // are the button marks).
+    const bool orbena = GetSoftwareType() == SOFT_ORBENA;
+    m_pUp = StepButton(orbena ? 20 : 40, this);
+    m_pDown = StepButton(orbena ? 21 : 41, this);
     buttons->addSpacing(6);
     buttons->addWidget(m_pUp);
     buttons->addSpacing(12);

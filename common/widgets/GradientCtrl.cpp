@@ -92,6 +92,39 @@ void CGradientCtrl::UpdateFromEffect(const CGradientEffect* effect)
     UpdateTimeRange();
 }
 
+bool CGradientCtrl::IsInnerPeg(int peg) const
+{
+    return peg > 0 && peg < m_listPositions.size() - 1;
+}
+
+COBColor CGradientCtrl::SelectedColor() const
+{
+    return m_iSelPeg >= 0 && m_iSelPeg < m_listColors.size() ? m_listColors.at(m_iSelPeg) : COBColor(0, 0, 0, 0);
+}
+
+void CGradientCtrl::SetSelectedColor(const COBColor& color)
+{
+    if (m_iSelPeg < 0 || m_iSelPeg >= m_listColors.size())
+        return;
+    m_listColors[m_iSelPeg] = color;
+    update();
+}
+
+bool CGradientCtrl::DeleteSelectedPeg()
+{
+    const int peg = m_iSelPeg;
+    if (!IsInnerPeg(peg))
+        return false;
+    m_iSelPeg = -1;
+    m_listPositions.removeAt(peg);
+    if (peg < m_listColors.size())
+        m_listColors.removeAt(peg);
+    if (peg < m_listPegRects.size())
+        m_listPegRects.removeAt(peg);
+    update();
+    return true;
+}
+
 void CGradientCtrl::UpdateEffect(CGradientEffect* effect) const
 {
     effect->pegColors = m_listColors;

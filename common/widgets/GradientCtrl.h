@@ -26,6 +26,15 @@ public:
     // peg's (or before the first) adds nothing.
     void AddPeg(double position, const COBColor& color);
     void UpdateFromEffect(const CGradientEffect* effect);
+    // A peg between the two ends: only those move and can be deleted.
+    bool IsInnerPeg(int peg) const;
+    // The selected peg's colour, black without a selection.
+    COBColor SelectedColor() const;
+    // Recolours the selected peg, if any.
+    void SetSelectedColor(const COBColor& color);
+    // Removes the selected peg when it is an inner one, leaving no selection; false when
+    // nothing was removed.
+    bool DeleteSelectedPeg();
     // The pegs only: the owner keeps the effect's length itself.
     void UpdateEffect(CGradientEffect* effect) const;
     // Chooses the ruler step for the length and redraws the ruler.

@@ -14,7 +14,7 @@
 #include "widgets/EffectSlider.h"
 #include "widgets/FullDirectionCtrl.h"
 #include "widgets/SkinManager.h"
-#include "widgets/TableCheckBox.h"
+#include "widgets/CurveTableRows.h"
 
 namespace {
 
@@ -59,31 +59,8 @@ bool CCurveEffectWnd::IsCollapsed(int group) const
 
 void CCurveEffectWnd::AddRow(int kind, int curve, int group, const QString& name, bool checked)
 {
-    const int row = table->rowCount();
-    table->insertRow(row);
-    const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    auto* first = new QTableWidgetItem;
-    first->setFlags(flags);
-    first->setData(ROLE_KIND, kind);
-    first->setData(ROLE_CURVE, curve);
-    first->setData(ROLE_GROUP, group);
-    first->setData(ROLE_ROW, row);
-    if (kind == ROW_GROUP && pSkinManager)
-        first->setIcon(QIcon(pSkinManager->m_listIcons16.value(IsCollapsed(group) ? 40 : 41)));
-    table->setItem(row, 0, first);
-    auto* box = new QCheckBox;
-    box->setChecked(checked);
-    box->setProperty("curvetype", kind);
-    box->setProperty("curvechan", curve);
-    box->setProperty("curveid", group);
-    box->setProperty("curverow", row);
+    QCheckBox* box = AddCurveRow(table, kind, curve, group, name, checked, IsCollapsed(group));
     connect(box, &QCheckBox::stateChanged, this, &CCurveEffectWnd::OnCheckCurve);
-    table->setCellWidget(row, 1, new CTableCheckBox(box));
-    auto* label = new QTableWidgetItem(name);
-    label->setFlags(flags);
-    if (kind == ROW_GROUP && pSkinManager)
-        label->setBackground(pSkinManager->m_listColors.value(7));
-    table->setItem(row, 2, label);
 }
 
 void CCurveEffectWnd::RebuildTable()
@@ -227,10 +204,11 @@ void CCurveEffectWnd::OnCheckCurve(int state)
     const QObject* box = sender();
     if (!box)
         return;
-    const int kind = box->property("curvetype").toInt();
-    const int curve = box->property("curvechan").toInt();
-    const int group = box->property("curveid").toInt();
-    const int row = box->property("curverow").toInt();
+    const SCurveRow values = CurveRowOfBox(box);
+    const int kind = values.kind;
+    const int curve = values.channel;
+    const int group = values.id;
+    const int row = values.row;
     const bool checked = state == Qt::Checked;
     if (curve < 0 || curve >= curveCount)
         return;

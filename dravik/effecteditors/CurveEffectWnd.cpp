@@ -14,6 +14,7 @@
 #include "frame/OBTranslate.h"
 #include "programmer/Selection.h"
 #include "show/Show.h"
+#include "widgets/CurveTableRows.h"
 #include "widgets/CustomGroupBox.h"
 #include "widgets/EffectSlider.h"
 #include "widgets/FullDirectionCtrl.h"
@@ -102,19 +103,7 @@ CCurveEffectWnd::CCurveEffectWnd(CCurveEffect* given, CEffectGenerator* generato
 
 void CCurveEffectWnd::FillCombo()
 {
-    const QStringList items = {GetOBWord(214),
-                               GetOBWord(212),
-                               GetOBWord(213),
-                               GetOBWord(215),
-                               QStringLiteral("Double ") + GetOBWord(212),
-                               GetOBWord(585) + QStringLiteral(" +"),
-                               GetOBWord(585) + QStringLiteral(" -")};
-    if (curveCombo->count() == 0) {
-        curveCombo->addItems(items);
-        return;
-    }
-    for (int i = 0; i < items.size(); i++)
-        curveCombo->setItemText(i, items.at(i));
+    FillCurveTypes(curveCombo);
 }
 
 void CCurveEffectWnd::BuildLayout()

@@ -19,15 +19,6 @@ namespace {
 constexpr int kDefaultStepTime = 120;
 constexpr int kSpeedK = 11;
 
-// The category pages: their words and folders, beside the program.
-struct SCategory {
-    int word;
-    const char* folder;
-};
-const SCategory kCategories[] = {{229, "System/Effects/Particles"}, {230, "System/Effects/Spirals"},
-                                 {353, "System/Effects/Anim"},      {354, "System/Effects/Neon"},
-                                 {232, "System/Effects/Others"}};
-
 } // namespace
 
 CGifEffectWnd::CGifEffectWnd(CMatrixGifEffect* given, CEffectGenerator* gen, QWidget* parent)
@@ -42,7 +33,7 @@ CGifEffectWnd::CGifEffectWnd(CMatrixGifEffect* given, CEffectGenerator* gen, QWi
 
     tabs = new QTabWidget(this);
     tabs->setFixedWidth(398);
-    for (const SCategory& category : kCategories) {
+    for (const SGifCategory& category : kGifCategories) {
         auto* page = new CGifEffectsTab(QString::fromLatin1(category.folder), tabs);
         connect(page->gifs, &CGifEffectsWnd::selChanged, this, &CGifEffectWnd::OnSelChanged);
         tabs->addTab(page, GetOBWord(category.word));
@@ -128,6 +119,6 @@ void CGifEffectWnd::UpdateLanguage()
 {
     paramsBox->SetTitle(GetOBWord(112));
     for (int i = 0; i < pages.size(); ++i)
-        tabs->setTabText(i, GetOBWord(kCategories[i].word));
+        tabs->setTabText(i, GetOBWord(kGifCategories[i].word));
     RetitleEffectControls({{speedSlider, 111}, {intensitySlider, 285}, {saturationSlider, 286}});
 }

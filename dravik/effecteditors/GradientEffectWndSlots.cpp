@@ -9,27 +9,14 @@
 #include "widgets/GradientCtrl.h"
 #include "widgets/SMsTimeEdit.h"
 
-namespace {
-
-bool IsInnerPeg(const CGradientCtrl* bar, int peg)
-{
-    return peg > 0 && peg < bar->m_listPositions.size() - 1;
-}
-
-} // namespace
-
 void CGradientEffectWnd::OnSelPegChanged(int iPeg)
 {
     if (!colorPicker || iPeg < 0) {
         deleteBtn->setEnabled(false);
         return;
     }
-    const int selected = gradientCtrl->m_iSelPeg;
-    const COBColor color = selected >= 0 && selected < gradientCtrl->m_listColors.size()
-                               ? gradientCtrl->m_listColors.at(selected)
-                               : COBColor(0, 0, 0, 0);
-    LoadSwatchIntoPicker(this, colorLock, color);
-    deleteBtn->setEnabled(IsInnerPeg(gradientCtrl, iPeg));
+    LoadSwatchIntoPicker(this, colorLock, gradientCtrl->SelectedColor());
+    deleteBtn->setEnabled(gradientCtrl->IsInnerPeg(iPeg));
 }
 
 void CGradientEffectWnd::OnSelPegMoved(int)
@@ -39,15 +26,7 @@ void CGradientEffectWnd::OnSelPegMoved(int)
 
 void CGradientEffectWnd::OnDelete()
 {
-    const int peg = gradientCtrl->m_iSelPeg;
-    if (IsInnerPeg(gradientCtrl, peg)) {
-        gradientCtrl->m_iSelPeg = -1;
-        gradientCtrl->m_listPositions.removeAt(peg);
-        gradientCtrl->m_listColors.removeAt(peg);
-        if (peg < gradientCtrl->m_listPegRects.size())
-            gradientCtrl->m_listPegRects.removeAt(peg);
-        gradientCtrl->update();
-    }
+    gradientCtrl->DeleteSelectedPeg();
     UpdateEffect(false);
     deleteBtn->setEnabled(false);
 }
@@ -58,11 +37,7 @@ void CGradientEffectWnd::OnColorChanged(unsigned char ucR, unsigned char, unsign
     COBColor color;
     if (!TakePickerColor(this, colorLock, ucR, ucG, ucB, ucW, color))
         return;
-    const int peg = gradientCtrl->m_iSelPeg;
-    if (peg >= 0 && peg < gradientCtrl->m_listColors.size()) {
-        gradientCtrl->m_listColors[peg] = color;
-        gradientCtrl->update();
-    }
+    gradientCtrl->SetSelectedColor(color);
     UpdateEffect(false);
 }
 

@@ -2,9 +2,11 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -82,7 +84,12 @@ CTriggerDlg::CTriggerDlg(COBTrigger* trigger, QWidget* parent) : QDialog(parent,
     int height = pTrigger->bChannelTrigger ? 750 : 600;
     if (!pTrigger->bCanAutoRelease && !pTrigger->bCanOnOff)
         height -= 30;
-    // Longer languages widen the dialog rather than cut their words.
+    // Longer languages widen the dialog rather than cut their words, and a tab that needs
+    // more height than the fixed one at the desktop's font makes it taller (else the Input
+    // tab's radios run into each other), as far as the screen has room.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().height() : height;
+    height = qMax(height, qMin(minimumSizeHint().height(), room));
     setFixedSize(qMax(500, minimumSizeHint().width()), height);
 
     const int tab = settings ? settings->m_iTriggerDlgTab : TAB_INPUT;

@@ -15,6 +15,7 @@
 #include "widgets/ColorChooser.h"
 #include "widgets/CustomGroupBox.h"
 #include "widgets/MatrixPreviewWnd.h"
+#include "widgets/SliderCtrl.h"
 
 namespace orbena {
 
@@ -137,6 +138,17 @@ void CEffectFrameWnd::StartEffect()
     UpdateEffect(true);
     if (pShow)
         pShow->StartEffectPlaying();
+}
+
+void CEffectFrameWnd::FitCaption(CSliderCtrl* slider)
+{
+    if (!slider->m_pLabel)
+        return;
+    slider->m_pLabel->ensurePolished();
+    const QMargins margins = slider->layout()->contentsMargins();
+    const int need = slider->m_pLabel->sizeHint().width() + margins.left() + margins.right() + 2;
+    if (need > slider->width())
+        slider->setFixedWidth(need);
 }
 
 void CEffectFrameWnd::UpdateLanguage()

@@ -17,6 +17,7 @@ class CMatrix;
 class CMatrixColorEffect;
 class CTrichroPreviewWnd;
 class IEffectColorPicker;
+class CSliderCtrl;
 class QLabel;
 class QScrollArea;
 
@@ -98,6 +99,9 @@ protected:
     QLabel* MakeStepsWarning();
     // The first computation, the preview started and the show told an effect plays.
     void StartEffect();
+    // A slider at least as wide as its caption in the skin's font (the kit's width fits short
+    // captions only).
+    static void FitCaption(CSliderCtrl* slider);
 
     // Where a swatch's colour goes in the record.
     virtual void WriteSwatchColor(int index, const COBColor& color) = 0;

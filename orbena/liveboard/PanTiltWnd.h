@@ -48,12 +48,21 @@ public:
     COBChannel* GetChannel(const CFixtureProfile* profile, int iChan, int index) const;
     void SetChannelTrigger(int iChan);
     // Effect mode.
+    // The figure of the effect's shape type and point count anew; the play position restarts.
+    void InitShape();
     void UpdateShape(bool reset);
     void StartPlaying(bool restart);
     void OnTimer(int ms);
     void StopPlaying();
     void SetStepTime(int ms) { m_iStepTime = ms; }
     bool IsPlaying() const { return m_bPlaying; }
+    int StepTime() const { return m_iStepTime; }
+    // The play position: the step shown, the step faded towards, the ms spent in the step.
+    int CurStep() const { return m_iCurPoint; }
+    int NextStep() const { return m_iNextPoint; }
+    int Elapsed() const { return m_iElapsed; }
+    // Back to the first pair of steps with nothing elapsed.
+    void RestartPlayPos();
 
     CPanTiltGrid* m_pGrid = nullptr;
     CSliderCtrl* m_pPanSlider = nullptr;

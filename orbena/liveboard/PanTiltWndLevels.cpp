@@ -195,27 +195,36 @@ void CPanTiltWnd::SetChannelTrigger(int iChan)
         iChan == 0 ? m_pPanTrigger : m_pTiltTrigger);
 }
 
+void CPanTiltWnd::RestartPlayPos()
+{
+    m_iCurPoint = 0;
+    m_iNextPoint = 1;
+    m_iElapsed = 0;
+}
+
+void CPanTiltWnd::InitShape()
+{
+    if (!m_bEffectMode)
+        return;
+    m_pGrid->InitShape();
+    RestartPlayPos();
+}
+
 void CPanTiltWnd::UpdateShape(bool reset)
 {
     if (!m_bEffectMode)
         return;
     m_pGrid->UpdateShape(true);
-    if (reset || m_iNextPoint >= m_pGenerator->stepCount) {
-        m_iCurPoint = 0;
-        m_iNextPoint = 1;
-        m_iElapsed = 0;
-    }
+    if (reset || m_iNextPoint >= m_pGenerator->stepCount)
+        RestartPlayPos();
 }
 
 void CPanTiltWnd::StartPlaying(bool restart)
 {
     if (!m_bEffectMode || m_bPlaying)
         return;
-    if (restart || m_iNextPoint >= m_pGenerator->stepCount) {
-        m_iCurPoint = 0;
-        m_iNextPoint = 1;
-        m_iElapsed = 0;
-    }
+    if (restart || m_iNextPoint >= m_pGenerator->stepCount)
+        RestartPlayPos();
     m_pGrid->StartPlaying();
     m_bPlaying = true;
 }

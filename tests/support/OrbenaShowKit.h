@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "engine/FixtureLevels.h"
 #include "engine/Scene.h"
 #include "engine/Show.h"
@@ -23,6 +25,18 @@ inline CFixtureProfile* AddTestProfile(CShow& show, const QList<obChannelType>& 
     profile->path = path;
     for (obChannelType type : types)
         AddTestChannel(profile->modes[0], type);
+    profile->Update();
+    show.profiles.append(profile);
+    return profile;
+}
+
+// A profile whose first mode `build` fills, with `beams` beams side by side, sorted, owned
+// by `show`.
+inline CFixtureProfile* AddBuiltProfile(CShow& show, const std::function<void(COBMode*)>& build, int beams = 1)
+{
+    auto* profile = new CFixtureProfile();
+    build(profile->modes[0]);
+    SetTestBeams(profile, beams);
     profile->Update();
     show.profiles.append(profile);
     return profile;

@@ -337,7 +337,10 @@ TEST_F(StandAloneWndTest, FullLayoutAndItsPicture)
     Add(13, false);
     Add(13);
     CStandAloneWnd& wnd = Open();
-    EXPECT_EQ(dlg->size(), QSize(1250, 910));
+    // 1250 x 910, wider where the time-triggers pane's words need it at the font.
+    EXPECT_GE(dlg->width(), 1250);
+    EXPECT_EQ(dlg->width(), 1250 + wnd.ExtraWidth());
+    EXPECT_EQ(dlg->height(), 910);
     ASSERT_NE(wnd.Tabs(), nullptr);
     QStringList tabs;
     for (int i = 0; i < wnd.Tabs()->count(); ++i)
@@ -410,4 +413,30 @@ TEST_F(StandAloneWndTest, TheTimeTriggersPaneShowsItsBoxesWholeInEnglish)
     QCoreApplication::processEvents();
     const QStringList cut = CutTexts(dlg.get()).filter(QRegExp(" in CTimeTriggersWnd:"));
     EXPECT_EQ(cut.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// Every tab and pane of the window in every language at the desktop's font, with and without
+// areas: no text is cut (the window widens for the time-triggers pane's long words, the
+// tables' columns share out their titles' room, the one start scene has a row of its own).
+TEST_F(StandAloneWndTest, EveryTextIsWholeInEveryLanguage)
+{
+    Add(13);
+    for (const bool areas : {false, true}) {
+        for (int language = 0; language < 15; ++language) {
+            SCOPED_TRACE(testing::Message() << "language " << language << " areas " << areas);
+            show.areaMode = areas;
+            COBTranslate::SetLanguage(language);
+            CStandAloneWnd& wnd = Open();
+            QStringList cut;
+            for (int t = 0; t < wnd.Tabs()->count(); ++t) {
+                wnd.Tabs()->setCurrentIndex(t);
+                QCoreApplication::processEvents();
+                cut << CutTexts(dlg.get());
+            }
+            cut.removeDuplicates();
+            EXPECT_EQ(cut.join(QLatin1Char('\n')).toStdString(), "");
+            dlg.reset();
+        }
+    }
+    COBTranslate::SetLanguage(0);
 }

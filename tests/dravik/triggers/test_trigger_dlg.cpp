@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -102,7 +103,9 @@ TEST_F(TriggerDlgTest, TheTabAndPlaceAreKeptHoweverTheDialogEnds)
         ini.m_rcTriggerDlg = QRect();
         CTriggerDlg dlg(&trigger, nullptr);
         dlg.show();
-        dlg.move(4 + ending, 6);
+        // At the top: the dialog is as high as the 600-pixel test screen, and a place it
+        // would not fit at is not taken back.
+        dlg.move(4 + ending, 0);
         dlg.pTabWidget->setCurrentIndex(0);
         if (ending == 0)
             QTest::keyClick(&dlg, Qt::Key_Return);
@@ -112,10 +115,10 @@ TEST_F(TriggerDlgTest, TheTabAndPlaceAreKeptHoweverTheDialogEnds)
             dlg.close();
         EXPECT_EQ(dlg.result(), ending == 0 ? QDialog::Accepted : QDialog::Rejected);
         EXPECT_EQ(ini.m_iTriggerDlgTab, 0);
-        EXPECT_EQ(ini.m_rcTriggerDlg.topLeft(), QPoint(4 + ending, 6));
+        EXPECT_EQ(ini.m_rcTriggerDlg.topLeft(), QPoint(4 + ending, 0));
         CTriggerDlg next(&trigger, nullptr);
         EXPECT_EQ(next.pTabWidget->currentIndex(), 0);
-        EXPECT_EQ(next.pos(), QPoint(4 + ending, 6));
+        EXPECT_EQ(next.pos(), QPoint(4 + ending, 0));
     }
 }
 
@@ -180,9 +183,12 @@ TEST_F(TriggerDlgTest, SizesAndTheReleaseBoxes)
         t.bCanAutoRelease = row.autoRelease;
         t.bCanOnOff = row.onOff;
         CTriggerDlg dlg(&t, nullptr);
-        // 500 wide, or wider when the font and the language need it.
+        // 500 wide, or wider when the font and the language need it; as high as the table
+        // says, or higher when a tab needs it, up to the screen's height.
         EXPECT_GE(dlg.width(), 500) << row.channel << row.autoRelease << row.onOff;
-        EXPECT_EQ(dlg.height(), row.height) << row.channel << row.autoRelease << row.onOff;
+        const int room = QGuiApplication::primaryScreen()->availableGeometry().height();
+        const int needed = dlg.minimumSizeHint().height();
+        EXPECT_EQ(dlg.height(), qMax(row.height, qMin(needed, room))) << row.channel << row.autoRelease << row.onOff;
         // A hidden box leaves as "no auto release" and "on/off".
         dlg.OnOk();
         EXPECT_EQ(t.bAutoRelease, 0);

@@ -41,12 +41,7 @@ struct COrbenaSelPresetsKit
     // A profile whose first mode `build` fills, sorted, owned by the show.
     CFixtureProfile* Profile(const std::function<void(COBMode*)>& build, int beams = 1)
     {
-        auto* profile = new CFixtureProfile();
-        build(profile->modes[0]);
-        SetTestBeams(profile, beams);
-        profile->Update();
-        t.show.profiles.append(profile);
-        return profile;
+        return AddBuiltProfile(t.show, build, beams);
     }
     // Two fixtures of `profile` at 0 and 100 of universe 0, both selected, and a current
     // program whose one step is selected.

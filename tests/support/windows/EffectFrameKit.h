@@ -71,15 +71,16 @@ protected:
 class CEffectFrameKit
 {
 public:
-    CEffectFrameKit()
+    // `count` RGB fixtures and a matrix of `columns` x `rows` RGB cells.
+    explicit CEffectFrameKit(int count = 4, int columns = 4, int rows = 2)
     {
         pIniFile = &ini;
         UseTestSkin(1);
         rgb = t.AddProfile({CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE});
         rgbw = t.AddProfile({CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE, CHANNEL_WHITE});
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < count; ++i)
             fixtures.append(t.AddFixture(rgb, 0, 3 * i));
-        matrix = AddPlanMatrix(t.show, rgb, 4, 2, 100);
+        matrix = AddPlanMatrix(t.show, rgb, columns, rows, 100);
         AimAtFixtures();
     }
     ~CEffectFrameKit()

@@ -1,0 +1,182 @@
+// What the pan/tilt editor does with the user's edits, its play toggle and the tick.
+
+#include "effectwindows/PanTiltEffectWnd.h"
+
+#include <QAction>
+#include <QPushButton>
+
+#include "effects/Effect.h"
+#include "effects/EffectGenerator.h"
+#include "effects/PanTiltShapes.h"
+#include "liveboard/PanTiltWnd.h"
+#include "widgets/MSMsTimeEdit.h"
+#include "widgets/NbPTPointsDlg.h"
+#include "widgets/OBBoxHook.h"
+#include "widgets/PanTiltGrid.h"
+#include "widgets/SkinManager.h"
+
+namespace orbena {
+
+namespace {
+
+enum { ICON_PLAY = 15, ICON_PAUSE = 16, ICON_FORWARD = 20, ICON_BACKWARD = 21 };
+
+QIcon Icon32(int piece)
+{
+    return pSkinManager ? QIcon(pSkinManager->m_listIcons32.value(piece)) : QIcon();
+}
+
+} // namespace
+
+void CPanTiltEffectWnd::OnPanTiltShape()
+{
+    for (int i = 0; i < SHAPE_BUTTONS; ++i) {
+        if (sender() == shapeButtons[i]) {
+            record->shapeType = buttonShapes[i];
+            InitShape();
+            return;
+        }
+    }
+}
+
+void CPanTiltEffectWnd::InitShape()
+{
+    const QString title = ShapeTitle(record->shapeType);
+    CNbPTPointsDlg dlg(title, ProposedPoints(record->shapeType), this);
+    if (RunOBBox(dlg, {OB_BOX_DIALOG, title, QString()}) != QDialog::Accepted)
+        return;   // the new shape type stays, over the previous points
+    record->nbControls = AcceptedPoints(record->shapeType, dlg.points);
+    panTiltWnd->InitShape();
+    UpdateEffect();
+}
+
+void CPanTiltEffectWnd::EnterMode(QAction* mode, void (CPanTiltGrid::*set)())
+{
+    (panTiltWnd->m_pGrid->*set)();
+    for (QAction* action : {defaultModeAction, startModeAction, moveModeAction, addModeAction, removeModeAction})
+        action->setChecked(action == mode);
+}
+
+void CPanTiltEffectWnd::DefaultMode()
+{
+    EnterMode(defaultModeAction, &CPanTiltGrid::SetDefaultMode);
+}
+
+void CPanTiltEffectWnd::StartMode()
+{
+    EnterMode(startModeAction, &CPanTiltGrid::SetStartMode);
+}
+
+void CPanTiltEffectWnd::MoveMode()
+{
+    EnterMode(moveModeAction, &CPanTiltGrid::SetMoveMode);
+}
+
+void CPanTiltEffectWnd::AddMode()
+{
+    EnterMode(addModeAction, &CPanTiltGrid::SetAddMode);
+}
+
+void CPanTiltEffectWnd::RemoveMode()
+{
+    EnterMode(removeModeAction, &CPanTiltGrid::SetRemoveMode);
+}
+
+void CPanTiltEffectWnd::OnPanTiltChanged(unsigned char, unsigned char, unsigned char, unsigned char)
+{
+    const CPanTiltGrid* grid = panTiltWnd->m_pGrid;
+    if (grid->GetMode() == CPanTiltGrid::MODE_START)
+        record->start = record->nbPtsPerCtrl * grid->GetStartCtrl();
+    UpdateEffect();
+}
+
+void CPanTiltEffectWnd::OnTimeChanged(int ms)
+{
+    if (ms < 1) {
+        ms = 40;
+        stepTimeEdit->setTime(ms);
+    }
+    record->fade = ms;
+    panTiltWnd->SetStepTime(ms);
+    UpdateEffect();
+}
+
+// The sliders report each change twice (box and slider): the second is no edit.
+void CPanTiltEffectWnd::OnPhiSliderMoved(int value)
+{
+    if (value == record->phase)
+        return;
+    record->phase = value;
+    UpdateEffect();
+}
+
+void CPanTiltEffectWnd::OnPrecValueChanged(int value)
+{
+    if (value == record->nbPtsPerCtrl)
+        return;
+    record->nbPtsPerCtrl = value;
+    UpdateShape(false);
+}
+
+void CPanTiltEffectWnd::UpdateShape(bool restart)
+{
+    panTiltWnd->UpdateShape(restart);
+    UpdateEffect();
+}
+
+void CPanTiltEffectWnd::OnPanTiltPrecValueChanged(int value)
+{
+    panTiltWnd->SetPrecision(value);
+}
+
+void CPanTiltEffectWnd::SwitchDirection()
+{
+    record->sens = !record->sens;
+    directionAction->setIcon(Icon32(record->sens ? ICON_BACKWARD : ICON_FORWARD));
+    UpdateEffect();
+}
+
+void CPanTiltEffectWnd::UpdateEffect()
+{
+    if (playing) {
+        // A tick arriving while the frames are rebuilt plays nothing.
+        playing = false;
+        generator->ComputeEffect();
+        if (panTiltWnd->CurStep() >= generator->stepCount || panTiltWnd->NextStep() >= generator->stepCount)
+            panTiltWnd->RestartPlayPos();
+        playing = true;
+    } else {
+        generator->computePending = true;
+    }
+    UpdateTimeTotal();
+}
+
+void CPanTiltEffectWnd::UpdateTimeTotal()
+{
+    totalTimeEdit->setTime(record->fade * record->pointCount);
+}
+
+void CPanTiltEffectWnd::Play()
+{
+    if (playing) {
+        playing = false;
+        panTiltWnd->StopPlaying();
+        playAction->setIcon(Icon32(ICON_PLAY));
+        return;
+    }
+    if (generator->computePending) {
+        generator->ComputeEffect();
+        generator->computePending = false;
+    }
+    panTiltWnd->StartPlaying(true);
+    playing = true;
+    playAction->setIcon(Icon32(ICON_PAUSE));
+}
+
+void CPanTiltEffectWnd::OnTimer(int elapsed)
+{
+    if (playing)
+        panTiltWnd->OnTimer(elapsed);
+}
+
+} // namespace orbena
