@@ -1,6 +1,13 @@
 #include "effectwindows/EffectEditorTable.h"
 
-#include "effectwindows/standins/StandInEffectWnd.h"
+#include "effectwindows/CurveEffectWnd.h"
+#include "effectwindows/GifEffectWnd.h"
+#include "effectwindows/GradientEffectWnd.h"
+#include "effectwindows/MatrixEffectWnd.h"
+#include "effectwindows/MediaEffectWnd.h"
+#include "effectwindows/PanTiltEffectWnd.h"
+#include "effectwindows/TextEffectWnd.h"
+#include "effectwindows/TrichroEffectWnd.h"
 
 namespace orbena {
 
@@ -13,14 +20,14 @@ struct SEditorLine {
 
 // One line per kind the effects window offers.
 const SEditorLine kEditors[] = {
-    {EFFECT_GRADIENT, &CStandInEffectWnd::Create},
-    {EFFECT_TRICHRO, &CStandInEffectWnd::Create},
-    {EFFECT_CURVE, &CStandInEffectWnd::Create},
-    {EFFECT_PANTILT, &CStandInEffectWnd::Create},
-    {EFFECT_MATRIX_ANIM, &CStandInEffectWnd::Create},
-    {EFFECT_MATRIX_GIF, &CStandInEffectWnd::Create},
-    {EFFECT_MATRIX_MEDIA, &CStandInEffectWnd::Create},
-    {EFFECT_MATRIX_TEXT, &CStandInEffectWnd::Create},
+    {EFFECT_GRADIENT, &CGradientEffectWnd::Create},
+    {EFFECT_TRICHRO, &CTrichroEffectWnd::Create},
+    {EFFECT_CURVE, &CCurveEffectWnd::Create},
+    {EFFECT_PANTILT, &CPanTiltEffectWnd::Create},
+    {EFFECT_MATRIX_ANIM, &CMatrixEffectWnd::Create},
+    {EFFECT_MATRIX_GIF, &CGifEffectWnd::Create},
+    {EFFECT_MATRIX_MEDIA, &CMediaEffectWnd::Create},
+    {EFFECT_MATRIX_TEXT, &CTextEffectWnd::Create},
 };
 
 } // namespace
