@@ -425,6 +425,22 @@ static void BM_OrbenaMainWindowTickPresets(benchmark::State& state)
 }
 BENCHMARK(BM_OrbenaMainWindowTickPresets)->Arg(64)->Unit(benchmark::kMicrosecond);
 
+// The same with the DMX levels monitor shown: the tick refreshes its grid too.
+static void BM_OrbenaMainWindowTickMonitor(benchmark::State& state)
+{
+    COrbenaWindowBench w(state);
+    if (!w.ready)
+        return;
+    w.window->DmxLevels();
+    QCoreApplication::processEvents();
+    RunOrbenaTicks(state, *w.bench, [&] {
+        w.Tick();
+        QCoreApplication::processEvents();
+    });
+    w.CountLit(state);
+}
+BENCHMARK(BM_OrbenaMainWindowTickMonitor)->Arg(64)->Unit(benchmark::kMicrosecond);
+
 // The DMX thread's cycles run in between.
 static void BM_OrbenaMainWindowTickSpaced(benchmark::State& state)
 {

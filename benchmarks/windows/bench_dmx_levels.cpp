@@ -5,10 +5,12 @@
 
 #include "RedrawLoop.h"
 #include "frame/IniFile.h"
+#include "mainwindow/OrbenaLevelsSource.h"
 #include "presets/DmxChannelsWnd.h"
 #include "presets/DravikCursorsWnd.h"
 #include "presets/ShowLevelsSource.h"
 #include "show/Show.h"
+#include "support/OrbenaShowKit.h"
 #include "support/SceneKit.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/DMXLevelsWnd.h"
@@ -57,6 +59,30 @@ void BM_DmxLevelsRefresh_Monitor(benchmark::State& state)
     });
 }
 BENCHMARK(BM_DmxLevelsRefresh_Monitor)->Unit(benchmark::kMicrosecond);
+
+// Orbena's build of the monitor over Orbena's show: its red crosses and trigger marks, no
+// scene marks.
+void BM_DmxLevelsRefresh_OrbenaMonitor(benchmark::State& state)
+{
+    UseTestSkin(1);
+    orbena::COrbenaTestShow kit;
+    unsigned char* out = kit.show.outDmxLevels[0];
+    for (int a = 0; a < 512; a += 7)
+        kit.show.liveEnabled[0][a] = 0;
+    CDMXLevelsWnd grid(std::make_shared<orbena::COrbenaLevelsSource>(kit.show), 0, 16, nullptr);
+    grid.resize(900, 600);
+    grid.UpdateSize();
+    QImage image(grid.size(), QImage::Format_ARGB32_Premultiplied);
+    int tick = 0;
+    RunRedraws(state, [&] {
+        ++tick;
+        for (int a = 0; a < 512; ++a)
+            out[a] = static_cast<unsigned char>(a + tick);
+        grid.UpdateLevels(false);
+        grid.render(&image);
+    });
+}
+BENCHMARK(BM_DmxLevelsRefresh_OrbenaMonitor)->Unit(benchmark::kMicrosecond);
 
 // A page of 512 faders in the faders window, 1200 pixels wide: the faders scrolled out of
 // sight take their values without painting.

@@ -10,12 +10,13 @@
 
 namespace {
 
-// Orbena's legend has no scene marks: the lower half of the picture, its last three
-// swatches.
+// Each program's own legend picture; Orbena's legend has no scene marks: the lower half
+// of its picture, the last three swatches.
 QPixmap LegendPicture(bool orbena)
 {
     // Six swatches: active, mask, live, MIDI, DMX in, disabled.
-    const QPixmap swatches(QStringLiteral(":/Dravik/Images/Common/ChannelsCaption.png"));
+    const QPixmap swatches(orbena ? QStringLiteral(":/Orbena/Images/Common/ChannelsCaption.png")
+                                  : QStringLiteral(":/Dravik/Images/Common/ChannelsCaption.png"));
     if (!orbena)
         return swatches;
     const int half = swatches.height() / 2;

@@ -181,9 +181,14 @@ void CShow::WriteDmxLevels()
     if (!arraysReady)
         return;
     const int universes = std::min(nbUniverses, outDmxLevels.Count());
-    for (int u = 0; u < universes; ++u)
+    for (int u = 0; u < universes; ++u) {
         if (universeUsed[size_t(u)])
             std::memcpy(outDmxLevels[u], sceneDmxLevels[u], kChannels);
+        else if (hasLiveChannels)
+            // No scene rewrites this universe: without the clear a live level switched off
+            // ("Live Channels", a disabled channel) would stay in the output.
+            std::memset(outDmxLevels[u], 0, kChannels);
+    }
 
     if (mainWndFlags.liveBoard && hasLiveChannels && liveChannelsOn) {
         for (int u = 0; u < universes; ++u) {

@@ -42,6 +42,8 @@ class CDmxThread;
 class CScrollSaWnd;
 class CTimeWidget;
 class IBPMWnd;
+class CDMXLevelsDlg;
+class COptionsDlg;
 class CPatchPrint;
 class CSoftwareUpdate;
 class QPrinter;
@@ -58,7 +60,6 @@ struct SChannelTriggerLists;   // the channel faders' trigger lists (widgets/Fad
 namespace orbena {
 
 class CChannelsWnd;
-class CDMXLevelsDlg;
 class CEffectWnd;
 class CEffectsWnd;
 class CFixedPresetsWnd;
@@ -408,6 +409,29 @@ public:
     virtual void ShowIP();
     virtual void OnSmartPhoneServer();
     virtual void StartTasmo();
+
+    // ---- The options dialog (OrbenaOptions.cpp) ----
+    // Runs the options dialog on `page` (COptionsDlg's indexes); OK applies every page.
+    virtual void ShowOptions(int page);
+    // The presets and the channel faders follow a changed "DisplayPercent".
+    virtual void UpdateDisplayMode();
+    // The fixtures window takes the new 2D refresh period from the settings.
+    void UpdateFrameRate(int period) override;
+    // The options dialog while it runs, else null.
+    COptionsDlg* pOptionsDlg = nullptr;
+    // Where the dialog was last, for the run; empty until it was shown.
+    static QRect optionsGeometry;
+
+    // ---- The hosted windows: the stand-alone tab and the DMX levels monitor (OrbenaHosted.cpp) ----
+    // The two halves of StandAlone: the stand-alone window on tab 1, the editing surface back.
+    virtual void ShowStandAlone();
+    virtual void HideStandAlone();
+    // The monitor has closed (its closed() signal): the action follows.
+    void CloseDmxLevelsWnd();
+    // A monitor over the show with the settings' rows, above `parent`, reporting its close.
+    CDMXLevelsDlg* MakeDmxLevelsDlg(QWidget* parent);
+    // A stand-alone toggle is running: a second press waits for it.
+    static bool bSwitchingStandAlone;
 
     // The tick's, the beat's and the Art-Net link's state.
     // Input the DMX thread queued for the next tick, and the stand-alone bytes it reported.

@@ -17,9 +17,6 @@ void Orbena::Error(int nType, bool bError)
     errorIndicators.Set(nType, bError);
 }
 
-// The interface's retry comes with the interface recovery; until then its click does nothing.
-void Orbena::OnUsbDeviceError() {}
-
 // The 3D link and the phone server bind again on the settings' retry address.
 void Orbena::On3DServerError()
 {

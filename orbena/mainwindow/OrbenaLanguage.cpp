@@ -12,7 +12,7 @@
 #include "mainwindow/Orbena.h"
 #include "mainwindow/ScenesTabWidget.h"
 #include "liveboard/ChannelsWnd.h"
-#include "mainwindow/standins/DMXLevelsDlg.h"
+#include "widgets/DMXLevelsDlg.h"
 #include "effectwindows/EffectWnd.h"
 #include "effectwindows/EffectsWnd.h"
 #include "fixtureview/FixturesWnd.h"

@@ -5,8 +5,5 @@
 
 namespace orbena {
 
-void Orbena::OnOptions() {}
-void Orbena::DmxLevels() {}
-void Orbena::StandAlone() {}
 
 } // namespace orbena

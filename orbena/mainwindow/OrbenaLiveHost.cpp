@@ -1,7 +1,7 @@
 #include "mainwindow/OrbenaLiveHost.h"
 
 #include "mainwindow/Orbena.h"
-#include "mainwindow/standins/DMXLevelsDlg.h"
+#include "widgets/DMXLevelsDlg.h"
 #include "scenes/SceneKeyDlg.h"
 
 namespace orbena {
@@ -80,7 +80,7 @@ void COrbenaLiveHost::MoveDmxLevels(QWidget* parent)
     QWidget* over = parent ? parent : &m_window;
     const QRect geometry = m_window.pDMXLevelsDlg ? m_window.pDMXLevelsDlg->geometry() : QRect();
     delete m_window.pDMXLevelsDlg;
-    m_window.pDMXLevelsDlg = new CDMXLevelsDlg(over);
+    m_window.pDMXLevelsDlg = m_window.MakeDmxLevelsDlg(over);
     m_window.pDMXLevelsDlg->setWindowFlags(Qt::Tool);
     if (geometry.isValid())
         m_window.pDMXLevelsDlg->setGeometry(geometry);
@@ -90,7 +90,7 @@ void COrbenaLiveHost::MoveDmxLevels(QWidget* parent)
 void COrbenaLiveHost::ShowDmxLevels(QWidget* parent)
 {
     if (!m_window.pDMXLevelsDlg) {
-        m_window.pDMXLevelsDlg = new CDMXLevelsDlg(parent ? parent : &m_window);
+        m_window.pDMXLevelsDlg = m_window.MakeDmxLevelsDlg(parent ? parent : &m_window);
         m_window.pDMXLevelsDlg->setWindowFlags(Qt::Tool);
     }
     m_window.pDMXLevelsDlg->show();

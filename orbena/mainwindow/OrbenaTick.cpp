@@ -7,7 +7,7 @@
 #include "frame/OBClock.h"
 #include "mainwindow/Orbena.h"
 #include "liveboard/ChannelsWnd.h"
-#include "mainwindow/standins/DMXLevelsDlg.h"
+#include "widgets/DMXLevelsDlg.h"
 #include "effectwindows/EffectWnd.h"
 #include "effectwindows/EffectsWnd.h"
 #include "fixtureview/FixturesWnd.h"

@@ -9,7 +9,7 @@
 #include "mainwindow/Orbena.h"
 #include "mainwindow/OrbenaFadersHost.h"
 #include "mainwindow/ScenesTabWidget.h"
-#include "mainwindow/standins/DMXLevelsDlg.h"
+#include "widgets/DMXLevelsDlg.h"
 #include "effectwindows/EffectsWnd.h"
 #include "mainwindow/OrbenaEffectsHost.h"
 #include "fixtureview/FixturesWnd.h"
@@ -52,9 +52,7 @@ void Orbena::CreateWindows()
     pEffectsWnd = new CEffectsWnd(show, std::make_unique<COrbenaEffectsHost>(*this), this);
     pPresetsWnd = new CPresetsWnd(this);
     pChannelsWnd = new CChannelsWnd(show, this, std::make_unique<COrbenaFadersHost>(*this));
-    pDMXLevelsDlg = new CDMXLevelsDlg(this);
-    pDMXLevelsDlg->hide();
-    // The live board is made at its first opening (Live).
+    // The live board and the DMX levels monitor are made at their first opening (Live, DmxLevels).
 }
 
 int Orbena::NbAreaTabs() const

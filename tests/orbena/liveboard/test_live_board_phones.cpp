@@ -10,7 +10,7 @@
 #include "liveboard/SpeedWnd.h"
 #include "liveboard/WideSlider.h"
 #include "mainwindow/Orbena.h"
-#include "mainwindow/standins/DMXLevelsDlg.h"
+#include "widgets/DMXLevelsDlg.h"
 #include "support/OrbenaShowKit.h"
 #include "support/PhoneClient.h"
 #include "support/windows/LiveBoardKit.h"
@@ -275,9 +275,11 @@ TEST_F(OrbenaLiveTest, TheBoardOpensAtStartWhenTheSettingsSaySo)
 TEST_F(OrbenaLiveTest, AShownMonitorMovesAboveTheBoardAndBack)
 {
     CPhoneOrbena& w = StartPhoneOrbena();
-    w.bDmxLevelsShown = true;
+    w.DmxLevels();
+    ASSERT_TRUE(w.bDmxLevelsShown);
     ASSERT_NE(w.pDMXLevelsDlg, nullptr);
-    const QRect geometry(40, 50, 300, 200);
+    // At least the monitor's smallest size.
+    const QRect geometry(40, 50, 500, 450);
     w.pDMXLevelsDlg->setGeometry(geometry);
     w.Live();
     ASSERT_NE(w.pDMXLevelsDlg, nullptr);

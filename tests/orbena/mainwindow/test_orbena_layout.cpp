@@ -18,7 +18,7 @@
 #include "mainwindow/ScenesTabWidget.h"
 #include "liveboard/ChannelsWnd.h"
 #include "widgets/SelUniverseCtrl.h"
-#include "mainwindow/standins/DMXLevelsDlg.h"
+#include "widgets/DMXLevelsDlg.h"
 #include "effectwindows/EffectWnd.h"
 #include <QListWidgetItem>
 #include <QPushButton>
@@ -63,15 +63,6 @@ public:
     void UpdateLanguage() override { ++languageUpdates; }
     int languageUpdates = 0;
 };
-
-QStringList Calls(const orbena::CStandInWnd* wnd, const QString& prefix)
-{
-    QStringList calls;
-    for (const QString& call : wnd->calls)
-        if (call.startsWith(prefix))
-            calls << call;
-    return calls;
-}
 
 } // namespace
 
@@ -172,6 +163,7 @@ TEST_F(OrbenaLayoutTest, LanguageSwitchReachesActionsTabsAndWindows)
 {
     CLayoutOrbena& w = Start();
     CRecordingPresetsWnd* presets = RecordPresets(w);
+    w.DmxLevels();
     CMarkedLanguage language;
     ASSERT_TRUE(language.ok);
     COBTranslate::SetLanguage(1);
@@ -215,7 +207,7 @@ TEST_F(OrbenaLayoutTest, LanguageSwitchReachesActionsTabsAndWindows)
     w.pEffectWnd = nullptr;
     EXPECT_EQ(editor.languageUpdates, 1);
     EXPECT_EQ(w.pFloatingPresetsWnd->windowTitle(), "fr Presets");
-    EXPECT_GE(w.pDMXLevelsDlg->Count("UpdateLanguage"), 2);
+    EXPECT_EQ(w.pDMXLevelsDlg->LiveChannelsAction()->toolTip(), "fr Live Channels");
     EXPECT_EQ(w.actSmartPhoneServer->text(), "fr Stop Smartphones server");
     EXPECT_EQ(w.actStandAlone->toolTip(), "fr Edit");
 
@@ -447,20 +439,18 @@ TEST_F(OrbenaLayoutTest, EnableWindowByModeAndEditing)
                                       w.actOpenTriggers, w.actSaveTriggers, w.actResetTriggers, w.actSave,
                                       w.actSaveAs,       w.actExport,       w.actPrint,        w.actPrintPreview,
                                       w.actSavePatch,    w.actLive,         w.actStandAlone};
-    // Each side: its windows, a stand-in that notes its calls (none now), and the tables
-    // of the real windows, which a start locks and a stop unlocks.
+    // Each side: its windows and their tables, which a start locks and a stop unlocks.
     struct SSide {
         QList<QWidget*> wnds;
-        orbena::CStandInWnd* standIn;
         QList<QTableWidget*> tables;
     };
-    SSide areaSide{{}, nullptr, {}};
+    SSide areaSide{{}, {}};
     for (int i = 0; i < 2; ++i) {
         areaSide.wnds << w.pScenesWnds[i] << w.pStepsWnds[i];
         areaSide.tables << w.pScenesWnds[i]->Table() << w.pStepsWnds[i]->Table();
     }
     const SSide programSide{
-        {w.pProgramsWnd, w.pProgramStepsWnd}, nullptr, {w.pProgramStepsWnd->Table(), w.pProgramsWnd->Table()}};
+        {w.pProgramsWnd, w.pProgramStepsWnd}, {w.pProgramStepsWnd->Table(), w.pProgramsWnd->Table()}};
     // A table's own lock, whatever its window's (a locked window disables its children).
     auto locked = [](const QList<QTableWidget*>& tables) {
         return std::all_of(tables.begin(), tables.end(),
@@ -470,15 +460,10 @@ TEST_F(OrbenaLayoutTest, EnableWindowByModeAndEditing)
         return std::none_of(tables.begin(), tables.end(),
                             [](QTableWidget* t) { return !t->isEnabledTo(t->parentWidget()); });
     };
-    // What the side's stand-in received of the two calls (nothing on a side without one).
-    auto standInCalls = [](const SSide& side) {
-        return side.standIn ? Calls(side.standIn, "StartPlaying") + Calls(side.standIn, "StopPlaying") : QStringList();
-    };
     auto playing = [&](const SSide& side, const QString& call) {
-        return (!side.standIn || standInCalls(side) == QStringList(call)) &&
-               (call == "StartPlaying" ? locked(side.tables) : unlocked(side.tables));
+        return call == "StartPlaying" ? locked(side.tables) : unlocked(side.tables);
     };
-    auto untouched = [&](const SSide& side) { return standInCalls(side).isEmpty() && unlocked(side.tables); };
+    auto untouched = [&](const SSide& side) { return unlocked(side.tables); };
     auto enabled = [](const QList<QWidget*>& wnds) {
         return std::all_of(wnds.begin(), wnds.end(), [](QWidget* wnd) { return wnd->isEnabled(); });
     };

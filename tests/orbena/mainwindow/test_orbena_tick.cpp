@@ -9,7 +9,6 @@
 #include "devices/DmxThread.h"
 #include "devices/DmxUniverseBuffer.h"
 #include "frame/BPMWndFace.h"
-#include "mainwindow/standins/DMXLevelsDlg.h"
 #include "effectwindows/EffectWnd.h"
 #include "fixtureview/FixturesWnd.h"
 #include "liveboard/LiveWnd.h"
@@ -17,6 +16,9 @@
 #include "widgets/BeatFrequencyCtrl.h"
 #include "widgets/BeatViewerCtrl.h"
 #include "widgets/MiniSoundLevelCtrl.h"
+#include "widgets/DMXLevelsDlg.h"
+#include "widgets/FadersHost.h"
+#include "mainwindow/OrbenaLevelsSource.h"
 #include "widgets/SkinManager.h"
 
 using orbena::Orbena;
@@ -68,10 +70,13 @@ private:
     QStringList& m_log;
 };
 
-class CRecLevels : public orbena::CDMXLevelsDlg
+class CRecLevels : public CDMXLevelsDlg
 {
 public:
-    CRecLevels(QWidget* parent, QStringList& log) : CDMXLevelsDlg(parent), m_log(log) {}
+    CRecLevels(orbena::Orbena& w, QStringList& log)
+        : CDMXLevelsDlg(std::make_shared<orbena::COrbenaLevelsSource>(w.show), nullptr, 16, &w), m_log(log)
+    {
+    }
     void Update(bool changed) override { m_log << QStringLiteral("monitor %1").arg(changed); }
 
 private:
@@ -136,7 +141,7 @@ protected:
         delete w.pFixturesWnd;
         w.pFixturesWnd = new CRecFixtures(w.show, w.centralWidget(), log);
         delete w.pDMXLevelsDlg;
-        w.pDMXLevelsDlg = new CRecLevels(&w, log);
+        w.pDMXLevelsDlg = new CRecLevels(w, log);
         w.pDMXLevelsDlg->show();
         w.b3DLink = true;
     }

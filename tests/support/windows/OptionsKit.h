@@ -38,6 +38,13 @@ inline void SetCheapLockPassword(CDravikIniFile& ini, const QString& password)
     COBTranslate::SetLanguage(0);
 }
 
+// A stored password of the settings files made with a cheap hash (see above), for a
+// settings line a test writes.
+inline QString CheapPasswordHash(const QString& password)
+{
+    return OBHashPassword(password, 1);
+}
+
 // A main window that counts its retranslations, installed as pMainWndHost while it lives.
 class CCountingMainWnd : public IMainWndHost
 {
