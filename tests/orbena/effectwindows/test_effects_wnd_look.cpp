@@ -69,7 +69,10 @@ TEST_F(OrbenaEffectsWndLook, NoPlaceholderInEitherSkin)
         CPlaceholderScan scan;
         scan.Widget(wnd.get(), QStringLiteral("skin%1-effects-list").arg(skin));
         Press(1);
-        scan.Widget(wnd.get(), QStringLiteral("skin%1-effects-editor").arg(skin));
+        // The window's own pieces beside an open editor (the editors scan their own).
+        scan.Widget(wnd->channelList, QStringLiteral("skin%1-effects-channels").arg(skin));
+        for (QPushButton* b : {wnd->generateButton, wnd->newButton, wnd->closeButton})
+            scan.Widget(b, QStringLiteral("skin%1-effects-%2").arg(skin).arg(b->toolTip()));
         EXPECT_TRUE(scan.found.isEmpty()) << skin << scan.found.join('\n').toStdString();
         wnd->OnClose();
     }
