@@ -95,8 +95,11 @@ CDevicePage::CDevicePage(QWidget* parent) : COptionPage(parent)
     for (QComboBox* role : {m_pRoleA, m_pRoleB})
         role->addItems({"In", "Out"});
     // The universe names grow with the language: the boxes take the row's room rather than
-    // widen it past the page.
-    for (QComboBox* box : {m_pRoleA, m_pRoleB, m_pUniverseA, m_pUniverseB}) {
+    // widen it past the page, and the role boxes, whose "In" and "Out" stay short, leave
+    // that room to them (the grid's universe column stretches).
+    for (QComboBox* role : {m_pRoleA, m_pRoleB})
+        role->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (QComboBox* box : {m_pUniverseA, m_pUniverseB}) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setMinimumContentsLength(4);
     }
@@ -127,6 +130,7 @@ CDevicePage::CDevicePage(QWidget* parent) : COptionPage(parent)
     dmxGrid->addWidget(m_pChannelsB, 1, 3);
     dmxGrid->addWidget(m_pDmxApply, 0, 4, 2, 1);
     dmxGrid->addWidget(m_pMerge, 2, 1, 1, 4);
+    dmxGrid->setColumnStretch(2, 1);
     if (GetSoftwareType() == SOFT_ORBENA)
         m_pMerge->hide();
 
