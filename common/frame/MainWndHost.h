@@ -125,6 +125,10 @@ public:
     virtual bool IsSmartPhoneServerRunning() const { return false; }
     virtual void StartSmartPhoneServer() {}
     virtual void StopSmartPhoneServer() {}
+    // When the phone/tablet server starts by itself (Orbena's "SPSStart": 0 by hand, 1 at
+    // program start, 2 when the live board opens); a program without the setting keeps 0.
+    virtual int GetSmartPhoneServerStart() const { return 0; }
+    virtual void SetSmartPhoneServerStart(int mode) {}
     // The machine's serial ports; null without a main window.
     virtual CRS232Manager* GetRS232Manager() { return nullptr; }
 };

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "frame/IniFile.h"
+#include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "options/ArtNetInputTab.h"
 #include "options/ArtNetOutputTab.h"
@@ -36,15 +37,19 @@ CArtNetPage::CArtNetPage(QWidget* parent) : COptionPage(parent)
     row->addWidget(m_pConnect);
 
     m_pOutputTab = new CArtNetOutputTab(this);
-    m_pInputTab = new CArtNetInputTab(this);
-    m_pTabs = new QTabWidget(this);
-    m_pTabs->addTab(m_pOutputTab, GetOBWord(WORD_OUTPUT));
-    m_pTabs->addTab(m_pInputTab, GetOBWord(WORD_INPUT));
-
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->addLayout(row);
-    layout->addWidget(m_pTabs, 1);
+    // Orbena takes no Art-Net input: its output settings sit right under the interface row.
+    if (GetSoftwareType() == SOFT_ORBENA) {
+        layout->addWidget(m_pOutputTab, 1);
+    } else {
+        m_pInputTab = new CArtNetInputTab(this);
+        m_pTabs = new QTabWidget(this);
+        m_pTabs->addTab(m_pOutputTab, GetOBWord(WORD_OUTPUT));
+        m_pTabs->addTab(m_pInputTab, GetOBWord(WORD_INPUT));
+        layout->addWidget(m_pTabs, 1);
+    }
 
     InitNetworkInterfaces();
     UpdateNetworkInterface();
@@ -85,8 +90,10 @@ void CArtNetPage::UpdateLanguage()
 {
     m_pLabel->setText(GetOBWord(WORD_NETWORK_INTERFACE) + " :");
     NameFirstInterfaceAuto(m_pInterfaces);
-    m_pTabs->setTabText(0, GetOBWord(WORD_OUTPUT));
-    m_pTabs->setTabText(1, GetOBWord(WORD_INPUT));
-    m_pInputTab->UpdateLanguage();
+    if (m_pTabs) {
+        m_pTabs->setTabText(0, GetOBWord(WORD_OUTPUT));
+        m_pTabs->setTabText(1, GetOBWord(WORD_INPUT));
+        m_pInputTab->UpdateLanguage();
+    }
     m_pOutputTab->UpdateLanguage();
 }

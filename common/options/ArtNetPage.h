@@ -12,8 +12,9 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 
-// The Art-Net link: the interface its socket binds, and the output and input tabs. Every
-// control acts when it changes; the page keeps the base's empty Apply().
+// The Art-Net link: the interface its socket binds, and the output and input tabs (Orbena:
+// the output settings alone, without tabs). Every control acts when it changes; the page
+// keeps the base's empty Apply().
 class CArtNetPage : public COptionPage
 {
     Q_OBJECT
@@ -34,14 +35,14 @@ public:
     QLabel* m_pLabel = nullptr;
     QComboBox* m_pInterfaces = nullptr;
     QPushButton* m_pConnect = nullptr;
-    QTabWidget* m_pTabs = nullptr;
+    QTabWidget* m_pTabs = nullptr;        // Orbena: none
 
 private:
     QStringList m_listAddresses;
 
 public:
     CArtNetOutputTab* m_pOutputTab = nullptr;
-    CArtNetInputTab* m_pInputTab = nullptr;
+    CArtNetInputTab* m_pInputTab = nullptr;  // Orbena: none
 };
 
 #endif

@@ -95,8 +95,11 @@ CDevicePage::CDevicePage(QWidget* parent) : COptionPage(parent)
     for (QComboBox* role : {m_pRoleA, m_pRoleB})
         role->addItems({"In", "Out"});
     // The universe names grow with the language: the boxes take the row's room rather than
-    // widen it past the page.
-    for (QComboBox* box : {m_pRoleA, m_pRoleB, m_pUniverseA, m_pUniverseB}) {
+    // widen it past the page, and the role boxes, whose "In" and "Out" stay short, leave
+    // that room to them (the grid's universe column stretches).
+    for (QComboBox* role : {m_pRoleA, m_pRoleB})
+        role->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (QComboBox* box : {m_pUniverseA, m_pUniverseB}) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setMinimumContentsLength(4);
     }
@@ -127,6 +130,7 @@ CDevicePage::CDevicePage(QWidget* parent) : COptionPage(parent)
     dmxGrid->addWidget(m_pChannelsB, 1, 3);
     dmxGrid->addWidget(m_pDmxApply, 0, 4, 2, 1);
     dmxGrid->addWidget(m_pMerge, 2, 1, 1, 4);
+    dmxGrid->setColumnStretch(2, 1);
     if (GetSoftwareType() == SOFT_ORBENA)
         m_pMerge->hide();
 
@@ -199,7 +203,8 @@ CDevicePage::CDevicePage(QWidget* parent) : COptionPage(parent)
             &CDevicePage::OnComboConfigBChanged);
     connect(m_pUniverseA, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CDevicePage::OnComboUniverseAChanged);
-    connect(m_pMerge, &QCheckBox::stateChanged, this, &CDevicePage::OnCheckMergeInOut);
+    if (GetSoftwareType() != SOFT_ORBENA)
+        connect(m_pMerge, &QCheckBox::stateChanged, this, &CDevicePage::OnCheckMergeInOut);
     connect(m_pDmxApply, &QPushButton::pressed, this, &CDevicePage::UpdateDmxConfig);
     connect(m_pUpdateFirmware, &QPushButton::pressed, this, &CDevicePage::UpdateFirmware);
     connect(m_pDefault, &QPushButton::pressed, this, &CDevicePage::DefaultSpeed);
@@ -366,6 +371,15 @@ void CDevicePage::SelectRole(QComboBox* box, int role)
     box->setCurrentIndex(role == ROLE_IN ? ITEM_IN : role == ROLE_OUT ? ITEM_OUT : -1);
 }
 
+void CDevicePage::ShowMerge(bool checked, bool enabled)
+{
+    // Orbena merges no input into its output: its hidden box never follows an interface.
+    if (GetSoftwareType() == SOFT_ORBENA)
+        return;
+    m_pMerge->setChecked(checked);
+    m_pMerge->setEnabled(enabled);
+}
+
 void CDevicePage::ShowNothing()
 {
     for (QComboBox* box : {m_pBreak, m_pMab, m_pPeriod, m_pDelay, m_pRoleA, m_pRoleB, m_pUniverseA, m_pUniverseB}) {
@@ -378,8 +392,7 @@ void CDevicePage::ShowNothing()
     }
     for (QPushButton* button : {m_pDefault, m_pSpeedApply, m_pDmxApply})
         button->setEnabled(false);
-    m_pMerge->setChecked(false);
-    m_pMerge->setEnabled(false);
+    ShowMerge(false, false);
     m_pUpdateFirmware->setEnabled(m_pCurDevice && m_pCurDevice->bNotResponding);
     EnableNetwork(false);
 }
@@ -430,8 +443,7 @@ void CDevicePage::UpdateCurrentDevice()
             m_pChannelsB->setEnabled(false);
         }
         ShowUniverse(m_pUniverseB, device->iUniverseB);
-        m_pMerge->setChecked(device->bMerge);
-        m_pMerge->setEnabled(true);
+        ShowMerge(device->bMerge, true);
     } else {
         const bool inA = device->nRoleA == ROLE_IN, inB = device->nRoleB == ROLE_IN;
         m_pChannelsA->setValue(inA ? device->nChannelsA : device->nChannels);
@@ -507,8 +519,7 @@ void CDevicePage::UpdateCurrentDevice()
             }
         }
         const bool canMerge = code == 0x21 || code == 0x23;
-        m_pMerge->setChecked(canMerge && device->bMerge);
-        m_pMerge->setEnabled(canMerge);
+        ShowMerge(canMerge && device->bMerge, canMerge);
     }
     EnableNetwork(device->eCom == DEVICE_WIFI || device->eCom == DEVICE_ETHERNET || device->nModel == 14);
     RestoreDmx(device);

@@ -71,6 +71,7 @@ private:
     void DisableDmx(COBDevice* device);
     void RestoreDmx(COBDevice* device);
     void ShowNothing();
+    void ShowMerge(bool checked, bool enabled);
     void SelectRole(QComboBox* box, int role);
     // Builds the list again and shows the interface of row `row` (or the first): after an
     // exchange that may have closed the current interface, its record is not used again.

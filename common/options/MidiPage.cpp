@@ -13,6 +13,7 @@
 
 #include "frame/IniFile.h"
 #include "frame/MainWndHost.h"
+#include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "links/BeatDetector.h"
 #include "links/MidiInManager.h"
@@ -76,7 +77,20 @@ int FaderValue(const QLineEdit* field)
 } // namespace
 
 CMidiPage::CMidiPage(CIniFile& ini, bool& mtcIn, bool& mtcOut, int& mtcRate, QWidget* parent)
-    : COptionPage(parent), m_ini(ini), m_bMtcIn(mtcIn), m_bMtcOut(mtcOut), m_iMtcRate(mtcRate)
+    : COptionPage(parent), m_ini(ini), m_pMtcInSetting(&mtcIn), m_pMtcOutSetting(&mtcOut), m_pMtcRateSetting(&mtcRate),
+      m_bInputOnly(GetSoftwareType() == SOFT_ORBENA)
+{
+    Build();
+}
+
+CMidiPage::CMidiPage(CIniFile& ini, QWidget* parent)
+    : COptionPage(parent), m_ini(ini), m_pMtcInSetting(nullptr), m_pMtcOutSetting(nullptr),
+      m_pMtcRateSetting(nullptr), m_bInputOnly(GetSoftwareType() == SOFT_ORBENA)
+{
+    Build();
+}
+
+void CMidiPage::Build()
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -88,7 +102,8 @@ CMidiPage::CMidiPage(CIniFile& ini, bool& mtcIn, bool& mtcOut, int& mtcRate, QWi
     columns->setContentsMargins(4, 6, 4, 4);
     columns->setSpacing(20);
     columns->addWidget(BuildMidiColumn(m_in, host.GetMidiIn(), true));
-    columns->addWidget(BuildMidiColumn(m_out, host.GetMidiOut(), false));
+    if (!m_bInputOnly)
+        columns->addWidget(BuildMidiColumn(m_out, host.GetMidiOut(), false));
     layout->addWidget(m_pMidiGroup);
     FillMidiDevices();
 
@@ -154,17 +169,20 @@ QWidget* CMidiPage::BuildMidiColumn(SMidiColumn& column, CMidiManagerBase* manag
     layout->setSpacing(10);
     layout->addLayout(top);
     layout->addLayout(column.pPorts);
-    layout->addWidget(new QLabel(QStringLiteral("----------"), widget), 0, Qt::AlignCenter);
-    if (input) {
+    // The time code is Dravik's, and only where its settings were handed in.
+    const bool timeCode = !m_bInputOnly && m_pMtcInSetting && m_pMtcOutSetting && m_pMtcRateSetting;
+    if (timeCode)
+        layout->addWidget(new QLabel(QStringLiteral("----------"), widget), 0, Qt::AlignCenter);
+    if (timeCode && input) {
         column.pMtc = new QCheckBox(QStringLiteral("Midi Time Code In"), widget);
-        column.pMtc->setChecked(m_bMtcIn);
+        column.pMtc->setChecked(*m_pMtcInSetting);
         layout->addWidget(column.pMtc);
-    } else {
+    } else if (timeCode) {
         column.pMtc = new QCheckBox(QStringLiteral("Midi Time Code Out :"), widget);
-        column.pMtc->setChecked(m_bMtcOut);
+        column.pMtc->setChecked(*m_pMtcOutSetting);
         m_pMtcRate = new QComboBox(widget);
         m_pMtcRate->addItems({QStringLiteral("24 fps"), QStringLiteral("25 fps"), QStringLiteral("30 fps")});
-        m_pMtcRate->setCurrentIndex(m_iMtcRate);
+        m_pMtcRate->setCurrentIndex(*m_pMtcRateSetting);
         auto* row = new QHBoxLayout;
         row->setContentsMargins(0, 0, 0, 0);
         row->addWidget(column.pMtc);
@@ -256,6 +274,8 @@ QGroupBox* CMidiPage::BuildBpm()
 
 void CMidiPage::FillColumn(SMidiColumn& column, CMidiManagerBase* manager)
 {
+    if (!column.pPorts)
+        return;  // a column this build does not have
     for (QCheckBox* box : column.boxes) {
         column.pPorts->removeWidget(box);
         delete box;
@@ -291,7 +311,7 @@ void CMidiPage::RefreshMidi()
     IMainWndHost& host = MainWndHost();
     if (host.GetMidiIn())
         host.GetMidiIn()->Refresh();
-    if (host.GetMidiOut())
+    if (!m_bInputOnly && host.GetMidiOut())
         host.GetMidiOut()->Refresh();
     FillMidiDevices();
 }
@@ -334,7 +354,8 @@ void CMidiPage::OnBPMOnOff()
         detector->SetAudioDevice(m_pAudioIn->currentData().value<QAudioDeviceInfo>());
     host.UpdateBPM();
     UpdateOnOffButton();
-    host.TriggerOut(m_ini.m_bpmTriggers[BPM_ONOFF], m_ini.m_bBpmOn);
+    if (!m_bInputOnly)
+        host.TriggerOut(m_ini.m_bpmTriggers[BPM_ONOFF], m_ini.m_bBpmOn);
 }
 
 void CMidiPage::UpdateOnOffButton()
@@ -371,7 +392,7 @@ void CMidiPage::OnHelpMidi()
 
 void CMidiPage::ApplyPorts(SMidiColumn& column, CMidiManagerBase* manager, QString& errors)
 {
-    if (!manager)
+    if (!manager || !column.pPorts)
         return;
     for (int i = 0; i < column.boxes.size() && i < manager->GetNbPorts(); ++i) {
         const bool checked = column.boxes[i]->isChecked();
@@ -387,18 +408,22 @@ void CMidiPage::Apply()
     const QString title = QStringLiteral("Cannot open midi device(s) :");
     QString errors;
     ApplyPorts(m_in, host.GetMidiIn(), errors);
-    m_bMtcIn = m_in.pMtc->isChecked();
-    host.UpdatePlayStopIcon();
-
-    ApplyPorts(m_out, host.GetMidiOut(), errors);
-    m_bMtcOut = m_out.pMtc->isChecked();
-    const int rate = m_pMtcRate->currentIndex();
-    if (rate != m_iMtcRate) {
-        host.StopMTCOut();
-        m_iMtcRate = rate;
-        if (host.GetMidiOut())
-            host.GetMidiOut()->SetMTCFrameRate(rate);
-        host.StartMTCOut();
+    if (!m_bInputOnly) {
+        if (m_in.pMtc)
+            *m_pMtcInSetting = m_in.pMtc->isChecked();
+        host.UpdatePlayStopIcon();
+        ApplyPorts(m_out, host.GetMidiOut(), errors);
+    }
+    if (m_out.pMtc && m_pMtcRate) {
+        *m_pMtcOutSetting = m_out.pMtc->isChecked();
+        const int rate = m_pMtcRate->currentIndex();
+        if (rate != *m_pMtcRateSetting) {
+            host.StopMTCOut();
+            *m_pMtcRateSetting = rate;
+            if (host.GetMidiOut())
+                host.GetMidiOut()->SetMTCFrameRate(rate);
+            host.StartMTCOut();
+        }
     }
     if (!errors.isEmpty())
         OBWarning(this, GetOBWord(WORD_ERROR), title + errors);
@@ -417,9 +442,11 @@ void CMidiPage::UpdateLanguage()
     m_pAudioInLabel->setText(Label(WORD_AUDIO_INPUT));
     m_pAudioOutLabel->setText(Label(WORD_AUDIO_OUTPUT));
     m_in.pLabel->setText(Label(WORD_MIDI_INPUT));
-    m_out.pLabel->setText(Label(WORD_MIDI_OUTPUT));
     m_in.pRefresh->setToolTip(GetOBWord(WORD_UPDATE));
-    m_out.pRefresh->setToolTip(GetOBWord(WORD_UPDATE));
+    if (m_out.pLabel) {
+        m_out.pLabel->setText(Label(WORD_MIDI_OUTPUT));
+        m_out.pRefresh->setToolTip(GetOBWord(WORD_UPDATE));
+    }
     for (int i = 0; i < NB_BPM_TRIGGERS; ++i)
         m_pTriggerLabels[i]->setText(Label(TRIGGER_WORDS[i]));
     m_pFaderMinLabel->setText(Label(WORD_FADER_MIN));

@@ -21,12 +21,15 @@ class QVBoxLayout;
 // The Audio / Midi options page: the sound devices, the MIDI ports with time code, and the
 // tempo detection. The sound devices, the tempo mode, level, switch and bindings act at once
 // and survive Cancel; the ports, the time code and the fader range wait for Apply().
+// Orbena sends no MIDI and plays no time code: its build has the input column alone.
 class CMidiPage : public COptionPage
 {
     Q_OBJECT
 public:
     // The time-code settings live in the program's own settings, so they are handed in.
     CMidiPage(CIniFile& ini, bool& mtcIn, bool& mtcOut, int& mtcRate, QWidget* parent = nullptr);
+    // A program without time code (Orbena) has no such settings to hand in.
+    explicit CMidiPage(CIniFile& ini, QWidget* parent = nullptr);
 
     void Apply() override;
     void UpdateLanguage() override;
@@ -51,8 +54,8 @@ public:
     QComboBox* m_pAudioOut;
     QPushButton* m_pAudioHelp;
     SMidiColumn m_in;
-    SMidiColumn m_out;
-    QComboBox* m_pMtcRate;
+    SMidiColumn m_out;               // Orbena: none of its controls exists
+    QComboBox* m_pMtcRate = nullptr;
     COBSlider* m_pLevel;
     QRadioButton* m_pAuto;
     QRadioButton* m_pThreshold;
@@ -81,6 +84,7 @@ public slots:
     void UpdateOnOffButton();
 
 private:
+    void Build();
     QGroupBox* BuildSound();
     QWidget* BuildMidiColumn(SMidiColumn& column, CMidiManagerBase* manager, bool input);
     QGroupBox* BuildBpm();
@@ -91,9 +95,12 @@ private:
     void SetMode(int mode);
 
     CIniFile& m_ini;
-    bool& m_bMtcIn;
-    bool& m_bMtcOut;
-    int& m_iMtcRate;
+    // The program's time-code settings; null for a program without them.
+    bool* m_pMtcInSetting;
+    bool* m_pMtcOutSetting;
+    int* m_pMtcRateSetting;
+    // Orbena's build: the input column only, no time code, no MIDI feedback.
+    const bool m_bInputOnly;
     QGroupBox* m_pSoundGroup;
     QLabel* m_pAudioInLabel;
     QLabel* m_pAudioOutLabel;

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "devices/DeviceManager.h"
@@ -32,6 +33,7 @@ enum {
     WORD_STOP_SP = 537,
     WORD_ARTNET = 632,
 };
+const int SERVER_START_WORDS[CNetworkPage::NB_SERVER_STARTS] = {604, 605, 606};
 
 // Pictures of the skin's 32-pixel icons: (up, down) per service.
 const int STATE_PICTURES[CNetworkPage::NB_SERVICES][2] = {{54, 55}, {58, 59}, {56, 57}, {52, 53}};
@@ -95,7 +97,34 @@ CNetworkPage::CNetworkPage(QWidget* parent) : COptionPage(parent)
     connect(m_pSpServer, &QPushButton::pressed, this, &CNetworkPage::OnSmartPhoneServer);
     UpdateServerButtons();
 
-    // The serial ports, shown as the serial manager has them; this page does not change them.
+    const bool orbena = GetSoftwareType() == SOFT_ORBENA;
+    if (orbena)
+        BuildServerStart();
+    else
+        BuildSerialGroup();
+
+    for (QGroupBox* group : m_pGroups)
+        layout->addWidget(group);
+    if (m_pComGroup)
+        layout->addWidget(m_pComGroup);
+    layout->addStretch();
+
+    InitNetworkInterfaces();
+    UpdateNetworkInterfaces();
+    // Connected last: filling and selecting above must not store anything.
+    connect(m_pInterfaces[SERVICE_DEVICES], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CNetworkPage::OnNIDevicesChanged);
+    connect(m_pInterfaces[SERVICE_ARTNET], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CNetworkPage::OnNIArtNetChanged);
+    connect(m_pInterfaces[SERVICE_3D], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CNetworkPage::OnNI3DChanged);
+    connect(m_pInterfaces[SERVICE_SP_SERVER], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CNetworkPage::OnNISpServerChanged);
+}
+
+// The serial ports, shown as the serial manager has them; this page does not change them.
+void CNetworkPage::BuildSerialGroup()
+{
     m_pComGroup = new QGroupBox(QStringLiteral("RS232"), this);
     auto* comRow = new QHBoxLayout(m_pComGroup);
     auto* comColumn = new QVBoxLayout;
@@ -116,23 +145,33 @@ CNetworkPage::CNetworkPage(QWidget* parent) : COptionPage(parent)
     comRow->addStretch();
     comRow->addLayout(comColumn);
     comRow->addStretch();
+}
 
-    for (QGroupBox* group : m_pGroups)
-        layout->addWidget(group);
-    layout->addWidget(m_pComGroup);
-    layout->addStretch();
+void CNetworkPage::BuildServerStart()
+{
+    QGroupBox* group = m_pGroups[SERVICE_SP_SERVER];
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < NB_SERVER_STARTS; ++i) {
+        m_pServerStart[i] = new QRadioButton(GetOBWord(SERVER_START_WORDS[i]), group);
+        column->addWidget(m_pServerStart[i]);
+    }
+    // Radios of one parent are exclusive by themselves.
+    const int stored = MainWndHost().GetSmartPhoneServerStart();
+    m_pServerStart[stored == 1 || stored == 2 ? stored : 0]->setChecked(true);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addLayout(column);
+    row->addStretch();
+    static_cast<QVBoxLayout*>(group->layout())->addLayout(row);
+}
 
-    InitNetworkInterfaces();
-    UpdateNetworkInterfaces();
-    // Connected last: filling and selecting above must not store anything.
-    connect(m_pInterfaces[SERVICE_DEVICES], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CNetworkPage::OnNIDevicesChanged);
-    connect(m_pInterfaces[SERVICE_ARTNET], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CNetworkPage::OnNIArtNetChanged);
-    connect(m_pInterfaces[SERVICE_3D], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CNetworkPage::OnNI3DChanged);
-    connect(m_pInterfaces[SERVICE_SP_SERVER], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CNetworkPage::OnNISpServerChanged);
+void CNetworkPage::Apply()
+{
+    if (!m_pServerStart[0])
+        return;
+    const int mode = m_pServerStart[1]->isChecked() ? 1 : m_pServerStart[2]->isChecked() ? 2 : 0;
+    MainWndHost().SetSmartPhoneServerStart(mode);
 }
 
 QGroupBox* CNetworkPage::CreateServiceGroup(int service, const QString& title)
@@ -265,5 +304,8 @@ void CNetworkPage::UpdateLanguage()
         m_pLabels[service]->setText(GetOBWord(WORD_NETWORK_INTERFACE) + " :");
         NameFirstInterfaceAuto(m_pInterfaces[service]);
     }
+    for (int i = 0; i < NB_SERVER_STARTS; ++i)
+        if (m_pServerStart[i])
+            m_pServerStart[i]->setText(GetOBWord(SERVER_START_WORDS[i]));
     UpdateServerButtons();
 }

@@ -11,11 +11,14 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 
 // The local interface of each network service (the network DMX interfaces, Art-Net, the
 // 3D-visualiser link, the phone/tablet server) with its state, the switches of the two
 // servers, and the serial ports. Every choice is stored when made: a service binds again
-// on its new address the next time it connects, so Apply() has nothing to do.
+// on its new address the next time it connects. Orbena's build has no serial ports (they
+// are Dravik's triggers) and chooses when the phone/tablet server starts: that choice alone
+// waits for Apply().
 class CNetworkPage : public COptionPage
 {
     Q_OBJECT
@@ -24,6 +27,7 @@ public:
 
     explicit CNetworkPage(QWidget* parent = nullptr);
 
+    void Apply() override;
     void UpdateLanguage() override;
     void InitNetworkInterfaces();
     const QStringList& GetAddresses() const { return m_listAddresses; }
@@ -42,6 +46,8 @@ private:
     QGroupBox* CreateServiceGroup(int service, const QString& title);
     bool IsServiceUp(int service) const;
     void UpdateServerButtons();
+    void BuildSerialGroup();
+    void BuildServerStart();
 
     QStringList m_listAddresses;
 
@@ -53,8 +59,12 @@ public:
     QLabel* m_pStates[NB_SERVICES] = {};
     QPushButton* m_p3DServer = nullptr;
     QPushButton* m_pSpServer = nullptr;
-    QGroupBox* m_pComGroup = nullptr;
+    QGroupBox* m_pComGroup = nullptr;       // Orbena: none
     QLabel* m_pComLabel = nullptr;
+    // Orbena: when the phone/tablet server starts (by hand, at program start, with the live
+    // board), in that order; none in Dravik.
+    enum { NB_SERVER_STARTS = 3 };
+    QRadioButton* m_pServerStart[NB_SERVER_STARTS] = {};
 };
 
 #endif

@@ -72,8 +72,12 @@ public:
     // a missing or short sheet never leaves a window indexing past the list's end.
     void LoadSheet(const QString& strFile, QList<QPixmap>& list, int nWidth, int nHeight, int count);
 
-private:
+    // Points the fixture drawing, the channel pictures and (Orbena) the show's button faces
+    // at this manager's lists; LoadSkin does it, and a holder of several loaded managers
+    // does it again for the one it takes into use.
     void InstallInLowerLayers();
+
+private:
     int m_iFixtureCell = 200;
     bool m_bFixturesCut = false;
 };

@@ -600,6 +600,11 @@ public:
     C3DLinkOptions& link3DOptions = netLinks.link3DOptions;
     CSpServerOptions& phoneServerOptions = netLinks.phoneServerOptions;
 
+    // ---- When the phone/tablet server starts ("SPSStart"), as the network options page
+    // shows and applies it ----
+    int GetSmartPhoneServerStart() const override { return iniFile.m_iSpsStart; }
+    void SetSmartPhoneServerStart(int mode) override { iniFile.m_iSpsStart = mode; }
+
 private:
     // The links with the tool bar's actions, which are built after the window.
     CNetLinks& Links();

@@ -2138,6 +2138,8 @@ ORBENA_GLYPHS = {
     ("Icons_32x32", 163): g_draw_type("shape"), ("Icons_32x32", 164): g_draw_type("picture"),
     ("Icons_32x32", 165): g_draw_type("live"), ("Icons_32x32", 166): g_draw_type("full"),
     ("Icons_52x52", 2): g_help,
+    # The shared option pages' update, connect and refresh buttons.
+    ("Icons_32x32", 12): g_refresh,
     # The trigger dialogs' groups: MIDI, DMX, shortcut, stand-alone devices.
     ("Icons_64x64", 0): g_din, ("Icons_64x64", 1): g_xlr, ("Icons_64x64", 6): g_key,
     ("Icons_64x64", 7): g_standalone,

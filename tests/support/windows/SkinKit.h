@@ -23,6 +23,8 @@ inline CSkinManager* UseTestSkin(int nSkin = 1)
         skin = new CSkinManager;  // kept past the application: never destroyed
         skin->LoadSkin(nSkin);
     }
+    // The lower layers point at the manager loaded last: a kept one takes them back.
+    skin->InstallInLowerLayers();
     pSkinManager = skin;
     return pSkinManager;
 }
