@@ -13,14 +13,6 @@
 
 namespace orbena {
 
-namespace {
-// Orbena sends and reads no time code: the audio page's time-code controls edit these,
-// which nothing reads.
-bool s_mtcIn = false;
-bool s_mtcOut = false;
-int s_mtcRate = 1;
-}
-
 COptionPageTable OrbenaOptionPages(Orbena& window)
 {
     Orbena* w = &window;
@@ -31,7 +23,7 @@ COptionPageTable OrbenaOptionPages(Orbena& window)
                                      std::make_unique<COrbenaGeneralRows>(w->iniFile, [w] { w->UpdateDisplayMode(); }));
          }},
         {193, nullptr, 1, [] { return new CDevicePage; }},
-        {0, "Audio / Midi", 2, [w] { return new CMidiPage(w->iniFile, s_mtcIn, s_mtcOut, s_mtcRate); }},
+        {0, "Audio / Midi", 2, [w] { return new CMidiPage(w->iniFile); }},
         {0, "Art-Net", 5, [] { return new CArtNetPage; }},
         {459, nullptr, 3, [] { return new CNetworkPage; }},
         {255, nullptr, 4, [w] { return new CLivePage(w->iniFile); }},
