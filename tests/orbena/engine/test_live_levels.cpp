@@ -162,6 +162,29 @@ TEST(OrbenaLiveLevels, ReleaseRestoresSceneOutput)
     EXPECT_FALSE(t.show.hasLiveChannels);
 }
 
+// On a universe no scene writes, switching the live channels off or disabling one takes its
+// level out of the next output (the level stayed there), and switching it on gives it back.
+TEST(OrbenaLiveLevels, ALiveLevelSwitchedOffLeavesAUniverseNoSceneWrites)
+{
+    SLive t;
+    t.show.mainWndFlags.liveBoard = true;
+    t.show.SetLiveChannel(3, 7, 200, true);
+    ASSERT_FALSE(t.show.universeUsed[3]);
+    const struct {
+        const char* what;
+        bool on;
+        unsigned char enabled;
+        int out;
+    } steps[] = {{"live", true, 1, 200}, {"switched off", false, 1, 0}, {"on again", true, 1, 200},
+                 {"channel disabled", true, 0, 0}, {"enabled again", true, 1, 200}};
+    for (const auto& step : steps) {
+        t.show.liveChannelsOn = step.on;
+        t.show.liveEnabled[3][7] = step.enabled;
+        t.show.WriteDmxLevels();
+        EXPECT_EQ(t.Out(7, 3), step.out) << step.what;
+    }
+}
+
 TEST(OrbenaLiveLevels, ColourEditsTakeTheRawValue)
 {
     SLive t;
