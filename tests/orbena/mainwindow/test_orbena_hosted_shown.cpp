@@ -63,24 +63,21 @@ TEST_P(OrbenaHostedLanguages, MonitorAndStandAloneShowWhole)
     orbena::Orbena& w = *window;
     w.pTimer->stop();
     QStringList faults;
-    const auto look = [&](QWidget* widget, const QString& where, bool cuts) {
+    const auto look = [&](QWidget* widget, const QString& where) {
         QCoreApplication::processEvents();
         const QString dir = qEnvironmentVariable("OB_PICTURES_DIR");
         if (!dir.isEmpty() && QDir().mkpath(dir))
             widget->grab().save(QStringLiteral("%1/orbena-%2-%3.png").arg(dir, QLatin1String(language.code), where));
-        if (cuts)
-            for (const QString& cut : CutTexts(widget))
-                faults << where + QStringLiteral(": cut ") + cut;
+        for (const QString& cut : CutTexts(widget))
+            faults << where + QStringLiteral(": cut ") + cut;
         for (const QString& box : MissingGlyphs(widget))
             faults << where + QStringLiteral(": no glyph ") + box;
     };
-    look(&Monitor(), QStringLiteral("monitor"), true);
+    look(&Monitor(), QStringLiteral("monitor"));
     w.resize(1280, 800);
     w.StandAlone();
     ASSERT_EQ(w.pMainTabWidget->currentIndex(), 1);
-    // The stand-alone window's own fixed widths still cut a few texts (the README lists
-    // it): only its glyphs are checked here.
-    look(w.pScrollSaWnd, QStringLiteral("stand-alone"), false);
+    look(w.pScrollSaWnd, QStringLiteral("stand-alone"));
     w.StandAlone();
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
