@@ -271,19 +271,29 @@ void CDMXLevelsWnd::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect dirty = event->rect();
     painter.drawPixmap(m_iOffsetX, m_iOffsetY, m_background);
+    // The copies are opaque and replace what lies below: copied as they stand, they cost a
+    // plain copy of their rows where the device has their format.
+    if (cached) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (int i = 0; i < m_nCells; ++i) {
+            const int level = m_levels[i];
+            if (!level || m_crossed[i])
+                continue;
+            const QRect area = GetGlobalRectItem(i);
+            if (area.intersects(dirty))
+                painter.drawImage(area.topLeft(), m_cells,
+                                  QRect(QPoint(level % 16 * size.width(), level / 16 * size.height()), size));
+        }
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     // The numbers bring their own font.
     painter.setPen(pen);
     for (int i = 0; i < m_nCells; ++i) {
         const int level = m_levels[i];
-        if (!level)
+        if (!level || (cached && !m_crossed[i]))
             continue;
         const QRect area = GetGlobalRectItem(i);
-        if (!area.intersects(dirty))
-            continue;
-        if (cached && !m_crossed[i])
-            painter.drawImage(area.topLeft(), m_cells,
-                              QRect(QPoint(level % 16 * size.width(), level / 16 * size.height()), size));
-        else
+        if (area.intersects(dirty))
             DrawLevel(painter, area, level);
     }
 }
