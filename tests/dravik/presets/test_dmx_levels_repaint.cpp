@@ -6,6 +6,7 @@
 #include "presets/ShowLevelsSource.h"
 #include "show/Show.h"
 #include "support/windows/FadersKit.h"
+#include "support/windows/LookKit.h"
 #include "support/windows/PaintEventsKit.h"
 #include "widgets/DMXLevelsWnd.h"
 
@@ -128,7 +129,9 @@ TEST_F(DmxLevelsRepaint, CopiedCellsShowTheirBarAndNumber)
                 painter.drawText(area, Qt::AlignCenter, QString::number(level));
         }
         painter.end();
-        EXPECT_EQ(expected, RenderedWhole(grid.get()).copy(grid->GridRect()));
+        const QImage whole = RenderedWhole(grid.get());
+        SaveLook(whole, QStringLiteral("monitor-cells-%1").arg(size.width()));
+        EXPECT_EQ(expected, whole.copy(grid->GridRect()));
         EXPECT_EQ(expected, OnScreen(grid.get()).copy(grid->GridRect()));
     }
 }
