@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPainter>
+#include <QWidget>
 
 #include "RedrawLoop.h"
 #include "frame/IniFile.h"
@@ -59,6 +61,24 @@ void BM_DmxLevelsRefresh_Monitor(benchmark::State& state)
     });
 }
 BENCHMARK(BM_DmxLevelsRefresh_Monitor)->Unit(benchmark::kMicrosecond);
+
+// The floor under the monitor's count: what Qt allocates to render a widget of its size
+// whose repaint opens a painter and draws nothing (the render's painter and regions, the
+// repaint's painter state and pen). The monitor's own drawing adds nothing to it.
+class CPainterOnlyWidget : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter painter(this); }
+};
+
+void BM_DmxLevelsRefresh_PainterFloor(benchmark::State& state)
+{
+    CPainterOnlyWidget widget;
+    widget.resize(900, 600);
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    RunRedraws(state, [&] { widget.render(&image); });
+}
+BENCHMARK(BM_DmxLevelsRefresh_PainterFloor)->Unit(benchmark::kMicrosecond);
 
 // Orbena's build of the monitor over Orbena's show: its red crosses and trigger marks, no
 // scene marks.

@@ -181,6 +181,8 @@ void CDMXLevelsWnd::UpdateBackground()
     const int u = m_iUniverse;
     const unsigned char* enabled = m_source->EnableFlags(u);
     const bool valid = enabled != nullptr;
+    for (int i = 0; i < MAX_CELLS; ++i)
+        m_crossed[i] = valid && i < m_nCells && !enabled[i];
     QPainter painter(&m_background);
 
     if (valid) {
@@ -226,6 +228,34 @@ void CDMXLevelsWnd::UpdateBackground()
 
 // ---- Bars and clicks ----
 
+void CDMXLevelsWnd::DrawLevel(QPainter& painter, const QRect& area, int level) const
+{
+    QRect bar = area;
+    bar.setTop(area.top() + static_cast<int>(area.height() * (1.0f - level / 255.0f)));
+    painter.fillRect(bar, kBar);
+    if (m_bCaptions)
+        m_levelTexts[static_cast<size_t>(level)].DrawCentered(painter, area);
+}
+
+bool CDMXLevelsWnd::CellsReady(const QSize& area)
+{
+    // At another pixel ratio the copy would be scaled: such screens draw every cell.
+    if (devicePixelRatioF() != 1.0 || area.isEmpty())
+        return false;
+    if (m_cellsArea == area && m_cellsCaptions == m_bCaptions && !m_cells.isNull())
+        return true;
+    m_cellsArea = area;
+    m_cellsCaptions = m_bCaptions;
+    m_cells = QImage(area.width() * 16, area.height() * 16, QImage::Format_ARGB32_Premultiplied);
+    // The grid's own white, as the background under a cell without a cross.
+    m_cells.fill(Qt::white);
+    QPainter painter(&m_cells);
+    painter.setPen(QPen(kLines));
+    for (int level = 1; level < 256; ++level)
+        DrawLevel(painter, QRect(QPoint(level % 16 * area.width(), level / 16 * area.height()), area), level);
+    return true;
+}
+
 void CDMXLevelsWnd::paintEvent(QPaintEvent* event)
 {
     static const QFont font = CellFont();
@@ -236,23 +266,35 @@ void CDMXLevelsWnd::paintEvent(QPaintEvent* event)
         for (int level = 0; level < 256; ++level)
             m_levelTexts[static_cast<size_t>(level)].SetText(NumberText(level), font, this);
     }
+    const QSize size = GetLocalRectItem(0).size();
+    const bool cached = CellsReady(size);
     QPainter painter(this);
     const QRect dirty = event->rect();
     painter.drawPixmap(m_iOffsetX, m_iOffsetY, m_background);
+    // The copies are opaque and replace what lies below: copied as they stand, they cost a
+    // plain copy of their rows where the device has their format.
+    if (cached) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (int i = 0; i < m_nCells; ++i) {
+            const int level = m_levels[i];
+            if (!level || m_crossed[i])
+                continue;
+            const QRect area = GetGlobalRectItem(i);
+            if (area.intersects(dirty))
+                painter.drawImage(area.topLeft(), m_cells,
+                                  QRect(QPoint(level % 16 * size.width(), level / 16 * size.height()), size));
+        }
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     // The numbers bring their own font.
     painter.setPen(pen);
     for (int i = 0; i < m_nCells; ++i) {
         const int level = m_levels[i];
-        if (!level)
+        if (!level || (cached && !m_crossed[i]))
             continue;
-        QRect area = GetGlobalRectItem(i);
-        if (!area.intersects(dirty))
-            continue;
-        QRect bar = area;
-        bar.setTop(area.top() + static_cast<int>(area.height() * (1.0f - level / 255.0f)));
-        painter.fillRect(bar, kBar);
-        if (m_bCaptions)
-            m_levelTexts[static_cast<size_t>(level)].DrawCentered(painter, area);
+        const QRect area = GetGlobalRectItem(i);
+        if (area.intersects(dirty))
+            DrawLevel(painter, area, level);
     }
 }
 

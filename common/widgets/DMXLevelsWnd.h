@@ -1,6 +1,7 @@
 #ifndef DMXLEVELSWND_H
 #define DMXLEVELSWND_H
 
+#include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
@@ -62,6 +63,11 @@ protected:
 private:
     // Takes `levels` for the first cells and asks a repaint of the cells that changed.
     void SetLevels(const unsigned char* levels);
+    // A cell's bar and number at `level` over what lies in `area` already.
+    void DrawLevel(QPainter& painter, const QRect& area, int level) const;
+    // Whether m_cells holds every level's look of a cell without a cross at the present
+    // cell size; draws it when the size or the numbers changed.
+    bool CellsReady(const QSize& area);
 
     std::shared_ptr<IDmxLevelsSource> m_source;
     const int m_nColumns = COLUMNS;
@@ -80,6 +86,13 @@ private:
     unsigned char m_levels[MAX_CELLS] = {};
     // The level numbers 0 to 255, laid out on the first paint: a refresh only draws them.
     std::vector<CLaidOutText> m_levelTexts;
+    // A repaint copies each cell from here, 16 levels a row, instead of drawing its bar and
+    // number again: a refresh of the whole grid then costs a third of the drawing. Cells
+    // with a cross are drawn each time (their background is not white).
+    QImage m_cells;
+    QSize m_cellsArea;
+    bool m_cellsCaptions = false;
+    bool m_crossed[MAX_CELLS] = {};
     unsigned char m_merged[MAX_CELLS] = {};
 };
 

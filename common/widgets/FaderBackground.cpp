@@ -16,7 +16,7 @@ void CFaderBackground::Draw(QPainter& painter, const QRect& area, const QColor& 
     painter.drawRect(box.adjusted(-1, -1, 0, 0));
 }
 
-void CFaderBackground::Paint(QWidget& fader, const QPaintEvent& event, const QColor& light, const QColor& dark,
+void CFaderBackground::Paint(QWidget& fader, const QPaintEvent&, const QColor& light, const QColor& dark,
                              const QColor& frame, const QRect& box)
 {
     QPainter painter(&fader);
@@ -35,6 +35,7 @@ void CFaderBackground::Paint(QWidget& fader, const QPaintEvent& event, const QCo
         QPainter picture(&m_picture);
         Draw(picture, m_picture.rect(), light, dark, frame, box);
     }
-    const QRect exposed = event.rect();
-    painter.drawPixmap(exposed.topLeft(), m_picture, exposed);
+    // Whole: the paint's clip keeps it to what is exposed, and a part of a pixmap would be
+    // an allocation on every repaint.
+    painter.drawPixmap(0, 0, m_picture);
 }

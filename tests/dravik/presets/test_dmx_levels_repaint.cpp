@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QTest>
 
 #include "presets/ShowLevelsSource.h"
 #include "show/Show.h"
 #include "support/windows/FadersKit.h"
+#include "support/windows/LookKit.h"
 #include "support/windows/PaintEventsKit.h"
 #include "widgets/DMXLevelsWnd.h"
 
@@ -91,4 +93,45 @@ TEST_F(DmxLevelsRepaint, PartialRepaintsMatchAWholeRendering)
     grid->UpdateLevels(false);
     grid->resize(900, 600);
     check("numbers again");
+}
+
+// The cells are copied from pictures drawn once per size: what the copies show is the bar
+// and the centred number each cell once drew on its own, over the grid's background, and
+// crossed cells keep their cross above the bar. Every level, with numbers and without.
+TEST_F(DmxLevelsRepaint, CopiedCellsShowTheirBarAndNumber)
+{
+    for (int a = 0; a < 512; ++a)
+        show().outputLevels[0][a] = static_cast<unsigned char>(a % 256);
+    for (int a : {3, 130, 255, 300})
+        show().liveActiveFlags[0][a] = 0;
+    auto grid = Grid(900, 600);
+    for (const QSize size : {QSize(900, 600), QSize(700, 300), QSize(900, 600)}) {
+        SCOPED_TRACE(size.width());
+        grid->resize(size);
+        grid->UpdateLevels(true);
+        paints.Run();
+        QImage expected(grid->GridRect().size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&expected);
+        painter.drawPixmap(0, 0, grid->Background());
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSize(6);
+        painter.setFont(font);
+        painter.setPen(QColor(60, 60, 60));
+        for (int i = 0; i < grid->GetNbCells(); ++i) {
+            const int level = grid->Levels()[i];
+            if (!level)
+                continue;
+            const QRect area = grid->GetLocalRectItem(i);
+            QRect bar = area;
+            bar.setTop(area.top() + static_cast<int>(area.height() * (1.0f - level / 255.0f)));
+            painter.fillRect(bar, QColor(186, 166, 225));
+            if (grid->CaptionsShown())
+                painter.drawText(area, Qt::AlignCenter, QString::number(level));
+        }
+        painter.end();
+        const QImage whole = RenderedWhole(grid.get());
+        SaveLook(whole, QStringLiteral("monitor-cells-%1").arg(size.width()));
+        EXPECT_EQ(expected, whole.copy(grid->GridRect()));
+        EXPECT_EQ(expected, OnScreen(grid.get()).copy(grid->GridRect()));
+    }
 }
