@@ -38,7 +38,9 @@ CStandAloneDlg::CStandAloneDlg(CDeviceManager* manager, QWidget* parent)
     layout->addWidget(m_scroll);
 
     const QSize area = AvailableScreenArea();
-    const QSize size = g_bFullSaDisplay ? QSize(1250 + Wnd()->ExtraWidth(), 910) : QSize(926, 570);
+    // Taller where a larger font needs it: every part shows without scrolling.
+    const QSize size = g_bFullSaDisplay ? QSize(1250 + Wnd()->ExtraWidth(), 910).expandedTo(Wnd()->minimumSizeHint())
+                                        : QSize(926, 570);
     if (area.width() > size.width() && area.height() > size.height())
         resize(size);
 }
