@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -61,9 +62,11 @@ CSaTimeLine::CSaTimeLine(int areas, QWidget* parent) : QWidget(parent)
     yearSpin->setValue(today.year());
     // Two digits and the arrows need 46 pixels at the desktop's font (at 42 they were cut):
     // the three fill the group's 160 pixels from edge to edge, and all grow with a larger font.
-    daySpin->setFixedWidth(qMax(46, daySpin->sizeHint().width()));
-    monthSpin->setFixedWidth(qMax(46, monthSpin->sizeHint().width()));
-    yearSpin->setFixedWidth(qMax(68, yearSpin->sizeHint().width()));
+    const QFontMetrics digits(daySpin->font());
+    const int arrows = 20;
+    daySpin->setFixedWidth(qMax(46, arrows + digits.horizontalAdvance(QStringLiteral("00")) + 6));
+    monthSpin->setFixedWidth(qMax(46, arrows + digits.horizontalAdvance(QStringLiteral("00")) + 6));
+    yearSpin->setFixedWidth(qMax(68, arrows + digits.horizontalAdvance(QStringLiteral("0000")) + 6));
     m_dateGroup->setFixedWidth(qMax(160, daySpin->width() + monthSpin->width() + yearSpin->width()));
     dateLabel = new QLabel(m_dateGroup);
     dateLabel->setAlignment(Qt::AlignCenter);

@@ -38,9 +38,14 @@ CStandAloneDlg::CStandAloneDlg(CDeviceManager* manager, QWidget* parent)
     layout->addWidget(m_scroll);
 
     const QSize area = AvailableScreenArea();
-    // Taller where a larger font needs it: every part shows without scrolling.
-    const QSize size = g_bFullSaDisplay ? QSize(1250 + Wnd()->ExtraWidth(), 910).expandedTo(Wnd()->minimumSizeHint())
-                                        : QSize(926, 570);
+    // Taller where a larger font needs it: every part shows without scrolling (word-wrapped
+    // labels make the height depend on the width).
+    QSize size(926, 570);
+    if (g_bFullSaDisplay) {
+        size = QSize(1250 + Wnd()->ExtraWidth(), 910).expandedTo(Wnd()->minimumSizeHint());
+        if (Wnd()->hasHeightForWidth())
+            size.setHeight(qMax(size.height(), Wnd()->heightForWidth(size.width())));
+    }
     if (area.width() > size.width() && area.height() > size.height())
         resize(size);
 }

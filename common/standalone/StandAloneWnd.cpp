@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -319,7 +320,8 @@ void CStandAloneWnd::UpdateLanguage()
     // The pages' words at a larger desktop font or in a longer language would be squeezed in
     // the tab area drawn for English: the area grows to what its pages need.
     if (m_tabs)
-        m_tabs->setFixedSize(QSize(kTabsWidth, kTabsHeight).expandedTo(m_tabs->minimumSizeHint()));
+        m_tabs->setFixedSize(QSize(qMax(kTabsWidth, m_tabs->tabBar()->sizeHint().width()), kTabsHeight)
+                                 .expandedTo(m_tabs->minimumSizeHint()));
     for (int i = 0; i < 3; ++i) {
         m_titles[i]->m_strTitle = GetOBWord(kTitleWords[i]);
         m_titles[i]->update();

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -343,7 +344,9 @@ TEST_F(StandAloneWndTest, FullLayoutAndItsPicture)
     // 1250 x 910, wider where the time-triggers pane's words need it at the font.
     EXPECT_GE(dlg->width(), 1250);
     EXPECT_EQ(dlg->width(), 1250 + wnd.ExtraWidth());
-    EXPECT_EQ(dlg->height(), 910);
+    // 910 high, taller where the calendar's date needs its second line.
+    EXPECT_GE(dlg->height(), 910);
+    EXPECT_LE(wnd.height(), dlg->height());
     ASSERT_NE(wnd.Tabs(), nullptr);
     QStringList tabs;
     for (int i = 0; i < wnd.Tabs()->count(); ++i)
@@ -488,8 +491,10 @@ TEST_F(StandAloneWndTest, EveryTextIsWholeInEveryLanguage)
                 cut.removeDuplicates();
                 EXPECT_EQ(cut.join(QLatin1Char('\n')).toStdString(), "");
                 // Nothing of it lies below the window's bottom, to be found only by scrolling.
-                EXPECT_LE(wnd.minimumSizeHint().height(), dlg->height());
-                EXPECT_LE(wnd.minimumSizeHint().width(), dlg->width());
+                EXPECT_LE(wnd.height(), wnd.parentWidget()->height());
+                EXPECT_LE(wnd.width(), wnd.parentWidget()->width());
+                // Nor is a tab's title shortened.
+                EXPECT_GE(wnd.Tabs()->tabBar()->width(), wnd.Tabs()->tabBar()->sizeHint().width());
                 dlg.reset();
             }
         }
