@@ -346,7 +346,9 @@ TEST_F(StandAloneWndTest, FullLayoutAndItsPicture)
     EXPECT_EQ(dlg->width(), 1250 + wnd.ExtraWidth());
     // 910 high, taller where the calendar's date needs its second line.
     EXPECT_GE(dlg->height(), 910);
-    EXPECT_LE(wnd.height(), dlg->height());
+    QCoreApplication::processEvents();
+    EXPECT_LE(wnd.height(), wnd.parentWidget()->height()) << dlg->height();
+    EXPECT_LE(wnd.width(), wnd.parentWidget()->width()) << dlg->width();
     ASSERT_NE(wnd.Tabs(), nullptr);
     QStringList tabs;
     for (int i = 0; i < wnd.Tabs()->count(); ++i)
