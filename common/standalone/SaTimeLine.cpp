@@ -1,9 +1,9 @@
 #include "standalone/SaTimeLine.h"
 
 #include <QDate>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -62,6 +62,7 @@ CSaTimeLine::CSaTimeLine(int areas, QWidget* parent) : QWidget(parent)
     yearSpin->setValue(today.year());
     // Two digits and the arrows need 46 pixels at the desktop's font (at 42 they were cut):
     // the three fill the group's 160 pixels from edge to edge, and all grow with a larger font.
+    // Beside its digits a spin box takes about 20 pixels for its arrows and frame.
     const QFontMetrics digits(daySpin->font());
     const int arrows = 20;
     daySpin->setFixedWidth(qMax(46, arrows + digits.horizontalAdvance(QStringLiteral("00")) + 6));
