@@ -85,6 +85,9 @@ void CSaDeviceClockTab::UpdateLanguage()
     currentButton->setText(GetOBWord(281));
     summerBox->setText(GetOBWord(210));
     summerDatesButton->setText(GetOBWord(107));
+    // A long word or a larger font widens the buttons' column rather than cut the text.
+    for (QPushButton* button : {applyButton, currentButton, summerDatesButton})
+        button->setMinimumWidth(qMax(280, button->sizeHint().width()));
 }
 
 bool CSaDeviceClockTab::HasSummerTable(const COBDevice* device)

@@ -60,6 +60,14 @@ void CSaTableWnd::SetTitles(const QStringList& titles)
         setColumnWidth(column, widths[column]);
 }
 
+int CSaTableWnd::TitlesWidth() const
+{
+    int total = 2 * frameWidth() + (verticalHeader()->isVisible() ? verticalHeader()->sizeHint().width() : 0);
+    for (int column = 0; column < columnCount(); ++column)
+        total += qMax(horizontalHeader()->sectionSizeHint(column), column + 1 < columnCount() ? 0 : 20);
+    return total;
+}
+
 bool CSaTableWnd::EnableDrop() const { return memoryTable || m_wnd->DragMode() == CStandAloneWnd::DRAG_MEMORY; }
 
 void CSaTableWnd::startDrag(Qt::DropActions actions)

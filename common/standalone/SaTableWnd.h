@@ -22,6 +22,8 @@ public:
     Qt::MouseButton LastPressButton() const { return m_lastButton; }
     // The column titles, each column at least as wide as its title.
     void SetTitles(const QStringList& titles);
+    // The width at which every column title shows whole.
+    int TitlesWidth() const;
     static int StandardWidth(int column);
 
     const bool memoryTable;

@@ -1,6 +1,7 @@
 #include "standalone/SaTimeLine.h"
 
 #include <QDate>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,7 +51,6 @@ CSaTimeLine::CSaTimeLine(int areas, QWidget* parent) : QWidget(parent)
     zoomOut = ZoomButton(SA_ICON32_ZOOM_OUT, this);
     zoomIn = ZoomButton(SA_ICON32_ZOOM_IN, this);
     m_dateGroup = new QGroupBox(this);
-    m_dateGroup->setFixedWidth(160);
     daySpin = new QSpinBox(m_dateGroup);
     monthSpin = new QSpinBox(m_dateGroup);
     yearSpin = new QSpinBox(m_dateGroup);
@@ -61,10 +61,14 @@ CSaTimeLine::CSaTimeLine(int areas, QWidget* parent) : QWidget(parent)
     monthSpin->setValue(today.month());
     yearSpin->setValue(today.year());
     // Two digits and the arrows need 46 pixels at the desktop's font (at 42 they were cut):
-    // the three fill the group's 160 pixels from edge to edge.
-    daySpin->setFixedWidth(46);
-    monthSpin->setFixedWidth(46);
-    yearSpin->setFixedWidth(68);
+    // the three fill the group's 160 pixels from edge to edge, and all grow with a larger font.
+    // Beside its digits a spin box takes about 20 pixels for its arrows and frame.
+    const QFontMetrics digits(daySpin->font());
+    const int arrows = 20;
+    daySpin->setFixedWidth(qMax(46, arrows + digits.horizontalAdvance(QStringLiteral("00")) + 6));
+    monthSpin->setFixedWidth(qMax(46, arrows + digits.horizontalAdvance(QStringLiteral("00")) + 6));
+    yearSpin->setFixedWidth(qMax(68, arrows + digits.horizontalAdvance(QStringLiteral("0000")) + 6));
+    m_dateGroup->setFixedWidth(qMax(160, daySpin->width() + monthSpin->width() + yearSpin->width()));
     dateLabel = new QLabel(m_dateGroup);
     dateLabel->setAlignment(Qt::AlignCenter);
     // A long month name takes a second line rather than losing its ends.

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "devices/SaModel.h"
@@ -37,10 +38,33 @@ CStandAloneDlg::CStandAloneDlg(CDeviceManager* manager, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(m_scroll);
 
+    FitContents();
+}
+
+void CStandAloneDlg::FitContents()
+{
     const QSize area = AvailableScreenArea();
-    const QSize size = g_bFullSaDisplay ? QSize(1250 + Wnd()->ExtraWidth(), 910) : QSize(926, 570);
+    // Taller where a larger font needs it: every part shows without scrolling (word-wrapped
+    // labels make the height depend on the width).
+    QSize size(926, 570);
+    if (g_bFullSaDisplay) {
+        size = QSize(1250 + Wnd()->ExtraWidth(), 910).expandedTo(Wnd()->minimumSizeHint());
+        if (Wnd()->hasHeightForWidth())
+            size.setHeight(qMax(size.height(), Wnd()->heightForWidth(size.width())));
+    }
     if (area.width() > size.width() && area.height() > size.height())
         resize(size);
+}
+
+void CStandAloneDlg::showEvent(QShowEvent* event)
+{
+    // The first opening's interfaces and tables can need more room than the empty window
+    // was made for; later openings keep the size the user gave it.
+    if (!m_fitted) {
+        m_fitted = true;
+        FitContents();
+    }
+    QDialog::showEvent(event);
 }
 
 CStandAloneWnd* CStandAloneDlg::Wnd() const { return m_scroll->Wnd(); }

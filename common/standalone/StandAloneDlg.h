@@ -37,9 +37,14 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The size the window's parts need at the font and in the language, where the screen has it.
+    void FitContents();
+
     CScrollSaWnd* m_scroll;
+    bool m_fitted = false;
 };
 
 #endif

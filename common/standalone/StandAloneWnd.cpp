@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -40,6 +41,9 @@ namespace {
 
 constexpr int LeftWidth = 510;
 constexpr int kTimeTriggersWidth = 474;
+// The tab area as the window was drawn for; larger where the words or the font need it.
+constexpr int kTabsWidth = 720;
+constexpr int kTabsHeight = 200;
 // The branding that sells the interfaces without their full stand-alone offer.
 constexpr int ReducedBranding = 20;
 
@@ -193,7 +197,7 @@ void CStandAloneWnd::CreateToolBar()
 void CStandAloneWnd::BuildFullLayout(QWidget* left)
 {
     m_tabs = new QTabWidget(this);
-    m_tabs->setFixedSize(720, 200);
+    m_tabs->setFixedSize(kTabsWidth, kTabsHeight);
     // Every page stays one click away where the translated titles are long.
     m_tabs->setUsesScrollButtons(false);
     m_tabs->setElideMode(Qt::ElideRight);
@@ -313,10 +317,22 @@ void CStandAloneWnd::UpdateLanguage()
     SetFittedButtonText(sdCardButton, QStringLiteral("    ") + GetOBWord(650));
     UpdateModeButtonText(false);
     resetButton->setToolTip(GetOBWord(628));
+    // The pages' words at a larger desktop font or in a longer language would be squeezed in
+    // the tab area drawn for English: the area grows to what its pages need.
+    if (m_tabs)
+        m_tabs->setFixedSize(QSize(qMax(kTabsWidth, m_tabs->tabBar()->sizeHint().width()), kTabsHeight)
+                                 .expandedTo(m_tabs->minimumSizeHint()));
     for (int i = 0; i < 3; ++i) {
         m_titles[i]->m_strTitle = GetOBWord(kTitleWords[i]);
         m_titles[i]->update();
     }
+    // The left column is as wide as the tables' titles need at the font and in the language.
+    SetTableTitles(m_sceneTable);
+    SetTableTitles(m_memoryTable);
+    m_leftWidth = qMax(LeftWidth, qMax(m_sceneTable->TitlesWidth(), m_memoryTable->TitlesWidth()));
+    for (QWidget* w : std::initializer_list<QWidget*>{m_titles[0], m_titles[1], m_titles[2], m_deviceList, m_sceneTable,
+                                                      m_memoryTable, toolBar})
+        w->setFixedWidth(m_leftWidth);
     SetTableTitles(m_sceneTable);
     SetTableTitles(m_memoryTable);
     for (int i = 0; i < m_actions.size(); ++i) {
@@ -327,7 +343,11 @@ void CStandAloneWnd::UpdateLanguage()
 
 int CStandAloneWnd::ExtraWidth() const
 {
-    return m_tabs ? timeTriggersPane->maximumWidth() - kTimeTriggersWidth : 0;
+    if (!m_tabs)
+        return 0;
+    // The tab area and the two trigger panes below it share the right column's width.
+    return m_leftWidth - LeftWidth +
+           qMax(m_tabs->maximumWidth() - kTabsWidth, timeTriggersPane->maximumWidth() - kTimeTriggersWidth);
 }
 
 void CStandAloneWnd::UpdateModeButtonText(bool withDelay)

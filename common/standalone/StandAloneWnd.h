@@ -57,7 +57,8 @@ public:
     void Refresh();
     void UpdateTimeline();
     void UpdateLanguage();
-    // What the longer languages add to the window's width (the time-triggers pane's words).
+    // What the longer languages and larger fonts add to the window's width (the tab area's and
+    // the time-triggers pane's words).
     int ExtraWidth() const;
     // Function bytes of the interface naming a contact that a scene uses are cleared.
     void CheckSaContacts(COBDevice* device);
@@ -221,6 +222,7 @@ private:
     // Every pane re-reads the current interface or scene.
     void UpdatePanes();
 
+    int m_leftWidth = 510;            // the left column: wider where the tables' titles need it
     int m_dragMode = 0;               // 1 from the other scenes, 2 from the memory table
     std::vector<std::vector<unsigned char>> m_stepBuffers;
     std::vector<unsigned char*> m_stepBufferPointers;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAbstractScrollArea>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -340,7 +344,11 @@ TEST_F(StandAloneWndTest, FullLayoutAndItsPicture)
     // 1250 x 910, wider where the time-triggers pane's words need it at the font.
     EXPECT_GE(dlg->width(), 1250);
     EXPECT_EQ(dlg->width(), 1250 + wnd.ExtraWidth());
-    EXPECT_EQ(dlg->height(), 910);
+    // 910 high, taller where the calendar's date needs its second line.
+    EXPECT_GE(dlg->height(), 910);
+    QCoreApplication::processEvents();
+    EXPECT_LE(wnd.height(), wnd.parentWidget()->height()) << dlg->height();
+    EXPECT_LE(wnd.width(), wnd.parentWidget()->width()) << dlg->width();
     ASSERT_NE(wnd.Tabs(), nullptr);
     QStringList tabs;
     for (int i = 0; i < wnd.Tabs()->count(); ++i)
@@ -415,27 +423,82 @@ TEST_F(StandAloneWndTest, TheTimeTriggersPaneShowsItsBoxesWholeInEnglish)
     EXPECT_EQ(cut.join(QLatin1Char('\n')).toStdString(), "");
 }
 
-// Every tab and pane of the window in every language at the desktop's font, with and without
-// areas: no text is cut (the window widens for the time-triggers pane's long words, the
-// tables' columns share out their titles' room, the one start scene has a row of its own).
+// The texts a window shows cut at the bottom: a word-wrapped label given fewer lines than its
+// text takes, or a text widget reaching past the bottom of a parent that clips it (a scroll
+// area's page excepted: it scrolls).
+namespace {
+QStringList ClippedTexts(const QWidget* root)
+{
+    QStringList cut;
+    for (const QWidget* w : root->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* label = qobject_cast<const QLabel*>(w))
+            text = label->text();
+        else if (auto* button = qobject_cast<const QAbstractButton*>(w))
+            text = button->text();
+        else if (auto* group = qobject_cast<const QGroupBox*>(w))
+            text = group->title();
+        if (text.isEmpty() || !w->isVisibleTo(root) || w->width() <= 0)
+            continue;
+        auto* label = qobject_cast<const QLabel*>(w);
+        if (label && label->wordWrap() && label->heightForWidth(label->width()) > label->height())
+            cut << QStringLiteral("%1 '%2': needs %3 high, has %4")
+                       .arg(QLatin1String(w->metaObject()->className()), text)
+                       .arg(label->heightForWidth(label->width()))
+                       .arg(label->height());
+        QRect at = w->rect();
+        for (const QWidget* child = w; child != root && child->parentWidget(); child = child->parentWidget()) {
+            const QWidget* parent = child->parentWidget();
+            if (qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()))
+                break;
+            at.translate(child->pos());
+            if (at.bottom() >= parent->height() || at.top() < 0) {
+                cut << QStringLiteral("%1 '%2': reaches %3 in %4 of %5")
+                           .arg(QLatin1String(w->metaObject()->className()), text)
+                           .arg(at.bottom() + 1)
+                           .arg(QLatin1String(parent->metaObject()->className()))
+                           .arg(parent->height());
+                break;
+            }
+        }
+    }
+    return cut;
+}
+} // namespace
+
+// Every tab and pane of the window in every language, with and without areas, at the
+// desktop's font and a quarter larger: no text is cut, across or down (the window widens for
+// the time-triggers pane's long words, the tables' columns share out their titles' room, the
+// one start scene has a row of its own).
 TEST_F(StandAloneWndTest, EveryTextIsWholeInEveryLanguage)
 {
     Add(13);
-    for (const bool areas : {false, true}) {
-        for (int language = 0; language < 15; ++language) {
-            SCOPED_TRACE(testing::Message() << "language " << language << " areas " << areas);
-            show.areaMode = areas;
-            COBTranslate::SetLanguage(language);
-            CStandAloneWnd& wnd = Open();
-            QStringList cut;
-            for (int t = 0; t < wnd.Tabs()->count(); ++t) {
-                wnd.Tabs()->setCurrentIndex(t);
-                QCoreApplication::processEvents();
-                cut << CutTexts(dlg.get());
+    for (const qreal scale : {1.0, 1.25}) {
+        for (const bool areas : {false, true}) {
+            for (int language = 0; language < 15; ++language) {
+                SCOPED_TRACE(testing::Message() << "language " << language << " areas " << areas << " scale " << scale);
+                show.areaMode = areas;
+                COBTranslate::SetLanguage(language);
+                const CScaledAppFont font(scale);
+                CStandAloneWnd& wnd = Open();
+                QStringList cut;
+                for (int t = 0; t < wnd.Tabs()->count(); ++t) {
+                    wnd.Tabs()->setCurrentIndex(t);
+                    QCoreApplication::processEvents();
+                    cut << CutTexts(dlg.get()) << ClippedTexts(dlg.get());
+                }
+                const QString dir = qEnvironmentVariable("OB_PICTURES_DIR");
+                if (!dir.isEmpty() && QDir().mkpath(dir))
+                    dlg->grab().save(QStringLiteral("%1/standalone-every-%2-%3-%4.png").arg(dir).arg(language).arg(scale).arg(areas));
+                cut.removeDuplicates();
+                EXPECT_EQ(cut.join(QLatin1Char('\n')).toStdString(), "");
+                // Nothing of it lies below the window's bottom, to be found only by scrolling.
+                EXPECT_LE(wnd.height(), wnd.parentWidget()->height());
+                EXPECT_LE(wnd.width(), wnd.parentWidget()->width());
+                // Nor is a tab's title shortened.
+                EXPECT_GE(wnd.Tabs()->tabBar()->width(), wnd.Tabs()->tabBar()->sizeHint().width());
+                dlg.reset();
             }
-            cut.removeDuplicates();
-            EXPECT_EQ(cut.join(QLatin1Char('\n')).toStdString(), "");
-            dlg.reset();
         }
     }
     COBTranslate::SetLanguage(0);
