@@ -3,6 +3,7 @@
 #include "effecteditors/ColorChaseWnd.h"
 
 #include "effecteditors/EffectWndPattern.h"
+#include "frame/OBColorConv.h"
 #include "widgets/TrichroPreviewWnd.h"
 #include "widgets/ColorChooser.h"
 

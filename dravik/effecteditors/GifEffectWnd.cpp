@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "effecteditors/EffectWndPattern.h"
+#include "frame/OBColorConv.h"
 #include "widgets/GifEffectsTab.h"
 #include "widgets/GifEffectsWnd.h"
 #include "effects/EffectGenerator.h"

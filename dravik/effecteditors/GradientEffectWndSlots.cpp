@@ -6,6 +6,7 @@
 
 #include "effecteditors/EffectWndPattern.h"
 #include "effects/EffectGenerator.h"
+#include "frame/OBColorConv.h"
 #include "widgets/GradientCtrl.h"
 #include "widgets/SMsTimeEdit.h"
 

@@ -9,6 +9,7 @@
 #include "effects/MatrixEffectManager.h"
 #include "effecteditors/MatrixPaneSteps.h"
 #include "effects/VideoFiles.h"
+#include "frame/OBColorConv.h"
 #include "widgets/VideoOptDlg.h"
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"

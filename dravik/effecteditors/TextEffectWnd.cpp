@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "effecteditors/EffectWndPattern.h"
+#include "frame/OBColorConv.h"
 #include "widgets/MatrixPreviewWnd.h"
 #include "effects/EffectGenerator.h"
 #include "frame/OBTranslate.h"

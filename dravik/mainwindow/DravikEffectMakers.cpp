@@ -3,6 +3,7 @@
 // default of its effect class.
 
 #include "effects/Effect.h"
+#include "effects/EffectGenerator.h"
 #include "effects/PresetEffect.h"
 #include "fixtures/Matrix.h"
 #include "mainwindow/Dravik.h"

@@ -1,6 +1,7 @@
 // The pages window's editors: which one replaces the grid, and what each leaves behind
 // when it closes.
 
+#include "effects/EffectGenerator.h"
 #include "pages/PagesWnd.h"
 
 #include <QScrollArea>

@@ -7,6 +7,7 @@
 #include "effects/Effect.h"
 #include "fixtures/Fixture.h"
 #include "frame/IniFile.h"
+#include "frame/OBColorConv.h"
 #include "playback/CellRecords.h"
 #include "playback/ChannelProbe.h"
 #include "playback/ColorFrameTimes.h"

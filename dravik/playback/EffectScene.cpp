@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "effects/EffectGenerator.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/Matrix.h"

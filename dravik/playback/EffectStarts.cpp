@@ -1,19 +1,21 @@
 #include "playback/EffectStarts.h"
 
+#include <QThreadPool>
+
 #include <algorithm>
 
 #include "playback/EffectFrames.h"
 #include "playback/EffectScene.h"
 
-CEffectStarts::CEffectStarts()
+CEffectStarts::CEffectStarts() : m_pool(new QThreadPool)
 {
-    m_pool.setMaxThreadCount(1);
+    m_pool->setMaxThreadCount(1);
 }
 
 CEffectStarts::~CEffectStarts()
 {
     Cancel([](const CEffectScene*) { return true; });
-    m_pool.waitForDone();
+    m_pool->waitForDone();
 }
 
 void CEffectStarts::SetRunner(Runner runner)
@@ -31,7 +33,7 @@ void CEffectStarts::Add(CEffectScene* copy, std::unique_ptr<CEffectFrames> frame
     if (m_runner)
         m_runner(std::move(task));
     else
-        m_pool.start(std::move(task));
+        m_pool->start(std::move(task));
 }
 
 CEffectStarts::SPending CEffectStarts::TakeReady(bool& ready)
@@ -65,7 +67,7 @@ int CEffectStarts::Cancel(const std::function<bool(const CEffectScene*)>& cancel
 
 void CEffectStarts::WaitForWorker()
 {
-    m_pool.waitForDone();
+    m_pool->waitForDone();
 }
 
 void CEffectStarts::DropFinished()

@@ -1,14 +1,13 @@
 #ifndef EFFECTSTARTS_H
 #define EFFECTSTARTS_H
 
-#include <QThreadPool>
-
 #include <functional>
 #include <memory>
 #include <vector>
 
 class CEffectFrames;
 class CEffectScene;
+class QThreadPool;
 
 // The playing copies of effect scenes whose frames a worker is building, in the order they
 // were started. The show binds each one at the first tick after its frames are ready (an
@@ -56,7 +55,8 @@ private:
     std::vector<SPending> m_pending;
     std::vector<std::unique_ptr<CEffectFrames>> m_cancelled;
     Runner m_runner;
-    QThreadPool m_pool;
+    // Behind a pointer: the thread headers would cost every unit that sees the show.
+    std::unique_ptr<QThreadPool> m_pool;
 };
 
 #endif

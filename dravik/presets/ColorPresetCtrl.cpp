@@ -13,6 +13,7 @@
 
 #include "fixtures/FixtureProfile.h"
 #include "frame/IniFile.h"
+#include "frame/OBColorConv.h"
 #include "frame/OBTranslate.h"
 #include "presets/ColorPresetPicker.h"
 #include "show/Group.h"

@@ -1,5 +1,6 @@
 // The colour control's levels, modes and triggers: what its sliders and wheel send to the
 // panel and echo, and what the panel shows on them.
+#include "frame/OBColorConv.h"
 #include "presets/ColorPresetCtrl.h"
 
 #include <QCheckBox>

@@ -1,4 +1,5 @@
 // The colour control's quick colours (static and saved) and the plan's paint tools.
+#include "frame/OBColorConv.h"
 #include "presets/ColorPresetCtrl.h"
 
 #include <QAction>

@@ -2,7 +2,6 @@
 #define FLAGTABLE_H
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -31,25 +30,8 @@ public:
     // holds the rows it uses, not 512 bytes for each universe. The bits of every universe
     // come with the first row: a scene that plays nothing (a project may hold thousands)
     // costs a pointer and a count per universe.
-    void Allocate(int universes)
-    {
-        m_generation = NewEpoch();
-        const size_t n = static_cast<size_t>(std::max(universes, 0));
-        m_own.clear();
-        m_own.resize(n);
-        m_counts.assign(n, 0);
-        m_bits.clear();
-    }
-    void Free()
-    {
-        m_generation = NewEpoch();
-        m_own.clear();
-        m_own.shrink_to_fit();
-        m_counts.clear();
-        m_counts.shrink_to_fit();
-        m_bits.clear();
-        m_bits.shrink_to_fit();
-    }
+    void Allocate(int universes);
+    void Free();
 
     // Every row this table comes to hold, `follower` (of the same size) holds too, so that
     // it never has to make one while a tick writes it (the scene's snap flags follow its
@@ -155,53 +137,17 @@ public:
             AssignWord(universe, word + 1, range >> (64 - shift), bits >> (64 - shift));
     }
 
-    void Fill(unsigned char value)
-    {
-        for (int u = 0; u < Count(); ++u)
-            Fill(u, value);
-    }
-    void Fill(int universe, unsigned char value)
-    {
-        const size_t u = static_cast<size_t>(universe);
-        if (!m_own[u] && value == 0)
-            return;
-        ++m_generation;
-        std::fill_n(OwnRow(universe), int(CHANNELS), value);
-        m_counts[u] = value ? int(CHANNELS) : 0;
-        std::fill_n(m_bits.begin() + static_cast<std::ptrdiff_t>(u * WORDS), WORDS, value ? ~std::uint64_t(0) : 0);
-    }
+    void Fill(unsigned char value);
+    void Fill(int universe, unsigned char value);
     // The flags of `source` in the universes both tables have; the others stay as they are.
-    void CopyFrom(const CFlagTable& source)
-    {
-        ++m_generation;
-        const int universes = std::min(Count(), source.Count());
-        for (int u = 0; u < universes; ++u) {
-            const size_t i = static_cast<size_t>(u);
-            if (source.m_own[i])
-                std::copy_n(source.m_own[i].get(), int(CHANNELS), OwnRow(u));
-            else if (m_own[i])
-                std::fill_n(m_own[i].get(), int(CHANNELS), 0);
-            m_counts[i] = source.m_counts[i];
-            if (m_bits.empty())
-                continue;   // neither has a row: no flag to copy
-            const auto to = m_bits.begin() + static_cast<std::ptrdiff_t>(i * WORDS);
-            if (source.m_bits.empty())
-                std::fill_n(to, WORDS, 0);
-            else
-                std::copy_n(source.m_bits.begin() + static_cast<std::ptrdiff_t>(i * WORDS), WORDS, to);
-        }
-    }
+    void CopyFrom(const CFlagTable& source);
 
 private:
     enum { WORDS = CHANNELS / 64 };
 
     // A table's generations count up from its own epoch, which no other table and none of
     // its own earlier sizes share (2^32 changes apart).
-    static std::uint64_t NewEpoch()
-    {
-        static std::atomic<std::uint64_t> next{1};
-        return next.fetch_add(1, std::memory_order_relaxed) << 32;
-    }
+    static std::uint64_t NewEpoch();
 
     static const unsigned char* Zeros()
     {
@@ -234,16 +180,11 @@ private:
 
     unsigned char* OwnRow(int universe)
     {
-        const size_t u = static_cast<size_t>(universe);
-        if (!m_own[u]) {
-            if (m_bits.empty())
-                m_bits.assign(m_own.size() * WORDS, 0);
-            m_own[u].reset(new unsigned char[CHANNELS]());
-            if (m_follower && universe < m_follower->Count())
-                m_follower->OwnRow(universe);
-        }
-        return m_own[u].get();
+        unsigned char* row = m_own[static_cast<size_t>(universe)].get();
+        return row ? row : MakeRow(universe);
     }
+    // The universe's first row (and the bits of every universe with the table's first).
+    unsigned char* MakeRow(int universe);
 
     std::vector<std::unique_ptr<unsigned char[]>> m_own;   // null: the universe has no row yet
     std::vector<int> m_counts;

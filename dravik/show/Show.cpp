@@ -1,6 +1,7 @@
 #include "show/Show.h"
 
 #include "effects/Effect.h"
+#include "effects/EffectGenerator.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/PictureFile.h"
@@ -43,7 +44,9 @@ void SetScenePages(const QList<CScene*>& scenes, QList<CPage*>& pages, CScene* s
 }
 }
 
-CShow::CShow() : CSaShowSeam(saAreaBounds, saDimmerMarks)
+CShow::CShow()
+    : CSaShowSeam(saAreaBounds, saDimmerMarks), ownEffectGenerator(new CEffectGenerator),
+      effectGenerator(*ownEffectGenerator)
 {
     std::fill(std::begin(saAreaBounds), std::end(saAreaBounds), -1);
     // A scene made from the live state starts its step from the live levels alone.

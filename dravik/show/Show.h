@@ -11,9 +11,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
-#include "effects/EffectGenerator.h"
+#include "effects/Effect.h"
 #include "playback/EffectStarts.h"
 #include "frame/OBTrigger.h"
 #include "frame/ShowQuery.h"
@@ -36,6 +37,7 @@ class CDmxUniverseBuffer;
 class CCustomChannel;
 class CDravikFile;
 class CEffect;
+class CEffectGenerator;
 class CEffectScene;
 class CCurveEffect;
 class CFixtureLevels;
@@ -959,7 +961,10 @@ public:
     CUniverseTable<CFixture*> fixtureMap;
     CUniverseTable<COBChannel*> channelMap;
 
-    CEffectGenerator effectGenerator;
+    // The generator lives behind a pointer: its headers (every generator kind) would cost
+    // each unit that sees the show. `effectGenerator` is the one name callers use.
+    std::unique_ptr<CEffectGenerator> ownEffectGenerator;
+    CEffectGenerator& effectGenerator;
     // Not owned: the DMX output thread's universe buffer, installed by the main window; the
     // composition writes and commits a whole frame into it on every call.
     CDmxUniverseBuffer* dmxOutput = nullptr;

@@ -1,3 +1,4 @@
+#include "effects/EffectGenerator.h"
 #include "show/Show.h"
 
 #include <algorithm>

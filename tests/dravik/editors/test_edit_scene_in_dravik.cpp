@@ -9,6 +9,7 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "editors/EditSceneWnd.h"
 #include "editors/MasksWnd.h"

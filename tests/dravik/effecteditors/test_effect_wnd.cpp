@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include "effecteditors/EffectWnd.h"
+#include "effects/EffectGenerator.h"
+#include "frame/OBColorConv.h"
 #include "support/FakeShowLinks.h"
 #include "support/ShowKit.h"
 #include "support/windows/FakeColorPicker.h"

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/OBColor.h"
+#include "frame/OBColorConv.h"
 #include "live/LiveColorPicker.h"
 #include "options/DravikIniFile.h"
 #include "patch/ColorCircle.h"

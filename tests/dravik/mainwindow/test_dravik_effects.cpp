@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "effects/EffectGenerator.h"
 #include "effects/PresetEffect.h"
 #include "fixtures/Matrix.h"
 #include "fixtures/OBMode.h"

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "editors/EffectsWnd.h"
+#include "effects/EffectGenerator.h"
 #include "frame/OBOem.h"
 #include "support/windows/DravikKit.h"
 #include "widgets/SkinManager.h"

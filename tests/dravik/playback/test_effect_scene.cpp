@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/CurveEffect.h"
+#include "effects/EffectGenerator.h"
 #include "effects/PresetEffect.h"
 #include "support/EffectSceneKit.h"
 #include "support/FixtureKit.h"

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "fixtureplan/FixturesView.h"
+#include "frame/OBColorConv.h"
 #include "patch/OBFileDialogs.h"
 #include "presets/ColorPresetCtrl.h"
 #include "presets/SelPresetsWnd.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "effects/EffectGenerator.h"
 #include "fixtures/DravikFile.h"
 #include "fixtures/Matrix.h"
 #include "show/Group.h"
