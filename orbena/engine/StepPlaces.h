@@ -1,6 +1,7 @@
 #ifndef ORBENA_STEPPLACES_H
 #define ORBENA_STEPPLACES_H
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -13,11 +14,11 @@ namespace orbena {
 
 class CFixtureLevels;
 
-// Where one record of a step goes, copied from its fixture: 32 bytes, two to a cache line.
+// Where one record of a step goes, copied from its fixture: 24 bytes. A place depends on
+// the fixture alone, so a slot whose fixture is the record's holds that record's place.
 struct SRecordPlace
 {
-    const CFixtureLevels* record;       // the record copied
-    const CFixture* fixture;            // its fixture then
+    const CFixture* fixture;            // the record's fixture when copied
     const CFixtureProfile* profile;     // that fixture's profile then; null for a virtual fixture
     int universe;
     int address;
@@ -30,9 +31,9 @@ struct SRecordPlace
 //
 // Nothing has to tell the block: it is copied again when any fixture's place or profile was
 // written (PatchGeneration), when a record was made or deleted anywhere, or when the list
-// grew or shrank; a reader checks that the slot's record and its fixture are the ones
-// copied (Current) before it trusts a place, so a list reordered or a record pointed at
-// another fixture costs one copy, not a wrong level.
+// grew or shrank; a reader checks that the slot's fixture is the record's (Current) before
+// it trusts a place, so a list reordered or a record pointed at another fixture costs one
+// copy, not a wrong level.
 class CStepPlaces
 {
 public:
@@ -42,21 +43,21 @@ public:
     // The places as the last Update left them.
     SRecordPlace* Places() { return m_places.data(); }
     // The place of `record` (whose fixture is `fixture`) in its slot, copied again when the
-    // slot holds another record or fixture.
+    // slot holds another fixture's.
     static const SRecordPlace& Current(SRecordPlace& place, const CFixtureLevels* record, const CFixture* fixture)
     {
-        if (place.record != record || place.fixture != fixture)
+        if (place.fixture != fixture)
             Copy(place, record);
         return place;
     }
     // Counts a record made or deleted (CFixtureLevels' constructors and destructor): a new
     // record may lie where a deleted one did.
-    static void CountRecord() { ++s_records; }
+    static void CountRecord() { s_records.fetch_add(1, std::memory_order_relaxed); }
 
 private:
     static void Copy(SRecordPlace& place, const CFixtureLevels* record);
 
-    static std::uint64_t s_records;
+    static std::atomic<std::uint64_t> s_records;
     std::vector<SRecordPlace> m_places;
     std::uint64_t m_patch = 0;      // PatchGeneration() when copied; 0: never copied
     std::uint64_t m_records = 0;    // s_records then
