@@ -33,16 +33,6 @@ inline void ClearSpan(unsigned char* p, int n)
     LevelWords::ForEachWord(n, [&](int i, auto width) OB_WORDS_INLINE { std::memcpy(p + i, &zero, size_t(width)); });
 }
 
-// Asks for the cache line of `p` ahead of its use.
-inline void Prefetch(const void* p)
-{
-#if defined(__GNUC__)
-    __builtin_prefetch(p);
-#else
-    (void)p;
-#endif
-}
-
 } // namespace
 
 bool CFixtureLevels::plainRule = false;
@@ -253,16 +243,6 @@ __attribute__((noinline))
 int WriteSceneRun(const SSceneRun run, int i, const int end)
 {
     for (; i < end; ++i) {
-        // The records and their levels lie apart on the heap, where the hardware does not
-        // look ahead: ask for the record eight ahead, and for the levels of the one four
-        // ahead (whose record was asked for four records ago).
-        if (i + 8 < end) {
-            const char* ahead = reinterpret_cast<const char*>(run.records[i + 8]);
-            Prefetch(ahead);
-            Prefetch(ahead + sizeof(CFixtureLevels) - 1);
-        }
-        if (i + 4 < end && run.records[i + 4])
-            Prefetch(run.records[i + 4]->levels.data());
         const CFixtureLevels* record = run.records[i];
         const CFixture* fixture = record->fixture;
         if (record->scene != run.scene || !fixture)
