@@ -50,8 +50,9 @@ public:
             Copy(place, record);
         return place;
     }
-    // Counts a record made or deleted (CFixtureLevels' constructors and destructor): a new
-    // record may lie where a deleted one did.
+    // Counts a record made or deleted (CFixtureLevels' constructors and destructor): records
+    // come and go with their fixtures, and a new fixture may lie where a deleted one did
+    // without a patch write being counted.
     static void CountRecord() { s_records.fetch_add(1, std::memory_order_relaxed); }
 
 private:
