@@ -6,6 +6,7 @@
 
 #include "engine/Scene.h"
 #include "engine/Show.h"
+#include "engine/StepPlaces.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/OBChannel.h"
@@ -42,6 +43,7 @@ CFixtureLevels::CFixtureLevels(CFixture* f, CScene* s, bool read, bool fromInput
     if (profile)
         nbChannels = profile->GetNbChannels();
     levels.assign(size_t(std::max(nbChannels, 0)), 0);
+    CStepPlaces::CountRecord();
     if (read)
         ReadDmxLevels(fromInput);
 }
@@ -49,6 +51,12 @@ CFixtureLevels::CFixtureLevels(CFixture* f, CScene* s, bool read, bool fromInput
 CFixtureLevels::CFixtureLevels(const CFixtureLevels& src, CScene* s)
     : nbChannels(src.nbChannels), fixture(src.fixture), profile(src.profile), scene(s), levels(src.levels)
 {
+    CStepPlaces::CountRecord();
+}
+
+CFixtureLevels::~CFixtureLevels()
+{
+    CStepPlaces::CountRecord();
 }
 
 bool CFixtureLevels::ChannelSpan(int& universe, int& lo, int& hi) const
@@ -208,14 +216,14 @@ bool CFixtureLevels::ReadLevels(const unsigned char* source, bool fromInput)
 
 namespace {
 
-using CRecordIt = QList<CFixtureLevels*>::const_iterator;
-
 // What a run of records of one scene reads besides the records. The run's loop takes it
 // by value, out of line: its level writes are byte stores, which the compiler must take
 // for writes to anything in memory, and only a copy of its own stays in registers.
 struct SSceneRun
 {
     const CScene* scene;
+    CFixtureLevels* const* records;
+    SRecordPlace* places;           // the records' places, in the same order
     unsigned char* const* out;
     unsigned char* const* activ;
     unsigned char* const* marks;
@@ -223,22 +231,25 @@ struct SSceneRun
     bool marked;    // the scene may have live colour channels to clear
 };
 
-// The records from `it` on that are of the run's scene, wholly inside their universe, of 4
-// to 64 channels all stored, by the scene's rule: an ordinary scene's levels the higher,
-// a program's on its activ channels (the higher with `kHtp`). `kClear` clears each
-// record's span first. Returns the first record it did not write.
+// The records from `i` on (of `end`) that are of the run's scene, wholly inside their
+// universe, of 4 to 64 channels all stored, by the scene's rule: an ordinary scene's levels
+// the higher, a program's on its activ channels (the higher with `kHtp`). `kClear` clears
+// each record's span first. Returns the first record it did not write. A record's place is
+// read from the step's block of places, not from its fixture.
 template <bool kProgram, bool kHtp, bool kClear>
 #if defined(__GNUC__)
 __attribute__((noinline))
 #endif
-CRecordIt WriteSceneRun(const SSceneRun run, CRecordIt it, const CRecordIt end)
+int WriteSceneRun(const SSceneRun run, int i, const int end)
 {
-    for (; it != end; ++it) {
-        const CFixtureLevels* record = *it;
-        if (record->scene != run.scene || !record->fixture)
+    for (; i < end; ++i) {
+        const CFixtureLevels* record = run.records[i];
+        const CFixture* fixture = record->fixture;
+        if (record->scene != run.scene || !fixture)
             break;
-        const int u = record->fixture->universe;
-        const int a = record->fixture->address;
+        const SRecordPlace& place = CStepPlaces::Current(run.places[i], record, fixture);
+        const int u = place.universe;
+        const int a = place.address;
         const int n = record->nbChannels;
         if (unsigned(u) >= unsigned(run.universes) || a < 0 || n < 4 || n > 64 || a + n > 512 ||
             int(record->levels.size()) < n)
@@ -255,20 +266,20 @@ CRecordIt WriteSceneRun(const SSceneRun run, CRecordIt it, const CRecordIt end)
             ClearSpan(row, n);
         LevelWords::WriteLevels(row, record->levels.data(), n, LevelWords::FlagBits(run.activ[u] + a, n), kHtp);
     }
-    return it;
+    return i;
 }
 
 template <bool kClear>
-CRecordIt WriteSceneRun(const SSceneRun run, bool program, bool htp, CRecordIt it, const CRecordIt end)
+int WriteSceneRun(const SSceneRun run, bool program, bool htp, int i, const int end)
 {
     if (!program)
-        return WriteSceneRun<false, false, kClear>(run, it, end);
-    return htp ? WriteSceneRun<true, true, kClear>(run, it, end) : WriteSceneRun<true, false, kClear>(run, it, end);
+        return WriteSceneRun<false, false, kClear>(run, i, end);
+    return htp ? WriteSceneRun<true, true, kClear>(run, i, end) : WriteSceneRun<true, false, kClear>(run, i, end);
 }
 
 } // namespace
 
-void CFixtureLevels::WriteRecords(const QList<CFixtureLevels*>& records, unsigned char** out,
+void CFixtureLevels::WriteRecords(const QList<CFixtureLevels*>& records, SRecordPlace* places, unsigned char** out,
                                   const liveOptions& opt, bool clear)
 {
     if (!out)
@@ -276,25 +287,29 @@ void CFixtureLevels::WriteRecords(const QList<CFixtureLevels*>& records, unsigne
     // Without a live dimmer or colour a record is its levels by its scene's rule alone: the
     // common records are written in runs, their scene's rows read once per run.
     const bool plain = !plainRule && !(opt.live && (opt.dimmer != 50 || opt.liveColor));
-    const CRecordIt end = records.constEnd();
-    for (CRecordIt it = records.constBegin(); it != end;) {
-        CFixtureLevels* record = *it;
+    const int end = records.size();
+    if (end == 0)
+        return;
+    // A list of pointers holds them one after another.
+    CFixtureLevels* const* list = &records.constFirst();
+    for (int i = 0; i < end;) {
+        CFixtureLevels* record = list[i];
         if (plain && record->scene && record->fixture) {
             CScene* scene = record->scene;
             int universes = scene->activChannels.Count();
             if (pShow)
                 universes = std::min(universes, pShow->nbUniverses);
-            const SSceneRun run{scene, out, scene->activChannels.Data(), scene->liveColorChannels.Data(), universes,
-                                scene->liveColorMarked};
-            const CRecordIt next = clear ? WriteSceneRun<true>(run, scene->program, scene->htp, it, end)
-                                         : WriteSceneRun<false>(run, scene->program, scene->htp, it, end);
-            if (next != it) {
-                it = next;
+            const SSceneRun run{scene, list, places, out, scene->activChannels.Data(), scene->liveColorChannels.Data(),
+                                universes, scene->liveColorMarked};
+            const int next = clear ? WriteSceneRun<true>(run, scene->program, scene->htp, i, end)
+                                   : WriteSceneRun<false>(run, scene->program, scene->htp, i, end);
+            if (next != i) {
+                i = next;
                 continue;
             }
         }
         record->WriteDmxLevels(out, opt, clear);
-        ++it;
+        ++i;
     }
 }
 

@@ -14,6 +14,7 @@ class CFixtureProfile;
 namespace orbena {
 
 class CScene;
+struct SRecordPlace;
 
 // The levels of one fixture in one step: one byte per channel of the fixture's mode (one
 // for a virtual fixture, a raw channel). Byte i drives (fixture universe, address + i). In
@@ -29,6 +30,7 @@ public:
     CFixtureLevels(CFixture* fixture, CScene* scene, bool read, bool fromInput);
     // A copy of `src` made for `scene`.
     CFixtureLevels(const CFixtureLevels& src, CScene* scene);
+    ~CFixtureLevels() override;
     CFixtureLevels(const CFixtureLevels&) = delete;
     CFixtureLevels& operator=(const CFixtureLevels&) = delete;
 
@@ -59,9 +61,10 @@ public:
     // Renders into `out` ([universe][channel]) under the live options; `clear` zeroes the
     // fixture's channels first.
     void WriteDmxLevels(unsigned char** out, const liveOptions& opt, bool clear);
-    // The same for records in order (a step's), the common ones in words.
-    static void WriteRecords(const QList<CFixtureLevels*>& records, unsigned char** out, const liveOptions& opt,
-                             bool clear);
+    // The same for records in order (a step's), the common ones in words; `places` holds
+    // their places (CStepPlaces::Update of the same records).
+    static void WriteRecords(const QList<CFixtureLevels*>& records, SRecordPlace* places, unsigned char** out,
+                             const liveOptions& opt, bool clear);
 
     // The channels [lo, hi) of the fixture's universe `universe` that exist in the scene's
     // arrays; false when none does.

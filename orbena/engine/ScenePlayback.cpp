@@ -14,6 +14,8 @@ void CScene::StartPlaying(bool bLive)
 {
     if (steps.isEmpty())
         return;
+    for (const CStep* step : steps)
+        step->UpdatePlaces();
     int t = 0;
     if (bLive || !curStep || !steps.contains(curStep)) {
         curStepIndex = 0;

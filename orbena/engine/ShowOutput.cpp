@@ -257,22 +257,29 @@ void CShow::WriteFadingDmxLevels(CScene* scene, CStep* step, float f, unsigned c
     const CFixtureProfile* lastProfile = nullptr;
     const SFadePlan* plan = nullptr;
     const int universes = std::min(nbUniverses, scene->activChannels.Count());
-    for (CFixtureLevels* record : step->fixtLevels) {
+    // The places the render just read, not the fixtures.
+    SRecordPlace* places = step->RenderedPlaces();
+    const int count = step->fixtLevels.size();
+    for (int i = 0; i < count; ++i) {
+        const CFixtureLevels* record = step->fixtLevels.at(i);
         CFixture* fixture = record->fixture;
-        if (!fixture->profile) {
+        if (!fixture)
+            continue;
+        const SRecordPlace& place = CStepPlaces::Current(places[i], record, fixture);
+        if (!place.profile) {
             WriteVirtualFixtFadingDmxLevels(fixture, scene, f, program, mem);
             continue;
         }
-        const int u = fixture->universe;
+        const int u = place.universe;
         if (!CFixtureLevels::plainRule && u >= 0 && u < universes) {
-            if (fixture->profile != lastProfile) {
-                lastProfile = fixture->profile;
+            if (place.profile != lastProfile) {
+                lastProfile = place.profile;
                 plan = plans.Find(lastProfile,
                                   [](SFadePlan& p, const CFixtureProfile* profile) { return p.Build(profile); });
             }
             const SFadeRows rows{sceneDmxLevels[u], nextDmxLevels[u], mem[u], scene->liveColorChannels[u],
                                  scene->activChannels[u], f, program, scene->htp, scene->liveColorMarked};
-            if (plan && FadeFixtureInWords(rows, *plan, fixture->address))
+            if (plan && FadeFixtureInWords(rows, *plan, place.address))
                 continue;
         }
         WriteFixtureFadingDmxLevels(fixture, scene, f, program, mem);

@@ -4,6 +4,7 @@
 #include <QList>
 
 #include "engine/LiveOptions.h"
+#include "engine/StepPlaces.h"
 
 class CFixture;
 class CMatrix;
@@ -41,6 +42,12 @@ public:
     CFixtureLevels* GetFixtLevels(const CFixture* fixture) const;
     // Renders every record in order.
     void WriteDmxLevels(unsigned char** out, const liveOptions& opt, bool clear) const;
+    // The records' places copied ahead of the tick (starting a scene does it), so that the
+    // tick does not allocate for them.
+    void UpdatePlaces() const { m_places.Update(fixtLevels); }
+    // The records' places as the last render read them, in record order: what a cross-fade
+    // reads right after rendering the step.
+    SRecordPlace* RenderedPlaces() const { return m_places.Places(); }
     // Renders as the stand-alone interfaces play it: neutral options, not cleared.
     void WriteSaDmxLevels(unsigned char** out) const;
     // Adds records from the DMX input of one universe.
@@ -66,6 +73,9 @@ public:
     int fade = 0;
     int wait = 1000;
     QList<CFixtureLevels*> fixtLevels;   // owned
+
+private:
+    mutable CStepPlaces m_places;   // what the render reads instead of the records' fixtures
 };
 
 } // namespace orbena

@@ -4,12 +4,15 @@
 // scenes in several areas with highest- and latest-takes-precedence programs, cut and
 // cross-faded steps with holds between them, 16-bit pan/tilt (some inverted), profiles
 // too short or too wide for a plan, short records, fixtures crossing channel 511, raw
-// channels, and the live dimmer and colour (switched on or off halfway).
+// channels, and the live dimmer and colour (switched on or off halfway). One show edits its
+// patch and steps while it plays: fixtures moved, records pointed at other fixtures,
+// reordered, added and deleted, which the tick's copied record places must follow.
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -29,6 +32,7 @@ struct SLevelShow
     int programs;
     bool liveDimmer;    // the live board dims to 30
     bool liveColor;
+    bool edits = false;     // the patch and the steps change while the show plays
 };
 
 const SLevelShow kShows[] = {
@@ -39,11 +43,56 @@ const SLevelShow kShows[] = {
     {"live dimmer", 5, 3, 5, true, false},
     {"live colour", 6, 2, 5, false, true},
     {"live dimmer and colour", 7, 4, 6, true, true},
+    {"patch and steps edited while playing", 8, 3, 5, false, false, true},
 };
 
 int Pick(std::mt19937& random, int lo, int hi)
 {
     return std::uniform_int_distribution<int>(lo, hi)(random);
+}
+
+// Edits made between two ticks, the same in both runs: at 100 every fifth fixture moves;
+// at 130 one record per step is pointed at another fixture of its profile; at 160 each
+// step's records are reversed and one is added; at 190 one is deleted.
+void EditWhilePlaying(CShow& show, const QList<CFixture*>& fixtures, int tick, std::mt19937& random)
+{
+    if (tick == 100)
+        for (int i = 0; i < fixtures.size(); i += 5) {
+            if (!fixtures.at(i)->profile)
+                continue;
+            fixtures.at(i)->address = Pick(random, 0, 440);
+            fixtures.at(i)->universe = Pick(random, 0, kUniverses - 1);
+        }
+    const auto everyStep = [&](auto edit) {
+        QList<CScene*> scenes = show.programs;
+        for (const QList<CScene*>& area : show.areas)
+            scenes += area;
+        for (CScene* scene : scenes)
+            for (CStep* step : scene->steps)
+                if (!step->fixtLevels.isEmpty())
+                    edit(scene, step);
+    };
+    if (tick == 130)
+        everyStep([&](CScene*, CStep* step) {
+            CFixtureLevels* record = step->fixtLevels.at(Pick(random, 0, step->fixtLevels.size() - 1));
+            for (CFixture* other : fixtures)
+                if (other != record->fixture && other->profile == record->fixture->profile) {
+                    record->fixture = other;
+                    break;
+                }
+        });
+    if (tick == 160)
+        everyStep([&](CScene* scene, CStep* step) {
+            std::reverse(step->fixtLevels.begin(), step->fixtLevels.end());
+            auto* record = new CFixtureLevels(fixtures.at(Pick(random, 0, fixtures.size() - 1)), scene, false, false);
+            for (int c = 0; c < record->nbChannels; ++c)
+                record->SetLevel(c, static_cast<unsigned char>(Pick(random, 0, 255)));
+            step->fixtLevels.insert(Pick(random, 0, step->fixtLevels.size()), record);
+        });
+    if (tick == 190)
+        everyStep([&](CScene*, CStep* step) {
+            delete step->fixtLevels.takeAt(Pick(random, 0, step->fixtLevels.size() - 1));
+        });
 }
 
 // The show of `spec`, started, ticked for 8 s; every output universe of every tick.
@@ -143,6 +192,8 @@ std::vector<QByteArray> Play(const SLevelShow& spec, bool plainRule)
         // The live colour switched halfway: its channels jump, then fade again.
         if (tick == 160)
             show.liveOpts.liveColor = !show.liveOpts.liveColor;
+        if (spec.edits)
+            EditWhilePlaying(show, fixtures, tick, random);
         show.OnTimer(25);
         show.WriteDmxLevels();
         QByteArray frame;
