@@ -16,6 +16,9 @@
 namespace {
 
 constexpr int kIconSize = 24;
+// Orbena's colour table: 11 outlines the fixtures, 18 fills a beam that is not selected.
+constexpr int ORBENA_COLOR_FRAME = 11;
+constexpr int ORBENA_COLOR_BACKGROUND = 18;
 
 bool IsOrbena()
 {
@@ -92,17 +95,21 @@ void CDmxPresetCtrl::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const bool orbena = IsOrbena();
+    // Orbena's cell is a 32-pixel square framed in the fixtures' outline colour on the
+    // unselected beams' colour, with its last column and row left to what lies beneath as
+    // the gap to its neighbour; Dravik's strip fills and frames the whole widget.
+    const QRect cell = orbena ? QRect(0, 0, width() - 1, height() - 1) : rect();
     // Kept: a pen made from a colour in every repaint is an allocation every time.
-    const QColor frame = FaderSkinColor(orbena ? 9 : 12);
+    const QColor frame = FaderSkinColor(orbena ? ORBENA_COLOR_FRAME : 12);
     if (m_framePen.color() != frame)
         m_framePen = QPen(frame);
     painter.setPen(m_framePen);
     if (m_pChannel) {
         const QColor fill = FillColor();
         if (fill.isValid()) {
-            painter.fillRect(rect(), fill);
+            painter.fillRect(cell, fill);
         } else {
-            painter.fillRect(rect(), FaderSkinColor(orbena ? 16 : 7));
+            painter.fillRect(cell, FaderSkinColor(orbena ? ORBENA_COLOR_BACKGROUND : 7));
             if (m_pChannel->type != CHANNEL_PAN && m_pChannel->type != CHANNEL_TILT) {
                 if (COBPreset* preset = m_pChannel->GetPresetFromDmx(m_ucValue)) {
                     const int left = orbena ? 4 : (width() - 1 - (kIconSize - 1)) / 2;
@@ -112,7 +119,7 @@ void CDmxPresetCtrl::paintEvent(QPaintEvent*)
             }
         }
     }
-    painter.drawRect(0, 0, width() - 1, height() - 1);
+    painter.drawRect(cell.adjusted(0, 0, -1, -1));
 }
 
 void CDmxPresetCtrl::mousePressEvent(QMouseEvent* event)

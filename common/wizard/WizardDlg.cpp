@@ -42,9 +42,10 @@ CWizardDlg::CWizardDlg(eSoftwareType softwareType, QWidget* parent)
     }
     QString style = QStringLiteral("QComboBox { combobox-popup: 0; }");
     // The dark skins' background would swallow the default black texts (a style sheet on
-    // the dialog keeps its palette from reaching the children, hence a rule).
+    // the dialog keeps its palette from reaching the children, hence a rule): the pages'
+    // group titles, labels, check boxes and radio buttons all stand on that background.
     if (pSkinManager && pSkinManager->m_listColors[2].lightness() < 128)
-        style += QStringLiteral(" QLabel, QGroupBox, QCheckBox#dontShow { color: rgb(230, 230, 230); }");
+        style += QStringLiteral(" QLabel, QGroupBox, QCheckBox, QRadioButton { color: rgb(230, 230, 230); }");
     setStyleSheet(style);
     setFixedSize(WizardWidth, WizardHeight);
 

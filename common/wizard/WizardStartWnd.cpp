@@ -111,7 +111,9 @@ QWidget* CWizardStartWnd::AddRow(CWizardCheckBox* box, int icon, const QString& 
     auto* label = new QLabel(name, row);
     label->setFixedHeight(96);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    if (pSkinManager)
+    // The skin's label style writes dark grey: on a dark skin's background the dialog's
+    // light text stays.
+    if (pSkinManager && pSkinManager->m_listColors.value(2).lightness() >= 128)
         label->setStyleSheet(pSkinManager->m_listStyles[0]);
     label->setFont(QFont(QStringLiteral("Arial"), 20, 81));
     layout->addWidget(label);

@@ -2137,13 +2137,19 @@ ORBENA_GLYPHS = {
     ("Icons_32x32", 143): g_select("active"), ("Icons_32x32", 144): g_select("invert"),
     ("Icons_32x32", 163): g_draw_type("shape"), ("Icons_32x32", 164): g_draw_type("picture"),
     ("Icons_32x32", 165): g_draw_type("live"), ("Icons_32x32", 166): g_draw_type("full"),
-    ("Icons_52x52", 2): g_help,
+    # The start wizard's round buttons (previous and next also turn the help dialogs' pages),
+    # its large check boxes, its interface kinds and its language flags.
+    ("Icons_52x52", 0): g_arrow("left"), ("Icons_52x52", 1): g_arrow("right"),
+    ("Icons_52x52", 2): g_help, ("Icons_52x52", 3): g_close,
+    ("Icons_32x32", 88): g_check(True), ("Icons_32x32", 89): g_check(False),
+    ("Icons_96x96", 1): g_usb, ("Icons_96x96", 2): g_ethernet, ("Icons_96x96", 3): g_wifi,
     # The shared option pages' update, connect and refresh buttons.
     ("Icons_32x32", 12): g_refresh,
     # The trigger dialogs' groups: MIDI, DMX, shortcut, stand-alone devices.
     ("Icons_64x64", 0): g_din, ("Icons_64x64", 1): g_xlr, ("Icons_64x64", 6): g_key,
     ("Icons_64x64", 7): g_standalone,
 }
+ORBENA_GLYPHS.update({("Icons_32x32", k): g_flag(f) for k, f in FLAGS.items()})
 # The fixtures window's group short-cuts F1 to F12.
 ORBENA_GLYPHS.update({("Icons_32x32", 170 + k): g_label("F%d" % (k + 1)) for k in range(12)})
 ORBENA_SVG_TABLE = svg_icons.positions(svg_icons.ORBENA_TABLE)

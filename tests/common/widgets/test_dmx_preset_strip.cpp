@@ -56,10 +56,18 @@ TEST(DmxPresetStripOrbena, SquareColourGroupPictureAndBorder)
     EXPECT_EQ(strip.FillColor(), QColor(200, 0, 0));
     QImage image = PaintedPixels(&strip);
     EXPECT_EQ(image.pixel(16, 16), qRgb(200, 0, 0));
-    EXPECT_EQ(image.pixel(0, 0), Rgb(skin.skins.m_listColors.at(9)));
-    EXPECT_EQ(image.pixel(32, 32), Rgb(skin.skins.m_listColors.at(9)));
+    // The cell is the 32-pixel square framed in colour 11: its last column and row stay
+    // the gap to the next cell.
+    const QRgb frame = Rgb(skin.skins.m_listColors.at(11));
+    EXPECT_EQ(image.pixel(0, 0), frame);
+    EXPECT_EQ(image.pixel(31, 31), frame);
+    EXPECT_EQ(image.pixel(31, 16), frame);
+    EXPECT_EQ(image.pixel(16, 31), frame);
+    EXPECT_EQ(qAlpha(image.pixel(32, 16)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(16, 32)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(32, 32)), 0);
 
-    // A gobo channel: the preset's picture at (4, 4) on colour 16.
+    // A gobo channel: the preset's picture at (4, 4) on colour 18.
     COBChannel gobo;
     gobo.type = CHANNEL_GOBO_WHEEL;
     AddTestPreset(&gobo, PRESET_GOBO, 0, 255);
@@ -68,9 +76,10 @@ TEST(DmxPresetStripOrbena, SquareColourGroupPictureAndBorder)
     image = PaintedPixels(&strip);
     EXPECT_EQ(image.pixel(4, 4), Rgb(source.pictureColor));
     EXPECT_EQ(image.pixel(27, 27), Rgb(source.pictureColor));
-    EXPECT_EQ(image.pixel(3, 3), Rgb(skin.skins.m_listColors.at(16)));
-    EXPECT_EQ(image.pixel(28, 28), Rgb(skin.skins.m_listColors.at(16)));
-    EXPECT_EQ(image.pixel(0, 16), Rgb(skin.skins.m_listColors.at(9)));
+    EXPECT_EQ(image.pixel(3, 3), Rgb(skin.skins.m_listColors.at(18)));
+    EXPECT_EQ(image.pixel(30, 30), Rgb(skin.skins.m_listColors.at(18)));
+    EXPECT_EQ(image.pixel(0, 16), frame);
+    EXPECT_EQ(qAlpha(image.pixel(32, 0)), 0);
 }
 
 // The preset cell over a fader: its menu lists the presets last first and a choice sends the

@@ -305,7 +305,7 @@ TEST(OrbenaDmxSliderCtrl, StripPixels)
     t.show.sceneDmxLevels[0][3] = 100;
     // (max(c, w) + (c + w) / 2) x 0.75: red 262 scales to 255, green and blue 112 to 109.
     EXPECT_EQ(StripPixel(red), QColor(255, 109, 109));
-    EXPECT_EQ(StripPixel(red, 0, 0), FaderSkinColor(9)) << "the border";
+    EXPECT_EQ(StripPixel(red, 0, 0), FaderSkinColor(11)) << "the border";
 
     strip->m_iWhite = -1;
     strip->m_iColorType = COLOR_CMY;
@@ -324,14 +324,14 @@ TEST(OrbenaDmxSliderCtrl, StripPixels)
 
     CDmxSliderCtrl* panFader = t.Fader(30, t.pan);
     panFader->SetValue(255, true);
-    EXPECT_EQ(StripPixel(panFader), FaderSkinColor(16));
+    EXPECT_EQ(StripPixel(panFader), FaderSkinColor(18));
 
     // A preset channel: the picture of the preset the value lies in at (4, 4), 24 x 24.
     CDmxSliderCtrl* wheel = t.Fader(40, t.gobo);
     QImage shown = wheel->m_pPresetCtrl->grab().toImage();
     EXPECT_EQ(shown.pixelColor(16, 16), QColor(0, 255, 0));
-    EXPECT_EQ(shown.pixelColor(2, 2), FaderSkinColor(16));
-    EXPECT_EQ(shown.pixelColor(30, 30), FaderSkinColor(16));
+    EXPECT_EQ(shown.pixelColor(2, 2), FaderSkinColor(18));
+    EXPECT_EQ(shown.pixelColor(30, 30), FaderSkinColor(18));
     wheel->SetValue(200, true);
     shown = wheel->m_pPresetCtrl->grab().toImage();
     EXPECT_EQ(shown.pixelColor(16, 16), QColor(0, 0, 255));
