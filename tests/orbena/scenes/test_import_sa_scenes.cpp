@@ -8,6 +8,7 @@
 #include "scenes/ImportSaScenesDlg.h"
 #include "support/DmxThreadKit.h"
 #include "support/windows/CutTextKit.h"
+#include "support/windows/GlyphKit.h"
 #include "support/windows/LookKit.h"
 #include "widgets/CustomButtonBox.h"
 #include "widgets/OBBoxHook.h"
@@ -32,6 +33,7 @@ protected:
     ~ImportSaScenesTest() override
     {
         SetOBBoxHook(nullptr);
+        COBTranslate::SetLanguage(0);
         manager.SetHost(nullptr);
         pDeviceManager = m_oldManager;
     }
@@ -122,6 +124,20 @@ TEST_F(ImportSaScenesTest, TheDialogOffersOpenInterfacesAndTheirUniverses)
     dialog.show();
     EXPECT_EQ(CutTexts(&dialog), QStringList());
     SaveLook(dialog.grab().toImage(), QStringLiteral("import_sa_scenes"));
+}
+
+TEST_F(ImportSaScenesTest, WholeInEveryLanguage)
+{
+    QStringList faults;
+    for (int language = 0; language < COBTranslate::NB_LANGUAGES; ++language) {
+        COBTranslate::SetLanguage(language);
+        CImportSaScenesDlg dialog(nullptr);
+        dialog.DeviceList()->setCurrentIndex(1);
+        dialog.show();
+        QApplication::processEvents();
+        faults << CutTexts(&dialog) << MissingGlyphs(&dialog);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
 TEST_F(ImportSaScenesTest, AMemoryComesBackIntoTheAreaItWasWrittenFor)
