@@ -4,6 +4,8 @@
 #include <QPushButton>
 
 #include "devices/DeviceManager.h"
+#include "devices/DmxThread.h"
+#include "frame/MainWndHost.h"
 #include "frame/OBTranslate.h"
 #include "scenes/ImportSaScenesDlg.h"
 #include "support/DmxThreadKit.h"
@@ -17,6 +19,14 @@
 namespace orbena {
 namespace {
 
+// The main window's output thread, as the scenes window reaches it.
+class CThreadHost : public IMainWndHost
+{
+public:
+    CDmxThread* GetDmxThread() override { return thread; }
+    CDmxThread* thread = nullptr;
+};
+
 class ImportSaScenesTest : public ScenesWndTest
 {
 protected:
@@ -24,6 +34,9 @@ protected:
     {
         pDeviceManager = &manager;
         host.interfaces = true;
+        thread.SetDeviceManager(&manager);
+        mainHost.thread = &thread;
+        pMainWndHost = &mainHost;
         manager.SetHost(&splashLog);
         one = Interface(false);
         two = Interface(true);
@@ -35,6 +48,7 @@ protected:
         SetOBBoxHook(nullptr);
         COBTranslate::SetLanguage(0);
         manager.SetHost(nullptr);
+        pMainWndHost = nullptr;
         pDeviceManager = m_oldManager;
     }
     COBDevice* Interface(bool twoUniverses)
@@ -91,6 +105,8 @@ protected:
     CDeviceManager manager;
     CFakeInterfaces fakes{manager};
     CHostLog splashLog;
+    CDmxThread thread{SOFT_ORBENA, 4};
+    CThreadHost mainHost;
     COBDevice* one = nullptr;
     COBDevice* two = nullptr;
     QStringList boxes;
@@ -144,7 +160,13 @@ TEST_F(ImportSaScenesTest, AMemoryComesBackIntoTheAreaItWasWrittenFor)
 {
     Make(true);
     StoreMemory(two, 2, 3, 1, 1);
+    // The interface's output and input are paused for every transfer and given back after.
+    int unpaused = 0;
+    fakes.onFrame = [&](const CFakeInterfaces::Frame& f) { unpaused += f.command == 0x50 && !thread.IsPaused(); };
     Import(1);
+    fakes.onFrame = nullptr;
+    EXPECT_EQ(unpaused, 0);
+    EXPECT_FALSE(thread.IsPaused());
     ASSERT_EQ(show.areas[1].size(), 2);
     EXPECT_TRUE(A().isEmpty());
     EXPECT_EQ(host.areasSelected, (QList<int>{1, 1}));
