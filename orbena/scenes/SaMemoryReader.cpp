@@ -19,7 +19,10 @@ CSaMemoryReader::eOutcome CSaMemoryReader::ReadMemory(COBDevice* device, int uni
     if (!m_manager.ReadStandAloneConfig(device))
         return NO_CONFIG;
     const int count = m_manager.sa.nbScenes;
-    if (count == 0)
+    // An erased memory reads 0xFF throughout: its first two configuration bytes can hold
+    // no written value together (no channel count or channel-row index pair reaches them).
+    const bool erased = m_manager.sa.configImage[0] == 0xFF && m_manager.sa.configImage[1] == 0xFF;
+    if (count == 0 || erased)
         return EMPTY_MEMORY;
     m_manager.Host().ShowSplashScreen(QStringLiteral("Reading Memory..."));
     const bool full = CDeviceManager::IsFullSaDevice(device) && CDeviceManager::IsLastSaFirmware(device);

@@ -151,6 +151,8 @@ TEST_F(SaMemoryReaderTest, AWholeMemoryInMemoryOrderUpToTheFirstFailedScene)
     // Without a configuration nothing is read; a memory without scenes is empty.
     EXPECT_EQ(reader.ReadMemory(device, 0, -1, [](int) { return 0; }), CSaMemoryReader::NO_CONFIG);
     const auto storeConfig = [this](int scenes) {
+        manager.sa = SSaWorkArea();
+        manager.sa.channels1 = 512;
         manager.sa.nbScenes = quint16(scenes);
         manager.EncodeSaConfigPacket(device);
         fakes.SetAnswer(device, 0x50, 0x21,
@@ -160,6 +162,10 @@ TEST_F(SaMemoryReaderTest, AWholeMemoryInMemoryOrderUpToTheFirstFailedScene)
     };
     storeConfig(0);
     EXPECT_EQ(reader.ReadMemory(device, 0, -1, [](int) { return 0; }), CSaMemoryReader::EMPTY_MEMORY);
+    // An erased memory: every byte reads 0xFF.
+    fakes.SetAnswer(device, 0x50, 0x21, QByteArray(CDeviceManager::GetSaConfigPacketLength(device) + 64, '\xFF'));
+    EXPECT_EQ(reader.ReadMemory(device, 0, -1, [](int) { return 0; }), CSaMemoryReader::EMPTY_MEMORY);
+    EXPECT_EQ(fakes.Count(device, -1, 0x50), 3);
 
     storeConfig(3);
     StoreScene(5, 1);
