@@ -23,7 +23,7 @@ protected:
         device->nSaVersion = 11;
         device->nModel = 13;
         device->bFullSa = true;
-        dimmer = kit.AddFixture(kit.AddProfile({CHANNEL_DIMMER}), 0, 10);
+        dimmer = kit.AddFixture(kit.AddProfile({CHANNEL_DIMMER}), 0, 9);  // channel 10
         second = kit.AddFixture(kit.AddProfile({CHANNEL_DIMMER}), 1, 5);
     }
     ~SaMemoryReaderTest() override { manager.SetHost(nullptr); }
