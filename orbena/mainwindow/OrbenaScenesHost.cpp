@@ -72,6 +72,21 @@ void COrbenaScenesHost::UpdateEffectsSelection()
         m_wnd.pEffectsWnd->UpdateSelection();
 }
 
+void COrbenaScenesHost::SelectArea(int area)
+{
+    m_wnd.SetCurTab(area);
+}
+
+void COrbenaScenesHost::AddArea(int index)
+{
+    m_wnd.AddNewArea(index);
+}
+
+CScenesWnd* COrbenaScenesHost::AreaScenesWnd(int area)
+{
+    return area >= 0 && area < MAX_AREAS ? m_wnd.pScenesWnds[area] : nullptr;
+}
+
 bool COrbenaScenesHost::RemoveAreaScene(int area, int index)
 {
     if (area < 0 || area >= MAX_AREAS || !m_wnd.pScenesWnds[area])

@@ -32,6 +32,10 @@ public:
     bool RemoveAreaScene(int area, int index) override;
     bool RemoveProgram(int index) override;
     void UpdateEffectsSelection() override;
+    // The import of a stand-alone memory.
+    void SelectArea(int area) override;
+    void AddArea(int index) override;
+    CScenesWnd* AreaScenesWnd(int area) override;
 
     COffsetStepsDlg*& OffsetStepsDlg() override { return m_offsetDlg; }
     void UpdateSceneLen(int area) override;

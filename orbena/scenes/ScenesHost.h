@@ -12,6 +12,7 @@ class QWidget;
 namespace orbena {
 
 class CScene;
+class CScenesWnd;
 
 // What a scenes or programs table records when it starts a drag: the drop reads it instead
 // of the dragged data. Kind 0 none, 1 a scene, 2 a program; area -1 for the programs.
@@ -58,6 +59,11 @@ public:
     virtual void UpdateActivChannels() {}
     // The effects window follows the programs window's selection.
     virtual void UpdateEffectsSelection() {}
+    // The import of an interface's stand-alone memory: an area's tab shown, an area added
+    // at tab `index`, and the scenes window of an area (null: none).
+    virtual void SelectArea(int area) {}
+    virtual void AddArea(int index) {}
+    virtual CScenesWnd* AreaScenesWnd(int area) { return nullptr; }
 };
 
 extern IScenesHost* pScenesHost;
@@ -68,8 +74,6 @@ struct SScenesDialogs
 {
     // The scene properties dialog on a scene; null: none opened.
     std::function<QDialog*(CScene*, QWidget*)> sceneKey;
-    // The import from a device's memory into an area.
-    std::function<void(int, QWidget*)> import;
 };
 
 SScenesDialogs& ScenesDialogs();

@@ -64,6 +64,10 @@ public:
     void StopPlaying();
     // The recording it started ended.
     void StopRecording();
+    // The Jump cell of the row from the scene's jump, read-only; nothing out of range.
+    void UpdateSceneJump(int row);
+    // The scenes the last import created, in memory order.
+    const QList<CScene*>& ImportedScenes() const { return m_imported; }
     // A drop on the table with the row under the pointer (-1: none); true when taken.
     bool Drop(int rowUnder, bool copy);
 
@@ -116,6 +120,10 @@ private:
     bool SceneDrop(const SDragRecord& record, int target, bool copy);
     bool ProgramDrop(const SDragRecord& record, int target, bool copy);
     void InsertDropped(CScene* scene, int target);
+    // The import: the area a memory record's area index lands in (tabs shown or added on
+    // the way), and the scenes window of an area.
+    int ImportArea(int recordArea);
+    CScenesWnd* AreaWnd(int area);
     void Modified() { m_show.mainWndFlags.modified = true; }
 
     CShow& m_show;
@@ -130,6 +138,7 @@ private:
     CComboLoopDelegate m_loopEditor;
     CComboJumpDelegate m_jumpEditor;
     bool m_busy = false;
+    QList<CScene*> m_imported;
     int m_area;
     bool m_localColumns[NB_COLUMNS];
     CWindowLink<IScenesWnd> m_link;

@@ -157,12 +157,6 @@ void CScenesWnd::MergeScenes()
     }
 }
 
-void CScenesWnd::ImportScenes()
-{
-    if (ScenesDialogs().import)
-        ScenesDialogs().import(m_area, this);
-}
-
 void CScenesWnd::EditAreas()
 {
     CSaAreasDlg dialog(this);

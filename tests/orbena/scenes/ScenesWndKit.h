@@ -40,6 +40,16 @@ public:
     }
     bool RemoveProgram(int index) override { return show && show->RemoveProgram(index, false); }
     void UpdateActivChannels() override { ++activUpdates; }
+    void SelectArea(int area) override { areasSelected << area; }
+    void AddArea(int index) override
+    {
+        areasAdded << index;
+        if (show)
+            show->CreateArea();
+    }
+    CScenesWnd* AreaScenesWnd(int area) override { return area >= 0 && area < MAX_AREAS ? wnds[area] : nullptr; }
+    QList<int> areasSelected;
+    QList<int> areasAdded;
 
     SDragRecord drag;
     QList<QDialog*> learnDialogs;
