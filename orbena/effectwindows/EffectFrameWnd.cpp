@@ -10,6 +10,7 @@
 #include "effects/EffectSpeed.h"
 #include "engine/Show.h"
 #include "fixtures/Matrix.h"
+#include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "mainwindow/OrbenaIniFile.h"
 #include "widgets/ColorChooser.h"
@@ -41,9 +42,11 @@ void CEffectFrameWnd::SetChannelListHook(const std::function<void()>& refresh)
 
 CEffect* CEffectFrameWnd::CopyDefaultEffect(eEffect type)
 {
-    // Orbena's settings object is always Orbena's own.
-    const auto* ini = static_cast<const COrbenaIniFile*>(pIniFile);
-    CEffect* stored = ini ? ini->GetDefaultEffect(type) : nullptr;
+    // Under Orbena's kind the settings object is always Orbena's own (another kind's would
+    // be read as the wrong class).
+    if (!pIniFile || GetSoftwareType() != SOFT_ORBENA)
+        return nullptr;
+    CEffect* stored = static_cast<const COrbenaIniFile*>(pIniFile)->GetDefaultEffect(type);
     return stored && stored->type == type ? CopyEffect(stored) : nullptr;
 }
 
