@@ -93,8 +93,8 @@ public slots:
 
 private:
     void BuildLayout();
-    // The canvas's mode by `set`; the action of `mode` checked, the other four cleared.
-    void EnterMode(QAction* mode, void (CPanTiltGrid::*set)());
+    // The action of `mode` checked, the other four cleared.
+    void CheckMode(QAction* mode);
     QAction* MakeAction(int word, int icon, void (CPanTiltEffectWnd::*slot)(), bool checkable);
 
     bool playing = false;

@@ -50,36 +50,40 @@ void CPanTiltEffectWnd::InitShape()
     UpdateEffect();
 }
 
-void CPanTiltEffectWnd::EnterMode(QAction* mode, void (CPanTiltGrid::*set)())
+void CPanTiltEffectWnd::CheckMode(QAction* mode)
 {
-    (panTiltWnd->m_pGrid->*set)();
     for (QAction* action : {defaultModeAction, startModeAction, moveModeAction, addModeAction, removeModeAction})
         action->setChecked(action == mode);
 }
 
 void CPanTiltEffectWnd::DefaultMode()
 {
-    EnterMode(defaultModeAction, &CPanTiltGrid::SetDefaultMode);
+    panTiltWnd->m_pGrid->SetDefaultMode();
+    CheckMode(defaultModeAction);
 }
 
 void CPanTiltEffectWnd::StartMode()
 {
-    EnterMode(startModeAction, &CPanTiltGrid::SetStartMode);
+    panTiltWnd->m_pGrid->SetStartMode();
+    CheckMode(startModeAction);
 }
 
 void CPanTiltEffectWnd::MoveMode()
 {
-    EnterMode(moveModeAction, &CPanTiltGrid::SetMoveMode);
+    panTiltWnd->m_pGrid->SetMoveMode();
+    CheckMode(moveModeAction);
 }
 
 void CPanTiltEffectWnd::AddMode()
 {
-    EnterMode(addModeAction, &CPanTiltGrid::SetAddMode);
+    panTiltWnd->m_pGrid->SetAddMode();
+    CheckMode(addModeAction);
 }
 
 void CPanTiltEffectWnd::RemoveMode()
 {
-    EnterMode(removeModeAction, &CPanTiltGrid::SetRemoveMode);
+    panTiltWnd->m_pGrid->SetRemoveMode();
+    CheckMode(removeModeAction);
 }
 
 void CPanTiltEffectWnd::OnPanTiltChanged(unsigned char, unsigned char, unsigned char, unsigned char)

@@ -91,13 +91,14 @@ protected:
             if (editor->buttonShapes[i] == shape)
                 QTest::mousePress(editor->shapeButtons[i], Qt::LeftButton);
     }
-    // The first record's first pan byte takes a mark that only a computation overwrites
-    // (a one-step table, which the tick skips); true when the last mark was overwritten.
+    // The first record's pan table takes a mark in every byte that only a computation
+    // overwrites; true when the last mark was overwritten. The table keeps its size: the
+    // generator writes as many steps as its count without resizing tables of that count.
     bool Computed()
     {
         QByteArray& pan = kit.generator.panTiltFixtures.at(0)->pan;
-        const bool computed = pan != QByteArray(1, 'M');
-        pan = QByteArray(1, 'M');
+        const bool computed = pan.count('M') != pan.size();
+        pan.fill('M');
         return computed;
     }
     // Types `ms` into the step editor's boxes (minutes, seconds, milliseconds) and ends
