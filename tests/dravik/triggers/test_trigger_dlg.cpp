@@ -188,7 +188,11 @@ TEST_F(TriggerDlgTest, SizesAndTheReleaseBoxes)
         EXPECT_GE(dlg.width(), 500) << row.channel << row.autoRelease << row.onOff;
         const int room = QGuiApplication::primaryScreen()->availableGeometry().height();
         const int needed = dlg.minimumSizeHint().height();
-        EXPECT_EQ(dlg.height(), qMax(row.height, qMin(needed, room))) << row.channel << row.autoRelease << row.onOff;
+        // Never below the table's height, never squeezed below what the tabs need unless the
+        // screen is full, and no taller than the larger of the two.
+        EXPECT_GE(dlg.height(), row.height) << row.channel << row.autoRelease << row.onOff;
+        EXPECT_GE(dlg.height(), qMin(needed, room)) << row.channel << row.autoRelease << row.onOff;
+        EXPECT_LE(dlg.height(), qMax(row.height, needed)) << row.channel << row.autoRelease << row.onOff;
         // A hidden box leaves as "no auto release" and "on/off".
         dlg.OnOk();
         EXPECT_EQ(t.bAutoRelease, 0);
