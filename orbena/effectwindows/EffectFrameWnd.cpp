@@ -10,7 +10,6 @@
 #include "effects/EffectSpeed.h"
 #include "engine/Show.h"
 #include "fixtures/Matrix.h"
-#include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "mainwindow/OrbenaIniFile.h"
 #include "widgets/ColorChooser.h"
@@ -42,11 +41,8 @@ void CEffectFrameWnd::SetChannelListHook(const std::function<void()>& refresh)
 
 CEffect* CEffectFrameWnd::CopyDefaultEffect(eEffect type)
 {
-    // Under Orbena's kind the settings object is always Orbena's own (another kind's would
-    // be read as the wrong class).
-    if (!pIniFile || GetSoftwareType() != SOFT_ORBENA)
-        return nullptr;
-    CEffect* stored = static_cast<const COrbenaIniFile*>(pIniFile)->GetDefaultEffect(type);
+    const COrbenaIniFile* ini = OrbenaSettings();
+    CEffect* stored = ini ? ini->GetDefaultEffect(type) : nullptr;
     return stored && stored->type == type ? CopyEffect(stored) : nullptr;
 }
 

@@ -66,8 +66,7 @@ QString ShapeBoxTitle()
 CPanTiltEffect* NewRecord(const CEffectGenerator& generator)
 {
     const bool fine = pShow && pShow->selPanTilt16;
-    // Orbena's settings object is always Orbena's own.
-    const auto* ini = static_cast<const COrbenaIniFile*>(pIniFile);
+    const COrbenaIniFile* ini = OrbenaSettings();
     const CEffect* stored = ini ? ini->GetDefaultEffect(EFFECT_PANTILT) : nullptr;
     if (const auto* defaults = dynamic_cast<const CPanTiltEffect*>(stored)) {
         auto* copy = new CPanTiltEffect(defaults);
@@ -102,7 +101,7 @@ CPanTiltEffectWnd::CPanTiltEffectWnd(CEffectGenerator* generator, QWidget* paren
     generator->computePending = true;
 
     panTiltWnd = new CPanTiltWnd(record->finePanTilt, false,
-                                 pIniFile && static_cast<const COrbenaIniFile*>(pIniFile)->m_bDisplayPercent,
+                                 OrbenaSettings() && OrbenaSettings()->m_bDisplayPercent,
                                  nullptr, generator, this);
     panTiltWnd->SetStepTime(record->fade);
     connect(panTiltWnd, &CPanTiltWnd::posChanged, this, &CPanTiltEffectWnd::OnPanTiltChanged);

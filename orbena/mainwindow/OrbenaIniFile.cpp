@@ -205,4 +205,9 @@ void COrbenaIniFile::WriteKeys(QTextStream& stream) const
         stream << kOwnKeys[i].name << '=' << values[i] << '\n';
 }
 
+COrbenaIniFile* OrbenaSettings()
+{
+    return pIniFile && GetSoftwareType() == SOFT_ORBENA ? static_cast<COrbenaIniFile*>(pIniFile) : nullptr;
+}
+
 } // namespace orbena

@@ -114,6 +114,10 @@ private:
     CDefaultEffectSlots m_defaultEffects;
 };
 
+// The settings object in place as Orbena's own: null when there is none or another
+// program's kind is set (whose settings would be read as the wrong class).
+COrbenaIniFile* OrbenaSettings();
+
 } // namespace orbena
 
 #endif

@@ -10,7 +10,6 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "mainwindow/OrbenaIniFile.h"
 #include "scenes/ScenesHost.h"
@@ -63,10 +62,9 @@ QString CTableTools::Title(int word, bool fade)
 
 bool* CTableTools::ColumnFlags(bool programs, bool* local)
 {
-    // Under Orbena's kind the settings are always Orbena's own file.
-    if (!pIniFile || GetSoftwareType() != SOFT_ORBENA)
+    COrbenaIniFile* ini = OrbenaSettings();
+    if (!ini)
         return local;
-    auto* ini = static_cast<COrbenaIniFile*>(pIniFile);
     return programs ? ini->m_bProgramColumns : ini->m_bSceneColumns;
 }
 
