@@ -79,7 +79,7 @@ QString HelpText(const QList<QPair<int, int>>& lines)
 
 void CEditSceneWnd::BuildOptions(QGridLayout* form)
 {
-    QWidget* pane = pOptionsPane;
+    QWidget* pane = pOptionsForm;
     const bool icons = !EditSceneSkin::IsSkin2();
     const int column = icons ? 1 : 0;
     auto addRow = [&](int row, QLabel* label, QLayout* editor) {
