@@ -342,8 +342,11 @@ void CEditSceneWnd::OnDefaultColor()
 
 void CEditSceneWnd::OnTriggers()
 {
-    if (m_pScene && MainWndHost().EditTrigger(m_pScene->trigger, this))
+    if (m_pScene && MainWndHost().EditTrigger(m_pScene->trigger, this)) {
         pTriggersBtn->setText(m_pScene->trigger.GetStrTrigger());
+        // A longer description widens the options.
+        AskForRoom();
+    }
 }
 
 void CEditSceneWnd::OnMedias()
