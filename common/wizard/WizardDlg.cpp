@@ -44,8 +44,10 @@ CWizardDlg::CWizardDlg(eSoftwareType softwareType, QWidget* parent)
     // The dark skins' background would swallow the default black texts (a style sheet on
     // the dialog keeps its palette from reaching the children, hence a rule): the pages'
     // group titles, labels, check boxes and radio buttons all stand on that background.
+    // The device table keeps its light cells: its check boxes keep dark marks.
     if (pSkinManager && pSkinManager->m_listColors[2].lightness() < 128)
-        style += QStringLiteral(" QLabel, QGroupBox, QCheckBox, QRadioButton { color: rgb(230, 230, 230); }");
+        style += QStringLiteral(" QLabel, QGroupBox, QCheckBox, QRadioButton { color: rgb(230, 230, 230); }"
+                                " QAbstractItemView QCheckBox { color: black; }");
     setStyleSheet(style);
     setFixedSize(WizardWidth, WizardHeight);
 

@@ -79,7 +79,7 @@ QString HelpText(const QList<QPair<int, int>>& lines)
 
 void CEditSceneWnd::BuildOptions(QGridLayout* form)
 {
-    QWidget* pane = pOptionsPane;
+    QWidget* pane = pOptionsForm;
     const bool icons = !EditSceneSkin::IsSkin2();
     const int column = icons ? 1 : 0;
     auto addRow = [&](int row, QLabel* label, QLayout* editor) {
@@ -342,8 +342,11 @@ void CEditSceneWnd::OnDefaultColor()
 
 void CEditSceneWnd::OnTriggers()
 {
-    if (m_pScene && MainWndHost().EditTrigger(m_pScene->trigger, this))
+    if (m_pScene && MainWndHost().EditTrigger(m_pScene->trigger, this)) {
         pTriggersBtn->setText(m_pScene->trigger.GetStrTrigger());
+        // A longer description widens the options.
+        AskForRoom();
+    }
 }
 
 void CEditSceneWnd::OnMedias()

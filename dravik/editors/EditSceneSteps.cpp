@@ -85,6 +85,7 @@ void CEditSceneWnd::SetScene(CPage* page, CScene* scene, bool bPlaying)
         StartPlaying(false);
     else
         StopPlaying(false);
+    AskForRoom();
 }
 
 void CEditSceneWnd::UpdateScene(bool bNew)

@@ -1,10 +1,13 @@
 #include "editors/EditSceneWnd.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListWidgetItem>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QTableWidget>
@@ -33,7 +36,8 @@ namespace {
 enum { WORD_NEXT = 3, WORD_HOLD = 4, WORD_FADE = 5, WORD_ADD = 39, WORD_REMOVE = 43, WORD_PLAY = 51, WORD_CUT = 53,
        WORD_COPY = 54, WORD_PASTE = 55, WORD_TOTAL = 129, WORD_RECORD = 134, WORD_TIME = 138, WORD_UNDO = 345,
        WORD_REDO = 346, WORD_COPY_LIVE = 383, WORD_PREVIOUS = 404, WORD_SHOW_STEPS = 538 };
-enum { TABLE_WIDTH = 400, UNDO_MIN_WIDTH = 120, ROW_HEIGHT = 20, TIME_HEIGHT = 32, TIME_FONT = 24 };
+enum { TABLE_WIDTH = 400, UNDO_MIN_WIDTH = 120, ROW_HEIGHT = 20, TIME_HEIGHT = 32, TIME_FONT = 24,
+       OPTIONS_MIN_HEIGHT = 100 };
 
 CDravikIniFile* DravikSettings()
 {
@@ -69,6 +73,7 @@ CEditSceneWnd::CEditSceneWnd(CShow& show, QWidget* parent) : CEditSceneWndBase(p
     RestoreLayout();
     UpdateLanguage();
     UpdateEnableDmx();
+    FitOptionsScroll();
     m_bUpdating = false;
 }
 
@@ -237,25 +242,82 @@ void CEditSceneWnd::BuildSplitter()
     leftLayout->addWidget(stepsColumn);
     leftLayout->addWidget(pUndoTable, 1);
 
-    // The scene's options: the form grid fills in above the OK and Cancel row.
+    // The scene's options: the form grid fills in above the OK and Cancel row. Where the
+    // pages area is too low for all the rows (the tools below keep their height), the rows
+    // scroll and OK and Cancel stay in view under them.
     pOptionsPane = new QWidget;
     auto* options = new QVBoxLayout(pOptionsPane);
-    auto* form = new QGridLayout;
+    // The form keeps margins of its own: around it the pane gives its height to the rows.
+    options->setContentsMargins(0, 0, 0, 0);
+    options->setSpacing(0);
+    pOptionsForm = new QWidget;
+    auto* form = new QGridLayout(pOptionsForm);
     form->setContentsMargins(10, 10, 10, 10);
     form->setSpacing(6);
     BuildOptions(form);
-    options->addLayout(form);
+    pOptionsScroll = new QScrollArea(pOptionsPane);
+    pOptionsScroll->setFrameShape(QFrame::NoFrame);
+    pOptionsScroll->setWidgetResizable(true);
+    pOptionsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pOptionsScroll->setWidget(pOptionsForm);
+    pOptionsForm->installEventFilter(this);
+    // It grows up to the rows' height (FitOptionsScroll); any room past that stays empty
+    // below OK and Cancel.
+    options->addWidget(pOptionsScroll, 1);
     CCustomButtonBox* box = CreateDialogButtonBox(true, true, false);
     pOkBtn = box->m_pOk;
     pCancelBtn = box->m_pCancel;
     connect(box->m_pOk, &QPushButton::pressed, this, &CEditSceneWnd::OnOk);
     connect(box->m_pCancel, &QPushButton::pressed, this, &CEditSceneWnd::OnCancel);
     options->addWidget(box);
-    options->addStretch(1);
+    options->addStretch(0);
 
     pSplitter->addWidget(left);
     pSplitter->addWidget(pOptionsPane);
     pSplitter->setStretchFactor(0, 1);
+}
+
+void CEditSceneWnd::FitOptionsScroll()
+{
+    const QSize rows = pOptionsForm->minimumSizeHint();
+    const int bar = pOptionsScroll->verticalScrollBar()->sizeHint().width();
+    pOptionsScroll->setMinimumWidth(rows.width() + bar);
+    // A few rows at the least, all of them at the most.
+    pOptionsScroll->setMinimumHeight(qMin<int>(rows.height(), OPTIONS_MIN_HEIGHT));
+    pOptionsScroll->setMaximumHeight(rows.height());
+}
+
+void CEditSceneWnd::AskForRoom()
+{
+    IPagesHost* host = PagesHost();
+    if (!host || !isVisible())
+        return;
+    FitOptionsScroll();
+    // The layouts up to the editor would give their cached minimum until their posted
+    // requests run: they learn the options' new width now.
+    for (QWidget* widget = pOptionsScroll; widget && widget != this; widget = widget->parentWidget())
+        widget->updateGeometry();
+    host->MakeRoomForEditor(this);
+}
+
+bool CEditSceneWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    // A row's text changed (language, the trigger's description): the rows' room follows.
+    if (watched == pOptionsForm && event->type() == QEvent::LayoutRequest)
+        FitOptionsScroll();
+    return CEditSceneWndBase::eventFilter(watched, event);
+}
+
+QSize CEditSceneWnd::WholeSizeHint() const
+{
+    QSize whole = minimumSizeHint();
+    if (pStepsPane->isHidden())
+        return whole;
+    // The splitter as high as the option rows without their scroll.
+    const int rows = pOptionsForm->minimumSizeHint().height() - pOptionsScroll->minimumHeight();
+    const int splitter = qMax(pSplitter->minimumSizeHint().height(), pOptionsPane->minimumSizeHint().height() + rows);
+    whole.rheight() += splitter - pSplitter->minimumSizeHint().height();
+    return whole;
 }
 
 void CEditSceneWnd::RestoreLayout()
@@ -326,4 +388,6 @@ void CEditSceneWnd::UpdateLanguage()
     for (QListWidgetItem* item : qAsConst(effectItems))
         item->setToolTip(EditSceneSkin::EffectName(eEffect(item->data(Qt::UserRole).toInt())));
     UpdateOptionsLanguage();
+    // Longer labels widen the options.
+    AskForRoom();
 }

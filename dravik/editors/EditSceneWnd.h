@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class CMasksWnd;
 class CRecordDmxDlg;
 class CPage;
@@ -70,6 +71,7 @@ public:
     // IEditSceneWnd: the recording ended; the open record dialog returns to idle.
     void StopRecording() override;
     void ResetUndoType() override { m_iLastUndo = UNDO_NONE; }
+    QSize WholeSizeHint() const override;
 
     CScene* Scene() const { return m_pScene; }
     CPage* Page() const { return m_pPage; }
@@ -108,6 +110,10 @@ public:
     CEffectsList* pEffectsList = nullptr;
     QList<QListWidgetItem*> effectItems;
     QWidget* pOptionsPane = nullptr;
+    // The option rows scroll here where the pages area is too low for them; OK and Cancel
+    // stay below, in view.
+    QScrollArea* pOptionsScroll = nullptr;
+    QWidget* pOptionsForm = nullptr;
     // The option form (EditSceneOptions.cpp).
     QList<QLabel*> optionLabels;
     QLineEdit* pNameEdit = nullptr;
@@ -172,6 +178,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildToolBar();
@@ -190,6 +197,11 @@ private:
     // the scene was opened.
     bool FormDiffers() const;
     void BuildOptions(QGridLayout* form);
+    // The options' scroll area as wide as the rows and never taller than they are.
+    void FitOptionsScroll();
+    // The scene's texts are in (names in the jump list, the trigger's description): the
+    // panes beside the pages make the room they need.
+    void AskForRoom();
     void UpdateOptions();
     void UpdateOptionsLanguage();
     void UpdateJumpList();

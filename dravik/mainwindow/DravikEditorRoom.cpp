@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "pages/PageEditors.h"
 #include "pages/PagesWnd.h"
 #include "widgets/OBSplitBar.h"
 
@@ -50,10 +51,14 @@ void Dravik::MakeRoomForEditor(QWidget* editor)
     QScrollArea* area = pPagesWnd->pScrollArea;
     const QSize view = area->maximumViewportSize();
     const QSize needed = editor->minimumSizeHint().expandedTo(editor->minimumSize());
+    // The scene editor can scroll its options itself: it asks for the room to show them
+    // whole, and makes do with less.
+    const auto* sceneEditor = qobject_cast<const CEditSceneWndBase*>(editor);
+    const QSize wanted = sceneEditor ? sceneEditor->WholeSizeHint().expandedTo(needed) : needed;
     // Where the height cannot all be found (the tools keep their minimum), a vertical scroll
     // bar comes: the width makes room for it too.
     const int bar = needed.height() > view.height() ? area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area) : 0;
-    const QSize lacking(needed.width() + bar - view.width(), needed.height() - view.height());
+    const QSize lacking(wanted.width() + bar - view.width(), wanted.height() - view.height());
     if (lacking.width() <= 0 && lacking.height() <= 0)
         return;
     for (QWidget* child = pPagesWnd; child && child != this; child = child->parentWidget()) {

@@ -45,6 +45,9 @@ public:
     virtual void AddUndoPoint(int nType, const QString& strText) = 0;
     // The next undo point opens a row of its own, whatever its kind.
     virtual void ResetUndoType() {}
+    // The size at which the editor shows everything without a scroll bar of its own; the
+    // main window makes that much room where the panes beside the pages can give it.
+    virtual QSize WholeSizeHint() const { return minimumSizeHint(); }
 
     // The main window as the pages window sees it; the host may be replaced while the
     // editor lives, so it is asked for each time.

@@ -1,3 +1,4 @@
+#include "support/ProfileKit.h"
 #include "support/windows/MarkedLanguageKit.h"
 #include "support/windows/WizardKit.h"
 
@@ -66,10 +67,21 @@ TEST_F(WizardTest, FirstStartOnDefaultsShowsTheStartPageAndNextFinishesWithoutOp
     EXPECT_TRUE(ini.m_bWizardStart);
 }
 
-TEST_F(WizardTest, OrbenaTitleCarriesItsOwnVersion)
+namespace {
+
+class OrbenaWizardFrame : public WizardTest
+{
+protected:
+    ScopedSoftwareType kind{SOFT_ORBENA};
+};
+
+} // namespace
+
+TEST_F(OrbenaWizardFrame, TitleCarriesOrbenasNameAndVersion)
 {
     CWizardDlg w(SOFT_ORBENA, nullptr);
-    EXPECT_EQ(w.TitleLabel()->text(), "<b>Dravik</b><br>Version 1.8.2");
+    EXPECT_EQ(w.TitleLabel()->text(), "<b>Orbena</b><br>Version 1.8.2");
+    EXPECT_EQ(w.windowTitle(), "Orbena");
 }
 
 TEST_F(WizardTest, TransportBoxesSetTheirFieldsAndTheNetworksExcludeEachOther)

@@ -7,6 +7,7 @@
 
 #include "support/ProfileKit.h"
 #include "wizard/WizardButton.h"
+#include "wizard/WizardDevicesWnd.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -15,6 +16,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTableWidget>
+
+#include <algorithm>
 
 #include <cstdlib>
 
@@ -40,6 +44,30 @@ TEST_P(WizardPictures, NoPageShowsAPlaceholder)
     w.SetWarningConfig(0);
     scan.Widget(&w, QStringLiteral("wizard-warning"));
     EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
+}
+
+// The device table keeps its light cells in every skin: the dark skins' light texts must
+// not reach the check boxes there, whose marks would fade into the cells.
+TEST_P(WizardPictures, DeviceTableCheckMarksStandOutInEverySkin)
+{
+    UseTestSkin(GetParam());
+    AddFtdi("FT1");
+    ini.m_bWizardStart = false;
+    CWizardDlg& w = Start();
+    QCoreApplication::processEvents();
+    QTableWidget* table = w.DevicesPage()->DeviceTable();
+    ASSERT_EQ(table->rowCount(), 1);
+    auto* box = table->cellWidget(0, 0)->findChild<QCheckBox*>();
+    ASSERT_TRUE(box);
+    box->setChecked(true);
+    QCoreApplication::processEvents();
+    const QImage shown = w.grab().toImage();
+    const QRect cell(box->mapTo(&w, QPoint(0, 0)), box->size());
+    int darkest = 255;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            darkest = std::min(darkest, QColor(shown.pixel(x, y)).lightness());
+    EXPECT_LT(darkest, 100) << "the check mark is pale on the cell";
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, WizardPictures, ::testing::Values(1, 2, 3, 4));

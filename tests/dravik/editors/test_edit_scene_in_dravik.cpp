@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTest>
@@ -13,6 +14,7 @@
 
 #include "editors/EditSceneWnd.h"
 #include "editors/MasksWnd.h"
+#include "frame/OBOem.h"
 #include "pages/PageWnd.h"
 #include "pages/PagesWnd.h"
 #include "playback/Scene.h"
@@ -21,6 +23,7 @@
 #include "show/Page.h"
 #include "support/SceneKit.h"
 #include "support/windows/DravikKit.h"
+#include "widgets/TimeWidget.h"
 
 namespace {
 
@@ -74,13 +77,58 @@ TEST_F(EditSceneInDravikTest, OpensFromTheGridAndTakesTheShowsUndoPoints)
     EXPECT_EQ(editor->pUndoTable->rowCount(), 3);
 }
 
+namespace {
+
+// The widget shows whole: inside each of its parents up to `view`, so no scroll area or
+// splitter between them clips it.
+bool WholeInView(const QWidget* widget, const QWidget* view)
+{
+    QRect at(QPoint(0, 0), widget->size());
+    for (const QWidget* child = widget; child != view; child = child->parentWidget()) {
+        if (!child->parentWidget())
+            return false;
+        at.translate(child->pos());
+        if (!child->parentWidget()->rect().contains(at))
+            return false;
+    }
+    return true;
+}
+
+QString Named(const QWidget* control)
+{
+    return QStringLiteral("%1 '%2'").arg(QLatin1String(control->metaObject()->className()),
+                                         control->toolTip() + control->property("text").toString());
+}
+
+}  // namespace
+
 // The first start lays the panes out in halves of the screen. The editor takes the room it
 // needs from the panes beside it: on a 1600 x 1000 screen every control then shows without a
-// scroll; on 1280 x 800 the tools below keep their minimum height, so the options scroll
-// down there, but nothing is out of reach sideways. Closing the editor gives the room back.
-TEST_F(EditSceneInDravikTest, TakesTheRoomItNeedsAtTheFirstLayoutOfCommonScreens)
+// scroll; on 1280 x 800 the tools below keep their minimum height, so the option rows scroll
+// in their own column, while the tool bar and OK and Cancel stay in view and nothing is out of
+// reach sideways. Closing the editor gives the room back.
+namespace {
+
+// In the skins with 16-pixel tools and in the large one (32-pixel tools, no row icons,
+// the plan on the left).
+class EditSceneRoomTest : public DravikWindowTest, public ::testing::WithParamInterface<int>
 {
+protected:
+    ~EditSceneRoomTest() override { _OEM_SKIN_ = m_skin; }
+
+private:
+    int m_skin = _OEM_SKIN_;
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Skins, EditSceneRoomTest, ::testing::Values(1, 2));
+
+TEST_P(EditSceneRoomTest, TakesTheRoomItNeedsAtTheFirstLayoutOfCommonScreens)
+{
+    _OEM_SKIN_ = GetParam();
     Dravik& w = Started();
+    ASSERT_EQ(w.skinManager.m_iSkin, GetParam());
     w.pTimer->stop();
     CPage* page = w.show.AddPage(QStringLiteral("P2"));
     page->AddScene(QStringLiteral("S"), false);
@@ -89,7 +137,7 @@ TEST_F(EditSceneInDravikTest, TakesTheRoomItNeedsAtTheFirstLayoutOfCommonScreens
     w.setWindowState(Qt::WindowNoState);
     struct SScreen {
         QSize size;
-        bool wholeHeight;
+        bool optionsWhole;
     };
     for (const SScreen screen : {SScreen{QSize(1600, 1000), true}, SScreen{QSize(1280, 800), false}}) {
         SCOPED_TRACE(QStringLiteral("%1 x %2").arg(screen.size.width()).arg(screen.size.height()).toStdString());
@@ -106,35 +154,53 @@ TEST_F(EditSceneInDravikTest, TakesTheRoomItNeedsAtTheFirstLayoutOfCommonScreens
         QCoreApplication::processEvents();
         const QString dir = qEnvironmentVariable("OB_PICTURES_DIR");
         if (!dir.isEmpty() && QDir().mkpath(dir))
-            w.grab().save(QStringLiteral("%1/scene-editor-%2.png").arg(dir).arg(screen.size.width()));
+            w.grab().save(QStringLiteral("%1/scene-editor-%2-skin%3.png").arg(dir).arg(screen.size.width()).arg(GetParam()));
         const QWidget* view = w.pPagesWnd->pScrollArea->viewport();
+        // The editor itself never scrolls in the pages area.
+        EXPECT_LE(editor->height(), view->height());
+        EXPECT_LE(editor->width(), view->width());
+
+        // Every button of the tool bar and OK and Cancel show whole, without scrolling.
+        const QList<QWidget*> buttons = {editor->pAddBtn, editor->pRemoveBtn, editor->pTimeBtn, editor->pCutBtn,
+                                         editor->pCopyBtn, editor->pPasteBtn, editor->pUndoBtn, editor->pRedoBtn,
+                                         editor->pPlayBtn, editor->pRecordBtn, editor->pCopyLiveBtn,
+                                         editor->pShowStepsBtn, editor->pPrevBtn, editor->pNextBtn, editor->pDmxBtn,
+                                         editor->pTimeWidget, editor->pOkBtn, editor->pCancelBtn};
+        for (const QWidget* button : buttons)
+            EXPECT_TRUE(button->isVisibleTo(editor) && WholeInView(button, view)) << Named(button).toStdString();
+
+        // The option rows: all in view on the larger screen; on the smaller one each comes
+        // whole into view by the options' own scroll.
+        EXPECT_EQ(editor->pOptionsScroll->verticalScrollBar()->isVisible(), !screen.optionsWhole);
         QStringList hidden;
         for (QWidget* control : editor->findChildren<QWidget*>()) {
             if (!control->isVisibleTo(editor) || !(qobject_cast<QAbstractButton*>(control) ||
                                                    qobject_cast<QComboBox*>(control) || qobject_cast<QLineEdit*>(control)))
                 continue;
-            const QRect at(control->mapTo(view, QPoint(0, 0)), control->size());
-            const bool shown = at.left() >= 0 && at.right() < view->width() &&
-                               (!screen.wholeHeight || (at.top() >= 0 && at.bottom() < view->height()));
-            if (!shown)
-                hidden << QStringLiteral("%1 '%2'").arg(QLatin1String(control->metaObject()->className()),
-                                                        control->toolTip() + control->property("text").toString());
+            if (!screen.optionsWhole && editor->pOptionsForm->isAncestorOf(control)) {
+                editor->pOptionsScroll->ensureWidgetVisible(control, 0, 0);
+                QCoreApplication::processEvents();
+            }
+            if (!WholeInView(control, view))
+                hidden << Named(control);
         }
         EXPECT_EQ(hidden.join(QLatin1Char('\n')).toStdString(), "");
-        // The tool bar's buttons show whole on both screens.
-        for (QWidget* button : {static_cast<QWidget*>(editor->pPrevBtn), static_cast<QWidget*>(editor->pNextBtn),
-                                static_cast<QWidget*>(editor->pDmxBtn), static_cast<QWidget*>(editor->pShowStepsBtn)})
-            EXPECT_TRUE(view->rect().contains(QRect(button->mapTo(view, QPoint(0, 0)), button->size())))
-                << button->toolTip().toStdString();
+        if (!screen.optionsWhole) {
+            // Scrolled to its end, the last row sits right above OK and Cancel.
+            editor->pOptionsScroll->verticalScrollBar()->setValue(editor->pOptionsScroll->verticalScrollBar()->maximum());
+            if (!dir.isEmpty())
+                w.grab().save(QStringLiteral("%1/scene-editor-%2-skin%3-scrolled.png").arg(dir).arg(screen.size.width()).arg(GetParam()));
+            editor->pOptionsScroll->verticalScrollBar()->setValue(0);
+        }
+
         // The masks view in the same room: its table and its OK and Cancel show.
         w.pPagesWnd->OnSceneTabChanged(1);
         QCoreApplication::processEvents();
         if (!dir.isEmpty())
-            w.grab().save(QStringLiteral("%1/scene-masks-%2.png").arg(dir).arg(screen.size.width()));
+            w.grab().save(QStringLiteral("%1/scene-masks-%2-skin%3.png").arg(dir).arg(screen.size.width()).arg(GetParam()));
         for (QWidget* control : editor->pMasksPane->findChildren<QAbstractButton*>())
             if (control->isVisibleTo(editor->pMasksPane))
-                EXPECT_TRUE(view->rect().contains(QRect(control->mapTo(view, QPoint(0, 0)), control->size())))
-                    << control->metaObject()->className();
+                EXPECT_TRUE(WholeInView(control, view)) << Named(control).toStdString();
         w.pPagesWnd->OnSceneTabChanged(0);
         editor->OnCancel();
         EXPECT_EQ(w.pTopSplitter->sizes(), across);

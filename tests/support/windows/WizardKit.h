@@ -65,7 +65,9 @@ protected:
     {
         ASSERT_TRUE(m_oemDir.isValid());
         ASSERT_TRUE(WriteTextFile(m_oemDir.path() + "/" + OEM_MARKER_FILE, "default"));
-        ASSERT_TRUE(ReadOem(SOFT_DRAVIK, m_oemDir.path()));
+        // The branding of the program under test, as the entry reads it: a fixture for
+        // Orbena sets the kind before this runs.
+        ASSERT_TRUE(ReadOem(GetSoftwareType(), m_oemDir.path()));
         UseTestSkin(1);
         COBTranslate::SetLanguage(0);
         pIniFile = &ini;
