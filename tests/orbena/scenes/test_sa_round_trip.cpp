@@ -200,6 +200,35 @@ INSTANTIATE_TEST_SUITE_P(Buses, SaRoundTripTest,
                                            SBusCase{"network", SaBus::Network, 13, 8, true, true}),
                          [](const ::testing::TestParamInfo<SBusCase>& info) { return std::string(info.param.what); });
 
+// Orbena's zones are its areas: with no memory scene in area B, area C's scenes are still
+// zone 2, the zone table keeps B's channel range, and the import puts them back into C.
+TEST(SaRoundTripZones, AnAreaWithoutMemoryScenesKeepsItsZone)
+{
+    CSaInterface sa(SaBus::Usb, 13, 8, true, false);
+    ASSERT_NE(sa.device, nullptr);
+    SRoundTripShow written(true);
+    written.pause->SetSaMemory(false);
+    pShow = &written.show;
+    WriteSaMemory(*sa.manager, written.show, Channels);
+    EXPECT_EQ(sa.memory.Count(0x50), 3);
+
+    ASSERT_TRUE(sa.manager->ReadStandAloneAreas(sa.device));
+    const SSaWorkArea& table = sa.manager->sa;
+    const int endA = written.show.GetSaAreaEnd(0);
+    const int endB = written.show.GetSaAreaEnd(1);
+    ASSERT_LT(endA, endB);
+    EXPECT_EQ(QList<int>({table.areaFirst[0], table.areaFirst[1], table.areaFirst[2]}), QList<int>({0, endA + 1, endB + 1}));
+    EXPECT_EQ(QList<int>({table.areaLast[0], table.areaLast[1], table.areaLast[2]}), QList<int>({endA, endB, 1023}));
+
+    SRoundTripShow read(false);
+    CSaMemoryReader reader(*sa.manager, read.show);
+    ASSERT_EQ(reader.ReadMemory(sa.device, 0, -1, [](int area) { return area; }), CSaMemoryReader::READ_ALL);
+    EXPECT_EQ(read.show.areas[0].size(), 2);
+    EXPECT_TRUE(read.show.areas[1].isEmpty());
+    ASSERT_EQ(read.show.areas[2].size(), 1);
+    EXPECT_EQ(read.show.areas[2][0]->steps.size(), 1);
+}
+
 // Reads the interface fails on, and an erased memory.
 TEST(SaImportFailures, ReadsStopAtTheFirstFailureAndAnErasedMemoryIsEmpty)
 {
