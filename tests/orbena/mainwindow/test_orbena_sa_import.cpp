@@ -72,14 +72,7 @@ protected:
         sim->codec.saMemory = &memory;
         clock.onGuiWait = [this] { sim->Pump(); };
         Orbena& w = Make();
-        CDeviceManager& devices = w.deviceManager;
-        devices.SetNetworkPorts(devicePort, devicePort + 1);
-        EXPECT_TRUE(devices.Connect(QStringLiteral("127.0.0.1")));
-        devices.SetDiscoveryAddress(sim->Address().toString());
-        devices.SearchWifiDevices(1);
-        EXPECT_EQ(devices.GetNumberOfConnectedNetworkDevices(), 1);
-        interface = devices.OpenWifiDevice(0);
-        EXPECT_TRUE(interface);
+        interface = OpenSimWifi(w.deviceManager, *sim, devicePort);
         wizard->opened = true;
         FinishWizard(true);
         if (interface) {
