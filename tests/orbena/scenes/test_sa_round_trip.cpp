@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-#include <cstring>
+#include <vector>
 
 #include "devices/DmxThread.h"
 #include "engine/Step.h"
