@@ -5,6 +5,7 @@
 #include "devices/OBDevice.h"
 #include "devices/SaShow.h"
 #include "frame/MainWndHost.h"
+#include "frame/OBOem.h"
 #include "frame/OBTrigger.h"
 
 #include <algorithm>
@@ -49,6 +50,8 @@ int GetSaNbAreas()
         return 0;
     return pSaShow->GetSaAreaMode() ? pSaShow->GetSaAreaListCount() : 1;
 }
+
+bool SaEmptyAreasKeepZones() { return GetSoftwareType() == SOFT_ORBENA; }
 
 void PartitionSaScenes()
 {

@@ -47,6 +47,11 @@ constexpr int SA_MAX_MEM_SCENES = 65535;
 // The number of areas taking part: the show's area lists while its area mode is on (maybe
 // none), area 0 alone when it is off, none without a show.
 int GetSaNbAreas();
+// Whether an area without memory scenes still takes its zone number and channel range.
+// Orbena's zones are its areas (a scene of area C is in zone 2 whatever area B holds, and
+// the import puts it back by that number); the first program numbers the zones of the
+// areas in memory one after the other.
+bool SaEmptyAreasKeepZones();
 // Splits the scenes of every area into the two lists above, memory scenes ordered by their
 // memory index (equal indices and -1 keep show order).
 void PartitionSaScenes();

@@ -110,7 +110,7 @@ void GetSaAreas(SSaWorkArea& sa)
         return;
     int n = 0;
     for (int a = 0; a < count; ++a) {
-        if (GetNbSaMemScenes(a) == 0)
+        if (GetNbSaMemScenes(a) == 0 && !SaEmptyAreasKeepZones())
             continue;
         const int last = std::clamp(pSaShow->GetSaAreaEnd(a), 0, 1023);
         sa.areaLast[n] = quint16(last);

@@ -165,8 +165,10 @@ void CStandAloneWnd::StageSaFileTables(int channels1, int channels2)
     int number = 1;
     int areaNumber = 0;
     for (const QList<ISaScene*>& area : g_pMemSceneArray) {
-        if (area.isEmpty())
+        if (area.isEmpty()) {
+            areaNumber += SaEmptyAreasKeepZones() ? 1 : 0;
             continue;
+        }
         for (ISaScene* scene : area) {
             if (number > MaxFileScenes)
                 return;
@@ -228,8 +230,10 @@ bool CStandAloneWnd::WriteSaFileContent(QIODevice& target, const CSaConfig& conf
     int number = 1;
     int areaNumber = 0;
     for (const QList<ISaScene*>& area : g_pMemSceneArray) {
-        if (area.isEmpty())
+        if (area.isEmpty()) {
+            areaNumber += SaEmptyAreasKeepZones() ? 1 : 0;
             continue;
+        }
         for (ISaScene* scene : area) {
             if (number > MaxFileScenes || file.Failed())
                 return !file.Failed();

@@ -250,8 +250,10 @@ bool CStandAloneWnd::WriteSaScenes(COBDevice* device, int deviceIndex, int unive
     int areaNumber = 0;
     for (int a = 0; a < areas && a < g_pMemSceneArray.size(); ++a) {
         const QList<ISaScene*>& scenes = g_pMemSceneArray.at(a);
-        if (scenes.isEmpty())
+        if (scenes.isEmpty()) {
+            areaNumber += SaEmptyAreasKeepZones() ? 1 : 0;
             continue;
+        }
         for (ISaScene* scene : scenes) {
             if (sceneNumber > limit)
                 return true;

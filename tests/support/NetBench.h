@@ -22,6 +22,22 @@ inline quint16 TestOwnPort(quint16 base)
     return base;
 }
 
+// What the wizard's device page does on `devices` for the simulated interface `sim` alone:
+// connected on 127.0.0.1 at `localPort` (the interfaces at localPort + 1), the interface
+// found by a discovery sent to its own address, opened as a Wi-Fi interface. Null (with a
+// failure recorded) when a step fails.
+inline CNetworkDevice* OpenSimWifi(CDeviceManager& devices, CSimNetworkInterface& sim, quint16 localPort)
+{
+    devices.SetNetworkPorts(localPort, localPort + 1);
+    EXPECT_TRUE(devices.Connect(QStringLiteral("127.0.0.1")));
+    devices.SetDiscoveryAddress(sim.Address().toString());
+    devices.SearchWifiDevices(1);
+    EXPECT_EQ(devices.GetNumberOfConnectedNetworkDevices(), 1);
+    CNetworkDevice* device = devices.OpenWifiDevice(0);
+    EXPECT_TRUE(device);
+    return device;
+}
+
 // A manager on 127.0.0.1 and a simulated network, both on the test's ports, in virtual time.
 class CNetBench
 {

@@ -2,6 +2,7 @@
 
 #include "devices/Aes128.h"
 #include "devices/DeviceKeys.h"
+#include "support/SimSaMemory.h"
 
 namespace
 {
@@ -140,6 +141,12 @@ QByteArray CSimInterfaceCodec::Respond(const QByteArray& wire, bool payloadCiphe
     requests.append(request);
     if (request.Direction() == 0x20 && request.Command() == 0x10)
         return QByteArray();
+    if (saMemory && request.Command() == 0x50) {
+        QByteArray payload;
+        if (!saMemory->Answer(request, payload))
+            return QByteArray();
+        return BuildReply(request, payload, QByteArray(), fault);
+    }
     const auto answer = m_answers.value(qMakePair(int(request.Command()), int(request.Sub())));
     return BuildReply(request, answer.first, answer.second, fault);
 }

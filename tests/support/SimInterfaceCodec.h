@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 
+class CSimSaMemory;
 // One command frame, deciphered.
 struct SimFrame
 {
@@ -75,6 +76,9 @@ public:
     QByteArray Respond(const QByteArray& wire, bool payloadCiphered, SimFault fault = SimFault::None);
 
     QList<SimFrame> requests;
+    // The interface's stand-alone memory: when set, it answers every command 0x50 request
+    // (not owned).
+    CSimSaMemory* saMemory = nullptr;
 
 private:
     int m_key;

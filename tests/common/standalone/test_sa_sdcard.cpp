@@ -310,6 +310,34 @@ TEST_F(SaSdCardTest, OrbenaBackupAndEveryStep)
     pSaShow = &show;
 }
 
+// Orbena's zones are its areas: area C's scene is zone 2's even with no memory scene in B;
+// the project's backup goes beside the file.
+TEST_F(SaSdCardTest, OrbenaZonesAreItsAreas)
+{
+    orbena::COrbenaTestShow orbenaShow;
+    orbena::CShow& o = orbenaShow.show;
+    while (o.areas.size() < 3)
+        o.CreateArea();
+    o.saAreasOn = true;
+    o.nbSaAreas = 5;
+    for (int area : {0, 2}) {
+        orbena::CScene* scene = o.AddScene(area, 0, QStringLiteral("S%1").arg(area));
+        orbena::AddTestStep(scene, 0, 100);
+        scene->SetSaMemory(true);
+    }
+    pSaShow = &o;
+    host.currentFile = QStringLiteral("/shows/Tour.final.xk2");
+    OpenDefault().WriteSaFile();
+    // The backup is named after the project and the day.
+    EXPECT_TRUE(QFile::exists(folder.path() + "/Tour.final_backup_2025_03_10.xk2"));
+    const SSaWorkArea& sa = bench.manager.sa;
+    EXPECT_EQ(QList<int>({sa.areaFileFirst[0], sa.areaFileFirst[1], sa.areaFileFirst[2]}), QList<int>({1, 0, 2}));
+    EXPECT_EQ(QList<int>({sa.areaFileLast[0], sa.areaFileLast[1], sa.areaFileLast[2]}), QList<int>({1, 0, 2}));
+    dlg.reset();
+    ResetSaSceneLists();
+    pSaShow = &show;
+}
+
 TEST_F(SaSdCardTest, OnlyTheSlotOrderDependsOnTheRandomSource)
 {
     CFakeSaScene* scene = show.Add(0, "A", 2);

@@ -84,14 +84,7 @@ protected:
         };
         Orbena& w = Make(project);
         // What the wizard's device page does: the interface found and opened.
-        CDeviceManager& devices = w.deviceManager;
-        devices.SetNetworkPorts(devicePort, devicePort + 1);
-        EXPECT_TRUE(devices.Connect(QStringLiteral("127.0.0.1")));
-        devices.SetDiscoveryAddress(sim->Address().toString());
-        devices.SearchWifiDevices(1);
-        EXPECT_EQ(devices.GetNumberOfConnectedNetworkDevices(), 1);
-        interface = devices.OpenWifiDevice(0);
-        EXPECT_TRUE(interface);
+        interface = OpenSimWifi(w.deviceManager, *sim, devicePort);
         wizard->opened = true;
         FinishWizard(true);
         // Its port A sends universe 0, as the device options set it (the output thread waits

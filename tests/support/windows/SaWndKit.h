@@ -30,8 +30,14 @@ class CSaWndHost : public IMainWndHost
 public:
     CDmxThread* GetDmxThread() override { return thread; }
     void SetModified() override { ++modified; }
+    bool GetCurrentFile(QString& file) const override
+    {
+        file = currentFile;
+        return !file.isEmpty();
+    }
     CDmxThread* thread = nullptr;
     int modified = 0;
+    QString currentFile;  // the project file the main window has open
 };
 
 class SaWndTest : public ::testing::Test
