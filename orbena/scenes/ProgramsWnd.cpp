@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStringList>
 #include <QToolButton>
 
 #include "engine/Scene.h"
@@ -176,18 +177,18 @@ void CProgramsWnd::UpdateShow(bool keepSel)
 
 void CProgramsWnd::UpdateLanguage()
 {
-    for (int i = 0; i < NB_COLUMNS; ++i) {
-        m_columnActions[i]->setText(ColumnTitle(i));
-        m_table->horizontalHeaderItem(i)->setText(ColumnTitle(i));
-    }
+    QStringList titles, tips;
+    for (int i = 0; i < NB_COLUMNS; ++i)
+        titles << ColumnTitle(i);
+    for (const SButtonDef& button : kButtons)
+        tips << GetOBWord(button.word);
+    CTableTools::Retitle(m_table, m_columnActions, titles, m_buttons, tips);
     SetDefaultColumnsSize();
-    for (int i = 0; i < NB_BUTTONS; ++i)
-        m_buttons[i]->setToolTip(GetOBWord(kButtons[i].word));
     // The rows' texts are rebuilt, but the current scene stays where the user left it,
     // in an area or here.
     CScene* current = m_show.curScene;
     UpdateShow(true);
-    m_show.curScene = current;
+    m_show.SetCurScene(current);
 }
 
 void CProgramsWnd::SelectRow(int row)

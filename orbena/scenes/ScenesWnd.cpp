@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStringList>
 #include <QToolButton>
 
 #include "devices/DmxThread.h"
@@ -218,18 +219,18 @@ void CScenesWnd::UpdateShow(bool keepSel)
 
 void CScenesWnd::UpdateLanguage()
 {
-    for (int i = 0; i < NB_COLUMNS; ++i) {
-        m_columnActions[i]->setText(ColumnTitle(i));
-        m_table->horizontalHeaderItem(i)->setText(ColumnTitle(i));
-    }
+    QStringList titles, tips;
+    for (int i = 0; i < NB_COLUMNS; ++i)
+        titles << ColumnTitle(i);
+    for (const SButtonDef& button : kButtons)
+        tips << GetOBWord(button.word);
+    CTableTools::Retitle(m_table, m_columnActions, titles, m_buttons, tips);
     FitTitles();
-    for (int i = 0; i < NB_BUTTONS; ++i)
-        m_buttons[i]->setToolTip(GetOBWord(kButtons[i].word));
     // Every area's window follows a language change; the rows' texts are rebuilt, but
     // which scene is current stays where the user left it, in whichever area.
     CScene* current = m_show.curScene;
     UpdateShow(true);
-    m_show.curScene = current;
+    m_show.SetCurScene(current);
 }
 
 void CScenesWnd::UpdateSceneLen()

@@ -53,6 +53,17 @@ void CTableTools::SetUpColumns(QTableWidget* table, QAction* const* actions, int
     }
 }
 
+void CTableTools::Retitle(QTableWidget* table, QAction* const* actions, const QStringList& titles,
+                          QToolButton* const* buttons, const QStringList& tips)
+{
+    for (int i = 0; i < titles.size(); ++i) {
+        actions[i]->setText(titles.at(i));
+        table->horizontalHeaderItem(i)->setText(titles.at(i));
+    }
+    for (int i = 0; i < tips.size(); ++i)
+        buttons[i]->setToolTip(tips.at(i));
+}
+
 QString CTableTools::Title(int word, bool fade)
 {
     if (fade && COBTranslate::GetLanguage() == 0)

@@ -4,6 +4,7 @@
 class QAction;
 class QCheckBox;
 class QString;
+class QStringList;
 class QToolButton;
 class QObject;
 class QPoint;
@@ -25,6 +26,10 @@ public:
     // The header items from the actions' texts; the columns whose flag is off hidden and
     // their actions unchecked.
     static void SetUpColumns(QTableWidget* table, QAction* const* actions, int count, const bool* flags);
+    // A language change: each column's header item and menu action take its title of
+    // `titles` (in column order), each button its tip of `tips` (in button order).
+    static void Retitle(QTableWidget* table, QAction* const* actions, const QStringList& titles,
+                        QToolButton* const* buttons, const QStringList& tips);
     // The title of a column of word `word`; the fade column's reads "Cross fade time" in
     // the first language.
     static QString Title(int word, bool fade);
