@@ -167,30 +167,12 @@ void CFixturesWnd::SetDrawTypes(int nType)
 
 void CFixturesWnd::DrawType()
 {
-    const int t = CurrentDrawType(true);
-    if (t < 0)
-        return;
-    const int next = NextDrawType(t);
-    SetDrawTypes(next);
-    if (next == FIXT_DRAW_LIVE)
-        m_bDrawLive = true;
-    else
-        UpdateDrawLive();
-    UpdateDrawTypeIcon();
-    UpdateView();
-    SetModified();
+    StepDrawType();
 }
 
 void CFixturesWnd::DrawFull()
 {
-    const int t = CurrentDrawType(false);
-    if (t < 0)
-        return;
-    SetDrawTypes(t == FIXT_DRAW_LIVE_FULL ? FIXT_DRAW_LIVE : FIXT_DRAW_LIVE_FULL);
-    m_bDrawLive = true;
-    UpdateDrawTypeIcon();
-    UpdateView();
-    SetModified();
+    ToggleDrawFull();
 }
 
 void CFixturesWnd::UpdateDrawTypeIcon()

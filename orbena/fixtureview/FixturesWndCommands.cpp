@@ -297,27 +297,12 @@ void CFixturesWnd::CloseAssignIdsDlg()
 
 void CFixturesWnd::OnAssignIDsOk()
 {
-    if (!m_pAssignIdsDlg)
-        return;
-    CloseAssignIdsDlg();
-    m_pAssignIdsDlg->ApplyIds();
-    SetIndexMode(false);
-    UpdateSelection();
-    SetModified();
-    m_pAssignIdsDlg->deleteLater();
-    m_pAssignIdsDlg = nullptr;
-    EnableDialog(true);
+    EndAssignIds(true);
 }
 
 void CFixturesWnd::OnAssignIDsCancel()
 {
-    if (!m_pAssignIdsDlg)
-        return;
-    CloseAssignIdsDlg();
-    SetIndexMode(false);
-    m_pAssignIdsDlg->deleteLater();
-    m_pAssignIdsDlg = nullptr;
-    EnableDialog(true);
+    EndAssignIds(false);
 }
 
 // Fixture positions.
@@ -415,30 +400,12 @@ void CFixturesWnd::SetDrawTypes(int type)
 
 void CFixturesWnd::DrawType()
 {
-    const int t = CurrentDrawType(true);
-    if (t < 0)
-        return;
-    const int next = NextDrawType(t);
-    SetDrawTypes(next);
-    if (next == FIXT_DRAW_LIVE)
-        m_bDrawLive = true;
-    else
-        UpdateDrawLive();
-    UpdateDrawTypeIcon();
-    UpdateView();
-    SetModified();
+    StepDrawType();
 }
 
 void CFixturesWnd::DrawFull()
 {
-    const int t = CurrentDrawType(false);
-    if (t < 0)
-        return;
-    SetDrawTypes(t == FIXT_DRAW_LIVE_FULL ? FIXT_DRAW_LIVE : FIXT_DRAW_LIVE_FULL);
-    m_bDrawLive = true;
-    UpdateDrawTypeIcon();
-    UpdateView();
-    SetModified();
+    ToggleDrawFull();
 }
 
 void CFixturesWnd::UpdateDrawTypeIcon()
