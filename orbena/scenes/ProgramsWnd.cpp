@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QStringList>
 #include <QToolButton>
 
 #include "engine/Scene.h"
@@ -94,7 +93,7 @@ void CProgramsWnd::CreateButtons()
 {
     m_toolBar = new COBToolBar;
     for (int i = 0; i < NB_BUTTONS; ++i) {
-        QToolButton* button = MakeToolButton(kButtons[i].icon, GetOBWord(kButtons[i].word));
+        QToolButton* button = CTableTools::MakeButton(kButtons[i].icon, kButtons[i].word);
         button->setEnabled(i == BUT_NEW);
         connect(button, &QToolButton::released, this, kButtons[i].slot);
         m_buttons[i] = button;
@@ -177,12 +176,9 @@ void CProgramsWnd::UpdateShow(bool keepSel)
 
 void CProgramsWnd::UpdateLanguage()
 {
-    QStringList titles, tips;
     for (int i = 0; i < NB_COLUMNS; ++i)
-        titles << ColumnTitle(i);
-    for (const SButtonDef& button : kButtons)
-        tips << GetOBWord(button.word);
-    CTableTools::Retitle(m_table, m_columnActions, titles, m_buttons, tips);
+        m_columnActions[i]->setText(ColumnTitle(i));
+    CTableTools::Retitle(m_table, m_columnActions, NB_COLUMNS, m_buttons, NB_BUTTONS);
     SetDefaultColumnsSize();
     // The rows' texts are rebuilt, but the current scene stays where the user left it,
     // in an area or here.

@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QStringList>
 #include <QToolButton>
 
 #include "devices/DmxThread.h"
@@ -122,7 +121,7 @@ CScenesWnd::~CScenesWnd()
 void CScenesWnd::CreateButtons()
 {
     for (int i = 0; i < NB_BUTTONS; ++i) {
-        QToolButton* button = MakeToolButton(kButtons[i].icon, GetOBWord(kButtons[i].word));
+        QToolButton* button = CTableTools::MakeButton(kButtons[i].icon, kButtons[i].word);
         button->setEnabled(i == BUT_NEW || i == BUT_IMPORT);
         connect(button, &QToolButton::released, this, kButtons[i].slot);
         m_buttons[i] = button;
@@ -219,12 +218,9 @@ void CScenesWnd::UpdateShow(bool keepSel)
 
 void CScenesWnd::UpdateLanguage()
 {
-    QStringList titles, tips;
     for (int i = 0; i < NB_COLUMNS; ++i)
-        titles << ColumnTitle(i);
-    for (const SButtonDef& button : kButtons)
-        tips << GetOBWord(button.word);
-    CTableTools::Retitle(m_table, m_columnActions, titles, m_buttons, tips);
+        m_columnActions[i]->setText(ColumnTitle(i));
+    CTableTools::Retitle(m_table, m_columnActions, NB_COLUMNS, m_buttons, NB_BUTTONS);
     FitTitles();
     // Every area's window follows a language change; the rows' texts are rebuilt, but
     // which scene is current stays where the user left it, in whichever area.

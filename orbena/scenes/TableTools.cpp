@@ -14,6 +14,7 @@
 #include "mainwindow/OrbenaIniFile.h"
 #include "scenes/ScenesHost.h"
 #include "scenes/TableColor.h"
+#include "scenes/ToolButton.h"
 #include "widgets/OBBoxHook.h"
 #include "widgets/TableCheckBox.h"
 
@@ -53,15 +54,24 @@ void CTableTools::SetUpColumns(QTableWidget* table, QAction* const* actions, int
     }
 }
 
-void CTableTools::Retitle(QTableWidget* table, QAction* const* actions, const QStringList& titles,
-                          QToolButton* const* buttons, const QStringList& tips)
+namespace {
+const char kTipWord[] = "tipword";
+} // namespace
+
+QToolButton* CTableTools::MakeButton(int icon, int word)
 {
-    for (int i = 0; i < titles.size(); ++i) {
-        actions[i]->setText(titles.at(i));
-        table->horizontalHeaderItem(i)->setText(titles.at(i));
-    }
-    for (int i = 0; i < tips.size(); ++i)
-        buttons[i]->setToolTip(tips.at(i));
+    QToolButton* button = MakeToolButton(icon, GetOBWord(word));
+    button->setProperty(kTipWord, word);
+    return button;
+}
+
+void CTableTools::Retitle(QTableWidget* table, QAction* const* actions, int columns, QToolButton* const* buttons,
+                          int buttonCount)
+{
+    for (int i = 0; i < columns; ++i)
+        table->horizontalHeaderItem(i)->setText(actions[i]->text());
+    for (int i = 0; i < buttonCount; ++i)
+        buttons[i]->setToolTip(GetOBWord(buttons[i]->property(kTipWord).toInt()));
 }
 
 QString CTableTools::Title(int word, bool fade)

@@ -4,7 +4,6 @@
 class QAction;
 class QCheckBox;
 class QString;
-class QStringList;
 class QToolButton;
 class QObject;
 class QPoint;
@@ -26,10 +25,12 @@ public:
     // The header items from the actions' texts; the columns whose flag is off hidden and
     // their actions unchecked.
     static void SetUpColumns(QTableWidget* table, QAction* const* actions, int count, const bool* flags);
-    // A language change: each column's header item and menu action take its title of
-    // `titles` (in column order), each button its tip of `tips` (in button order).
-    static void Retitle(QTableWidget* table, QAction* const* actions, const QStringList& titles,
-                        QToolButton* const* buttons, const QStringList& tips);
+    // A tool-strip button (MakeToolButton) whose tip is word `word`, which Retitle reads again.
+    static QToolButton* MakeButton(int icon, int word);
+    // A language change, once the column actions have their new titles: the header items
+    // take the actions' texts, the buttons (MakeButton's) their words in the new language.
+    static void Retitle(QTableWidget* table, QAction* const* actions, int columns, QToolButton* const* buttons,
+                        int buttonCount);
     // The title of a column of word `word`; the fade column's reads "Cross fade time" in
     // the first language.
     static QString Title(int word, bool fade);
