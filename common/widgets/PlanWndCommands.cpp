@@ -3,6 +3,30 @@
 #include "fixtures/OBTypes.h"
 #include "widgets/AssignIdsDlg.h"
 
+#include <algorithm>
+
+namespace {
+// The bounds and the step of a fixture's own zoom and of the plan's.
+struct SZoomRange {
+    float bottom, top, step;
+};
+const SZoomRange kItemZoom = {0.5f, 5.0f, 0.5f};
+const SZoomRange kPlanZoom = {0.2f, 2.0f, 0.2f};
+} // namespace
+
+float CPlanWndCommands::ZoomStep(float zoom, bool in, bool item)
+{
+    const SZoomRange& r = item ? kItemZoom : kPlanZoom;
+    return in ? std::min(zoom + r.step, r.top) : std::max(zoom - r.step, r.bottom);
+}
+
+bool CPlanWndCommands::CanZoom(float zoom, bool in, bool item)
+{
+    const SZoomRange& r = item ? kItemZoom : kPlanZoom;
+    const float eps = 0.001f;
+    return in ? zoom < r.top - eps : zoom > r.bottom + eps;
+}
+
 void CPlanWndCommands::StepDrawType()
 {
     const int t = CurrentDrawType(true);

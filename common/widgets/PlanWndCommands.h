@@ -5,7 +5,8 @@ class CAssignIdsDlg;
 
 // The fixtures windows' commands that run the same steps in every program over the
 // program's own selection, storage and refresh, which the window supplies: the draw-type
-// switches and the end of the fixture-ID dialog. The windows' slots call these.
+// switches, the zoom steps and the end of the fixture-ID dialog. The windows' slots call
+// these.
 class CPlanWndCommands
 {
 public:
@@ -19,6 +20,12 @@ public:
     // The ID dialog closes: on OK its IDs are applied and the selection read again. The
     // dialog goes once its signal has returned and the window's dialogs are enabled again.
     void EndAssignIds(bool accepted);
+
+    // One zoom step in or out: of a selected fixture's own drawing (`item`: by 0.5 from 0.5
+    // to 5) or of the whole plan (by 0.2 from 0.2 to 2); and whether `zoom` may still go
+    // that way, the bounds reached by such steps in single precision.
+    static float ZoomStep(float zoom, bool in, bool item);
+    static bool CanZoom(float zoom, bool in, bool item);
 
     // The ID dialog while it runs, else null.
     CAssignIdsDlg* m_pAssignIdsDlg = nullptr;
