@@ -201,7 +201,7 @@ void CProgramsWnd::OnSelChanged()
 {
     const int row = m_table->currentRow();
     const QList<CScene*>& programs = m_show.programs;
-    m_show.curScene = row >= 0 && row < programs.size() ? programs.at(row) : nullptr;
+    m_show.SetCurScene(row >= 0 && row < programs.size() ? programs.at(row) : nullptr);
     if (pScenesHost) {
         pScenesHost->ShowSteps(-1);
         pScenesHost->UpdateActivChannels();

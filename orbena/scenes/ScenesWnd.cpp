@@ -272,7 +272,7 @@ void CScenesWnd::OnSelChanged()
     const QList<QTableWidgetSelectionRange> ranges = m_table->selectedRanges();
     const int row = ranges.isEmpty() ? -1 : ranges.first().topRow();
     const QList<CScene*>& scenes = Scenes();
-    m_show.curScene = row >= 0 && row < scenes.size() ? scenes.at(row) : nullptr;
+    m_show.SetCurScene(row >= 0 && row < scenes.size() ? scenes.at(row) : nullptr);
     if (pScenesHost)
         pScenesHost->ShowSteps(m_area);
     UpdateToolBar();
