@@ -7,6 +7,35 @@
 
 CCurveEffect::CCurveEffect() : CEffect(EFFECT_CURVE) {}
 
+namespace {
+
+// The whole-number keys of one curve, in their file order, for reading and writing alike:
+// `visit(key, field)` is CEffectsFile::GetParam or CEffectsFile::AddParam.
+template <typename Param, typename Visit>
+void CurveKeys(Param& p, Visit&& visit)
+{
+    visit(QStringLiteral("OBEType"), p.curveType);
+    visit(QStringLiteral("OBEPhi"), p.phi);
+    visit(QStringLiteral("OBEOffset2"), p.offset2);
+    visit(QStringLiteral("OBEDirection"), p.direction);
+    visit(QStringLiteral("OBEAmpli"), p.amplitude);
+    visit(QStringLiteral("OBEPHase"), p.phase);
+    visit(QStringLiteral("OBEOffset"), p.offset);
+    visit(QStringLiteral("OBEFade"), p.fade);
+}
+
+auto Reader(CEffectsFile& file)
+{
+    return [&file](const QString& key, int& value) { file.GetParam(key, value); };
+}
+
+auto Writer(CEffectsFile& file)
+{
+    return [&file](const QString& key, int value) { file.AddParam(key, value); };
+}
+
+} // namespace
+
 int CCurveEffect::GroupOfType(int channelType)
 {
     switch (channelType) {
@@ -175,14 +204,7 @@ void CCurveEffect::ReadEffect(CEffectsFile& file)
     int number = 0;
     ReadEffectList(file, QStringLiteral("OBEParams"), QStringLiteral("OBECurveParam"), [&] {
         curveEffectParam param;
-        file.GetParam(QStringLiteral("OBEType"), param.curveType);
-        file.GetParam(QStringLiteral("OBEPhi"), param.phi);
-        file.GetParam(QStringLiteral("OBEOffset2"), param.offset2);
-        file.GetParam(QStringLiteral("OBEDirection"), param.direction);
-        file.GetParam(QStringLiteral("OBEAmpli"), param.amplitude);
-        file.GetParam(QStringLiteral("OBEPHase"), param.phase);
-        file.GetParam(QStringLiteral("OBEOffset"), param.offset);
-        file.GetParam(QStringLiteral("OBEFade"), param.fade);
+        CurveKeys(param, Reader(file));
         file.GetParam(QStringLiteral("OBERatio"), ratio);
         file.GetParam(QStringLiteral("OBEFine"), param.fine);
         file.GetParam(QStringLiteral("OBEActivChan"), active);
@@ -206,14 +228,7 @@ void CCurveEffect::WriteEffect(CEffectsFile& file)
                            qMin(activeChannels.size(), qMin(channelTypes.size(), channelNumbers.size())));
     WriteEffectList(file, QStringLiteral("OBEParams"), QStringLiteral("OBECurveParam"), count, [&](int i) {
         const curveEffectParam& p = params.at(i);
-        file.AddParam(QStringLiteral("OBEType"), p.curveType);
-        file.AddParam(QStringLiteral("OBEPhi"), p.phi);
-        file.AddParam(QStringLiteral("OBEOffset2"), p.offset2);
-        file.AddParam(QStringLiteral("OBEDirection"), p.direction);
-        file.AddParam(QStringLiteral("OBEAmpli"), p.amplitude);
-        file.AddParam(QStringLiteral("OBEPHase"), p.phase);
-        file.AddParam(QStringLiteral("OBEOffset"), p.offset);
-        file.AddParam(QStringLiteral("OBEFade"), p.fade);
+        CurveKeys(p, Writer(file));
         file.AddParam(QStringLiteral("OBERatio"), ToHundredths(p.ratio));
         file.AddParam(QStringLiteral("OBEFine"), p.fine);
         file.AddParam(QStringLiteral("OBEActivChan"), activeChannels.at(i));

@@ -13,8 +13,14 @@
 #include "links/NetAddresses.h"
 #include "wizard/StartWizard.h"
 
+class CBeatDetector;
+class CDeviceManager;
+class CIniFile;
+class CNetLinks;
 class IMidiBackend;
+class QMainWindow;
 class QPrinter;
+class QRect;
 class QWidget;
 
 // What the program entry (or a test) chooses for a main window before it is built, the
@@ -51,5 +57,18 @@ struct SMainWndSetup
     std::function<QString(QWidget* parent, const QString& title, const QString& proposed, const QString& filter)>
         saveFileName;
 };
+
+// What every main window takes of `setup` alike: the settings and default-effects files
+// (the latter a member of the program's own settings), the network links' program starter
+// and interface lister, and the audio capture standing in for the sound system.
+void ApplyMainWndSetup(const SMainWndSetup& setup, CIniFile& iniFile, QString& effectsFile, CNetLinks& netLinks,
+                       CBeatDetector& beatDetector);
+// The frame every main window has: the branding's name and icon, no context menu.
+void SetUpMainWndFrame(QMainWindow* window);
+// Once the settings are read, before any project: the network settings that the interfaces
+// and the Art-Net nodes take.
+void ApplyMainWndNetworkSettings(const CIniFile& iniFile, CDeviceManager& deviceManager);
+// After the start wizard: the window takes the geometry the settings stored, if any.
+void RestoreMainWndGeometry(QWidget* window, const QRect& stored);
 
 #endif

@@ -16,3 +16,16 @@ QTimer* StartMainWndTick(QObject* window, const std::function<void()>& onTick, i
     tickClock = OBClock().NowUs();
     return timer;
 }
+
+void StopMainWndTick(QTimer* timer, CDmxThread*& thread, CDmxUniverseBuffer*& dmxOutput)
+{
+    if (timer)
+        timer->stop();
+    if (!thread)
+        return;
+    if (thread->isRunning())
+        thread->Terminate();
+    dmxOutput = nullptr;
+    delete thread;
+    thread = nullptr;
+}

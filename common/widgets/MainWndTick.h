@@ -6,6 +6,7 @@
 #include <functional>
 
 class CDmxThread;
+class CDmxUniverseBuffer;
 class QObject;
 class QTimer;
 
@@ -15,5 +16,9 @@ class QTimer;
 // the first tick counts. Returns the timer.
 QTimer* StartMainWndTick(QObject* window, const std::function<void()>& onTick, int periodMs, CDmxThread* thread,
                          qint64& tickClock);
+// The first step of a main window's end, the same in every program: the tick timer stops,
+// then the output thread (it reads the show's buffers and calls the device manager) ends
+// and goes, and the show's `dmxOutput`, which pointed into it, with it. Either may be null.
+void StopMainWndTick(QTimer* timer, CDmxThread*& thread, CDmxUniverseBuffer*& dmxOutput);
 
 #endif

@@ -8,6 +8,7 @@
 #include "frame/WindowLink.h"
 #include "mainwindow/InputTargets.h"
 #include "show/ShowWindows.h"
+#include "widgets/PlanWndCommands.h"
 
 class CAssignIdsDlg;
 class CCustomToolBar;
@@ -33,7 +34,8 @@ class QToolButton;
 // and the plan, with the sub-group panel docked beside it or floating. It keeps the show's
 // current group in step with the tabs, loads each group's layout onto the plan and saves
 // it back, and hands the plan's selection to the show.
-class CFixturesWnd : public QWidget, public IFixturesWnd, public ITriggerTarget, public IFixturesInput
+class CFixturesWnd : public QWidget, public IFixturesWnd, public ITriggerTarget, public IFixturesInput,
+                     public CPlanWndCommands
 {
     Q_OBJECT
 
@@ -56,7 +58,7 @@ public:
                  unsigned char ucRemote, unsigned char ucContact, bool bContact, bool bRelease) override;
 
     void OnTimer(int nElapsed);
-    void UpdateView();
+    void UpdateView() override;
     void UpdateDmxLevels();
     void SaveSubGroupsParams();
     void SelectFixtures(QList<CFixture*>& list);
@@ -64,13 +66,13 @@ public:
     void UpdateGroup();
     void UpdateGroupSelection(bool bRestoreBeams);
     void UpdateFixtures();
-    void UpdateDrawLive();
+    void UpdateDrawLive() override;
     void UpdateZoom();
     void UpdateButtons();
     void UpdateToolBar();
-    void UpdateDrawTypeIcon();
+    void UpdateDrawTypeIcon() override;
     void EnableButtons(bool bOn);
-    bool EnableDialog(bool bEnable);
+    bool EnableDialog(bool bEnable) override;
     void SetCurGroup(int n);
     void SelectGroup(int n);
     void SetCurGroupPage();
@@ -83,13 +85,12 @@ public:
     int GetScrollY() const;
     void SetScrollPos(int x, int y);
     void AddSelectedItem(CFixtureItem* pItem);
-    void SetIndexMode(bool bOn);
+    void SetIndexMode(bool bOn) override;
     // The group slot of the current group: its index, or 0 with common positions.
     int CurrentSlot() const;
 
     int m_iRefreshPeriod = 40;
     CFixturesPosDlg* m_pPosDlg = nullptr;
-    CAssignIdsDlg* m_pAssignIdsDlg = nullptr;
     QWidget* m_pPatchDlg = nullptr;
     // The patch dialog's Patch tab: the working patch OK applies.
     CPatchTab* m_pPatchTab = nullptr;
@@ -121,7 +122,6 @@ public:
     QAction* m_pDrawTypeAct = nullptr;
     QAction* m_pDrawFullAct = nullptr;
     QAction* m_pFixtOptionsAct = nullptr;
-    bool m_bDrawLive = false;
     COBTabsWnd* m_pTabs = nullptr;
     CFixturesView* m_pView = nullptr;
     CFixtViewScrollArea* m_pScrollArea = nullptr;
@@ -149,7 +149,7 @@ public slots:
     void OnTabChanged(int iTab);
     void OnTabDoubleClicked(int iTab);
     void OnTabDropped(int iTab1, int iTab2);
-    void OnSelChanged();
+    void OnSelChanged() override;
     void OnAddToNewGroup();
     void OnAddToGroup(int iGroup);
     void SelectSubGroup(int iSubGroup);
@@ -179,10 +179,10 @@ private:
     void CreateActions();
     void CreateToolBar();
     void Zoom(bool bIn);
-    void SetDrawTypes(int nType);
+    void SetDrawTypes(int nType) override;
     // The draw type of the last selected fixture (its matrix's with `bMatrix`), -1 without.
-    int CurrentDrawType(bool bMatrix) const;
-    void SetModified();
+    int CurrentDrawType(bool bMatrix) const override;
+    void SetModified() override;
     // Removal (FixturesWndRemove.cpp): the two halves of DelFixtures, the refusal's warning,
     // and dropping one fixture's or matrix's plan item.
     void RemoveFixturesFromGroup();
@@ -191,7 +191,7 @@ private:
     void DropFixtureItem(CFixture* fixture);
     void DropMatrixItem(CMatrix* matrix);
     // The levels the ID dialog lit are cleared and its place kept for the run.
-    void CloseAssignIdsDlg();
+    void CloseAssignIdsDlg() override;
     // The patch dialog's place is kept, the dialog goes and the slot is free again.
     void ClosePatchDlg();
     CGroup* CurGroup() const;

@@ -45,27 +45,12 @@ void CFixturesWnd::CloseAssignIdsDlg()
 
 void CFixturesWnd::OnAssignIDsOk()
 {
-    if (!m_pAssignIdsDlg)
-        return;
-    CloseAssignIdsDlg();
-    m_pAssignIdsDlg->ApplyIds();
-    SetIndexMode(false);
-    OnSelChanged();
-    SetModified();
-    m_pAssignIdsDlg->deleteLater();
-    m_pAssignIdsDlg = nullptr;
-    EnableDialog(true);
+    EndAssignIds(true);
 }
 
 void CFixturesWnd::OnAssignIDsCancel()
 {
-    if (!m_pAssignIdsDlg)
-        return;
-    CloseAssignIdsDlg();
-    SetIndexMode(false);
-    m_pAssignIdsDlg->deleteLater();
-    m_pAssignIdsDlg = nullptr;
-    EnableDialog(true);
+    EndAssignIds(false);
 }
 
 void CFixturesWnd::SetIndexMode(bool bOn)

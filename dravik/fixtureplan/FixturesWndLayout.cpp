@@ -26,13 +26,13 @@ void CFixturesWnd::Zoom(bool bIn)
         for (CFixtureItem* item : m_pView->m_FixtureItems) {
             if (!item->m_bSelected)
                 continue;
-            item->m_fZoom = bIn ? std::min(item->m_fZoom + 0.5f, 5.0f) : std::max(item->m_fZoom - 0.5f, 0.5f);
+            item->m_fZoom = ZoomStep(item->m_fZoom, bIn, true);
             item->m_Rect.setSize(QSize(int(float(item->m_iWidth) * item->m_fZoom),
                                        int(float(item->m_iHeight) * item->m_fZoom)));
         }
         m_pView->update();
     } else {
-        group->zoom = bIn ? std::min(group->zoom + 0.2f, 2.0f) : std::max(group->zoom - 0.2f, 0.2f);
+        group->zoom = ZoomStep(group->zoom, bIn, false);
         m_pView->SetZoom(group->zoom);
     }
     UpdateZoom();
@@ -54,16 +54,10 @@ void CFixturesWnd::UpdateZoom()
     CGroup* group = CurGroup();
     if (!group)
         return;
-    float z = group->zoom, top = 2.0f, bottom = 0.2f;
-    if (!group->selectedFixtures.isEmpty() && !group->OnlyMatrixIsSelected()) {
-        z = group->selectedFixtures.last()->GetZoom();
-        top = 5.0f;
-        bottom = 0.5f;
-    }
-    // The bounds are reached by steps of 0.5 or 0.2 in single precision.
-    const float eps = 0.001f;
-    m_pZoomInBut->setEnabled(z < top - eps);
-    m_pZoomOutBut->setEnabled(z > bottom + eps);
+    const bool item = !group->selectedFixtures.isEmpty() && !group->OnlyMatrixIsSelected();
+    const float z = item ? group->selectedFixtures.last()->GetZoom() : group->zoom;
+    m_pZoomInBut->setEnabled(CanZoom(z, true, item));
+    m_pZoomOutBut->setEnabled(CanZoom(z, false, item));
 }
 
 void CFixturesWnd::RotateLeft()
@@ -167,30 +161,12 @@ void CFixturesWnd::SetDrawTypes(int nType)
 
 void CFixturesWnd::DrawType()
 {
-    const int t = CurrentDrawType(true);
-    if (t < 0)
-        return;
-    const int next = NextDrawType(t);
-    SetDrawTypes(next);
-    if (next == FIXT_DRAW_LIVE)
-        m_bDrawLive = true;
-    else
-        UpdateDrawLive();
-    UpdateDrawTypeIcon();
-    UpdateView();
-    SetModified();
+    StepDrawType();
 }
 
 void CFixturesWnd::DrawFull()
 {
-    const int t = CurrentDrawType(false);
-    if (t < 0)
-        return;
-    SetDrawTypes(t == FIXT_DRAW_LIVE_FULL ? FIXT_DRAW_LIVE : FIXT_DRAW_LIVE_FULL);
-    m_bDrawLive = true;
-    UpdateDrawTypeIcon();
-    UpdateView();
-    SetModified();
+    ToggleDrawFull();
 }
 
 void CFixturesWnd::UpdateDrawTypeIcon()

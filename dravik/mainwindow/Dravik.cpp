@@ -46,8 +46,6 @@
 
 namespace {
 
-std::unique_ptr<CShowPatchQuery> s_patchQuery;
-
 // A MIDI library error, shown as it comes.
 void ShowMidiError(QWidget* parent, const QString& title, const QString& text)
 {
@@ -64,10 +62,7 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
       midiIn(nullptr, setup.midiBackend),
       midiOut(nullptr, setup.midiBackend)
 {
-    if (!setup.settingsFile.isEmpty())
-        iniFile.m_strFileName = setup.settingsFile;
-    if (!setup.effectsFile.isEmpty())
-        iniFile.m_strEffectsFile = setup.effectsFile;
+    ApplyMainWndSetup(setup, iniFile, iniFile.m_strEffectsFile, netLinks, beatDetector);
     m_triggerSink = setup.triggerSink;
     m_triggerDlgFactory = setup.triggerDlgFactory;
     if (!setup.serialFolder.isEmpty())
@@ -75,21 +70,11 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
     m_networkChooser = setup.networkChooser;
     m_urlOpener = setup.urlOpener;
     netLinks.choose = [this] { return SelectNetworkInterface(this); };
-    netLinks.programStarter = setup.programStarter;
-    netLinks.netInterfaces = setup.netInterfaces;
     m_audioDevices = setup.audioDevices;
-    if (setup.audioCapture) {
-        // The capture stands in for the sound system: its default input is not asked for.
-        beatDetector.SetCaptureFactory(setup.audioCapture);
-        beatDetector.SetAudioDevice(QAudioDeviceInfo());
-    }
     m_printDialog = setup.printDialog;
     m_saveFileName = setup.saveFileName;
 
-    setUnifiedTitleAndToolBarOnMac(true);
-    setContextMenuPolicy(Qt::NoContextMenu);
-    setWindowTitle(_OEM_APP_NAME_);
-    setWindowIcon(QIcon(_OEM_ICON_));
+    SetUpMainWndFrame(this);
     setMinimumWidth(1000);
     // What a normal (not maximised) window starts at when no geometry is stored.
     resize(1000, 700);
@@ -105,17 +90,9 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
     InitLinkKeyMap();
     InitErrors();
 
-    pMainWnd = this;
-    pMainWndHost = this;
     pShow = &show;
-    pShowQuery = &show;
-    pSaShow = &show;
-    // One main window per program: its show's patch query lives as long as it does.
-    s_patchQuery = std::make_unique<CShowPatchQuery>(show);
-    pShowPatchQuery = s_patchQuery.get();
-    pIniFile = &iniFile;
-    pSkinManager = &skinManager;
-    pDeviceManager = &deviceManager;
+    m_globals.Publish({this, this, &show, &show, &iniFile, &skinManager, &deviceManager},
+                      std::make_unique<CShowPatchQuery>(show));
     m_showLink.Install(show.links.lifetime, show.links.mainWnd, static_cast<IShowHost*>(this));
     deviceManager.SetHost(this);
     deviceManager.SetFirmwareWindowFactory(CFirmwareWnd::Factory());
@@ -124,10 +101,7 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
     strCurFile = strFile;
 
     iniFile.Read();
-    // The interface search broadcasts here when the bound address is on no interface.
-    deviceManager.SetFallbackBroadcastAddress(iniFile.m_strFallbackBroadcast);
-    // Read before any project: a node text without enough fields stands for this node.
-    CArtNetNode::SetDefaultVirtualAddress(iniFile.m_strArtNetDefaultNode);
+    ApplyMainWndNetworkSettings(iniFile, deviceManager);
 
     connect(&midiIn, &CMidiManagerBase::error, this,
             [this](const QString& title, const QString& text) { ShowMidiError(this, title, text); });
@@ -143,15 +117,7 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
 
 Dravik::~Dravik()
 {
-    if (pTimer)
-        pTimer->stop();
-    if (pDmxThread) {
-        if (pDmxThread->isRunning())
-            pDmxThread->Terminate();
-        show.dmxOutput = nullptr;
-        delete pDmxThread;
-        pDmxThread = nullptr;
-    }
+    StopMainWndTick(pTimer, pDmxThread, show.dmxOutput);
     delete pArtNetManager;
     pArtNetManager = nullptr;
     delete pSmartPhoneServer;
@@ -171,28 +137,9 @@ Dravik::~Dravik()
     show.hooks.importDlg = nullptr;
     SetShowSkinColors(nullptr);
     SetShowSkinPixmaps(nullptr);
-    if (pMainWnd == this)
-        pMainWnd = nullptr;
-    if (pMainWndHost == this)
-        pMainWndHost = nullptr;
     if (pShow == &show)
         pShow = nullptr;
-    if (pShowQuery == &show)
-        pShowQuery = nullptr;
-    if (pSaShow == &show) {
-        // The stand-alone lists point into this show.
-        ResetSaSceneLists();
-        pSaShow = nullptr;
-    }
-    if (s_patchQuery && pShowPatchQuery == s_patchQuery.get())
-        pShowPatchQuery = nullptr;
-    s_patchQuery.reset();
-    if (pIniFile == &iniFile)
-        pIniFile = nullptr;
-    if (pSkinManager == &skinManager)
-        pSkinManager = nullptr;
-    if (pDeviceManager == &deviceManager)
-        pDeviceManager = nullptr;
+    m_globals.Withdraw();
 }
 
 void Dravik::InstallShowHooks()
@@ -217,9 +164,7 @@ void Dravik::OnWizardOk()
     iniFile.m_bStayOnTop = false;
     Init(pWizard ? pWizard->DevicesOpened() : false);
     RestoreSplashScreen();
-    const QRect& rc = iniFile.m_rcGeometry;
-    if (!rc.isNull() && rc.left() <= rc.right() && rc.top() <= rc.bottom())
-        setGeometry(rc);
+    RestoreMainWndGeometry(this, iniFile.m_rcGeometry);
     showMaximized();
     DeleteWizard();
     if (show.mainWndFlags.universeWarning)

@@ -31,6 +31,7 @@
 #include "show/ShowWindows.h"
 #include "widgets/BeatControls.h"
 #include "widgets/ErrorIndicators.h"
+#include "widgets/MainWndGlobals.h"
 #include "widgets/NetLinks.h"
 #include "widgets/NetLinksHost.h"
 #include "widgets/OBSplashScreen.h"
@@ -680,6 +681,8 @@ private:
     void LeaveCurrentShow();
 
     CWindowLink<IShowHost> m_showLink;
+    // The process-wide pointers to this window and what it owns.
+    CMainWndGlobals m_globals;
     TriggerInputSink m_triggerSink;
     TriggerDlgFactory m_triggerDlgFactory;
     std::function<QString(QWidget*)> m_networkChooser;

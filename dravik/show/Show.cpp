@@ -7,6 +7,7 @@
 #include "fixtures/PictureFile.h"
 #include "frame/OBKeyMap.h"
 #include "frame/OBOem.h"
+#include "frame/ShowPatchQueryBase.h"
 #include "playback/EffectScene.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"
@@ -304,14 +305,7 @@ void CShow::GetSceneIndexes(CPage* page, CScene* scene, int& pageIndex, int& sce
 
 QString CShow::GetFreeProfilePath() const
 {
-    const QString extension = GetProfilesExtension();
-    for (int n = 1;; ++n) {
-        const QString path = QStringLiteral("Untitled%1").arg(n) + extension;
-        const bool taken = std::any_of(profiles.cbegin(), profiles.cend(),
-                                       [&path](const CFixtureProfile* p) { return p->path == path; });
-        if (!taken)
-            return path;
-    }
+    return CShowPatchQueryBase::FreeProfilePath(profiles);
 }
 
 void CShow::InitDefaultStartScenes()

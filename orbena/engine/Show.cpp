@@ -207,6 +207,11 @@ CScene* CShow::AddProgram(int pos, const QString& name)
     return scene;
 }
 
+void CShow::SetCurScene(CScene* scene)
+{
+    curScene = scene;
+}
+
 bool CShow::RemoveScene(int area, int index, bool& jumpsReset, bool bDelete)
 {
     if (area < 0 || area >= areas.size() || index < 0 || index >= areas[area].size())

@@ -93,6 +93,8 @@ public:
     CScene* AddScene(int area, int pos, const QString& name);
     void AddProgram(int pos, CScene* scene);
     CScene* AddProgram(int pos, const QString& name);
+    // The scene (of an area) or program the windows work on; null: none.
+    void SetCurScene(CScene* scene);
     bool RemoveScene(int area, int index, bool& jumpsReset, bool bDelete);
     bool RemoveProgram(int index, bool bDelete);
     // Deletes the recorded scene, which stops playing first and stops being current.

@@ -10,6 +10,7 @@
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/Matrix.h"
+#include "frame/ShowPatchQueryBase.h"
 
 namespace orbena {
 
@@ -177,11 +178,7 @@ void CShow::UpdateAddresses(QList<int>& oldU, QList<int>& oldA, QList<int>& newU
 
 QString CShow::GetFreeProfilePath() const
 {
-    for (int k = 1;; ++k) {
-        const QString path = QStringLiteral("Untitled%1.vp1").arg(k);
-        if (std::none_of(profiles.begin(), profiles.end(), [&path](const CFixtureProfile* p) { return p->path == path; }))
-            return path;
-    }
+    return CShowPatchQueryBase::FreeProfilePath(profiles);
 }
 
 QSize CShow::GetMatrixCell(const CFixtureProfile* profile)

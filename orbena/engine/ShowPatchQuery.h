@@ -1,29 +1,18 @@
 #ifndef ORBENA_SHOWPATCHQUERY_H
 #define ORBENA_SHOWPATCHQUERY_H
 
-#include "frame/ShowPatchQuery.h"
+#include "frame/ShowPatchQueryBase.h"
 
 namespace orbena {
 
 class CShow;
 
-// Orbena's show as the patch windows see it: its universes, its profile library with the
-// profiles changed since the patch was last confirmed, and the layer the direct output sends.
-class CShowPatchQuery : public IShowPatchQuery
+// Orbena's show as the patch windows see it: the profiles changed since the patch was last
+// confirmed are its updated profiles, the direct layer its scene layer.
+class CShowPatchQuery : public CShowPatchQueryBase
 {
 public:
-    explicit CShowPatchQuery(CShow& show) : m_show(show) {}
-
-    int GetNbUniverses() const override;
-    QList<CFixtureProfile*> GetProfiles() const override;
-    QList<CFixtureProfile*> GetNewProfiles() const override;
-    bool AddProfile(CFixtureProfile* profile) override;
-    QString GetFreeProfilePath() const override;
-    unsigned char** GetDirectLayer() override;
-    int GetDirectLayerCount() const override;
-
-private:
-    CShow& m_show;
+    explicit CShowPatchQuery(CShow& show);
 };
 
 } // namespace orbena

@@ -7,6 +7,7 @@
 
 #include "engine/ShowWindows.h"
 #include "frame/WindowLink.h"
+#include "widgets/PlanWndCommands.h"
 
 class CAssignIdsDlg;
 class CFixtureItem;
@@ -25,7 +26,7 @@ class IFixturesHost;
 // Orbena's fixtures window: the plan of the whole patch under a tool bar of sixteen
 // commands, with the F1 to F12 group short-cuts in a bar at its left. It is the only writer
 // of the show's selection lists, and decides when the plan repaints while something plays.
-class CFixturesWnd : public QWidget, public IFixturesWnd
+class CFixturesWnd : public QWidget, public IFixturesWnd, public CPlanWndCommands
 {
     Q_OBJECT
 
@@ -41,7 +42,7 @@ public:
     // True when a group short-cut took the key.
     virtual bool OnKeyPressed(int key, bool ctrl);
     void EnableWindow(bool enable);
-    bool EnableDialog(bool enable);
+    bool EnableDialog(bool enable) override;
     void EnableButtons(bool enable);
     void UpdateToolBar();
     void UpdateSelection();
@@ -49,10 +50,10 @@ public:
     void AddSelectedItem(CFixtureItem* item);
     void UpdateFxBar();
     void UpdateZoom();
-    void UpdateDrawLive();
-    void UpdateDrawTypeIcon();
-    void UpdateView();
-    void SetIndexMode(bool on);
+    void UpdateDrawLive() override;
+    void UpdateDrawTypeIcon() override;
+    void UpdateView() override;
+    void SetIndexMode(bool on) override;
 
     // IFixturesWnd
     void StartPlaying() override;
@@ -66,7 +67,6 @@ public:
     QScrollArea* m_pScrollArea = nullptr;
     QWidget* m_pPatchDlg = nullptr;  // the add-fixtures dialog while open
     CPatchTab* m_pPatchTab = nullptr;  // its patch tab, whose result OnPatchOk applies
-    CAssignIdsDlg* m_pAssignIdsDlg = nullptr;
     CFixturesPosDlg* m_pPosDlg = nullptr;
     int m_iRefreshPeriod = 40;
     QList<int> m_FxKeys;  // the key codes of F1 to F12
@@ -91,7 +91,6 @@ public:
     QList<QAction*> m_FxActions;
 
     CFixturesView* m_pView = nullptr;
-    bool m_bDrawLive = false;
 
     // Run state the commands keep between calls.
     int m_nRenderTime = 0;
@@ -111,7 +110,7 @@ public slots:
     void DelFixtures();
     void DefaultLevels();
     void ResetSelection();
-    void OnSelChanged();
+    void OnSelChanged() override;
     void ZoomIn();
     void ZoomOut();
     void RotateRight();
@@ -133,14 +132,14 @@ private:
     void CreateToolBars();
     void Zoom(bool in);
     // The draw type of the last selected fixture (its matrix's with `matrix`), -1 without.
-    int CurrentDrawType(bool matrix) const;
-    void SetDrawTypes(int type);
+    int CurrentDrawType(bool matrix) const override;
+    void SetDrawTypes(int type) override;
     // The show or an effect plays.
     bool Playing() const;
     // The selection commands wait while the show plays or an editor owns the selection.
     bool SelectionBusy() const;
-    void CloseAssignIdsDlg();
-    void SetModified();
+    void CloseAssignIdsDlg() override;
+    void SetModified() override;
     // Keeps the add-fixtures dialog's place, deletes it and opens the other dialogs again.
     void ClosePatchDlg();
 

@@ -199,13 +199,13 @@ void CFixturesWnd::Zoom(bool in)
             if (!item->m_bSelected || !item->m_pFixture)
                 continue;
             float& s = item->m_pFixture->zoom;
-            s = in ? std::min(s + 0.5f, 5.0f) : std::max(s - 0.5f, 0.5f);
+            s = ZoomStep(s, in, true);
             item->m_Rect.setSize(QSize(int(float(item->m_iWidth) * s), int(float(item->m_iHeight) * s)));
         }
         m_pView->update();
     } else {
         float& z = m_pView->m_fZoom;
-        z = in ? std::min(z + 0.2f, 2.0f) : std::max(z - 0.2f, 0.2f);
+        z = ZoomStep(z, in, false);
         m_pView->UpdateSceneSize();
     }
     UpdateZoom();
@@ -224,16 +224,10 @@ void CFixturesWnd::ZoomOut()
 
 void CFixturesWnd::UpdateZoom()
 {
-    float z = m_pView->m_fZoom, top = 2.0f, bottom = 0.2f;
-    if (!m_show.selFixtures.isEmpty() && !m_show.OnlyMatrixIsSelected()) {
-        z = m_show.selFixtures.last()->zoom;
-        top = 5.0f;
-        bottom = 0.5f;
-    }
-    // The bounds are reached by steps of 0.5 or 0.2 in single precision.
-    const float eps = 0.001f;
-    m_pZoomInAct->setEnabled(z < top - eps);
-    m_pZoomOutAct->setEnabled(z > bottom + eps);
+    const bool item = !m_show.selFixtures.isEmpty() && !m_show.OnlyMatrixIsSelected();
+    const float z = item ? m_show.selFixtures.last()->zoom : m_pView->m_fZoom;
+    m_pZoomInAct->setEnabled(CanZoom(z, true, item));
+    m_pZoomOutAct->setEnabled(CanZoom(z, false, item));
 }
 
 void CFixturesWnd::RotateRight()
@@ -297,27 +291,12 @@ void CFixturesWnd::CloseAssignIdsDlg()
 
 void CFixturesWnd::OnAssignIDsOk()
 {
-    if (!m_pAssignIdsDlg)
-        return;
-    CloseAssignIdsDlg();
-    m_pAssignIdsDlg->ApplyIds();
-    SetIndexMode(false);
-    UpdateSelection();
-    SetModified();
-    m_pAssignIdsDlg->deleteLater();
-    m_pAssignIdsDlg = nullptr;
-    EnableDialog(true);
+    EndAssignIds(true);
 }
 
 void CFixturesWnd::OnAssignIDsCancel()
 {
-    if (!m_pAssignIdsDlg)
-        return;
-    CloseAssignIdsDlg();
-    SetIndexMode(false);
-    m_pAssignIdsDlg->deleteLater();
-    m_pAssignIdsDlg = nullptr;
-    EnableDialog(true);
+    EndAssignIds(false);
 }
 
 // Fixture positions.
@@ -415,30 +394,12 @@ void CFixturesWnd::SetDrawTypes(int type)
 
 void CFixturesWnd::DrawType()
 {
-    const int t = CurrentDrawType(true);
-    if (t < 0)
-        return;
-    const int next = NextDrawType(t);
-    SetDrawTypes(next);
-    if (next == FIXT_DRAW_LIVE)
-        m_bDrawLive = true;
-    else
-        UpdateDrawLive();
-    UpdateDrawTypeIcon();
-    UpdateView();
-    SetModified();
+    StepDrawType();
 }
 
 void CFixturesWnd::DrawFull()
 {
-    const int t = CurrentDrawType(false);
-    if (t < 0)
-        return;
-    SetDrawTypes(t == FIXT_DRAW_LIVE_FULL ? FIXT_DRAW_LIVE : FIXT_DRAW_LIVE_FULL);
-    m_bDrawLive = true;
-    UpdateDrawTypeIcon();
-    UpdateView();
-    SetModified();
+    ToggleDrawFull();
 }
 
 void CFixturesWnd::UpdateDrawTypeIcon()

@@ -47,7 +47,7 @@ void CLiveButtonsWnd::StartPlayingScene(int index)
     CScene* scene = SceneAt(index);
     if (!scene)
         return;
-    pShow->curScene = scene;
+    pShow->SetCurScene(scene);
     if (pShow->StartPlaying(m_bPrograms, true)) {
         // One scene per area: the show stops the one it replaces. A refused start leaves
         // the one that plays lit.

@@ -28,21 +28,13 @@
 
 namespace orbena {
 
-namespace {
-// One main window per program: its show's patch query lives as long as it does.
-std::unique_ptr<CShowPatchQuery> s_patchQuery;
-} // namespace
-
 Orbena::Orbena(const QString& project, QWidget* parent, const SOrbenaSetup& setup)
     : QMainWindow(parent),
       audioInDevice(QAudioDeviceInfo::defaultInputDevice()),
       audioOutDevice(QAudioDeviceInfo::defaultOutputDevice()),
       midiIn(nullptr, setup.midiBackend)
 {
-    if (!setup.settingsFile.isEmpty())
-        iniFile.m_strFileName = setup.settingsFile;
-    if (!setup.effectsFile.isEmpty())
-        iniFile.m_strEffectsFile = setup.effectsFile;
+    ApplyMainWndSetup(setup, iniFile, iniFile.m_strEffectsFile, netLinks, beatDetector);
     m_networkChooser = setup.networkChooser;
     urlOpener = setup.urlOpener;
     audioDevices = setup.audioDevices;
@@ -50,34 +42,17 @@ Orbena::Orbena(const QString& project, QWidget* parent, const SOrbenaSetup& setu
     saveFileName = setup.saveFileName;
     m_triggerDlgFactory = setup.triggerDlgFactory;
     netLinks.choose = [this] { return SelectNetworkInterface(this); };
-    netLinks.programStarter = setup.programStarter;
-    netLinks.netInterfaces = setup.netInterfaces;
-    if (setup.audioCapture) {
-        // The capture stands in for the sound system: its default input is not asked for.
-        beatDetector.SetCaptureFactory(setup.audioCapture);
-        beatDetector.SetAudioDevice(QAudioDeviceInfo());
-    }
 
-    setUnifiedTitleAndToolBarOnMac(true);
-    setContextMenuPolicy(Qt::NoContextMenu);
-    setWindowTitle(_OEM_APP_NAME_);
-    setWindowIcon(QIcon(_OEM_ICON_));
+    SetUpMainWndFrame(this);
 
     COBTranslate::Init(QStringLiteral(":/Orbena/Resources/"));
     skinManager.LoadSkin(_OEM_SKIN_);
     InitKeyMap();
     InitErrors();
 
-    pMainWnd = this;
-    pMainWndHost = this;
     pShow = &show;
-    pShowQuery = &show;
-    pSaShow = &show;
-    s_patchQuery = std::make_unique<CShowPatchQuery>(show);
-    pShowPatchQuery = s_patchQuery.get();
-    pIniFile = &iniFile;
-    pSkinManager = &skinManager;
-    pDeviceManager = &deviceManager;
+    m_globals.Publish({this, this, &show, &show, &iniFile, &skinManager, &deviceManager},
+                      std::make_unique<CShowPatchQuery>(show));
     m_showLink.Install(show.links.lifetime, show.links.mainWnd, static_cast<IShowHost*>(this));
     deviceManager.SetHost(this);
     deviceManager.SetFirmwareWindowFactory(CFirmwareWnd::Factory());
@@ -88,10 +63,7 @@ Orbena::Orbena(const QString& project, QWidget* parent, const SOrbenaSetup& setu
     strCurFile = project;
 
     iniFile.Read();
-    // The interface search broadcasts here when the bound address is on no interface.
-    deviceManager.SetFallbackBroadcastAddress(iniFile.m_strFallbackBroadcast);
-    // Read before any project: a node text without enough fields stands for this node.
-    CArtNetNode::SetDefaultVirtualAddress(iniFile.m_strArtNetDefaultNode);
+    ApplyMainWndNetworkSettings(iniFile, deviceManager);
 
     midiIn.InitMidi();
     UpdateTheme();
@@ -105,16 +77,7 @@ Orbena::~Orbena()
     // its changes then, and nothing of this window may answer them any more.
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
-    if (pTimer)
-        pTimer->stop();
-    // The output thread first: it reads the show's buffers and calls the device manager.
-    if (pDmxThread) {
-        if (pDmxThread->isRunning())
-            pDmxThread->Terminate();
-        show.dmxOutput = nullptr;
-        delete pDmxThread;
-        pDmxThread = nullptr;
-    }
+    StopMainWndTick(pTimer, pDmxThread, show.dmxOutput);
     delete pArtNetManager;
     pArtNetManager = nullptr;
     RestoreSplashScreen();
@@ -127,28 +90,9 @@ Orbena::~Orbena()
     // slots by themselves, but the process-wide pointers must not outlive what they name.
     deviceManager.SetHost(nullptr);
     show.hooks.importDlg = nullptr;
-    if (pMainWnd == this)
-        pMainWnd = nullptr;
-    if (pMainWndHost == this)
-        pMainWndHost = nullptr;
     if (pShow == &show)
         pShow = nullptr;
-    if (pShowQuery == &show)
-        pShowQuery = nullptr;
-    if (pSaShow == &show) {
-        // The stand-alone lists point into this show.
-        ResetSaSceneLists();
-        pSaShow = nullptr;
-    }
-    if (s_patchQuery && pShowPatchQuery == s_patchQuery.get())
-        pShowPatchQuery = nullptr;
-    s_patchQuery.reset();
-    if (pIniFile == &iniFile)
-        pIniFile = nullptr;
-    if (pSkinManager == &skinManager)
-        pSkinManager = nullptr;
-    if (pDeviceManager == &deviceManager)
-        pDeviceManager = nullptr;
+    m_globals.Withdraw();
 }
 
 void Orbena::DeleteWizard()
@@ -172,9 +116,7 @@ void Orbena::OnWizardOk()
 
     Init(pWizard ? pWizard->DevicesOpened() : false);
     RestoreSplashScreen();
-    const QRect& rc = iniFile.m_rcGeometry;
-    if (!rc.isNull() && rc.left() <= rc.right() && rc.top() <= rc.bottom())
-        setGeometry(rc);
+    RestoreMainWndGeometry(this, iniFile.m_rcGeometry);
     if (iniFile.m_bLiveBoardAtStart)
         Live();
     else

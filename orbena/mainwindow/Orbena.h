@@ -31,6 +31,7 @@
 #include "triggers/TriggerDlgRun.h"
 #include "widgets/BeatControls.h"
 #include "widgets/ErrorIndicators.h"
+#include "widgets/MainWndGlobals.h"
 #include "widgets/NetLinks.h"
 #include "widgets/NetLinksHost.h"
 #include "widgets/OBSplashScreen.h"
@@ -620,6 +621,8 @@ private:
     void DeleteWizard();
 
     CWindowLink<IShowHost> m_showLink;
+    // The process-wide pointers to this window and what it owns.
+    CMainWndGlobals m_globals;
 };
 
 } // namespace orbena

@@ -166,7 +166,7 @@ bool Orbena::SplitScene(CScene* scene)
     // Read after the pieces went in: the target may have moved behind them.
     last->jumpIndex = jumpTarget ? list.indexOf(jumpTarget) : -1;
 
-    show.curScene = scene;
+    show.SetCurScene(scene);
     return true;
 }
 

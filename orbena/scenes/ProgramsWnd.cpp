@@ -93,7 +93,7 @@ void CProgramsWnd::CreateButtons()
 {
     m_toolBar = new COBToolBar;
     for (int i = 0; i < NB_BUTTONS; ++i) {
-        QToolButton* button = MakeToolButton(kButtons[i].icon, GetOBWord(kButtons[i].word));
+        QToolButton* button = CTableTools::MakeButton(kButtons[i].icon, kButtons[i].word);
         button->setEnabled(i == BUT_NEW);
         connect(button, &QToolButton::released, this, kButtons[i].slot);
         m_buttons[i] = button;
@@ -176,18 +176,15 @@ void CProgramsWnd::UpdateShow(bool keepSel)
 
 void CProgramsWnd::UpdateLanguage()
 {
-    for (int i = 0; i < NB_COLUMNS; ++i) {
+    for (int i = 0; i < NB_COLUMNS; ++i)
         m_columnActions[i]->setText(ColumnTitle(i));
-        m_table->horizontalHeaderItem(i)->setText(ColumnTitle(i));
-    }
+    CTableTools::Retitle(m_table, m_columnActions, NB_COLUMNS, m_buttons, NB_BUTTONS);
     SetDefaultColumnsSize();
-    for (int i = 0; i < NB_BUTTONS; ++i)
-        m_buttons[i]->setToolTip(GetOBWord(kButtons[i].word));
     // The rows' texts are rebuilt, but the current scene stays where the user left it,
     // in an area or here.
     CScene* current = m_show.curScene;
     UpdateShow(true);
-    m_show.curScene = current;
+    m_show.SetCurScene(current);
 }
 
 void CProgramsWnd::SelectRow(int row)
@@ -204,7 +201,7 @@ void CProgramsWnd::OnSelChanged()
 {
     const int row = m_table->currentRow();
     const QList<CScene*>& programs = m_show.programs;
-    m_show.curScene = row >= 0 && row < programs.size() ? programs.at(row) : nullptr;
+    m_show.SetCurScene(row >= 0 && row < programs.size() ? programs.at(row) : nullptr);
     if (pScenesHost) {
         pScenesHost->ShowSteps(-1);
         pScenesHost->UpdateActivChannels();

@@ -52,7 +52,7 @@ void CSceneRecordHost::PlayRecordedScene()
 {
     if (!m_show.recScene)
         return;
-    m_show.curScene = m_show.recScene;
+    m_show.SetCurScene(m_show.recScene);
     if (m_show.StartPlaying(false, true) && m_show.links.fixturesWnd)
         m_show.links.fixturesWnd->StartPlaying();
 }

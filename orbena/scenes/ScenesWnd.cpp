@@ -121,7 +121,7 @@ CScenesWnd::~CScenesWnd()
 void CScenesWnd::CreateButtons()
 {
     for (int i = 0; i < NB_BUTTONS; ++i) {
-        QToolButton* button = MakeToolButton(kButtons[i].icon, GetOBWord(kButtons[i].word));
+        QToolButton* button = CTableTools::MakeButton(kButtons[i].icon, kButtons[i].word);
         button->setEnabled(i == BUT_NEW || i == BUT_IMPORT);
         connect(button, &QToolButton::released, this, kButtons[i].slot);
         m_buttons[i] = button;
@@ -218,18 +218,15 @@ void CScenesWnd::UpdateShow(bool keepSel)
 
 void CScenesWnd::UpdateLanguage()
 {
-    for (int i = 0; i < NB_COLUMNS; ++i) {
+    for (int i = 0; i < NB_COLUMNS; ++i)
         m_columnActions[i]->setText(ColumnTitle(i));
-        m_table->horizontalHeaderItem(i)->setText(ColumnTitle(i));
-    }
+    CTableTools::Retitle(m_table, m_columnActions, NB_COLUMNS, m_buttons, NB_BUTTONS);
     FitTitles();
-    for (int i = 0; i < NB_BUTTONS; ++i)
-        m_buttons[i]->setToolTip(GetOBWord(kButtons[i].word));
     // Every area's window follows a language change; the rows' texts are rebuilt, but
     // which scene is current stays where the user left it, in whichever area.
     CScene* current = m_show.curScene;
     UpdateShow(true);
-    m_show.curScene = current;
+    m_show.SetCurScene(current);
 }
 
 void CScenesWnd::UpdateSceneLen()
@@ -275,7 +272,7 @@ void CScenesWnd::OnSelChanged()
     const QList<QTableWidgetSelectionRange> ranges = m_table->selectedRanges();
     const int row = ranges.isEmpty() ? -1 : ranges.first().topRow();
     const QList<CScene*>& scenes = Scenes();
-    m_show.curScene = row >= 0 && row < scenes.size() ? scenes.at(row) : nullptr;
+    m_show.SetCurScene(row >= 0 && row < scenes.size() ? scenes.at(row) : nullptr);
     if (pScenesHost)
         pScenesHost->ShowSteps(m_area);
     UpdateToolBar();

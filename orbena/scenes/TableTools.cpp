@@ -14,6 +14,7 @@
 #include "mainwindow/OrbenaIniFile.h"
 #include "scenes/ScenesHost.h"
 #include "scenes/TableColor.h"
+#include "scenes/ToolButton.h"
 #include "widgets/OBBoxHook.h"
 #include "widgets/TableCheckBox.h"
 
@@ -51,6 +52,26 @@ void CTableTools::SetUpColumns(QTableWidget* table, QAction* const* actions, int
             actions[i]->setChecked(false);
         }
     }
+}
+
+namespace {
+const char kTipWord[] = "tipword";
+} // namespace
+
+QToolButton* CTableTools::MakeButton(int icon, int word)
+{
+    QToolButton* button = MakeToolButton(icon, GetOBWord(word));
+    button->setProperty(kTipWord, word);
+    return button;
+}
+
+void CTableTools::Retitle(QTableWidget* table, QAction* const* actions, int columns, QToolButton* const* buttons,
+                          int buttonCount)
+{
+    for (int i = 0; i < columns; ++i)
+        table->horizontalHeaderItem(i)->setText(actions[i]->text());
+    for (int i = 0; i < buttonCount; ++i)
+        buttons[i]->setToolTip(GetOBWord(buttons[i]->property(kTipWord).toInt()));
 }
 
 QString CTableTools::Title(int word, bool fade)

@@ -25,6 +25,12 @@ public:
     // The header items from the actions' texts; the columns whose flag is off hidden and
     // their actions unchecked.
     static void SetUpColumns(QTableWidget* table, QAction* const* actions, int count, const bool* flags);
+    // A tool-strip button (MakeToolButton) whose tip is word `word`, which Retitle reads again.
+    static QToolButton* MakeButton(int icon, int word);
+    // A language change, once the column actions have their new titles: the header items
+    // take the actions' texts, the buttons (MakeButton's) their words in the new language.
+    static void Retitle(QTableWidget* table, QAction* const* actions, int columns, QToolButton* const* buttons,
+                        int buttonCount);
     // The title of a column of word `word`; the fade column's reads "Cross fade time" in
     // the first language.
     static QString Title(int word, bool fade);
