@@ -45,11 +45,21 @@ QRect AvailableArea(const QWidget* wnd)
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-QSplitter* MakeSplitter(Qt::Orientation orientation, int handle, const QString& style)
+// A splitter takes its style sheet while it is still empty and sits in its final parent
+// before the panes move in: a pane moved into a styled splitter is polished again, and a
+// styled splitter moved with its panes polishes everything below it once more.
+QSplitter* MakeSplitter(Qt::Orientation orientation, int handle, const QString& style, QWidget* parent)
 {
-    auto* splitter = new QSplitter(orientation);
+    auto* splitter = new QSplitter(orientation, parent);
     splitter->setStyleSheet(style);
     splitter->setHandleWidth(handle);
+    return splitter;
+}
+
+QSplitter* MakeInnerSplitter(QSplitter* outer, Qt::Orientation orientation, int handle, const QString& style)
+{
+    QSplitter* splitter = MakeSplitter(orientation, handle, style, nullptr);
+    outer->addWidget(splitter);
     return splitter;
 }
 
@@ -141,19 +151,17 @@ void Dravik::SetHorzSplitConfig()
     const QString style = skinManager.m_listStyles.value(8);
     const int handle = skinManager.m_iSplitterWidth;
     pSplitBar->bVertical = false;
-    pLeftSplitter = MakeSplitter(Qt::Vertical, 0, style);
+    pHorzSplitter = MakeSplitter(Qt::Horizontal, handle, style, this);
+    pLeftSplitter = MakeInnerSplitter(pHorzSplitter, Qt::Vertical, 0, style);
+    pRightSplitter = MakeInnerSplitter(pHorzSplitter, Qt::Vertical, handle, style);
     pLeftSplitter->addWidget(pPagesWnd);
     pLeftSplitter->addWidget(pSplitBar);
     // A resize of the window goes to the panes: the bar keeps its width.
     pLeftSplitter->setStretchFactor(0, 1);
     pLeftSplitter->setStretchFactor(1, 0);
     connect(pLeftSplitter, &QSplitter::splitterMoved, this, &Dravik::OnSplitterMoved);
-    pRightSplitter = MakeSplitter(Qt::Vertical, handle, style);
     pRightSplitter->addWidget(pFixturesWnd);
     pRightSplitter->addWidget(pToolsWnd);
-    pHorzSplitter = MakeSplitter(Qt::Horizontal, handle, style);
-    pHorzSplitter->addWidget(pLeftSplitter);
-    pHorzSplitter->addWidget(pRightSplitter);
     SetHorzSplitSizes();
     setCentralWidget(pHorzSplitter);
     pVertSplitter = pTopSplitter = pBottomSplitter = nullptr;
@@ -168,7 +176,9 @@ void Dravik::SetVertSplitConfig()
     const QString style = skinManager.m_listStyles.value(8);
     const int handle = skinManager.m_iSplitterWidth;
     pSplitBar->bVertical = true;
-    pTopSplitter = MakeSplitter(Qt::Horizontal, handle, style);
+    pVertSplitter = MakeSplitter(Qt::Vertical, handle, style, this);
+    pTopSplitter = MakeInnerSplitter(pVertSplitter, Qt::Horizontal, handle, style);
+    pBottomSplitter = MakeInnerSplitter(pVertSplitter, Qt::Horizontal, 0, style);
     // The large skin keeps the fixture plan on the left.
     if (skinManager.m_iSkin == 2) {
         pTopSplitter->addWidget(pFixturesWnd);
@@ -177,15 +187,11 @@ void Dravik::SetVertSplitConfig()
         pTopSplitter->addWidget(pPagesWnd);
         pTopSplitter->addWidget(pFixturesWnd);
     }
-    pBottomSplitter = MakeSplitter(Qt::Horizontal, 0, style);
     pBottomSplitter->addWidget(pSplitBar);
     pBottomSplitter->addWidget(pToolsWnd);
     pBottomSplitter->setStretchFactor(0, 0);
     pBottomSplitter->setStretchFactor(1, 1);
     connect(pBottomSplitter, &QSplitter::splitterMoved, this, &Dravik::OnSplitterMoved);
-    pVertSplitter = MakeSplitter(Qt::Vertical, handle, style);
-    pVertSplitter->addWidget(pTopSplitter);
-    pVertSplitter->addWidget(pBottomSplitter);
     SetVertSplitSizes();
     setCentralWidget(pVertSplitter);
     pHorzSplitter = pLeftSplitter = pRightSplitter = nullptr;
