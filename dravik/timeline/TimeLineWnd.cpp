@@ -90,6 +90,17 @@ CTimeLineWnd::CTimeLineWnd(CShow& show, std::unique_ptr<ITimeLineHost> host, QWi
 
     BuildToolBars();
 
+    // The containers first, each in its parent: a scroll area shows (and so polishes) what
+    // it is given, and a polished widget moved into another parent is polished anew.
+    m_pSplitter = new QSplitter(Qt::Horizontal, this);
+    m_pSplitter->setHandleWidth(4);
+    auto* left = new QWidget(m_pSplitter);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(0);
+    m_pRulerArea = new QScrollArea(left);
+    m_pLinesArea = new QScrollArea(left);
+
     // Ruler row: its header beside it, no scroll bars.
     auto* rulerRow = new QWidget;
     auto* rulerLayout = new QHBoxLayout(rulerRow);
@@ -97,7 +108,6 @@ CTimeLineWnd::CTimeLineWnd(CShow& show, std::unique_ptr<ITimeLineHost> host, QWi
     rulerLayout->setSpacing(0);
     rulerLayout->addWidget(m_pScaleHeader);
     rulerLayout->addWidget(m_pTimeScale, 1);
-    m_pRulerArea = new QScrollArea;
     m_pRulerArea->setWidget(rulerRow);
     m_pRulerArea->setWidgetResizable(true);
     m_pRulerArea->setFixedHeight(63);
@@ -110,20 +120,13 @@ CTimeLineWnd::CTimeLineWnd(CShow& show, std::unique_ptr<ITimeLineHost> host, QWi
     linesLayout->setSpacing(0);
     linesLayout->addWidget(m_pLineHeader, 0, Qt::AlignTop);
     linesLayout->addWidget(m_pTimeLine, 1);
-    m_pLinesArea = new QScrollArea;
     m_pLinesArea->setWidget(linesRow);
     m_pLinesArea->setWidgetResizable(true);
     m_pLinesArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    auto* left = new QWidget;
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->setSpacing(0);
     leftLayout->addWidget(m_pRulerArea);
     leftLayout->addWidget(m_pLinesArea, 1);
 
-    m_pSplitter = new QSplitter(Qt::Horizontal, this);
-    m_pSplitter->setHandleWidth(4);
     m_pSplitter->addWidget(left);
     m_pSplitter->addWidget(m_pEventWnd);
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -177,7 +180,9 @@ QString CTimeLineWnd::LabelText(int word)
 
 void CTimeLineWnd::AddPanel(CCustomToolBar* bar, QWidget* panel, int column)
 {
-    FitPanel(panel, nullptr);
+    // Counted at its drawn width: the language refresh that ends the construction fits it
+    // to its labels once it sits in the window (measuring it here would polish it, and
+    // every move into the bars and splitters would polish it again).
     bar->AddWidget(panel, 0, column, 2, 1);
     m_panels.append({panel, bar});
 }
