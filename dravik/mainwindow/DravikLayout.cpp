@@ -89,17 +89,31 @@ QWidget* Dravik::ToolWindow(int index) const
 
 void Dravik::CreateWindows()
 {
-    pPagesWnd = new CPagesWnd(show, std::make_unique<CDravikPagesHost>(*this), this);
+    // The splitters of the arrangement the window starts in come first and the panes are
+    // made in them: a polished pane moved into a styled splitter is polished once more.
+    pHorzSplitter = pLeftSplitter = pRightSplitter = nullptr;
+    pVertSplitter = pTopSplitter = pBottomSplitter = nullptr;
+    const bool vertical = iniFile.m_bVertSplit;
+    if (vertical)
+        MakeVertSplitters();
+    else
+        MakeHorzSplitters();
+    QWidget* pagesParent = vertical ? pTopSplitter : pLeftSplitter;
+    QWidget* fixturesParent = vertical ? pTopSplitter : pRightSplitter;
+    QWidget* barParent = vertical ? pBottomSplitter : pLeftSplitter;
+    QWidget* toolsParent = vertical ? pBottomSplitter : pRightSplitter;
+
+    pPagesWnd = new CPagesWnd(show, std::make_unique<CDravikPagesHost>(*this), pagesParent);
     inputTargets.pages = pPagesWnd;
     inputTargets.trigger[SInputTargets::PAGES] = pPagesWnd;
     connect(pPagesWnd, &CPagesWnd::addTriggerEnabled, actAddTrigger, &QAction::setEnabled);
-    pFixturesWnd = new CFixturesWnd(show, this);
+    pFixturesWnd = new CFixturesWnd(show, fixturesParent);
     pFixturesWnd->m_pDirectOutput = &bDirectOutput;
     pFixtView = pFixturesWnd->m_pView;
     inputTargets.trigger[SInputTargets::FIXTURES] = pFixturesWnd;
     inputTargets.fixtures = pFixturesWnd;
 
-    pToolsWnd = new CToolsWnd(this);
+    pToolsWnd = new CToolsWnd(toolsParent);
     connect(pToolsWnd->pTabsWnd, &CVTabsWnd::tabEmpty, this, &Dravik::OnTabEmpty);
     connect(pToolsWnd->pTabsWnd, &CVTabsWnd::tabChanged, this, &Dravik::OnTabChanged);
     connect(pToolsWnd->pTabsWnd, &CVTabsWnd::tabDetached, this, &Dravik::OnTabDetached);
@@ -121,15 +135,13 @@ void Dravik::CreateWindows()
     }
     connect(pToolsWnd->pAddTimeLineBtn, &QAbstractButton::clicked, pTimeLineWnd, &CTimeLineWnd::AddTimeLineTab);
 
-    pSplitBar = new COBSplitBar(this);
+    pSplitBar = new COBSplitBar(barParent);
     connect(pSplitBar, &COBSplitBar::obSplitPressed, this, &Dravik::OnObSplitPressed);
 
-    pHorzSplitter = pLeftSplitter = pRightSplitter = nullptr;
-    pVertSplitter = pTopSplitter = pBottomSplitter = nullptr;
-    if (iniFile.m_bVertSplit)
-        SetVertSplitConfig();
+    if (vertical)
+        FillVertSplitters();
     else
-        SetHorzSplitConfig();
+        FillHorzSplitters();
 
     if (pPagesWnd && (iniFile.m_bLiveBoard || !iniFile.m_bPageTabs))
         pPagesWnd->pPageTabsWnd->SetVisibleTabs(false);
@@ -145,15 +157,25 @@ void Dravik::CreateWindows()
 
 void Dravik::SetHorzSplitConfig()
 {
+    MakeHorzSplitters();
+    FillHorzSplitters();
+}
+
+void Dravik::MakeHorzSplitters()
+{
     // The splitters an editor took room from are replaced.
     m_editorRoom.clear();
     MemVertSplitSizes();
     const QString style = skinManager.m_listStyles.value(8);
     const int handle = skinManager.m_iSplitterWidth;
-    pSplitBar->bVertical = false;
     pHorzSplitter = MakeSplitter(Qt::Horizontal, handle, style, this);
     pLeftSplitter = MakeInnerSplitter(pHorzSplitter, Qt::Vertical, 0, style);
     pRightSplitter = MakeInnerSplitter(pHorzSplitter, Qt::Vertical, handle, style);
+}
+
+void Dravik::FillHorzSplitters()
+{
+    pSplitBar->bVertical = false;
     pLeftSplitter->addWidget(pPagesWnd);
     pLeftSplitter->addWidget(pSplitBar);
     // A resize of the window goes to the panes: the bar keeps its width.
@@ -171,14 +193,24 @@ void Dravik::SetHorzSplitConfig()
 
 void Dravik::SetVertSplitConfig()
 {
+    MakeVertSplitters();
+    FillVertSplitters();
+}
+
+void Dravik::MakeVertSplitters()
+{
     m_editorRoom.clear();
     MemHorzSplitSizes();
     const QString style = skinManager.m_listStyles.value(8);
     const int handle = skinManager.m_iSplitterWidth;
-    pSplitBar->bVertical = true;
     pVertSplitter = MakeSplitter(Qt::Vertical, handle, style, this);
     pTopSplitter = MakeInnerSplitter(pVertSplitter, Qt::Horizontal, handle, style);
     pBottomSplitter = MakeInnerSplitter(pVertSplitter, Qt::Horizontal, 0, style);
+}
+
+void Dravik::FillVertSplitters()
+{
+    pSplitBar->bVertical = true;
     // The large skin keeps the fixture plan on the left.
     if (skinManager.m_iSkin == 2) {
         pTopSplitter->addWidget(pFixturesWnd);
