@@ -48,8 +48,10 @@ QWidget* CToolsWnd::TakeWnd()
 {
     QWidget* old = pScrollArea->takeWidget();
     if (old) {
-        old->setParent(nullptr);
+        // The pane keeps the tool it takes out (hidden), so a tool that is not docked when
+        // the main window closes goes with it instead of living on as a stray window.
         old->hide();
+        old->setParent(this);
     }
     return old;
 }

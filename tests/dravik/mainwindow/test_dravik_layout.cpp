@@ -2,8 +2,10 @@
 // the tool windows that dock and float.
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -161,6 +163,30 @@ TEST_F(DravikLayoutTest, DetachingAndDockingTools)
     EXPECT_EQ(Docked(w), w.pTimeLineWnd);
     EXPECT_FALSE(w.pToolsWnd->pAddTimeLineBtn->isHidden());
     Flush();
+}
+
+// A tool that is neither docked nor floating when the window closes must close with it: a
+// stray window would outlive the show its links point into.
+TEST_F(DravikLayoutTest, EveryToolClosesWithTheMainWindow)
+{
+    Dravik& w = Start();
+    QList<QPointer<QWidget>> tools;
+    for (int i = 0; i < Dravik::NB_TOOL_WNDS; ++i) {
+        w.ShowToolWnd(i, true, true);
+        tools << w.ToolWindow(i);
+    }
+    w.ShowToolWnd(2, true, false);   // one floats
+    w.ShowToolWnd(0, true, true);
+    for (const QPointer<QWidget>& tool : tools)
+        ASSERT_TRUE(tool);
+    const int windows = QApplication::topLevelWidgets().size();
+    DropWindow();
+    Flush();
+    for (int i = 0; i < tools.size(); ++i)
+        EXPECT_FALSE(tools[i]) << "tool " << i;
+    EXPECT_LT(QApplication::topLevelWidgets().size(), windows);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_TRUE(top->parent()) << top->metaObject()->className();
 }
 
 TEST_F(DravikLayoutTest, TheTimeLineIsTheFifthToolAndItsButtonAddsATab)
