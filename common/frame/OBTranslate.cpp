@@ -2,53 +2,98 @@
 
 #include <QFile>
 #include <QLocale>
-#include <QTextStream>
+#include <QMutex>
+#include <QStringList>
+#include <QVector>
 
-QVector<QStringList> COBTranslate::m_words;
-QVector<QStringList> COBTranslate::m_help;
 int COBTranslate::m_language = 0;
 
-static bool LoadTable(const QString& path, QVector<QStringList>& table)
+namespace {
+
+// A tab-separated table read whole but decoded a row at a time, when a row is first
+// asked for: the start shows a few hundred of its words in one language, not every
+// row in fifteen.
+class CWordTable
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QVector<QStringList> rows;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (QByteArray line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        rows.append(QString::fromUtf8(line).split(QLatin1Char('\t')));
+public:
+    bool Load(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        m_bytes = file.readAll();
+        m_lines.clear();
+        int start = 0;
+        for (;;) {
+            const int end = m_bytes.indexOf('\n', start);
+            const int stop = end < 0 ? m_bytes.size() : end;
+            const int length = stop > start && m_bytes.at(stop - 1) == '\r' ? stop - start - 1 : stop - start;
+            m_lines.append({start, length});
+            if (end < 0)
+                break;
+            start = end + 1;
+        }
+        // A file ending in a line break leaves one empty row behind.
+        if (m_lines.last().length == 0)
+            m_lines.removeLast();
+        m_rows = QVector<QStringList>(m_lines.size());
+        m_decoded = QVector<bool>(m_lines.size(), false);
+        return true;
     }
-    // A file ending in a line break leaves one empty row behind.
-    if (!rows.isEmpty() && rows.last().size() == 1 && rows.last().first().isEmpty())
-        rows.removeLast();
-    table = rows;
-    return true;
-}
+    int Size() const { return m_lines.size(); }
+    // Row `row` (within 0 to Size() - 1), decoded on its first use.
+    const QStringList& Row(int row)
+    {
+        if (!m_decoded.at(row)) {
+            const SLine& line = m_lines.at(row);
+            m_rows[row] = QString::fromUtf8(m_bytes.constData() + line.start, line.length).split(QLatin1Char('\t'));
+            m_decoded[row] = true;
+        }
+        return m_rows.at(row);
+    }
 
-bool COBTranslate::Init(const QString& folder)
-{
-    const bool words = LoadTable(folder + QStringLiteral("Words.tsv"), m_words);
-    const bool help = LoadTable(folder + QStringLiteral("Help.tsv"), m_help);
-    return words && help;
-}
+private:
+    struct SLine {
+        int start;
+        int length;
+    };
+    QByteArray m_bytes;
+    QVector<SLine> m_lines;
+    QVector<QStringList> m_rows;
+    QVector<bool> m_decoded;
+};
 
-static QString Cell(const QVector<QStringList>& table, int row, int language)
+CWordTable g_words;
+CWordTable g_help;
+// Rows are decoded by whichever thread asks first.
+QMutex g_tablesLock;
+
+QString Cell(CWordTable& table, int row, int language)
 {
-    if (row < 0 || row >= table.size())
+    QMutexLocker lock(&g_tablesLock);
+    if (row < 0 || row >= table.Size())
         return QString();
-    const QStringList& cells = table.at(row);
+    const QStringList& cells = table.Row(row);
     if (language > 0 && language < cells.size() && !cells.at(language).isEmpty())
         return cells.at(language);
     return cells.isEmpty() ? QString() : cells.first();
 }
 
-QString COBTranslate::GetOBWord(int n) { return Cell(m_words, n, m_language); }
+} // namespace
+
+bool COBTranslate::Init(const QString& folder)
+{
+    QMutexLocker lock(&g_tablesLock);
+    const bool words = g_words.Load(folder + QStringLiteral("Words.tsv"));
+    const bool help = g_help.Load(folder + QStringLiteral("Help.tsv"));
+    return words && help;
+}
+
+QString COBTranslate::GetOBWord(int n) { return Cell(g_words, n, m_language); }
 
 QString COBTranslate::GetOBHelp(int n)
 {
-    QString text = Cell(m_help, n, m_language);
+    QString text = Cell(g_help, n, m_language);
     text.replace(QLatin1Char(';'), QLatin1Char('\n'));
     text.replace(QLatin1Char('*'), QLatin1Char('\t'));
     text.remove(QLatin1Char('"'));
@@ -57,9 +102,11 @@ QString COBTranslate::GetOBHelp(int n)
 
 QString COBTranslate::GetOBTitle(int i)
 {
-    if (i < 0 || i >= NB_LANGUAGES || m_words.isEmpty() || i >= m_words.first().size())
+    QMutexLocker lock(&g_tablesLock);
+    if (i < 0 || i >= NB_LANGUAGES || g_words.Size() == 0)
         return QString();
-    return m_words.first().at(i);
+    const QStringList& names = g_words.Row(0);
+    return i < names.size() ? names.at(i) : QString();
 }
 
 int COBTranslate::GetLanguage() { return m_language; }
@@ -70,7 +117,11 @@ void COBTranslate::SetLanguage(int language)
         m_language = language;
 }
 
-int COBTranslate::GetNbWords() { return m_words.size(); }
+int COBTranslate::GetNbWords()
+{
+    QMutexLocker lock(&g_tablesLock);
+    return g_words.Size();
+}
 
 QString COBTranslate::GetManualsSubFolder()
 {

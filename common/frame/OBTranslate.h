@@ -25,8 +25,6 @@ public:
     static int GetNbWords();
 
 private:
-    static QVector<QStringList> m_words;
-    static QVector<QStringList> m_help;
     static int m_language;
 };
 

@@ -565,6 +565,14 @@ public slots:
 public:
     void SetHorzSplitConfig();
     void SetVertSplitConfig();
+private:
+    // A configuration's three splitters, styled and in place but still empty; then the
+    // panes moved in. The first build makes the panes in the splitters between the two.
+    void MakeHorzSplitters();
+    void FillHorzSplitters();
+    void MakeVertSplitters();
+    void FillVertSplitters();
+public:
     void SetHorzSplitSizes();
     void SetVertSplitSizes();
     void MemHorzSplitSizes();

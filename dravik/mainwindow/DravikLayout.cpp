@@ -45,11 +45,21 @@ QRect AvailableArea(const QWidget* wnd)
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-QSplitter* MakeSplitter(Qt::Orientation orientation, int handle, const QString& style)
+// A splitter takes its style sheet while it is still empty and sits in its final parent
+// before the panes move in: a pane moved into a styled splitter is polished again, and a
+// styled splitter moved with its panes polishes everything below it once more.
+QSplitter* MakeSplitter(Qt::Orientation orientation, int handle, const QString& style, QWidget* parent)
 {
-    auto* splitter = new QSplitter(orientation);
+    auto* splitter = new QSplitter(orientation, parent);
     splitter->setStyleSheet(style);
     splitter->setHandleWidth(handle);
+    return splitter;
+}
+
+QSplitter* MakeInnerSplitter(QSplitter* outer, Qt::Orientation orientation, int handle, const QString& style)
+{
+    QSplitter* splitter = MakeSplitter(orientation, handle, style, nullptr);
+    outer->addWidget(splitter);
     return splitter;
 }
 
@@ -79,17 +89,31 @@ QWidget* Dravik::ToolWindow(int index) const
 
 void Dravik::CreateWindows()
 {
-    pPagesWnd = new CPagesWnd(show, std::make_unique<CDravikPagesHost>(*this), this);
+    // The splitters of the arrangement the window starts in come first and the panes are
+    // made in them: a polished pane moved into a styled splitter is polished once more.
+    pHorzSplitter = pLeftSplitter = pRightSplitter = nullptr;
+    pVertSplitter = pTopSplitter = pBottomSplitter = nullptr;
+    const bool vertical = iniFile.m_bVertSplit;
+    if (vertical)
+        MakeVertSplitters();
+    else
+        MakeHorzSplitters();
+    QWidget* pagesParent = vertical ? pTopSplitter : pLeftSplitter;
+    QWidget* fixturesParent = vertical ? pTopSplitter : pRightSplitter;
+    QWidget* barParent = vertical ? pBottomSplitter : pLeftSplitter;
+    QWidget* toolsParent = vertical ? pBottomSplitter : pRightSplitter;
+
+    pPagesWnd = new CPagesWnd(show, std::make_unique<CDravikPagesHost>(*this), pagesParent);
     inputTargets.pages = pPagesWnd;
     inputTargets.trigger[SInputTargets::PAGES] = pPagesWnd;
     connect(pPagesWnd, &CPagesWnd::addTriggerEnabled, actAddTrigger, &QAction::setEnabled);
-    pFixturesWnd = new CFixturesWnd(show, this);
+    pFixturesWnd = new CFixturesWnd(show, fixturesParent);
     pFixturesWnd->m_pDirectOutput = &bDirectOutput;
     pFixtView = pFixturesWnd->m_pView;
     inputTargets.trigger[SInputTargets::FIXTURES] = pFixturesWnd;
     inputTargets.fixtures = pFixturesWnd;
 
-    pToolsWnd = new CToolsWnd(this);
+    pToolsWnd = new CToolsWnd(toolsParent);
     connect(pToolsWnd->pTabsWnd, &CVTabsWnd::tabEmpty, this, &Dravik::OnTabEmpty);
     connect(pToolsWnd->pTabsWnd, &CVTabsWnd::tabChanged, this, &Dravik::OnTabChanged);
     connect(pToolsWnd->pTabsWnd, &CVTabsWnd::tabDetached, this, &Dravik::OnTabDetached);
@@ -111,15 +135,13 @@ void Dravik::CreateWindows()
     }
     connect(pToolsWnd->pAddTimeLineBtn, &QAbstractButton::clicked, pTimeLineWnd, &CTimeLineWnd::AddTimeLineTab);
 
-    pSplitBar = new COBSplitBar(this);
+    pSplitBar = new COBSplitBar(barParent);
     connect(pSplitBar, &COBSplitBar::obSplitPressed, this, &Dravik::OnObSplitPressed);
 
-    pHorzSplitter = pLeftSplitter = pRightSplitter = nullptr;
-    pVertSplitter = pTopSplitter = pBottomSplitter = nullptr;
-    if (iniFile.m_bVertSplit)
-        SetVertSplitConfig();
+    if (vertical)
+        FillVertSplitters();
     else
-        SetHorzSplitConfig();
+        FillHorzSplitters();
 
     if (pPagesWnd && (iniFile.m_bLiveBoard || !iniFile.m_bPageTabs))
         pPagesWnd->pPageTabsWnd->SetVisibleTabs(false);
@@ -135,25 +157,33 @@ void Dravik::CreateWindows()
 
 void Dravik::SetHorzSplitConfig()
 {
+    MakeHorzSplitters();
+    FillHorzSplitters();
+}
+
+void Dravik::MakeHorzSplitters()
+{
     // The splitters an editor took room from are replaced.
     m_editorRoom.clear();
     MemVertSplitSizes();
     const QString style = skinManager.m_listStyles.value(8);
     const int handle = skinManager.m_iSplitterWidth;
+    pHorzSplitter = MakeSplitter(Qt::Horizontal, handle, style, this);
+    pLeftSplitter = MakeInnerSplitter(pHorzSplitter, Qt::Vertical, 0, style);
+    pRightSplitter = MakeInnerSplitter(pHorzSplitter, Qt::Vertical, handle, style);
+}
+
+void Dravik::FillHorzSplitters()
+{
     pSplitBar->bVertical = false;
-    pLeftSplitter = MakeSplitter(Qt::Vertical, 0, style);
     pLeftSplitter->addWidget(pPagesWnd);
     pLeftSplitter->addWidget(pSplitBar);
     // A resize of the window goes to the panes: the bar keeps its width.
     pLeftSplitter->setStretchFactor(0, 1);
     pLeftSplitter->setStretchFactor(1, 0);
     connect(pLeftSplitter, &QSplitter::splitterMoved, this, &Dravik::OnSplitterMoved);
-    pRightSplitter = MakeSplitter(Qt::Vertical, handle, style);
     pRightSplitter->addWidget(pFixturesWnd);
     pRightSplitter->addWidget(pToolsWnd);
-    pHorzSplitter = MakeSplitter(Qt::Horizontal, handle, style);
-    pHorzSplitter->addWidget(pLeftSplitter);
-    pHorzSplitter->addWidget(pRightSplitter);
     SetHorzSplitSizes();
     setCentralWidget(pHorzSplitter);
     pVertSplitter = pTopSplitter = pBottomSplitter = nullptr;
@@ -163,12 +193,24 @@ void Dravik::SetHorzSplitConfig()
 
 void Dravik::SetVertSplitConfig()
 {
+    MakeVertSplitters();
+    FillVertSplitters();
+}
+
+void Dravik::MakeVertSplitters()
+{
     m_editorRoom.clear();
     MemHorzSplitSizes();
     const QString style = skinManager.m_listStyles.value(8);
     const int handle = skinManager.m_iSplitterWidth;
+    pVertSplitter = MakeSplitter(Qt::Vertical, handle, style, this);
+    pTopSplitter = MakeInnerSplitter(pVertSplitter, Qt::Horizontal, handle, style);
+    pBottomSplitter = MakeInnerSplitter(pVertSplitter, Qt::Horizontal, 0, style);
+}
+
+void Dravik::FillVertSplitters()
+{
     pSplitBar->bVertical = true;
-    pTopSplitter = MakeSplitter(Qt::Horizontal, handle, style);
     // The large skin keeps the fixture plan on the left.
     if (skinManager.m_iSkin == 2) {
         pTopSplitter->addWidget(pFixturesWnd);
@@ -177,15 +219,11 @@ void Dravik::SetVertSplitConfig()
         pTopSplitter->addWidget(pPagesWnd);
         pTopSplitter->addWidget(pFixturesWnd);
     }
-    pBottomSplitter = MakeSplitter(Qt::Horizontal, 0, style);
     pBottomSplitter->addWidget(pSplitBar);
     pBottomSplitter->addWidget(pToolsWnd);
     pBottomSplitter->setStretchFactor(0, 0);
     pBottomSplitter->setStretchFactor(1, 1);
     connect(pBottomSplitter, &QSplitter::splitterMoved, this, &Dravik::OnSplitterMoved);
-    pVertSplitter = MakeSplitter(Qt::Vertical, handle, style);
-    pVertSplitter->addWidget(pTopSplitter);
-    pVertSplitter->addWidget(pBottomSplitter);
     SetVertSplitSizes();
     setCentralWidget(pVertSplitter);
     pHorzSplitter = pLeftSplitter = pRightSplitter = nullptr;

@@ -90,6 +90,17 @@ CTimeLineWnd::CTimeLineWnd(CShow& show, std::unique_ptr<ITimeLineHost> host, QWi
 
     BuildToolBars();
 
+    // The containers first, each in its parent: a scroll area shows (and so polishes) what
+    // it is given, and a polished widget moved into another parent is polished anew.
+    m_pSplitter = new QSplitter(Qt::Horizontal, this);
+    m_pSplitter->setHandleWidth(4);
+    auto* left = new QWidget(m_pSplitter);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(0);
+    m_pRulerArea = new QScrollArea(left);
+    m_pLinesArea = new QScrollArea(left);
+
     // Ruler row: its header beside it, no scroll bars.
     auto* rulerRow = new QWidget;
     auto* rulerLayout = new QHBoxLayout(rulerRow);
@@ -97,7 +108,6 @@ CTimeLineWnd::CTimeLineWnd(CShow& show, std::unique_ptr<ITimeLineHost> host, QWi
     rulerLayout->setSpacing(0);
     rulerLayout->addWidget(m_pScaleHeader);
     rulerLayout->addWidget(m_pTimeScale, 1);
-    m_pRulerArea = new QScrollArea;
     m_pRulerArea->setWidget(rulerRow);
     m_pRulerArea->setWidgetResizable(true);
     m_pRulerArea->setFixedHeight(63);
@@ -110,20 +120,13 @@ CTimeLineWnd::CTimeLineWnd(CShow& show, std::unique_ptr<ITimeLineHost> host, QWi
     linesLayout->setSpacing(0);
     linesLayout->addWidget(m_pLineHeader, 0, Qt::AlignTop);
     linesLayout->addWidget(m_pTimeLine, 1);
-    m_pLinesArea = new QScrollArea;
     m_pLinesArea->setWidget(linesRow);
     m_pLinesArea->setWidgetResizable(true);
     m_pLinesArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    auto* left = new QWidget;
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->setSpacing(0);
     leftLayout->addWidget(m_pRulerArea);
     leftLayout->addWidget(m_pLinesArea, 1);
 
-    m_pSplitter = new QSplitter(Qt::Horizontal, this);
-    m_pSplitter->setHandleWidth(4);
     m_pSplitter->addWidget(left);
     m_pSplitter->addWidget(m_pEventWnd);
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -177,7 +180,9 @@ QString CTimeLineWnd::LabelText(int word)
 
 void CTimeLineWnd::AddPanel(CCustomToolBar* bar, QWidget* panel, int column)
 {
-    FitPanel(panel, nullptr);
+    // Counted at its drawn width: the language refresh that ends the construction fits it
+    // to its labels once it sits in the window (measuring it here would polish it, and
+    // every move into the bars and splitters would polish it again).
     bar->AddWidget(panel, 0, column, 2, 1);
     m_panels.append({panel, bar});
 }
@@ -205,8 +210,11 @@ void CTimeLineWnd::AddPanelRow(QWidget* panel, int row, QLabel* label, QWidget* 
 
 void CTimeLineWnd::BuildToolBars()
 {
-    auto newPanel = [] {
-        auto* panel = new QWidget;
+    // Every bar, panel and field is made in its final parent: the time boxes carry style
+    // sheets of their own, and every move of a box or of anything holding one polishes it
+    // again.
+    auto newPanel = [](CCustomToolBar* bar) {
+        auto* panel = new QWidget(bar->m_pBar);
         panel->setFixedWidth(kPanelWidth);
         auto* grid = new QGridLayout(panel);
         grid->setSpacing(4);
@@ -214,7 +222,12 @@ void CTimeLineWnd::BuildToolBars()
         return panel;
     };
 
-    m_pPlayBar = new CCustomToolBar(false, 70);
+    m_pToolSplitter = new QSplitter(Qt::Horizontal, this);
+    m_pToolSplitter->setHandleWidth(4);
+    m_pPlayBar = new CCustomToolBar(false, 70, m_pToolSplitter);
+    auto* right = new QWidget(m_pToolSplitter);
+    auto* rightLayout = new QHBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
     m_pPlayStopBtn = AddButton(m_pPlayBar, 0, 0, TimeLineSkin::I_PLAY, false);
     m_pOpenBtn = AddButton(m_pPlayBar, 1, 0, TimeLineSkin::I_OPEN, false);
     m_pRecordBtn = AddButton(m_pPlayBar, 0, 1, TimeLineSkin::I_RECORD, false);
@@ -230,9 +243,9 @@ void CTimeLineWnd::BuildToolBars()
     m_pOptionsBtn = AddButton(m_pPlayBar, 1, 5, TimeLineSkin::I_OPTIONS, false);
     m_pUndoBtn->setEnabled(false);
     m_pRedoBtn->setEnabled(false);
-    QWidget* playPanel = newPanel();
-    m_pLengthEdit = new CHMSMsTimeEdit;
-    m_pCurTimeEdit = new CHMSMsTimeEdit;
+    QWidget* playPanel = newPanel(m_pPlayBar);
+    m_pLengthEdit = new CHMSMsTimeEdit(playPanel);
+    m_pCurTimeEdit = new CHMSMsTimeEdit(playPanel);
     AddPanelRow(playPanel, 0, AddLabel(playPanel, TimeLineWords::DURATION), m_pLengthEdit);
     AddPanelRow(playPanel, 1, AddLabel(playPanel, TimeLineWords::TIME), m_pCurTimeEdit);
     AddPanel(m_pPlayBar, playPanel, 6);
@@ -251,19 +264,19 @@ void CTimeLineWnd::BuildToolBars()
             [this] { ToggleOption(m_pKeepPlayingAct, m_bKeepPlaying); });
     UpdateOptionsMenu();
 
-    m_pBlockBar = new CCustomToolBar(false, 70);
+    m_pBlockBar = new CCustomToolBar(false, 70, right);
     m_pRemoveBlockBtn = AddButton(m_pBlockBar, 0, 0, TimeLineSkin::I_REMOVE, false);
     m_pColorBlockBtn = AddButton(m_pBlockBar, 1, 0, TimeLineSkin::I_COLOR, false);
-    QWidget* blockPanel = newPanel();
-    m_pStartEdit = new CHMSMsTimeEdit;
-    m_pStopEdit = new CHMSMsTimeEdit;
-    m_pBlockLenEdit = new CHMSMsTimeEdit;
+    QWidget* blockPanel = newPanel(m_pBlockBar);
+    m_pStartEdit = new CHMSMsTimeEdit(blockPanel);
+    m_pStopEdit = new CHMSMsTimeEdit(blockPanel);
+    m_pBlockLenEdit = new CHMSMsTimeEdit(blockPanel);
     AddPanelRow(blockPanel, 0, AddLabel(blockPanel, TimeLineWords::START), m_pStartEdit);
     AddPanelRow(blockPanel, 1, AddLabel(blockPanel, TimeLineWords::END), m_pStopEdit);
     AddPanelRow(blockPanel, 2, AddLabel(blockPanel, TimeLineWords::DURATION), m_pBlockLenEdit);
     AddPanel(m_pBlockBar, blockPanel, 1);
 
-    m_pMarkerBar = new CCustomToolBar(false, 70);
+    m_pMarkerBar = new CCustomToolBar(false, 70, right);
     m_pAddMarkerBtn = AddButton(m_pMarkerBar, 0, 0, TimeLineSkin::I_ADD_MARKER, false);
     m_pGoMarkerBtn = AddButton(m_pMarkerBar, 1, 0, TimeLineSkin::I_GO, false);
     m_pRemoveMarkerBtn = AddButton(m_pMarkerBar, 0, 1, TimeLineSkin::I_REMOVE, false);
@@ -274,11 +287,11 @@ void CTimeLineWnd::BuildToolBars()
     m_pTriggerMarkerBtn = AddButton(m_pMarkerBar, 1, 3, TimeLineSkin::I_TRIGGERS, false);
     m_pPauseMarkerBtn = AddButton(m_pMarkerBar, 0, 4, TimeLineSkin::I_PAUSE_MARKER, true);
     m_pRenameMarkerBtn = AddButton(m_pMarkerBar, 1, 4, TimeLineSkin::I_RENAME, false);
-    QWidget* markerPanel = newPanel();
-    m_pMarkerList = new QComboBox;
+    QWidget* markerPanel = newPanel(m_pMarkerBar);
+    m_pMarkerList = new QComboBox(markerPanel);
     m_pMarkerList->setFixedHeight(18);
-    m_pMarkerTimeEdit = new CHMSMsTimeEdit;
-    m_pTriggerSummary = new CTriggerSummary;
+    m_pMarkerTimeEdit = new CHMSMsTimeEdit(markerPanel);
+    m_pTriggerSummary = new CTriggerSummary(markerPanel);
     AddPanelRow(markerPanel, 0, AddLabel(markerPanel, TimeLineWords::MARKER), m_pMarkerList);
     AddPanelRow(markerPanel, 1, AddLabel(markerPanel, TimeLineWords::TIME), m_pMarkerTimeEdit);
     AddPanelRow(markerPanel, 2, AddLabel(markerPanel, TimeLineWords::TRIGGERS), m_pTriggerSummary);
@@ -322,12 +335,7 @@ void CTimeLineWnd::BuildToolBars()
     m_pMarkerTimeEdit->setRange(0, m_pTimeScale->GetTimeMax());
     m_pLengthEdit->setTime(m_pTimeScale->GetTimeMax());
 
-    m_pToolSplitter = new QSplitter(Qt::Horizontal, this);
-    m_pToolSplitter->setHandleWidth(4);
     m_pToolSplitter->addWidget(m_pPlayBar);
-    auto* right = new QWidget;
-    auto* rightLayout = new QHBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->addWidget(m_pBlockBar);
     rightLayout->addWidget(m_pMarkerBar);
     m_pToolSplitter->addWidget(right);

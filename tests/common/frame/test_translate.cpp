@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QTemporaryDir>
 
 #include "frame/OBResources.h"
 #include "frame/OBTranslate.h"
@@ -66,6 +67,29 @@ TEST_F(TranslateTest, TranslatedCellIsUsed)
     EXPECT_EQ(COBTranslate::GetOBWord(1), "Nom");
     EXPECT_EQ(COBTranslate::GetOBWord(2), "Loops");
     EXPECT_EQ(COBTranslate::GetOBHelp(0), "a\nb\tcd");
+}
+
+// Rows are decoded when first read: a second table must replace rows already read, and
+// Windows line ends, a last line without a break and empty lines keep their rows.
+TEST_F(TranslateTest, ASecondTableReplacesRowsAlreadyRead)
+{
+    EXPECT_EQ(COBTranslate::GetOBWord(1), "Name");
+    QTemporaryDir dir;
+    WriteTextFile(dir.path() + "/Words.tsv", QByteArray("English\tDeutsch\r\nFirst\tErste\r\n\r\nLast\tLetzte"));
+    WriteTextFile(dir.path() + "/Help.tsv", "h0\n");
+    ASSERT_TRUE(COBTranslate::Init(dir.path() + "/"));
+    EXPECT_EQ(COBTranslate::GetNbWords(), 4);
+    COBTranslate::SetLanguage(1);
+    EXPECT_EQ(COBTranslate::GetOBWord(1), "Erste");
+    EXPECT_EQ(COBTranslate::GetOBWord(2), "");
+    EXPECT_EQ(COBTranslate::GetOBWord(3), "Letzte");
+    EXPECT_EQ(COBTranslate::GetOBTitle(1), "Deutsch");
+    EXPECT_EQ(COBTranslate::GetOBTitle(2), "");
+    EXPECT_EQ(COBTranslate::GetOBHelp(0), "h0");
+    EXPECT_EQ(COBTranslate::GetOBHelp(1), "");
+    // A folder without the tables keeps the ones loaded.
+    EXPECT_FALSE(COBTranslate::Init(dir.path() + "/missing/"));
+    EXPECT_EQ(COBTranslate::GetOBWord(3), "Letzte");
 }
 
 TEST_F(TranslateTest, HelpTransforms)

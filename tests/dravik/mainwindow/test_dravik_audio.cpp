@@ -340,3 +340,31 @@ TEST_F(DravikAudioTest, RecordingSwitchesTheThreadAndStopsTheEditorsDialog)
 }
 
 } // namespace
+
+// The device list is asked for only to find a stored name: with none stored the start
+// leaves the system's defaults without walking the sound system.
+class DravikAudioDevicesTest : public DravikWindowTest
+{
+protected:
+    int asked = 0;
+};
+
+TEST_F(DravikAudioDevicesTest, OnlyAStoredNameAsksForTheDeviceList)
+{
+    windowFactory = [this](const QString& file, const SDravikSetup& setup) {
+        SDravikSetup own = setup;
+        own.audioDevices = [this](QAudio::Mode) {
+            ++asked;
+            return QList<QAudioDeviceInfo>();
+        };
+        return std::make_unique<Dravik>(file, nullptr, own);
+    };
+    Dravik& w = StartedDriven();
+    EXPECT_EQ(asked, 0);
+    w.iniFile.m_strAudioOut = QStringLiteral("Out");
+    w.InitAudio();
+    EXPECT_EQ(asked, 1);
+    w.iniFile.m_strAudioIn = QStringLiteral("In");
+    w.InitAudio();
+    EXPECT_EQ(asked, 3);
+}
