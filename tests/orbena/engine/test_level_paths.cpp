@@ -15,6 +15,7 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -229,6 +230,18 @@ std::vector<QByteArray> Play(const SLevelShow& spec, bool plainRule)
         show.curScene = program;
         show.StartPlaying(true, true);
     }
+    // Playing only reads the records and the activ flags: were either counted as written,
+    // every tick would copy the steps again.
+    const auto generations = [&] {
+        std::vector<std::uint64_t> g{RecordChanges()};
+        for (const QList<CScene*>& area : show.areas)
+            for (const CScene* scene : area)
+                g.push_back(scene->activChannels.Generation());
+        for (const CScene* program : show.programs)
+            g.push_back(program->activChannels.Generation());
+        return g;
+    };
+    const std::vector<std::uint64_t> before = generations();
     std::vector<QByteArray> frames;
     for (int tick = 0; tick < 320; ++tick) {
         // The live colour switched halfway: its channels jump, then fade again. Not where
@@ -244,6 +257,8 @@ std::vector<QByteArray> Play(const SLevelShow& spec, bool plainRule)
             frame.append(reinterpret_cast<const char*>(show.outDmxLevels[u]), 512);
         frames.push_back(frame);
     }
+    if (!spec.edits)
+        EXPECT_TRUE(generations() == before) << spec.name << ": playing wrote records or activ flags";
     CFixtureLevels::plainRule = false;
     return frames;
 }
