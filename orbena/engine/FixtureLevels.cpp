@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "engine/Scene.h"
 #include "engine/Show.h"
@@ -37,13 +38,20 @@ inline void ClearSpan(unsigned char* p, int n)
 
 bool CFixtureLevels::plainRule = false;
 
-CFixtureLevels::CFixtureLevels(CFixture* f, CScene* s, bool read, bool fromInput)
-    : nbChannels(1), fixture(f), profile(f ? static_cast<CFixtureProfile*>(f->profile) : nullptr), scene(s)
+namespace {
+
+CFixtureProfile* ProfileOf(const CFixture* f)
 {
-    if (profile)
-        nbChannels = profile->GetNbChannels();
+    return f ? static_cast<CFixtureProfile*>(f->profile) : nullptr;
+}
+
+} // namespace
+
+CFixtureLevels::CFixtureLevels(CFixture* f, CScene* s, bool read, bool fromInput)
+    : nbChannels(ProfileOf(f) ? ProfileOf(f)->GetNbChannels() : 1), fixture(f), profile(ProfileOf(f)), scene(s)
+{
     levels.assign(size_t(std::max(nbChannels, 0)), 0);
-    CStepPlaces::CountRecord();
+    CountRecordChange();
     if (read)
         ReadDmxLevels(fromInput);
 }
@@ -51,12 +59,12 @@ CFixtureLevels::CFixtureLevels(CFixture* f, CScene* s, bool read, bool fromInput
 CFixtureLevels::CFixtureLevels(const CFixtureLevels& src, CScene* s)
     : nbChannels(src.nbChannels), fixture(src.fixture), profile(src.profile), scene(s), levels(src.levels)
 {
-    CStepPlaces::CountRecord();
+    CountRecordChange();
 }
 
 CFixtureLevels::~CFixtureLevels()
 {
-    CStepPlaces::CountRecord();
+    CountRecordChange();
 }
 
 bool CFixtureLevels::ChannelSpan(int& universe, int& lo, int& hi) const
@@ -216,26 +224,27 @@ bool CFixtureLevels::ReadLevels(const unsigned char* source, bool fromInput)
 
 namespace {
 
-// What a run of records of one scene reads besides the records. The run's loop takes it
-// by value, out of line: its level writes are byte stores, which the compiler must take
-// for writes to anything in memory, and only a copy of its own stays in registers.
+// What a run of records of the step's scene reads besides the records' copies. The run's
+// loop takes it by value, out of line: its level writes are byte stores, which the
+// compiler must take for writes to anything in memory, and only a copy of its own stays
+// in registers.
 struct SSceneRun
 {
-    const CScene* scene;
     CFixtureLevels* const* records;
-    SRecordPlace* places;           // the records' places, in the same order
+    const SRecordPlace* places;     // the records' copies, in the same order
+    const unsigned char* bytes;     // the block their levels lie in
     unsigned char* const* out;
-    unsigned char* const* activ;
+    const unsigned char* const* activ;
     unsigned char* const* marks;
     int universes;
     bool marked;    // the scene may have live colour channels to clear
 };
 
-// The records from `i` on (of `end`) that are of the run's scene, wholly inside their
-// universe, of 4 to 64 channels all stored, by the scene's rule: an ordinary scene's levels
+// The records from `i` on (of `end`) whose copies are current and need not their own
+// writer, inside the scene's universes, by the scene's rule: an ordinary scene's levels
 // the higher, a program's on its activ channels (the higher with `kHtp`). `kClear` clears
-// each record's span first. Returns the first record it did not write. A record's place is
-// read from the step's block of places, not from its fixture.
+// each record's span first. Returns the first record it did not write. Reads the copies
+// alone, never a record or its fixture.
 template <bool kProgram, bool kHtp, bool kClear>
 #if defined(__GNUC__)
 __attribute__((noinline))
@@ -243,28 +252,27 @@ __attribute__((noinline))
 int WriteSceneRun(const SSceneRun run, int i, const int end)
 {
     for (; i < end; ++i) {
-        const CFixtureLevels* record = run.records[i];
-        const CFixture* fixture = record->fixture;
-        if (record->scene != run.scene || !fixture)
+        const SRecordPlace& place = run.places[i];
+        if (run.records[i] != place.record || (place.flags & (CStepPlaces::NO_FIXTURE | CStepPlaces::WRITER)))
             break;
-        const SRecordPlace& place = CStepPlaces::Current(run.places[i], record, fixture);
         const int u = place.universe;
-        const int a = place.address;
-        const int n = record->nbChannels;
-        if (unsigned(u) >= unsigned(run.universes) || a < 0 || n < 4 || n > 64 || a + n > 512 ||
-            int(record->levels.size()) < n)
+        if (unsigned(u) >= unsigned(run.universes))
             break;
+        const int a = place.address;
+        const int n = place.count;
+        const unsigned char* levels = run.bytes + place.offset;
         if (run.marked)
             ClearSpan(run.marks[u] + a, n);
         unsigned char* row = run.out[u] + a;
-        if (!kProgram) {
-            // Over a cleared span the higher level is the record's own.
-            LevelWords::WriteAllLevels(row, record->levels.data(), n, !kClear);
+        if (!kProgram || (place.flags & CStepPlaces::ALL_ACTIV)) {
+            // Over a cleared span the higher level is the record's own; so is a program's
+            // level on its activ channels but with `kHtp`.
+            LevelWords::WriteAllLevels(row, levels, n, kProgram ? kHtp && !kClear : !kClear);
             continue;
         }
         if (kClear)
             ClearSpan(row, n);
-        LevelWords::WriteLevels(row, record->levels.data(), n, LevelWords::FlagBits(run.activ[u] + a, n), kHtp);
+        LevelWords::WriteLevels(row, levels, n, LevelWords::FlagBits(run.activ[u] + a, n), kHtp);
     }
     return i;
 }
@@ -279,13 +287,14 @@ int WriteSceneRun(const SSceneRun run, bool program, bool htp, int i, const int 
 
 } // namespace
 
-void CFixtureLevels::WriteRecords(const QList<CFixtureLevels*>& records, SRecordPlace* places, unsigned char** out,
+void CFixtureLevels::WriteRecords(const QList<CFixtureLevels*>& records, CStepPlaces& places, unsigned char** out,
                                   const liveOptions& opt, bool clear)
 {
     if (!out)
         return;
     // Without a live dimmer or colour a record is its levels by its scene's rule alone: the
-    // common records are written in runs, their scene's rows read once per run.
+    // records of the step's scene are written in runs from their copies, the scene's rows
+    // read once per run.
     const bool plain = !plainRule && !(opt.live && (opt.dimmer != 50 || opt.liveColor));
     const int end = records.size();
     if (end == 0)
@@ -294,13 +303,18 @@ void CFixtureLevels::WriteRecords(const QList<CFixtureLevels*>& records, SRecord
     CFixtureLevels* const* list = &records.constFirst();
     for (int i = 0; i < end;) {
         CFixtureLevels* record = list[i];
-        if (plain && record->scene && record->fixture) {
-            CScene* scene = record->scene;
+        if (!places.IsCurrent(i, record)) {
+            // The list changed since the copies: copied again, the render goes on from here.
+            places.Rebuild(records);
+            continue;
+        }
+        CScene* scene = places.Scene();
+        if (plain && scene && !(places.Places()[i].flags & (CStepPlaces::NO_FIXTURE | CStepPlaces::WRITER))) {
             int universes = scene->activChannels.Count();
             if (pShow)
                 universes = std::min(universes, pShow->nbUniverses);
-            const SSceneRun run{scene, list, places, out, scene->activChannels.Data(), scene->liveColorChannels.Data(),
-                                universes, scene->liveColorMarked};
+            const SSceneRun run{list,  places.Places(), places.Bytes(), out, std::as_const(scene->activChannels).Rows(),
+                                scene->liveColorChannels.Data(), universes, scene->liveColorMarked};
             const int next = clear ? WriteSceneRun<true>(run, scene->program, scene->htp, i, end)
                                    : WriteSceneRun<false>(run, scene->program, scene->htp, i, end);
             if (next != i) {
@@ -308,7 +322,8 @@ void CFixtureLevels::WriteRecords(const QList<CFixtureLevels*>& records, SRecord
                 continue;
             }
         }
-        record->WriteDmxLevels(out, opt, clear);
+        if (record)
+            record->WriteDmxLevels(out, opt, clear);
         ++i;
     }
 }
@@ -325,10 +340,11 @@ void CFixtureLevels::WriteDmxLevels(unsigned char** out, const liveOptions& opt,
         ClearSpan(marks + lo, hi - lo);
     if (clear)
         ClearSpan(row + lo, hi - lo);
-    const int stored = std::min(int(levels.size()), hi - a);
-    const unsigned char* bytes = levels.data() - a;   // bytes[c] is the level of channel c
+    const CRecordBytes& own = levels;   // read only: a write would have the steps copy again
+    const int stored = std::min(int(own.size()), hi - a);
+    const unsigned char* bytes = own.data() - a;   // bytes[c] is the level of channel c
     const int storedEnd = a + stored;
-    const unsigned char* activ = scene->program ? scene->activChannels[u] : nullptr;
+    const unsigned char* activ = scene->program ? std::as_const(scene->activChannels)[u] : nullptr;
     if (!plainRule && hi - lo <= 64 && (activ ? hi : lo + 4) <= storedEnd) {
         // In words: the rule below, every level stored (a program's inactiv channels are
         // left alone, so its levels must cover the span; an ordinary scene writes the

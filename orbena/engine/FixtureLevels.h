@@ -6,6 +6,8 @@
 #include <QList>
 
 #include "engine/LiveOptions.h"
+#include "engine/RecordBytes.h"
+#include "fixtures/PatchValue.h"
 #include "fixtures/StepLevels.h"
 
 class CFixture;
@@ -14,7 +16,7 @@ class CFixtureProfile;
 namespace orbena {
 
 class CScene;
-struct SRecordPlace;
+class CStepPlaces;
 
 // The levels of one fixture in one step: one byte per channel of the fixture's mode (one
 // for a virtual fixture, a raw channel). Byte i drives (fixture universe, address + i). In
@@ -37,7 +39,8 @@ public:
     // 0 past the end of the levels.
     unsigned char GetLevel(int index) const
     {
-        return index >= 0 && index < int(levels.size()) ? levels[size_t(index)] : 0;
+        const CRecordBytes& bytes = levels;
+        return index >= 0 && index < int(bytes.size()) ? bytes[size_t(index)] : 0;
     }
     // Stores the level, growing the array; in a program the channel becomes activ.
     void SetLevel(int index, unsigned char level) override;
@@ -61,9 +64,9 @@ public:
     // Renders into `out` ([universe][channel]) under the live options; `clear` zeroes the
     // fixture's channels first.
     void WriteDmxLevels(unsigned char** out, const liveOptions& opt, bool clear);
-    // The same for records in order (a step's), the common ones in words; `places` holds
-    // their places (CStepPlaces::Update of the same records).
-    static void WriteRecords(const QList<CFixtureLevels*>& records, SRecordPlace* places, unsigned char** out,
+    // The same for records in order (a step's), the common ones in words from `places`, the
+    // copies of the same records (updated before: CStepPlaces::Update).
+    static void WriteRecords(const QList<CFixtureLevels*>& records, CStepPlaces& places, unsigned char** out,
                              const liveOptions& opt, bool clear);
 
     // The channels [lo, hi) of the fixture's universe `universe` that exist in the scene's
@@ -74,11 +77,13 @@ public:
     // tests hold the fast paths to.
     static bool plainRule;
 
-    int nbChannels;
-    CFixture* fixture;          // not owned
-    CFixtureProfile* profile;   // the fixture's profile at creation; null for a virtual fixture
-    CScene* scene;              // not owned
-    std::vector<unsigned char> levels;
+    // The steps copy these for the tick: the fixture and the levels count every write, the
+    // others are set once.
+    const int nbChannels;
+    CPatchValue<CFixture*> fixture;     // not owned
+    CFixtureProfile* const profile;     // the fixture's profile at creation; null for a virtual fixture
+    CScene* const scene;                // not owned
+    CRecordBytes levels;
 
 private:
     // From the 512 levels of the fixture's universe; `fromInput` stops at the last recorded

@@ -7,6 +7,7 @@
 #include <QTime>
 
 #include "devices/SaShow.h"
+#include "engine/ActivTable.h"
 #include "engine/LiveOptions.h"
 #include "frame/OBTrigger.h"
 #include "frame/UniverseTable.h"
@@ -172,7 +173,7 @@ public:
     CSATrigger saTrigger;
     QList<CStep*> steps;     // owned
     QList<CStep*> selSteps;  // not owned
-    CUniverseTable<unsigned char> activChannels;
+    CActivTable activChannels;
     CUniverseTable<unsigned char> liveColorChannels;
     // False while no channel of liveColorChannels was ever marked: the tick then neither
     // clears nor reads them.

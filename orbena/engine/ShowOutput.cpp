@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "devices/DmxUniverseBuffer.h"
 #include "effects/Effect.h"
@@ -145,19 +146,26 @@ struct SFadePlan
 };
 
 // A fixture wholly inside its universe, with a plan and no live colour channel: its plain
-// channels mixed and merged in words, then its pairs. False where the fixture needs the
+// channels mixed and merged in words, then its pairs; `allActiv`: every channel of the
+// plan is activ (the flags are then not read). False where the fixture needs the
 // channel-by-channel writer (which gives the same result).
-bool FadeFixtureInWords(const SFadeRows& rows, const SFadePlan& plan, int a)
+bool FadeFixtureInWords(const SFadeRows& rows, const SFadePlan& plan, int a, bool allActiv)
 {
+    // The activ flags of a fixture whose channels all are.
+    static const unsigned char kAllActiv[SFadePlan::kMaxChannels] = {
+        1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+        1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     const int n = plan.count;
     if (a < 0 || a + n > kChannels || (rows.marked && LevelWords::FlagBits(rows.marks + a, n)))
         return false;
     unsigned char mixed[SFadePlan::kMaxChannels];
     LevelWords::MixLevels(rows.next + a, rows.from + a, n, rows.f, mixed);
-    const std::uint64_t merged = rows.program ? plan.plain & LevelWords::FlagBits(rows.activ + a, n) : plan.plain;
+    const unsigned char* activ = allActiv ? kAllActiv : rows.activ + a;
+    const std::uint64_t merged =
+        rows.program && !allActiv ? plan.plain & LevelWords::FlagBits(activ, n) : plan.plain;
     LevelWords::WriteLevels(rows.out + a, mixed, n, merged, !rows.program || rows.htp);
     // Both halves of every pair lie inside the universe, none a live colour channel.
-    const SFadeRows at{rows.out + a, rows.next + a, rows.from + a, rows.marks + a, rows.activ + a, rows.f,
+    const SFadeRows at{rows.out + a, rows.next + a, rows.from + a, rows.marks + a, activ, rows.f,
                        rows.program, rows.htp, rows.marked};
     const int pairs = plan.pairs;
     for (int k = 0; k < pairs; ++k)
@@ -257,32 +265,46 @@ void CShow::WriteFadingDmxLevels(CScene* scene, CStep* step, float f, unsigned c
     const CFixtureProfile* lastProfile = nullptr;
     const SFadePlan* plan = nullptr;
     const int universes = std::min(nbUniverses, scene->activChannels.Count());
-    // The places the render just read, not the fixtures.
-    SRecordPlace* places = step->RenderedPlaces();
+    // The copies the render just read, not the records and fixtures; the activ marks are of
+    // the records' scene.
+    const CStepPlaces& copies = step->RenderedPlaces();
+    const SRecordPlace* places = copies.Places();
+    const bool marks = program && copies.Scene() == scene;
+    const CActivTable& activ = scene->activChannels;
     const int count = step->fixtLevels.size();
     for (int i = 0; i < count; ++i) {
         const CFixtureLevels* record = step->fixtLevels.at(i);
-        CFixture* fixture = record->fixture;
-        if (!fixture)
+        if (!record)
             continue;
-        const SRecordPlace& place = CStepPlaces::Current(places[i], record, fixture);
-        if (!place.profile) {
-            WriteVirtualFixtFadingDmxLevels(fixture, scene, f, program, mem);
+        if (!copies.IsCurrent(i, record) || (places[i].flags & (CStepPlaces::NO_FIXTURE | CStepPlaces::UNPLACED))) {
+            if (CFixture* fixture = record->fixture) {
+                if (fixture->profile)
+                    WriteFixtureFadingDmxLevels(fixture, scene, f, program, mem);
+                else
+                    WriteVirtualFixtFadingDmxLevels(fixture, scene, f, program, mem);
+            }
+            continue;
+        }
+        const SRecordPlace& place = places[i];
+        if (place.profile == CStepPlaces::NO_PROFILE) {
+            WriteVirtualFixtFadingDmxLevels(record->fixture, scene, f, program, mem);
             continue;
         }
         const int u = place.universe;
         if (!CFixtureLevels::plainRule && u >= 0 && u < universes) {
-            if (place.profile != lastProfile) {
-                lastProfile = place.profile;
+            const CFixtureProfile* profile = copies.Profile(place.profile);
+            if (profile != lastProfile) {
+                lastProfile = profile;
                 plan = plans.Find(lastProfile,
-                                  [](SFadePlan& p, const CFixtureProfile* profile) { return p.Build(profile); });
+                                  [](SFadePlan& p, const CFixtureProfile* prof) { return p.Build(prof); });
             }
             const SFadeRows rows{sceneDmxLevels[u], nextDmxLevels[u], mem[u], scene->liveColorChannels[u],
-                                 scene->activChannels[u], f, program, scene->htp, scene->liveColorMarked};
-            if (plan && FadeFixtureInWords(rows, *plan, place.address))
+                                 activ[u], f, program, scene->htp, scene->liveColorMarked};
+            const bool allActiv = marks && (place.flags & CStepPlaces::ALL_ACTIV) && plan && plan->count == place.count;
+            if (plan && FadeFixtureInWords(rows, *plan, place.address, allActiv))
                 continue;
         }
-        WriteFixtureFadingDmxLevels(fixture, scene, f, program, mem);
+        WriteFixtureFadingDmxLevels(record->fixture, scene, f, program, mem);
     }
 }
 
@@ -294,7 +316,7 @@ void CShow::WriteEmptyStepFadingDmxLevels(CScene* scene, float f, bool program, 
         const unsigned char* next = nextDmxLevels[u];
         const unsigned char* from = mem[u];
         const unsigned char* marks = scene->liveColorChannels[u];
-        const unsigned char* activ = scene->activChannels[u];
+        const unsigned char* activ = std::as_const(scene->activChannels)[u];
         for (int c = 0; c < kChannels; ++c) {
             if (marks[c]) {
                 out[c] = next[c];
@@ -314,7 +336,7 @@ void CShow::WriteFixtureFadingDmxLevels(CFixture* fixture, CScene* scene, float 
         return;
     const int a = fixture->address;
     const SFadeRows rows{sceneDmxLevels[u], nextDmxLevels[u], mem[u], scene->liveColorChannels[u],
-                         scene->activChannels[u], f, program, scene->htp, true};
+                         std::as_const(scene->activChannels)[u], f, program, scene->htp, true};
     const int n = profile->GetNbChannels();
     for (int i = 0; i < n; ++i) {
         const COBChannel* channel = profile->GetChannel(i);
@@ -346,7 +368,7 @@ void CShow::WriteVirtualFixtFadingDmxLevels(CFixture* fixture, CScene* scene, fl
         out = nextDmxLevels[u][c];
         return;
     }
-    const bool activ = scene->activChannels[u][c] != 0;
+    const bool activ = std::as_const(scene->activChannels)[u][c] != 0;
     if (!program || activ)
         Merge(out, FadeByte(nextDmxLevels[u][c], mem[u][c], f), program, scene->htp, activ);
 }

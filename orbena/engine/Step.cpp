@@ -82,7 +82,8 @@ CFixtureLevels* CStep::GetFixtLevels(const CFixture* fixture) const
 
 void CStep::WriteDmxLevels(unsigned char** out, const liveOptions& opt, bool clear) const
 {
-    CFixtureLevels::WriteRecords(fixtLevels, m_places.Update(fixtLevels), out, opt, clear);
+    m_places.Update(fixtLevels);
+    CFixtureLevels::WriteRecords(fixtLevels, m_places, out, opt, clear);
 }
 
 void CStep::WriteSaDmxLevels(unsigned char** out) const

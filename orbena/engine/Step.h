@@ -42,12 +42,12 @@ public:
     CFixtureLevels* GetFixtLevels(const CFixture* fixture) const;
     // Renders every record in order.
     void WriteDmxLevels(unsigned char** out, const liveOptions& opt, bool clear) const;
-    // The records' places copied ahead of the tick (starting a scene does it), so that the
+    // The records' copies made ahead of the tick (starting a scene does it), so that the
     // tick does not allocate for them.
     void UpdatePlaces() const { m_places.Update(fixtLevels); }
-    // The records' places as the last render read them, in record order: what a cross-fade
+    // The records' copies as the last render read them, in record order: what a cross-fade
     // reads right after rendering the step.
-    SRecordPlace* RenderedPlaces() const { return m_places.Places(); }
+    const CStepPlaces& RenderedPlaces() const { return m_places; }
     // Renders as the stand-alone interfaces play it: neutral options, not cleared.
     void WriteSaDmxLevels(unsigned char** out) const;
     // Adds records from the DMX input of one universe.
@@ -75,7 +75,7 @@ public:
     QList<CFixtureLevels*> fixtLevels;   // owned
 
 private:
-    mutable CStepPlaces m_places;   // what the render reads instead of the records' fixtures
+    mutable CStepPlaces m_places;   // what the render reads instead of the records
 };
 
 } // namespace orbena

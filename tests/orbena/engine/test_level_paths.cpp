@@ -6,13 +6,17 @@
 // too short or too wide for a plan, short records, fixtures crossing channel 511, raw
 // channels, and the live dimmer and colour (switched on or off halfway). One show edits its
 // patch and steps while it plays: fixtures moved, records pointed at other fixtures,
-// reordered, added and deleted, which the tick's copied record places must follow.
+// reordered, added and deleted, their levels written in place and cut short, a program's
+// activ channels switched: the tick's copies of the records and their activ marks must
+// follow.
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -53,7 +57,8 @@ int Pick(std::mt19937& random, int lo, int hi)
 
 // Edits made between two ticks, the same in both runs: at 100 every fifth fixture moves;
 // at 130 one record per step is pointed at another fixture of its profile; at 160 each
-// step's records are reversed and one is added; at 190 one is deleted.
+// step's records are reversed and one is added; at 190 one is deleted; at 200 steps trade
+// records; from 220 on levels and activ channels are written where they lie.
 void EditWhilePlaying(CShow& show, const QList<CFixture*>& fixtures, int tick, std::mt19937& random)
 {
     if (tick == 100)
@@ -92,6 +97,44 @@ void EditWhilePlaying(CShow& show, const QList<CFixture*>& fixtures, int tick, s
     if (tick == 190)
         everyStep([&](CScene*, CStep* step) {
             delete step->fixtLevels.takeAt(Pick(random, 0, step->fixtLevels.size() - 1));
+        });
+    // Two steps of a scene trade a record: neither list changes size, no record is made.
+    if (tick == 200)
+        everyStep([&](CScene* scene, CStep* step) {
+            CStep* other = scene->steps.at((scene->steps.indexOf(step) + 1) % scene->steps.size());
+            if (other != step && !other->fixtLevels.isEmpty())
+                std::swap(step->fixtLevels[0], other->fixtLevels[other->fixtLevels.size() - 1]);
+        });
+    // Levels written in place, through an element and through the bytes; then a program's
+    // activ channels switched off and on under its records; then records cut short.
+    const auto someRecord = [&](CStep* step) {
+        return step->fixtLevels.at(Pick(random, 0, step->fixtLevels.size() - 1));
+    };
+    if (tick == 220 || tick == 230)
+        everyStep([&](CScene*, CStep* step) {
+            CFixtureLevels* record = someRecord(step);
+            if (record->levels.size() < 2)
+                return;
+            if (tick == 220)
+                record->levels[1] = static_cast<unsigned char>(Pick(random, 0, 255));
+            else
+                std::memset(record->levels.data(), Pick(random, 0, 255), 2);
+        });
+    if (tick == 250 || tick == 270)
+        everyStep([&](CScene* scene, CStep* step) {
+            if (!scene->program)
+                return;
+            for (int k = 0; k < 3; ++k) {
+                const CFixture* fixture = someRecord(step)->fixture;
+                const int c = fixture->address + Pick(random, 0, 3);
+                if (scene->HasChannel(fixture->universe, c))
+                    scene->activChannels[fixture->universe][c] = tick == 250 ? 0 : 1;
+            }
+        });
+    if (tick == 290)
+        everyStep([&](CScene*, CStep* step) {
+            CFixtureLevels* record = someRecord(step);
+            record->levels.resize(record->levels.size() / 2);
         });
 }
 
@@ -187,10 +230,23 @@ std::vector<QByteArray> Play(const SLevelShow& spec, bool plainRule)
         show.curScene = program;
         show.StartPlaying(true, true);
     }
+    // Playing only reads the records and the activ flags: were either counted as written,
+    // every tick would copy the steps again.
+    const auto generations = [&] {
+        std::vector<std::uint64_t> g{RecordChanges()};
+        for (const QList<CScene*>& area : show.areas)
+            for (const CScene* scene : area)
+                g.push_back(scene->activChannels.Generation());
+        for (const CScene* program : show.programs)
+            g.push_back(program->activChannels.Generation());
+        return g;
+    };
+    const std::vector<std::uint64_t> before = generations();
     std::vector<QByteArray> frames;
     for (int tick = 0; tick < 320; ++tick) {
-        // The live colour switched halfway: its channels jump, then fade again.
-        if (tick == 160)
+        // The live colour switched halfway: its channels jump, then fade again. Not where
+        // the show is edited: the render's fast paths would be left for the rest.
+        if (tick == 160 && !spec.edits)
             show.liveOpts.liveColor = !show.liveOpts.liveColor;
         if (spec.edits)
             EditWhilePlaying(show, fixtures, tick, random);
@@ -201,6 +257,8 @@ std::vector<QByteArray> Play(const SLevelShow& spec, bool plainRule)
             frame.append(reinterpret_cast<const char*>(show.outDmxLevels[u]), 512);
         frames.push_back(frame);
     }
+    if (!spec.edits)
+        EXPECT_TRUE(generations() == before) << spec.name << ": playing wrote records or activ flags";
     CFixtureLevels::plainRule = false;
     return frames;
 }
