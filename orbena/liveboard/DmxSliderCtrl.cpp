@@ -41,7 +41,7 @@ QHBoxLayout* Row(QWidget* widget, int left, int top, int right, int bottom)
 
 CDmxSliderCtrl::CDmxSliderCtrl(CShow& show, IFadersHost* host, ISliderPage* page, int universe, short channel,
                                bool percent, QWidget* parent)
-    : QWidget(parent), m_show(show), m_presetSource(show), m_pHost(host), m_pPage(page), m_sChannel(channel),
+    : CPageFader(parent), m_show(show), m_presetSource(show), m_pHost(host), m_pPage(page), m_sChannel(channel),
       m_iUniverse(universe), m_bPercent(percent)
 {
     setFixedWidth(54);
