@@ -10,6 +10,8 @@
 #include <QSpinBox>
 #include <QStyle>
 
+#include "widgets/FaderBackground.h"
+
 #include <cmath>
 #include <vector>
 
@@ -24,6 +26,9 @@ public:
     {
         CFaderValueBox* box = m_pBox;
         m_pBox = nullptr;
+        // Hiding the focus would hand it to whatever follows the editor in the chain.
+        if (hasFocus())
+            clearFocus();
         hide();
         if (box)
             box->EditorClosed();
@@ -115,10 +120,18 @@ private:
         QSpinBox& model = *m_model;
         if (model.style() != look.style)
             model.setStyle(look.style);
-        if (model.font() != look.font)
-            model.setFont(look.font);
-        if (model.palette() != look.palette)
-            model.setPalette(look.palette);
+        // Every attribute as the box has it, inherited or set: a font or palette set with
+        // only some of them would take the others from the application.
+        if (model.font() != look.font) {
+            QFont font = look.font;
+            font.resolve(QFont::AllPropertiesResolved);
+            model.setFont(font);
+        }
+        if (model.palette() != look.palette) {
+            QPalette palette = look.palette;
+            palette.resolve(0xffffffffu);
+            model.setPalette(palette);
+        }
         model.setEnabled(look.enabled);
         model.setFrame(look.frame);
         model.setAlignment(look.alignment);
@@ -249,6 +262,8 @@ void CFaderValueBox::paintEvent(QPaintEvent*)
     if (Editor())
         return;
     QPainter painter(this);
+    if (m_pBackdrop && testAttribute(Qt::WA_OpaquePaintEvent))
+        m_pBackdrop->PaintUnder(painter, *this);
     painter.drawPixmap(0, 0, Pictures().Picture(*this, m_bFrame, m_alignment, m_iValue));
 }
 
@@ -346,6 +361,8 @@ void CFaderValueBox::mouseDoubleClickEvent(QMouseEvent* event)
 void CFaderValueBox::wheelEvent(QWheelEvent* event)
 {
     QSpinBox* editor = OpenEditor();
+    if (!editor->hasFocus())
+        editor->setFocus(Qt::MouseFocusReason);
     QCoreApplication::sendEvent(editor, event);
 }
 

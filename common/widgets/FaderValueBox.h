@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class CFaderBackground;
 class QSpinBox;
 
 // The number box of a channel fader. It shows its value as a spin box of its size, font and
@@ -31,6 +32,9 @@ public:
     void setValue(int value);
     // The shared spin box while it edits this box, null otherwise.
     QSpinBox* Editor() const;
+    // The fader face this widget lies on: it paints the face's part under it itself, opaque,
+    // while the face is kept (null: what lies beneath shows through).
+    void SetBackdrop(const CFaderBackground* face) { m_pBackdrop = face; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -65,6 +69,7 @@ private:
     bool m_bFrame = true;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_bPassing = false;      // focus handed on: no editor
+    const CFaderBackground* m_pBackdrop = nullptr;
     QPointer<QWidget> m_pMouseTarget;   // the editor's part a press went to
 };
 

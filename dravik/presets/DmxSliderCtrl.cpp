@@ -79,6 +79,13 @@ CDmxSliderCtrl::CDmxSliderCtrl(CShow& show, IFadersHost* host, CDmxChannelsWnd* 
     layout->addSpacing(3);
     layout->addWidget(m_pTriggerCtrl);
     layout->addWidget(m_pModeCtrl);
+
+    // What a value change repaints paints the face under it: see CFaderBackground.
+    m_pSpinBox->SetBackdrop(&m_background);
+    m_pPresetCtrl->SetBackdrop(&m_background);
+    m_pSlider->SetBackdrop(&m_background);
+    for (QWidget* child : std::initializer_list<QWidget*>{m_pSpinBox, m_pPresetCtrl, m_pSlider})
+        child->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 int CDmxSliderCtrl::GetValue() const
@@ -107,6 +114,7 @@ void CDmxSliderCtrl::SetAddress(int address)
 void CDmxSliderCtrl::paintEvent(QPaintEvent* event)
 {
     m_background.Paint(*this, *event, m_colorLight, m_colorDark, FaderSkinColor(12), m_pSpinBox->geometry());
+    m_background.SetOpaque(*this, {m_pSpinBox, m_pPresetCtrl, m_pSlider});
 }
 
 // ---- Values ----
