@@ -298,6 +298,14 @@ QSpinBox* CFaderValueBox::OpenEditor()
     return editor;
 }
 
+void CFaderValueBox::selectAll()
+{
+    QSpinBox* editor = OpenEditor();
+    if (!editor->hasFocus())
+        editor->setFocus(Qt::OtherFocusReason);
+    editor->selectAll();
+}
+
 void CFaderValueBox::EditorClosed()
 {
     m_pMouseTarget = nullptr;
@@ -369,6 +377,7 @@ void CFaderValueBox::wheelEvent(QWheelEvent* event)
 void CFaderValueBox::keyPressEvent(QKeyEvent* event)
 {
     QSpinBox* editor = OpenEditor();
-    editor->setFocus(Qt::OtherFocusReason);
+    if (!editor->hasFocus())
+        editor->setFocus(Qt::OtherFocusReason);
     QCoreApplication::sendEvent(editor, event);
 }

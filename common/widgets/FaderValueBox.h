@@ -30,6 +30,8 @@ public:
     int value() const { return m_iValue; }
     // Bounded to the range; valueChanged when the value changes.
     void setValue(int value);
+    // Starts an edit with the whole number selected: the keys the box is sent then replace it.
+    void selectAll();
     // The shared spin box while it edits this box, null otherwise.
     QSpinBox* Editor() const;
     // The fader face this widget lies on: it paints the face's part under it itself, opaque,

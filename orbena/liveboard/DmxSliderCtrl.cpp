@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "engine/Show.h"
@@ -14,6 +13,7 @@
 #include "liveboard/SliderPage.h"
 #include "widgets/DmxPresetCtrl.h"
 #include "widgets/FaderColors.h"
+#include "widgets/FaderValueBox.h"
 #include "widgets/OBSlider.h"
 #include "widgets/SliderTriggerCtrl.h"
 
@@ -52,12 +52,12 @@ CDmxSliderCtrl::CDmxSliderCtrl(CShow& show, IFadersHost* host, ISliderPage* page
     m_pPresetCtrl = new CDmxPresetCtrl(m_presetSource, universe, this);
     connect(m_pPresetCtrl, &CDmxPresetCtrl::presetChanged, this, &CDmxSliderCtrl::OnPresetValueChanged);
 
-    m_pSpinBox = new QSpinBox(this);
+    m_pSpinBox = new CFaderValueBox(this);
     m_pSpinBox->setFrame(false);
     m_pSpinBox->setRange(0, top);
     m_pSpinBox->setAlignment(Qt::AlignLeft);
     m_pSpinBox->setFixedWidth(50);
-    connect(m_pSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this, &CDmxSliderCtrl::OnSpinBoxValueChanged);
+    connect(m_pSpinBox, &CFaderValueBox::valueChanged, this, &CDmxSliderCtrl::OnSpinBoxValueChanged);
 
     m_pSlider = new COBSlider(Qt::Vertical, this);
     m_pSlider->setRange(0, top);

@@ -9,6 +9,7 @@
 #include "widgets/PageFader.h"
 
 class CDmxPresetCtrl;
+class CFaderValueBox;
 class CFixture;
 class COBChannel;
 class COBSlider;
@@ -16,7 +17,6 @@ class COBTrigger;
 class CSliderTriggerCtrl;
 class IFadersHost;
 class QLabel;
-class QSpinBox;
 
 namespace orbena {
 
@@ -81,7 +81,7 @@ public:
 
     QLabel* m_pNameLabel;
     QLabel* m_pNumberLabel;
-    QSpinBox* m_pSpinBox;
+    CFaderValueBox* m_pSpinBox;
     CDmxPresetCtrl* m_pPresetCtrl;
     COBSlider* m_pSlider;
     CSliderTriggerCtrl* m_pTriggerCtrl;

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSpinBox>
 #include <QTest>
 
 #include "engine/ShowLevelSink.h"
@@ -33,6 +32,7 @@
 #include "support/windows/ScriptedFadersHost.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/DmxPresetCtrl.h"
+#include "widgets/FaderValueBox.h"
 #include "widgets/GetNbChannelsCtrl.h"
 #include "widgets/SelUniverseCtrl.h"
 #include "widgets/SliderTriggerCtrl.h"
