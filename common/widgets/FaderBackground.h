@@ -36,7 +36,7 @@ private:
 
     QPixmap m_picture;
     const QWidget* m_pFader = nullptr;
-    bool m_bKept = false;
+    bool m_bKept = true;   // until a paint finds colours with transparency
     QColor m_colors[3];   // light, dark, frame as m_picture has them
     QRect m_box;
 };

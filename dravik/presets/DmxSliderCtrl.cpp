@@ -84,8 +84,7 @@ CDmxSliderCtrl::CDmxSliderCtrl(CShow& show, IFadersHost* host, CDmxChannelsWnd* 
     m_pSpinBox->SetBackdrop(&m_background);
     m_pPresetCtrl->SetBackdrop(&m_background);
     m_pSlider->SetBackdrop(&m_background);
-    for (QWidget* child : std::initializer_list<QWidget*>{m_pSpinBox, m_pPresetCtrl, m_pSlider})
-        child->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_background.SetOpaque(*this, {m_pSpinBox, m_pPresetCtrl, m_pSlider});
 }
 
 int CDmxSliderCtrl::GetValue() const
