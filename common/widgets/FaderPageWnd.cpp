@@ -32,6 +32,12 @@ CPageFader* CFaderPageWnd::PageFaderAt(int index) const
     return index >= 0 && index < m_nFaders ? m_faders[static_cast<size_t>(index)] : nullptr;
 }
 
+void CFaderPageWnd::SetFadersUniverse(int universe)
+{
+    for (int i = 0; i < m_boxes.Created(); ++i)
+        m_faders[static_cast<size_t>(i)]->SetUniverse(universe);
+}
+
 bool CFaderPageWnd::InView(const QWidget* fader) const
 {
     return m_boxes.InView(fader);
@@ -58,6 +64,10 @@ void CFaderPageWnd::SetPage(int first, int count)
     count = qBound(0, count, static_cast<int>(MAX_FADERS));
     m_iFirstChannel = first;
     m_nFaders = CFaderBoxes::SetPage(
-        m_faders.data(), m_nFaders, first, count, [this](CPageFader* fader, int address) { ReuseFader(fader, address); },
+        m_faders.data(), m_nFaders, first, count, [this](CPageFader* fader, int address) {
+            fader->SetUniverse(GetUniverse());
+            fader->SetAddress(address);
+            ReuseFader(fader);
+        },
         [this](int address) { return AddFader(address); });
 }

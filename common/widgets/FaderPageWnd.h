@@ -35,11 +35,14 @@ protected:
     void MakeFaders(int count);
     // A new fader of `address` in `box`.
     virtual CPageFader* NewFader(QWidget* box, int address) = 0;
-    // A fader a smaller page hid, shown again for `address`.
-    virtual void ReuseFader(CPageFader* fader, int address) = 0;
+    // A fader a smaller page hid, shown again: its universe and address are set, the rest
+    // is the program's.
+    virtual void ReuseFader(CPageFader* fader) { (void)fader; }
     // A page of `count` faders (at most MAX_FADERS) from address `first`.
     void SetPage(int first, int count);
     CPageFader* PageFaderAt(int index) const;
+    // Every fader made so far, those past the page too, to `universe`.
+    void SetFadersUniverse(int universe);
     // Takes the part of the page in view, and shows the faders there that missed values.
     void RefreshView();
     void showEvent(QShowEvent* event) override;

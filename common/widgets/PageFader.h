@@ -17,6 +17,7 @@ public:
     // Brings the widgets to the value kept while the fader was out of view.
     virtual void SyncWidgets() = 0;
     virtual void SetAddress(int address) = 0;
+    virtual void SetUniverse(int universe) = 0;
 
 protected:
     bool m_bStale = false;   // out of view: the widgets still show an older value

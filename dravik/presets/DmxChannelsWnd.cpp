@@ -29,18 +29,6 @@ CPageFader* CDmxChannelsWnd::NewFader(QWidget* box, int address)
     return new CDmxSliderCtrl(m_show, m_pHost, this, m_iUniverse, static_cast<short>(address), box);
 }
 
-void CDmxChannelsWnd::ReuseFader(CPageFader* fader, int address)
-{
-    auto* dmx = static_cast<CDmxSliderCtrl*>(fader);
-    dmx->SetUniverse(m_iUniverse);
-    dmx->SetAddress(address);
-}
-
-CDmxSliderCtrl* CDmxChannelsWnd::Fader(int index) const
-{
-    return static_cast<CDmxSliderCtrl*>(m_faders[static_cast<size_t>(index)]);
-}
-
 CDmxSliderCtrl* CDmxChannelsWnd::FaderAt(int index) const
 {
     return static_cast<CDmxSliderCtrl*>(PageFaderAt(index));
@@ -59,8 +47,7 @@ void CDmxChannelsWnd::SetChannelsPage(int first, int count)
 void CDmxChannelsWnd::UpdateChannels(int universe)
 {
     m_iUniverse = universe;
-    for (int i = 0; i < m_boxes.Created(); ++i)
-        Fader(i)->SetUniverse(universe);
+    SetFadersUniverse(universe);
     UpdateChannels();
 }
 
@@ -83,14 +70,14 @@ void CDmxChannelsWnd::UpdateShow()
     }
     RefreshView();
     for (int i = 0; i < m_nFaders; ++i)
-        Fader(i)->Reset();
+        FaderAt(i)->Reset();
 
     const QList<CFixture*> fixtures = m_show.globalGroup ? m_show.globalGroup->fixtures : QList<CFixture*>();
     const QVector<SFaderPageEntry> page =
         BuildFaderPage(fixtures, m_show.channelTriggers, m_iUniverse, m_iFirstChannel, m_nFaders);
     for (int i = 0; i < page.size(); ++i) {
         const SFaderPageEntry& entry = page.at(i);
-        CDmxSliderCtrl* fader = Fader(i);
+        CDmxSliderCtrl* fader = FaderAt(i);
         if (entry.channel) {
             fader->m_pFixture = entry.fixture;
             fader->m_pChannel = entry.channel;

@@ -52,10 +52,8 @@ public:
 
 protected:
     CPageFader* NewFader(QWidget* box, int address) override;
-    void ReuseFader(CPageFader* fader, int address) override;
 
 private:
-    CDmxSliderCtrl* Fader(int index) const;
     // Mode 4 on the faders `match` picks.
     template <typename Match> void SetEffectMode(Match match);
 

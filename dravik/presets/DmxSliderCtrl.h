@@ -50,7 +50,7 @@ public:
     void SetTriggerMode(COBTrigger* trigger, bool midi, bool dmx);
     // Back to no fixture, no channel, no trigger, default colours, mode 1 and value 0.
     void Reset();
-    void SetUniverse(int universe);
+    void SetUniverse(int universe) override;
     // Brings the widgets to the value shown while the fader was out of view.
     void SyncWidgets() override;
     void SetAddress(int address) override;

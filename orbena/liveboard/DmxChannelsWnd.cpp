@@ -43,18 +43,11 @@ CPageFader* CDmxChannelsWnd::NewFader(QWidget* box, int address)
     return fader;
 }
 
-void CDmxChannelsWnd::ReuseFader(CPageFader* fader, int address)
+void CDmxChannelsWnd::ReuseFader(CPageFader* fader)
 {
     auto* dmx = static_cast<CDmxSliderCtrl*>(fader);
-    dmx->SetUniverse(m_iUniverse);
-    dmx->SetAddress(address);
     dmx->SetDisplayMode(DisplayPercent());
     dmx->m_pModeCtrl->setVisible(m_bActivShown);
-}
-
-CDmxSliderCtrl* CDmxChannelsWnd::Fader(int index) const
-{
-    return static_cast<CDmxSliderCtrl*>(m_faders[static_cast<size_t>(index)]);
 }
 
 CDmxSliderCtrl* CDmxChannelsWnd::FaderAt(int index) const
@@ -81,8 +74,7 @@ void CDmxChannelsWnd::SetChannelsPage(int first, int count)
 void CDmxChannelsWnd::UpdateSelection(int universe)
 {
     m_iUniverse = universe;
-    for (int i = 0; i < m_boxes.Created(); ++i)
-        Fader(i)->SetUniverse(universe);
+    SetFadersUniverse(universe);
     UpdateShow();
     UpdateDmxLevels();
 }
@@ -91,13 +83,13 @@ void CDmxChannelsWnd::UpdateShow()
 {
     RefreshView();
     for (int i = 0; i < m_nFaders; ++i)
-        Fader(i)->Reset();
+        FaderAt(i)->Reset();
 
     const QVector<SFaderPageEntry> page =
         BuildFaderPage(m_show.fixtArray, m_show.channelTriggers, m_iUniverse, m_iFirstChannel, m_nFaders);
     for (int i = 0; i < page.size() && i < m_nFaders; ++i) {
         const SFaderPageEntry& entry = page.at(i);
-        CDmxSliderCtrl* fader = Fader(i);
+        CDmxSliderCtrl* fader = FaderAt(i);
         if (entry.channel) {
             fader->SetFixtureChannel(entry.fixture, entry.channel);
             fader->m_colorTop = kPairs[entry.pair][0];
@@ -128,7 +120,7 @@ void CDmxChannelsWnd::UpdateDmxLevels()
     RefreshView();
     const unsigned char* levels = m_show.sceneDmxLevels[m_iUniverse];
     for (int i = 0; i < m_nFaders; ++i)
-        Fader(i)->SetValue(levels[m_iFirstChannel + i], true);
+        FaderAt(i)->SetValue(levels[m_iFirstChannel + i], true);
 }
 
 void CDmxChannelsWnd::UpdateActivChannels()
@@ -137,21 +129,21 @@ void CDmxChannelsWnd::UpdateActivChannels()
         return;
     const CScene* scene = m_show.curScene;
     for (int i = 0; i < m_nFaders; ++i)
-        Fader(i)->SetActivMark(scene && scene->IsActiv(m_iUniverse, m_iFirstChannel + i));
+        FaderAt(i)->SetActivMark(scene && scene->IsActiv(m_iUniverse, m_iFirstChannel + i));
 }
 
 void CDmxChannelsWnd::UpdateDisplayMode()
 {
     const bool percent = DisplayPercent();
     for (int i = 0; i < m_nFaders; ++i)
-        Fader(i)->SetDisplayMode(percent);
+        FaderAt(i)->SetDisplayMode(percent);
 }
 
 void CDmxChannelsWnd::SetActivModeShown(bool shown)
 {
     m_bActivShown = shown;
     for (int i = 0; i < m_nFaders; ++i)
-        Fader(i)->m_pModeCtrl->setVisible(shown);
+        FaderAt(i)->m_pModeCtrl->setVisible(shown);
 }
 
 void CDmxChannelsWnd::ShowActivMode()

@@ -55,10 +55,9 @@ public:
 
 protected:
     CPageFader* NewFader(QWidget* box, int address) override;
-    void ReuseFader(CPageFader* fader, int address) override;
+    void ReuseFader(CPageFader* fader) override;
 
 private:
-    CDmxSliderCtrl* Fader(int index) const;
     void SetActivModeShown(bool shown);
 
     CShow& m_show;

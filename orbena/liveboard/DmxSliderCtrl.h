@@ -56,7 +56,7 @@ public:
     // The patched fixture's channel at this address (null, null: a bare channel).
     void SetFixtureChannel(CFixture* fixture, COBChannel* channel);
     void SetAddress(int channel) override;
-    void SetUniverse(int universe);
+    void SetUniverse(int universe) override;
     int GetAddress() const { return m_sChannel; }
     int GetUniverse() const { return m_iUniverse; }
     void SetTriggerMarks(bool midi, bool dmx);
