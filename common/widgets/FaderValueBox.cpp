@@ -258,12 +258,12 @@ QSize CFaderValueBox::minimumSizeHint() const
 
 void CFaderValueBox::paintEvent(QPaintEvent*)
 {
-    // The editor over the box paints itself.
-    if (Editor())
-        return;
     QPainter painter(this);
+    // Under the editor too: it paints over the face as the box's own spin box did.
     if (m_pBackdrop && testAttribute(Qt::WA_OpaquePaintEvent))
         m_pBackdrop->PaintUnder(painter, *this);
+    if (Editor())
+        return;
     painter.drawPixmap(0, 0, Pictures().Picture(*this, m_bFrame, m_alignment, m_iValue));
 }
 

@@ -97,6 +97,11 @@ CDmxSliderCtrl::CDmxSliderCtrl(CShow& show, IFadersHost* host, ISliderPage* page
     buttons->addWidget(m_pModeCtrl);
     buttons->addWidget(m_pNumberLabel);
     layout->addLayout(buttons);
+
+    // The value box and the strip paint the face under them: see CFaderBackground.
+    m_pSpinBox->SetBackdrop(&m_background);
+    m_pPresetCtrl->SetBackdrop(&m_background);
+    m_background.SetOpaque(*this, {m_pSpinBox, m_pPresetCtrl});
 }
 
 void CDmxSliderCtrl::SetFixtureChannel(CFixture* fixture, COBChannel* channel)
@@ -123,6 +128,7 @@ void CDmxSliderCtrl::SetUniverse(int universe)
 void CDmxSliderCtrl::paintEvent(QPaintEvent* event)
 {
     m_background.Paint(*this, *event, m_colorTop, m_colorBottom, FaderSkinColor(9), m_pSpinBox->geometry());
+    m_background.SetOpaque(*this, {m_pSpinBox, m_pPresetCtrl});
 }
 
 // ---- Values ----

@@ -9,7 +9,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "support/windows/PaintEventsKit.h"
 #include "support/windows/SkinKit.h"
+#include "widgets/FaderBackground.h"
 #include "widgets/FaderValueBox.h"
 
 // A fader's number box: painted from pictures, it must look as the spin box it stands for,
@@ -172,4 +174,56 @@ TEST_F(FaderValueEditing, TheEditorGoesWithItsBox)
     first.Editor()->selectAll();
     QTest::keyClicks(first.Editor(), "9");
     EXPECT_EQ(9, first.value());
+}
+
+namespace {
+
+// A fader face with a box on it that paints the face under itself.
+class CFace : public QWidget
+{
+public:
+    CFace()
+    {
+        SetUpBox(box, 42, true);
+        box->move(4, 4);
+        box->resize(box->sizeHint().width(), box->sizeHint().height());
+        box->SetBackdrop(&background);
+        background.SetOpaque(*this, {box});
+        resize(80, 60);
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        background.Paint(*this, *event, QColor(200, 100, 50), QColor(20, 40, 160), Qt::black, box->geometry());
+        background.SetOpaque(*this, {box});
+    }
+    CFaderBackground background;
+    CFaderValueBox* box = new CFaderValueBox(this);
+};
+
+} // namespace
+
+// Opaque over the face, the box shows the face around its number and under the editor.
+TEST(FaderValueBox, PaintsTheFaceUnderItAndUnderTheEditor)
+{
+    UseTestSkin(1);
+    CFace face;
+    face.setAttribute(Qt::WA_ShowWithoutActivating);
+    face.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&face));
+    ASSERT_TRUE(face.box->testAttribute(Qt::WA_OpaquePaintEvent));
+    // Rendered on white: what the box left unpainted would show white here, and the
+    // screen's backing store there.
+    const auto rendered = [&] {
+        QImage image(face.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        face.render(&image);
+        return image;
+    };
+    face.box->setValue(200);
+    QImage shown = OnScreen(&face);
+    EXPECT_EQ(rendered(), shown);
+    QTest::mouseClick(face.box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_TRUE(face.box->Editor());
+    shown = OnScreen(&face);
+    EXPECT_EQ(rendered(), shown);
 }
