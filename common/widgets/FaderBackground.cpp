@@ -45,8 +45,15 @@ void CFaderBackground::Paint(QWidget& fader, const QPaintEvent&, const QColor& l
 
 void CFaderBackground::PaintUnder(QPainter& painter, const QWidget& child) const
 {
-    if (!m_bKept || !m_pFader)
+    if (!m_bKept)
         return;
+    // Not drawn yet at the fader's size (the child painted first): the fader repaints whole,
+    // itself first, and the child after it.
+    if (!m_pFader || m_picture.size() != m_pFader->size()) {
+        if (QWidget* fader = child.parentWidget())
+            fader->update();
+        return;
+    }
     const QPoint at = child.parentWidget() == m_pFader ? child.pos() : child.mapTo(m_pFader, QPoint());
     painter.drawPixmap(QPointF(0, 0), m_picture, QRectF(QRect(at, child.size())));
 }
