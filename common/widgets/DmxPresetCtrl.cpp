@@ -11,6 +11,7 @@
 #include "frame/OBColorConv.h"
 #include "frame/OBOem.h"
 #include "widgets/ColorMix.h"
+#include "widgets/FaderBackground.h"
 #include "widgets/FaderColors.h"
 
 namespace {
@@ -93,6 +94,8 @@ QColor CDmxPresetCtrl::FillColor() const
 void CDmxPresetCtrl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (m_pBackdrop && testAttribute(Qt::WA_OpaquePaintEvent))
+        m_pBackdrop->PaintUnder(painter, *this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const bool orbena = IsOrbena();
     // Orbena's cell is a 32-pixel square framed in the fixtures' outline colour on the

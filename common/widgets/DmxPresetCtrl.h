@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+class CFaderBackground;
 class COBChannel;
 class COBPreset;
 class QMenu;
@@ -40,6 +41,9 @@ public:
     QColor FillColor() const;
     COBChannel* Channel() const { return m_pChannel; }
     QMenu* Menu() const { return m_pMenu; }
+    // The fader face this widget lies on: it paints the face's part under it itself, opaque,
+    // while the face is kept (null: what lies beneath shows through).
+    void SetBackdrop(const CFaderBackground* face) { m_pBackdrop = face; }
 
     unsigned char m_ucValue = 0;
     int m_iUniverse;
@@ -68,6 +72,7 @@ private:
     COBChannel* m_pChannel = nullptr;
     QPen m_framePen;
     QMenu* m_pMenu = nullptr;
+    const CFaderBackground* m_pBackdrop = nullptr;
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "widgets/CursorSeam.h"
+#include "widgets/FaderBackground.h"
 #include "widgets/SkinManager.h"
 
 namespace {
@@ -96,6 +97,9 @@ const QPixmap& CDmxSlider::Track(const QPixmap& picture, const QSize& size)
 
 void CDmxSlider::paintEvent(QPaintEvent*)
 {
+    QPainter p(this);
+    if (m_pBackdrop && testAttribute(Qt::WA_OpaquePaintEvent))
+        m_pBackdrop->PaintUnder(p, *this);
     if (!pSkinManager)
         return;
     // Made once: a pen or font made in a repaint is an allocation every time.
@@ -107,7 +111,6 @@ void CDmxSlider::paintEvent(QPaintEvent*)
     const int h1 = height() - 1;
     const int left = GetSliderRect().left();
     const int pos = m_iCurPos;
-    QPainter p(this);
     p.drawPixmap(0, 0, pics.at(18));
     const QSize track(w1 + 1, h1 - 31);
     if (!track.isEmpty())

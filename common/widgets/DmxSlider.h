@@ -8,6 +8,8 @@
 #include "widgets/LaidOutText.h"
 #include "widgets/PrecisionSlider.h"
 
+class CFaderBackground;
+
 // The 40-pixel wide 0-255 fader with the channel number on its knob and a level bar below
 // it. An effect editor's parameter tiles borrow one: a press on a tile starts a drag on
 // the fader from code (StartSliding), so the user drags the tile's value at once.
@@ -25,6 +27,9 @@ public:
     // Drags the fader while the mouse button is held on another widget: the pointer moves
     // onto the knob and the fader grabs the mouse.
     void StartSliding();
+    // The fader face this widget lies on: it paints the face's part under it itself, opaque,
+    // while the face is kept (null: what lies beneath shows through).
+    void SetBackdrop(const CFaderBackground* face) { m_pBackdrop = face; }
 
     bool m_bStartedByCode = false;
     QString m_strChannel;
@@ -49,6 +54,7 @@ private:
     qint64 m_trackKey = 0;   // the cache key of the picture m_track was stretched from
     CLaidOutText m_channelText;
     QPen m_channelPen;
+    const CFaderBackground* m_pBackdrop = nullptr;
 };
 
 #endif

@@ -20,8 +20,11 @@ void CFaderBackground::Paint(QWidget& fader, const QPaintEvent&, const QColor& l
                              const QColor& frame, const QRect& box)
 {
     QPainter painter(&fader);
+    m_pFader = &fader;
     // Colours with transparency blend with what lies below: only opaque ones are kept.
-    if (light.alpha() != 255 || dark.alpha() != 255 || frame.alpha() != 255) {
+    m_bKept = light.alpha() == 255 && dark.alpha() == 255 && frame.alpha() == 255;
+    if (!m_bKept) {
+        m_picture = QPixmap();
         Draw(painter, fader.rect(), light, dark, frame, box);
         return;
     }
@@ -38,4 +41,32 @@ void CFaderBackground::Paint(QWidget& fader, const QPaintEvent&, const QColor& l
     // Whole: the paint's clip keeps it to what is exposed, and a part of a pixmap would be
     // an allocation on every repaint.
     painter.drawPixmap(0, 0, m_picture);
+}
+
+void CFaderBackground::PaintUnder(QPainter& painter, const QWidget& child) const
+{
+    if (!m_bKept)
+        return;
+    // Not drawn yet at the fader's size (the child painted first): the fader repaints whole,
+    // itself first, and the child after it.
+    if (!m_pFader || m_picture.size() != m_pFader->size()) {
+        if (QWidget* fader = child.parentWidget())
+            fader->update();
+        return;
+    }
+    const QPoint at = child.parentWidget() == m_pFader ? child.pos() : child.mapTo(m_pFader, QPoint());
+    painter.drawPixmap(QPointF(0, 0), m_picture, QRectF(QRect(at, child.size())));
+}
+
+void CFaderBackground::SetOpaque(QWidget& fader, std::initializer_list<QWidget*> children) const
+{
+    bool changed = false;
+    for (QWidget* child : children) {
+        if (child->testAttribute(Qt::WA_OpaquePaintEvent) != m_bKept) {
+            child->setAttribute(Qt::WA_OpaquePaintEvent, m_bKept);
+            changed = true;
+        }
+    }
+    if (changed)
+        fader.update();
 }

@@ -32,7 +32,7 @@ void CDmxChannelsWnd::UpdateDmxLevels()
             value = editLevels[a];
         else
             value = liveFlags[a] ? liveLevels[a] : 0;
-        m_faders[static_cast<size_t>(i)]->SetValue(value, true);
+        FaderAt(i)->SetValue(value, true);
     }
 }
 
@@ -61,7 +61,7 @@ void CDmxChannelsWnd::UpdateDmxLevelsFromPresets()
             value = m_show.outputLevels[u][a];
             mode = CPresetModeCtrl::MODE_LIVE;
         }
-        m_faders[static_cast<size_t>(i)]->UpdateFromPresets(value, mode);
+        FaderAt(i)->UpdateFromPresets(value, mode);
     }
 }
 
@@ -82,7 +82,7 @@ void CDmxChannelsWnd::UpdateActivChannels()
         else
             on = scene->IsActivChannel(u, a) || m_show.editFlags[u][a];
         const int onMode = masks || scene ? CPresetModeCtrl::MODE_ON : CPresetModeCtrl::MODE_LIVE;
-        m_faders[static_cast<size_t>(i)]->SetChanMode(on ? onMode : CPresetModeCtrl::MODE_OFF, false);
+        FaderAt(i)->SetChanMode(on ? onMode : CPresetModeCtrl::MODE_OFF, false);
     }
 }
 
@@ -91,7 +91,7 @@ void CDmxChannelsWnd::UpdateActivChannels()
 template <typename Match> void CDmxChannelsWnd::SetEffectMode(Match match)
 {
     for (int i = 0; i < m_nFaders; ++i) {
-        CDmxSliderCtrl* fader = m_faders[static_cast<size_t>(i)];
+        CDmxSliderCtrl* fader = FaderAt(i);
         if (fader->m_pChannel && match(fader))
             fader->SetChanMode(CPresetModeCtrl::MODE_EFFECT, false);
     }
@@ -144,5 +144,5 @@ void CDmxChannelsWnd::SetPanTiltEffectMode()
 void CDmxChannelsWnd::RestoreEffectMode()
 {
     for (int i = 0; i < m_nFaders; ++i)
-        m_faders[static_cast<size_t>(i)]->SetChanMode(CPresetModeCtrl::MODE_OFF, true);
+        FaderAt(i)->SetChanMode(CPresetModeCtrl::MODE_OFF, true);
 }

@@ -1,6 +1,5 @@
 #include "presets/DmxChannelsWnd.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 
 #include "fixtures/FaderPage.h"
@@ -19,32 +18,20 @@
 #include "widgets/PresetModeCtrl.h"
 
 CDmxChannelsWnd::CDmxChannelsWnd(CShow& show, IFadersHost* host, int universe, QWidget* parent)
-    : QWidget(parent), m_show(show), m_pHost(host), m_iUniverse(universe)
+    : CFaderPageWnd(parent), m_show(show), m_pHost(host), m_iUniverse(universe)
 {
-    const int count = CGetNbChannelsCtrl::StoredPageSize();
-    for (int i = 0; i < count; ++i)
-        m_faders[static_cast<size_t>(i)] = NewFader(i);
-    m_nFaders = count;
-
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addLayout(m_boxes.Row());
-    outer->addStretch();
-
+    MakeFaders(CGetNbChannelsCtrl::StoredPageSize());
     m_link.Install(show.links.lifetime, show.links.dmxChannelsWnd, static_cast<IDmxChannelsWnd*>(this));
 }
 
-CDmxSliderCtrl* CDmxChannelsWnd::NewFader(int address)
+CPageFader* CDmxChannelsWnd::NewFader(QWidget* box, int address)
 {
-    return m_boxes.Add([&](QWidget* box) {
-        return new CDmxSliderCtrl(m_show, m_pHost, this, m_iUniverse, static_cast<short>(address), box);
-    });
+    return new CDmxSliderCtrl(m_show, m_pHost, this, m_iUniverse, static_cast<short>(address), box);
 }
 
 CDmxSliderCtrl* CDmxChannelsWnd::FaderAt(int index) const
 {
-    return index >= 0 && index < m_nFaders ? m_faders[static_cast<size_t>(index)] : nullptr;
+    return static_cast<CDmxSliderCtrl*>(PageFaderAt(index));
 }
 
 CDmxSliderCtrl* CDmxChannelsWnd::GetFader(int address) const
@@ -52,44 +39,15 @@ CDmxSliderCtrl* CDmxChannelsWnd::GetFader(int address) const
     return FaderAt(address - m_iFirstChannel);
 }
 
-bool CDmxChannelsWnd::InView(const CDmxSliderCtrl* fader) const
-{
-    return m_boxes.InView(fader);
-}
-
-void CDmxChannelsWnd::RefreshView()
-{
-    m_boxes.TakeView(m_faders.data(), m_nFaders);
-}
-
-void CDmxChannelsWnd::SyncView()
-{
-    RefreshView();
-}
-
-void CDmxChannelsWnd::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    RefreshView();
-}
-
 void CDmxChannelsWnd::SetChannelsPage(int first, int count)
 {
-    count = qBound(0, count, static_cast<int>(MAX_FADERS));
-    m_iFirstChannel = first;
-    const auto reuse = [this](CDmxSliderCtrl* fader, int address) {
-        fader->SetUniverse(m_iUniverse);
-        fader->SetAddress(address);
-    };
-    m_nFaders = CFaderBoxes::SetPage(m_faders.data(), m_nFaders, first, count, reuse,
-                                     [this](int address) { return NewFader(address); });
+    SetPage(first, count);
 }
 
 void CDmxChannelsWnd::UpdateChannels(int universe)
 {
     m_iUniverse = universe;
-    for (int i = 0; i < m_boxes.Created(); ++i)
-        m_faders[static_cast<size_t>(i)]->SetUniverse(universe);
+    SetFadersUniverse(universe);
     UpdateChannels();
 }
 
@@ -112,14 +70,14 @@ void CDmxChannelsWnd::UpdateShow()
     }
     RefreshView();
     for (int i = 0; i < m_nFaders; ++i)
-        m_faders[static_cast<size_t>(i)]->Reset();
+        FaderAt(i)->Reset();
 
     const QList<CFixture*> fixtures = m_show.globalGroup ? m_show.globalGroup->fixtures : QList<CFixture*>();
     const QVector<SFaderPageEntry> page =
         BuildFaderPage(fixtures, m_show.channelTriggers, m_iUniverse, m_iFirstChannel, m_nFaders);
     for (int i = 0; i < page.size(); ++i) {
         const SFaderPageEntry& entry = page.at(i);
-        CDmxSliderCtrl* fader = m_faders[static_cast<size_t>(i)];
+        CDmxSliderCtrl* fader = FaderAt(i);
         if (entry.channel) {
             fader->m_pFixture = entry.fixture;
             fader->m_pChannel = entry.channel;

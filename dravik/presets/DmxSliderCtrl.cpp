@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "fixtures/Fixture.h"
@@ -18,13 +17,14 @@
 #include "widgets/DmxSlider.h"
 #include "widgets/FaderBackground.h"
 #include "widgets/FaderColors.h"
+#include "widgets/FaderValueBox.h"
 #include "widgets/OBButton.h"
 #include "widgets/PresetModeCtrl.h"
 #include "widgets/SliderTriggerCtrl.h"
 
 CDmxSliderCtrl::CDmxSliderCtrl(CShow& show, IFadersHost* host, CDmxChannelsWnd* page, int universe, short address,
                                QWidget* parent)
-    : QWidget(parent), m_show(show), m_presetSource(show), m_pHost(host), m_pPage(page), m_sAddress(address), m_iUniverse(universe)
+    : CPageFader(parent), m_show(show), m_presetSource(show), m_pHost(host), m_pPage(page), m_sAddress(address), m_iUniverse(universe)
 {
     setFixedWidth(54);
     m_colorLight = FaderSkinColor(6);
@@ -38,12 +38,12 @@ CDmxSliderCtrl::CDmxSliderCtrl(CShow& show, IFadersHost* host, CDmxChannelsWnd* 
     small.setPointSize(qMin(small.pointSize() > 0 ? small.pointSize() : 8, 8));
     m_pLabel->setFont(small);
 
-    m_pSpinBox = new QSpinBox(this);
+    m_pSpinBox = new CFaderValueBox(this);
     m_pSpinBox->setFrame(false);
     m_pSpinBox->setRange(0, 255);
     m_pSpinBox->setAlignment(Qt::AlignLeft);
     m_pSpinBox->setFixedWidth(52);
-    connect(m_pSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this, &CDmxSliderCtrl::OnSpinBoxValueChanged);
+    connect(m_pSpinBox, &CFaderValueBox::valueChanged, this, &CDmxSliderCtrl::OnSpinBoxValueChanged);
 
     m_pPresetCtrl = new CDmxPresetCtrl(m_presetSource, universe, this);
     connect(m_pPresetCtrl, &CDmxPresetCtrl::presetChanged, this, &CDmxSliderCtrl::OnPresetValueChanged);
@@ -79,6 +79,12 @@ CDmxSliderCtrl::CDmxSliderCtrl(CShow& show, IFadersHost* host, CDmxChannelsWnd* 
     layout->addSpacing(3);
     layout->addWidget(m_pTriggerCtrl);
     layout->addWidget(m_pModeCtrl);
+
+    // What a value change repaints paints the face under it: see CFaderBackground.
+    m_pSpinBox->SetBackdrop(&m_background);
+    m_pPresetCtrl->SetBackdrop(&m_background);
+    m_pSlider->SetBackdrop(&m_background);
+    m_background.SetOpaque(*this, {m_pSpinBox, m_pPresetCtrl, m_pSlider});
 }
 
 int CDmxSliderCtrl::GetValue() const
@@ -107,6 +113,7 @@ void CDmxSliderCtrl::SetAddress(int address)
 void CDmxSliderCtrl::paintEvent(QPaintEvent* event)
 {
     m_background.Paint(*this, *event, m_colorLight, m_colorDark, FaderSkinColor(12), m_pSpinBox->geometry());
+    m_background.SetOpaque(*this, {m_pSpinBox, m_pPresetCtrl, m_pSlider});
 }
 
 // ---- Values ----

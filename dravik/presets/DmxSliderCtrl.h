@@ -4,15 +4,16 @@
 #include <QColor>
 #include <QList>
 #include <QPixmap>
-#include <QWidget>
 
 #include <functional>
 
 #include "presets/ShowPresetSource.h"
 #include "widgets/FaderBackground.h"
+#include "widgets/PageFader.h"
 
 class CDmxPresetCtrl;
 class CDmxSlider;
+class CFaderValueBox;
 class CDmxChannelsWnd;
 class CFixture;
 class COBButton;
@@ -24,14 +25,13 @@ class CSliderTriggerCtrl;
 class IFadersHost;
 class QLabel;
 class QPainter;
-class QSpinBox;
 struct SChannelTriggerLists;
 
 // One fader of the faders window: sets one DMX channel of one universe by hand. A value
 // made here is written into the show once and echoed once to the channel's MIDI feedback;
 // values the show hands in are shown without being written back. The trigger button binds
 // the channel's inputs and copies them onto a list of further channels.
-class CDmxSliderCtrl : public QWidget
+class CDmxSliderCtrl : public CPageFader
 {
     Q_OBJECT
 
@@ -50,11 +50,10 @@ public:
     void SetTriggerMode(COBTrigger* trigger, bool midi, bool dmx);
     // Back to no fixture, no channel, no trigger, default colours, mode 1 and value 0.
     void Reset();
-    void SetUniverse(int universe);
+    void SetUniverse(int universe) override;
     // Brings the widgets to the value shown while the fader was out of view.
-    void SyncWidgets();
-    bool IsStale() const { return m_bStale; }
-    void SetAddress(int address);
+    void SyncWidgets() override;
+    void SetAddress(int address) override;
 
     void ApplyMidiInTriggers(COBTrigger* trigger, QList<int>& list, bool midiIn, bool midiOut, bool dmxIn,
                              bool followValues, bool followChannels);
@@ -79,7 +78,7 @@ public:
     QList<CDmxSliderCtrl*> m_listLinked;
 
     QLabel* m_pLabel;
-    QSpinBox* m_pSpinBox;
+    CFaderValueBox* m_pSpinBox;
     CDmxPresetCtrl* m_pPresetCtrl;
     COBButton* m_pFullButton;
     CDmxSlider* m_pSlider;
@@ -128,7 +127,6 @@ private:
     int m_iUniverse;
     bool m_bHeld = false;
     int m_iValue = 0;        // the value shown (the widgets follow unless m_bStale)
-    bool m_bStale = false;   // out of view: the widgets still show an older value
     COBTrigger* m_pTrigger = nullptr;
 };
 

@@ -1,6 +1,5 @@
 #include "liveboard/DmxChannelsWnd.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 
 #include "engine/Scene.h"
@@ -31,34 +30,29 @@ bool DisplayPercent()
 } // namespace
 
 CDmxChannelsWnd::CDmxChannelsWnd(CShow& show, IFadersHost* host, int universe, QWidget* parent)
-    : QWidget(parent), m_show(show), m_pHost(host), m_iUniverse(universe)
+    : CFaderPageWnd(parent), m_show(show), m_pHost(host), m_iUniverse(universe)
 {
-    const int count = CGetNbChannelsCtrl::StoredPageSize();
-    for (int i = 0; i < count; ++i)
-        m_faders[static_cast<size_t>(i)] = NewFader(i);
-    m_nFaders = count;
-
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addLayout(m_boxes.Row());
-    outer->addStretch();
-
+    MakeFaders(CGetNbChannelsCtrl::StoredPageSize());
     m_link.Install(show.links.lifetime, show.links.dmxChannelsWnd, static_cast<IDmxChannelsWnd*>(this));
 }
 
-CDmxSliderCtrl* CDmxChannelsWnd::NewFader(int address)
+CPageFader* CDmxChannelsWnd::NewFader(QWidget* box, int address)
 {
-    CDmxSliderCtrl* fader = m_boxes.Add([&](QWidget* box) {
-        return new CDmxSliderCtrl(m_show, m_pHost, this, m_iUniverse, static_cast<short>(address), DisplayPercent(), box);
-    });
+    auto* fader = new CDmxSliderCtrl(m_show, m_pHost, this, m_iUniverse, static_cast<short>(address), DisplayPercent(), box);
     fader->m_pModeCtrl->setVisible(m_bActivShown);
     return fader;
 }
 
+void CDmxChannelsWnd::ReuseFader(CPageFader* fader)
+{
+    auto* dmx = static_cast<CDmxSliderCtrl*>(fader);
+    dmx->SetDisplayMode(DisplayPercent());
+    dmx->m_pModeCtrl->setVisible(m_bActivShown);
+}
+
 CDmxSliderCtrl* CDmxChannelsWnd::FaderAt(int index) const
 {
-    return index >= 0 && index < m_nFaders ? m_faders[static_cast<size_t>(index)] : nullptr;
+    return static_cast<CDmxSliderCtrl*>(PageFaderAt(index));
 }
 
 CDmxSliderCtrl* CDmxChannelsWnd::GetFader(int address) const
@@ -68,46 +62,19 @@ CDmxSliderCtrl* CDmxChannelsWnd::GetFader(int address) const
 
 bool CDmxChannelsWnd::InView(const CDmxSliderCtrl* fader) const
 {
-    return m_boxes.InView(fader);
-}
-
-void CDmxChannelsWnd::RefreshView()
-{
-    m_boxes.TakeView(m_faders.data(), m_nFaders);
-}
-
-void CDmxChannelsWnd::SyncView()
-{
-    RefreshView();
-}
-
-void CDmxChannelsWnd::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    RefreshView();
+    return CFaderPageWnd::InView(fader);
 }
 
 void CDmxChannelsWnd::SetChannelsPage(int first, int count)
 {
     count = qBound(0, count, static_cast<int>(MAX_FADERS));
-    first = qBound(0, first, 512 - count);
-    m_iFirstChannel = first;
-    const bool percent = DisplayPercent();
-    const auto reuse = [&](CDmxSliderCtrl* fader, int address) {
-        fader->SetUniverse(m_iUniverse);
-        fader->SetAddress(address);
-        fader->SetDisplayMode(percent);
-        fader->m_pModeCtrl->setVisible(m_bActivShown);
-    };
-    m_nFaders = CFaderBoxes::SetPage(m_faders.data(), m_nFaders, first, count, reuse,
-                                     [this](int address) { return NewFader(address); });
+    SetPage(qBound(0, first, 512 - count), count);
 }
 
 void CDmxChannelsWnd::UpdateSelection(int universe)
 {
     m_iUniverse = universe;
-    for (int i = 0; i < m_boxes.Created(); ++i)
-        m_faders[static_cast<size_t>(i)]->SetUniverse(universe);
+    SetFadersUniverse(universe);
     UpdateShow();
     UpdateDmxLevels();
 }
@@ -116,13 +83,13 @@ void CDmxChannelsWnd::UpdateShow()
 {
     RefreshView();
     for (int i = 0; i < m_nFaders; ++i)
-        m_faders[static_cast<size_t>(i)]->Reset();
+        FaderAt(i)->Reset();
 
     const QVector<SFaderPageEntry> page =
         BuildFaderPage(m_show.fixtArray, m_show.channelTriggers, m_iUniverse, m_iFirstChannel, m_nFaders);
     for (int i = 0; i < page.size() && i < m_nFaders; ++i) {
         const SFaderPageEntry& entry = page.at(i);
-        CDmxSliderCtrl* fader = m_faders[static_cast<size_t>(i)];
+        CDmxSliderCtrl* fader = FaderAt(i);
         if (entry.channel) {
             fader->SetFixtureChannel(entry.fixture, entry.channel);
             fader->m_colorTop = kPairs[entry.pair][0];
@@ -153,7 +120,7 @@ void CDmxChannelsWnd::UpdateDmxLevels()
     RefreshView();
     const unsigned char* levels = m_show.sceneDmxLevels[m_iUniverse];
     for (int i = 0; i < m_nFaders; ++i)
-        m_faders[static_cast<size_t>(i)]->SetValue(levels[m_iFirstChannel + i], true);
+        FaderAt(i)->SetValue(levels[m_iFirstChannel + i], true);
 }
 
 void CDmxChannelsWnd::UpdateActivChannels()
@@ -162,21 +129,21 @@ void CDmxChannelsWnd::UpdateActivChannels()
         return;
     const CScene* scene = m_show.curScene;
     for (int i = 0; i < m_nFaders; ++i)
-        m_faders[static_cast<size_t>(i)]->SetActivMark(scene && scene->IsActiv(m_iUniverse, m_iFirstChannel + i));
+        FaderAt(i)->SetActivMark(scene && scene->IsActiv(m_iUniverse, m_iFirstChannel + i));
 }
 
 void CDmxChannelsWnd::UpdateDisplayMode()
 {
     const bool percent = DisplayPercent();
     for (int i = 0; i < m_nFaders; ++i)
-        m_faders[static_cast<size_t>(i)]->SetDisplayMode(percent);
+        FaderAt(i)->SetDisplayMode(percent);
 }
 
 void CDmxChannelsWnd::SetActivModeShown(bool shown)
 {
     m_bActivShown = shown;
     for (int i = 0; i < m_nFaders; ++i)
-        m_faders[static_cast<size_t>(i)]->m_pModeCtrl->setVisible(shown);
+        FaderAt(i)->m_pModeCtrl->setVisible(shown);
 }
 
 void CDmxChannelsWnd::ShowActivMode()

@@ -1,16 +1,10 @@
 #ifndef ORBENA_DMXCHANNELSWND_H
 #define ORBENA_DMXCHANNELSWND_H
 
-#include <QColor>
-#include <QWidget>
-
-#include <array>
-
 #include "engine/ShowWindows.h"
 #include "frame/WindowLink.h"
 #include "liveboard/SliderPage.h"
-#include "widgets/CursorsWnd.h"
-#include "widgets/FaderBoxes.h"
+#include "widgets/FaderPageWnd.h"
 
 class IFadersHost;
 
@@ -23,13 +17,11 @@ class CShow;
 // channels of one universe, labelled, coloured and linked by the patch, showing the scene
 // layer's levels and the current program's 'activ' marks. The engine reaches it as its DMX
 // channels window.
-class CDmxChannelsWnd : public QWidget, public IDmxChannelsWnd, public IFaderPage, public ISliderPage
+class CDmxChannelsWnd : public CFaderPageWnd, public IDmxChannelsWnd, public ISliderPage
 {
     Q_OBJECT
 
 public:
-    enum { MAX_FADERS = 512 };
-
     CDmxChannelsWnd(CShow& show, IFadersHost* host, int universe, QWidget* parent);
 
     // A page of `count` faders from address `first`, renumbered only; the caller rebuilds it.
@@ -48,11 +40,9 @@ public:
     CDmxSliderCtrl* FaderAt(int index) const;
 
     // IFaderPage
-    QWidget* PageWidget() override { return this; }
     void UpdateChannels(int universe) override { UpdateSelection(universe); }
     int GetUniverse() const override { return m_iUniverse; }
     void UpdateLanguage() override {}
-    void SyncView() override;
 
     // ISliderPage
     bool InView(const CDmxSliderCtrl* fader) const override;
@@ -64,21 +54,15 @@ public:
     bool SetTriggerMarks(int universe, int address, bool midi, bool dmx) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    CPageFader* NewFader(QWidget* box, int address) override;
+    void ReuseFader(CPageFader* fader) override;
 
 private:
-    CDmxSliderCtrl* NewFader(int address);
-    // Takes the part of the page in view, and shows the faders there that missed values.
-    void RefreshView();
     void SetActivModeShown(bool shown);
 
     CShow& m_show;
     IFadersHost* m_pHost;
-    CFaderBoxes m_boxes{*this};
-    std::array<CDmxSliderCtrl*, MAX_FADERS> m_faders{};
     int m_iUniverse;
-    int m_iFirstChannel = 0;
-    int m_nFaders = 0;
     bool m_bActivShown = false;
     CWindowLink<IDmxChannelsWnd> m_link;
 };

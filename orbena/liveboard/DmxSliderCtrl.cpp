@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "engine/Show.h"
@@ -14,6 +13,7 @@
 #include "liveboard/SliderPage.h"
 #include "widgets/DmxPresetCtrl.h"
 #include "widgets/FaderColors.h"
+#include "widgets/FaderValueBox.h"
 #include "widgets/OBSlider.h"
 #include "widgets/SliderTriggerCtrl.h"
 
@@ -41,7 +41,7 @@ QHBoxLayout* Row(QWidget* widget, int left, int top, int right, int bottom)
 
 CDmxSliderCtrl::CDmxSliderCtrl(CShow& show, IFadersHost* host, ISliderPage* page, int universe, short channel,
                                bool percent, QWidget* parent)
-    : QWidget(parent), m_show(show), m_presetSource(show), m_pHost(host), m_pPage(page), m_sChannel(channel),
+    : CPageFader(parent), m_show(show), m_presetSource(show), m_pHost(host), m_pPage(page), m_sChannel(channel),
       m_iUniverse(universe), m_bPercent(percent)
 {
     setFixedWidth(54);
@@ -52,12 +52,12 @@ CDmxSliderCtrl::CDmxSliderCtrl(CShow& show, IFadersHost* host, ISliderPage* page
     m_pPresetCtrl = new CDmxPresetCtrl(m_presetSource, universe, this);
     connect(m_pPresetCtrl, &CDmxPresetCtrl::presetChanged, this, &CDmxSliderCtrl::OnPresetValueChanged);
 
-    m_pSpinBox = new QSpinBox(this);
+    m_pSpinBox = new CFaderValueBox(this);
     m_pSpinBox->setFrame(false);
     m_pSpinBox->setRange(0, top);
     m_pSpinBox->setAlignment(Qt::AlignLeft);
     m_pSpinBox->setFixedWidth(50);
-    connect(m_pSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this, &CDmxSliderCtrl::OnSpinBoxValueChanged);
+    connect(m_pSpinBox, &CFaderValueBox::valueChanged, this, &CDmxSliderCtrl::OnSpinBoxValueChanged);
 
     m_pSlider = new COBSlider(Qt::Vertical, this);
     m_pSlider->setRange(0, top);
@@ -97,6 +97,11 @@ CDmxSliderCtrl::CDmxSliderCtrl(CShow& show, IFadersHost* host, ISliderPage* page
     buttons->addWidget(m_pModeCtrl);
     buttons->addWidget(m_pNumberLabel);
     layout->addLayout(buttons);
+
+    // The value box and the strip paint the face under them: see CFaderBackground.
+    m_pSpinBox->SetBackdrop(&m_background);
+    m_pPresetCtrl->SetBackdrop(&m_background);
+    m_background.SetOpaque(*this, {m_pSpinBox, m_pPresetCtrl});
 }
 
 void CDmxSliderCtrl::SetFixtureChannel(CFixture* fixture, COBChannel* channel)
@@ -123,6 +128,7 @@ void CDmxSliderCtrl::SetUniverse(int universe)
 void CDmxSliderCtrl::paintEvent(QPaintEvent* event)
 {
     m_background.Paint(*this, *event, m_colorTop, m_colorBottom, FaderSkinColor(9), m_pSpinBox->geometry());
+    m_background.SetOpaque(*this, {m_pSpinBox, m_pPresetCtrl});
 }
 
 // ---- Values ----

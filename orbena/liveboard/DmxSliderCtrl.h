@@ -3,12 +3,13 @@
 
 #include <QColor>
 #include <QList>
-#include <QWidget>
 
 #include "liveboard/ScenePresetSource.h"
 #include "widgets/FaderBackground.h"
+#include "widgets/PageFader.h"
 
 class CDmxPresetCtrl;
+class CFaderValueBox;
 class CFixture;
 class COBChannel;
 class COBSlider;
@@ -16,7 +17,6 @@ class COBTrigger;
 class CSliderTriggerCtrl;
 class IFadersHost;
 class QLabel;
-class QSpinBox;
 
 namespace orbena {
 
@@ -30,7 +30,7 @@ class ISliderPage;
 // live board is open); a value the page hands in silently is shown and not written back.
 // The trigger button binds the channel's MIDI and DMX inputs and copies them onto further
 // channels; the mode button shows and releases the channel's 'activ' mark.
-class CDmxSliderCtrl : public QWidget
+class CDmxSliderCtrl : public CPageFader
 {
     Q_OBJECT
 
@@ -55,16 +55,15 @@ public:
 
     // The patched fixture's channel at this address (null, null: a bare channel).
     void SetFixtureChannel(CFixture* fixture, COBChannel* channel);
-    void SetAddress(int channel);
-    void SetUniverse(int universe);
+    void SetAddress(int channel) override;
+    void SetUniverse(int universe) override;
     int GetAddress() const { return m_sChannel; }
     int GetUniverse() const { return m_iUniverse; }
     void SetTriggerMarks(bool midi, bool dmx);
     void SetActivMark(bool activ);
     bool IsActivMarked() const;
     // Brings the widgets to the value kept while the fader was out of view.
-    void SyncWidgets();
-    bool IsStale() const { return m_bStale; }
+    void SyncWidgets() override;
 
     void ApplyMidiTriggers(COBTrigger* trigger, QList<int>& channels, bool hasMidi, bool hasDmx,
                            bool followingValues, bool followingChannels);
@@ -82,7 +81,7 @@ public:
 
     QLabel* m_pNameLabel;
     QLabel* m_pNumberLabel;
-    QSpinBox* m_pSpinBox;
+    CFaderValueBox* m_pSpinBox;
     CDmxPresetCtrl* m_pPresetCtrl;
     COBSlider* m_pSlider;
     CSliderTriggerCtrl* m_pTriggerCtrl;
@@ -119,7 +118,6 @@ private:
     bool m_bSilent = false;
     bool m_bPercent;
     int m_iShown = 0;        // the box's value (the widgets follow unless m_bStale)
-    bool m_bStale = false;   // out of view: the widgets still show an older value
 };
 
 } // namespace orbena

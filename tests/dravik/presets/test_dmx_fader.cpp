@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QSpinBox>
 #include <QTest>
 
 #include "frame/ChannelTrigger.h"
@@ -10,6 +9,7 @@
 #include "support/windows/FadersKit.h"
 #include "widgets/DmxPresetCtrl.h"
 #include "widgets/DmxSlider.h"
+#include "widgets/FaderValueBox.h"
 #include "widgets/OBButton.h"
 #include "widgets/PresetModeCtrl.h"
 #include "widgets/SliderTriggerCtrl.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QSpinBox>
 #include <QTest>
 
 #include "presets/DravikCursorsWnd.h"
@@ -9,6 +8,7 @@
 #include "support/windows/PaintEventsKit.h"
 #include "widgets/DmxPresetCtrl.h"
 #include "widgets/DmxSlider.h"
+#include "widgets/FaderValueBox.h"
 #include "widgets/PresetModeCtrl.h"
 
 // The faders page follows the output on every tick: a refresh paints only the faders whose

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +12,7 @@
 #include "support/windows/FadersKit.h"
 #include "widgets/DmxPresetCtrl.h"
 #include "widgets/DmxSlider.h"
+#include "widgets/FaderValueBox.h"
 #include "widgets/GetNbChannelsCtrl.h"
 #include "widgets/PresetModeCtrl.h"
 #include "widgets/SelUniverseCtrl.h"

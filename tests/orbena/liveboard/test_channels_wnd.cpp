@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSpinBox>
 #include <QTest>
 
 #include "engine/ShowLevelSink.h"
@@ -29,10 +28,12 @@
 #include "support/windows/CutTextKit.h"
 #include "support/windows/GlyphKit.h"
 #include "support/windows/OrbenaFadersKit.h"
+#include "support/windows/PaintEventsKit.h"
 #include "support/windows/PlaceholderScan.h"
 #include "support/windows/ScriptedFadersHost.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/DmxPresetCtrl.h"
+#include "widgets/FaderValueBox.h"
 #include "widgets/GetNbChannelsCtrl.h"
 #include "widgets/SelUniverseCtrl.h"
 #include "widgets/SliderTriggerCtrl.h"
@@ -294,6 +295,34 @@ TEST(OrbenaChannelsWnd, OutOfViewFadersShowTheirValuesWhenScrolledTo)
     QCoreApplication::processEvents();
     EXPECT_FALSE(t.Fader(127)->IsStale());
     EXPECT_EQ(t.Fader(127)->m_pSpinBox->value(), 200);
+}
+
+// Levels moving: the faders' partial repaints (their value boxes drawn from pictures) leave
+// on screen what a whole rendering of the window draws.
+TEST(OrbenaChannelsWnd, PartialRepaintsMatchAWholeRendering)
+{
+    const auto shown = [](SChannels& t) {
+        t.t.AddFixture(t.Dimmers(4), 0, 2);
+        t.Wnd().setAttribute(Qt::WA_ShowWithoutActivating);
+        t.Wnd().resize(900, 420);
+        t.Wnd().show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&t.Wnd()));
+        t.Page().UpdateShow();
+    };
+    SChannels t(64);
+    shown(t);
+    for (const int step : {37, 91}) {
+        for (int a = 0; a < 64; ++a)
+            t.show.sceneDmxLevels[0][a] = static_cast<unsigned char>(a * step);
+        t.Page().UpdateDmxLevels();
+        QCoreApplication::processEvents();
+    }
+    SChannels fresh(64);
+    shown(fresh);
+    std::copy_n(t.show.sceneDmxLevels[0], 64, fresh.show.sceneDmxLevels[0]);
+    fresh.Page().UpdateDmxLevels();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(RenderedWhole(&fresh.Wnd()), OnScreen(&t.Wnd()));
 }
 
 TEST(OrbenaChannelsWnd, EveryLanguageShowsWhole)

@@ -8,7 +8,6 @@
 #include <QMap>
 #include <QMenu>
 #include <QSet>
-#include <QSpinBox>
 #include <QTest>
 
 #include "engine/ShowLevelSink.h"
@@ -23,6 +22,7 @@
 #include "support/windows/OrbenaFadersKit.h"
 #include "widgets/DmxPresetCtrl.h"
 #include "widgets/FaderColors.h"
+#include "widgets/FaderValueBox.h"
 #include "widgets/OBSlider.h"
 #include "widgets/SliderTriggerCtrl.h"
 

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QMap>
 #include <QSet>
-#include <QSpinBox>
 #include <QTest>
 
 #include <functional>
@@ -23,6 +22,7 @@
 #include "support/OrbenaShowKit.h"
 #include "support/windows/ScriptedFadersHost.h"
 #include "support/windows/SkinKit.h"
+#include "widgets/FaderValueBox.h"
 
 namespace orbena {
 
