@@ -185,8 +185,9 @@ TEST_F(DravikLayoutTest, EveryToolClosesWithTheMainWindow)
     for (int i = 0; i < tools.size(); ++i)
         EXPECT_FALSE(tools[i]) << "tool " << i;
     EXPECT_LT(QApplication::topLevelWidgets().size(), windows);
+    // Only models the painting caches keep off screen may stay without a parent.
     for (QWidget* top : QApplication::topLevelWidgets())
-        EXPECT_TRUE(top->parent()) << top->metaObject()->className();
+        EXPECT_TRUE(top->parent() || top->testAttribute(Qt::WA_DontShowOnScreen)) << top->metaObject()->className();
 }
 
 TEST_F(DravikLayoutTest, TheTimeLineIsTheFifthToolAndItsButtonAddsATab)
