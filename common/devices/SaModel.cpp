@@ -6,6 +6,7 @@
 #include "devices/SaShow.h"
 #include "frame/MainWndHost.h"
 #include "frame/OBTrigger.h"
+#include "frame/SATrigger.h"
 
 #include <algorithm>
 

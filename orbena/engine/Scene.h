@@ -9,6 +9,7 @@
 #include "devices/SaShow.h"
 #include "engine/LiveOptions.h"
 #include "frame/OBTrigger.h"
+#include "frame/SATrigger.h"
 #include "frame/UniverseTable.h"
 
 class CFixture;
