@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "AllocationCounter.h"
 #include "BenchWizard.h"

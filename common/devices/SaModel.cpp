@@ -7,6 +7,7 @@
 #include "frame/MainWndHost.h"
 #include "frame/OBOem.h"
 #include "frame/OBTrigger.h"
+#include "frame/SATrigger.h"
 
 #include <algorithm>
 

@@ -3,11 +3,11 @@
 
 #include <QList>
 #include <QString>
-#include <QTime>
 
 class CFixture;
 class COBColor;
 class CSATrigger;
+class QTime;
 
 // One scene as the stand-alone programming sees it. Dravik and Orbena each have their own
 // scene class and both build the shared stand-alone sources, so each scene class implements

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <random>
 
 #include "effects/Effect.h"
 
@@ -69,16 +70,25 @@ void CPatternGenerator::FillComeBack()
     }
 }
 
+struct CPatternGenerator::SRandom
+{
+    std::mt19937 engine;
+};
+
+CPatternGenerator::CPatternGenerator() : random(std::make_unique<SRandom>()) {}
+
+CPatternGenerator::~CPatternGenerator() = default;
+
 void CPatternGenerator::InitRandom()
 {
-    random.seed(static_cast<std::mt19937::result_type>(QTime::currentTime().msec()));
+    random->engine.seed(static_cast<std::mt19937::result_type>(QTime::currentTime().msec()));
 }
 
 unsigned int CPatternGenerator::GetRandomValue(unsigned int n)
 {
     if (n == 0)
         return 0;
-    return std::uniform_int_distribution<unsigned int>(0, n - 1)(random);
+    return std::uniform_int_distribution<unsigned int>(0, n - 1)(random->engine);
 }
 
 int CPatternGenerator::NextColor(int i) const

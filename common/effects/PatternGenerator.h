@@ -4,7 +4,7 @@
 #include <QList>
 
 #include <functional>
-#include <random>
+#include <memory>
 #include <vector>
 
 #include "frame/OBColor.h"
@@ -17,7 +17,8 @@ class CPatternGenerator
 public:
     enum { MAX_STEPS = 4096 };
 
-    CPatternGenerator() = default;
+    CPatternGenerator();
+    ~CPatternGenerator();
     CPatternGenerator(const CPatternGenerator&) = delete;
     CPatternGenerator& operator=(const CPatternGenerator&) = delete;
 
@@ -116,7 +117,10 @@ private:
 
     std::vector<COBColor> table;     // stepCount * cells colours, step after step
     std::vector<COBColor> palette;   // `colors` for the fills
-    std::mt19937 random;
+    // The random source lives in the source file: the random-number header is large and only
+    // the random patterns use it.
+    struct SRandom;
+    std::unique_ptr<SRandom> random;
 };
 
 #endif

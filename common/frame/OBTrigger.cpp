@@ -1,6 +1,7 @@
 #include "frame/OBTrigger.h"
 
 #include "frame/IniFile.h"
+#include "frame/SATrigger.h"
 
 #include <QStringList>
 

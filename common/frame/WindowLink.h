@@ -14,15 +14,34 @@
 class CLinkLifetime
 {
 public:
-    CLinkLifetime() : m_token(std::make_shared<char>()) {}
+    CLinkLifetime();
     // A copy is another holder with its own lifetime; assigning keeps this holder's.
-    CLinkLifetime(const CLinkLifetime&) : m_token(std::make_shared<char>()) {}
+    CLinkLifetime(const CLinkLifetime&);
     CLinkLifetime& operator=(const CLinkLifetime&) { return *this; }
+    ~CLinkLifetime();
 
-    std::weak_ptr<char> Watch() const { return m_token; }
+    std::weak_ptr<char> Watch() const;
 
 private:
     std::shared_ptr<char> m_token;
+};
+
+// What a link knows of its slot's holder: whether it still lives. The shared-pointer code
+// stays in one source file instead of every window's.
+class CLinkHolderWatch
+{
+public:
+    CLinkHolderWatch() = default;
+    ~CLinkHolderWatch();
+    CLinkHolderWatch(const CLinkHolderWatch&) = delete;
+    CLinkHolderWatch& operator=(const CLinkHolderWatch&) = delete;
+
+    void Watch(const CLinkLifetime& holder);
+    bool Alive() const;
+    void Reset();
+
+private:
+    std::weak_ptr<char> m_holder;
 };
 
 template <typename T>
@@ -39,7 +58,7 @@ public:
     void Install(const CLinkLifetime& holder, T*& slot, T* window)
     {
         Remove();
-        m_holder = holder.Watch();
+        m_holder.Watch(holder);
         m_slot = &slot;
         m_window = window;
         slot = window;
@@ -49,17 +68,17 @@ public:
     // a slot another window took over since is left to that window.
     void Remove()
     {
-        if (m_slot && !m_holder.expired() && *m_slot == m_window)
+        if (m_slot && m_holder.Alive() && *m_slot == m_window)
             *m_slot = nullptr;
         m_slot = nullptr;
         m_window = nullptr;
-        m_holder.reset();
+        m_holder.Reset();
     }
 
-    bool IsInstalled() const { return m_slot && !m_holder.expired() && *m_slot == m_window; }
+    bool IsInstalled() const { return m_slot && m_holder.Alive() && *m_slot == m_window; }
 
 private:
-    std::weak_ptr<char> m_holder;
+    CLinkHolderWatch m_holder;
     T** m_slot = nullptr;
     T* m_window = nullptr;
 };

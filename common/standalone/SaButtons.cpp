@@ -16,6 +16,7 @@
 #include "frame/OBColorConv.h"
 #include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
+#include "frame/SATrigger.h"
 #include "standalone/SaColorDlg.h"
 #include "standalone/SaColorPicker.h"
 #include "standalone/SaModes.h"

@@ -5,6 +5,7 @@
 
 #include "devices/SaShow.h"
 #include "frame/OBTrigger.h"
+#include "frame/SATrigger.h"
 #include "standalone/SaPictures.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "devices/SaModel.h"
 #include "devices/SaShow.h"
 #include "frame/OBTrigger.h"
+#include "frame/SATrigger.h"
 #include "standalone/SaPictures.h"
 #include "standalone/SaTimeScaleCtrl.h"
 #include "standalone/SceneTriggerData.h"

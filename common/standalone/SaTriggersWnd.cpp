@@ -21,6 +21,7 @@
 #include "frame/MainWndHost.h"
 #include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
+#include "frame/SATrigger.h"
 #include "standalone/SaContactNames.h"
 #include "standalone/SaPictures.h"
 #include "standalone/StandAloneWnd.h"

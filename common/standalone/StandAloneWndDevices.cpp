@@ -13,6 +13,7 @@
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
+#include "frame/SATrigger.h"
 #include "standalone/SaDeviceAreasTab.h"
 #include "standalone/SaDeviceClockTab.h"
 #include "standalone/SaDeviceConfigTab.h"

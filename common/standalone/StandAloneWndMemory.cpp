@@ -2,6 +2,7 @@
 // Clear action, the step-count warning and the staging of a scene's triggers.
 
 #include "standalone/StandAloneWnd.h"
+#include "frame/SATrigger.h"
 
 #include <QProgressBar>
 

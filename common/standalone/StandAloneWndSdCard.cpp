@@ -2,6 +2,7 @@
 // interface plays, written beside a backup of the project.
 
 #include "standalone/StandAloneWnd.h"
+#include "frame/SATrigger.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,7 @@
 // The current scene, the memory actions, the configuration button and stand-alone mode.
 
 #include "standalone/StandAloneWnd.h"
+#include "frame/SATrigger.h"
 
 #include <QAction>
 

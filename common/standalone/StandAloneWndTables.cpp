@@ -2,6 +2,7 @@
 // table's menu, and the commands that move scenes in and out of memory.
 
 #include "standalone/StandAloneWnd.h"
+#include "frame/SATrigger.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,6 +1,7 @@
 // Bindings kept unique within an area, the patching commands and the copy of time triggers.
 
 #include "standalone/StandAloneWnd.h"
+#include "frame/SATrigger.h"
 
 #include "devices/SaModel.h"
 #include "devices/SaShow.h"

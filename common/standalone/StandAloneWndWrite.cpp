@@ -2,6 +2,7 @@
 // state, the configuration and tables by interface kind, the scenes and their steps.
 
 #include "standalone/StandAloneWnd.h"
+#include "frame/SATrigger.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,7 @@
 // The time-trigger pane: its controls, layout and texts, and how it shows the current scene.
 
 #include "standalone/TimeTriggersWnd.h"
+#include "frame/SATrigger.h"
 
 #include <QCheckBox>
 #include <QComboBox>

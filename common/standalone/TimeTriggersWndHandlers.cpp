@@ -1,6 +1,7 @@
 // The time-trigger pane's change handlers: each writes into the current scene's record.
 
 #include "standalone/TimeTriggersWnd.h"
+#include "frame/SATrigger.h"
 
 #include <QCheckBox>
 #include <QComboBox>

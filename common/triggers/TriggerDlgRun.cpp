@@ -1,6 +1,7 @@
 #include "triggers/TriggerDlgRun.h"
 
 #include "frame/OBTrigger.h"
+#include "frame/TimeTrigger.h"
 #include "widgets/OBBoxHook.h"
 
 const CTimeTrigger& ITriggerDlg::EditedTimeTrigger() const

@@ -4,6 +4,7 @@
 #include <QList>
 
 #include "frame/OBTrigger.h"
+#include "frame/TimeTrigger.h"
 #include "pages/PageEditors.h"
 
 class CColorLabel;

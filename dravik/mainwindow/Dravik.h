@@ -13,6 +13,7 @@
 
 #include "devices/DeviceHost.h"
 #include "devices/DeviceManager.h"
+#include "effects/Effect.h"
 #include "frame/MainWndHost.h"
 #include "frame/WindowLink.h"
 #include "links/3DManager.h"

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "frame/OBTranslate.h"
+#include "frame/TimeTrigger.h"
 #include "mainwindow/Dravik.h"
 #include "mainwindow/DravikKeys.h"
 #include "show/Page.h"

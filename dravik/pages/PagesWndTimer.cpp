@@ -2,6 +2,7 @@
 // in each minute of the program clock's calendar, whatever the pages show meanwhile.
 
 #include "pages/PagesWnd.h"
+#include "frame/TimeTrigger.h"
 
 #include "frame/OBClock.h"
 #include "frame/OBTrigger.h"

@@ -10,6 +10,7 @@
 #include "devices/SaShow.h"
 #include "frame/OBColor.h"
 #include "frame/OBTrigger.h"
+#include "frame/SATrigger.h"
 #include "show/FlagTable.h"
 #include "frame/UniverseTable.h"
 

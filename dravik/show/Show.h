@@ -14,7 +14,6 @@
 #include <memory>
 #include <vector>
 
-#include "effects/Effect.h"
 #include "playback/EffectStarts.h"
 #include "frame/OBTrigger.h"
 #include "frame/ShowQuery.h"

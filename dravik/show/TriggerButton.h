@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "frame/OBTrigger.h"
+#include "frame/TimeTrigger.h"
 
 class CPage;
 class CScene;

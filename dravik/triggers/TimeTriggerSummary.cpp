@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "frame/OBTrigger.h"
+#include "frame/TimeTrigger.h"
 
 namespace {
 

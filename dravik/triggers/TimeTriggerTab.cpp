@@ -12,6 +12,7 @@
 
 #include "frame/OBClock.h"
 #include "frame/OBTranslate.h"
+#include "frame/TimeTrigger.h"
 #include "triggers/TimeTriggerSummary.h"
 #include "widgets/CalendarDlg.h"
 #include "widgets/HMTimeEdit.h"

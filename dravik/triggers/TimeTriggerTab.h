@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "frame/OBTrigger.h"
+#include "frame/TimeTrigger.h"
 
 class CHMTimeEdit;
 class QCheckBox;

@@ -12,6 +12,7 @@
 
 #include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
+#include "frame/TimeTrigger.h"
 #include "options/DravikIniFile.h"
 #include "triggers/ShortCutTab.h"
 #include "triggers/TimeTriggerTab.h"

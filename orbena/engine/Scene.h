@@ -10,6 +10,7 @@
 #include "engine/ActivTable.h"
 #include "engine/LiveOptions.h"
 #include "frame/OBTrigger.h"
+#include "frame/SATrigger.h"
 #include "frame/UniverseTable.h"
 
 class CFixture;

@@ -4,6 +4,7 @@
 #include "fixtureview/FixturesWnd.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QScrollArea>
 #include <QToolBar>

@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "engine/Show.h"
 #include "frame/OBTranslate.h"
+#include "frame/SATrigger.h"
 
 #include <algorithm>
 

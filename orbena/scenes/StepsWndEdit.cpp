@@ -4,6 +4,7 @@
 #include "scenes/StepsWnd.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTime>
 
 #include "engine/Scene.h"

@@ -17,6 +17,7 @@
 #include "devices/SaShow.h"
 #include "frame/OBColor.h"
 #include "frame/OBTrigger.h"
+#include "frame/SATrigger.h"
 
 class CFakeSaScene : public ISaScene
 {

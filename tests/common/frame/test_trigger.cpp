@@ -2,6 +2,8 @@
 
 #include "frame/OBColor.h"
 #include "frame/OBTrigger.h"
+#include "frame/SATrigger.h"
+#include "frame/TimeTrigger.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 #include "devices/SaModel.h"
 #include "frame/OBTrigger.h"
+#include "frame/SATrigger.h"
 #include "standalone/SaSceneCells.h"
 #include "standalone/SaTableWnd.h"
 #include "standalone/SaTriggersWnd.h"

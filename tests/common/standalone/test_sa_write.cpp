@@ -5,6 +5,7 @@
 
 #include "devices/SaModel.h"
 #include "frame/OBTrigger.h"
+#include "frame/SATrigger.h"
 #include "standalone/SaDeviceList.h"
 #include "support/OrbenaShowKit.h"
 #include "support/windows/PlaceholderScan.h"

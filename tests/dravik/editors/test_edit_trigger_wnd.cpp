@@ -28,6 +28,7 @@
 #include "editors/StartStopCheckBox.h"
 #include "frame/MainWndHost.h"
 #include "frame/OBOem.h"
+#include "frame/TimeTrigger.h"
 #include "pages/PageWnd.h"
 #include "pages/PagesWnd.h"
 #include "patch/OBFileDialogs.h"

@@ -17,6 +17,7 @@
 
 #include "fixtures/OBChannel.h"
 #include "frame/OBTranslate.h"
+#include "frame/TimeTrigger.h"
 #include "links/SpServer.h"
 #include "options/DravikIniFile.h"
 #include "playback/PlayScene.h"

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "frame/OBTranslate.h"
+#include "frame/TimeTrigger.h"
 #include "mainwindow/DravikKeys.h"
 #include "show/Page.h"
 #include "support/FakeShowLinks.h"

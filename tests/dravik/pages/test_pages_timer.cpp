@@ -7,6 +7,7 @@
 
 #include "devices/DmxThread.h"
 #include "frame/OBClock.h"
+#include "frame/TimeTrigger.h"
 #include "pages/PageWnd.h"
 #include "pages/PagesWnd.h"
 #include "playback/Scene.h"

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "effects/Effect.h"
+#include "frame/SATrigger.h"
 #include "support/SceneKit.h"
 
 namespace {

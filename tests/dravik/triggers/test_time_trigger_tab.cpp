@@ -13,6 +13,7 @@
 
 #include "frame/OBClock.h"
 #include "frame/OBTranslate.h"
+#include "frame/TimeTrigger.h"
 #include "support/windows/SkinKit.h"
 #include "triggers/TimeTriggerTab.h"
 #include "widgets/CalendarDlg.h"

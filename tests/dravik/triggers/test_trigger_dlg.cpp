@@ -19,6 +19,7 @@
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
+#include "frame/TimeTrigger.h"
 #include "options/DravikIniFile.h"
 #include "support/ShowKit.h"
 #include "support/windows/CutTextKit.h"

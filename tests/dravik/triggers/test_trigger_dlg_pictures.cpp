@@ -9,6 +9,7 @@
 #include "frame/OBKeyMap.h"
 #include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
+#include "frame/TimeTrigger.h"
 #include "options/DravikIniFile.h"
 #include "support/windows/PlaceholderScan.h"
 #include "support/windows/SkinKit.h"

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QPushButton>
+
 #include "links/SpServer.h"
 #include "liveboard/ColorPresetCtrl.h"
 #include "liveboard/DimmerWnd.h"

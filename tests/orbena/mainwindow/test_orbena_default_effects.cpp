@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QPointer>
+#include <QWidget>
 
 #include "effects/Effect.h"
 #include "support/DefaultEffectsKit.h"

@@ -2,6 +2,7 @@
 // page, Orbena's rows of the general page and the two password fields.
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>

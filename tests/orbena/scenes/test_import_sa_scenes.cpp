@@ -2,6 +2,7 @@
 // and an interface's stand-alone memory read back into the areas, driven as a user would.
 
 #include <QPushButton>
+#include <QToolButton>
 
 #include "devices/DeviceManager.h"
 #include "devices/DmxThread.h"

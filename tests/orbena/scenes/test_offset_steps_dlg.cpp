@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "widgets/CustomButtonBox.h"

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "engine/Step.h"
 #include "frame/OBTranslate.h"

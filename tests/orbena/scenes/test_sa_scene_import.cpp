@@ -7,6 +7,7 @@
 #include "devices/SaWorkArea.h"
 #include "engine/Scene.h"
 #include "frame/OBTranslate.h"
+#include "frame/SATrigger.h"
 #include "scenes/SaSceneImport.h"
 #include "support/OrbenaShowKit.h"
 

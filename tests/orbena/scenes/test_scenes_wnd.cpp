@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "frame/OBTranslate.h"

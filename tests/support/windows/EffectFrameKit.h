@@ -5,6 +5,7 @@
 // RGB cells patched, the generator's targets set as the effects window sets them, a small
 // colour chase editor over the frame, the writes read back from the scene layer.
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "effects/Effect.h"

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "frame/OBTrigger.h"
+#include "frame/TimeTrigger.h"
 #include "mainwindow/TriggerInput.h"
 
 // A trigger dialog that, once shown, records which binding it was opened on, lets the test
