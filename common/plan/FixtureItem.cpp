@@ -272,6 +272,28 @@ void CFixtureItem::DrawIndex(QPainter* pPainter, float fZoom)
                   m_pFixture ? m_pFixture->selectedBeam.beams : none);
 }
 
+void CFixtureItem::DrawLiveFills(QPainter* pPainter, float fZoom, const QRgb* fills)
+{
+    for (int i = 0; i < m_Painter.colors.size() && i < m_Painter.beamOn.size(); ++i) {
+        m_Painter.colors[i] = QColor::fromRgb(fills[i]);
+        m_Painter.beamOn[i] = true;
+    }
+    m_Painter.DrawLiveColors(pPainter, m_Rect.topLeft(), fZoom, GetPlanZoom(), m_pFixture->selectedBeam.beams);
+    m_bLiveUnsure = true;
+}
+
+void CFixtureItem::TakeDrawnLive()
+{
+    m_Painter.ComputeLive(GetPlanDrawType() == FIXT_DRAW_LIVE_FULL);
+    CheckDrawnLive(0);
+}
+
+QRgb CFixtureItem::LiveFill(int nBeam) const
+{
+    // An unlit beam is filled black.
+    return m_Painter.beamOn.value(nBeam) ? m_Painter.colors.value(nBeam, Qt::black).rgb() : qRgb(0, 0, 0);
+}
+
 bool CFixtureItem::IsDrawnLive() const
 {
     if (!m_pFixture)

@@ -85,6 +85,16 @@ public:
     // included; false where it may draw outside any bound it knows (labels and names).
     virtual bool PaintExtent(float fZoom, QRect& extent) const;
 
+    // The cached plan (PlanLayer.h) keeps the rest of a live item's picture and fills its
+    // beams itself. Draws the item as its live paint does, beam i filled with `fills[i]`
+    // (one per beam); the refresh then no longer knows what the screen shows of it.
+    void DrawLiveFills(QPainter* pPainter, float fZoom, const QRgb* fills);
+    // Reads the live colours as a live paint does and takes them as shown: the plan puts
+    // them on screen (LiveFill) in the same repaint.
+    void TakeDrawnLive();
+    // Beam `nBeam`'s fill as the last live paint or TakeDrawnLive left it.
+    QRgb LiveFill(int nBeam) const;
+
     int m_iWidth = 0;
     int m_iHeight = 0;
     CFixture* m_pFixture = nullptr;  // not owned

@@ -9,6 +9,7 @@
 #include "fixtures/Fixture.h"
 #include "fixtures/Matrix.h"
 #include "plan/MatrixItem.h"
+#include "plan/PlanLayer.h"
 #include "plan/PlanSkin.h"
 
 namespace {
@@ -18,7 +19,7 @@ int Round(double v)
 }
 }
 
-CPlanView::CPlanView(QWidget* parent) : QWidget(parent)
+CPlanView::CPlanView(QWidget* parent) : QWidget(parent), m_pLayer(new CPlanLayer)
 {
     m_ToolTipTimer.setSingleShot(true);
     m_ToolTipTimer.setInterval(1000);
@@ -266,11 +267,6 @@ void CPlanView::RefreshLive()
 
 void CPlanView::PaintItems(QPainter* pPainter, const QRegion* exposed) const
 {
-    // An item wholly outside what is repainted would be clipped away pixel by pixel.
-    auto reaches = [&](const CFixtureItem* item) {
-        QRect r;
-        return !exposed || !ItemViewRect(item, r) || exposed->intersects(r);
-    };
     if (m_bIndexMode) {
         for (CFixtureItem* item : m_FixtureItems)
             item->DrawIndex(pPainter, m_fZoom);
@@ -278,12 +274,43 @@ void CPlanView::PaintItems(QPainter* pPainter, const QRegion* exposed) const
             item->DrawIndex(pPainter, m_fZoom);
         return;
     }
-    for (CFixtureItem* item : m_FixtureItems)
-        if (reaches(item))
-            item->Draw(pPainter, m_fZoom);
+    PaintItemList(pPainter, exposed, true);
+}
+
+void CPlanView::PaintItemList(QPainter* pPainter, const QRegion* exposed, bool bFixtures) const
+{
+    // An item wholly outside what is repainted would be clipped away pixel by pixel.
+    auto reaches = [&](const CFixtureItem* item) {
+        QRect r;
+        return !exposed || !ItemViewRect(item, r) || exposed->intersects(r);
+    };
+    if (bFixtures)
+        for (CFixtureItem* item : m_FixtureItems)
+            if (reaches(item))
+                item->Draw(pPainter, m_fZoom);
     for (CMatrixItem* item : m_MatrixItems)
         if (reaches(item))
             item->Draw(pPainter, m_fZoom);
+}
+
+void CPlanView::PaintBackground(QPainter*) const
+{
+}
+
+void CPlanView::PaintPlan(QPainter* pPainter, const QRegion* exposed)
+{
+    const bool layered = !m_bIndexMode && m_pLayer->Paint(*this, pPainter, exposed);
+    if (!layered)
+        PaintBackground(pPainter);
+    const QPointF origin = ItemsOrigin();
+    const QTransform before = pPainter->worldTransform();
+    pPainter->translate(origin);
+    pPainter->setRenderHint(QPainter::Antialiasing, false);
+    if (layered)
+        PaintItemList(pPainter, exposed, false);
+    else
+        PaintItems(pPainter, exposed);
+    pPainter->setWorldTransform(before);
 }
 
 void CPlanView::PaintBand(QPainter* pPainter, const QPen& outline) const

@@ -137,6 +137,9 @@ protected:
     QColor GridColor() const override;
     // The crop's corner at the view's top left.
     QPointF ItemsOrigin() const override;
+    // The cached background, cropped while a crop is in force.
+    void PaintBackground(QPainter* pPainter) const override;
+    qint64 BackgroundKey() const override;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,0 +1,241 @@
+#include "plan/PlanLayer.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "fixtures/Fixture.h"
+#include "plan/FixtureItem.h"
+#include "plan/PlanSkin.h"
+#include "plan/PlanView.h"
+
+namespace {
+// Past this the two renderings of a rebuild would take more memory than the plan is worth
+// (about 36 MB a picture): larger plans are drawn directly.
+const qint64 kMostPixels = 3000 * 3000;
+// Key colours carry the beam number in 23 bits.
+const int kMostBeams = 0x7FFFFF - 1;
+
+quint64 Bits(float f)
+{
+    quint32 u = 0;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+quint64 Bits(double d)
+{
+    quint64 u = 0;
+    std::memcpy(&u, &d, sizeof u);
+    return u;
+}
+
+quint64 Pair(int a, int b)
+{
+    return (quint64(quint32(a)) << 32) | quint32(b);
+}
+
+// The painter sits on whole device pixels at scale 1: the picture's pixels are the device's.
+bool OnWholePixels(const QPainter* pPainter)
+{
+    const QTransform& t = pPainter->deviceTransform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy()) &&
+           pPainter->opacity() == 1.0 && pPainter->compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+}
+
+QRgb CPlanLayer::KeyColor(int beam, bool bSecond)
+{
+    return 0xFF000000u | (bSecond ? 0x800000u : 0u) | quint32(beam + 1);
+}
+
+void CPlanLayer::Describe(const CPlanView& view, std::vector<quint64>& key)
+{
+    key.push_back(Pair(view.width(), view.height()));
+    key.push_back(Bits(view.m_fZoom));
+    const QPointF origin = view.ItemsOrigin();
+    key.push_back(Bits(origin.x()));
+    key.push_back(Bits(origin.y()));
+    key.push_back(quint64(view.BackgroundKey()));
+    for (int role = CFixturePainter::SKIN_OUTLINE; role <= CFixturePainter::SKIN_PICTURE_CELL; ++role)
+        key.push_back(CFixturePainter::GetSkinColor(CFixturePainter::eSkinRole(role)).rgba());
+    key.push_back(Pair(PlanSkinColor(PLAN_SKIN_BEAM_SELECTED).rgba(), PlanSkinColor(PLAN_SKIN_BEAM_CLEAR).rgba()));
+    key.push_back(quint64(view.m_FixtureItems.size()));
+    for (const CFixtureItem* item : view.m_FixtureItems) {
+        const CFixturePainter& painter = item->m_Painter;
+        const int drawType = item->GetPlanDrawType();
+        key.push_back(quint64(quintptr(item)));
+        key.push_back(Pair(item->m_Rect.left(), item->m_Rect.top()));
+        key.push_back(Pair(int(Bits(item->GetPlanZoom())), drawType));
+        key.push_back(Pair(painter.shape, painter.angle));
+        key.push_back(Pair(painter.nbBeams, painter.paths.size()));
+        key.push_back(Pair(painter.width, painter.height));
+        key.push_back(Pair(painter.rect.width(), painter.rect.height()));
+        key.push_back(quint64(quintptr(painter.profile)));
+        key.push_back(quint64(quintptr(painter.fixture)));
+        key.push_back(Pair(painter.number, item->IsDrawnLive() ? 1 : 0));
+        const CFixture* f = item->m_pFixture;
+        key.push_back(quint64(quintptr(f)));
+        if (!f)
+            continue;
+        key.push_back(Pair(f->id, f->address));
+        key.push_back(Pair(f->angle, f->showName ? 1 : 0));
+        if (f->showName)
+            key.push_back(Pair(int(f->nameColor.rgba()), int(qHash(f->name))));
+        if (drawType == FIXT_DRAW_PICTURE)
+            key.push_back(f->defaultPicture ? quint64(CFixturePainter::SkinPicture(painter.profile).cacheKey())
+                                            : quint64(f->picture.cacheKey()) ^ (quint64(1) << 63));
+        // The selection frames and fills, 63 beams a word.
+        const QList<bool>& beams = f->selectedBeam.beams;
+        key.push_back(quint64(beams.size()));
+        quint64 word = 1;
+        for (bool selected : beams) {
+            word = (word << 1) | (selected ? 1u : 0u);
+            if (word >> 63) {
+                key.push_back(word);
+                word = 1;
+            }
+        }
+        key.push_back(word);
+    }
+}
+
+bool CPlanLayer::Paint(CPlanView& view, QPainter* pPainter, const QRegion* exposed)
+{
+    if (!OnWholePixels(pPainter) || qint64(view.width()) * view.height() > kMostPixels) {
+        if (!m_Image.isNull()) {
+            m_Image = QImage();
+            m_Key.clear();
+        }
+        return false;
+    }
+    m_Scratch.clear();
+    Describe(view, m_Scratch);
+    if (m_Scratch != m_Key) {
+        m_Key.swap(m_Scratch);
+        m_bReady = Rebuild(view);
+    }
+    if (!m_bReady)
+        return false;
+    const bool whole = !exposed || (exposed->rectCount() == 1 && exposed->boundingRect().contains(view.rect()));
+    bool changed = false;
+    for (SLive& live : m_Live) {
+        if (!whole && live.bounded && !exposed->intersects(live.bound))
+            continue;
+        live.item->TakeDrawnLive();
+        for (int b = 0; b < live.beamCount; ++b) {
+            SBeam& beam = m_Beams[size_t(live.firstBeam + b)];
+            beam.wanted = live.item->LiveFill(b);
+            changed = changed || beam.wanted != beam.written;
+        }
+    }
+    if (changed)
+        WriteFills();
+    pPainter->drawImage(QPoint(0, 0), m_Image);
+    return true;
+}
+
+void CPlanLayer::WriteFills()
+{
+    uchar* bits = m_Image.bits();
+    const qsizetype line = m_Image.bytesPerLine();
+    for (const SSpan& span : m_Spans) {
+        const SBeam& beam = m_Beams[size_t(span.beam)];
+        if (beam.wanted != beam.written && beam.wanted) {
+            QRgb* row = reinterpret_cast<QRgb*>(bits + span.y * line);
+            std::fill(row + span.x0, row + span.x1, beam.wanted);
+        }
+    }
+    for (SBeam& beam : m_Beams)
+        if (beam.wanted)
+            beam.written = beam.wanted;
+}
+
+bool CPlanLayer::Rebuild(CPlanView& view)
+{
+    m_Image = QImage();
+    m_Live.clear();
+    m_Beams.clear();
+    m_Spans.clear();
+    int beams = 0;
+    for (CFixtureItem* item : view.m_FixtureItems) {
+        if (!item->IsDrawnLive())
+            continue;
+        SLive live;
+        live.item = item;
+        live.firstBeam = beams;
+        live.beamCount = item->m_Painter.paths.size();
+        live.bounded = view.ItemViewRect(item, live.bound);
+        beams += live.beamCount;
+        m_Live.push_back(live);
+    }
+    if (beams > kMostBeams || view.size().isEmpty())
+        return false;
+    QImage second;
+    Render(view, m_Live, false, m_Image);
+    Render(view, m_Live, true, second);
+    if (!TakeSpans(m_Image, second, beams)) {
+        m_Image = QImage();
+        return false;
+    }
+    return true;
+}
+
+void CPlanLayer::Render(CPlanView& view, const std::vector<SLive>& live, bool bSecond, QImage& image)
+{
+    image = QImage(view.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    // Text takes its size from the device's resolution: the widget's.
+    image.setDotsPerMeterX(qRound(view.logicalDpiX() / 0.0254));
+    image.setDotsPerMeterY(qRound(view.logicalDpiY() / 0.0254));
+    QPainter painter(&image);
+    // What a painter opened on the widget starts with.
+    painter.setFont(view.font());
+    painter.setPen(QPen(view.palette().brush(view.foregroundRole()), 1));
+    view.PaintBackground(&painter);
+    painter.translate(view.ItemsOrigin());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    std::vector<QRgb> fills;
+    auto next = live.begin();
+    for (CFixtureItem* item : view.m_FixtureItems) {
+        if (next == live.end() || next->item != item) {
+            item->Draw(&painter, view.m_fZoom);
+            continue;
+        }
+        fills.resize(size_t(std::max(next->beamCount, 1)));
+        for (int b = 0; b < next->beamCount; ++b)
+            fills[size_t(b)] = KeyColor(next->firstBeam + b, bSecond);
+        item->DrawLiveFills(&painter, view.m_fZoom, fills.data());
+        ++next;
+    }
+}
+
+bool CPlanLayer::TakeSpans(const QImage& first, const QImage& second, int beams)
+{
+    bool opaque = true;
+    for (int y = 0; y < first.height(); ++y) {
+        const QRgb* a = reinterpret_cast<const QRgb*>(first.constScanLine(y));
+        const QRgb* b = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+        for (int x = 0; x < first.width(); ++x) {
+            opaque = opaque && qAlpha(a[x]) == 255;
+            if (a[x] == b[x])
+                continue;
+            const int beam = int(a[x] & 0x7FFFFFu) - 1;
+            if (beam < 0 || beam >= beams || a[x] != KeyColor(beam, false) || b[x] != KeyColor(beam, true))
+                return false;
+            if (!m_Spans.empty() && m_Spans.back().beam == beam && m_Spans.back().y == y && m_Spans.back().x1 == x)
+                ++m_Spans.back().x1;
+            else
+                m_Spans.push_back({beam, y, x, x + 1});
+        }
+    }
+    m_Beams.assign(size_t(beams), SBeam());
+    // An opaque picture is copied rather than blended.
+    if (opaque)
+        m_Image.reinterpretAsFormat(QImage::Format_RGB32);
+    return true;
+}
