@@ -278,8 +278,8 @@ void CFixtureItem::DrawLiveFills(QPainter* pPainter, float fZoom, const QRgb* fi
         m_Painter.colors[i] = QColor::fromRgb(fills[i]);
         m_Painter.beamOn[i] = true;
     }
+    // What the screen shows of the item stays as it was: these fills never reach it.
     m_Painter.DrawLiveColors(pPainter, m_Rect.topLeft(), fZoom, GetPlanZoom(), m_pFixture->selectedBeam.beams);
-    m_bLiveUnsure = true;
 }
 
 void CFixtureItem::TakeDrawnLive()

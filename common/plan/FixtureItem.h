@@ -87,7 +87,7 @@ public:
 
     // The cached plan (PlanLayer.h) keeps the rest of a live item's picture and fills its
     // beams itself. Draws the item as its live paint does, beam i filled with `fills[i]`
-    // (one per beam); the refresh then no longer knows what the screen shows of it.
+    // (one per beam), into that picture only.
     void DrawLiveFills(QPainter* pPainter, float fZoom, const QRgb* fills);
     // Reads the live colours as a live paint does and takes them as shown: the plan puts
     // them on screen (LiveFill) in the same repaint.

@@ -116,7 +116,14 @@ bool CPlanLayer::Paint(CPlanView& view, QPainter* pPainter, const QRegion* expos
     m_Scratch.clear();
     Describe(view, m_Scratch);
     if (m_Scratch != m_Key) {
+        // While the state keeps changing (a drag, a zoom being dragged) each picture would
+        // serve one paint at the cost of two: draw directly until it holds for a paint.
         m_Key.swap(m_Scratch);
+        m_bReady = m_bBuilt = false;
+        return false;
+    }
+    if (!m_bBuilt) {
+        m_bBuilt = true;
         m_bReady = Rebuild(view);
     }
     if (!m_bReady)

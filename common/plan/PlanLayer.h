@@ -19,6 +19,9 @@ class QRegion;
 // item's place, profile, angle, draw type, label or name. Each paint compares the view's
 // state with the one the picture was drawn in, so no caller has to say what changed.
 //
+// A state that changed is drawn directly once; the picture is drawn on the next paint that
+// finds it unchanged, so that a drag costs no more than it did.
+//
 // Which pixels show a beam's fill is learnt by drawing the picture twice, every live beam
 // filled in two colours of its own: the pixels that differ are the fill's where nothing
 // covers it. Anything else there (a symbol drawn over a fill with blended edges) makes the
@@ -70,7 +73,8 @@ private:
 
     std::vector<quint64> m_Key;
     std::vector<quint64> m_Scratch;
-    bool m_bReady = false;
+    bool m_bBuilt = false;  // for m_Key
+    bool m_bReady = false;  // the picture serves m_Key
     QImage m_Image;
     std::vector<SLive> m_Live;
     std::vector<SBeam> m_Beams;

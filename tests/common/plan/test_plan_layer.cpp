@@ -206,13 +206,15 @@ TEST_F(PlanLayer, KeepsThePictureUntilMoreThanLevelsChange)
     Add(rgb, QPoint(10, 10));
     CFixtureItem* live = Add(quad, QPoint(40, 10));
     auto* plain = Add<CCountedItem>(rgb, QPoint(120, 10), FIXT_DRAW_SHAPE);
+    // A change is drawn directly once, then into the picture: two paints.
     auto redraws = [&](const std::function<void()>& change) {
         change();
         const int before = plain->draws;
         view.Kept();
+        view.Kept();
         return plain->draws - before;
     };
-    EXPECT_GT(redraws([] {}), 0) << "the first paint draws the picture";
+    EXPECT_GT(redraws([] {}), 0) << "the first paints draw the picture";
     EXPECT_EQ(redraws([&] { Levels(1); }), 0);
     EXPECT_EQ(redraws([&] { Levels(2); }), 0);
     EXPECT_GT(redraws([&] { live->m_pFixture->selectedBeam.beams[2] = true; }), 0) << "a selection";
