@@ -118,9 +118,13 @@ bool CPlanLayer::Paint(CPlanView& view, QPainter* pPainter, const QRegion* expos
     if (m_Scratch != m_Key) {
         // While the state keeps changing (a drag, a zoom being dragged) each picture would
         // serve one paint at the cost of two: draw directly until it holds for a paint.
-        m_Key.swap(m_Scratch);
+        // A view's first state is kept at once. The key is copied: both vectors keep
+        // their storage for the next paints.
+        const bool first = m_Key.empty();
+        m_Key = m_Scratch;
         m_bReady = m_bBuilt = false;
-        return false;
+        if (!first)
+            return false;
     }
     if (!m_bBuilt) {
         m_bBuilt = true;

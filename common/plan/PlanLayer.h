@@ -20,7 +20,8 @@ class QRegion;
 // state with the one the picture was drawn in, so no caller has to say what changed.
 //
 // A state that changed is drawn directly once; the picture is drawn on the next paint that
-// finds it unchanged, so that a drag costs no more than it did.
+// finds it unchanged, so that a drag costs no more than it did (a view's first state is
+// kept at once).
 //
 // Which pixels show a beam's fill is learnt by drawing the picture twice, every live beam
 // filled in two colours of its own: the pixels that differ are the fill's where nothing

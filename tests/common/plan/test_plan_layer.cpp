@@ -12,6 +12,7 @@
 #include "plan/PlanView.h"
 #include "programmer/ShowLevelSink.h"
 #include "support/ProgrammerKit.h"
+#include "support/windows/LookKit.h"
 #include "support/windows/PlanKit.h"
 #include "support/windows/SkinKit.h"
 
@@ -157,6 +158,7 @@ TEST_F(PlanLayer, ShowsWhatDrawingEveryItemShows)
     cells->SetPlanDrawType(FIXT_DRAW_LIVE);
     view.AddMatrixItem(cells);
     Check("a matrix");
+    SaveLook(view.Kept(), QStringLiteral("plan kept picture"));
 
     for (float zoom : {1.5f, 0.7f, 1.3f}) {
         view.SetZoom(zoom);
