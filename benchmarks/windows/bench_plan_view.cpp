@@ -66,6 +66,24 @@ void BM_PlanViewRedraw(benchmark::State& state)
 }
 BENCHMARK(BM_PlanViewRedraw)->Arg(500)->Arg(2000)->Arg(8800)->Unit(benchmark::kMillisecond);
 
+// A change the plan's kept picture shows (one fixture selected or cleared) on a plan of n
+// live fixtures: the repaint that draws the plan directly, then the next one, which draws
+// the picture again.
+void BM_PlanViewRestyle(benchmark::State& state)
+{
+    SLivePlan plan(static_cast<int>(state.range(0)));
+    QList<bool>& beams = plan.view.m_FixtureItems.first()->m_pFixture->selectedBeam.beams;
+    RunRedraws(state, [&] {
+        beams[0] = !beams[0];
+        for (int k = 0; k < 2; ++k) {
+            plan.ChangeLevels();
+            plan.view.render(&plan.image);
+        }
+    });
+    state.counters["fixtures"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_PlanViewRestyle)->Arg(2000)->Unit(benchmark::kMillisecond);
+
 // The plan as the show's refresh period finds it, shown offscreen: the live refresh of 2,000
 // fixtures of which the first `changed` changed their levels, and the repaint it asks for.
 void BM_PlanViewRefresh(benchmark::State& state)
