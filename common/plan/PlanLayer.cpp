@@ -186,14 +186,91 @@ bool CPlanLayer::Rebuild(CPlanView& view)
     }
     if (beams > kMostBeams || view.size().isEmpty())
         return false;
-    QImage second;
     Render(view, m_Live, false, m_Image);
+    QImage second;
+    if (Apart(view)) {
+        // Nothing is drawn over a live symbol: drawing the live ones again over the first
+        // picture gives the second. Anything they draw blended shows as a mismatch and
+        // the second picture is drawn whole.
+        second = m_Image.copy();
+        QPainter painter(&second);
+        BeginItems(view, painter);
+        DrawLive(view, m_Live, true, painter);
+        painter.end();
+        if (TakeSpans(m_Image, second, beams))
+            return true;
+        m_Spans.clear();
+    }
     Render(view, m_Live, true, second);
     if (!TakeSpans(m_Image, second, beams)) {
         m_Image = QImage();
         return false;
     }
     return true;
+}
+
+bool CPlanLayer::Apart(const CPlanView& view) const
+{
+    // Each item's pixels: its beams' cells, one pixel more for the selection frame.
+    struct SPlaced
+    {
+        QRect bound;
+        int order;
+        bool live;
+    };
+    std::vector<SPlaced> placed;
+    placed.reserve(size_t(view.m_FixtureItems.size()));
+    const QPointF origin = view.ItemsOrigin();
+    auto next = m_Live.begin();
+    for (const CFixtureItem* item : view.m_FixtureItems) {
+        QRect extent;
+        if (!item->PaintExtent(view.m_fZoom, extent))
+            return false;
+        const bool live = next != m_Live.end() && next->item == item;
+        if (live)
+            ++next;
+        placed.push_back({QRectF(extent.adjusted(1, 1, -1, -1)).translated(origin).toAlignedRect(),
+                          int(placed.size()), live});
+    }
+    std::sort(placed.begin(), placed.end(),
+              [](const SPlaced& a, const SPlaced& b) { return a.bound.left() < b.bound.left(); });
+    for (size_t i = 0; i < placed.size(); ++i) {
+        for (size_t j = i + 1; j < placed.size() && placed[j].bound.left() <= placed[i].bound.right(); ++j) {
+            if (!placed[i].bound.intersects(placed[j].bound))
+                continue;
+            // The one drawn first may not be live.
+            const SPlaced& first = placed[i].order < placed[j].order ? placed[i] : placed[j];
+            if (first.live)
+                return false;
+        }
+    }
+    return true;
+}
+
+void CPlanLayer::BeginItems(const CPlanView& view, QPainter& painter)
+{
+    painter.translate(view.ItemsOrigin());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void CPlanLayer::DrawKeyed(const CPlanView& view, const SLive& live, bool bSecond, QPainter& painter)
+{
+    QRgb fills[64];
+    std::vector<QRgb> many;
+    QRgb* keys = fills;
+    if (live.beamCount > 64) {
+        many.resize(size_t(live.beamCount));
+        keys = many.data();
+    }
+    for (int b = 0; b < live.beamCount; ++b)
+        keys[b] = KeyColor(live.firstBeam + b, bSecond);
+    live.item->DrawLiveFills(&painter, view.m_fZoom, keys);
+}
+
+void CPlanLayer::DrawLive(const CPlanView& view, const std::vector<SLive>& live, bool bSecond, QPainter& painter)
+{
+    for (const SLive& one : live)
+        DrawKeyed(view, one, bSecond, painter);
 }
 
 void CPlanLayer::Render(CPlanView& view, const std::vector<SLive>& live, bool bSecond, QImage& image)
@@ -208,20 +285,13 @@ void CPlanLayer::Render(CPlanView& view, const std::vector<SLive>& live, bool bS
     painter.setFont(view.font());
     painter.setPen(QPen(view.palette().brush(view.foregroundRole()), 1));
     view.PaintBackground(&painter);
-    painter.translate(view.ItemsOrigin());
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    std::vector<QRgb> fills;
+    BeginItems(view, painter);
     auto next = live.begin();
     for (CFixtureItem* item : view.m_FixtureItems) {
-        if (next == live.end() || next->item != item) {
+        if (next != live.end() && next->item == item)
+            DrawKeyed(view, *next++, bSecond, painter);
+        else
             item->Draw(&painter, view.m_fZoom);
-            continue;
-        }
-        fills.resize(size_t(std::max(next->beamCount, 1)));
-        for (int b = 0; b < next->beamCount; ++b)
-            fills[size_t(b)] = KeyColor(next->firstBeam + b, bSecond);
-        item->DrawLiveFills(&painter, view.m_fZoom, fills.data());
-        ++next;
     }
 }
 

@@ -25,7 +25,8 @@ class QRegion;
 //
 // Which pixels show a beam's fill is learnt by drawing the picture twice, every live beam
 // filled in two colours of its own: the pixels that differ are the fill's where nothing
-// covers it. Anything else there (a symbol drawn over a fill with blended edges) makes the
+// covers it (where nothing is drawn over the live symbols, the second time draws only
+// them). Anything else there (a symbol drawn over a fill with blended edges) makes the
 // layer stand down until the state changes, and the view draws as it always did. Matrix
 // items are drawn over the picture directly: they come last in the plan's order.
 class CPlanLayer
@@ -65,6 +66,15 @@ private:
     // The background and fixture items as the view draws them, each live beam k filled
     // with KeyColor(k, bSecond).
     static void Render(CPlanView& view, const std::vector<SLive>& live, bool bSecond, QImage& image);
+    // The painter's state for the items, as the view's own paint sets it.
+    static void BeginItems(const CPlanView& view, QPainter& painter);
+    // One live item with its beams filled in their keys.
+    static void DrawKeyed(const CPlanView& view, const SLive& live, bool bSecond, QPainter& painter);
+    // Only the live items, over what `painter` holds.
+    static void DrawLive(const CPlanView& view, const std::vector<SLive>& live, bool bSecond, QPainter& painter);
+    // No fixture item drawn after a live one covers any of its pixels, and every item's
+    // pixels are known.
+    bool Apart(const CPlanView& view) const;
     static QRgb KeyColor(int beam, bool bSecond);
     // Learns the beams' spans from the two renderings; false where a pixel differs but
     // shows no key.

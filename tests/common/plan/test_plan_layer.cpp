@@ -170,6 +170,34 @@ TEST_F(PlanLayer, ShowsWhatDrawingEveryItemShows)
     Check("cropped");
 }
 
+// Symbols apart from each other (the picture's second drawing then draws only the live
+// ones again): turned, zoomed, shaped, selected, under a view zoom and a crop.
+TEST_F(PlanLayer, SymbolsApartShowWhatDrawingShows)
+{
+    Add(rgb, QPoint(10, 10));
+    Add(quad, QPoint(60, 10))->SelectAll();
+    CFixtureItem* turned = Add(quad, QPoint(200, 10));
+    turned->m_pFixture->angle = 90;
+    turned->UpdateAngle(90);
+    CFixtureItem* back = Add(quad, QPoint(10, 200));
+    back->m_pFixture->angle = 180;
+    back->UpdateAngle(180);
+    Add(quad, QPoint(110, 100))->m_fZoom = 1.6f;
+    Add(Shaped(SHAPE_CIRCLE, 2), QPoint(270, 160))->Select12(true);
+    Add(Shaped(SHAPE_HEXA, 3), QPoint(20, 120), FIXT_DRAW_LIVE_FULL);
+    Add(Shaped(SHAPE_TRIANGLE, 1), QPoint(300, 60))->m_fZoom = 0.7f;
+    Add(quad, QPoint(250, 250), FIXT_DRAW_PICTURE);
+    Check("apart");
+    for (float zoom : {1.5f, 0.7f}) {
+        view.SetZoom(zoom);
+        Check("zoomed");
+    }
+    view.m_bCrop = true;
+    view.m_CropRect = QRect(5, 5, 340, 290);
+    view.SetZoom(1.3f);
+    Check("cropped");
+}
+
 // Whatever the symbols draw beside their fills shows through a plain view's transparent
 // background the same way.
 TEST_F(PlanLayer, ABackgroundLessPlanBlendsAlike)
