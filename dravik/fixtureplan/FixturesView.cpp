@@ -267,11 +267,18 @@ void CFixturesView::paintEvent(QPaintEvent* event)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(m_BandRect);
     }
-    painter.setPen(PlanSkinColor(SKIN_FRAME, Qt::darkGray));
+    // Kept pens and brush, recoloured only when the skin changed: a live repaint builds none.
+    auto recolour = [](QPen& pen, const QColor& color) {
+        if (pen.color() != color)
+            pen.setColor(color);
+    };
+    recolour(m_FramePen, PlanSkinColor(SKIN_FRAME, Qt::darkGray));
+    painter.setPen(m_FramePen);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRect(QPoint(0, 0), QPoint(width() - 2, height() - 2)));
-    painter.setPen(PlanSkinColor(SKIN_HANDLE, Qt::black));
-    painter.setBrush(Qt::white);
+    recolour(m_HandlePen, PlanSkinColor(SKIN_HANDLE, Qt::black));
+    painter.setPen(m_HandlePen);
+    painter.setBrush(m_HandleBrush);
     for (const QRect& handle : m_Handles)
         if (!handle.isNull())
             painter.drawRect(handle.adjusted(0, 0, -1, -1));

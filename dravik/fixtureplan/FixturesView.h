@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPen>
 #include <QPixmap>
 #include <QRect>
 
@@ -163,6 +164,9 @@ private:
     // The presets panel switches the tool off after a miss.
     void ResetPaintTool();
 
+    QPen m_FramePen;
+    QPen m_HandlePen;
+    QBrush m_HandleBrush{Qt::white};
     CShow& m_show;
     std::weak_ptr<char> m_ShowLife;  // the show's fixtures may be gone when the view goes
     CWindowLink<IFixturesView> m_ViewLink;
