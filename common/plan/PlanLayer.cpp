@@ -116,15 +116,18 @@ bool CPlanLayer::Paint(CPlanView& view, QPainter* pPainter, const QRegion* expos
     m_Scratch.clear();
     Describe(view, m_Scratch);
     if (m_Scratch != m_Key) {
-        // While the state keeps changing (a drag, a zoom being dragged) each picture would
-        // serve one paint at the cost of two: draw directly until it holds for a paint.
-        // A view's first state is kept at once. The key is copied: both vectors keep
-        // their storage for the next paints.
-        const bool first = m_Key.empty();
+        // A change after a settled state (a click, a zoom step) is kept at once; one that
+        // follows another (a drag, a zoom being dragged) is drawn directly, since each
+        // picture would serve one paint at the cost of two. The key is copied: both vectors
+        // keep their storage for the next paints.
+        const bool settled = !m_bChanging;
         m_Key = m_Scratch;
         m_bReady = m_bBuilt = false;
-        if (!first)
+        m_bChanging = true;
+        if (!settled)
             return false;
+    } else {
+        m_bChanging = false;
     }
     if (!m_bBuilt) {
         m_bBuilt = true;
@@ -297,12 +300,16 @@ void CPlanLayer::Render(CPlanView& view, const std::vector<SLive>& live, bool bS
 
 bool CPlanLayer::TakeSpans(const QImage& first, const QImage& second, int beams)
 {
-    bool opaque = true;
-    for (int y = 0; y < first.height(); ++y) {
+    const int width = first.width(), height = first.height();
+    quint32 alpha = 0xFF000000u;
+    for (int y = 0; y < height; ++y) {
         const QRgb* a = reinterpret_cast<const QRgb*>(first.constScanLine(y));
         const QRgb* b = reinterpret_cast<const QRgb*>(second.constScanLine(y));
-        for (int x = 0; x < first.width(); ++x) {
-            opaque = opaque && qAlpha(a[x]) == 255;
+        for (int x = 0; x < width; ++x)
+            alpha &= a[x];
+        if (std::memcmp(a, b, size_t(width) * sizeof(QRgb)) == 0)
+            continue;
+        for (int x = 0; x < width; ++x) {
             if (a[x] == b[x])
                 continue;
             const int beam = int(a[x] & 0x7FFFFFu) - 1;
@@ -314,6 +321,7 @@ bool CPlanLayer::TakeSpans(const QImage& first, const QImage& second, int beams)
                 m_Spans.push_back({beam, y, x, x + 1});
         }
     }
+    const bool opaque = alpha == 0xFF000000u;
     m_Beams.assign(size_t(beams), SBeam());
     // An opaque picture is copied rather than blended.
     if (opaque)

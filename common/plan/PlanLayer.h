@@ -19,9 +19,9 @@ class QRegion;
 // item's place, profile, angle, draw type, label or name. Each paint compares the view's
 // state with the one the picture was drawn in, so no caller has to say what changed.
 //
-// A state that changed is drawn directly once; the picture is drawn on the next paint that
-// finds it unchanged, so that a drag costs no more than it did (a view's first state is
-// kept at once).
+// A change after a settled state is kept as a picture at once; while changes follow each
+// other from paint to paint (a drag) the plan is drawn directly, so that a drag costs no
+// more than it did.
 //
 // Which pixels show a beam's fill is learnt by drawing the picture twice, every live beam
 // filled in two colours of its own: the pixels that differ are the fill's where nothing
@@ -84,7 +84,8 @@ private:
 
     std::vector<quint64> m_Key;
     std::vector<quint64> m_Scratch;
-    bool m_bBuilt = false;  // for m_Key
+    bool m_bBuilt = false;     // for m_Key
+    bool m_bChanging = false;  // the last paint found another state
     bool m_bReady = false;  // the picture serves m_Key
     QImage m_Image;
     std::vector<SLive> m_Live;

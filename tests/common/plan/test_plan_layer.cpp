@@ -236,7 +236,8 @@ TEST_F(PlanLayer, KeepsThePictureUntilMoreThanLevelsChange)
     Add(rgb, QPoint(10, 10));
     CFixtureItem* live = Add(quad, QPoint(40, 10));
     auto* plain = Add<CCountedItem>(rgb, QPoint(120, 10), FIXT_DRAW_SHAPE);
-    // A change is drawn directly once, then into the picture: two paints.
+    // Two paints after each change: a change is kept at once, one that follows another is
+    // drawn directly first.
     auto redraws = [&](const std::function<void()>& change) {
         change();
         const int before = plain->draws;
@@ -258,6 +259,21 @@ TEST_F(PlanLayer, KeepsThePictureUntilMoreThanLevelsChange)
     EXPECT_GT(redraws([&] { live->m_pFixture->showName = true; }), 0) << "a name shown";
     EXPECT_EQ(redraws([&] { Levels(3); }), 0);
     EXPECT_EQ(view.Kept(), view.Drawn());
+
+    // A drag: while the state changes from paint to paint the plan is drawn directly (the
+    // plain symbol once a paint), and kept again once it holds.
+    auto drawsOfOnePaint = [&](int dx) {
+        live->m_Rect.translate(dx, 0);
+        const int before = plain->draws;
+        view.Kept();
+        return plain->draws - before;
+    };
+    EXPECT_EQ(drawsOfOnePaint(0), 0);
+    EXPECT_EQ(drawsOfOnePaint(2), 2) << "a first change is kept at once (drawn twice)";
+    EXPECT_EQ(drawsOfOnePaint(2), 1) << "changes following each other are drawn";
+    EXPECT_EQ(drawsOfOnePaint(2), 1);
+    EXPECT_EQ(drawsOfOnePaint(0), 2) << "kept again";
+    EXPECT_EQ(drawsOfOnePaint(0), 0);
 
     // A name drawn over a live fill blends into its colour where its text is smoothed:
     // the picture then cannot stand in for the plan, which is drawn as it always was.
