@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <initializer_list>
+
 #include "fixtureplan/FixturesView.h"
 #include "plan/MatrixItem.h"
 #include "plan/PlanView.h"
@@ -88,6 +90,25 @@ protected:
         view.AddFixtureItem(item);
         return item;
     }
+    CFixtureItem* Turned(CFixtureProfile* profile, const QPoint& at, int angle)
+    {
+        CFixtureItem* item = Add(profile, at);
+        item->m_pFixture->angle = angle;
+        item->UpdateAngle(angle);
+        return item;
+    }
+    // Each view zoom, then a crop at `cropZoom`, checked.
+    void CheckZooms(std::initializer_list<float> zooms, const QRect& crop, float cropZoom)
+    {
+        for (float zoom : zooms) {
+            view.SetZoom(zoom);
+            Check("zoomed");
+        }
+        view.m_bCrop = true;
+        view.m_CropRect = crop;
+        view.SetZoom(cropZoom);
+        Check("cropped");
+    }
     // New levels on every channel, some of them dark.
     void Levels(int seed)
     {
@@ -123,12 +144,8 @@ TEST_F(PlanLayer, ShowsWhatDrawingEveryItemShows)
     Check("single beams");
 
     Add(quad, QPoint(10, 50));
-    CFixtureItem* turned = Add(quad, QPoint(120, 50));
-    turned->m_pFixture->angle = 90;
-    turned->UpdateAngle(90);
-    CFixtureItem* back = Add(quad, QPoint(200, 140));
-    back->m_pFixture->angle = 270;
-    back->UpdateAngle(270);
+    Turned(quad, QPoint(120, 50), 90);
+    Turned(quad, QPoint(200, 140), 270);
     Add(quad, QPoint(150, 200))->m_fZoom = 1.6f;
     Add(Shaped(SHAPE_CIRCLE, 2), QPoint(10, 100));
     Add(Shaped(SHAPE_HEXA, 3), QPoint(60, 100), FIXT_DRAW_LIVE_FULL);
@@ -160,14 +177,7 @@ TEST_F(PlanLayer, ShowsWhatDrawingEveryItemShows)
     Check("a matrix");
     SaveLook(view.Kept(), QStringLiteral("plan kept picture"));
 
-    for (float zoom : {1.5f, 0.7f, 1.3f}) {
-        view.SetZoom(zoom);
-        Check("zoomed");
-    }
-    view.m_bCrop = true;
-    view.m_CropRect = QRect(15, 25, 290, 250);
-    view.SetZoom(1.25f);
-    Check("cropped");
+    CheckZooms({1.5f, 0.7f, 1.3f}, QRect(15, 25, 290, 250), 1.25f);
 }
 
 // Symbols apart from each other (the picture's second drawing then draws only the live
@@ -176,26 +186,15 @@ TEST_F(PlanLayer, SymbolsApartShowWhatDrawingShows)
 {
     Add(rgb, QPoint(10, 10));
     Add(quad, QPoint(60, 10))->SelectAll();
-    CFixtureItem* turned = Add(quad, QPoint(200, 10));
-    turned->m_pFixture->angle = 90;
-    turned->UpdateAngle(90);
-    CFixtureItem* back = Add(quad, QPoint(10, 200));
-    back->m_pFixture->angle = 180;
-    back->UpdateAngle(180);
+    Turned(quad, QPoint(200, 10), 90);
+    Turned(quad, QPoint(10, 200), 180);
     Add(quad, QPoint(110, 100))->m_fZoom = 1.6f;
     Add(Shaped(SHAPE_CIRCLE, 2), QPoint(270, 160))->Select12(true);
     Add(Shaped(SHAPE_HEXA, 3), QPoint(20, 120), FIXT_DRAW_LIVE_FULL);
     Add(Shaped(SHAPE_TRIANGLE, 1), QPoint(300, 60))->m_fZoom = 0.7f;
     Add(quad, QPoint(250, 250), FIXT_DRAW_PICTURE);
     Check("apart");
-    for (float zoom : {1.5f, 0.7f}) {
-        view.SetZoom(zoom);
-        Check("zoomed");
-    }
-    view.m_bCrop = true;
-    view.m_CropRect = QRect(5, 5, 340, 290);
-    view.SetZoom(1.3f);
-    Check("cropped");
+    CheckZooms({1.5f, 0.7f}, QRect(5, 5, 340, 290), 1.3f);
 }
 
 // Whatever the symbols draw beside their fills shows through a plain view's transparent
