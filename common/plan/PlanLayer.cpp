@@ -9,7 +9,9 @@
 #include <cstring>
 
 #include "fixtures/Fixture.h"
+#include "fixtures/Matrix.h"
 #include "plan/FixtureItem.h"
+#include "plan/MatrixItem.h"
 #include "plan/PlanSkin.h"
 #include "plan/PlanView.h"
 
@@ -39,6 +41,16 @@ quint64 Pair(int a, int b)
     return (quint64(quint32(a)) << 32) | quint32(b);
 }
 
+// Every item in the plan's order: the fixtures', then the matrices'.
+template <typename View, typename Apply>
+void ForItems(View& view, Apply apply)
+{
+    for (CFixtureItem* item : view.m_FixtureItems)
+        apply(item);
+    for (CMatrixItem* item : view.m_MatrixItems)
+        apply(item);
+}
+
 // The painter sits on whole device pixels at scale 1: the picture's pixels are the device's.
 bool OnWholePixels(const QPainter* pPainter)
 {
@@ -64,8 +76,8 @@ void CPlanLayer::Describe(const CPlanView& view, std::vector<quint64>& key)
     for (int role = CFixturePainter::SKIN_OUTLINE; role <= CFixturePainter::SKIN_PICTURE_CELL; ++role)
         key.push_back(CFixturePainter::GetSkinColor(CFixturePainter::eSkinRole(role)).rgba());
     key.push_back(Pair(PlanSkinColor(PLAN_SKIN_BEAM_SELECTED).rgba(), PlanSkinColor(PLAN_SKIN_BEAM_CLEAR).rgba()));
-    key.push_back(quint64(view.m_FixtureItems.size()));
-    for (const CFixtureItem* item : view.m_FixtureItems) {
+    key.push_back(Pair(view.m_FixtureItems.size(), view.m_MatrixItems.size()));
+    ForItems(view, [&](const CFixtureItem* item) {
         const CFixturePainter& painter = item->m_Painter;
         const int drawType = item->GetPlanDrawType();
         key.push_back(quint64(quintptr(item)));
@@ -78,30 +90,46 @@ void CPlanLayer::Describe(const CPlanView& view, std::vector<quint64>& key)
         key.push_back(quint64(quintptr(painter.profile)));
         key.push_back(quint64(quintptr(painter.fixture)));
         key.push_back(Pair(painter.number, item->IsDrawnLive() ? 1 : 0));
-        const CFixture* f = item->m_pFixture;
-        key.push_back(quint64(quintptr(f)));
-        if (!f)
-            continue;
-        key.push_back(Pair(f->id, f->address));
-        key.push_back(Pair(f->angle, f->showName ? 1 : 0));
-        if (f->showName)
-            key.push_back(Pair(int(f->nameColor.rgba()), int(qHash(f->name))));
-        if (drawType == FIXT_DRAW_PICTURE)
-            key.push_back(f->defaultPicture ? quint64(CFixturePainter::SkinPicture(painter.profile).cacheKey())
-                                            : quint64(f->picture.cacheKey()) ^ (quint64(1) << 63));
-        // The selection frames and fills, 63 beams a word.
-        const QList<bool>& beams = f->selectedBeam.beams;
-        key.push_back(quint64(beams.size()));
-        quint64 word = 1;
-        for (bool selected : beams) {
-            word = (word << 1) | (selected ? 1u : 0u);
-            if (word >> 63) {
-                key.push_back(word);
-                word = 1;
-            }
+        DescribeFixture(item->m_pFixture, drawType, painter.profile, key);
+        const CMatrix* matrix = item->m_bMatrix ? static_cast<const CMatrixItem*>(item)->m_pMatrix : nullptr;
+        key.push_back(Pair(item->m_bSelected ? 1 : 0, matrix ? 1 : 0));
+        if (!matrix)
+            return;
+        const int cells = std::min(matrix->fixtures.size(), matrix->cells.size());
+        key.push_back(quint64(cells));
+        for (int i = 0; i < cells && !painter.beamRects.isEmpty(); ++i) {
+            const QRect cell = static_cast<const CMatrixItem*>(item)->CellRect(i, 0);
+            key.push_back(Pair(cell.left(), cell.top()));
+            DescribeFixture(matrix->fixtures.at(i), drawType, painter.profile, key);
         }
-        key.push_back(word);
+    });
+}
+
+void CPlanLayer::DescribeFixture(const CFixture* f, int drawType, const CFixtureProfile* profile,
+                                 std::vector<quint64>& key)
+{
+    key.push_back(quint64(quintptr(f)));
+    if (!f)
+        return;
+    key.push_back(Pair(f->id, f->address));
+    key.push_back(Pair(f->angle, f->showName ? 1 : 0));
+    if (f->showName)
+        key.push_back(Pair(int(f->nameColor.rgba()), int(qHash(f->name))));
+    if (drawType == FIXT_DRAW_PICTURE)
+        key.push_back(f->defaultPicture ? quint64(CFixturePainter::SkinPicture(profile).cacheKey())
+                                        : quint64(f->picture.cacheKey()) ^ (quint64(1) << 63));
+    // The selection frames and fills, 63 beams a word.
+    const QList<bool>& beams = f->selectedBeam.beams;
+    key.push_back(quint64(beams.size()));
+    quint64 word = 1;
+    for (bool selected : beams) {
+        word = (word << 1) | (selected ? 1u : 0u);
+        if (word >> 63) {
+            key.push_back(word);
+            word = 1;
+        }
     }
+    key.push_back(word);
 }
 
 bool CPlanLayer::Paint(CPlanView& view, QPainter* pPainter, const QRegion* exposed)
@@ -140,10 +168,10 @@ bool CPlanLayer::Paint(CPlanView& view, QPainter* pPainter, const QRegion* expos
     for (SLive& live : m_Live) {
         if (!whole && live.bounded && !exposed->intersects(live.bound))
             continue;
-        live.item->TakeDrawnLive();
+        live.item->TakeDrawnLive(m_Fills.data());
         for (int b = 0; b < live.beamCount; ++b) {
             SBeam& beam = m_Beams[size_t(live.firstBeam + b)];
-            beam.wanted = live.item->LiveFill(b);
+            beam.wanted = m_Fills[size_t(b)];
             changed = changed || beam.wanted != beam.written;
         }
     }
@@ -175,18 +203,20 @@ bool CPlanLayer::Rebuild(CPlanView& view)
     m_Live.clear();
     m_Beams.clear();
     m_Spans.clear();
-    int beams = 0;
-    for (CFixtureItem* item : view.m_FixtureItems) {
+    int beams = 0, most = 1;
+    ForItems(view, [&](CFixtureItem* item) {
         if (!item->IsDrawnLive())
-            continue;
+            return;
         SLive live;
         live.item = item;
         live.firstBeam = beams;
-        live.beamCount = item->m_Painter.paths.size();
+        live.beamCount = item->LiveBeamCount();
         live.bounded = view.ItemViewRect(item, live.bound);
         beams += live.beamCount;
+        most = std::max(most, live.beamCount);
         m_Live.push_back(live);
-    }
+    });
+    m_Fills.assign(size_t(most), 0);
     if (beams > kMostBeams || view.size().isEmpty())
         return false;
     Render(view, m_Live, false, m_Image);
@@ -222,19 +252,21 @@ bool CPlanLayer::Apart(const CPlanView& view) const
         bool live;
     };
     std::vector<SPlaced> placed;
-    placed.reserve(size_t(view.m_FixtureItems.size()));
+    placed.reserve(size_t(view.m_FixtureItems.size() + view.m_MatrixItems.size()));
     const QPointF origin = view.ItemsOrigin();
     auto next = m_Live.begin();
-    for (const CFixtureItem* item : view.m_FixtureItems) {
+    bool known = true;
+    ForItems(view, [&](const CFixtureItem* item) {
         QRect extent;
-        if (!item->PaintExtent(view.m_fZoom, extent))
-            return false;
+        known = known && item->PaintExtent(view.m_fZoom, extent);
         const bool live = next != m_Live.end() && next->item == item;
         if (live)
             ++next;
         placed.push_back({QRectF(extent.adjusted(1, 1, -1, -1)).translated(origin).toAlignedRect(),
                           int(placed.size()), live});
-    }
+    });
+    if (!known)
+        return false;
     std::sort(placed.begin(), placed.end(),
               [](const SPlaced& a, const SPlaced& b) { return a.bound.left() < b.bound.left(); });
     for (size_t i = 0; i < placed.size(); ++i) {
@@ -258,16 +290,10 @@ void CPlanLayer::BeginItems(const CPlanView& view, QPainter& painter)
 
 void CPlanLayer::DrawKeyed(const CPlanView& view, const SLive& live, bool bSecond, QPainter& painter)
 {
-    QRgb fills[64];
-    std::vector<QRgb> many;
-    QRgb* keys = fills;
-    if (live.beamCount > 64) {
-        many.resize(size_t(live.beamCount));
-        keys = many.data();
-    }
+    // m_Fills holds the most beams of any live item.
     for (int b = 0; b < live.beamCount; ++b)
-        keys[b] = KeyColor(live.firstBeam + b, bSecond);
-    live.item->DrawLiveFills(&painter, view.m_fZoom, keys);
+        m_Fills[size_t(b)] = KeyColor(live.firstBeam + b, bSecond);
+    live.item->DrawLiveFills(&painter, view.m_fZoom, m_Fills.data());
 }
 
 void CPlanLayer::DrawLive(const CPlanView& view, const std::vector<SLive>& live, bool bSecond, QPainter& painter)
@@ -290,12 +316,12 @@ void CPlanLayer::Render(CPlanView& view, const std::vector<SLive>& live, bool bS
     view.PaintBackground(&painter);
     BeginItems(view, painter);
     auto next = live.begin();
-    for (CFixtureItem* item : view.m_FixtureItems) {
+    ForItems(view, [&](CFixtureItem* item) {
         if (next != live.end() && next->item == item)
             DrawKeyed(view, *next++, bSecond, painter);
         else
             item->Draw(&painter, view.m_fZoom);
-    }
+    });
 }
 
 bool CPlanLayer::TakeSpans(const QImage& first, const QImage& second, int beams)

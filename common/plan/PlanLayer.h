@@ -7,17 +7,20 @@
 
 #include <vector>
 
+class CFixture;
 class CFixtureItem;
+class CFixtureProfile;
 class CPlanView;
 class QPainter;
 class QRegion;
 
-// The plan's background and fixture items kept as one picture, so that a live repaint
-// copies it and writes the live beams' fills into it rather than drawing every symbol
-// again. The picture is drawn again, by the items' own drawing, only when something else
-// than the live colours changed: zoom, crop, size, background, skin, selection, or an
-// item's place, profile, angle, draw type, label or name. Each paint compares the view's
-// state with the one the picture was drawn in, so no caller has to say what changed.
+// The plan's background and items (fixtures' symbols and matrices) kept as one picture,
+// so that a live repaint copies it and writes the live beams' fills into it rather than
+// drawing every symbol again. The picture is drawn again, by the items' own drawing, only
+// when something else than the live colours changed: zoom, crop, size, background, skin,
+// selection, or an item's place, profile, angle, draw type, label or name. Each paint
+// compares the view's state with the one the picture was drawn in, so no caller has to
+// say what changed.
 //
 // A change after a settled state is kept as a picture at once; while changes follow each
 // other from paint to paint (a drag) the plan is drawn directly, so that a drag costs no
@@ -27,12 +30,11 @@ class QRegion;
 // filled in two colours of its own: the pixels that differ are the fill's where nothing
 // covers it (where nothing is drawn over the live symbols, the second time draws only
 // them). Anything else there (a symbol drawn over a fill with blended edges) makes the
-// layer stand down until the state changes, and the view draws as it always did. Matrix
-// items are drawn over the picture directly: they come last in the plan's order.
+// layer stand down until the state changes, and the view draws as it always did.
 class CPlanLayer
 {
 public:
-    // Paints the view's background and fixture items into `painter` within `exposed`
+    // Paints the view's background and items into `painter` within `exposed`
     // (null: everywhere); false, painting nothing, where the layer cannot stand in for
     // them: a painter that scales or sits between pixels, a plan too large to keep, or a
     // picture whose fills could not be told apart.
@@ -62,18 +64,20 @@ private:
 
     // Everything the picture depends on but the live colours.
     static void Describe(const CPlanView& view, std::vector<quint64>& key);
+    static void DescribeFixture(const CFixture* fixture, int drawType, const CFixtureProfile* profile,
+                                std::vector<quint64>& key);
     bool Rebuild(CPlanView& view);
-    // The background and fixture items as the view draws them, each live beam k filled
-    // with KeyColor(k, bSecond).
-    static void Render(CPlanView& view, const std::vector<SLive>& live, bool bSecond, QImage& image);
+    // The background and items as the view draws them, each live beam k filled with
+    // KeyColor(k, bSecond).
+    void Render(CPlanView& view, const std::vector<SLive>& live, bool bSecond, QImage& image);
     // The painter's state for the items, as the view's own paint sets it.
     static void BeginItems(const CPlanView& view, QPainter& painter);
     // One live item with its beams filled in their keys.
-    static void DrawKeyed(const CPlanView& view, const SLive& live, bool bSecond, QPainter& painter);
+    void DrawKeyed(const CPlanView& view, const SLive& live, bool bSecond, QPainter& painter);
     // Only the live items, over what `painter` holds.
-    static void DrawLive(const CPlanView& view, const std::vector<SLive>& live, bool bSecond, QPainter& painter);
-    // No fixture item drawn after a live one covers any of its pixels, and every item's
-    // pixels are known.
+    void DrawLive(const CPlanView& view, const std::vector<SLive>& live, bool bSecond, QPainter& painter);
+    // No item drawn after a live one covers any of its pixels, and every item's pixels
+    // are known.
     bool Apart(const CPlanView& view) const;
     static QRgb KeyColor(int beam, bool bSecond);
     // Learns the beams' spans from the two renderings; false where a pixel differs but
@@ -91,6 +95,7 @@ private:
     std::vector<SLive> m_Live;
     std::vector<SBeam> m_Beams;
     std::vector<SSpan> m_Spans;
+    std::vector<QRgb> m_Fills;  // one live item's fills or keys, kept for its storage
 };
 
 #endif

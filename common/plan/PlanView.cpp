@@ -267,6 +267,11 @@ void CPlanView::RefreshLive()
 
 void CPlanView::PaintItems(QPainter* pPainter, const QRegion* exposed) const
 {
+    // An item wholly outside what is repainted would be clipped away pixel by pixel.
+    auto reaches = [&](const CFixtureItem* item) {
+        QRect r;
+        return !exposed || !ItemViewRect(item, r) || exposed->intersects(r);
+    };
     if (m_bIndexMode) {
         for (CFixtureItem* item : m_FixtureItems)
             item->DrawIndex(pPainter, m_fZoom);
@@ -274,20 +279,9 @@ void CPlanView::PaintItems(QPainter* pPainter, const QRegion* exposed) const
             item->DrawIndex(pPainter, m_fZoom);
         return;
     }
-    PaintItemList(pPainter, exposed, true);
-}
-
-void CPlanView::PaintItemList(QPainter* pPainter, const QRegion* exposed, bool bFixtures) const
-{
-    // An item wholly outside what is repainted would be clipped away pixel by pixel.
-    auto reaches = [&](const CFixtureItem* item) {
-        QRect r;
-        return !exposed || !ItemViewRect(item, r) || exposed->intersects(r);
-    };
-    if (bFixtures)
-        for (CFixtureItem* item : m_FixtureItems)
-            if (reaches(item))
-                item->Draw(pPainter, m_fZoom);
+    for (CFixtureItem* item : m_FixtureItems)
+        if (reaches(item))
+            item->Draw(pPainter, m_fZoom);
     for (CMatrixItem* item : m_MatrixItems)
         if (reaches(item))
             item->Draw(pPainter, m_fZoom);
@@ -299,17 +293,13 @@ void CPlanView::PaintBackground(QPainter*) const
 
 void CPlanView::PaintPlan(QPainter* pPainter, const QRegion* exposed)
 {
-    const bool layered = !m_bIndexMode && m_pLayer->Paint(*this, pPainter, exposed);
-    if (!layered)
-        PaintBackground(pPainter);
-    const QPointF origin = ItemsOrigin();
+    if (!m_bIndexMode && m_pLayer->Paint(*this, pPainter, exposed))
+        return;
+    PaintBackground(pPainter);
     const QTransform before = pPainter->worldTransform();
-    pPainter->translate(origin);
+    pPainter->translate(ItemsOrigin());
     pPainter->setRenderHint(QPainter::Antialiasing, false);
-    if (layered)
-        PaintItemList(pPainter, exposed, false);
-    else
-        PaintItems(pPainter, exposed);
+    PaintItems(pPainter, exposed);
     pPainter->setWorldTransform(before);
 }
 

@@ -205,8 +205,6 @@ protected:
 
 private:
     friend class CPlanLayer;
-    // The fixture items from PaintItems' matrices on, or all of them.
-    void PaintItemList(QPainter* pPainter, const QRegion* exposed, bool bFixtures) const;
 
     std::unique_ptr<CPlanLayer> m_pLayer;
 };

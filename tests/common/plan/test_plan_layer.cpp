@@ -175,6 +175,9 @@ TEST_F(PlanLayer, ShowsWhatDrawingEveryItemShows)
     cells->SetPlanDrawType(FIXT_DRAW_LIVE);
     view.AddMatrixItem(cells);
     Check("a matrix");
+    matrix->fixtures.at(4)->selectedBeam.SelectAll();
+    cells->UpdateSelection();
+    Check("a matrix with a selected cell, framed");
     SaveLook(view.Kept(), QStringLiteral("plan kept picture"));
 
     CheckZooms({1.5f, 0.7f, 1.3f}, QRect(15, 25, 290, 250), 1.25f);
