@@ -5,6 +5,7 @@
 
 #include "RedrawLoop.h"
 #include "plan/FixtureItem.h"
+#include "plan/MatrixItem.h"
 #include "fixtureplan/FixturesView.h"
 #include "programmer/ShowLevelSink.h"
 #include "support/ProgrammerKit.h"
@@ -65,6 +66,47 @@ void BM_PlanViewRedraw(benchmark::State& state)
     state.counters["fixtures"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_PlanViewRedraw)->Arg(500)->Arg(2000)->Arg(8800)->Unit(benchmark::kMillisecond);
+
+// A live matrix of 64 x 32 RGB cells (2,048 fixtures), all levels changing: a whole render.
+void BM_PlanViewMatrixRedraw(benchmark::State& state)
+{
+    SLivePlan plan(0);
+    CFixtureProfile* profile = plan.kit.show.profiles.first();
+    CMatrix* matrix = AddTestMatrix(plan.kit.show, profile, 64, 32, 0, 1);
+    // The cells over as many universes as they need, as the plan's fixtures are.
+    for (int k = 0; k < matrix->fixtures.size(); ++k) {
+        matrix->fixtures.at(k)->universe = (k * 3) / 510;
+        matrix->fixtures.at(k)->address = (k * 3) % 510;
+    }
+    auto* cells = new CMatrixItem(matrix);
+    cells->SetPlanDrawType(FIXT_DRAW_LIVE);
+    plan.view.AddMatrixItem(cells);
+    plan.view.SetSceneRect(QRect(0, 0, 64 * 20 + 20, 32 * 20 + 20));
+    plan.image = QImage(plan.view.size(), QImage::Format_ARGB32_Premultiplied);
+    RunRedraws(state, [&] {
+        plan.ChangeLevels();
+        plan.view.render(&plan.image);
+    });
+}
+BENCHMARK(BM_PlanViewMatrixRedraw)->Unit(benchmark::kMillisecond);
+
+// A change the plan's kept picture shows (one fixture selected or cleared) on a plan of n
+// live fixtures: the repaint that draws the plan directly, then the next one, which draws
+// the picture again.
+void BM_PlanViewRestyle(benchmark::State& state)
+{
+    SLivePlan plan(static_cast<int>(state.range(0)));
+    QList<bool>& beams = plan.view.m_FixtureItems.first()->m_pFixture->selectedBeam.beams;
+    RunRedraws(state, [&] {
+        beams[0] = !beams[0];
+        for (int k = 0; k < 2; ++k) {
+            plan.ChangeLevels();
+            plan.view.render(&plan.image);
+        }
+    });
+    state.counters["fixtures"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_PlanViewRestyle)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // The plan as the show's refresh period finds it, shown offscreen: the live refresh of 2,000
 // fixtures of which the first `changed` changed their levels, and the repaint it asks for.

@@ -272,6 +272,40 @@ void CFixtureItem::DrawIndex(QPainter* pPainter, float fZoom)
                   m_pFixture ? m_pFixture->selectedBeam.beams : none);
 }
 
+int CFixtureItem::LiveBeamCount() const
+{
+    return m_Painter.paths.size();
+}
+
+void CFixtureItem::SetPainterFills(const QRgb* fills)
+{
+    for (int i = 0; i < m_Painter.paths.size() && i < m_Painter.colors.size() && i < m_Painter.beamOn.size(); ++i) {
+        m_Painter.colors[i] = QColor::fromRgb(fills[i]);
+        m_Painter.beamOn[i] = true;
+    }
+}
+
+void CFixtureItem::TakePainterFills(QRgb* fills) const
+{
+    // An unlit beam is filled black.
+    for (int i = 0; i < m_Painter.paths.size(); ++i)
+        fills[i] = m_Painter.beamOn.value(i) ? m_Painter.colors.value(i, Qt::black).rgb() : qRgb(0, 0, 0);
+}
+
+void CFixtureItem::DrawLiveFills(QPainter* pPainter, float fZoom, const QRgb* fills)
+{
+    SetPainterFills(fills);
+    // What the screen shows of the item stays as it was: these fills never reach it.
+    m_Painter.DrawLiveColors(pPainter, m_Rect.topLeft(), fZoom, GetPlanZoom(), m_pFixture->selectedBeam.beams);
+}
+
+void CFixtureItem::TakeDrawnLive(QRgb* fills)
+{
+    m_Painter.ComputeLive(GetPlanDrawType() == FIXT_DRAW_LIVE_FULL);
+    CheckDrawnLive(0);
+    TakePainterFills(fills);
+}
+
 bool CFixtureItem::IsDrawnLive() const
 {
     if (!m_pFixture)

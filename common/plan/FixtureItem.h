@@ -85,6 +85,16 @@ public:
     // included; false where it may draw outside any bound it knows (labels and names).
     virtual bool PaintExtent(float fZoom, QRect& extent) const;
 
+    // The cached plan (PlanLayer.h) keeps the rest of a live item's picture and fills its
+    // beams itself. The beams it fills (every cell's for a matrix).
+    virtual int LiveBeamCount() const;
+    // Draws the item as its live paint does, beam i filled with `fills[i]`, into that
+    // picture only.
+    virtual void DrawLiveFills(QPainter* pPainter, float fZoom, const QRgb* fills);
+    // Reads the live colours as a live paint does and takes them as shown: the plan puts
+    // them on screen in the same repaint. Beam i's fill goes to `fills[i]`.
+    virtual void TakeDrawnLive(QRgb* fills);
+
     int m_iWidth = 0;
     int m_iHeight = 0;
     CFixture* m_pFixture = nullptr;  // not owned
@@ -122,6 +132,10 @@ protected:
     void CheckDrawnLive(int first);
     // The same for one more remembered entry (what else the live paint shows).
     void CheckDrawnValue(int index, QRgb value);
+    // The painter's beams filled with `fills`, lit, as DrawLiveFills draws them.
+    void SetPainterFills(const QRgb* fills);
+    // The painter's live fills as its last live reading left them (black for a beam off).
+    void TakePainterFills(QRgb* fills) const;
     // The plan rectangle the beams cover, the symbol drawn at `pos` at item zoom `fItemZoom`.
     QRectF BeamsExtent(const QPoint& pos, float fItemZoom) const;
     // Any beam painted otherwise than in the remembered live colours.

@@ -328,6 +328,39 @@ void CMatrixItem::DrawCells(QPainter* pPainter, float fZoom, bool bIndex)
         DrawRect(pPainter, fZoom);
 }
 
+int CMatrixItem::LiveBeamCount() const
+{
+    return FixtureCount() * m_Painter.paths.size();
+}
+
+void CMatrixItem::DrawLiveFills(QPainter* pPainter, float fZoom, const QRgb* fills)
+{
+    const int nBeams = m_Painter.paths.size();
+    for (int i = 0; i < FixtureCount(); ++i) {
+        CFixture* pFixture = m_pMatrix->fixtures.at(i);
+        m_Painter.fixture = pFixture;
+        SetPainterFills(fills + i * nBeams);
+        m_Painter.DrawLiveColors(pPainter, CellPos(i), fZoom, 1.0f, pFixture->selectedBeam.beams);
+    }
+    m_Painter.fixture = m_pFixture;
+    if (m_bSelected)
+        DrawRect(pPainter, fZoom);
+}
+
+void CMatrixItem::TakeDrawnLive(QRgb* fills)
+{
+    const bool bFull = GetPlanDrawType() == FIXT_DRAW_LIVE_FULL;
+    const int nBeams = m_Painter.paths.size();
+    for (int i = 0; i < FixtureCount(); ++i) {
+        m_Painter.fixture = m_pMatrix->fixtures.at(i);
+        m_Painter.ComputeLive(bFull);
+        CheckDrawnLive(i * m_Painter.nbBeams);
+        TakePainterFills(fills + i * nBeams);
+    }
+    m_Painter.fixture = m_pFixture;
+    CheckDrawnValue(FixtureCount() * m_Painter.nbBeams, m_bSelected ? 1u : 0u);
+}
+
 void CMatrixItem::ReadLiveColors(std::vector<QRgb>& colors)
 {
     const bool bFull = GetPlanDrawType() == FIXT_DRAW_LIVE_FULL;

@@ -50,6 +50,10 @@ public:
     QRect CellRect(int nFixture, int nBeam) const;
     bool AnySelected() const;
     bool PaintExtent(float fZoom, QRect& extent) const override;
+    int LiveBeamCount() const override;
+    // Every cell as DrawCells draws it live, then the selection frame.
+    void DrawLiveFills(QPainter* pPainter, float fZoom, const QRgb* fills) override;
+    void TakeDrawnLive(QRgb* fills) override;
     // The selected flag from the cells' beams, after someone else changed them.
     void UpdateSelection() { m_bSelected = AnySelected(); }
 

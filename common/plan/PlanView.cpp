@@ -9,6 +9,7 @@
 #include "fixtures/Fixture.h"
 #include "fixtures/Matrix.h"
 #include "plan/MatrixItem.h"
+#include "plan/PlanLayer.h"
 #include "plan/PlanSkin.h"
 
 namespace {
@@ -18,7 +19,7 @@ int Round(double v)
 }
 }
 
-CPlanView::CPlanView(QWidget* parent) : QWidget(parent)
+CPlanView::CPlanView(QWidget* parent) : QWidget(parent), m_pLayer(new CPlanLayer)
 {
     m_ToolTipTimer.setSingleShot(true);
     m_ToolTipTimer.setInterval(1000);
@@ -284,6 +285,22 @@ void CPlanView::PaintItems(QPainter* pPainter, const QRegion* exposed) const
     for (CMatrixItem* item : m_MatrixItems)
         if (reaches(item))
             item->Draw(pPainter, m_fZoom);
+}
+
+void CPlanView::PaintBackground(QPainter*) const
+{
+}
+
+void CPlanView::PaintPlan(QPainter* pPainter, const QRegion* exposed)
+{
+    if (!m_bIndexMode && m_pLayer->Paint(*this, pPainter, exposed))
+        return;
+    PaintBackground(pPainter);
+    const QTransform before = pPainter->worldTransform();
+    pPainter->translate(ItemsOrigin());
+    pPainter->setRenderHint(QPainter::Antialiasing, false);
+    PaintItems(pPainter, exposed);
+    pPainter->setWorldTransform(before);
 }
 
 void CPlanView::PaintBand(QPainter* pPainter, const QPen& outline) const

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 #include "widgets/FixturesPlanView.h"
 #include "widgets/OBHelpers.h"
@@ -17,6 +18,7 @@ class CFixture;
 class CFixtureItem;
 class CMatrix;
 class CMatrixItem;
+class CPlanLayer;
 class CSelectedBeam;
 class QAction;
 class QMouseEvent;
@@ -183,6 +185,15 @@ protected:
     // Every fixture item, then every matrix item, plain in index mode; the items scale
     // themselves. With `exposed` (view pixels) only the items that may reach it.
     void PaintItems(QPainter* pPainter, const QRegion* exposed = nullptr) const;
+    // The background, then the items from the items' origin, within `exposed` (null:
+    // everywhere): from the kept picture of both where it serves (PlanLayer.h), else
+    // drawn. A live repaint of a large plan then costs a copy and its fills.
+    void PaintPlan(QPainter* pPainter, const QRegion* exposed);
+    // The view's background over all of it, as PaintPlan starts with.
+    virtual void PaintBackground(QPainter* pPainter) const;
+    // Differs whenever PaintBackground would paint otherwise (the kept picture is drawn
+    // again then).
+    virtual qint64 BackgroundKey() const { return 0; }
     // Where the painter stands for the items, in view pixels: the scene's pixel (0, 0).
     virtual QPointF ItemsOrigin() const { return QPointF(); }
     // The view pixels an item may paint; false when it has no known bound.
@@ -191,6 +202,11 @@ protected:
     void PaintBand(QPainter* pPainter, const QPen& outline) const;
 
     QTimer m_ToolTipTimer;
+
+private:
+    friend class CPlanLayer;
+
+    std::unique_ptr<CPlanLayer> m_pLayer;
 };
 
 #endif

@@ -218,34 +218,48 @@ QPointF CFixturesView::ItemsOrigin() const
     return QPointF(-float(m_CropRect.left()) * m_fZoom, -float(m_CropRect.top()) * m_fZoom);
 }
 
+void CFixturesView::PaintBackground(QPainter* pPainter) const
+{
+    if (!m_pBackground) {
+        pPainter->fillRect(rect(), m_BackColor);
+    } else if (m_bCrop) {
+        QRect source = m_CropRect;
+        MulRect(source, m_fZoom);
+        pPainter->drawPixmap(QPoint(0, 0), *m_pBackground, source);
+    } else {
+        pPainter->drawPixmap(0, 0, *m_pBackground);
+    }
+}
+
+qint64 CFixturesView::BackgroundKey() const
+{
+    if (!m_pBackground)
+        return qint64(m_BackColor.rgba());
+    const QRect crop = m_bCrop ? m_CropRect : QRect();
+    return m_pBackground->cacheKey() ^ (qint64(crop.left()) << 48) ^ (qint64(crop.top()) << 32) ^
+           (qint64(crop.width()) << 16) ^ crop.height();
+}
+
 void CFixturesView::paintEvent(QPaintEvent* event)
 {
     if (IsBusy())
         return;
     QPainter painter(this);
-    if (!m_pBackground) {
-        painter.fillRect(rect(), m_BackColor);
-    } else if (m_bCrop) {
-        QRect source = m_CropRect;
-        MulRect(source, m_fZoom);
-        painter.drawPixmap(QPoint(0, 0), *m_pBackground, source);
-    } else {
-        painter.drawPixmap(0, 0, *m_pBackground);
-    }
-    painter.save();
-    if (m_bCrop)
-        painter.translate(ItemsOrigin());
-    painter.setRenderHint(QPainter::Antialiasing, false);
     if (m_bShape && !m_bIndexMode) {
+        PaintBackground(&painter);
+        painter.save();
+        if (m_bCrop)
+            painter.translate(ItemsOrigin());
+        painter.setRenderHint(QPainter::Antialiasing, false);
         const COBColor tool(m_PaintColor.r, m_PaintColor.g, m_PaintColor.b, m_PaintColor.w);
         for (CFixtureItem* item : m_FixtureItems)
             item->Draw(&painter, m_fZoom);
         for (CMatrixItem* item : m_MatrixItems)
             item->DrawShape(&painter, m_fZoom, tool);
+        painter.restore();
     } else {
-        PaintItems(&painter, &event->region());
+        PaintPlan(&painter, &event->region());
     }
-    painter.restore();
     if (m_bSelecting) {
         PaintBand(&painter, PlanSkinColor(SKIN_BAND, Qt::darkGray));
     } else if (m_bResizing) {
@@ -253,11 +267,18 @@ void CFixturesView::paintEvent(QPaintEvent* event)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(m_BandRect);
     }
-    painter.setPen(PlanSkinColor(SKIN_FRAME, Qt::darkGray));
+    // Kept pens and brush, recoloured only when the skin changed: a live repaint builds none.
+    auto recolour = [](QPen& pen, const QColor& color) {
+        if (pen.color() != color)
+            pen.setColor(color);
+    };
+    recolour(m_FramePen, PlanSkinColor(SKIN_FRAME, Qt::darkGray));
+    painter.setPen(m_FramePen);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRect(QPoint(0, 0), QPoint(width() - 2, height() - 2)));
-    painter.setPen(PlanSkinColor(SKIN_HANDLE, Qt::black));
-    painter.setBrush(Qt::white);
+    recolour(m_HandlePen, PlanSkinColor(SKIN_HANDLE, Qt::black));
+    painter.setPen(m_HandlePen);
+    painter.setBrush(m_HandleBrush);
     for (const QRect& handle : m_Handles)
         if (!handle.isNull())
             painter.drawRect(handle.adjusted(0, 0, -1, -1));

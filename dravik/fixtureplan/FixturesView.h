@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPen>
 #include <QPixmap>
 #include <QRect>
 
@@ -137,6 +138,9 @@ protected:
     QColor GridColor() const override;
     // The crop's corner at the view's top left.
     QPointF ItemsOrigin() const override;
+    // The cached background, cropped while a crop is in force.
+    void PaintBackground(QPainter* pPainter) const override;
+    qint64 BackgroundKey() const override;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -160,6 +164,9 @@ private:
     // The presets panel switches the tool off after a miss.
     void ResetPaintTool();
 
+    QPen m_FramePen;
+    QPen m_HandlePen;
+    QBrush m_HandleBrush{Qt::white};
     CShow& m_show;
     std::weak_ptr<char> m_ShowLife;  // the show's fixtures may be gone when the view goes
     CWindowLink<IFixturesView> m_ViewLink;

@@ -116,13 +116,11 @@ void CFixturesView::paintEvent(QPaintEvent* event)
 
 void CFixturesView::Paint(QPainter* pPainter, const QRegion* exposed)
 {
-    if (m_Background.isNull())
-        pPainter->fillRect(rect(), m_BackColor);
-    else
-        pPainter->drawPixmap(0, 0, m_Background);
     // While a project is read the items may name fixtures already freed.
-    if (!IsBusy())
-        PaintItems(pPainter, exposed);
+    if (IsBusy())
+        PaintBackground(pPainter);
+    else
+        PaintPlan(pPainter, exposed);
     if (m_bSelecting) {
         const QColor band = PlanSkinColor(SKIN_BAND, QColor(230, 120, 70));
         if (m_BandPen.color() != band)
@@ -135,6 +133,19 @@ void CFixturesView::Paint(QPainter* pPainter, const QRegion* exposed)
     pPainter->setPen(m_FramePen);
     pPainter->setBrush(Qt::NoBrush);
     pPainter->drawRect(QRect(QPoint(0, 0), QPoint(width() - 2, height() - 2)));
+}
+
+void CFixturesView::PaintBackground(QPainter* pPainter) const
+{
+    if (m_Background.isNull())
+        pPainter->fillRect(rect(), m_BackColor);
+    else
+        pPainter->drawPixmap(0, 0, m_Background);
+}
+
+qint64 CFixturesView::BackgroundKey() const
+{
+    return m_Background.isNull() ? qint64(m_BackColor.rgba()) : m_Background.cacheKey();
 }
 
 void CFixturesView::SelectActiv()

@@ -71,6 +71,9 @@ protected:
     void SetModified() override;
     QList<CFixtureItem*> BoundingItems() const override { return GetSelectedItems(); }
     void paintEvent(QPaintEvent* event) override;
+    // The cached background (colour, picture, grid).
+    void PaintBackground(QPainter* pPainter) const override;
+    qint64 BackgroundKey() const override;
 
 private:
     CShow& m_show;

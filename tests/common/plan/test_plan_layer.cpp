@@ -1,0 +1,289 @@
+// The plan's kept picture: a live repaint copies it and writes the beams' fills, and what
+// it shows is, pixel for pixel, what drawing every item directly shows, whatever the
+// symbols, turns, zooms, crops, selections, names and overlaps.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <initializer_list>
+
+#include "fixtureplan/FixturesView.h"
+#include "plan/MatrixItem.h"
+#include "plan/PlanView.h"
+#include "programmer/ShowLevelSink.h"
+#include "support/ProgrammerKit.h"
+#include "support/windows/LookKit.h"
+#include "support/windows/PlanKit.h"
+#include "support/windows/SkinKit.h"
+
+namespace {
+
+// Dravik's plan with its two ways of painting background and items side by side.
+class CTwoWayPlan : public CFixturesView
+{
+public:
+    using CFixturesView::CFixturesView;
+    QImage Kept()
+    {
+        QImage image = Canvas();
+        QPainter painter(&image);
+        PaintPlan(&painter, nullptr);
+        return image;
+    }
+    QImage Drawn()
+    {
+        QImage image = Canvas();
+        QPainter painter(&image);
+        PaintBackground(&painter);
+        painter.translate(ItemsOrigin());
+        PaintItems(&painter);
+        return image;
+    }
+
+private:
+    QImage Canvas() const
+    {
+        QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        return image;
+    }
+};
+
+// A symbol that counts how often it is drawn by its own drawing.
+class CCountedItem : public CFixtureItem
+{
+public:
+    using CFixtureItem::CFixtureItem;
+    void Draw(QPainter* pPainter, float fZoom) override
+    {
+        ++draws;
+        CFixtureItem::Draw(pPainter, fZoom);
+    }
+    int draws = 0;
+};
+
+class PlanLayer : public ::testing::Test
+{
+protected:
+    PlanLayer()
+    {
+        UseTestSkin(1);
+        rgb = AddRgbBeamProfile(kit.show, 1, QStringLiteral("Rgb"));
+        quad = AddRgbBeamProfile(kit.show, 4, QStringLiteral("Quad"));
+        view.SetSceneRect(QRect(0, 0, 360, 300));
+    }
+    CFixtureProfile* Shaped(obShapeType shape, int beams)
+    {
+        CFixtureProfile* p = AddRgbBeamProfile(kit.show, beams, QStringLiteral("Shape%1").arg(int(shape)));
+        p->shape = shape;
+        return p;
+    }
+    template <typename Item = CFixtureItem>
+    Item* Add(CFixtureProfile* profile, const QPoint& at, int drawType = FIXT_DRAW_LIVE)
+    {
+        auto* item = new Item(AddTestFixture(kit.show, profile, 0, next));
+        next += profile->modes[0]->channels.size();
+        item->m_Rect.moveTopLeft(at);
+        item->m_iDrawType = drawType;
+        view.AddFixtureItem(item);
+        return item;
+    }
+    CFixtureItem* Turned(CFixtureProfile* profile, const QPoint& at, int angle)
+    {
+        CFixtureItem* item = Add(profile, at);
+        item->m_pFixture->angle = angle;
+        item->UpdateAngle(angle);
+        return item;
+    }
+    // Each view zoom, then a crop at `cropZoom`, checked.
+    void CheckZooms(std::initializer_list<float> zooms, const QRect& crop, float cropZoom)
+    {
+        for (float zoom : zooms) {
+            view.SetZoom(zoom);
+            Check("zoomed");
+        }
+        view.m_bCrop = true;
+        view.m_CropRect = crop;
+        view.SetZoom(cropZoom);
+        Check("cropped");
+    }
+    // New levels on every channel, some of them dark.
+    void Levels(int seed)
+    {
+        for (int a = 0; a < 512; ++a)
+            kit.show.outputLevels[0][a] = static_cast<unsigned char>((a % 7 == seed % 7) ? 0 : a * 53 + seed * 31);
+    }
+    // Three frames of levels, each the same both ways.
+    void Check(const char* step)
+    {
+        SCOPED_TRACE(step);
+        for (int seed = 0; seed < 3; ++seed) {
+            Levels(++frame);
+            const QImage kept = view.Kept();
+            EXPECT_EQ(kept, view.Drawn()) << "frame " << seed;
+        }
+    }
+
+    CTestShow kit{1};
+    CScopedShowSink sink{kit.show};
+    CFixtureProfile* rgb = nullptr;
+    CFixtureProfile* quad = nullptr;
+    CTwoWayPlan view{kit.show};
+    int next = 0;
+    int frame = 0;
+};
+
+} // namespace
+
+TEST_F(PlanLayer, ShowsWhatDrawingEveryItemShows)
+{
+    for (int i = 0; i < 5; ++i)
+        Add(rgb, QPoint(10 + 30 * i, 10));
+    Check("single beams");
+
+    Add(quad, QPoint(10, 50));
+    Turned(quad, QPoint(120, 50), 90);
+    Turned(quad, QPoint(200, 140), 270);
+    Add(quad, QPoint(150, 200))->m_fZoom = 1.6f;
+    Add(Shaped(SHAPE_CIRCLE, 2), QPoint(10, 100));
+    Add(Shaped(SHAPE_HEXA, 3), QPoint(60, 100), FIXT_DRAW_LIVE_FULL);
+    Add(Shaped(SHAPE_TRIANGLE, 1), QPoint(130, 100))->m_fZoom = 0.7f;
+    Check("turned, zoomed and shaped");
+
+    view.m_FixtureItems.at(1)->SelectAll();
+    view.m_FixtureItems.at(5)->Select12(true);
+    Check("selections");
+
+    // Overlaps: a live symbol over another, a plain symbol with its label over a live one,
+    // a live one over a plain one, a named one.
+    Add(rgb, QPoint(20, 160));
+    Add(rgb, QPoint(28, 166));
+    Add(rgb, QPoint(60, 160));
+    Add(Shaped(SHAPE_CIRCLE, 1), QPoint(66, 164), FIXT_DRAW_SHAPE);
+    Add(rgb, QPoint(100, 160), FIXT_DRAW_SHAPE);
+    Add(rgb, QPoint(104, 168));
+    Add(quad, QPoint(10, 240))->m_pFixture->showName = true;
+    Add(quad, QPoint(200, 240), FIXT_DRAW_PICTURE);
+    Check("overlaps, names and a picture");
+
+    // A matrix drawn over the fixtures.
+    CMatrix* matrix = AddTestMatrix(kit.show, rgb, 3, 2, 300, 9);
+    auto* cells = new CMatrixItem(matrix);
+    cells->m_Rect.moveTopLeft(QPoint(240, 20));
+    cells->SetPlanDrawType(FIXT_DRAW_LIVE);
+    view.AddMatrixItem(cells);
+    Check("a matrix");
+    matrix->fixtures.at(4)->selectedBeam.SelectAll();
+    cells->UpdateSelection();
+    Check("a matrix with a selected cell, framed");
+    SaveLook(view.Kept(), QStringLiteral("plan kept picture"));
+
+    CheckZooms({1.5f, 0.7f, 1.3f}, QRect(15, 25, 290, 250), 1.25f);
+}
+
+// Symbols apart from each other (the picture's second drawing then draws only the live
+// ones again): turned, zoomed, shaped, selected, under a view zoom and a crop.
+TEST_F(PlanLayer, SymbolsApartShowWhatDrawingShows)
+{
+    Add(rgb, QPoint(10, 10));
+    Add(quad, QPoint(60, 10))->SelectAll();
+    Turned(quad, QPoint(200, 10), 90);
+    Turned(quad, QPoint(10, 200), 180);
+    Add(quad, QPoint(110, 100))->m_fZoom = 1.6f;
+    Add(Shaped(SHAPE_CIRCLE, 2), QPoint(270, 160))->Select12(true);
+    Add(Shaped(SHAPE_HEXA, 3), QPoint(20, 120), FIXT_DRAW_LIVE_FULL);
+    Add(Shaped(SHAPE_TRIANGLE, 1), QPoint(300, 60))->m_fZoom = 0.7f;
+    Add(quad, QPoint(250, 250), FIXT_DRAW_PICTURE);
+    Check("apart");
+    CheckZooms({1.5f, 0.7f}, QRect(5, 5, 340, 290), 1.3f);
+}
+
+// Whatever the symbols draw beside their fills shows through a plain view's transparent
+// background the same way.
+TEST_F(PlanLayer, ABackgroundLessPlanBlendsAlike)
+{
+    struct CBarePlan : public CPlanView
+    {
+        QImage Paint(bool kept)
+        {
+            QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(30, 60, 90));
+            QPainter painter(&image);
+            if (kept)
+                PaintPlan(&painter, nullptr);
+            else
+                PaintItems(&painter);
+            return image;
+        }
+    } bare;
+    bare.resize(200, 120);
+    for (int i = 0; i < 4; ++i) {
+        auto* item = new CFixtureItem(AddTestFixture(kit.show, i % 2 ? quad : rgb, 0, 12 * i));
+        item->m_Rect.moveTopLeft(QPoint(10 + 40 * i, 20 + 5 * i));
+        item->m_iDrawType = i == 3 ? FIXT_DRAW_SHAPE : FIXT_DRAW_LIVE;
+        bare.AddFixtureItem(item);
+    }
+    for (int seed = 0; seed < 3; ++seed) {
+        Levels(seed);
+        const QImage kept = bare.Paint(true);
+        EXPECT_EQ(kept, bare.Paint(false)) << seed;
+    }
+}
+
+// Levels alone never draw the symbols again; anything else the picture shows does, once.
+TEST_F(PlanLayer, KeepsThePictureUntilMoreThanLevelsChange)
+{
+    Add(rgb, QPoint(10, 10));
+    CFixtureItem* live = Add(quad, QPoint(40, 10));
+    auto* plain = Add<CCountedItem>(rgb, QPoint(120, 10), FIXT_DRAW_SHAPE);
+    // Two paints after each change: a change is kept at once, one that follows another is
+    // drawn directly first.
+    auto redraws = [&](const std::function<void()>& change) {
+        change();
+        const int before = plain->draws;
+        view.Kept();
+        view.Kept();
+        return plain->draws - before;
+    };
+    EXPECT_GT(redraws([] {}), 0) << "the first paints draw the picture";
+    EXPECT_EQ(redraws([&] { Levels(1); }), 0);
+    EXPECT_EQ(redraws([&] { Levels(2); }), 0);
+    EXPECT_GT(redraws([&] { live->m_pFixture->selectedBeam.beams[2] = true; }), 0) << "a selection";
+    EXPECT_GT(redraws([&] { live->m_Rect.translate(4, 0); }), 0) << "a move";
+    EXPECT_GT(redraws([&] { live->m_iDrawType = FIXT_DRAW_LIVE_FULL; }), 0) << "a draw type";
+    EXPECT_GT(redraws([&] { live->m_fZoom = 2.0f; }), 0) << "an item zoom";
+    EXPECT_GT(redraws([&] { view.SetZoom(1.5f); }), 0) << "the view's zoom";
+    EXPECT_GT(redraws([&] { view.m_BackColor = Qt::darkBlue; view.UpdateBackground(); }), 0) << "the background";
+    EXPECT_GT(redraws([&] { UseTestSkin(2); }), 0) << "the skin";
+    UseTestSkin(1);
+    EXPECT_GT(redraws([&] { live->m_pFixture->showName = true; }), 0) << "a name shown";
+    EXPECT_EQ(redraws([&] { Levels(3); }), 0);
+    EXPECT_EQ(view.Kept(), view.Drawn());
+
+    // A drag: while the state changes from paint to paint the plan is drawn directly (the
+    // plain symbol once a paint), and kept again once it holds.
+    auto drawsOfOnePaint = [&](int dx) {
+        live->m_Rect.translate(dx, 0);
+        const int before = plain->draws;
+        view.Kept();
+        return plain->draws - before;
+    };
+    EXPECT_EQ(drawsOfOnePaint(0), 0);
+    EXPECT_EQ(drawsOfOnePaint(2), 2) << "a first change is kept at once (drawn twice)";
+    EXPECT_EQ(drawsOfOnePaint(2), 1) << "changes following each other are drawn";
+    EXPECT_EQ(drawsOfOnePaint(2), 1);
+    EXPECT_EQ(drawsOfOnePaint(0), 2) << "kept again";
+    EXPECT_EQ(drawsOfOnePaint(0), 0);
+
+    // A name drawn over a live fill blends into its colour where its text is smoothed:
+    // the picture then cannot stand in for the plan, which is drawn as it always was.
+    Add(rgb, QPoint(60, 60));
+    Add(rgb, QPoint(60, 45), FIXT_DRAW_SHAPE)->m_pFixture->showName = true;
+    for (int seed = 4; seed < 6; ++seed) {
+        Levels(seed);
+        const QImage kept = view.Kept();
+        EXPECT_EQ(kept, view.Drawn()) << seed;
+    }
+}
