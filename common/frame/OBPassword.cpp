@@ -98,7 +98,7 @@ bool OBCheckPassword(const QString& answer, const QString& stored)
     return DeriveKey(answer, salt, iterations, derived) && SameBytes(derived, key);
 }
 
-QString OBStoredPasswordHash(const QString& stored)
+QString OBStoredPasswordHash(const QString& stored, int iterations)
 {
-    return OBIsPasswordHash(stored) ? stored : OBHashPassword(stored);
+    return OBIsPasswordHash(stored) ? stored : OBHashPassword(stored, iterations);
 }

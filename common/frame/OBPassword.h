@@ -24,6 +24,6 @@ bool OBCheckPassword(const QString& answer, const QString& stored);
 // A password field read from a settings file: a hash as it is, else a plain password that
 // an older version wrote as typed, hashed at once so that it stays neither in memory nor in
 // the next file (empty stays empty: no password).
-QString OBStoredPasswordHash(const QString& stored);
+QString OBStoredPasswordHash(const QString& stored, int iterations = OB_PASSWORD_ITERATIONS);
 
 #endif

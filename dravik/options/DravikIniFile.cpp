@@ -98,7 +98,7 @@ bool CDravikIniFile::CheckLockPassword(const QString& answer) const
 
 void CDravikIniFile::SetLockPassword(const QString& password)
 {
-    m_strLockHash = OBHashPassword(password);
+    m_strLockHash = OBHashPassword(password, m_iPasswordIterations);
 }
 
 void CDravikIniFile::ReadLine(const QString& line)
@@ -179,7 +179,7 @@ void CDravikIniFile::ReadLine(const QString& line)
         const QString stored = p.mid(0, nPasswordParts).join(QLatin1Char('|'));
         for (int i = 0; i < NB_LOCKS; ++i)
             m_bLock[i] = ToBool(p[nPasswordParts + i]);
-        m_strLockHash = OBStoredPasswordHash(stored);
+        m_strLockHash = OBStoredPasswordHash(stored, m_iPasswordIterations);
         break;
     }
     case NB_OWN_KEYS:

@@ -8,6 +8,7 @@
 
 #include "effects/DefaultEffectSlots.h"
 #include "frame/IniFile.h"
+#include "frame/OBPassword.h"
 #include "frame/OBTrigger.h"
 
 // Dravik's settings: the base keys plus Dravik's own (playback and sound options, serial
@@ -39,6 +40,9 @@ public:
     bool CheckLockPassword(const QString& answer) const;
     // A new lock password; an empty one switches the lock off.
     void SetLockPassword(const QString& password);
+    // The iterations of a new password's hash (typed, or a plain one of an older file read).
+    // Not a setting: every stored hash carries its own count.
+    int m_iPasswordIterations = OB_PASSWORD_ITERATIONS;
 
     // The default effects (CDefaultEffectSlots), kept in m_strEffectsFile.
     CEffect* GetDefaultEffect(int type) const { return m_defaultEffects.GetDefaultEffect(type); }

@@ -110,7 +110,7 @@ void COrbenaIniFile::ReadLine(const QString& line)
     switch (index) {
     case KEY_LOCK_CLOSE:
         // The flag is always the last part.
-        m_strQuitHash = OBStoredPasswordHash(password(0));
+        m_strQuitHash = OBStoredPasswordHash(password(0), m_iPasswordIterations);
         m_bLockClose = ToBool(p.last());
         break;
     case KEY_PLAY_STEPS:
@@ -131,7 +131,7 @@ void COrbenaIniFile::ReadLine(const QString& line)
         m_bLiveBoardAtStart = ToBool(p[1]);
         m_bLiveBoardLock = ToBool(p[2]);
         // The password is always the rest.
-        m_strBoardHash = OBStoredPasswordHash(password(3));
+        m_strBoardHash = OBStoredPasswordHash(password(3), m_iPasswordIterations);
         break;
     case KEY_LIVE_OPTIONS:
         m_bLiveColor = ToBool(p[0]);

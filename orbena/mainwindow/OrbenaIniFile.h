@@ -45,14 +45,17 @@ public:
     // True when `answer` is the quit password (false while there is none).
     bool CheckQuitPassword(const QString& answer) const { return OBCheckPassword(answer, m_strQuitHash); }
     // A new quit password; an empty one removes it.
-    void SetQuitPassword(const QString& password) { m_strQuitHash = OBHashPassword(password); }
+    void SetQuitPassword(const QString& password) { m_strQuitHash = OBHashPassword(password, m_iPasswordIterations); }
     // Closing asks for the password: the lock is on and a password is set.
     bool AsksQuitPassword() const { return m_bLockClose && HasQuitPassword(); }
     // The live board's lock ("LiveBoard"), the same way.
     bool HasBoardPassword() const { return !m_strBoardHash.isEmpty(); }
     bool CheckBoardPassword(const QString& answer) const { return OBCheckPassword(answer, m_strBoardHash); }
-    void SetBoardPassword(const QString& password) { m_strBoardHash = OBHashPassword(password); }
+    void SetBoardPassword(const QString& password) { m_strBoardHash = OBHashPassword(password, m_iPasswordIterations); }
     bool AsksBoardPassword() const { return m_bLiveBoardLock && HasBoardPassword(); }
+    // The iterations of a new password's hash (typed, or a plain one of an older file read).
+    // Not a setting: every stored hash carries its own count.
+    int m_iPasswordIterations = OB_PASSWORD_ITERATIONS;
 
     // The default effects (CDefaultEffectSlots), kept in m_strEffectsFile.
     CEffect* GetDefaultEffect(int type) const { return m_defaultEffects.GetDefaultEffect(type); }

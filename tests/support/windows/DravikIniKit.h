@@ -10,11 +10,13 @@ class DravikIniTest : public SettingsFileTest
 protected:
     QString IniPath() const { return FolderFile("Dravik.ini"); }
     QString EffPath() const { return FolderFile("Dravik.eff"); }
-    // A settings object on the folder's files.
+    // A settings object on the folder's files. Its new password hashes are cheap ones: a
+    // hash made the program's way takes a noticeable part of a second.
     void Aim(CDravikIniFile& ini) const
     {
         ini.m_strFileName = IniPath();
         ini.m_strEffectsFile = EffPath();
+        ini.m_iPasswordIterations = 1;
     }
     // Reads `text` as the settings file into `ini`.
     void ReadText(CDravikIniFile& ini, const QByteArray& text) const

@@ -84,6 +84,7 @@ protected:
     {
         UseTestSkin(1);
         host.settings = &settings;
+        settings.m_iPasswordIterations = 1;   // a password set here hashes cheaply
         pLiveBoardHost = &host;
         show.nbSaAreas = MAX_AREAS;
         show.mainWndFlags.liveBoard = true;

@@ -74,6 +74,7 @@ protected:
     void SetUp() override
     {
         UseTestSkin(1);
+        ini.m_iPasswordIterations = 1;   // a typed password hashes cheaply
         m_font = QApplication::font();
         COBTranslate::SetLanguage(0);
         SetOBBoxHook([this](QDialog* box, const COBBoxInfo& info) {

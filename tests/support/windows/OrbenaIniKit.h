@@ -26,11 +26,13 @@ protected:
 
     QString IniPath() const { return FolderFile("Orbena.ini"); }
     QString EffPath() const { return FolderFile("Orbena.eff"); }
-    // A settings object on the folder's files.
+    // A settings object on the folder's files. Its new password hashes are cheap ones: a
+    // hash made the program's way takes a noticeable part of a second.
     void Aim(orbena::COrbenaIniFile& ini) const
     {
         ini.m_strFileName = IniPath();
         ini.m_strEffectsFile = EffPath();
+        ini.m_iPasswordIterations = 1;
     }
     // Reads `text` as the settings file into `ini`.
     void ReadText(orbena::COrbenaIniFile& ini, const QByteArray& text) const

@@ -38,6 +38,9 @@ protected:
     {
         const orbena::SOrbenaSetup setup = Setup(okOnOpen);
         window = windowFactory ? windowFactory(file, setup) : std::make_unique<orbena::Orbena>(file, nullptr, setup);
+        // Passwords typed into it hash cheaply (the program's count takes a noticeable part
+        // of a second).
+        window->iniFile.m_iPasswordIterations = 1;
         return *window;
     }
     // A window past the wizard (no wizard page asked), initialised. `settings` go into the
