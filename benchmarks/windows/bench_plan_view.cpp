@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QScrollArea>
 
 #include "RedrawLoop.h"
 #include "plan/FixtureItem.h"
@@ -124,5 +125,29 @@ void BM_PlanViewRefresh(benchmark::State& state)
     state.counters["changed"] = changed;
 }
 BENCHMARK(BM_PlanViewRefresh)->Arg(0)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// A plan larger than the layer keeps whole (8,800 fixtures at zoom 2: about 4,400 x 3,900
+// pixels), shown in a window's scroll area of 1600 x 1000 scrolled to its middle: the live
+// refresh with every level changing and the repaint of what the window shows.
+void BM_PlanViewLargeRefresh(benchmark::State& state)
+{
+    SLivePlan plan(8800);
+    QScrollArea area;
+    area.resize(1600, 1000);
+    area.setWidget(&plan.view);
+    plan.view.SetZoom(2.0f);
+    area.show();
+    QCoreApplication::processEvents();
+    area.ensureVisible(plan.view.width() / 2, plan.view.height() / 2, 800, 500);
+    QCoreApplication::processEvents();
+    RunRedraws(state, [&] {
+        plan.ChangeLevels();
+        plan.view.RefreshLive();
+        QCoreApplication::processEvents();
+    });
+    area.takeWidget();
+    state.counters["pixels"] = double(plan.view.width()) * plan.view.height();
+}
+BENCHMARK(BM_PlanViewLargeRefresh)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -17,10 +17,31 @@
 
 namespace {
 // Past this the two renderings of a rebuild would take more memory than the plan is worth
-// (about 36 MB a picture): larger plans are drawn directly.
+// (about 36 MB a picture): a larger plan is kept for the part its window shows.
 const qint64 kMostPixels = 3000 * 3000;
+
+qint64 Area(const QRect& r)
+{
+    return qint64(r.width()) * r.height();
+}
+
+// The part of `widget` its parents leave visible (a scroll area's viewport), in its pixels.
+QRect VisibleRect(const QWidget& widget)
+{
+    QRect visible = widget.rect();
+    QPoint offset;
+    for (const QWidget* at = &widget; !at->isWindow() && at->parentWidget(); at = at->parentWidget()) {
+        offset += at->pos();
+        visible &= at->parentWidget()->rect().translated(-offset);
+    }
+    return visible;
+}
 // Key colours carry the beam number in 23 bits.
 const int kMostBeams = 0x7FFFFF - 1;
+// A click changes an item or a few; past these the whole picture is drawn again, which then
+// costs less than drawing many rectangles.
+const size_t kMostChanged = 64;
+const int kMostPatchedShare = 4;  // of the picture's pixels, at most a quarter
 
 quint64 Bits(float f)
 {
@@ -51,6 +72,12 @@ void ForItems(View& view, Apply apply)
         apply(item);
 }
 
+CFixtureItem* ItemAt(const CPlanView& view, size_t i)
+{
+    const size_t fixtures = size_t(view.m_FixtureItems.size());
+    return i < fixtures ? view.m_FixtureItems.at(int(i)) : view.m_MatrixItems.at(int(i - fixtures));
+}
+
 // The painter sits on whole device pixels at scale 1: the picture's pixels are the device's.
 bool OnWholePixels(const QPainter* pPainter)
 {
@@ -65,9 +92,23 @@ QRgb CPlanLayer::KeyColor(int beam, bool bSecond)
     return 0xFF000000u | (bSecond ? 0x800000u : 0u) | quint32(beam + 1);
 }
 
-void CPlanLayer::Describe(const CPlanView& view, std::vector<quint64>& key)
+bool CPlanLayer::Window(const CPlanView& view, const QRegion* exposed, QRect& window)
+{
+    window = view.rect();
+    if (Area(window) <= kMostPixels)
+        return true;
+    if (!exposed)
+        return false;
+    window = VisibleRect(view);
+    return !window.isEmpty() && Area(window) <= kMostPixels && window.contains(exposed->boundingRect());
+}
+
+void CPlanLayer::Describe(const CPlanView& view, const QRect& window, std::vector<quint64>& key,
+                          std::vector<int>& starts)
 {
     key.push_back(Pair(view.width(), view.height()));
+    key.push_back(Pair(window.left(), window.top()));
+    key.push_back(Pair(window.width(), window.height()));
     key.push_back(Bits(view.m_fZoom));
     const QPointF origin = view.ItemsOrigin();
     key.push_back(Bits(origin.x()));
@@ -80,6 +121,7 @@ void CPlanLayer::Describe(const CPlanView& view, std::vector<quint64>& key)
     ForItems(view, [&](const CFixtureItem* item) {
         const CFixturePainter& painter = item->m_Painter;
         const int drawType = item->GetPlanDrawType();
+        starts.push_back(int(key.size()));
         key.push_back(quint64(quintptr(item)));
         key.push_back(Pair(item->m_Rect.left(), item->m_Rect.top()));
         key.push_back(Pair(int(Bits(item->GetPlanZoom())), drawType));
@@ -134,7 +176,8 @@ void CPlanLayer::DescribeFixture(const CFixture* f, int drawType, const CFixture
 
 bool CPlanLayer::Paint(CPlanView& view, QPainter* pPainter, const QRegion* exposed)
 {
-    if (!OnWholePixels(pPainter) || qint64(view.width()) * view.height() > kMostPixels) {
+    QRect window;
+    if (!OnWholePixels(pPainter) || !Window(view, exposed, window)) {
         if (!m_Image.isNull()) {
             m_Image = QImage();
             m_Key.clear();
@@ -142,14 +185,17 @@ bool CPlanLayer::Paint(CPlanView& view, QPainter* pPainter, const QRegion* expos
         return false;
     }
     m_Scratch.clear();
-    Describe(view, m_Scratch);
+    m_ScratchStarts.clear();
+    Describe(view, window, m_Scratch, m_ScratchStarts);
     if (m_Scratch != m_Key) {
         // A change after a settled state (a click, a zoom step) is kept at once; one that
         // follows another (a drag, a zoom being dragged) is drawn directly, since each
         // picture would serve one paint at the cost of two. The key is copied: both vectors
         // keep their storage for the next paints.
         const bool settled = !m_bChanging;
+        m_bPatch = settled && m_bReady && FindChanged();
         m_Key = m_Scratch;
+        m_Starts = m_ScratchStarts;
         m_bReady = m_bBuilt = false;
         m_bChanging = true;
         if (!settled)
@@ -159,7 +205,10 @@ bool CPlanLayer::Paint(CPlanView& view, QPainter* pPainter, const QRegion* expos
     }
     if (!m_bBuilt) {
         m_bBuilt = true;
-        m_bReady = Rebuild(view);
+        m_Window = window;
+        const ePatch patched = m_bPatch ? Patch(view) : PATCH_WHOLE;
+        m_bPatch = false;
+        m_bReady = patched == PATCH_WHOLE ? Rebuild(view) : patched == PATCH_DONE;
     }
     if (!m_bReady)
         return false;
@@ -177,7 +226,7 @@ bool CPlanLayer::Paint(CPlanView& view, QPainter* pPainter, const QRegion* expos
     }
     if (changed)
         WriteFills();
-    pPainter->drawImage(QPoint(0, 0), m_Image);
+    pPainter->drawImage(m_Window.topLeft(), m_Image);
     return true;
 }
 
@@ -203,23 +252,31 @@ bool CPlanLayer::Rebuild(CPlanView& view)
     m_Live.clear();
     m_Beams.clear();
     m_Spans.clear();
+    m_Items.clear();
     int beams = 0, most = 1;
     ForItems(view, [&](CFixtureItem* item) {
-        if (!item->IsDrawnLive())
+        SItem placed;
+        placed.bounded = view.ItemViewRect(item, placed.bound);
+        placed.live = item->IsDrawnLive() ? int(m_Live.size()) : -1;
+        m_Items.push_back(placed);
+        if (placed.live < 0)
             return;
         SLive live;
         live.item = item;
         live.firstBeam = beams;
         live.beamCount = item->LiveBeamCount();
-        live.bounded = view.ItemViewRect(item, live.bound);
+        live.bounded = placed.bounded;
+        live.bound = placed.bound;
         beams += live.beamCount;
         most = std::max(most, live.beamCount);
         m_Live.push_back(live);
     });
     m_Fills.assign(size_t(most), 0);
-    if (beams > kMostBeams || view.size().isEmpty())
+    if (beams > kMostBeams || m_Window.isEmpty())
         return false;
-    Render(view, m_Live, false, m_Image);
+    Render(view, false, m_Image);
+    const QRect all = m_Image.rect();
+    bool opaque = true;
     QImage second;
     if (Apart(view)) {
         // Nothing is drawn over a live symbol: drawing the live ones again over the first
@@ -227,19 +284,144 @@ bool CPlanLayer::Rebuild(CPlanView& view)
         // the second picture is drawn whole.
         second = m_Image.copy();
         QPainter painter(&second);
+        painter.translate(-m_Window.topLeft());
         BeginItems(view, painter);
         DrawLive(view, m_Live, true, painter);
         painter.end();
-        if (TakeSpans(m_Image, second, beams))
+        if (TakeSpans(m_Image, second, all, beams, m_Spans, opaque)) {
+            TakeBeams(beams, opaque);
             return true;
+        }
         m_Spans.clear();
+        opaque = true;
     }
-    Render(view, m_Live, true, second);
-    if (!TakeSpans(m_Image, second, beams)) {
+    Render(view, true, second);
+    if (!TakeSpans(m_Image, second, all, beams, m_Spans, opaque)) {
         m_Image = QImage();
         return false;
     }
+    TakeBeams(beams, opaque);
     return true;
+}
+
+void CPlanLayer::TakeBeams(int beams, bool opaque)
+{
+    m_Beams.assign(size_t(beams), SBeam());
+    // An opaque picture is copied rather than blended.
+    if (opaque)
+        m_Image.reinterpretAsFormat(QImage::Format_RGB32);
+}
+
+bool CPlanLayer::FindChanged()
+{
+    m_Changed.clear();
+    const size_t items = m_Starts.size();
+    if (items != m_ScratchStarts.size() || items != m_Items.size() || items == 0 ||
+        m_Starts[0] != m_ScratchStarts[0] ||
+        !std::equal(m_Key.begin(), m_Key.begin() + m_Starts[0], m_Scratch.begin()))
+        return false;
+    for (size_t i = 0; i < items; ++i) {
+        const size_t oldEnd = i + 1 < items ? size_t(m_Starts[i + 1]) : m_Key.size();
+        const size_t newEnd = i + 1 < items ? size_t(m_ScratchStarts[i + 1]) : m_Scratch.size();
+        const auto oldBegin = m_Key.begin() + m_Starts[i], newBegin = m_Scratch.begin() + m_ScratchStarts[i];
+        if (oldEnd - size_t(m_Starts[i]) == newEnd - size_t(m_ScratchStarts[i]) &&
+            std::equal(oldBegin, m_Key.begin() + oldEnd, newBegin))
+            continue;
+        // Another item in its place: the beams' numbering is another.
+        if (*oldBegin != *newBegin || m_Changed.size() == kMostChanged)
+            return false;
+        m_Changed.push_back(int(i));
+    }
+    return true;
+}
+
+CPlanLayer::ePatch CPlanLayer::Patch(CPlanView& view)
+{
+    QRegion dirty;
+    const QRect all = m_Window;
+    for (int i : m_Changed) {
+        CFixtureItem* item = ItemAt(view, size_t(i));
+        SItem& placed = m_Items[size_t(i)];
+        QRect bound;
+        if (!placed.bounded || !view.ItemViewRect(item, bound))
+            return PATCH_WHOLE;
+        // Its beams keep their numbers only while it is live as it was, with as many beams.
+        const bool live = item->IsDrawnLive();
+        if (live != (placed.live >= 0) || (live && m_Live[size_t(placed.live)].beamCount != item->LiveBeamCount()))
+            return PATCH_WHOLE;
+        dirty += placed.bound & all;
+        dirty += bound & all;
+        placed.bound = bound;
+        if (live)
+            m_Live[size_t(placed.live)].bound = bound;
+    }
+    qint64 pixels = 0;
+    for (const QRect& r : dirty)
+        pixels += qint64(r.width()) * r.height();
+    if (pixels * kMostPatchedShare > Area(all))
+        return PATCH_WHOLE;
+    const bool wasOpaque = m_Image.format() == QImage::Format_RGB32;
+    if (wasOpaque)
+        m_Image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    // The second drawing's pixels are read within the rectangles alone: the rest of it is
+    // never written (nor, being fresh memory, touched).
+    QImage second(m_Image.size(), QImage::Format_ARGB32_Premultiplied);
+    second.setDotsPerMeterX(m_Image.dotsPerMeterX());
+    second.setDotsPerMeterY(m_Image.dotsPerMeterY());
+    std::vector<SSpan> fresh;
+    bool opaque = true;
+    const int beams = int(m_Beams.size());
+    for (const QRect& r : dirty) {
+        Render(view, false, r, m_Image);
+        Render(view, true, r, second);
+        if (!TakeSpans(m_Image, second, r.translated(-all.topLeft()), beams, fresh, opaque)) {
+            m_Image = QImage();
+            return PATCH_FAILED;
+        }
+    }
+    std::sort(fresh.begin(), fresh.end(),
+              [](const SSpan& a, const SSpan& b) { return a.y < b.y || (a.y == b.y && a.x0 < b.x0); });
+    // Their pixels hold the keys now: written again at this paint.
+    for (const SSpan& span : fresh)
+        m_Beams[size_t(span.beam)].written = 0;
+    MergeSpans(dirty.translated(-all.topLeft()), fresh);
+    if (wasOpaque && opaque)
+        m_Image.reinterpretAsFormat(QImage::Format_RGB32);
+    return PATCH_DONE;
+}
+
+void CPlanLayer::MergeSpans(const QRegion& dirty, std::vector<SSpan>& fresh)
+{
+    // The region's rectangles come in bands, top to bottom, each band's left to right and
+    // all of one band as high: a row's rectangles are one run of them.
+    const QRect* rects = dirty.begin();
+    const QRect* end = dirty.end();
+    const QRect* band = rects;
+    auto next = fresh.begin();
+    m_SpanScratch.clear();
+    auto put = [&](const SSpan& piece) {
+        while (next != fresh.end() && (next->y < piece.y || (next->y == piece.y && next->x0 < piece.x0)))
+            m_SpanScratch.push_back(*next++);
+        m_SpanScratch.push_back(piece);
+    };
+    for (const SSpan& span : m_Spans) {
+        while (band != end && band->bottom() < span.y)
+            ++band;
+        int x = span.x0;
+        for (const QRect* r = band; r != end && r->top() <= span.y && r->top() == band->top(); ++r) {
+            if (r->right() < x)
+                continue;
+            if (r->left() >= span.x1)
+                break;
+            if (r->left() > x)
+                put({span.beam, span.y, x, r->left()});
+            x = r->right() + 1;
+        }
+        if (x < span.x1)
+            put({span.beam, span.y, x, span.x1});
+    }
+    m_SpanScratch.insert(m_SpanScratch.end(), next, fresh.end());
+    m_Spans.swap(m_SpanScratch);
 }
 
 bool CPlanLayer::Apart(const CPlanView& view) const
@@ -299,58 +481,77 @@ void CPlanLayer::DrawKeyed(const CPlanView& view, const SLive& live, bool bSecon
 void CPlanLayer::DrawLive(const CPlanView& view, const std::vector<SLive>& live, bool bSecond, QPainter& painter)
 {
     for (const SLive& one : live)
-        DrawKeyed(view, one, bSecond, painter);
+        if (!one.bounded || one.bound.intersects(m_Window))
+            DrawKeyed(view, one, bSecond, painter);
 }
 
-void CPlanLayer::Render(CPlanView& view, const std::vector<SLive>& live, bool bSecond, QImage& image)
+void CPlanLayer::Render(CPlanView& view, bool bSecond, QImage& image)
 {
-    image = QImage(view.size(), QImage::Format_ARGB32_Premultiplied);
+    image = QImage(m_Window.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     // Text takes its size from the device's resolution: the widget's.
     image.setDotsPerMeterX(qRound(view.logicalDpiX() / 0.0254));
     image.setDotsPerMeterY(qRound(view.logicalDpiY() / 0.0254));
     QPainter painter(&image);
+    painter.translate(-m_Window.topLeft());
+    DrawAll(view, bSecond, &m_Window, painter);
+}
+
+void CPlanLayer::Render(CPlanView& view, bool bSecond, const QRect& clip, QImage& image)
+{
+    QPainter painter(&image);
+    painter.translate(-m_Window.topLeft());
+    painter.setClipRect(clip);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(clip, Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    DrawAll(view, bSecond, &clip, painter);
+}
+
+void CPlanLayer::DrawAll(CPlanView& view, bool bSecond, const QRect* clip, QPainter& painter)
+{
     // What a painter opened on the widget starts with.
     painter.setFont(view.font());
     painter.setPen(QPen(view.palette().brush(view.foregroundRole()), 1));
     view.PaintBackground(&painter);
     BeginItems(view, painter);
-    auto next = live.begin();
+    size_t i = 0;
     ForItems(view, [&](CFixtureItem* item) {
-        if (next != live.end() && next->item == item)
-            DrawKeyed(view, *next++, bSecond, painter);
+        const SItem& placed = m_Items[i++];
+        if (clip && placed.bounded && !placed.bound.intersects(*clip))
+            return;
+        if (placed.live >= 0)
+            DrawKeyed(view, m_Live[size_t(placed.live)], bSecond, painter);
         else
             item->Draw(&painter, view.m_fZoom);
     });
 }
 
-bool CPlanLayer::TakeSpans(const QImage& first, const QImage& second, int beams)
+bool CPlanLayer::TakeSpans(const QImage& first, const QImage& second, const QRect& area, int beams,
+                           std::vector<SSpan>& spans, bool& opaque)
 {
-    const int width = first.width(), height = first.height();
+    const int width = area.width();
     quint32 alpha = 0xFF000000u;
-    for (int y = 0; y < height; ++y) {
-        const QRgb* a = reinterpret_cast<const QRgb*>(first.constScanLine(y));
-        const QRgb* b = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* a = reinterpret_cast<const QRgb*>(first.constScanLine(y)) + area.left();
+        const QRgb* b = reinterpret_cast<const QRgb*>(second.constScanLine(y)) + area.left();
         for (int x = 0; x < width; ++x)
             alpha &= a[x];
         if (std::memcmp(a, b, size_t(width) * sizeof(QRgb)) == 0)
             continue;
-        for (int x = 0; x < width; ++x) {
-            if (a[x] == b[x])
+        for (int i = 0; i < width; ++i) {
+            const int x = area.left() + i;
+            if (a[i] == b[i])
                 continue;
-            const int beam = int(a[x] & 0x7FFFFFu) - 1;
-            if (beam < 0 || beam >= beams || a[x] != KeyColor(beam, false) || b[x] != KeyColor(beam, true))
+            const int beam = int(a[i] & 0x7FFFFFu) - 1;
+            if (beam < 0 || beam >= beams || a[i] != KeyColor(beam, false) || b[i] != KeyColor(beam, true))
                 return false;
-            if (!m_Spans.empty() && m_Spans.back().beam == beam && m_Spans.back().y == y && m_Spans.back().x1 == x)
-                ++m_Spans.back().x1;
+            if (!spans.empty() && spans.back().beam == beam && spans.back().y == y && spans.back().x1 == x)
+                ++spans.back().x1;
             else
-                m_Spans.push_back({beam, y, x, x + 1});
+                spans.push_back({beam, y, x, x + 1});
         }
     }
-    const bool opaque = alpha == 0xFF000000u;
-    m_Beams.assign(size_t(beams), SBeam());
-    // An opaque picture is copied rather than blended.
-    if (opaque)
-        m_Image.reinterpretAsFormat(QImage::Format_RGB32);
+    opaque = opaque && alpha == 0xFF000000u;
     return true;
 }

@@ -17,39 +17,9 @@
 #include "support/windows/LookKit.h"
 #include "support/windows/PlanKit.h"
 #include "support/windows/SkinKit.h"
+#include "support/windows/TwoWayPlanKit.h"
 
 namespace {
-
-// Dravik's plan with its two ways of painting background and items side by side.
-class CTwoWayPlan : public CFixturesView
-{
-public:
-    using CFixturesView::CFixturesView;
-    QImage Kept()
-    {
-        QImage image = Canvas();
-        QPainter painter(&image);
-        PaintPlan(&painter, nullptr);
-        return image;
-    }
-    QImage Drawn()
-    {
-        QImage image = Canvas();
-        QPainter painter(&image);
-        PaintBackground(&painter);
-        painter.translate(ItemsOrigin());
-        PaintItems(&painter);
-        return image;
-    }
-
-private:
-    QImage Canvas() const
-    {
-        QImage image(size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        return image;
-    }
-};
 
 // A symbol that counts how often it is drawn by its own drawing.
 class CCountedItem : public CFixtureItem
@@ -130,7 +100,7 @@ protected:
     CScopedShowSink sink{kit.show};
     CFixtureProfile* rgb = nullptr;
     CFixtureProfile* quad = nullptr;
-    CTwoWayPlan view{kit.show};
+    CTwoWayPlan<CFixturesView> view{kit.show};
     int next = 0;
     int frame = 0;
 };
@@ -286,4 +256,102 @@ TEST_F(PlanLayer, KeepsThePictureUntilMoreThanLevelsChange)
         const QImage kept = view.Kept();
         EXPECT_EQ(kept, view.Drawn()) << seed;
     }
+}
+
+// A click that changes a few items draws their rectangles again, before and after, and
+// nothing else: what the picture shows is still what drawing every item shows, overlaps,
+// names, matrix cells, zooms and crops included.
+TEST_F(PlanLayer, AClickDrawsTheChangedItemsAlone)
+{
+    CFixtureItem* first = Add(rgb, QPoint(10, 10));
+    CFixtureItem* under = Add(quad, QPoint(40, 10));
+    CFixtureItem* over = Add(rgb, QPoint(52, 14));
+    Add(quad, QPoint(10, 60))->m_pFixture->showName = true;
+    Add(rgb, QPoint(20, 70), FIXT_DRAW_SHAPE);
+    auto* far = Add<CCountedItem>(quad, QPoint(260, 240), FIXT_DRAW_PICTURE);
+    CMatrix* matrix = AddTestMatrix(kit.show, rgb, 3, 2, 300, 9);
+    auto* cells = new CMatrixItem(matrix);
+    cells->m_Rect.moveTopLeft(QPoint(200, 20));
+    cells->SetPlanDrawType(FIXT_DRAW_LIVE);
+    view.AddMatrixItem(cells);
+    Check("first picture");
+
+    // How often the far item is drawn for the picture (Drawn draws it too).
+    int farDraws = 0;
+    auto click = [&](const char* step, const std::function<void()>& change) {
+        change();
+        const int before = far->draws;
+        const QImage kept = view.Kept();
+        farDraws += far->draws - before;
+        EXPECT_EQ(kept, view.Drawn()) << step;
+        Check(step);
+    };
+    click("a beam selected", [&] { under->m_pFixture->selectedBeam.beams[1] = true; });
+    click("a symbol over it selected", [&] { over->SelectAll(); });
+    click("one moved", [&] { first->m_Rect.translate(6, 3); });
+    click("moved onto another", [&] { first->m_Rect.translate(22, 4); });
+    click("a cell selected", [&] {
+        matrix->fixtures.at(2)->selectedBeam.SelectAll();
+        cells->UpdateSelection();
+    });
+    click("cleared", [&] {
+        under->ResetSelection();
+        over->ResetSelection();
+    });
+    EXPECT_EQ(farDraws, 0) << "an item away from the changes is not drawn again";
+    click("the far one selected", [&] { far->SelectAll(); });
+    EXPECT_GT(farDraws, 0);
+
+    view.SetZoom(1.3f);
+    view.m_bCrop = true;
+    view.m_CropRect = QRect(5, 5, 300, 280);
+    view.SetZoom(1.3f);
+    Check("zoomed and cropped");
+    click("selected, zoomed and cropped", [&] { under->SelectAll(); });
+    click("moved, zoomed and cropped", [&] { over->m_Rect.translate(-3, 5); });
+}
+
+// A plan too large to keep whole (a high zoom in the fixtures window's scroll area) is kept
+// for the part the scroll area shows: its live repaints draw no symbol, and it shows what
+// drawing the items there shows, after a click and after a scroll.
+TEST_F(PlanLayer, ALargePlanIsKeptForThePartItsWindowShows)
+{
+    QWidget window;
+    window.resize(400, 300);
+    view.setParent(&window);
+    // The fixture owns the view: the window hands it back before it goes.
+    struct SHandBack
+    {
+        QWidget& view;
+        ~SHandBack() { view.setParent(nullptr); }
+    } handBack{view};
+    view.SetSceneRect(QRect(0, 0, 3200, 3000));
+    ASSERT_GT(qint64(view.width()) * view.height(), 9000000);
+    for (int i = 0; i < 12; ++i)
+        Add(i % 2 ? quad : rgb, QPoint(1410 + 60 * (i % 6), 1310 + 90 * (i / 6)));
+    CFixtureItem* clicked = view.m_FixtureItems.at(3);
+    auto* near = Add<CCountedItem>(quad, QPoint(1500, 1500), FIXT_DRAW_PICTURE);
+    Add(rgb, QPoint(1430, 1480), FIXT_DRAW_SHAPE)->m_pFixture->showName = true;
+    // Across the window's edge.
+    Add(quad, QPoint(1380, 1400));
+    QRect part(1400, 1300, 400, 300);
+    auto check = [&](const char* step) {
+        SCOPED_TRACE(step);
+        view.move(-part.topLeft());
+        for (int seed = 0; seed < 3; ++seed) {
+            Levels(++frame);
+            const QImage kept = view.Kept(part);
+            EXPECT_EQ(kept, view.Drawn(part)) << "frame " << seed;
+        }
+    };
+    check("shown part");
+    const int draws = near->draws;
+    Levels(++frame);
+    view.Kept(part);
+    EXPECT_EQ(near->draws, draws) << "a live repaint copies the kept part";
+
+    clicked->SelectAll();
+    check("a click");
+    part.translate(-70, 45);
+    check("scrolled");
 }

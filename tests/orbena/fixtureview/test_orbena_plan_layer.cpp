@@ -11,38 +11,10 @@
 #include "plan/MatrixItem.h"
 #include "support/windows/OrbenaPlanKit.h"
 #include "support/windows/SkinKit.h"
+#include "support/windows/TwoWayPlanKit.h"
 
 namespace orbena {
 namespace {
-
-class CTwoWayPlan : public CFixturesView
-{
-public:
-    using CFixturesView::CFixturesView;
-    QImage Kept()
-    {
-        QImage image = Canvas();
-        QPainter painter(&image);
-        PaintPlan(&painter, nullptr);
-        return image;
-    }
-    QImage Drawn()
-    {
-        QImage image = Canvas();
-        QPainter painter(&image);
-        PaintBackground(&painter);
-        PaintItems(&painter);
-        return image;
-    }
-
-private:
-    QImage Canvas() const
-    {
-        QImage image(size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        return image;
-    }
-};
 
 TEST(OrbenaPlanLayer, ShowsWhatDrawingEveryItemShows)
 {
@@ -52,7 +24,7 @@ TEST(OrbenaPlanLayer, ShowsWhatDrawingEveryItemShows)
     CScopedFixtureLevelSink sink(&levels);
     CFixtureProfile* par = AddRgbBeamProfile(t.show, 1, "Par");
     CFixtureProfile* bar = AddRgbBeamProfile(t.show, 3, "Bar");
-    CTwoWayPlan view(t.show);
+    CTwoWayPlan<CFixturesView> view(t.show);
     int address = 0;
     auto add = [&](CFixtureProfile* profile, const QPoint& at, eFixtDrawType drawType, float zoom) {
         CFixture* f = AddPlanFixture(t.show, profile, 0, address);
