@@ -25,17 +25,6 @@ qint64 Area(const QRect& r)
     return qint64(r.width()) * r.height();
 }
 
-// The part of `widget` its parents leave visible (a scroll area's viewport), in its pixels.
-QRect VisibleRect(const QWidget& widget)
-{
-    QRect visible = widget.rect();
-    QPoint offset;
-    for (const QWidget* at = &widget; !at->isWindow() && at->parentWidget(); at = at->parentWidget()) {
-        offset += at->pos();
-        visible &= at->parentWidget()->rect().translated(-offset);
-    }
-    return visible;
-}
 // Key colours carry the beam number in 23 bits.
 const int kMostBeams = 0x7FFFFF - 1;
 // A click changes an item or a few; past these the whole picture is drawn again, which then
@@ -99,7 +88,7 @@ bool CPlanLayer::Window(const CPlanView& view, const QRegion* exposed, QRect& wi
         return true;
     if (!exposed)
         return false;
-    window = VisibleRect(view);
+    window = view.ShownRect();
     return !window.isEmpty() && Area(window) <= kMostPixels && window.contains(exposed->boundingRect());
 }
 

@@ -229,6 +229,17 @@ void CPlanView::PaintScene(QPainter* pPainter, const QColor& back, const QPixmap
         pPainter->drawLine(m_SceneRect.left(), k * m_iGrid, m_SceneRect.right(), k * m_iGrid);
 }
 
+QRect CPlanView::ShownRect() const
+{
+    QRect shown = rect();
+    QPoint offset;
+    for (const QWidget* at = this; !at->isWindow() && at->parentWidget(); at = at->parentWidget()) {
+        offset += at->pos();
+        shown &= at->parentWidget()->rect().translated(-offset);
+    }
+    return shown;
+}
+
 bool CPlanView::ItemViewRect(const CFixtureItem* pItem, QRect& rect) const
 {
     QRect extent;
@@ -248,11 +259,19 @@ void CPlanView::RefreshLive()
     // whole plan's repaint: then the whole view.
     const int kMostRects = 256;
     int rects = 0;
+    // Of a plan larger than its scroll area, the items out of sight are read when they come
+    // into it: the scroll paints them as they are then.
+    const QRect shown = ShownRect();
+    const bool hidden = shown != rect();
     auto refresh = [&](CFixtureItem* item) {
-        if (!item->IsDrawnLive() || !item->TakeLiveChange() || rects > kMostRects)
+        if (!item->IsDrawnLive())
             return;
         QRect r;
-        if (++rects <= kMostRects && ItemViewRect(item, r)) {
+        const bool measured = hidden;
+        const bool bounded = measured && ItemViewRect(item, r);
+        if ((bounded && !r.intersects(shown)) || !item->TakeLiveChange() || rects > kMostRects)
+            return;
+        if (++rects <= kMostRects && (measured ? bounded : ItemViewRect(item, r))) {
             update(r);
             return;
         }

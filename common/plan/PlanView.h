@@ -196,6 +196,8 @@ protected:
     virtual qint64 BackgroundKey() const { return 0; }
     // Where the painter stands for the items, in view pixels: the scene's pixel (0, 0).
     virtual QPointF ItemsOrigin() const { return QPointF(); }
+    // The part of the view its parents leave visible (a scroll area's viewport).
+    QRect ShownRect() const;
     // The view pixels an item may paint; false when it has no known bound.
     bool ItemViewRect(const CFixtureItem* pItem, QRect& rect) const;
     // The band being dragged: the skin's band picture stretched over it, outlined.
