@@ -13,51 +13,28 @@ class CTwoWayPlan : public View
 {
 public:
     using View::View;
-    QImage Kept()
-    {
-        QImage image = Canvas();
-        QPainter painter(&image);
-        this->PaintPlan(&painter, nullptr);
-        return image;
-    }
-    QImage Drawn()
-    {
-        QImage image = Canvas();
-        QPainter painter(&image);
-        this->PaintBackground(&painter);
-        painter.translate(this->ItemsOrigin());
-        this->PaintItems(&painter);
-        return image;
-    }
-
+    QImage Kept() { return Paint(this->rect(), true, false); }
+    QImage Drawn() { return Paint(this->rect(), false, false); }
     // The view pixels `part` alone, as a paint event exposing them paints them.
-    QImage Kept(const QRect& part)
-    {
-        QImage image = Canvas(part.size());
-        QPainter painter(&image);
-        painter.translate(-part.topLeft());
-        const QRegion exposed(part);
-        this->PaintPlan(&painter, &exposed);
-        return image;
-    }
-    QImage Drawn(const QRect& part)
-    {
-        QImage image = Canvas(part.size());
-        QPainter painter(&image);
-        painter.translate(-part.topLeft());
-        const QRegion exposed(part);
-        this->PaintBackground(&painter);
-        painter.translate(this->ItemsOrigin());
-        this->PaintItems(&painter, &exposed);
-        return image;
-    }
+    QImage Kept(const QRect& part) { return Paint(part, true, true); }
+    QImage Drawn(const QRect& part) { return Paint(part, false, true); }
 
 private:
-    QImage Canvas() const { return Canvas(this->size()); }
-    static QImage Canvas(const QSize& size)
+    QImage Paint(const QRect& part, bool bKept, bool bExposing)
     {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.translate(-part.topLeft());
+        const QRegion exposed(part);
+        const QRegion* within = bExposing ? &exposed : nullptr;
+        if (bKept) {
+            this->PaintPlan(&painter, within);
+        } else {
+            this->PaintBackground(&painter);
+            painter.translate(this->ItemsOrigin());
+            this->PaintItems(&painter, within);
+        }
         return image;
     }
 };
