@@ -6,6 +6,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 
 #include <initializer_list>
 
@@ -15,6 +18,7 @@
 #include "programmer/ShowLevelSink.h"
 #include "support/ProgrammerKit.h"
 #include "support/windows/LookKit.h"
+#include "support/windows/PaintEventsKit.h"
 #include "support/windows/PlanKit.h"
 #include "support/windows/SkinKit.h"
 #include "support/windows/TwoWayPlanKit.h"
@@ -354,4 +358,40 @@ TEST_F(PlanLayer, ALargePlanIsKeptForThePartItsWindowShows)
     check("a click");
     part.translate(-70, 45);
     check("scrolled");
+}
+
+// In a scroll area the live refresh reads the items in sight alone; those out of sight show
+// their levels as they are when a scroll brings them in.
+TEST_F(PlanLayer, AScrolledPlanRefreshesWhatItShows)
+{
+    for (int i = 0; i < 20; ++i)
+        Add(rgb, QPoint(10 + 30 * i, 10));
+    view.SetSceneRect(QRect(0, 0, 640, 80));
+    QScrollArea area;
+    area.resize(220, 140);
+    area.setWidget(&view);
+    // The fixture owns the view: the scroll area hands it back before it goes.
+    struct SHandBack
+    {
+        QScrollArea& area;
+        ~SHandBack() { area.takeWidget(); }
+    } handBack{area};
+    area.setAttribute(Qt::WA_ShowWithoutActivating);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    CPaintEvents paints;
+    paints.Watch(&view);
+    view.RefreshLive();
+    paints.Run();
+
+    Levels(++frame);
+    view.RefreshLive();
+    EXPECT_FALSE(paints.Run().value(&view).isEmpty()) << "the items in sight";
+
+    Levels(++frame);
+    view.RefreshLive();
+    area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
+    paints.Run();
+    const QRect viewport(area.viewport()->mapTo(&area, QPoint()), area.viewport()->size());
+    EXPECT_EQ(OnScreen(&area).copy(viewport), RenderedWhole(area.viewport()));
 }
