@@ -312,10 +312,13 @@ TEST(OrbenaChannelsWnd, PartialRepaintsMatchAWholeRendering)
     };
     SChannels t(64);
     shown(t, QSize(900, 420));
+    bool patchedLater = false;
     const auto check = [&](const char* step) {
         SCOPED_TRACE(step);
         QCoreApplication::processEvents();
         SChannels fresh(64);
+        if (patchedLater)
+            fresh.t.AddFixture(fresh.Dimmers(2), 0, 9);
         shown(fresh, t.Wnd().size());
         std::copy_n(t.show.sceneDmxLevels[0], 64, fresh.show.sceneDmxLevels[0]);
         fresh.Page().UpdateDmxLevels();
@@ -344,6 +347,14 @@ TEST(OrbenaChannelsWnd, PartialRepaintsMatchAWholeRendering)
     t.show.sceneDmxLevels[0][7] = 250;
     t.Page().UpdateDmxLevels();
     check("resized");
+
+    // Faders in view patched: their faces change colour under the opaque parts.
+    t.t.AddFixture(t.Dimmers(2), 0, 9);
+    patchedLater = true;
+    t.Page().UpdateShow();
+    QCoreApplication::processEvents();
+    t.Page().UpdateDmxLevels();
+    check("patched");
 }
 
 TEST(OrbenaChannelsWnd, EveryLanguageShowsWhole)
