@@ -104,10 +104,9 @@ void COBSlider::paintEvent(QPaintEvent* event)
         m_pBackdrop->PaintUnder(painter, *this);
     QStyleOptionSlider option;
     initStyleOption(&option);
-    if (isSliderDown()) {
-        option.activeSubControls = QStyle::SC_SliderHandle;
-        option.state |= QStyle::State_Sunken;
-    } else if (underMouse()) {
+    // The part under the pointer, as QSlider follows it on hover events (this slider's own
+    // presses never make a part of it the pressed one).
+    if (testAttribute(Qt::WA_Hover) && underMouse()) {
         option.activeSubControls =
             style()->hitTestComplexControl(QStyle::CC_Slider, &option, mapFromGlobal(QCursor::pos()), this);
     }
