@@ -9,6 +9,7 @@
 
 #include "frame/OBOem.h"
 #include "widgets/FaderBackground.h"
+#include "widgets/KeptPainter.h"
 
 COBSlider::COBSlider(QWidget* pParent) : QSlider(pParent) {}
 
@@ -99,7 +100,8 @@ void COBSlider::paintEvent(QPaintEvent* event)
         QSlider::paintEvent(event);
         return;
     }
-    QPainter painter(this);
+    CKeptPainter kept(this);
+    QPainter& painter = kept;
     if (testAttribute(Qt::WA_OpaquePaintEvent))
         m_pBackdrop->PaintUnder(painter, *this);
     QStyleOptionSlider option;
