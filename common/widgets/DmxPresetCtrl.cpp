@@ -12,6 +12,7 @@
 #include "frame/OBOem.h"
 #include "widgets/ColorMix.h"
 #include "widgets/FaderBackground.h"
+#include "widgets/KeptPainter.h"
 #include "widgets/FaderColors.h"
 
 namespace {
@@ -93,7 +94,8 @@ QColor CDmxPresetCtrl::FillColor() const
 
 void CDmxPresetCtrl::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
+    CKeptPainter kept(this);
+    QPainter& painter = kept;
     if (m_pBackdrop && testAttribute(Qt::WA_OpaquePaintEvent))
         m_pBackdrop->PaintUnder(painter, *this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -5,6 +5,7 @@
 
 #include "widgets/CursorSeam.h"
 #include "widgets/FaderBackground.h"
+#include "widgets/KeptPainter.h"
 #include "widgets/SkinManager.h"
 
 namespace {
@@ -97,7 +98,8 @@ const QPixmap& CDmxSlider::Track(const QPixmap& picture, const QSize& size)
 
 void CDmxSlider::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
+    CKeptPainter kept(this);
+    QPainter& p = kept;
     if (m_pBackdrop && testAttribute(Qt::WA_OpaquePaintEvent))
         m_pBackdrop->PaintUnder(p, *this);
     if (!pSkinManager)

@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include "widgets/FaderBackground.h"
+#include "widgets/KeptPainter.h"
 
 #include <cmath>
 #include <vector>
@@ -258,7 +259,8 @@ QSize CFaderValueBox::minimumSizeHint() const
 
 void CFaderValueBox::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
+    CKeptPainter kept(this);
+    QPainter& painter = kept;
     // Under the editor too: it paints over the face as the box's own spin box did.
     if (m_pBackdrop && testAttribute(Qt::WA_OpaquePaintEvent))
         m_pBackdrop->PaintUnder(painter, *this);

@@ -1,11 +1,15 @@
 #include "widgets/OBSlider.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
 #include "frame/OBOem.h"
+#include "widgets/FaderBackground.h"
+#include "widgets/KeptPainter.h"
 
 COBSlider::COBSlider(QWidget* pParent) : QSlider(pParent) {}
 
@@ -84,4 +88,35 @@ void COBSlider::keyPressEvent(QKeyEvent* event)
     companion->setFocus();
     companion->setValue(companion->value() + step);
     event->accept();
+}
+
+// As QSlider paints, over the face when the slider lies on one. The tick marks are drawn on
+// their own: drawn with the groove, the style gives the far side's marks a colour that
+// depends on whether it had the groove's picture at hand, so a slider repainted after a
+// scroll showed other marks than a whole rendering of the same page.
+void COBSlider::paintEvent(QPaintEvent* event)
+{
+    if (!m_pBackdrop) {
+        QSlider::paintEvent(event);
+        return;
+    }
+    CKeptPainter kept(this);
+    QPainter& painter = kept;
+    if (testAttribute(Qt::WA_OpaquePaintEvent))
+        m_pBackdrop->PaintUnder(painter, *this);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    // The part under the pointer, as QSlider follows it on hover events (this slider's own
+    // presses never make a part of it the pressed one).
+    if (testAttribute(Qt::WA_Hover) && underMouse()) {
+        option.activeSubControls =
+            style()->hitTestComplexControl(QStyle::CC_Slider, &option, mapFromGlobal(QCursor::pos()), this);
+    }
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    if (tickPosition() != NoTicks) {
+        QStyleOptionSlider ticks = option;
+        ticks.subControls = QStyle::SC_SliderTickmarks;
+        style()->drawComplexControl(QStyle::CC_Slider, &ticks, &painter, this);
+    }
+    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
 }

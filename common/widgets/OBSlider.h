@@ -3,6 +3,8 @@
 
 #include <QSlider>
 
+class CFaderBackground;
+
 // A slider whose handle jumps to the pressed point (instead of paging towards it) and
 // follows the pointer while the button is held. In Orbena's build "+" and "-" step it by 5
 // and the arrow keys move the focus to a companion slider (of a two-way pad: the
@@ -18,6 +20,10 @@ public:
     // and handle; an upside-down slider counts from the other end).
     int pixelToValue(int nPos) const;
 
+    // The fader face this slider lies on: it paints the face's part under it itself, opaque,
+    // while the face is kept (null: what lies beneath shows through).
+    void SetBackdrop(const CFaderBackground* face) { m_pBackdrop = face; }
+
     // The companions the arrow keys hand over to; null: the arrows act on this slider.
     COBSlider* m_pHSlider = nullptr;
     COBSlider* m_pVSlider = nullptr;
@@ -27,9 +33,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int EventPos(QMouseEvent* event) const;
+
+    const CFaderBackground* m_pBackdrop = nullptr;
 };
 
 #endif

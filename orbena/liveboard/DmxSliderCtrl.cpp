@@ -98,10 +98,11 @@ CDmxSliderCtrl::CDmxSliderCtrl(CShow& show, IFadersHost* host, ISliderPage* page
     buttons->addWidget(m_pNumberLabel);
     layout->addLayout(buttons);
 
-    // The value box and the strip paint the face under them: see CFaderBackground.
+    // What a value change repaints paints the face under it: see CFaderBackground.
     m_pSpinBox->SetBackdrop(&m_background);
     m_pPresetCtrl->SetBackdrop(&m_background);
-    m_background.SetOpaque(*this, {m_pSpinBox, m_pPresetCtrl});
+    m_pSlider->SetBackdrop(&m_background);
+    m_background.SetOpaque(*this, {m_pSpinBox, m_pPresetCtrl, m_pSlider});
 }
 
 void CDmxSliderCtrl::SetFixtureChannel(CFixture* fixture, COBChannel* channel)
@@ -128,7 +129,7 @@ void CDmxSliderCtrl::SetUniverse(int universe)
 void CDmxSliderCtrl::paintEvent(QPaintEvent* event)
 {
     m_background.Paint(*this, *event, m_colorTop, m_colorBottom, FaderSkinColor(9), m_pSpinBox->geometry());
-    m_background.SetOpaque(*this, {m_pSpinBox, m_pPresetCtrl});
+    m_background.SetOpaque(*this, {m_pSpinBox, m_pPresetCtrl, m_pSlider});
 }
 
 // ---- Values ----

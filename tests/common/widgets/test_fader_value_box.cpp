@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include "support/windows/SkinKit.h"
 #include "widgets/FaderBackground.h"
 #include "widgets/FaderValueBox.h"
+#include "widgets/KeptPainter.h"
 
 // A fader's number box: painted from pictures, it must look as the spin box it stands for,
 // and edit as that spin box did, through the one spin box the boxes share.
@@ -226,4 +228,48 @@ TEST(FaderValueBox, PaintsTheFaceUnderItAndUnderTheEditor)
     ASSERT_TRUE(face.box->Editor());
     shown = OnScreen(&face);
     EXPECT_EQ(rendered(), shown);
+}
+
+// The fader widgets repaint with one kept painter: a widget painted while it is open (a
+// picture rendered within a paint) gets a painter of its own, and both draw what they
+// should.
+namespace {
+
+class CKeptPainterWidget : public QWidget
+{
+public:
+    CKeptPainterWidget(QColor color, QWidget* inner) : m_color(color), m_pInner(inner) { resize(20, 20); }
+    QImage innerPicture;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        CKeptPainter kept(this);
+        QPainter& painter = kept;
+        if (m_pInner) {
+            innerPicture = QImage(m_pInner->size(), QImage::Format_ARGB32_Premultiplied);
+            innerPicture.fill(Qt::black);
+            m_pInner->render(&innerPicture);
+        }
+        painter.fillRect(rect(), m_color);
+    }
+
+private:
+    QColor m_color;
+    QWidget* m_pInner;
+};
+
+} // namespace
+
+TEST(KeptPainter, APaintWithinAPaintGetsItsOwn)
+{
+    CKeptPainterWidget inner(Qt::red, nullptr);
+    CKeptPainterWidget outer(Qt::blue, &inner);
+    for (int round = 0; round < 2; ++round) {
+        QImage image(outer.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        outer.render(&image);
+        EXPECT_EQ(QColor(Qt::blue).rgb(), image.pixel(10, 10)) << round;
+        EXPECT_EQ(QColor(Qt::red).rgb(), outer.innerPicture.pixel(10, 10)) << round;
+    }
 }

@@ -297,32 +297,64 @@ TEST(OrbenaChannelsWnd, OutOfViewFadersShowTheirValuesWhenScrolledTo)
     EXPECT_EQ(t.Fader(127)->m_pSpinBox->value(), 200);
 }
 
-// Levels moving: the faders' partial repaints (their value boxes drawn from pictures) leave
-// on screen what a whole rendering of the window draws.
+// Levels moving, a scroll and a resize: the faders' partial repaints (their value boxes
+// drawn from pictures, the faders over their kept faces) leave on screen what a whole
+// rendering of the window draws.
 TEST(OrbenaChannelsWnd, PartialRepaintsMatchAWholeRendering)
 {
-    const auto shown = [](SChannels& t) {
+    const auto shown = [](SChannels& t, QSize size) {
         t.t.AddFixture(t.Dimmers(4), 0, 2);
         t.Wnd().setAttribute(Qt::WA_ShowWithoutActivating);
-        t.Wnd().resize(900, 420);
+        t.Wnd().resize(size);
         t.Wnd().show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&t.Wnd()));
         t.Page().UpdateShow();
     };
     SChannels t(64);
-    shown(t);
+    shown(t, QSize(900, 420));
+    bool patchedLater = false;
+    const auto check = [&](const char* step) {
+        SCOPED_TRACE(step);
+        QCoreApplication::processEvents();
+        SChannels fresh(64);
+        if (patchedLater)
+            fresh.t.AddFixture(fresh.Dimmers(2), 0, 9);
+        shown(fresh, t.Wnd().size());
+        std::copy_n(t.show.sceneDmxLevels[0], 64, fresh.show.sceneDmxLevels[0]);
+        fresh.Page().UpdateDmxLevels();
+        fresh.Wnd().SetScrollPos(t.Wnd().GetScrollPos());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(RenderedWhole(&fresh.Wnd()), OnScreen(&t.Wnd()));
+    };
     for (const int step : {37, 91}) {
         for (int a = 0; a < 64; ++a)
             t.show.sceneDmxLevels[0][a] = static_cast<unsigned char>(a * step);
         t.Page().UpdateDmxLevels();
         QCoreApplication::processEvents();
     }
-    SChannels fresh(64);
-    shown(fresh);
-    std::copy_n(t.show.sceneDmxLevels[0], 64, fresh.show.sceneDmxLevels[0]);
-    fresh.Page().UpdateDmxLevels();
+    check("levels");
+
+    // Five faders and their spacing, then levels moving in the part scrolled to.
+    t.Wnd().SetScrollPos(5 * 55);
     QCoreApplication::processEvents();
-    EXPECT_EQ(RenderedWhole(&fresh.Wnd()), OnScreen(&t.Wnd()));
+    for (int a = 0; a < 64; a += 3)
+        t.show.sceneDmxLevels[0][a] = static_cast<unsigned char>(255 - a);
+    t.Page().UpdateDmxLevels();
+    check("scrolled");
+
+    t.Wnd().resize(700, 480);
+    QCoreApplication::processEvents();
+    t.show.sceneDmxLevels[0][7] = 250;
+    t.Page().UpdateDmxLevels();
+    check("resized");
+
+    // Faders in view patched: their faces change colour under the opaque parts.
+    t.t.AddFixture(t.Dimmers(2), 0, 9);
+    patchedLater = true;
+    t.Page().UpdateShow();
+    QCoreApplication::processEvents();
+    t.Page().UpdateDmxLevels();
+    check("patched");
 }
 
 TEST(OrbenaChannelsWnd, EveryLanguageShowsWhole)
