@@ -41,10 +41,22 @@ CCursorsWnd::CCursorsWnd(std::unique_ptr<IFadersHost> host, int nbUniverses, QWi
 
 CCursorsWnd::~CCursorsWnd() = default;
 
+QWidget* CCursorsWnd::PageParent() const
+{
+    return m_pScrollArea->viewport();
+}
+
 void CCursorsWnd::SetPage(IFaderPage* page)
 {
     m_pPage = page;
-    m_pScrollArea->setWidget(page->PageWidget());
+    QWidget* widget = page->PageWidget();
+    // The scroll area sizes a resizable widget to its viewport whenever it lays out, so the
+    // page's own size hint would only be asked to be thrown away: and asking it measures,
+    // and so polishes under the application's style sheet, every fader of a window that
+    // starts hidden. A page already resized is taken as it is.
+    if (!widget->testAttribute(Qt::WA_Resized))
+        widget->resize(m_pScrollArea->viewport()->size());
+    m_pScrollArea->setWidget(widget);
 }
 
 void CCursorsWnd::resizeEvent(QResizeEvent* event)

@@ -1,6 +1,14 @@
 #include "widgets/SkinManager.h"
 
+#include <QHash>
+#include <QImageReader>
+#include <QPixmapCache>
 #include <QRect>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include "fixtures/ChannelPixmaps.h"
 #include "fixtures/FixturePainter.h"
@@ -257,6 +265,67 @@ const char* const stylesSkin4[CSkinManager::NB_STYLES] = {
     "QListWidget { background: rgb(35, 35, 35) }",
 };
 
+// The sheets a skin load decoded ahead, by file, while LoadSkin runs (GUI thread only).
+QHash<QString, QPixmap>* g_decoded = nullptr;
+
+QString CacheKey(const QString& file) { return QLatin1String("ob-skin:") + file; }
+
+// Decodes `files` into `images` (same positions) here and on up to three more threads:
+// the files are independent, and decoding them is most of what a skin's load costs.
+void DecodeAll(const QStringList& files, std::vector<QImage>& images)
+{
+    images.assign(size_t(files.size()), QImage());
+    std::atomic<int> next{0};
+    auto work = [&files, &images, &next] {
+        for (int i = next++; i < files.size(); i = next++)
+            images[size_t(i)] = QImageReader(files.at(i)).read();
+    };
+    const int helpers = qBound(0, QThread::idealThreadCount() - 1, qMin(3, files.size() - 1));
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(helpers));
+    for (int i = 0; i < helpers; ++i)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+// Decodes `files` at once for the loaders below, which take them through SheetPixmap. The
+// result is what QPixmap(file) gives, and kept in the pixmap cache as it would keep it, so
+// a second manager of the same process reads the sheets it already has.
+void DecodeAhead(const QStringList& files, QHash<QString, QPixmap>& decoded)
+{
+    QStringList missing;
+    for (const QString& file : files) {
+        QPixmap cached;
+        if (decoded.contains(file))
+            continue;
+        if (QPixmapCache::find(CacheKey(file), &cached))
+            decoded.insert(file, cached);
+        else if (!missing.contains(file))
+            missing.append(file);
+    }
+    std::vector<QImage> images;
+    DecodeAll(missing, images);
+    for (int i = 0; i < missing.size(); ++i) {
+        const QPixmap sheet = QPixmap::fromImage(std::move(images[size_t(i)]));
+        if (!sheet.isNull())
+            QPixmapCache::insert(CacheKey(missing.at(i)), sheet);
+        decoded.insert(missing.at(i), sheet);
+    }
+}
+
+// The picture of `file`: decoded ahead by the skin's load, else read now.
+QPixmap SheetPixmap(const QString& file)
+{
+    if (g_decoded) {
+        const auto it = g_decoded->constFind(file);
+        if (it != g_decoded->constEnd())
+            return it.value();
+    }
+    return QPixmap(file);
+}
+
 QPixmap CopyPiece(const QPixmap& sheet, const CPiece& piece)
 {
     // A missing sheet gives a null piece, so later positions keep their place.
@@ -306,25 +375,44 @@ void CSkinManager::LoadSkin(int nSkin)
     m_bFixturesCut = false;
     m_listFixtures.clear();
 
-    LoadSheet(m_strSkinPath + QLatin1String("Icons_16x16.png"), m_listIcons16, 16, 16, NB_ICONS16);
-    LoadSheet(m_strSkinPath + QLatin1String("Icons_24x24.png"), m_listIcons24, 24, 24,
-              skin == 2 && !orbena ? NB_ICONS24_SKIN2 : NB_ICONS24);
-    LoadSheet(m_strSkinPath + QLatin1String("Icons_32x32.png"), m_listIcons32, 32, 32,
-              orbena ? NB_ORBENA_ICONS32 : NB_ICONS32);
-    LoadSheet(m_strSkinPath + QLatin1String("Icons_48x48.png"), m_listIcons48, 48, 48, NB_ICONS48);
-    LoadSheet(m_strSkinPath + QLatin1String("Icons_49x49.png"), m_listIcons49, 49, 49, NB_ICONS49);
-    LoadSheet(m_strSkinPath + QLatin1String("Icons_52x52.png"), m_listIcons52, 52, 52, NB_ICONS52);
-    LoadSheet(m_strSkinPath + QLatin1String("Icons_64x32.png"), m_listIcons64x32, 64, 32, NB_ICONS64X32);
-    LoadSheet(m_strSkinPath + QLatin1String("Icons_64x64.png"), m_listIcons64, 64, 64, NB_ICONS64);
-    LoadSheet(m_strSkinPath + QLatin1String("Icons_96x96.png"), m_listIcons96, 96, 96, NB_ICONS96);
+    struct CSheet {
+        const char* file;
+        QList<QPixmap>& list;
+        int width, height, count;
+    };
+    const CSheet sheets[] = {
+        {"Icons_16x16.png", m_listIcons16, 16, 16, NB_ICONS16},
+        {"Icons_24x24.png", m_listIcons24, 24, 24, skin == 2 && !orbena ? NB_ICONS24_SKIN2 : NB_ICONS24},
+        {"Icons_32x32.png", m_listIcons32, 32, 32, orbena ? NB_ORBENA_ICONS32 : NB_ICONS32},
+        {"Icons_48x48.png", m_listIcons48, 48, 48, NB_ICONS48},
+        {"Icons_49x49.png", m_listIcons49, 49, 49, NB_ICONS49},
+        {"Icons_52x52.png", m_listIcons52, 52, 52, NB_ICONS52},
+        {"Icons_64x32.png", m_listIcons64x32, 64, 32, NB_ICONS64X32},
+        {"Icons_64x64.png", m_listIcons64, 64, 64, NB_ICONS64},
+        {"Icons_96x96.png", m_listIcons96, 96, 96, NB_ICONS96},
+        {"Options.png", m_listOptions, 64, 48, NB_OPTIONS},
+        {"Directions.png", m_listDirections, 100, 100, NB_DIRECTIONS},
+    };
+    const QString sliders = m_strSkinPath + QLatin1String("Sliders.png");
+    const QString buttons = m_strSkinPath + QLatin1String("Buttons.png");
 
-    LoadSheet(m_strSkinPath + QLatin1String("Options.png"), m_listOptions, 64, 48, NB_OPTIONS);
-    LoadSheet(m_strSkinPath + QLatin1String("Directions.png"), m_listDirections, 100, 100, NB_DIRECTIONS);
+    // Every file of the load decoded at once, the large sheets first; a file left out here
+    // is read where it is cut.
+    QStringList files;
+    for (const CSheet& sheet : sheets)
+        files << m_strSkinPath + QLatin1String(sheet.file);
+    files << sliders << buttons << PictureFiles();
+    QHash<QString, QPixmap> decoded;
+    DecodeAhead(files, decoded);
+    g_decoded = &decoded;
 
-    LoadSliders(m_strSkinPath + QLatin1String("Sliders.png"));
-    LoadButtons(m_strSkinPath + QLatin1String("Buttons.png"));
+    for (const CSheet& sheet : sheets)
+        LoadSheet(m_strSkinPath + QLatin1String(sheet.file), sheet.list, sheet.width, sheet.height, sheet.count);
+    LoadSliders(sliders);
+    LoadButtons(buttons);
 
     LoadPictures();
+    g_decoded = nullptr;
     LoadColors();
     LoadStyles();
 
@@ -333,7 +421,7 @@ void CSkinManager::LoadSkin(int nSkin)
 
 void CSkinManager::Load(const QString& strFile, QList<QPixmap>& list, int nWidth, int nHeight)
 {
-    const QPixmap sheet(strFile);
+    const QPixmap sheet = SheetPixmap(strFile);
     if (sheet.isNull() || nWidth <= 0 || nHeight <= 0)
         return;
     const int columns = sheet.width() / nWidth;
@@ -354,7 +442,7 @@ void CSkinManager::LoadSheet(const QString& strFile, QList<QPixmap>& list, int n
 
 void CSkinManager::LoadSliders(const QString& strFile)
 {
-    const QPixmap sheet(strFile);
+    const QPixmap sheet = SheetPixmap(strFile);
     const CPiece* pieces = EffectiveSkin(m_iSkin) == 2 ? slidersSkin2 : slidersCommon;
     for (int i = 0; i < NB_SLIDERS; i++)
         m_listSliders.append(CopyPiece(sheet, pieces[i]));
@@ -362,7 +450,7 @@ void CSkinManager::LoadSliders(const QString& strFile)
 
 void CSkinManager::LoadButtons(const QString& strFile)
 {
-    const QPixmap sheet(strFile);
+    const QPixmap sheet = SheetPixmap(strFile);
     if (IsOrbena()) {
         for (const CPiece& face : orbenaButtonFaces)
             m_listButtons.append(CopyPiece(sheet, face));
@@ -372,21 +460,36 @@ void CSkinManager::LoadButtons(const QString& strFile)
         m_listButtons.append(CopyPiece(sheet, face));
 }
 
+QStringList CSkinManager::PictureFiles() const
+{
+    // Orbena's by its own numbering (the positions without a file stay null), Dravik's in order.
+    QStringList files;
+    if (IsOrbena()) {
+        for (const COrbenaPicture& picture : orbenaPictures)
+            files << (picture.common ? QLatin1String(orbenaCommonFolder) : m_strSkinPath) + QLatin1String(picture.file);
+        return files;
+    }
+    for (const char* file : commonPictures)
+        files << QLatin1String(commonFolder) + QLatin1String(file);
+    for (const char* file : skinPictures)
+        files << m_strSkinPath + QLatin1String(file);
+    return files;
+}
+
 void CSkinManager::LoadPictures()
 {
+    const QStringList files = PictureFiles();
     if (IsOrbena()) {
         const int start = m_listPictures.size();
         for (int i = 0; i < NB_PICTURES; i++)
             m_listPictures.append(QPixmap());
+        int i = 0;
         for (const COrbenaPicture& picture : orbenaPictures)
-            m_listPictures[start + picture.index] =
-                QPixmap((picture.common ? QLatin1String(orbenaCommonFolder) : m_strSkinPath) + QLatin1String(picture.file));
+            m_listPictures[start + picture.index] = SheetPixmap(files.at(i++));
         return;
     }
-    for (const char* file : commonPictures)
-        m_listPictures.append(QPixmap(QLatin1String(commonFolder) + QLatin1String(file)));
-    for (const char* file : skinPictures)
-        m_listPictures.append(QPixmap(m_strSkinPath + QLatin1String(file)));
+    for (const QString& file : files)
+        m_listPictures.append(SheetPixmap(file));
 }
 
 void CSkinManager::LoadColors()

@@ -78,6 +78,9 @@ public:
     void InstallInLowerLayers();
 
 private:
+    // The files LoadPictures reads, in its order.
+    QStringList PictureFiles() const;
+
     int m_iFixtureCell = 200;
     bool m_bFixturesCut = false;
 };
