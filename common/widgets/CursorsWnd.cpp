@@ -49,14 +49,7 @@ QWidget* CCursorsWnd::PageParent() const
 void CCursorsWnd::SetPage(IFaderPage* page)
 {
     m_pPage = page;
-    QWidget* widget = page->PageWidget();
-    // The scroll area sizes a resizable widget to its viewport whenever it lays out, so the
-    // page's own size hint would only be asked to be thrown away: and asking it measures,
-    // and so polishes under the application's style sheet, every fader of a window that
-    // starts hidden. A page already resized is taken as it is.
-    if (!widget->testAttribute(Qt::WA_Resized))
-        widget->resize(m_pScrollArea->viewport()->size());
-    m_pScrollArea->setWidget(widget);
+    m_pScrollArea->setWidget(page->PageWidget());
 }
 
 void CCursorsWnd::resizeEvent(QResizeEvent* event)

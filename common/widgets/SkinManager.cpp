@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -265,48 +266,127 @@ const char* const stylesSkin4[CSkinManager::NB_STYLES] = {
     "QListWidget { background: rgb(35, 35, 35) }",
 };
 
-// The sheets a skin load decoded ahead, by file, while LoadSkin runs (GUI thread only).
-QHash<QString, QPixmap>* g_decoded = nullptr;
+// The icon sheets LoadSkin cuts, in its order.
+const char* const sheetFiles[] = {
+    "Icons_16x16.png", "Icons_24x24.png", "Icons_32x32.png", "Icons_48x48.png", "Icons_49x49.png", "Icons_52x52.png",
+    "Icons_64x32.png", "Icons_64x64.png", "Icons_96x96.png", "Options.png", "Directions.png"};
+const int nbSheets = int(sizeof(sheetFiles) / sizeof(sheetFiles[0]));
+
+QString SkinPath(int nSkin)
+{
+    return QLatin1String(Folders().root) + QStringLiteral("Skin%1/").arg(EffectiveSkin(nSkin));
+}
+
+// The files LoadPictures reads, in its order: Orbena's by its own numbering (the positions
+// without a file stay null), Dravik's in list order.
+QStringList PictureFiles(const QString& skinPath)
+{
+    QStringList files;
+    if (IsOrbena()) {
+        for (const COrbenaPicture& picture : orbenaPictures)
+            files << (picture.common ? QLatin1String(orbenaCommonFolder) : skinPath) + QLatin1String(picture.file);
+        return files;
+    }
+    for (const char* file : commonPictures)
+        files << QLatin1String(commonFolder) + QLatin1String(file);
+    for (const char* file : skinPictures)
+        files << skinPath + QLatin1String(file);
+    return files;
+}
+
+// Every file a skin's load reads, the large sheets first.
+QStringList SkinFiles(const QString& skinPath)
+{
+    QStringList files;
+    for (const char* file : sheetFiles)
+        files << skinPath + QLatin1String(file);
+    files << skinPath + QLatin1String("Sliders.png") << skinPath + QLatin1String("Buttons.png")
+          << PictureFiles(skinPath);
+    return files;
+}
 
 QString CacheKey(const QString& file) { return QLatin1String("ob-skin:") + file; }
 
-// Decodes `files` into `images` (same positions) here and on up to three more threads:
-// the files are independent, and decoding them is most of what a skin's load costs.
-void DecodeAll(const QStringList& files, std::vector<QImage>& images)
+// Decodes files here and on up to three more threads: they are independent, and decoding
+// them is most of what a skin's load costs.
+class CDecodeJob
 {
-    images.assign(size_t(files.size()), QImage());
-    std::atomic<int> next{0};
-    auto work = [&files, &images, &next] {
-        for (int i = next++; i < files.size(); i = next++)
-            images[size_t(i)] = QImageReader(files.at(i)).read();
-    };
-    const int helpers = qBound(0, QThread::idealThreadCount() - 1, qMin(3, files.size() - 1));
-    std::vector<std::thread> threads;
-    threads.reserve(size_t(helpers));
-    for (int i = 0; i < helpers; ++i)
-        threads.emplace_back(work);
-    work();
-    for (std::thread& thread : threads)
-        thread.join();
-}
+public:
+    explicit CDecodeJob(QStringList files) : m_files(std::move(files)), m_images(size_t(m_files.size()))
+    {
+        const int helpers = qBound(0, QThread::idealThreadCount() - 1, qMin(3, m_files.size() - 1));
+        m_threads.reserve(size_t(helpers));
+        for (int i = 0; i < helpers; ++i)
+            m_threads.emplace_back([this] { Work(); });
+    }
+    ~CDecodeJob()
+    {
+        m_next = m_files.size();   // nobody waits for the files not begun
+        Join();
+    }
+    CDecodeJob(const CDecodeJob&) = delete;
+    CDecodeJob& operator=(const CDecodeJob&) = delete;
 
-// Decodes `files` at once for the loaders below, which take them through SheetPixmap. The
-// result is what QPixmap(file) gives, and kept in the pixmap cache as it would keep it, so
-// a second manager of the same process reads the sheets it already has.
-void DecodeAhead(const QStringList& files, QHash<QString, QPixmap>& decoded)
+    const QStringList& Files() const { return m_files; }
+    // The images in the order of the files, once every one is decoded (this thread helps).
+    std::vector<QImage> Finish()
+    {
+        Work();
+        Join();
+        return std::move(m_images);
+    }
+
+private:
+    void Work()
+    {
+        for (int i = m_next++; i < m_files.size(); i = m_next++)
+            m_images[size_t(i)] = QImageReader(m_files.at(i)).read();
+    }
+    void Join()
+    {
+        for (std::thread& thread : m_threads)
+            thread.join();
+        m_threads.clear();
+    }
+
+    const QStringList m_files;
+    std::vector<QImage> m_images;
+    std::atomic<int> m_next{0};
+    std::vector<std::thread> m_threads;
+};
+
+// The decoding StartLoading began, for the next LoadSkin (GUI thread only).
+std::unique_ptr<CDecodeJob> g_ahead;
+
+// The sheets a skin load decoded, by file, while LoadSkin runs (GUI thread only).
+QHash<QString, QPixmap>* g_decoded = nullptr;
+
+// The files of `files` the pixmap cache does not hold (the others go into `decoded`).
+QStringList NotCached(const QStringList& files, QHash<QString, QPixmap>* decoded)
 {
     QStringList missing;
     for (const QString& file : files) {
         QPixmap cached;
-        if (decoded.contains(file))
-            continue;
-        if (QPixmapCache::find(CacheKey(file), &cached))
-            decoded.insert(file, cached);
-        else if (!missing.contains(file))
+        if (QPixmapCache::find(CacheKey(file), &cached)) {
+            if (decoded)
+                decoded->insert(file, cached);
+        } else if (!missing.contains(file)) {
             missing.append(file);
+        }
     }
-    std::vector<QImage> images;
-    DecodeAll(missing, images);
+    return missing;
+}
+
+// Decodes `files` for the loaders below, which take them through SheetPixmap, or takes
+// what StartLoading decoded of them. The result is what QPixmap(file) gives, kept in the
+// pixmap cache as QPixmap(file) keeps it, so a later manager reads what it already has.
+void DecodeFiles(const QStringList& files, QHash<QString, QPixmap>& decoded)
+{
+    const QStringList missing = NotCached(files, &decoded);
+    std::unique_ptr<CDecodeJob> job = std::move(g_ahead);
+    if (!job || job->Files() != missing)
+        job = std::make_unique<CDecodeJob>(missing);   // (the one begun, if any, stops)
+    std::vector<QImage> images = job->Finish();
     for (int i = 0; i < missing.size(); ++i) {
         const QPixmap sheet = QPixmap::fromImage(std::move(images[size_t(i)]));
         if (!sheet.isNull())
@@ -315,7 +395,7 @@ void DecodeAhead(const QStringList& files, QHash<QString, QPixmap>& decoded)
     }
 }
 
-// The picture of `file`: decoded ahead by the skin's load, else read now.
+// The picture of `file`: decoded with the skin's other files, else read now.
 QPixmap SheetPixmap(const QString& file)
 {
     if (g_decoded) {
@@ -363,7 +443,7 @@ void CSkinManager::LoadSkin(int nSkin)
     m_iSkin = nSkin;
     const bool orbena = IsOrbena();
     const int skin = EffectiveSkin(nSkin);
-    m_strSkinPath = QLatin1String(Folders().root) + QStringLiteral("Skin%1/").arg(skin);
+    m_strSkinPath = SkinPath(nSkin);
     m_strChannelsPath = m_strSkinPath + QLatin1String("Channels/");
     // Orbena's two wheels (radius 80 and 120) rim their cursor circle alike in both skins.
     m_iWheelMargin = orbena ? 5 : skin == 2 ? 8 : 5;
@@ -376,40 +456,33 @@ void CSkinManager::LoadSkin(int nSkin)
     m_listFixtures.clear();
 
     struct CSheet {
-        const char* file;
         QList<QPixmap>& list;
         int width, height, count;
     };
-    const CSheet sheets[] = {
-        {"Icons_16x16.png", m_listIcons16, 16, 16, NB_ICONS16},
-        {"Icons_24x24.png", m_listIcons24, 24, 24, skin == 2 && !orbena ? NB_ICONS24_SKIN2 : NB_ICONS24},
-        {"Icons_32x32.png", m_listIcons32, 32, 32, orbena ? NB_ORBENA_ICONS32 : NB_ICONS32},
-        {"Icons_48x48.png", m_listIcons48, 48, 48, NB_ICONS48},
-        {"Icons_49x49.png", m_listIcons49, 49, 49, NB_ICONS49},
-        {"Icons_52x52.png", m_listIcons52, 52, 52, NB_ICONS52},
-        {"Icons_64x32.png", m_listIcons64x32, 64, 32, NB_ICONS64X32},
-        {"Icons_64x64.png", m_listIcons64, 64, 64, NB_ICONS64},
-        {"Icons_96x96.png", m_listIcons96, 96, 96, NB_ICONS96},
-        {"Options.png", m_listOptions, 64, 48, NB_OPTIONS},
-        {"Directions.png", m_listDirections, 100, 100, NB_DIRECTIONS},
+    const CSheet sheets[nbSheets] = {
+        {m_listIcons16, 16, 16, NB_ICONS16},
+        {m_listIcons24, 24, 24, skin == 2 && !orbena ? NB_ICONS24_SKIN2 : NB_ICONS24},
+        {m_listIcons32, 32, 32, orbena ? NB_ORBENA_ICONS32 : NB_ICONS32},
+        {m_listIcons48, 48, 48, NB_ICONS48},
+        {m_listIcons49, 49, 49, NB_ICONS49},
+        {m_listIcons52, 52, 52, NB_ICONS52},
+        {m_listIcons64x32, 64, 32, NB_ICONS64X32},
+        {m_listIcons64, 64, 64, NB_ICONS64},
+        {m_listIcons96, 96, 96, NB_ICONS96},
+        {m_listOptions, 64, 48, NB_OPTIONS},
+        {m_listDirections, 100, 100, NB_DIRECTIONS},
     };
-    const QString sliders = m_strSkinPath + QLatin1String("Sliders.png");
-    const QString buttons = m_strSkinPath + QLatin1String("Buttons.png");
 
-    // Every file of the load decoded at once, the large sheets first; a file left out here
-    // is read where it is cut.
-    QStringList files;
-    for (const CSheet& sheet : sheets)
-        files << m_strSkinPath + QLatin1String(sheet.file);
-    files << sliders << buttons << PictureFiles();
+    // Every file of the load decoded at once; a file left out there is read where it is cut.
     QHash<QString, QPixmap> decoded;
-    DecodeAhead(files, decoded);
+    DecodeFiles(SkinFiles(m_strSkinPath), decoded);
     g_decoded = &decoded;
 
-    for (const CSheet& sheet : sheets)
-        LoadSheet(m_strSkinPath + QLatin1String(sheet.file), sheet.list, sheet.width, sheet.height, sheet.count);
-    LoadSliders(sliders);
-    LoadButtons(buttons);
+    for (int i = 0; i < nbSheets; i++)
+        LoadSheet(m_strSkinPath + QLatin1String(sheetFiles[i]), sheets[i].list, sheets[i].width, sheets[i].height,
+                  sheets[i].count);
+    LoadSliders(m_strSkinPath + QLatin1String("Sliders.png"));
+    LoadButtons(m_strSkinPath + QLatin1String("Buttons.png"));
 
     LoadPictures();
     g_decoded = nullptr;
@@ -417,6 +490,13 @@ void CSkinManager::LoadSkin(int nSkin)
     LoadStyles();
 
     InstallInLowerLayers();
+}
+
+void CSkinManager::StartLoading(int nSkin)
+{
+    // Only what the cache lacks: a later window of the same process has it already.
+    const QStringList missing = NotCached(SkinFiles(SkinPath(nSkin)), nullptr);
+    g_ahead = missing.isEmpty() ? nullptr : std::make_unique<CDecodeJob>(missing);
 }
 
 void CSkinManager::Load(const QString& strFile, QList<QPixmap>& list, int nWidth, int nHeight)
@@ -460,25 +540,9 @@ void CSkinManager::LoadButtons(const QString& strFile)
         m_listButtons.append(CopyPiece(sheet, face));
 }
 
-QStringList CSkinManager::PictureFiles() const
-{
-    // Orbena's by its own numbering (the positions without a file stay null), Dravik's in order.
-    QStringList files;
-    if (IsOrbena()) {
-        for (const COrbenaPicture& picture : orbenaPictures)
-            files << (picture.common ? QLatin1String(orbenaCommonFolder) : m_strSkinPath) + QLatin1String(picture.file);
-        return files;
-    }
-    for (const char* file : commonPictures)
-        files << QLatin1String(commonFolder) + QLatin1String(file);
-    for (const char* file : skinPictures)
-        files << m_strSkinPath + QLatin1String(file);
-    return files;
-}
-
 void CSkinManager::LoadPictures()
 {
-    const QStringList files = PictureFiles();
+    const QStringList files = PictureFiles(m_strSkinPath);
     if (IsOrbena()) {
         const int start = m_listPictures.size();
         for (int i = 0; i < NB_PICTURES; i++)
