@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -316,8 +317,12 @@ public:
     {
         const int helpers = qBound(0, QThread::idealThreadCount() - 1, qMin(3, m_files.size() - 1));
         m_threads.reserve(size_t(helpers));
-        for (int i = 0; i < helpers; ++i)
-            m_threads.emplace_back([this] { Work(); });
+        try {
+            for (int i = 0; i < helpers; ++i)
+                m_threads.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+            // No more threads to be had: the ones made and this one decode everything.
+        }
     }
     ~CDecodeJob()
     {
