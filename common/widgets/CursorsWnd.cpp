@@ -41,6 +41,11 @@ CCursorsWnd::CCursorsWnd(std::unique_ptr<IFadersHost> host, int nbUniverses, QWi
 
 CCursorsWnd::~CCursorsWnd() = default;
 
+QWidget* CCursorsWnd::PageParent() const
+{
+    return m_pScrollArea->viewport();
+}
+
 void CCursorsWnd::SetPage(IFaderPage* page)
 {
     m_pPage = page;

@@ -55,8 +55,9 @@ public slots:
     void OnChannelsPageChanged(int iFirstChan, int nChan);
 
 protected:
-    // The page the window scrolls, made by the program's window once it is built; the
-    // scroll area owns its widget.
+    // The page the window scrolls, made by the program's window once it is built, in
+    // PageParent() (a widget moved there later is polished again); the scroll area owns it.
+    QWidget* PageParent() const;
     void SetPage(IFaderPage* page);
     void resizeEvent(QResizeEvent* event) override;
 

@@ -1,6 +1,16 @@
 #include "widgets/SkinManager.h"
 
+#include <QHash>
+#include <QImageReader>
+#include <QPixmapCache>
 #include <QRect>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "fixtures/ChannelPixmaps.h"
 #include "fixtures/FixturePainter.h"
@@ -257,6 +267,150 @@ const char* const stylesSkin4[CSkinManager::NB_STYLES] = {
     "QListWidget { background: rgb(35, 35, 35) }",
 };
 
+// The icon sheets LoadSkin cuts, in its order.
+const char* const sheetFiles[] = {
+    "Icons_16x16.png", "Icons_24x24.png", "Icons_32x32.png", "Icons_48x48.png", "Icons_49x49.png", "Icons_52x52.png",
+    "Icons_64x32.png", "Icons_64x64.png", "Icons_96x96.png", "Options.png", "Directions.png"};
+const int nbSheets = int(sizeof(sheetFiles) / sizeof(sheetFiles[0]));
+
+QString SkinPath(int nSkin)
+{
+    return QLatin1String(Folders().root) + QStringLiteral("Skin%1/").arg(EffectiveSkin(nSkin));
+}
+
+// The files LoadPictures reads, in its order: Orbena's by its own numbering (the positions
+// without a file stay null), Dravik's in list order.
+QStringList PictureFiles(const QString& skinPath)
+{
+    QStringList files;
+    if (IsOrbena()) {
+        for (const COrbenaPicture& picture : orbenaPictures)
+            files << (picture.common ? QLatin1String(orbenaCommonFolder) : skinPath) + QLatin1String(picture.file);
+        return files;
+    }
+    for (const char* file : commonPictures)
+        files << QLatin1String(commonFolder) + QLatin1String(file);
+    for (const char* file : skinPictures)
+        files << skinPath + QLatin1String(file);
+    return files;
+}
+
+// Every file a skin's load reads, the large sheets first.
+QStringList SkinFiles(const QString& skinPath)
+{
+    QStringList files;
+    for (const char* file : sheetFiles)
+        files << skinPath + QLatin1String(file);
+    files << skinPath + QLatin1String("Sliders.png") << skinPath + QLatin1String("Buttons.png")
+          << PictureFiles(skinPath);
+    return files;
+}
+
+QString CacheKey(const QString& file) { return QLatin1String("ob-skin:") + file; }
+
+// Decodes files here and on up to three more threads: they are independent, and decoding
+// them is most of what a skin's load costs.
+class CDecodeJob
+{
+public:
+    explicit CDecodeJob(QStringList files) : m_files(std::move(files)), m_images(size_t(m_files.size()))
+    {
+        const int helpers = qBound(0, QThread::idealThreadCount() - 1, qMin(3, m_files.size() - 1));
+        m_threads.reserve(size_t(helpers));
+        try {
+            for (int i = 0; i < helpers; ++i)
+                m_threads.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+            // No more threads to be had: the ones made and this one decode everything.
+        }
+    }
+    ~CDecodeJob()
+    {
+        m_next = m_files.size();   // nobody waits for the files not begun
+        Join();
+    }
+    CDecodeJob(const CDecodeJob&) = delete;
+    CDecodeJob& operator=(const CDecodeJob&) = delete;
+
+    const QStringList& Files() const { return m_files; }
+    // The images in the order of the files, once every one is decoded (this thread helps).
+    std::vector<QImage> Finish()
+    {
+        Work();
+        Join();
+        return std::move(m_images);
+    }
+
+private:
+    void Work()
+    {
+        for (int i = m_next++; i < m_files.size(); i = m_next++)
+            m_images[size_t(i)] = QImageReader(m_files.at(i)).read();
+    }
+    void Join()
+    {
+        for (std::thread& thread : m_threads)
+            thread.join();
+        m_threads.clear();
+    }
+
+    const QStringList m_files;
+    std::vector<QImage> m_images;
+    std::atomic<int> m_next{0};
+    std::vector<std::thread> m_threads;
+};
+
+// The decoding StartLoading began, for the next LoadSkin (GUI thread only).
+std::unique_ptr<CDecodeJob> g_ahead;
+
+// The sheets a skin load decoded, by file, while LoadSkin runs (GUI thread only).
+QHash<QString, QPixmap>* g_decoded = nullptr;
+
+// The files of `files` the pixmap cache does not hold (the others go into `decoded`).
+QStringList NotCached(const QStringList& files, QHash<QString, QPixmap>* decoded)
+{
+    QStringList missing;
+    for (const QString& file : files) {
+        QPixmap cached;
+        if (QPixmapCache::find(CacheKey(file), &cached)) {
+            if (decoded)
+                decoded->insert(file, cached);
+        } else if (!missing.contains(file)) {
+            missing.append(file);
+        }
+    }
+    return missing;
+}
+
+// Decodes `files` for the loaders below, which take them through SheetPixmap, or takes
+// what StartLoading decoded of them. The result is what QPixmap(file) gives, kept in the
+// pixmap cache as QPixmap(file) keeps it, so a later manager reads what it already has.
+void DecodeFiles(const QStringList& files, QHash<QString, QPixmap>& decoded)
+{
+    const QStringList missing = NotCached(files, &decoded);
+    std::unique_ptr<CDecodeJob> job = std::move(g_ahead);
+    if (!job || job->Files() != missing)
+        job = std::make_unique<CDecodeJob>(missing);   // (the one begun, if any, stops)
+    std::vector<QImage> images = job->Finish();
+    for (int i = 0; i < missing.size(); ++i) {
+        const QPixmap sheet = QPixmap::fromImage(std::move(images[size_t(i)]));
+        if (!sheet.isNull())
+            QPixmapCache::insert(CacheKey(missing.at(i)), sheet);
+        decoded.insert(missing.at(i), sheet);
+    }
+}
+
+// The picture of `file`: decoded with the skin's other files, else read now.
+QPixmap SheetPixmap(const QString& file)
+{
+    if (g_decoded) {
+        const auto it = g_decoded->constFind(file);
+        if (it != g_decoded->constEnd())
+            return it.value();
+    }
+    return QPixmap(file);
+}
+
 QPixmap CopyPiece(const QPixmap& sheet, const CPiece& piece)
 {
     // A missing sheet gives a null piece, so later positions keep their place.
@@ -294,7 +448,7 @@ void CSkinManager::LoadSkin(int nSkin)
     m_iSkin = nSkin;
     const bool orbena = IsOrbena();
     const int skin = EffectiveSkin(nSkin);
-    m_strSkinPath = QLatin1String(Folders().root) + QStringLiteral("Skin%1/").arg(skin);
+    m_strSkinPath = SkinPath(nSkin);
     m_strChannelsPath = m_strSkinPath + QLatin1String("Channels/");
     // Orbena's two wheels (radius 80 and 120) rim their cursor circle alike in both skins.
     m_iWheelMargin = orbena ? 5 : skin == 2 ? 8 : 5;
@@ -306,34 +460,53 @@ void CSkinManager::LoadSkin(int nSkin)
     m_bFixturesCut = false;
     m_listFixtures.clear();
 
-    LoadSheet(m_strSkinPath + QLatin1String("Icons_16x16.png"), m_listIcons16, 16, 16, NB_ICONS16);
-    LoadSheet(m_strSkinPath + QLatin1String("Icons_24x24.png"), m_listIcons24, 24, 24,
-              skin == 2 && !orbena ? NB_ICONS24_SKIN2 : NB_ICONS24);
-    LoadSheet(m_strSkinPath + QLatin1String("Icons_32x32.png"), m_listIcons32, 32, 32,
-              orbena ? NB_ORBENA_ICONS32 : NB_ICONS32);
-    LoadSheet(m_strSkinPath + QLatin1String("Icons_48x48.png"), m_listIcons48, 48, 48, NB_ICONS48);
-    LoadSheet(m_strSkinPath + QLatin1String("Icons_49x49.png"), m_listIcons49, 49, 49, NB_ICONS49);
-    LoadSheet(m_strSkinPath + QLatin1String("Icons_52x52.png"), m_listIcons52, 52, 52, NB_ICONS52);
-    LoadSheet(m_strSkinPath + QLatin1String("Icons_64x32.png"), m_listIcons64x32, 64, 32, NB_ICONS64X32);
-    LoadSheet(m_strSkinPath + QLatin1String("Icons_64x64.png"), m_listIcons64, 64, 64, NB_ICONS64);
-    LoadSheet(m_strSkinPath + QLatin1String("Icons_96x96.png"), m_listIcons96, 96, 96, NB_ICONS96);
+    struct CSheet {
+        QList<QPixmap>& list;
+        int width, height, count;
+    };
+    const CSheet sheets[nbSheets] = {
+        {m_listIcons16, 16, 16, NB_ICONS16},
+        {m_listIcons24, 24, 24, skin == 2 && !orbena ? NB_ICONS24_SKIN2 : NB_ICONS24},
+        {m_listIcons32, 32, 32, orbena ? NB_ORBENA_ICONS32 : NB_ICONS32},
+        {m_listIcons48, 48, 48, NB_ICONS48},
+        {m_listIcons49, 49, 49, NB_ICONS49},
+        {m_listIcons52, 52, 52, NB_ICONS52},
+        {m_listIcons64x32, 64, 32, NB_ICONS64X32},
+        {m_listIcons64, 64, 64, NB_ICONS64},
+        {m_listIcons96, 96, 96, NB_ICONS96},
+        {m_listOptions, 64, 48, NB_OPTIONS},
+        {m_listDirections, 100, 100, NB_DIRECTIONS},
+    };
 
-    LoadSheet(m_strSkinPath + QLatin1String("Options.png"), m_listOptions, 64, 48, NB_OPTIONS);
-    LoadSheet(m_strSkinPath + QLatin1String("Directions.png"), m_listDirections, 100, 100, NB_DIRECTIONS);
+    // Every file of the load decoded at once; a file left out there is read where it is cut.
+    QHash<QString, QPixmap> decoded;
+    DecodeFiles(SkinFiles(m_strSkinPath), decoded);
+    g_decoded = &decoded;
 
+    for (int i = 0; i < nbSheets; i++)
+        LoadSheet(m_strSkinPath + QLatin1String(sheetFiles[i]), sheets[i].list, sheets[i].width, sheets[i].height,
+                  sheets[i].count);
     LoadSliders(m_strSkinPath + QLatin1String("Sliders.png"));
     LoadButtons(m_strSkinPath + QLatin1String("Buttons.png"));
 
     LoadPictures();
+    g_decoded = nullptr;
     LoadColors();
     LoadStyles();
 
     InstallInLowerLayers();
 }
 
+void CSkinManager::StartLoading(int nSkin)
+{
+    // Only what the cache lacks: a later window of the same process has it already.
+    const QStringList missing = NotCached(SkinFiles(SkinPath(nSkin)), nullptr);
+    g_ahead = missing.isEmpty() ? nullptr : std::make_unique<CDecodeJob>(missing);
+}
+
 void CSkinManager::Load(const QString& strFile, QList<QPixmap>& list, int nWidth, int nHeight)
 {
-    const QPixmap sheet(strFile);
+    const QPixmap sheet = SheetPixmap(strFile);
     if (sheet.isNull() || nWidth <= 0 || nHeight <= 0)
         return;
     const int columns = sheet.width() / nWidth;
@@ -354,7 +527,7 @@ void CSkinManager::LoadSheet(const QString& strFile, QList<QPixmap>& list, int n
 
 void CSkinManager::LoadSliders(const QString& strFile)
 {
-    const QPixmap sheet(strFile);
+    const QPixmap sheet = SheetPixmap(strFile);
     const CPiece* pieces = EffectiveSkin(m_iSkin) == 2 ? slidersSkin2 : slidersCommon;
     for (int i = 0; i < NB_SLIDERS; i++)
         m_listSliders.append(CopyPiece(sheet, pieces[i]));
@@ -362,7 +535,7 @@ void CSkinManager::LoadSliders(const QString& strFile)
 
 void CSkinManager::LoadButtons(const QString& strFile)
 {
-    const QPixmap sheet(strFile);
+    const QPixmap sheet = SheetPixmap(strFile);
     if (IsOrbena()) {
         for (const CPiece& face : orbenaButtonFaces)
             m_listButtons.append(CopyPiece(sheet, face));
@@ -374,19 +547,18 @@ void CSkinManager::LoadButtons(const QString& strFile)
 
 void CSkinManager::LoadPictures()
 {
+    const QStringList files = PictureFiles(m_strSkinPath);
     if (IsOrbena()) {
         const int start = m_listPictures.size();
         for (int i = 0; i < NB_PICTURES; i++)
             m_listPictures.append(QPixmap());
+        int i = 0;
         for (const COrbenaPicture& picture : orbenaPictures)
-            m_listPictures[start + picture.index] =
-                QPixmap((picture.common ? QLatin1String(orbenaCommonFolder) : m_strSkinPath) + QLatin1String(picture.file));
+            m_listPictures[start + picture.index] = SheetPixmap(files.at(i++));
         return;
     }
-    for (const char* file : commonPictures)
-        m_listPictures.append(QPixmap(QLatin1String(commonFolder) + QLatin1String(file)));
-    for (const char* file : skinPictures)
-        m_listPictures.append(QPixmap(m_strSkinPath + QLatin1String(file)));
+    for (const QString& file : files)
+        m_listPictures.append(SheetPixmap(file));
 }
 
 void CSkinManager::LoadColors()

@@ -21,6 +21,10 @@ public:
     // Loads skin `nSkin` of the program kind: Dravik's 1 to 4, Orbena's 1 and 2 (any other
     // number loads skin 1 and is kept as given). Runs once per manager: every loader appends.
     void LoadSkin(int nSkin);
+    // Begins decoding the pictures of skin `nSkin` on other threads and returns: the next
+    // LoadSkin of that skin takes them. A main window calls it before its own making, whose
+    // first font costs about as long on this thread.
+    static void StartLoading(int nSkin);
     // Cuts `strFile` into `nWidth` x `nHeight` cells, row by row, and appends them;
     // cells cut off by the right or bottom edge are left out.
     void Load(const QString& strFile, QList<QPixmap>& list, int nWidth, int nHeight);

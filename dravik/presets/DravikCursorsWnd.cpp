@@ -7,6 +7,6 @@
 CDravikCursorsWnd::CDravikCursorsWnd(CShow& show, std::unique_ptr<IFadersHost> host, QWidget* parent)
     : CCursorsWnd(std::move(host), show.GetNbUniverses(), parent)
 {
-    m_pDmxChannelsWnd = new CDmxChannelsWnd(show, Host(), 0, this);
+    m_pDmxChannelsWnd = new CDmxChannelsWnd(show, Host(), 0, PageParent());
     SetPage(m_pDmxChannelsWnd);
 }

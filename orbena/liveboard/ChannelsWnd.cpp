@@ -17,7 +17,7 @@ CChannelsWnd::CChannelsWnd(CShow& show, QWidget* parent, std::unique_ptr<IFaders
     setBaseSize(400, 300);
     setMinimumHeight(260);
     setWindowTitle(QCoreApplication::translate("CChannelsWndClass", "CChannelsWnd"));
-    m_pDmxChannelsWnd = new CDmxChannelsWnd(show, Host(), 0, this);
+    m_pDmxChannelsWnd = new CDmxChannelsWnd(show, Host(), 0, PageParent());
     SetPage(m_pDmxChannelsWnd);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QTemporaryDir>
 
 #include "fixtures/FixturePainter.h"
@@ -269,5 +270,76 @@ TEST_F(SkinManagerTest, EverySkinHasEveryChannelIconAndPresetSign)
         }
         for (const QString& name : extras)
             EXPECT_FALSE(QPixmap(folder + name + ".png").isNull()) << n << " " << name.toStdString();
+    }
+}
+
+namespace {
+
+// A manager filled by the loaders one file at a time, as a caller outside LoadSkin meets
+// them: each reads its own file.
+void LoadFileByFile(CSkinManager& skin, int nSkin, int folder)
+{
+    skin.m_iSkin = nSkin;
+    skin.m_strSkinPath = QString(":/Dravik/Images/Skin%1/").arg(folder);
+    const struct { const char* file; QList<QPixmap>& list; int w, h, count; } sheets[] = {
+        {"Icons_16x16.png", skin.m_listIcons16, 16, 16, 160}, {"Icons_24x24.png", skin.m_listIcons24, 24, 24, 70},
+        {"Icons_32x32.png", skin.m_listIcons32, 32, 32, 160}, {"Icons_48x48.png", skin.m_listIcons48, 48, 48, 20},
+        {"Icons_49x49.png", skin.m_listIcons49, 49, 49, 30}, {"Icons_52x52.png", skin.m_listIcons52, 52, 52, 5},
+        {"Icons_64x32.png", skin.m_listIcons64x32, 64, 32, 3}, {"Icons_64x64.png", skin.m_listIcons64, 64, 64, 10},
+        {"Icons_96x96.png", skin.m_listIcons96, 96, 96, 4}, {"Options.png", skin.m_listOptions, 64, 48, 7},
+        {"Directions.png", skin.m_listDirections, 100, 100, 14}};
+    for (const auto& sheet : sheets)
+        skin.LoadSheet(skin.m_strSkinPath + sheet.file, sheet.list, sheet.w, sheet.h, sheet.count);
+    skin.LoadSliders(skin.m_strSkinPath + "Sliders.png");
+    skin.LoadButtons(skin.m_strSkinPath + "Buttons.png");
+    skin.LoadPictures();
+}
+
+void ExpectSamePictures(const CSkinManager& a, const CSkinManager& b)
+{
+    const struct { QList<QPixmap> CSkinManager::*list; const char* what; } lists[] = {
+        {&CSkinManager::m_listIcons16, "16"}, {&CSkinManager::m_listIcons32, "32"},
+        {&CSkinManager::m_listIcons48, "48"}, {&CSkinManager::m_listIcons49, "49"},
+        {&CSkinManager::m_listIcons52, "52"}, {&CSkinManager::m_listIcons64x32, "64x32"},
+        {&CSkinManager::m_listIcons64, "64"}, {&CSkinManager::m_listIcons96, "96"},
+        {&CSkinManager::m_listOptions, "options"}, {&CSkinManager::m_listDirections, "directions"},
+        {&CSkinManager::m_listSliders, "sliders"}, {&CSkinManager::m_listButtons, "buttons"},
+        {&CSkinManager::m_listPictures, "pictures"}};
+    for (const auto& l : lists) {
+        const QList<QPixmap>& one = a.*l.list;
+        const QList<QPixmap>& other = b.*l.list;
+        ASSERT_EQ(one.size(), other.size()) << l.what;
+        for (int i = 0; i < one.size(); i++)
+            EXPECT_EQ(one[i].toImage(), other[i].toImage()) << l.what << " " << i;
+    }
+    // Skin 2 has more 24-pixel icons than the file-by-file load cuts: the first 70 agree.
+    for (int i = 0; i < 70; i++)
+        EXPECT_EQ(a.m_listIcons24[i].toImage(), b.m_listIcons24[i].toImage()) << "24 " << i;
+}
+
+} // namespace
+
+// The skin's files are decoded together on several threads, possibly begun before the
+// window's making: whether begun for this skin, for another or not at all, and whether the
+// pixmap cache has them already, the lists hold what reading each file gives.
+TEST_F(SkinManagerTest, DecodingTogetherGivesWhatReadingEachFileGives)
+{
+    for (int skinNumber : {1, 2, 3}) {
+        SCOPED_TRACE(skinNumber);
+        CSkinManager reference;
+        LoadFileByFile(reference, skinNumber, skinNumber);
+        const struct { const char* how; int begun; bool cached; } starts[] = {
+            {"begun for it", skinNumber, false}, {"begun for another skin", skinNumber % 3 + 1, false},
+            {"not begun", 0, false}, {"from the cache", skinNumber, true}};
+        for (const auto& start : starts) {
+            SCOPED_TRACE(start.how);
+            if (!start.cached)
+                QPixmapCache::clear();
+            if (start.begun)
+                CSkinManager::StartLoading(start.begun);
+            CSkinManager skin;
+            skin.LoadSkin(skinNumber);
+            ExpectSamePictures(skin, reference);
+        }
     }
 }
