@@ -6,6 +6,7 @@
 #include "devices/DeviceManager.h"
 #include "engine/Scene.h"
 #include "engine/Step.h"
+#include "frame/OBClock.h"
 #include "scenes/SaMemoryReader.h"
 #include "support/DmxThreadKit.h"
 #include "support/OrbenaShowKit.h"
@@ -53,6 +54,9 @@ protected:
         manager.sa.channels2 = 512;
     }
 
+    // The manager pauses after every stand-alone transfer: in virtual time.
+    CVirtualClock clock;
+    CScopedOBClock clockScope{&clock};
     COrbenaTestShow kit;
     CDeviceManager manager;
     CFakeInterfaces fakes{manager};
