@@ -164,6 +164,7 @@ void Orbena::Init(bool interfacesOpened)
     }
 
     CreateTabs();
+    UpdateStyleSheet();
     UpdateLanguage();
 
     if (!strCurFile.isEmpty())

@@ -153,6 +153,9 @@ public:
     virtual void CreateWindows();
     virtual void CreateTabs();
     virtual void UpdateTheme();
+    // The application's style sheet, set once the windows stand in their places: while one
+    // is set, every widget moved into another restyles all it holds.
+    void UpdateStyleSheet();
     virtual void InitErrors();
     virtual void InitBPM();
     virtual void InitAudio();

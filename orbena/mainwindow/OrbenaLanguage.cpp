@@ -110,7 +110,13 @@ void Orbena::UpdateTheme()
         palette.setBrush(g, QPalette::HighlightedText, QBrush(c.value(15)));
     }
     QApplication::setPalette(palette);
-    qApp->setStyleSheet(QStringLiteral("QTabBar::tab:selected { color: rgb(0, 0, 0); }"));
+}
+
+void Orbena::UpdateStyleSheet()
+{
+    const QString sheet = QStringLiteral("QTabBar::tab:selected { color: rgb(0, 0, 0); }");
+    if (qApp->styleSheet() != sheet)
+        qApp->setStyleSheet(sheet);
 }
 
 } // namespace orbena

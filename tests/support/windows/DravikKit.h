@@ -41,6 +41,7 @@ protected:
             return std::unique_ptr<IAudioCapture>(new CSilentCapture);
         };
         setup.wizardFactory = FakeWizardFactory(okOnOpen);
+        BeforeNewWindow();
         window = windowFactory ? windowFactory(file, setup) : std::make_unique<Dravik>(file, nullptr, setup);
         return *window;
     }

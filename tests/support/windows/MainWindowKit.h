@@ -51,6 +51,14 @@ protected:
     }
     // Destroys the kit's main window.
     virtual void DropWindow() = 0;
+    // A new main window starts as in a program just started: the last one gone first, and the
+    // application without the style sheet that one set (while a sheet is set, each widget the
+    // new window moves into its place restyles everything it holds).
+    void BeforeNewWindow()
+    {
+        DropWindow();
+        qApp->setStyleSheet(QString());
+    }
 
     QString Folder() const { return m_dir.path(); }
     QString Path(const QString& name) const { return Folder() + "/" + name; }

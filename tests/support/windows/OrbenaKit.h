@@ -37,6 +37,7 @@ protected:
     orbena::Orbena& Make(const QString& file = QString(), bool okOnOpen = false)
     {
         const orbena::SOrbenaSetup setup = Setup(okOnOpen);
+        BeforeNewWindow();
         window = windowFactory ? windowFactory(file, setup) : std::make_unique<orbena::Orbena>(file, nullptr, setup);
         // Passwords typed into it hash cheaply (the program's count takes a noticeable part
         // of a second).
