@@ -99,10 +99,10 @@ BENCHMARK(BM_PlanViewMatrixRedraw)->Unit(benchmark::kMillisecond);
 // A change the plan's kept picture shows (one fixture selected or cleared) on a plan of n
 // live fixtures: the repaint that draws the plan directly, then the next one, which draws
 // the picture again.
-void BM_PlanViewRestyle(benchmark::State& state)
+// Fixture `index`'s first beam selected or cleared, then the two repaints.
+void RunSelectionChanges(benchmark::State& state, SLivePlan& plan, int index)
 {
-    SLivePlan plan(static_cast<int>(state.range(0)));
-    QList<bool>& beams = plan.view.m_FixtureItems.first()->m_pFixture->selectedBeam.beams;
+    QList<bool>& beams = plan.view.m_FixtureItems.at(index)->m_pFixture->selectedBeam.beams;
     RunRedraws(state, [&] {
         beams[0] = !beams[0];
         for (int k = 0; k < 2; ++k) {
@@ -112,6 +112,12 @@ void BM_PlanViewRestyle(benchmark::State& state)
     });
     state.counters["fixtures"] = static_cast<double>(state.range(0));
 }
+
+void BM_PlanViewRestyle(benchmark::State& state)
+{
+    SLivePlan plan(static_cast<int>(state.range(0)));
+    RunSelectionChanges(state, plan, 0);
+}
 BENCHMARK(BM_PlanViewRestyle)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // The same on a plan of n symbols drawn plain (the default), each showing its name, the
@@ -119,15 +125,7 @@ BENCHMARK(BM_PlanViewRestyle)->Arg(2000)->Unit(benchmark::kMillisecond);
 void BM_PlanViewRestylePlainNamed(benchmark::State& state)
 {
     SLivePlan plan(static_cast<int>(state.range(0)), FIXT_DRAW_SHAPE, true);
-    QList<bool>& beams = plan.view.m_FixtureItems.at(plan.view.m_FixtureItems.size() / 2)->m_pFixture->selectedBeam.beams;
-    RunRedraws(state, [&] {
-        beams[0] = !beams[0];
-        for (int k = 0; k < 2; ++k) {
-            plan.ChangeLevels();
-            plan.view.render(&plan.image);
-        }
-    });
-    state.counters["fixtures"] = static_cast<double>(state.range(0));
+    RunSelectionChanges(state, plan, plan.view.m_FixtureItems.size() / 2);
 }
 BENCHMARK(BM_PlanViewRestylePlainNamed)->Arg(2000)->Unit(benchmark::kMillisecond);
 

@@ -102,6 +102,19 @@ protected:
         }
     }
 
+    // A change, the kept picture after it checked against drawing every item; returns how
+    // often `watched` was drawn for the picture (Drawn draws it too).
+    int Click(const char* step, const std::function<void()>& change, const CCountedItem& watched)
+    {
+        change();
+        const int before = watched.draws;
+        const QImage kept = view.Kept();
+        const int draws = watched.draws - before;
+        EXPECT_EQ(kept, view.Drawn()) << step;
+        Check(step);
+        return draws;
+    }
+
     CTestShow kit{1};
     CScopedShowSink sink{kit.show};
     CFixtureProfile* rgb = nullptr;
@@ -284,14 +297,7 @@ TEST_F(PlanLayer, AClickDrawsTheChangedItemsAlone)
 
     // How often the far item is drawn for the picture (Drawn draws it too).
     int farDraws = 0;
-    auto click = [&](const char* step, const std::function<void()>& change) {
-        change();
-        const int before = far->draws;
-        const QImage kept = view.Kept();
-        farDraws += far->draws - before;
-        EXPECT_EQ(kept, view.Drawn()) << step;
-        Check(step);
-    };
+    auto click = [&](const char* step, const std::function<void()>& change) { farDraws += Click(step, change, *far); };
     click("a beam selected", [&] { under->m_pFixture->selectedBeam.beams[1] = true; });
     click("a symbol over it selected", [&] { over->SelectAll(); });
     click("one moved", [&] { first->m_Rect.translate(6, 3); });
@@ -336,14 +342,7 @@ TEST_F(PlanLayer, AClickOnPlainOrNamedSymbolsDrawsTheirRectanglesAlone)
     Check("first picture");
 
     int farDraws = 0;
-    auto click = [&](const char* step, const std::function<void()>& change) {
-        change();
-        const int before = far->draws;
-        const QImage kept = view.Kept();
-        farDraws += far->draws - before;
-        EXPECT_EQ(kept, view.Drawn()) << step;
-        Check(step);
-    };
+    auto click = [&](const char* step, const std::function<void()>& change) { farDraws += Click(step, change, *far); };
     for (float zoom : {1.0f, 2.5f}) {
         SCOPED_TRACE(zoom);
         view.SetZoom(zoom);
