@@ -362,6 +362,7 @@ TEST_F(PlanLayer, AClickOnPlainOrNamedSymbolsDrawsTheirRectanglesAlone)
         });
         EXPECT_EQ(farDraws, 0) << "a symbol away from the clicks is not drawn again";
     }
+    SaveLook(view.Kept(), QStringLiteral("plan plain named symbols"));
 }
 
 // What a symbol paints (shape, label, name, frames) lies within the rectangle the plan takes
