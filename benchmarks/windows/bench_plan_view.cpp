@@ -20,7 +20,8 @@ namespace {
 
 struct SLivePlan
 {
-    explicit SLivePlan(int count) : view(kit.show), sink(kit.show)
+    // `drawType` for every symbol; with `names`, each shows its name under it.
+    explicit SLivePlan(int count, int drawType = FIXT_DRAW_LIVE, bool names = false) : view(kit.show), sink(kit.show)
     {
         UseTestSkin(1);
         CFixtureProfile* profile = AddRgbBeamProfile(kit.show, 1, QStringLiteral("Rgb"));
@@ -29,7 +30,11 @@ struct SLivePlan
             CFixture* f = AddTestFixture(kit.show, profile, (i * 3) / 510, (i * 3) % 510);
             auto* item = new CFixtureItem(f);
             item->m_Rect.moveTopLeft(QPoint((i % columns) * 22, (i / columns) * 22));
-            item->m_iDrawType = FIXT_DRAW_LIVE;
+            item->m_iDrawType = drawType;
+            if (names) {
+                f->name = QStringLiteral("Wash %1.%2").arg(i + 1).arg(f->id);
+                f->showName = true;
+            }
             view.AddFixtureItem(item);
         }
         view.SetSceneRect(QRect(0, 0, columns * 22, (count / columns + 1) * 22));
@@ -94,10 +99,10 @@ BENCHMARK(BM_PlanViewMatrixRedraw)->Unit(benchmark::kMillisecond);
 // A change the plan's kept picture shows (one fixture selected or cleared) on a plan of n
 // live fixtures: the repaint that draws the plan directly, then the next one, which draws
 // the picture again.
-void BM_PlanViewRestyle(benchmark::State& state)
+// Fixture `index`'s first beam selected or cleared, then the two repaints.
+void RunSelectionChanges(benchmark::State& state, SLivePlan& plan, int index)
 {
-    SLivePlan plan(static_cast<int>(state.range(0)));
-    QList<bool>& beams = plan.view.m_FixtureItems.first()->m_pFixture->selectedBeam.beams;
+    QList<bool>& beams = plan.view.m_FixtureItems.at(index)->m_pFixture->selectedBeam.beams;
     RunRedraws(state, [&] {
         beams[0] = !beams[0];
         for (int k = 0; k < 2; ++k) {
@@ -107,7 +112,22 @@ void BM_PlanViewRestyle(benchmark::State& state)
     });
     state.counters["fixtures"] = static_cast<double>(state.range(0));
 }
+
+void BM_PlanViewRestyle(benchmark::State& state)
+{
+    SLivePlan plan(static_cast<int>(state.range(0)));
+    RunSelectionChanges(state, plan, 0);
+}
 BENCHMARK(BM_PlanViewRestyle)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The same on a plan of n symbols drawn plain (the default), each showing its name, the
+// labels and names reaching past the symbols over their neighbours.
+void BM_PlanViewRestylePlainNamed(benchmark::State& state)
+{
+    SLivePlan plan(static_cast<int>(state.range(0)), FIXT_DRAW_SHAPE, true);
+    RunSelectionChanges(state, plan, plan.view.m_FixtureItems.size() / 2);
+}
+BENCHMARK(BM_PlanViewRestylePlainNamed)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // The plan as the show's refresh period finds it, shown offscreen: the live refresh of 2,000
 // fixtures of which the first `changed` changed their levels, and the repaint it asks for.

@@ -377,14 +377,22 @@ QRectF CFixtureItem::BeamsExtent(const QPoint& pos, float fItemZoom) const
                   r.height() * fItemZoom);
 }
 
-bool CFixtureItem::PaintExtent(float fZoom, QRect& extent) const
+bool CFixtureItem::PaintExtent(float fZoom, const QPaintDevice* device, QRect& extent) const
 {
-    if (!m_pFixture || (!IsDrawnLive() && GetPlanDrawType() != FIXT_DRAW_PICTURE))
+    if (!m_pFixture)
         return false;
-    if (!IsOrbena() && m_pFixture->showName)
-        return false;
-    const QRectF r = BeamsExtent(m_Rect.topLeft(), GetPlanZoom());
-    extent = QRectF(r.topLeft() * fZoom, r.size() * fZoom).toAlignedRect().adjusted(-2, -2, 2, 2);
+    const QPoint pos = m_Rect.topLeft();
+    const float fItemZoom = GetPlanZoom();
+    auto scene = [&](const QRectF& r) {
+        return QRectF(r.topLeft() * fZoom, r.size() * fZoom).toAlignedRect().adjusted(-2, -2, 2, 2);
+    };
+    extent = scene(BeamsExtent(pos, fItemZoom));
+    // A symbol drawn plain carries its label, any kind its name.
+    const bool bLabel = !IsDrawnLive() && GetPlanDrawType() != FIXT_DRAW_PICTURE;
+    const QRectF text = m_Painter.TextExtent(fZoom * fItemZoom, bLabel, device);
+    if (!text.isEmpty())
+        extent |= scene(QRectF(text.left() * fItemZoom + pos.x(), text.top() * fItemZoom + pos.y(),
+                               text.width() * fItemZoom, text.height() * fItemZoom));
     return true;
 }
 

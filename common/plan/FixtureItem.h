@@ -16,6 +16,7 @@ class CFixture;
 class CPlanPlacement;
 class CFixtureProfile;
 class CSelectedBeam;
+class QPaintDevice;
 class QPainter;
 
 // The symbol of one patched fixture on the 2D plan, in plan coordinates (before the view's
@@ -81,9 +82,10 @@ public:
     // Reads the live colours again; true, remembering them, when they may differ from what
     // the screen shows of the item (then the item wants a repaint).
     bool TakeLiveChange();
-    // The scene pixels (the plan at view zoom `fZoom`) the item's drawing covers, frames
-    // included; false where it may draw outside any bound it knows (labels and names).
-    virtual bool PaintExtent(float fZoom, QRect& extent) const;
+    // The scene pixels (the plan at view zoom `fZoom`) the item's drawing on `device`
+    // covers, frames, label and name included; false where it may draw outside any bound it
+    // knows.
+    virtual bool PaintExtent(float fZoom, const QPaintDevice* device, QRect& extent) const;
 
     // The cached plan (PlanLayer.h) keeps the rest of a live item's picture and fills its
     // beams itself. The beams it fills (every cell's for a matrix).

@@ -373,7 +373,7 @@ void CMatrixItem::ReadLiveColors(std::vector<QRgb>& colors)
     colors.push_back(m_bSelected ? 1u : 0u);
 }
 
-bool CMatrixItem::PaintExtent(float fZoom, QRect& extent) const
+bool CMatrixItem::PaintExtent(float fZoom, const QPaintDevice*, QRect& extent) const
 {
     const int nDrawType = GetPlanDrawType();
     if (!m_pMatrix || (nDrawType != FIXT_DRAW_LIVE && nDrawType != FIXT_DRAW_LIVE_FULL && nDrawType != FIXT_DRAW_PICTURE))

@@ -49,7 +49,7 @@ public:
     // Cell (fixture i, beam j) on the plan.
     QRect CellRect(int nFixture, int nBeam) const;
     bool AnySelected() const;
-    bool PaintExtent(float fZoom, QRect& extent) const override;
+    bool PaintExtent(float fZoom, const QPaintDevice* device, QRect& extent) const override;
     int LiveBeamCount() const override;
     // Every cell as DrawCells draws it live, then the selection frame.
     void DrawLiveFills(QPainter* pPainter, float fZoom, const QRgb* fills) override;

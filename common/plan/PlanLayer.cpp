@@ -429,7 +429,7 @@ bool CPlanLayer::Apart(const CPlanView& view) const
     bool known = true;
     ForItems(view, [&](const CFixtureItem* item) {
         QRect extent;
-        known = known && item->PaintExtent(view.m_fZoom, extent);
+        known = known && item->PaintExtent(view.m_fZoom, &view, extent);
         const bool live = next != m_Live.end() && next->item == item;
         if (live)
             ++next;

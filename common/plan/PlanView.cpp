@@ -240,10 +240,10 @@ QRect CPlanView::ShownRect() const
     return shown;
 }
 
-bool CPlanView::ItemViewRect(const CFixtureItem* pItem, QRect& rect) const
+bool CPlanView::ItemViewRect(const CFixtureItem* pItem, QRect& rect, const QPaintDevice* device) const
 {
     QRect extent;
-    if (!pItem->PaintExtent(m_fZoom, extent))
+    if (!pItem->PaintExtent(m_fZoom, device ? device : this, extent))
         return false;
     const QPointF origin = ItemsOrigin();
     rect = QRectF(extent).translated(origin).toAlignedRect().adjusted(-1, -1, 1, 1);
@@ -289,7 +289,7 @@ void CPlanView::PaintItems(QPainter* pPainter, const QRegion* exposed) const
     // An item wholly outside what is repainted would be clipped away pixel by pixel.
     auto reaches = [&](const CFixtureItem* item) {
         QRect r;
-        return !exposed || !ItemViewRect(item, r) || exposed->intersects(r);
+        return !exposed || !ItemViewRect(item, r, pPainter->device()) || exposed->intersects(r);
     };
     if (m_bIndexMode) {
         for (CFixtureItem* item : m_FixtureItems)

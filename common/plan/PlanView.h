@@ -198,8 +198,9 @@ protected:
     virtual QPointF ItemsOrigin() const { return QPointF(); }
     // The part of the view its parents leave visible (a scroll area's viewport).
     QRect ShownRect() const;
-    // The view pixels an item may paint; false when it has no known bound.
-    bool ItemViewRect(const CFixtureItem* pItem, QRect& rect) const;
+    // The view pixels an item may paint on `device` (null: the view); false when it has no
+    // known bound. Its text is measured at the device's resolution.
+    bool ItemViewRect(const CFixtureItem* pItem, QRect& rect, const QPaintDevice* device = nullptr) const;
     // The band being dragged: the skin's band picture stretched over it, outlined.
     void PaintBand(QPainter* pPainter, const QPen& outline) const;
 

@@ -10,7 +10,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "fixtureplan/FixturesView.h"
 #include "plan/MatrixItem.h"
@@ -98,6 +100,19 @@ protected:
             const QImage kept = view.Kept();
             EXPECT_EQ(kept, view.Drawn()) << "frame " << seed;
         }
+    }
+
+    // A change, the kept picture after it checked against drawing every item; returns how
+    // often `watched` was drawn for the picture (Drawn draws it too).
+    int Click(const char* step, const std::function<void()>& change, const CCountedItem& watched)
+    {
+        change();
+        const int before = watched.draws;
+        const QImage kept = view.Kept();
+        const int draws = watched.draws - before;
+        EXPECT_EQ(kept, view.Drawn()) << step;
+        Check(step);
+        return draws;
     }
 
     CTestShow kit{1};
@@ -282,14 +297,7 @@ TEST_F(PlanLayer, AClickDrawsTheChangedItemsAlone)
 
     // How often the far item is drawn for the picture (Drawn draws it too).
     int farDraws = 0;
-    auto click = [&](const char* step, const std::function<void()>& change) {
-        change();
-        const int before = far->draws;
-        const QImage kept = view.Kept();
-        farDraws += far->draws - before;
-        EXPECT_EQ(kept, view.Drawn()) << step;
-        Check(step);
-    };
+    auto click = [&](const char* step, const std::function<void()>& change) { farDraws += Click(step, change, *far); };
     click("a beam selected", [&] { under->m_pFixture->selectedBeam.beams[1] = true; });
     click("a symbol over it selected", [&] { over->SelectAll(); });
     click("one moved", [&] { first->m_Rect.translate(6, 3); });
@@ -313,6 +321,104 @@ TEST_F(PlanLayer, AClickDrawsTheChangedItemsAlone)
     Check("zoomed and cropped");
     click("selected, zoomed and cropped", [&] { under->SelectAll(); });
     click("moved, zoomed and cropped", [&] { over->m_Rect.translate(-3, 5); });
+}
+
+// Symbols drawn plain carry their labels and, like any kind, their names; both may run past
+// the symbol over its neighbours. A click on one draws its rectangle, text included, alone.
+TEST_F(PlanLayer, AClickOnPlainOrNamedSymbolsDrawsTheirRectanglesAlone)
+{
+    std::vector<CFixtureItem*> row;
+    for (int i = 0; i < 6; ++i) {
+        CFixtureItem* item = Add(i == 4 ? quad : rgb, QPoint(20 + 24 * i, 40 + 6 * (i % 2)),
+                                 i == 2 ? FIXT_DRAW_LIVE : FIXT_DRAW_SHAPE);
+        // Wider than the symbol: the label covers the neighbours.
+        item->m_pFixture->id = 1234567 + i;
+        item->m_pFixture->name = QStringLiteral("A wash with a long name g%1.%2").arg(i).arg(item->m_pFixture->id);
+        item->m_pFixture->showName = i % 2 == 0;
+        row.push_back(item);
+    }
+    auto* far = Add<CCountedItem>(rgb, QPoint(250, 230), FIXT_DRAW_SHAPE);
+    far->m_pFixture->showName = true;
+    Check("first picture");
+
+    int farDraws = 0;
+    auto click = [&](const char* step, const std::function<void()>& change) { farDraws += Click(step, change, *far); };
+    for (float zoom : {1.0f, 2.5f}) {
+        SCOPED_TRACE(zoom);
+        view.SetZoom(zoom);
+        Check("zoomed");
+        farDraws = 0;
+        click("a plain one selected", [&] { row[1]->SelectAll(); });
+        click("a named one selected", [&] { row[0]->SelectAll(); });
+        click("a live named one selected", [&] { row[2]->SelectAll(); });
+        click("a beam under the label selected", [&] { row[4]->m_pFixture->selectedBeam.beams[3] = true; });
+        click("renamed longer", [&] { row[0]->m_pFixture->name = QStringLiteral("Longer still, and then some.1"); });
+        click("name shown", [&] { row[3]->m_pFixture->showName = true; });
+        click("name hidden", [&] { row[2]->m_pFixture->showName = false; });
+        click("moved onto a neighbour", [&] { row[5]->m_Rect.translate(-14, 5); });
+        click("cleared", [&] {
+            for (CFixtureItem* item : row)
+                item->ResetSelection();
+        });
+        EXPECT_EQ(farDraws, 0) << "a symbol away from the clicks is not drawn again";
+    }
+    SaveLook(view.Kept(), QStringLiteral("plan plain named symbols"));
+}
+
+// What a symbol paints (shape, label, name, frames) lies within the rectangle the plan takes
+// it to paint, whatever its kind, zoom and text.
+TEST_F(PlanLayer, APlainOrNamedSymbolPaintsWithinItsRectangle)
+{
+    struct SCase
+    {
+        int drawType;
+        float viewZoom, itemZoom;
+        const char* name;  // null: none shown
+        bool selected;
+    };
+    const SCase cases[] = {
+        {FIXT_DRAW_SHAPE, 1.0f, 1.0f, nullptr, false},
+        {FIXT_DRAW_SHAPE, 1.3f, 1.0f, "Wash.1", true},
+        {FIXT_DRAW_SHAPE, 2.5f, 1.0f, "\u00c5ngstr\u00f6m jig fyq WWWWWWWWWWWWWWWWWWWW.1", false},
+        {FIXT_DRAW_SHAPE, 1.0f, 2.0f, "Two\nlines\nand three.1", true},
+        {FIXT_DRAW_SHAPE, 4.0f, 1.5f, "Wide name for a big symbol.1", false},
+        {FIXT_DRAW_SHAPE, 0.5f, 1.0f, "Small.1", false},
+        {FIXT_DRAW_LIVE, 1.7f, 1.0f, "Live wash, named jjj.1", true},
+        {FIXT_DRAW_PICTURE, 2.0f, 1.0f, "Picture g.1", true},
+    };
+    CFixtureItem* item = Add(quad, QPoint(103, 91));
+    item->m_pFixture->id = 98765432;
+    item->m_pFixture->address = 400;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.drawType << " at " << c.viewZoom << " x " << c.itemZoom << " "
+                                        << (c.name ? c.name : "-"));
+        item->m_iDrawType = c.drawType;
+        item->m_fZoom = c.itemZoom;
+        item->m_pFixture->showName = c.name != nullptr;
+        item->m_pFixture->name = QString::fromUtf8(c.name ? c.name : "");
+        if (c.selected)
+            item->SelectAll();
+        else
+            item->ResetSelection();
+        view.SetZoom(c.viewZoom);
+        QRect bound;
+        ASSERT_TRUE(view.ViewRect(item, bound));
+        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setFont(view.font());
+        painter.translate(view.Origin());
+        item->Draw(&painter, view.m_fZoom);
+        painter.end();
+        int outside = 0, inside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) != 0)
+                    ++(bound.contains(x, y) ? inside : outside);
+        EXPECT_GT(inside, 0);
+        EXPECT_EQ(outside, 0) << "bound " << bound.x() << "," << bound.y() << " " << bound.width() << "x"
+                              << bound.height();
+    }
 }
 
 // A plan too large to keep whole (a high zoom in the fixtures window's scroll area) is kept

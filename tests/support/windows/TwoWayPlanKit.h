@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QRegion>
 
+class CFixtureItem;
+
 template <typename View>
 class CTwoWayPlan : public View
 {
@@ -18,6 +20,10 @@ public:
     // The view pixels `part` alone, as a paint event exposing them paints them.
     QImage Kept(const QRect& part) { return Paint(part, true, true); }
     QImage Drawn(const QRect& part) { return Paint(part, false, true); }
+    // The view pixels the plan takes `item` to paint; false when it knows no bound.
+    bool ViewRect(const CFixtureItem* item, QRect& rect) const { return this->ItemViewRect(item, rect); }
+    // Where a painter stands for the items.
+    QPointF Origin() const { return this->ItemsOrigin(); }
 
 private:
     QImage Paint(const QRect& part, bool bKept, bool bExposing)
