@@ -9,7 +9,8 @@
 # as nothing inside the program is asked. A small preloaded library watches the events: it
 # closes each message box as it shows (boxes_ms: how long they were up) and ends the process
 # at the main window's first show. The settings file beside each program is replaced for
-# the run and put back after. OB_GRAB_DIR=folder saves each build's window as it first shows
+# the run and put back after. Beside the time it prints the main thread's own processor time
+# and page faults up to that show. OB_GRAB_DIR=folder saves each build's window as it first shows
 # (<folder>/<n>.png, n = the build's place on the command line) to compare pictures.
 set -euo pipefail
 ROUNDS="${1:-9}"
@@ -26,6 +27,7 @@ cat > "$WORK/shim.cpp" <<'EOF'
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <sys/resource.h>
 #include <unistd.h>
 static double Now() { timespec t{}; clock_gettime(CLOCK_REALTIME, &t); return t.tv_sec * 1e3 + t.tv_nsec / 1e6; }
 static double g_launch = 0, g_boxes = 0, g_boxShown = 0;
@@ -37,9 +39,16 @@ struct CWatch : QObject {
             g_boxShown = Now();
             QTimer::singleShot(0, box, [box] { box->done(0); g_boxes += Now() - g_boxShown; });
         } else if (qobject_cast<QMainWindow*>(o)) {
-            fprintf(stderr, "FIRSTSHOW %.1f %.1f\n", Now() - g_launch, g_boxes);
+            // The main thread's own processor time and page faults: on a loaded machine they
+            // tell its work apart from its waiting.
+            timespec cpu{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+            rusage use{};
+            getrusage(RUSAGE_THREAD, &use);
+            fprintf(stderr, "FIRSTSHOW %.1f %.1f %.1f %ld\n", Now() - g_launch, g_boxes,
+                    cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6, use.ru_minflt);
             fflush(stderr);
-            if (const char* grab = getenv("OB_GRAB_FILE"))
+            if (const char* grab = getenv("OB_GRAB_FILE"); grab && *grab)
                 static_cast<QWidget*>(o)->grab().save(QString::fromLocal8Bit(grab));
             _exit(0);
         }
@@ -75,19 +84,26 @@ run_once() {
     awk '/^summary:/ {if (FILENAME ~ /-01$/) main = $2; all += $2} END {print main, all}' "$WORK"/cg.out-*
   else
     OB_GRAB_FILE="$grab" OB_LAUNCH_NS="$(date +%s%N)" "${NS[@]}" bash -c 'ip link set lo up && LD_PRELOAD="$1" exec "$2"' \
-        _ "$WORK/libshim.so" "$bin" 2>&1 | awk '/^FIRSTSHOW/ {print $2, $3}'
+        _ "$WORK/libshim.so" "$bin" 2>&1 | awk '/^FIRSTSHOW/ {print $2, $4, $5, $3}'
   fi
   if [ -e "$WORK/saved.ini" ]; then mv "$WORK/saved.ini" "$ini"; else rm -f "$ini"; fi
 }
 
-declare -A all rest
+declare -A all rest cpu faults
 for _ in $(seq "$ROUNDS"); do
   n=0
   for bin in "$@"; do
     n=$((n + 1))
     out="$(run_once "$bin" ${OB_GRAB_DIR:+"$OB_GRAB_DIR/$n.png"} | head -1)"
     all["$bin"]+="${out%% *} "
-    rest["$bin"]+="${out#* } "
+    if [ "${OB_CALLGRIND:-0}" = 1 ]; then
+      rest["$bin"]+="${out#* } "
+    else
+      read -r _ c f b <<< "$out"
+      cpu["$bin"]+="$c "
+      faults["$bin"]+="$f "
+      rest["$bin"]+="$b "
+    fi
   done
 done
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
@@ -97,6 +113,6 @@ for bin in "$@"; do
   if [ "${OB_CALLGRIND:-0}" = 1 ]; then
     echo "$bin: instructions, main thread: median $(median ${all[$bin]}); all threads: median $(median ${rest[$bin]})"
   else
-    echo "$bin: launch to first show, ms: median $(median ${all[$bin]}) (all: ${all[$bin]}); boxes up, ms: ${rest[$bin]}"
+    echo "$bin: launch to first show, ms: median $(median ${all[$bin]}) (all: ${all[$bin]}); main thread's processor time, ms: median $(median ${cpu[$bin]}); its page faults: median $(median ${faults[$bin]}); boxes up, ms: ${rest[$bin]}"
   fi
 done

@@ -504,6 +504,12 @@ void CSkinManager::StartLoading(int nSkin)
     g_ahead = missing.isEmpty() ? nullptr : std::make_unique<CDecodeJob>(missing);
 }
 
+QWidget* CSkinManager::StartLoadingFor(QWidget* parent, int nSkin)
+{
+    StartLoading(nSkin);
+    return parent;
+}
+
 void CSkinManager::Load(const QString& strFile, QList<QPixmap>& list, int nWidth, int nHeight)
 {
     const QPixmap sheet = SheetPixmap(strFile);

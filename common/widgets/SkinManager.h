@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 // The one store of the pictures, colours and style sheets that the windows paint with.
 // The main window owns it, loads the branding's skin once and then publishes it as
 // `pSkinManager`; windows read the lists by position and never write them.
@@ -25,6 +27,9 @@ public:
     // LoadSkin of that skin takes them. A main window calls it before its own making, whose
     // first font costs about as long on this thread.
     static void StartLoading(int nSkin);
+    // StartLoading for a main window's base initialiser (`QMainWindow(StartLoadingFor(...))`),
+    // so that the decoding overlaps the making of the base: returns `parent`.
+    static QWidget* StartLoadingFor(QWidget* parent, int nSkin);
     // Cuts `strFile` into `nWidth` x `nHeight` cells, row by row, and appends them;
     // cells cut off by the right or bottom edge are left out.
     void Load(const QString& strFile, QList<QPixmap>& list, int nWidth, int nHeight);

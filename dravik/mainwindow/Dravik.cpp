@@ -53,18 +53,10 @@ void ShowMidiError(QWidget* parent, const QString& title, const QString& text)
     RunOBBox(box, {OB_BOX_WARNING, title, text});
 }
 
-// The window's parent, once the skin's pictures are decoding on other threads: the window's
-// first font, set up as its base is made, takes about as long, and LoadSkin then finds them.
-QWidget* WithSkinDecoding(QWidget* parent)
-{
-    CSkinManager::StartLoading(_OEM_SKIN_);
-    return parent;
-}
-
 }
 
 Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setup)
-    : QMainWindow(WithSkinDecoding(parent)),
+    : QMainWindow(CSkinManager::StartLoadingFor(parent, _OEM_SKIN_)),
       audioInDevice(QAudioDeviceInfo::defaultInputDevice()),
       audioOutDevice(QAudioDeviceInfo::defaultOutputDevice()),
       midiIn(nullptr, setup.midiBackend),

@@ -29,7 +29,8 @@
 namespace orbena {
 
 Orbena::Orbena(const QString& project, QWidget* parent, const SOrbenaSetup& setup)
-    : QMainWindow(parent),
+    // The skin decodes on other threads while the base sets up its first font.
+    : QMainWindow(CSkinManager::StartLoadingFor(parent, _OEM_SKIN_)),
       audioInDevice(QAudioDeviceInfo::defaultInputDevice()),
       audioOutDevice(QAudioDeviceInfo::defaultOutputDevice()),
       midiIn(nullptr, setup.midiBackend)
