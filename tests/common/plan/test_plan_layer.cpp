@@ -66,6 +66,15 @@ protected:
         view.AddFixtureItem(item);
         return item;
     }
+    // A live 3 x 2 matrix of single-beam cells drawn at `at`.
+    CMatrixItem* AddMatrix(const QPoint& at)
+    {
+        auto* cells = new CMatrixItem(AddTestMatrix(kit.show, rgb, 3, 2, 300, 9));
+        cells->m_Rect.moveTopLeft(at);
+        cells->SetPlanDrawType(FIXT_DRAW_LIVE);
+        view.AddMatrixItem(cells);
+        return cells;
+    }
     CFixtureItem* Turned(CFixtureProfile* profile, const QPoint& at, int angle)
     {
         CFixtureItem* item = Add(profile, at);
@@ -158,11 +167,8 @@ TEST_F(PlanLayer, ShowsWhatDrawingEveryItemShows)
     Check("overlaps, names and a picture");
 
     // A matrix drawn over the fixtures.
-    CMatrix* matrix = AddTestMatrix(kit.show, rgb, 3, 2, 300, 9);
-    auto* cells = new CMatrixItem(matrix);
-    cells->m_Rect.moveTopLeft(QPoint(240, 20));
-    cells->SetPlanDrawType(FIXT_DRAW_LIVE);
-    view.AddMatrixItem(cells);
+    CMatrixItem* cells = AddMatrix(QPoint(240, 20));
+    CMatrix* matrix = cells->m_pMatrix;
     Check("a matrix");
     matrix->fixtures.at(4)->selectedBeam.SelectAll();
     cells->UpdateSelection();
@@ -288,11 +294,8 @@ TEST_F(PlanLayer, AClickDrawsTheChangedItemsAlone)
     Add(quad, QPoint(10, 60))->m_pFixture->showName = true;
     Add(rgb, QPoint(20, 70), FIXT_DRAW_SHAPE);
     auto* far = Add<CCountedItem>(quad, QPoint(260, 240), FIXT_DRAW_PICTURE);
-    CMatrix* matrix = AddTestMatrix(kit.show, rgb, 3, 2, 300, 9);
-    auto* cells = new CMatrixItem(matrix);
-    cells->m_Rect.moveTopLeft(QPoint(200, 20));
-    cells->SetPlanDrawType(FIXT_DRAW_LIVE);
-    view.AddMatrixItem(cells);
+    CMatrixItem* cells = AddMatrix(QPoint(200, 20));
+    CMatrix* matrix = cells->m_pMatrix;
     Check("first picture");
 
     // How often the far item is drawn for the picture (Drawn draws it too).
