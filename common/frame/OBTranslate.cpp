@@ -37,17 +37,16 @@ public:
         if (m_lines.last().length == 0)
             m_lines.removeLast();
         m_rows = QVector<QStringList>(m_lines.size());
-        m_decoded = QVector<bool>(m_lines.size(), false);
         return true;
     }
     int Size() const { return m_lines.size(); }
-    // Row `row` (within 0 to Size() - 1), decoded on its first use.
+    // Row `row` (within 0 to Size() - 1), decoded on its first use (a decoded row holds at
+    // least one cell, so an empty one is not decoded yet).
     const QStringList& Row(int row)
     {
-        if (!m_decoded.at(row)) {
+        if (m_rows.at(row).isEmpty()) {
             const SLine& line = m_lines.at(row);
             m_rows[row] = QString::fromUtf8(m_bytes.constData() + line.start, line.length).split(QLatin1Char('\t'));
-            m_decoded[row] = true;
         }
         return m_rows.at(row);
     }
@@ -60,7 +59,6 @@ private:
     QByteArray m_bytes;
     QVector<SLine> m_lines;
     QVector<QStringList> m_rows;
-    QVector<bool> m_decoded;
 };
 
 CWordTable g_words;
