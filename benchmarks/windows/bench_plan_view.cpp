@@ -96,9 +96,6 @@ void BM_PlanViewMatrixRedraw(benchmark::State& state)
 }
 BENCHMARK(BM_PlanViewMatrixRedraw)->Unit(benchmark::kMillisecond);
 
-// A change the plan's kept picture shows (one fixture selected or cleared) on a plan of n
-// live fixtures: the repaint that draws the plan directly, then the next one, which draws
-// the picture again.
 // Fixture `index`'s first beam selected or cleared, then the two repaints.
 void RunSelectionChanges(benchmark::State& state, SLivePlan& plan, int index)
 {
@@ -113,6 +110,9 @@ void RunSelectionChanges(benchmark::State& state, SLivePlan& plan, int index)
     state.counters["fixtures"] = static_cast<double>(state.range(0));
 }
 
+// A change the plan's kept picture shows (one fixture selected or cleared) on a plan of n
+// live fixtures: the repaint that draws the plan directly, then the next one, which draws
+// the picture again.
 void BM_PlanViewRestyle(benchmark::State& state)
 {
     SLivePlan plan(static_cast<int>(state.range(0)));

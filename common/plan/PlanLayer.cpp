@@ -275,7 +275,7 @@ bool CPlanLayer::Rebuild(CPlanView& view)
         QPainter painter(&second);
         painter.translate(-m_Window.topLeft());
         BeginItems(view, painter);
-        DrawLive(view, m_Live, true, painter);
+        DrawLive(view, true, painter);
         painter.end();
         if (TakeSpans(m_Image, second, all, beams, m_Spans, opaque)) {
             TakeBeams(beams, opaque);
@@ -467,9 +467,9 @@ void CPlanLayer::DrawKeyed(const CPlanView& view, const SLive& live, bool bSecon
     live.item->DrawLiveFills(&painter, view.m_fZoom, m_Fills.data());
 }
 
-void CPlanLayer::DrawLive(const CPlanView& view, const std::vector<SLive>& live, bool bSecond, QPainter& painter)
+void CPlanLayer::DrawLive(const CPlanView& view, bool bSecond, QPainter& painter)
 {
-    for (const SLive& one : live)
+    for (const SLive& one : m_Live)
         if (!one.bounded || one.bound.intersects(m_Window))
             DrawKeyed(view, one, bSecond, painter);
 }

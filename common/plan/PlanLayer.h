@@ -100,8 +100,8 @@ private:
     static void BeginItems(const CPlanView& view, QPainter& painter);
     // One live item with its beams filled in their keys.
     void DrawKeyed(const CPlanView& view, const SLive& live, bool bSecond, QPainter& painter);
-    // Only the live items, over what `painter` holds.
-    void DrawLive(const CPlanView& view, const std::vector<SLive>& live, bool bSecond, QPainter& painter);
+    // Only the live items (m_Live), over what `painter` holds.
+    void DrawLive(const CPlanView& view, bool bSecond, QPainter& painter);
     // No item drawn after a live one covers any of its pixels, and every item's pixels
     // are known.
     bool Apart(const CPlanView& view) const;

@@ -267,11 +267,10 @@ void CPlanView::RefreshLive()
         if (!item->IsDrawnLive())
             return;
         QRect r;
-        const bool measured = hidden;
-        const bool bounded = measured && ItemViewRect(item, r);
+        const bool bounded = hidden && ItemViewRect(item, r);
         if ((bounded && !r.intersects(shown)) || !item->TakeLiveChange() || rects > kMostRects)
             return;
-        if (++rects <= kMostRects && (measured ? bounded : ItemViewRect(item, r))) {
+        if (++rects <= kMostRects && (hidden ? bounded : ItemViewRect(item, r))) {
             update(r);
             return;
         }
