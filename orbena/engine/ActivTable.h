@@ -9,10 +9,10 @@
 namespace orbena {
 
 // A scene's activ channels, one flag byte per channel and universe, used like the universe
-// table it holds, with a generation: every way to write the flags (a non-const row or row
-// table, a fill, a new size) gives the table a generation no table had before, so what was
-// derived from the flags (a step's fully activ records) holds while the generation is the
-// same. Reading through a const table changes nothing: the tick reads it so.
+// table it holds, with a generation: every way to write the flags (a non-const row, a fill,
+// a new size, a table moved in) gives the table a generation no table had before, so what
+// was derived from the flags (a step's fully activ records) holds while the generation is
+// the same. Reading through a const table changes nothing: the tick reads it so.
 class CActivTable
 {
 public:
@@ -39,7 +39,6 @@ public:
         m_flags.Free();
     }
     int Count() const { return m_flags.Count(); }
-    bool IsAllocated() const { return m_flags.IsAllocated(); }
 
     unsigned char* operator[](int universe)
     {
@@ -47,11 +46,6 @@ public:
         return m_flags[universe];
     }
     const unsigned char* operator[](int universe) const { return m_flags[universe]; }
-    unsigned char** Data()
-    {
-        Touch();
-        return m_flags.Data();
-    }
     // The row table for reading; null while nothing is allocated.
     const unsigned char* const* Rows() const { return const_cast<CUniverseTable<unsigned char>&>(m_flags).Data(); }
 
@@ -59,11 +53,6 @@ public:
     {
         Touch();
         m_flags.Fill(value);
-    }
-    void Fill(int universe, unsigned char value)
-    {
-        Touch();
-        m_flags.Fill(universe, value);
     }
 
     std::uint64_t Generation() const { return m_generation; }

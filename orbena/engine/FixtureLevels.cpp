@@ -313,7 +313,7 @@ void CFixtureLevels::WriteRecords(const QList<CFixtureLevels*>& records, CStepPl
             int universes = scene->activChannels.Count();
             if (pShow)
                 universes = std::min(universes, pShow->nbUniverses);
-            const SSceneRun run{list,  places.Places(), places.Bytes(), out, std::as_const(scene->activChannels).Rows(),
+            const SSceneRun run{list, places.Places(), places.Bytes(), out, scene->activChannels.Rows(),
                                 scene->liveColorChannels.Data(), universes, scene->liveColorMarked};
             const int next = clear ? WriteSceneRun<true>(run, scene->program, scene->htp, i, end)
                                    : WriteSceneRun<false>(run, scene->program, scene->htp, i, end);

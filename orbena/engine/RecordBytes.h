@@ -76,7 +76,6 @@ public:
     }
     const unsigned char* begin() const { return m_bytes.data(); }
     const unsigned char* end() const { return m_bytes.data() + m_bytes.size(); }
-    const std::vector<unsigned char>& Vector() const { return m_bytes; }
 
     void resize(size_t n, unsigned char value = 0)
     {
@@ -87,11 +86,6 @@ public:
     {
         CountRecordChange();
         m_bytes.assign(n, value);
-    }
-    void clear()
-    {
-        CountRecordChange();
-        m_bytes.clear();
     }
 
     bool operator==(const CRecordBytes& other) const { return m_bytes == other.m_bytes; }

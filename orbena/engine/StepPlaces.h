@@ -59,7 +59,6 @@ public:
     void Rebuild(const QList<CFixtureLevels*>& records);
 
     const SRecordPlace* Places() const { return m_places.data(); }
-    int Count() const { return int(m_places.size()); }
     const unsigned char* Bytes() const { return m_bytes.data(); }
     const CFixtureProfile* Profile(int index) const { return m_profiles[size_t(index)]; }
     // The scene of the records the slots render; null when they have none.
