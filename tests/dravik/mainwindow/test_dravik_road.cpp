@@ -123,15 +123,13 @@ protected:
     {
         clock.AdvanceMs(TICK_MS);
         window->OnTimer();
-        clock.Permit();
+        EXPECT_TRUE(clock.PermitCycle()) << "the output cycle ran";
         return Received();
     }
     // Channel 1 of the last ArtDmx arrived, waiting for one.
     int Received()
     {
-        if (!node->WaitForDatagram(3000))
-            return -1;
-        const QList<QByteArray> frames = node->TakeDmx();
+        const QList<QByteArray> frames = node->WaitForDmx(3000);
         return frames.isEmpty() || frames.last().isEmpty() ? -1 : quint8(frames.last().at(0));
     }
     void ClickScene()

@@ -83,15 +83,13 @@ protected:
     {
         clock.AdvanceMs(TICK_MS);
         window->OnTimer();
-        clock.Permit();
+        EXPECT_TRUE(clock.PermitCycle()) << "the output cycle ran";
     }
     // The first 3 x FIXTURES channels of the ArtDmx frames of one tick; empty when none came.
     QByteArray TickFrame()
     {
         Tick();
-        if (!node->WaitForDatagram(3000))
-            return QByteArray();
-        const QList<QByteArray> frames = node->TakeDmx();
+        const QList<QByteArray> frames = node->WaitForDmx(3000);
         return frames.isEmpty() ? QByteArray() : frames.last().left(3 * FIXTURES);
     }
 

@@ -95,14 +95,12 @@ protected:
     {
         clock.AdvanceMs(TICK_MS);
         window->OnTimer();
-        clock.Permit();
+        EXPECT_TRUE(clock.PermitCycle()) << "the output cycle ran";
     }
     // The first twelve channels of the last ArtDmx arrived, waiting for one; empty when none.
     QByteArray NodeLevels()
     {
-        if (!node->WaitForDatagram(3000))
-            return QByteArray();
-        const QList<QByteArray> frames = node->TakeDmx();
+        const QList<QByteArray> frames = node->WaitForDmx(3000);
         return frames.isEmpty() ? QByteArray() : frames.last().left(3 * FIXTURES);
     }
     // What the preview shows now for each fixture, as it wrote it into the show.

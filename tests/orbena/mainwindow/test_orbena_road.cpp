@@ -117,14 +117,12 @@ protected:
     {
         clock.AdvanceMs(TICK_MS);
         window->OnTimer();
-        clock.Permit();
+        EXPECT_TRUE(clock.PermitCycle()) << "the output cycle ran";
     }
     // Channel 1 of the last ArtDmx arrived, waiting for one; -1 when none comes.
     int NodeLevel()
     {
-        if (!node->WaitForDatagram(3000))
-            return -1;
-        const QList<QByteArray> frames = node->TakeDmx();
+        const QList<QByteArray> frames = node->WaitForDmx(3000);
         return frames.isEmpty() || frames.last().isEmpty() ? -1 : quint8(frames.last().at(0));
     }
     // Channel 1 of the last DMX frame the interface took; -1 when none came.

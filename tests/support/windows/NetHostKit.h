@@ -2,6 +2,7 @@
 #define NETHOSTKIT_H
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -161,6 +162,16 @@ public:
         for (const QByteArray& data : TakeDatagrams(m_socket))
             if (data.size() > 9 && data.startsWith("Art-Net") && quint8(data[9]) == 0x50)
                 frames.append(data.mid(18));
+        return frames;
+    }
+    // The ArtDmx received so far; when none has come, waits for the next, over any other
+    // datagram (a poll), for at most `ms` (the socket's event, no sleep).
+    QList<QByteArray> WaitForDmx(int ms)
+    {
+        QDeadlineTimer deadline(ms);
+        QList<QByteArray> frames = TakeDmx();
+        while (frames.isEmpty() && !deadline.hasExpired() && WaitForDatagram(int(deadline.remainingTime())))
+            frames = TakeDmx();
         return frames;
     }
     // Waits for the next datagram (the socket's event, no sleep); false after `ms`.
