@@ -5,7 +5,8 @@
 #   test_run_script.sh <source folder> <scratch folder>
 set -euo pipefail
 ROOT="$1"
-STANDIN="$2/run-standin.sh"
+STANDIN="$(mktemp "$2/run-standin.XXXXXX")"
+trap 'rm -f "$STANDIN"' EXIT
 cat > "$STANDIN" <<'STANDIN_EOF'
 #!/usr/bin/env bash
 echo "namespace $(readlink /proc/self/ns/net)"
