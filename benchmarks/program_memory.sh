@@ -165,6 +165,7 @@ run_once() {
   printf 'NbUniverses=4\nWizard=0|0|0|0|0\n' > "$ini"
   # The X server, when asked for, lives in the namespace: its socket is reachable from
   # there alone, and it goes with the run.
+  # shellcheck disable=SC2016  # (expanded by the inner shell)
   timeout 120 "${NS[@]}" bash -c '
     ip link set lo up
     if [ "$3" = xvfb ]; then
