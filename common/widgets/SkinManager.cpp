@@ -308,12 +308,51 @@ QStringList SkinFiles(const QString& skinPath)
 
 QString CacheKey(const QString& file) { return QLatin1String("ob-skin:") + file; }
 
+// Whether any pixel of a 32-bit image with alpha lets the background through.
+bool HasTranslucentPixels(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return true;
+    }
+    return false;
+}
+
+// Brings a decoded picture into the format QPixmap::fromImage gives it where opaque pixmaps
+// are RGB32 (opaque where no pixel is translucent, else premultiplied), on the decoding
+// thread: the GUI thread then takes the pixels as they are. Only the formats whose choice is
+// plain here are converted (a palette's alpha, or none); false leaves the image to fromImage.
+bool ConvertForPixmap(QImage& image)
+{
+    if (image.isNull() || image.depth() == 1)
+        return false;
+    if (!image.hasAlphaChannel()) {
+        image.convertTo(QImage::Format_RGB32);
+    } else if (image.format() == QImage::Format_Indexed8) {
+        // A palette with any translucent entry makes the pixmap translucent.
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    } else if (image.format() == QImage::Format_ARGB32) {
+        if (HasTranslucentPixels(image))
+            image.convertTo(QImage::Format_ARGB32_Premultiplied);
+        else
+            image.reinterpretAsFormat(QImage::Format_RGB32);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // Decodes files here and on up to three more threads: they are independent, and decoding
 // them is most of what a skin's load costs.
 class CDecodeJob
 {
 public:
-    explicit CDecodeJob(QStringList files) : m_files(std::move(files)), m_images(size_t(m_files.size()))
+    explicit CDecodeJob(QStringList files)
+        : m_files(std::move(files)), m_images(size_t(m_files.size())), m_converted(size_t(m_files.size()), 0),
+          // The format a pixmap without alpha takes on this screen.
+          m_convert(QPixmap(1, 1).toImage().format() == QImage::Format_RGB32)
     {
         const int helpers = qBound(0, QThread::idealThreadCount() - 1, qMin(3, m_files.size() - 1));
         m_threads.reserve(size_t(helpers));
@@ -333,19 +372,27 @@ public:
     CDecodeJob& operator=(const CDecodeJob&) = delete;
 
     const QStringList& Files() const { return m_files; }
-    // The images in the order of the files, once every one is decoded (this thread helps).
-    std::vector<QImage> Finish()
+    // The pixmaps in the order of the files, once every image is decoded (this thread helps).
+    std::vector<QPixmap> Finish()
     {
         Work();
         Join();
-        return std::move(m_images);
+        std::vector<QPixmap> pixmaps;
+        pixmaps.reserve(m_images.size());
+        for (size_t i = 0; i < m_images.size(); ++i)
+            pixmaps.push_back(QPixmap::fromImage(std::move(m_images[i]),
+                                                 m_converted[i] ? Qt::NoOpaqueDetection : Qt::AutoColor));
+        return pixmaps;
     }
 
 private:
     void Work()
     {
-        for (int i = m_next++; i < m_files.size(); i = m_next++)
-            m_images[size_t(i)] = QImageReader(m_files.at(i)).read();
+        for (int i = m_next++; i < m_files.size(); i = m_next++) {
+            QImage& image = m_images[size_t(i)];
+            image = QImageReader(m_files.at(i)).read();
+            m_converted[size_t(i)] = m_convert && ConvertForPixmap(image);
+        }
     }
     void Join()
     {
@@ -356,6 +403,9 @@ private:
 
     const QStringList m_files;
     std::vector<QImage> m_images;
+    // Per file: brought into its pixmap's format already (a byte each, written by one thread).
+    std::vector<char> m_converted;
+    const bool m_convert;
     std::atomic<int> m_next{0};
     std::vector<std::thread> m_threads;
 };
@@ -391,9 +441,9 @@ void DecodeFiles(const QStringList& files, QHash<QString, QPixmap>& decoded)
     std::unique_ptr<CDecodeJob> job = std::move(g_ahead);
     if (!job || job->Files() != missing)
         job = std::make_unique<CDecodeJob>(missing);   // (the one begun, if any, stops)
-    std::vector<QImage> images = job->Finish();
+    const std::vector<QPixmap> sheets = job->Finish();
     for (int i = 0; i < missing.size(); ++i) {
-        const QPixmap sheet = QPixmap::fromImage(std::move(images[size_t(i)]));
+        const QPixmap& sheet = sheets[size_t(i)];
         if (!sheet.isNull())
             QPixmapCache::insert(CacheKey(missing.at(i)), sheet);
         decoded.insert(missing.at(i), sheet);
