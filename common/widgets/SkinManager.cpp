@@ -315,10 +315,13 @@ QStringList PictureFiles(const QString& skinPath)
     return files;
 }
 
-// Every file a skin's load reads, the large sheets first.
+// Every file a skin's load reads, the large sheets first, and before them the splash
+// picture the start shows while the windows are made (Picture takes it from the cache).
 QStringList SkinFiles(const QString& skinPath)
 {
     QStringList files;
+    if (!_OEM_SPLASHCREEN_.isEmpty())
+        files << _OEM_SPLASHCREEN_;
     for (const char* file : sheetFiles)
         files << skinPath + QLatin1String(file);
     files << skinPath + QLatin1String("Sliders.png") << skinPath + QLatin1String("Buttons.png")
@@ -512,6 +515,14 @@ void CSkinManager::StartLoading(int nSkin)
     // Only what the cache lacks: a later window of the same process has it already.
     const QStringList missing = NotCached(SkinFiles(SkinPath(nSkin)), nullptr);
     g_ahead = missing.isEmpty() ? nullptr : std::make_unique<CSkinDecodeJob>(missing, SkinCuts(nSkin));
+}
+
+QPixmap CSkinManager::Picture(const QString& file)
+{
+    QPixmap cached;
+    if (!file.isEmpty() && QPixmapCache::find(CacheKey(file), &cached))
+        return cached;
+    return QPixmap(file);
 }
 
 QWidget* CSkinManager::StartLoadingFor(QWidget* parent, int nSkin)

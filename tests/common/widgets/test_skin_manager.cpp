@@ -373,3 +373,21 @@ TEST_F(SkinManagerTest, OrbenaPiecesCutWithTheDecodingAreTheFilesPieces)
             EXPECT_EQ(skin.m_listIcons32[i].toImage(), reference.m_listIcons32[i].toImage()) << "32 " << i;
     }
 }
+
+// The start's splash picture is decoded with the skin's files: what the splash shows is what
+// reading the file gives.
+TEST_F(SkinManagerTest, SplashPictureDecodedWithTheSkinIsTheFilesPicture)
+{
+    const QString old = _OEM_SPLASHCREEN_;
+    _OEM_SPLASHCREEN_ = QStringLiteral(":/Dravik/Resources/Splash.png");
+    QPixmapCache::clear();
+    CSkinManager::StartLoading(1);
+    CSkinManager skin;
+    skin.LoadSkin(1);
+    const QImage decoded = CSkinManager::Picture(_OEM_SPLASHCREEN_).toImage();
+    QPixmapCache::clear();
+    const QImage read = QPixmap(_OEM_SPLASHCREEN_).toImage();
+    _OEM_SPLASHCREEN_ = old;
+    ASSERT_FALSE(read.isNull());
+    EXPECT_EQ(decoded, read);
+}
