@@ -6,6 +6,7 @@
 
 #include "frame/OBOem.h"
 #include "frame/OBVersion.h"
+#include "widgets/SkinManager.h"
 
 COBSplashScreen::COBSplashScreen(const QPixmap& picture, bool aboutMode, bool smallFont, QWidget* parent)
     : QSplashScreen(picture, Qt::WindowStaysOnTopHint)
@@ -56,7 +57,7 @@ void CSplashHolder::Show(const QString& message)
 {
     if (!m_splash) {
         if (m_picture.isNull())
-            m_picture = QPixmap(_OEM_SPLASHCREEN_);
+            m_picture = CSkinManager::Picture(_OEM_SPLASHCREEN_);   // decoded with the skin
         m_splash = new COBSplashScreen(m_picture, false, true, m_window);
         m_splash->show();
     }

@@ -1,15 +1,11 @@
 #include "widgets/SkinManager.h"
+#include "widgets/SkinDecodeJob.h"
 
 #include <QHash>
-#include <QImageReader>
 #include <QPixmapCache>
 #include <QRect>
-#include <QThread>
 
-#include <atomic>
 #include <memory>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "fixtures/ChannelPixmaps.h"
@@ -272,6 +268,30 @@ const char* const sheetFiles[] = {
     "Icons_16x16.png", "Icons_24x24.png", "Icons_32x32.png", "Icons_48x48.png", "Icons_49x49.png", "Icons_52x52.png",
     "Icons_64x32.png", "Icons_64x64.png", "Icons_96x96.png", "Options.png", "Directions.png"};
 const int nbSheets = int(sizeof(sheetFiles) / sizeof(sheetFiles[0]));
+// The cell each sheet is cut into, in the same order.
+const QSize sheetCells[nbSheets] = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {49, 49}, {52, 52},
+                                    {64, 32}, {64, 64}, {96, 96}, {64, 48}, {100, 100}};
+
+QVector<QRect> PieceRects(const CPiece* pieces, int count)
+{
+    QVector<QRect> rects;
+    rects.reserve(count);
+    for (int i = 0; i < count; i++)
+        rects.append(QRect(pieces[i].x, pieces[i].y, pieces[i].w, pieces[i].h));
+    return rects;
+}
+
+// The pieces of "Sliders.png" for a skin (its number as LoadSkin takes it), and of
+// "Buttons.png".
+QVector<QRect> SliderPieces(int nSkin)
+{
+    return PieceRects(EffectiveSkin(nSkin) == 2 ? slidersSkin2 : slidersCommon, CSkinManager::NB_SLIDERS);
+}
+QVector<QRect> ButtonPieces()
+{
+    return IsOrbena() ? PieceRects(orbenaButtonFaces, CSkinManager::NB_ORBENA_BUTTONS)
+                      : PieceRects(buttonFaces, CSkinManager::NB_BUTTONS);
+}
 
 QString SkinPath(int nSkin)
 {
@@ -295,10 +315,13 @@ QStringList PictureFiles(const QString& skinPath)
     return files;
 }
 
-// Every file a skin's load reads, the large sheets first.
+// Every file a skin's load reads, the large sheets first, and before them the splash
+// picture the start shows while the windows are made (Picture takes it from the cache).
 QStringList SkinFiles(const QString& skinPath)
 {
     QStringList files;
+    if (!_OEM_SPLASHCREEN_.isEmpty())
+        files << _OEM_SPLASHCREEN_;
     for (const char* file : sheetFiles)
         files << skinPath + QLatin1String(file);
     files << skinPath + QLatin1String("Sliders.png") << skinPath + QLatin1String("Buttons.png")
@@ -308,63 +331,39 @@ QStringList SkinFiles(const QString& skinPath)
 
 QString CacheKey(const QString& file) { return QLatin1String("ob-skin:") + file; }
 
-// Decodes files here and on up to three more threads: they are independent, and decoding
-// them is most of what a skin's load costs.
-class CDecodeJob
+// The cuts LoadSkin makes of a skin's sheets, by file.
+QHash<QString, CSkinCut> SkinCuts(int nSkin)
 {
-public:
-    explicit CDecodeJob(QStringList files) : m_files(std::move(files)), m_images(size_t(m_files.size()))
-    {
-        const int helpers = qBound(0, QThread::idealThreadCount() - 1, qMin(3, m_files.size() - 1));
-        m_threads.reserve(size_t(helpers));
-        try {
-            for (int i = 0; i < helpers; ++i)
-                m_threads.emplace_back([this] { Work(); });
-        } catch (const std::system_error&) {
-            // No more threads to be had: the ones made and this one decode everything.
-        }
-    }
-    ~CDecodeJob()
-    {
-        m_next = m_files.size();   // nobody waits for the files not begun
-        Join();
-    }
-    CDecodeJob(const CDecodeJob&) = delete;
-    CDecodeJob& operator=(const CDecodeJob&) = delete;
-
-    const QStringList& Files() const { return m_files; }
-    // The images in the order of the files, once every one is decoded (this thread helps).
-    std::vector<QImage> Finish()
-    {
-        Work();
-        Join();
-        return std::move(m_images);
-    }
-
-private:
-    void Work()
-    {
-        for (int i = m_next++; i < m_files.size(); i = m_next++)
-            m_images[size_t(i)] = QImageReader(m_files.at(i)).read();
-    }
-    void Join()
-    {
-        for (std::thread& thread : m_threads)
-            thread.join();
-        m_threads.clear();
-    }
-
-    const QStringList m_files;
-    std::vector<QImage> m_images;
-    std::atomic<int> m_next{0};
-    std::vector<std::thread> m_threads;
-};
+    const QString path = SkinPath(nSkin);
+    QHash<QString, CSkinCut> cuts;
+    for (int i = 0; i < nbSheets; i++)
+        cuts.insert(path + QLatin1String(sheetFiles[i]), {sheetCells[i], {}});
+    cuts.insert(path + QLatin1String("Sliders.png"), {QSize(), SliderPieces(nSkin)});
+    cuts.insert(path + QLatin1String("Buttons.png"), {QSize(), ButtonPieces()});
+    return cuts;
+}
 
 // The decoding StartLoading began, for the next LoadSkin (GUI thread only).
-std::unique_ptr<CDecodeJob> g_ahead;
+std::unique_ptr<CSkinDecodeJob> g_ahead;
 
 // The sheets a skin load decoded, by file, while LoadSkin runs (GUI thread only).
 QHash<QString, QPixmap>* g_decoded = nullptr;
+
+// The pieces cut with the sheets, by file, and the cut that made them (the same while).
+struct CSkinCutPieces {
+    CSkinCut cut;
+    QList<QPixmap> pieces;
+};
+QHash<QString, CSkinCutPieces>* g_cutPieces = nullptr;
+
+// The pieces `cut` makes of `file`, where they were cut with its decoding; else null.
+const QList<QPixmap>* CutPieces(const QString& file, const CSkinCut& cut)
+{
+    if (!g_cutPieces)
+        return nullptr;
+    const auto it = g_cutPieces->constFind(file);
+    return it != g_cutPieces->constEnd() && it->cut == cut ? &it->pieces : nullptr;
+}
 
 // The files of `files` the pixmap cache does not hold (the others go into `decoded`).
 QStringList NotCached(const QStringList& files, QHash<QString, QPixmap>* decoded)
@@ -385,18 +384,21 @@ QStringList NotCached(const QStringList& files, QHash<QString, QPixmap>* decoded
 // Decodes `files` for the loaders below, which take them through SheetPixmap, or takes
 // what StartLoading decoded of them. The result is what QPixmap(file) gives, kept in the
 // pixmap cache as QPixmap(file) keeps it, so a later manager reads what it already has.
-void DecodeFiles(const QStringList& files, QHash<QString, QPixmap>& decoded)
+void DecodeFiles(const QStringList& files, const QHash<QString, CSkinCut>& cuts, QHash<QString, QPixmap>& decoded,
+                 QHash<QString, CSkinCutPieces>& cutPieces)
 {
     const QStringList missing = NotCached(files, &decoded);
-    std::unique_ptr<CDecodeJob> job = std::move(g_ahead);
-    if (!job || job->Files() != missing)
-        job = std::make_unique<CDecodeJob>(missing);   // (the one begun, if any, stops)
-    std::vector<QImage> images = job->Finish();
+    std::unique_ptr<CSkinDecodeJob> job = std::move(g_ahead);
+    if (!job || job->Files() != missing || job->Cuts() != cuts)
+        job = std::make_unique<CSkinDecodeJob>(missing, cuts);   // (the one begun, if any, stops)
+    std::vector<CDecodedSheet> sheets = job->Finish();
     for (int i = 0; i < missing.size(); ++i) {
-        const QPixmap sheet = QPixmap::fromImage(std::move(images[size_t(i)]));
-        if (!sheet.isNull())
-            QPixmapCache::insert(CacheKey(missing.at(i)), sheet);
-        decoded.insert(missing.at(i), sheet);
+        CDecodedSheet& sheet = sheets[size_t(i)];
+        if (!sheet.sheet.isNull())
+            QPixmapCache::insert(CacheKey(missing.at(i)), sheet.sheet);
+        decoded.insert(missing.at(i), sheet.sheet);
+        if (sheet.cut)
+            cutPieces.insert(missing.at(i), {cuts.value(missing.at(i)), std::move(sheet.pieces)});
     }
 }
 
@@ -411,10 +413,17 @@ QPixmap SheetPixmap(const QString& file)
     return QPixmap(file);
 }
 
-QPixmap CopyPiece(const QPixmap& sheet, const CPiece& piece)
+// The pieces of `file`: cut with its decoding, else from its picture now. A missing sheet
+// gives null pieces, so later positions keep their place.
+QList<QPixmap> Pieces(const QString& file, const QVector<QRect>& rects)
 {
-    // A missing sheet gives a null piece, so later positions keep their place.
-    return sheet.isNull() ? QPixmap() : sheet.copy(piece.x, piece.y, piece.w, piece.h);
+    if (const QList<QPixmap>* cut = CutPieces(file, {QSize(), rects}))
+        return *cut;
+    const QPixmap sheet = SheetPixmap(file);
+    QList<QPixmap> pieces;
+    for (const QRect& rect : rects)
+        pieces.append(sheet.isNull() ? QPixmap() : sheet.copy(rect));
+    return pieces;
 }
 
 } // namespace
@@ -460,37 +469,41 @@ void CSkinManager::LoadSkin(int nSkin)
     m_bFixturesCut = false;
     m_listFixtures.clear();
 
+    // The lists of the sheets, in their order, and how many pictures each holds.
     struct CSheet {
         QList<QPixmap>& list;
-        int width, height, count;
+        int count;
     };
     const CSheet sheets[nbSheets] = {
-        {m_listIcons16, 16, 16, NB_ICONS16},
-        {m_listIcons24, 24, 24, skin == 2 && !orbena ? NB_ICONS24_SKIN2 : NB_ICONS24},
-        {m_listIcons32, 32, 32, orbena ? NB_ORBENA_ICONS32 : NB_ICONS32},
-        {m_listIcons48, 48, 48, NB_ICONS48},
-        {m_listIcons49, 49, 49, NB_ICONS49},
-        {m_listIcons52, 52, 52, NB_ICONS52},
-        {m_listIcons64x32, 64, 32, NB_ICONS64X32},
-        {m_listIcons64, 64, 64, NB_ICONS64},
-        {m_listIcons96, 96, 96, NB_ICONS96},
-        {m_listOptions, 64, 48, NB_OPTIONS},
-        {m_listDirections, 100, 100, NB_DIRECTIONS},
+        {m_listIcons16, NB_ICONS16},
+        {m_listIcons24, skin == 2 && !orbena ? NB_ICONS24_SKIN2 : NB_ICONS24},
+        {m_listIcons32, orbena ? NB_ORBENA_ICONS32 : NB_ICONS32},
+        {m_listIcons48, NB_ICONS48},
+        {m_listIcons49, NB_ICONS49},
+        {m_listIcons52, NB_ICONS52},
+        {m_listIcons64x32, NB_ICONS64X32},
+        {m_listIcons64, NB_ICONS64},
+        {m_listIcons96, NB_ICONS96},
+        {m_listOptions, NB_OPTIONS},
+        {m_listDirections, NB_DIRECTIONS},
     };
 
     // Every file of the load decoded at once; a file left out there is read where it is cut.
     QHash<QString, QPixmap> decoded;
-    DecodeFiles(SkinFiles(m_strSkinPath), decoded);
+    QHash<QString, CSkinCutPieces> cutPieces;
+    DecodeFiles(SkinFiles(m_strSkinPath), SkinCuts(nSkin), decoded, cutPieces);
     g_decoded = &decoded;
+    g_cutPieces = &cutPieces;
 
     for (int i = 0; i < nbSheets; i++)
-        LoadSheet(m_strSkinPath + QLatin1String(sheetFiles[i]), sheets[i].list, sheets[i].width, sheets[i].height,
-                  sheets[i].count);
+        LoadSheet(m_strSkinPath + QLatin1String(sheetFiles[i]), sheets[i].list, sheetCells[i].width(),
+                  sheetCells[i].height(), sheets[i].count);
     LoadSliders(m_strSkinPath + QLatin1String("Sliders.png"));
     LoadButtons(m_strSkinPath + QLatin1String("Buttons.png"));
 
     LoadPictures();
     g_decoded = nullptr;
+    g_cutPieces = nullptr;
     LoadColors();
     LoadStyles();
 
@@ -501,7 +514,15 @@ void CSkinManager::StartLoading(int nSkin)
 {
     // Only what the cache lacks: a later window of the same process has it already.
     const QStringList missing = NotCached(SkinFiles(SkinPath(nSkin)), nullptr);
-    g_ahead = missing.isEmpty() ? nullptr : std::make_unique<CDecodeJob>(missing);
+    g_ahead = missing.isEmpty() ? nullptr : std::make_unique<CSkinDecodeJob>(missing, SkinCuts(nSkin));
+}
+
+QPixmap CSkinManager::Picture(const QString& file)
+{
+    QPixmap cached;
+    if (!file.isEmpty() && QPixmapCache::find(CacheKey(file), &cached))
+        return cached;
+    return QPixmap(file);
 }
 
 QWidget* CSkinManager::StartLoadingFor(QWidget* parent, int nSkin)
@@ -512,6 +533,10 @@ QWidget* CSkinManager::StartLoadingFor(QWidget* parent, int nSkin)
 
 void CSkinManager::Load(const QString& strFile, QList<QPixmap>& list, int nWidth, int nHeight)
 {
+    if (const QList<QPixmap>* cut = CutPieces(strFile, {QSize(nWidth, nHeight), {}})) {
+        list += *cut;
+        return;
+    }
     const QPixmap sheet = SheetPixmap(strFile);
     if (sheet.isNull() || nWidth <= 0 || nHeight <= 0)
         return;
@@ -533,22 +558,12 @@ void CSkinManager::LoadSheet(const QString& strFile, QList<QPixmap>& list, int n
 
 void CSkinManager::LoadSliders(const QString& strFile)
 {
-    const QPixmap sheet = SheetPixmap(strFile);
-    const CPiece* pieces = EffectiveSkin(m_iSkin) == 2 ? slidersSkin2 : slidersCommon;
-    for (int i = 0; i < NB_SLIDERS; i++)
-        m_listSliders.append(CopyPiece(sheet, pieces[i]));
+    m_listSliders += Pieces(strFile, SliderPieces(m_iSkin));
 }
 
 void CSkinManager::LoadButtons(const QString& strFile)
 {
-    const QPixmap sheet = SheetPixmap(strFile);
-    if (IsOrbena()) {
-        for (const CPiece& face : orbenaButtonFaces)
-            m_listButtons.append(CopyPiece(sheet, face));
-        return;
-    }
-    for (const CPiece& face : buttonFaces)
-        m_listButtons.append(CopyPiece(sheet, face));
+    m_listButtons += Pieces(strFile, ButtonPieces());
 }
 
 void CSkinManager::LoadPictures()

@@ -30,6 +30,9 @@ public:
     // StartLoading for a main window's base initialiser (`QMainWindow(StartLoadingFor(...))`),
     // so that the decoding overlaps the making of the base: returns `parent`.
     static QWidget* StartLoadingFor(QWidget* parent, int nSkin);
+    // What QPixmap(file) gives, taken from a skin load's decoding where that decoded it (the
+    // program's splash picture is decoded with the skin's files).
+    static QPixmap Picture(const QString& file);
     // Cuts `strFile` into `nWidth` x `nHeight` cells, row by row, and appends them;
     // cells cut off by the right or bottom edge are left out.
     void Load(const QString& strFile, QList<QPixmap>& list, int nWidth, int nHeight);

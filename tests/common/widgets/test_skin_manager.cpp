@@ -11,6 +11,7 @@
 #include "frame/OBResources.h"
 #include "widgets/ColorWheel.h"
 #include "widgets/SkinManager.h"
+#include "support/ProfileKit.h"
 
 namespace {
 
@@ -342,4 +343,51 @@ TEST_F(SkinManagerTest, DecodingTogetherGivesWhatReadingEachFileGives)
             ExpectSamePictures(skin, reference);
         }
     }
+}
+
+// Orbena's sheets are cut into pieces of its own with the decoding: every piece is what
+// cutting the file's picture gives, in both of its skins.
+TEST_F(SkinManagerTest, OrbenaPiecesCutWithTheDecodingAreTheFilesPieces)
+{
+    ScopedSoftwareType orbena(SOFT_ORBENA);
+    for (int skinNumber : {1, 2}) {
+        SCOPED_TRACE(skinNumber);
+        QPixmapCache::clear();
+        CSkinManager::StartLoading(skinNumber);
+        CSkinManager skin;
+        skin.LoadSkin(skinNumber);
+        CSkinManager reference;
+        reference.m_iSkin = skinNumber;
+        reference.LoadButtons(skin.m_strSkinPath + "Buttons.png");
+        reference.LoadSliders(skin.m_strSkinPath + "Sliders.png");
+        reference.LoadSheet(skin.m_strSkinPath + "Icons_32x32.png", reference.m_listIcons32, 32, 32, 0);
+        const struct { QList<QPixmap> CSkinManager::*list; const char* what; } lists[] = {
+            {&CSkinManager::m_listButtons, "buttons"}, {&CSkinManager::m_listSliders, "sliders"}};
+        for (const auto& l : lists) {
+            ASSERT_EQ((skin.*l.list).size(), (reference.*l.list).size()) << l.what;
+            for (int i = 0; i < (skin.*l.list).size(); i++)
+                EXPECT_EQ((skin.*l.list)[i].toImage(), (reference.*l.list)[i].toImage()) << l.what << " " << i;
+        }
+        ASSERT_FALSE(reference.m_listIcons32.isEmpty());
+        for (int i = 0; i < reference.m_listIcons32.size(); i++)
+            EXPECT_EQ(skin.m_listIcons32[i].toImage(), reference.m_listIcons32[i].toImage()) << "32 " << i;
+    }
+}
+
+// The start's splash picture is decoded with the skin's files: what the splash shows is what
+// reading the file gives.
+TEST_F(SkinManagerTest, SplashPictureDecodedWithTheSkinIsTheFilesPicture)
+{
+    const QString old = _OEM_SPLASHCREEN_;
+    _OEM_SPLASHCREEN_ = QStringLiteral(":/Dravik/Resources/Splash.png");
+    QPixmapCache::clear();
+    CSkinManager::StartLoading(1);
+    CSkinManager skin;
+    skin.LoadSkin(1);
+    const QImage decoded = CSkinManager::Picture(_OEM_SPLASHCREEN_).toImage();
+    QPixmapCache::clear();
+    const QImage read = QPixmap(_OEM_SPLASHCREEN_).toImage();
+    _OEM_SPLASHCREEN_ = old;
+    ASSERT_FALSE(read.isNull());
+    EXPECT_EQ(decoded, read);
 }
