@@ -10,6 +10,7 @@
 #include "frame/OBOem.h"
 #include "frame/OBResources.h"
 #include "widgets/ColorWheel.h"
+#include "widgets/SkinDecodeJob.h"
 #include "widgets/SkinManager.h"
 #include "support/ProfileKit.h"
 
@@ -390,4 +391,110 @@ TEST_F(SkinManagerTest, SplashPictureDecodedWithTheSkinIsTheFilesPicture)
     _OEM_SPLASHCREEN_ = old;
     ASSERT_FALSE(read.isNull());
     EXPECT_EQ(decoded, read);
+}
+
+// The decoding job's own conversion and cut, on files of every kind the picture reader
+// gives (palette with and without translucent entries, 32-bit opaque and translucent,
+// grey, 16-bit, one bit per pixel) and on pieces partly or wholly outside the sheet: each
+// sheet is what QPixmap(file) gives and each piece what QPixmap::copy cuts of it, format
+// and pixels.
+TEST_F(SkinManagerTest, DecodeJobGivesWhatReadingAndCopyingGiveForEveryKindOfPicture)
+{
+    const int w = 40, h = 35;
+    auto paint = [&](QImage image) {
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++)
+                image.setPixel(x, y, qRgba(x * 6, y * 7, (x * y) & 0xFF, (x + y) % 3 ? 255 : 90 + x));
+        return image;
+    };
+    QVector<QRgb> translucentPalette, opaquePalette;
+    for (int i = 0; i < 20; i++) {
+        translucentPalette.append(qRgba(i * 12, 255 - i * 12, i * 5, i == 7 ? 128 : 255));
+        opaquePalette.append(qRgb(i * 12, 255 - i * 12, i * 5));
+    }
+    auto indexed = [&](const QVector<QRgb>& palette) {
+        QImage image(w, h, QImage::Format_Indexed8);
+        image.setColorTable(palette);
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++)
+                image.setPixel(x, y, uint((x + 3 * y) % palette.size()));
+        return image;
+    };
+    QImage opaque(w, h, QImage::Format_ARGB32);
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++)
+            opaque.setPixel(x, y, qRgba(x * 6, y * 7, 40, 255));
+    QImage mono(w, h, QImage::Format_Mono);
+    mono.fill(0);
+    for (int y = 0; y < h; y++)
+        for (int x = y % 2; x < w; x += 3)
+            mono.setPixel(x, y, 1);
+    const struct { const char* name; QImage image; } kinds[] = {
+        {"palette-translucent", indexed(translucentPalette)},
+        {"palette-opaque", indexed(opaquePalette)},
+        {"argb-opaque", opaque},
+        {"argb-translucent", paint(QImage(w, h, QImage::Format_ARGB32))},
+        {"rgb", paint(QImage(w, h, QImage::Format_RGB32))},
+        {"grey", paint(QImage(w, h, QImage::Format_RGB32)).convertToFormat(QImage::Format_Grayscale8)},
+        {"grey16", paint(QImage(w, h, QImage::Format_RGB32)).convertToFormat(QImage::Format_Grayscale16)},
+        {"rgba64", paint(QImage(w, h, QImage::Format_ARGB32)).convertToFormat(QImage::Format_RGBA64)},
+        {"mono", mono},
+    };
+    const QVector<QRect> rects = {QRect(0, 0, 16, 16), QRect(30, 20, 20, 20), QRect(100, 100, 5, 5),
+                                  QRect(), QRect(-4, -4, 10, 10), QRect(5, 5, 0, 3), QRect(0, 0, w, h)};
+    const QSize cell(16, 16);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList files;
+    QHash<QString, CSkinCut> cuts;
+    for (const auto& kind : kinds) {
+        const QString grid = dir.path() + "/" + kind.name + "-grid.png";
+        const QString pieces = dir.path() + "/" + kind.name + "-pieces.png";
+        ASSERT_TRUE(kind.image.save(grid)) << kind.name;
+        ASSERT_TRUE(kind.image.save(pieces)) << kind.name;
+        files << grid << pieces;
+        cuts.insert(grid, {cell, {}});
+        cuts.insert(pieces, {QSize(), rects});
+    }
+    const QString missing = dir.path() + "/missing.png";
+    files << missing;
+    cuts.insert(missing, {cell, {}});
+
+    QPixmapCache::clear();
+    std::vector<CDecodedSheet> sheets = CSkinDecodeJob(files, cuts).Finish();
+    ASSERT_EQ(sheets.size(), size_t(files.size()));
+    int cutWithTheDecoding = 0;
+    for (int i = 0; i < files.size(); i++) {
+        const QString& file = files.at(i);
+        SCOPED_TRACE(file.toStdString());
+        QPixmapCache::clear();
+        const QPixmap read(file);
+        EXPECT_EQ(sheets[size_t(i)].sheet.isNull(), read.isNull());
+        EXPECT_EQ(sheets[size_t(i)].sheet.toImage(), read.toImage());
+        if (!sheets[size_t(i)].cut)
+            continue;
+        ++cutWithTheDecoding;
+        const QList<QPixmap>& pieces = sheets[size_t(i)].pieces;
+        QList<QPixmap> copied;
+        const CSkinCut& cut = cuts[file];
+        if (cut.cell.isValid()) {
+            for (int row = 0; row < read.height() / cell.height(); row++)
+                for (int column = 0; column < read.width() / cell.width(); column++)
+                    copied.append(read.copy(column * cell.width(), row * cell.height(), cell.width(), cell.height()));
+        } else {
+            for (const QRect& rect : rects)
+                copied.append(read.copy(rect));
+        }
+        ASSERT_EQ(pieces.size(), copied.size());
+        for (int p = 0; p < pieces.size(); p++) {
+            EXPECT_EQ(pieces[p].size(), copied[p].size()) << "piece " << p;
+            EXPECT_EQ(pieces[p].toImage(), copied[p].toImage()) << "piece " << p;
+        }
+    }
+    EXPECT_FALSE(sheets.back().cut) << "a missing file is not cut";
+    // Where the screen's opaque pixmaps are RGB32 the job converts and cuts ahead: the test
+    // then checks its own conversion and cut, not only the fallback to QPixmap.
+    if (QPixmap(1, 1).toImage().format() == QImage::Format_RGB32)
+        EXPECT_GE(cutWithTheDecoding, 10);
 }
