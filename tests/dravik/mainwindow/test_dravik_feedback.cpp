@@ -174,7 +174,9 @@ TEST_F(DravikFeedbackTest, SerialTextGoesOutWholeWhenTheSceneStartsOnly)
     window->TriggerOutScene(Show().pages.first(), scene, false);
 
     QByteArray received;
-    for (int i = 0; i < 1000 && received.size() <= expected.size(); ++i) {
+    // Bounded in real time, generous for a loaded machine: the loop ends as the bytes come.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (received.size() <= expected.size() && std::chrono::steady_clock::now() < deadline) {
         char buffer[64];
         const ssize_t n = ::read(master, buffer, sizeof buffer);
         if (n > 0)

@@ -276,7 +276,7 @@ TEST_F(DravikTickTest, InputReadByTheOutputThreadReachesTheEvaluation)
     input->bPolledInput = true;
     fakes.SetInput(input, 0, QByteArray(512, char(77)));
     w.pDmxThread->EnableDmx();
-    QTRY_VERIFY_WITH_TIMEOUT(w.bDmxInPending, 800);
+    QTRY_VERIFY_WITH_TIMEOUT(w.bDmxInPending, 10000);
     Tick(25);
     ASSERT_FALSE(triggers.empty());
     EXPECT_EQ(4, triggers[0].kind);

@@ -1,6 +1,7 @@
 // The road of the typical request: a key pressed on the main window, bound to a scene of a
 // page that is not shown, plays the scene, and its level leaves as Art-Net to a node.
 
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QTest>
 #include <QUdpSocket>
@@ -78,8 +79,10 @@ TEST_F(PagesRoadTest, KeyToArtNetNode)
     EXPECT_EQ(w.pPagesWnd->pPageWnd->pPage, show.pages.first()) << "the shown page stays";
 
     int level = -1;
-    // The output thread sends every 25 ms; each tick hands it the newest universes.
-    for (int tries = 0; tries < 40 && level != 200; ++tries) {
+    // The output thread sends every 25 ms; each tick hands it the newest universes. The
+    // bound is real time, generous for a loaded machine: the loop ends as the level comes.
+    const QDeadlineTimer deadline(10000);
+    while (level != 200 && !deadline.hasExpired()) {
         w.OnTimer();
         receiver.waitForReadyRead(50);
         const int read = ReadArtDmxLevel(receiver, 4);
