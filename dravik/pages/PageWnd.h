@@ -2,6 +2,7 @@
 #define PAGEWND_H
 
 #include <QAction>
+#include <QColor>
 #include <QFont>
 #include <QList>
 #include <QPixmap>
@@ -303,8 +304,10 @@ private:
     void ForgetPainted();
 
     CShow& m_show;
-    // The background colour, page picture and empty cells under the buttons.
+    // The background colour, page picture and empty cells under the buttons; none kept (a
+    // null pixmap) where the colour alone lies under them.
     QPixmap m_backdrop;
+    QColor m_backdropColor;
     CDigitStrip m_digits;
     // What the last paint showed of each button: scene i's running time (ShownTime), effect
     // i's slider value; -1 when it is not painted since the last rendering.

@@ -46,28 +46,44 @@ bool Intersects(const QRect* rects, int count, const QRect& r)
 void CPageWnd::UpdateBackground()
 {
     const QSize size(std::max(width(), 1), std::max(height(), 1));
-    if (m_backdrop.size() != size)
-        m_backdrop = QPixmap(size);
-    m_backdrop.fill(PageSkin::Color(COLOR_BACKGROUND, Qt::darkGray));
-    {
-        QPainter painter(&m_backdrop);
-        const QRect pictureRect(QPoint(0, 0), minimumSize());
-        if (bEffectMode) {
-            if (m_show.drawEffectsPicture && !m_show.effectsPicture.isNull())
-                DisplayPicture(&painter, pictureRect, m_show.effectsPicture, eDisplayMode(m_show.effectsPictureMode));
-        } else if (pPage && pPage->drawPicture && !pPage->picture.isNull()) {
-            DisplayPicture(&painter, pictureRect, pPage->picture, eDisplayMode(pPage->pictureMode));
+    m_backdropColor = PageSkin::Color(COLOR_BACKGROUND, Qt::darkGray);
+    const QPixmap* picture = nullptr;
+    int pictureMode = 0;
+    if (bEffectMode) {
+        if (m_show.drawEffectsPicture && !m_show.effectsPicture.isNull()) {
+            picture = &m_show.effectsPicture;
+            pictureMode = m_show.effectsPictureMode;
         }
+    } else if (pPage && pPage->drawPicture && !pPage->picture.isNull()) {
+        picture = &pPage->picture;
+        pictureMode = pPage->pictureMode;
+    }
+    // Most pages lie on the plain colour alone: then no picture of it is kept, a button is
+    // drawn again over the colour (one window-sized picture fewer per grid to make and hold).
+    if (picture || bDragging) {
+        if (m_backdrop.size() != size)
+            m_backdrop = QPixmap(size);
+        m_backdrop.fill(m_backdropColor);
+        QPainter painter(&m_backdrop);
+        if (picture)
+            DisplayPicture(&painter, QRect(QPoint(0, 0), minimumSize()), *picture, eDisplayMode(pictureMode));
         if (bDragging) {
             const QPixmap empty = PageSkin::Piece(PIECE_EMPTY_CELL);
             for (int c = 0; c < width() / CELL_WIDTH; ++c)
                 for (int r = 0; r < height() / CELL_HEIGHT; ++r)
                     painter.drawPixmap(c * CELL_WIDTH, r * CELL_HEIGHT, empty);
         }
+    } else {
+        m_backdrop = QPixmap();
     }
 
     delete pBackground;
-    pBackground = new QPixmap(m_backdrop.copy());
+    if (m_backdrop.isNull()) {
+        pBackground = new QPixmap(size);
+        pBackground->fill(m_backdropColor);
+    } else {
+        pBackground = new QPixmap(m_backdrop.copy());
+    }
     QPainter painter(pBackground);
     if (!bEffectMode && pPage) {
         if (!listSceneRects.isEmpty() && pPage->scenes.size() == listSceneRects.size())
@@ -96,11 +112,14 @@ void CPageWnd::ForgetPainted()
 
 bool CPageWnd::RedrawButton(const QRect& r, const std::function<void(QPainter*)>& draw)
 {
-    if (!pBackground || m_backdrop.size() != pBackground->size())
+    if (!pBackground || (!m_backdrop.isNull() && m_backdrop.size() != pBackground->size()))
         return false;
     QPainter painter(pBackground);
     painter.setClipRect(r);
-    painter.drawPixmap(r.topLeft(), m_backdrop, r);
+    if (m_backdrop.isNull())
+        painter.fillRect(r, m_backdropColor);
+    else
+        painter.drawPixmap(r.topLeft(), m_backdrop, r);
     draw(&painter);
     painter.end();
     update(r);

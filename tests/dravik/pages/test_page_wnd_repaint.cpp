@@ -122,6 +122,35 @@ TEST_F(PageWndRepaint, AStateChangeRedrawsOnlyItsButton)
     EXPECT_TRUE(Paints().isEmpty());
 }
 
+// Over a page picture and over the plain colour (where no picture of the backdrop is kept),
+// a button drawn alone is the button a whole rendering draws, what lies under it included.
+TEST_F(PageWndRepaint, AButtonRedrawnAloneKeepsWhatLiesUnderIt)
+{
+    QImage picture(430, 130, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x % 256, 2 * y, 90));
+    // Buttons that let what lies under them show through.
+    for (QPixmap& piece : skin.skins.m_listButtons) {
+        QColor colour = piece.toImage().pixelColor(0, 0);
+        colour.setAlpha(128);
+        QImage image(piece.size(), QImage::Format_ARGB32);
+        image.fill(colour);
+        piece = QPixmap::fromImage(image);
+    }
+    for (const bool withPicture : {true, false}) {
+        page->picture = withPicture ? QPixmap::fromImage(picture) : QPixmap();
+        page->drawPicture = withPicture;
+        grid->UpdateBackground();
+        Paints();
+        const QImage before = grid->pBackground->toImage();
+        grid->StopPlayingScene(page, page->scenes.at(withPicture ? 2 : 4));
+        ASSERT_EQ(Paints().size(), 1) << withPicture;
+        EXPECT_NE(grid->pBackground->toImage(), before) << withPicture;
+        EXPECT_TRUE(Rendered().isNull()) << withPicture;
+    }
+}
+
 // The time copied out of the digit strip stands where the text would: same figures, same
 // place, within a pixel of antialiasing.
 TEST_F(PageWndRepaint, TheTimeFromTheStripMatchesTheText)
