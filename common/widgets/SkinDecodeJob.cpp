@@ -61,21 +61,26 @@ QImage CutPiece(const QImage& sheet, const QRect& rect)
 std::vector<QImage> CutSheet(const QImage& sheet, const CSkinCut& cut)
 {
     std::vector<QImage> pieces;
-    if (cut.cell.isValid() && !cut.cell.isEmpty()) {
-        const int columns = sheet.width() / cut.cell.width();
-        const int rows = sheet.height() / cut.cell.height();
-        for (int row = 0; row < rows; row++)
-            for (int column = 0; column < columns; column++)
-                pieces.push_back(CutPiece(sheet, QRect(QPoint(column * cut.cell.width(), row * cut.cell.height()),
-                                                       cut.cell)));
-    } else {
-        for (const QRect& piece : cut.pieces)
-            pieces.push_back(CutPiece(sheet, piece));
-    }
+    for (const QRect& piece : cut.Rects(sheet.size()))
+        pieces.push_back(CutPiece(sheet, piece));
     return pieces;
 }
 
 } // namespace
+
+QVector<QRect> CSkinCut::Rects(const QSize& sheet) const
+{
+    if (!cell.isValid() || cell.isEmpty())
+        return pieces;
+    QVector<QRect> rects;
+    const int columns = sheet.width() / cell.width();
+    const int rows = sheet.height() / cell.height();
+    rects.reserve(columns * rows);
+    for (int row = 0; row < rows; row++)
+        for (int column = 0; column < columns; column++)
+            rects.append(QRect(QPoint(column * cell.width(), row * cell.height()), cell));
+    return rects;
+}
 
 CSkinDecodeJob::CSkinDecodeJob(QStringList files, QHash<QString, CSkinCut> cuts)
     : m_files(std::move(files)), m_cuts(std::move(cuts)), m_images(size_t(m_files.size())),

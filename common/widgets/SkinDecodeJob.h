@@ -20,6 +20,8 @@ struct CSkinCut {
     QSize cell;
     QVector<QRect> pieces;
     bool operator==(const CSkinCut& other) const { return cell == other.cell && pieces == other.pieces; }
+    // The rectangles it cuts out of a sheet of `sheet`, in the loaders' order.
+    QVector<QRect> Rects(const QSize& sheet) const;
 };
 
 // A decoded sheet and, where it was cut with its decoding, its pieces.

@@ -533,19 +533,16 @@ QWidget* CSkinManager::StartLoadingFor(QWidget* parent, int nSkin)
 
 void CSkinManager::Load(const QString& strFile, QList<QPixmap>& list, int nWidth, int nHeight)
 {
-    if (const QList<QPixmap>* cut = CutPieces(strFile, {QSize(nWidth, nHeight), {}})) {
+    const CSkinCut cells{QSize(nWidth, nHeight), {}};
+    if (const QList<QPixmap>* cut = CutPieces(strFile, cells)) {
         list += *cut;
         return;
     }
     const QPixmap sheet = SheetPixmap(strFile);
-    if (sheet.isNull() || nWidth <= 0 || nHeight <= 0)
+    if (sheet.isNull())
         return;
-    const int columns = sheet.width() / nWidth;
-    const int rows = sheet.height() / nHeight;
-    for (int row = 0; row < rows; row++) {
-        for (int column = 0; column < columns; column++)
-            list.append(sheet.copy(column * nWidth, row * nHeight, nWidth, nHeight));
-    }
+    for (const QRect& cell : cells.Rects(sheet.size()))
+        list.append(sheet.copy(cell));
 }
 
 void CSkinManager::LoadSheet(const QString& strFile, QList<QPixmap>& list, int nWidth, int nHeight, int count)
