@@ -22,6 +22,7 @@ import struct
 import sys
 import zlib
 
+import preset_icons
 import svg_icons
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -1764,54 +1765,9 @@ def three_d_objects(root):
             cv.save(os.path.join(root, folder, "%s%d.png" % (folder, i + 1)))
 
 
-# The preset catalogue's pictures (System/Presets), one sign per preset kind on a disc whose
-# colour tells the family; variants add an arrow (clockwise, counter-clockwise, both), and an
-# "Off" item is muted with a red bar. 48 x 48: the catalogue's usual zoom.
-PRESET_SIZE = 48
-PRESET_FAMILIES = {
-    "Shutter": (70, 70, 80), "Dimmer": (230, 170, 40), "Iris": (90, 140, 210), "Zoom": (60, 170, 150),
-    "Focus": (120, 110, 200), "Frost": (150, 190, 220), "Rotation": (200, 90, 60), "Prism": (150, 80, 190),
-    "Laser": (220, 40, 60), "Group": (90, 90, 90), "Lamp": (240, 200, 60), "Filter": (120, 160, 90),
-    "Speed": (60, 120, 200), "Smoke": (150, 150, 150), "Auto": (80, 130, 90), "": (100, 110, 130),
-}
-PRESET_SIGNS = [
-    ("Shutter/ShutterOpen", "O"), ("Shutter/ShutterClose", "X"), ("Shutter/BlackOutOff", "BO-"),
-    ("Shutter/BlackOutMoving", "BOM"), ("Shutter/BlackOutMovingOff", "BM-"), ("Shutter/BlackOutMovingX", "BMX"),
-    ("Shutter/BlackOutMovingXOff", "BX-"), ("Shutter/BlackOutMovingY", "BMY"), ("Shutter/BlackOutMovingYOff", "BY-"),
-    ("Shutter/BlackOutColor", "BOC"), ("Shutter/BlackOutColorOff", "BC-"), ("Shutter/BlackOutGobo", "BOG"),
-    ("Shutter/BlackOutGoboOff", "BG-"), ("Shutter/ShutterStrob", "ST"), ("Shutter/ShutterStrobOff", "ST-"),
-    ("Shutter/ShutterStrobFlash", "FL"),
-    ("Dimmer/Dimmer", "DIM"), ("Dimmer/DimOpen", "D+"), ("Dimmer/DimClose", "D-"), ("Dimmer/DimDouble", "D+-"),
-    ("Iris/Iris", "IR"), ("Iris/IrisPulsOp", "I+"), ("Iris/IrisPulsCl", "I-"), ("Iris/IrisPulsDouble", "I+-"),
-    ("Zoom/Zoom", "ZM"), ("Zoom/ZoomPulsOp", "Z+"), ("Zoom/ZoomPulsCl", "Z-"), ("Zoom/ZoomPulsDouble", "Z+-"),
-    ("Focus/Focus", "FO"),
-    ("Frost/Frost", "FR"), ("Frost/FrostPulsOp", "F+"), ("Frost/FrostPulsCl", "F-"), ("Frost/FrostPulsDouble", "F+-"),
-    ("Rotation/ColorRotRight", "CR>"), ("Rotation/ColorRotLeft", "<CR"), ("Rotation/ColorRot", "<C>"),
-    ("Rotation/ColorIndex", "CI"), ("Rotation/HalfColorIndex", "HCI"),
-    ("Rotation/GoboWheelRotRight", "GW>"), ("Rotation/GoboWheelRotLeft", "<GW"), ("Rotation/GoboWheelRot", "<W>"),
-    ("Rotation/GoboWheelIndex", "GWI"), ("Rotation/GoboRotRight", "GR>"), ("Rotation/GoboRotLeft", "<GR"),
-    ("Rotation/GoboRot", "<G>"), ("Rotation/GoboIndex", "GI"), ("Rotation/GoboShake", "GS"),
-    ("Rotation/PrismRotRight", "PR>"), ("Rotation/PrismRotLeft", "<PR"), ("Rotation/PrismRot", "<P>"),
-    ("Rotation/PrismIndex", "PI"), ("Rotation/RollerRight", "RL>"), ("Rotation/RollerLeft", "<RL"),
-    ("Rotation/Roller", "<R>"), ("Rotation/RollerIndex", "RI"), ("Rotation/RotRight", "R>"),
-    ("Rotation/RotLeft", "<R"), ("Rotation/Rotation", "<>"), ("Rotation/RotIndex", "RX"), ("Rotation/RotOff", "R-"),
-    ("Prism/Prism2F", "2F"), ("Prism/Prism3F", "3F"), ("Prism/Prism4F", "4F"), ("Prism/Prism5F", "5F"),
-    ("Prism/Prism5FC", "5FC"), ("Prism/Prism3FC", "3FC"), ("Prism/Prism3FL", "3FL"), ("Prism/Prism4FC", "4FC"),
-    ("Prism/Prism4FL", "4FL"), ("Prism/Prism5FCL", "5CL"), ("Prism/Prism5FL", "5FL"),
-    ("Laser/LaserPoint", "PT"), ("Laser/LaserLine", "LN"), ("Laser/LaserDblLine", "DL"), ("Laser/LaserGrating", "GRT"),
-    ("Laser/ColorRolling", "CRL"), ("Laser/ColorJumping", "CJ"), ("Laser/XRollingRight", "X>"),
-    ("Laser/XRollingLeft", "<X"), ("Laser/XRollingIndex", "XI"), ("Laser/YRollingRight", "Y>"),
-    ("Laser/YRollingLeft", "<Y"), ("Laser/YRollingIndex", "YI"), ("Laser/ZRollingRight", "Z>"),
-    ("Laser/ZRollingLeft", "<Z"), ("Laser/ZRollingIndex", "ZI"), ("Laser/DMXMode", "DMX"),
-    ("Pan", "PAN"), ("Tilt", "TLT"), ("PanRotRight", "P>"), ("PanRotLeft", "<P"), ("TiltRotRight", "T>"),
-    ("TiltRotLeft", "<T"), ("DMX", "DMX"), ("Lamp/LampOn", "ON"), ("Lamp/LampOff", "OFF"), ("Lamp/Reset", "RST"),
-    ("Filter/Filter", "FI"), ("Speed/Speed", "SP"), ("Smoke/Smoke", "SM"), ("Smoke/SmokeOff", "SM-"),
-    ("Sound", "SND"), ("Color", "COL"), ("HalfColorJump", "HCJ"), ("LeftRight", "L>R"), ("RightLeft", "R>L"),
-    ("LeftRightLeft", "LRL"), ("UpDown", "U>D"), ("DownUp", "D>U"), ("DownUpDown", "DUD"), ("Movement", "MOV"),
-    ("Fan10", "F10"), ("Fan100", "FAN"), ("FanOff", "FN-"), ("On", "ON"), ("Off", "OFF"),
-]
-PRESET_SIGNS += [("Group/Group%d" % n, "G%d" % n) for n in range(1, 11)]
-PRESET_SIGNS += [("Auto/Auto%d" % n, "A%d" % n) for n in range(1, 21)]
+# The preset catalogue's pictures (System/Presets): drawings of what each preset kind does
+# (preset_icons.py) and the colour swatches. 48 x 48: the catalogue's usual zoom.
+PRESET_SIZE = preset_icons.SIZE
 
 
 def kelvin_colour(k):
@@ -1822,26 +1778,10 @@ def kelvin_colour(k):
 
 def preset_pictures(root):
     theme = THEMES[1]
-    white = (255, 255, 255)
-    for name, sign in PRESET_SIGNS:
-        family = PRESET_FAMILIES.get(name.split("/")[0] if "/" in name else "", PRESET_FAMILIES[""])
-        off = name.endswith("Off")
-        colour = (150, 150, 150) if off else family
-        cv = Canvas(PRESET_SIZE, PRESET_SIZE)
-        p = Pen(cv, 0, 0, PRESET_SIZE, PRESET_SIZE, theme)
-        p.disc(0.5, 0.5, 0.48, (30, 30, 30))
-        p.disc(0.5, 0.5, 0.44, colour)
-        label = (sign.rstrip("-") if off else sign).replace(">", "").replace("<", "") or "R"
-        p.text(label, white, 0.5, 0.42 if off else 0.5, 3 if len(label) <= 2 else 2)
-        if ">" in sign:
-            p.poly([(0.70, 0.68), (0.90, 0.80), (0.70, 0.92)], white)
-        if "<" in sign:
-            p.poly([(0.30, 0.68), (0.10, 0.80), (0.30, 0.92)], white)
-        if off:
-            p.rect(0.3, 0.7, 0.7, 0.78, (200, 40, 40))
+    for name, cell in preset_icons.render(preset_icons.catalogue(), theme).items():
         path = os.path.join(root, "Presets", name + ".png")
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        cv.save(path)
+        png_rgba(path, PRESET_SIZE, PRESET_SIZE, cell)
     swatches = [(("Colors/%dK" % k), kelvin_colour(k)) for k in range(1000, 13000, 1000)]
     for n in range(1, 21):
         rr, gg, bb = colorsys.hsv_to_rgb((n - 1) / 20, 0.85, 1.0)
