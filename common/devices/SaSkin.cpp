@@ -42,8 +42,9 @@ const SSkinEntry kSkin[SA_SKIN_ROLES] = {
     {SA_LIST_ICONS32, 39, 39},
     {SA_LIST_ICONS32, 60, 60},
     {SA_LIST_ICONS32, 138, 138},
-    {SA_LIST_ICONS32, 144, 144},
-    {SA_LIST_ICONS32, 145, 145},
+    // Zoom in and out: Orbena's sheet holds them at its plan's zoom places.
+    {SA_LIST_ICONS32, 144, 131},
+    {SA_LIST_ICONS32, 145, 132},
     // The mode pictures: the skins order them Scenes, Zones, Pages, Colors, Speed, Dimmer.
     {SA_LIST_ICONS32, 150, 182},
     {SA_LIST_ICONS32, 152, 184},

@@ -19,7 +19,7 @@ namespace {
 enum {
     ICON_KEY = 40, ICON_SA_BUTTON = 41, ICON_SA_REMOTE = 43, ICON_SA_CONTACT = 44, ICON_FADE = 46,
     ICON_JUMP_STOP = 51, ICON_JUMP_PAUSE = 52, ICON_LOOP = 53, ICON_JUMP_SCENE = 54, ICON_JUMP_NEXT = 55,
-    ICON_BEAT = 57, ICON_HTP = 58, ICON_MIDI = 61, ICON_DMX = 62
+    ICON_BEAT = 57, ICON_HTP = 58, ICON_MIDI = 62, ICON_DMX = 61
 };
 // Within each size's group of "Buttons.png": the drop target and the empty cell.
 enum { FACE_DROP_TARGET = 3, FACE_EMPTY = 4 };

@@ -37,7 +37,7 @@ void Orbena::CreateActions()
     actImportScenes = make("Import Scenes", 6);
     actOpenTriggers = make("Open triggers", 121);
     actSaveTriggers = make("Save triggers", 122);
-    actResetTriggers = make("Reset triggers", 11);
+    actResetTriggers = make("Reset triggers", 40);
     actSave = make("&Save", 122);
     actSaveAs = make("Save &As...", 122);
     actExport = make("Export...", 122);

@@ -2089,6 +2089,8 @@ ORBENA_GLYPHS = {
     ("Icons_64x64", 0): g_din, ("Icons_64x64", 1): g_xlr, ("Icons_64x64", 6): g_key,
     ("Icons_64x64", 7): g_standalone,
 }
+# The shared tab bars' scroll buttons, at Dravik's places (see orbena_positions.txt).
+ORBENA_GLYPHS.update({("Icons_16x16", k): GLYPHS[("Icons_16x16", k)] for k in (113, 114, 115, 116)})
 ORBENA_GLYPHS.update({("Icons_32x32", k): g_flag(f) for k, f in FLAGS.items()})
 # The fixtures window's group short-cuts F1 to F12.
 ORBENA_GLYPHS.update({("Icons_32x32", 170 + k): g_label("F%d" % (k + 1)) for k in range(12)})

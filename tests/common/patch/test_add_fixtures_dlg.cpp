@@ -32,6 +32,7 @@
 #include "support/ShowPatchKit.h"
 #include "patch/OBFileDialogs.h"
 #include "fixtures/Fixture.h"
+#include "support/windows/EverySkinKit.h"
 #include "support/windows/PlaceholderScan.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/OBBoxHook.h"
@@ -321,28 +322,32 @@ TEST_F(AddFixturesDlgTest, ImportFromTheSelectionEditsACopy)
 }
 
 // The dialog at its minimum size as the user first sees it with a patch: a maker's
-// profiles, records in both universes and a selection on the DIP switch. OB_PICTURES_DIR
-// keeps the grab.
+// profiles, records in both universes and a selection on the DIP switch, in every skin of
+// both programs (Orbena shows the shared dialog with its own sheets). OB_PICTURES_DIR
+// keeps the grabs.
 TEST_F(AddFixturesDlgTest, LooksAsDrawn)
 {
-    Make();
-    CPatchTab* tab = dlg->PatchTab();
-    tab->ManufacturerCombo()->setCurrentIndex(1);
-    tab->ProfilesList()->setCurrentRow(2);
-    tab->NbFixtSpin()->setValue(6);
-    tab->OnPatch();
-    tab->UniverseTabs()->setCurrentIndex(1);
-    tab->UniverseCombo()->setCurrentIndex(1);
-    tab->NbFixtSpin()->setValue(3);
-    tab->OnPatch();
-    tab->Select(tab->lstUniverses[1].at(1), false, false, true);
-    tab->UpdateToolBar();
-    dlg->resize(dlg->minimumSize());
-    dlg->show();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(tab->DipSwitch()->GetAddress(), 4);
     CPlaceholderScan scan;
-    scan.Widget(dlg.get(), "add fixtures patch tab");
+    ForEverySkin([&](const QString& skin) {
+        Make();
+        CPatchTab* tab = dlg->PatchTab();
+        tab->ManufacturerCombo()->setCurrentIndex(1);
+        tab->ProfilesList()->setCurrentRow(2);
+        tab->NbFixtSpin()->setValue(6);
+        tab->OnPatch();
+        tab->UniverseTabs()->setCurrentIndex(1);
+        tab->UniverseCombo()->setCurrentIndex(1);
+        tab->NbFixtSpin()->setValue(3);
+        tab->OnPatch();
+        tab->Select(tab->lstUniverses[1].at(1), false, false, true);
+        tab->UpdateToolBar();
+        dlg->resize(dlg->minimumSize());
+        dlg->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tab->DipSwitch()->GetAddress(), 4) << skin.toStdString();
+        scan.Widget(dlg.get(), skin + "-add-fixtures-patch-tab");
+        dlg.reset();
+    });
     EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
 }
 

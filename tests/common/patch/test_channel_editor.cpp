@@ -19,6 +19,7 @@
 #include "patch/ProfileChannelFooterCtrl.h"
 #include "patch/ProfilePresetCtrl.h"
 #include "support/windows/PaintKit.h"
+#include "support/windows/EverySkinKit.h"
 #include "support/windows/PlaceholderScan.h"
 #include "support/windows/ProfileChannelsKit.h"
 #include "support/windows/SkinKit.h"
@@ -345,8 +346,8 @@ TEST_F(ChannelEditor, ColourDimmerPicksBothEnds)
 
 TEST_F(ChannelEditor, LookAtBothDialogs)
 {
-    for (int skin = 1; skin <= 4; skin++) {
-        UseTestSkin(skin);
+    // Every skin of both programs: Orbena shows the shared dialogs with its own sheets.
+    ForEverySkin([&](const QString&) {
         COBChannel channel;
         channel.type = CHANNEL_COLOR_WHEEL;
         channel.name = "Color wheel";
@@ -371,6 +372,5 @@ TEST_F(ChannelEditor, LookAtBothDialogs)
         QCoreApplication::processEvents();
         scan.Widget(&dimmer, "colour-dimmer");
         EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join("\n").toStdString();
-    }
-    UseTestSkin(1);
+    });
 }

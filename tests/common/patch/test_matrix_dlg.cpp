@@ -22,6 +22,7 @@
 #include "support/ProfileKit.h"
 #include "support/ShowKit.h"
 #include "support/ShowPatchKit.h"
+#include "support/windows/EverySkinKit.h"
 #include "support/windows/PlaceholderScan.h"
 #include "support/windows/SkinKit.h"
 
@@ -248,25 +249,27 @@ TEST_F(MatrixDlgTest, KeysAndBeamEditing)
 }
 
 // The dialog as the user sees it: a 6 x 4 matrix at zoom levels 2 and 4 with path and ids
-// and a selection, and during the preview. OB_PICTURES_DIR keeps the grabs.
+// and a selection, and during the preview, in every skin of both programs (Orbena shows the
+// shared dialog with its own sheets). OB_PICTURES_DIR keeps the grabs.
 TEST_F(MatrixDlgTest, LooksAsDrawn)
 {
-    CMatrixDlg& d = Make(3, 6, 4, 100);
-    d.Action(CMatrixDlg::ACT_PATH)->trigger();
-    d.Action(CMatrixDlg::ACT_IDS)->trigger();
-    d.Matrix().SetSelection({7, 8});
-    d.resize(900, 640);
-    d.show();
-    for (int level : {2, 4}) {
-        d.ZoomSlider()->setValue(level);
-        CPlaceholderScan scan;
-        scan.Widget(&d, QStringLiteral("matrix dialog zoom %1").arg(level));
-        EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
-    }
-    d.Action(CMatrixDlg::ACT_PLAY)->trigger();
-    d.OnTimer();
-    d.OnTimer();
     CPlaceholderScan scan;
-    scan.Widget(&d, QStringLiteral("matrix dialog preview"));
+    ForEverySkin([&](const QString& skin) {
+        CMatrixDlg& d = Make(3, 6, 4, 100);
+        d.Action(CMatrixDlg::ACT_PATH)->trigger();
+        d.Action(CMatrixDlg::ACT_IDS)->trigger();
+        d.Matrix().SetSelection({7, 8});
+        d.resize(900, 640);
+        d.show();
+        for (int level : {2, 4}) {
+            d.ZoomSlider()->setValue(level);
+            scan.Widget(&d, QStringLiteral("%1-matrix-dialog-zoom-%2").arg(skin).arg(level));
+        }
+        d.Action(CMatrixDlg::ACT_PLAY)->trigger();
+        d.OnTimer();
+        d.OnTimer();
+        scan.Widget(&d, skin + QStringLiteral("-matrix-dialog-preview"));
+        dlg.reset();
+    });
     EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
 }

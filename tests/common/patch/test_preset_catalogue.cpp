@@ -29,6 +29,7 @@
 #include "patch/PresetsList.h"
 #include "patch/PresetsListWnd.h"
 #include "support/windows/PaintKit.h"
+#include "support/windows/EverySkinKit.h"
 #include "support/windows/PlaceholderScan.h"
 #include "support/windows/SkinKit.h"
 
@@ -384,8 +385,8 @@ TEST_F(PresetCatalogue, DrawPresetColorsPieces)
 TEST_F(PresetCatalogue, LookAtTheFourTabs)
 {
     QDir::setCurrent(QCoreApplication::applicationDirPath() + "/../dravik");
-    for (int skin = 1; skin <= 4; skin++) {
-        UseTestSkin(skin);
+    // Every skin of both programs: Orbena shows the shared catalogue with its own sheets.
+    ForEverySkin([&](const QString&) {
         QTabWidget tabs;
         auto* other = new COtherTab;
         tabs.setFixedWidth(416);
@@ -406,6 +407,5 @@ TEST_F(PresetCatalogue, LookAtTheFourTabs)
         QCoreApplication::processEvents();
         scan.Widget(&tabs, "catalogue-other-rotation");
         EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join("\n").toStdString();
-    }
-    UseTestSkin(1);
+    });
 }

@@ -40,6 +40,7 @@
 #include "support/ReadOnlyFolder.h"
 #include "support/ShowKit.h"
 #include "support/ShowPatchKit.h"
+#include "support/windows/EverySkinKit.h"
 #include "support/windows/PlaceholderScan.h"
 #include "support/windows/ProfileChannelsKit.h"
 #include "support/windows/SkinKit.h"
@@ -479,21 +480,27 @@ TEST_F(ProfileTabTest, OpeningATextProfile)
     EXPECT_EQ(dlg->PatchTab()->pProfile, pEditProfile);
 }
 
-// The tab with a four-channel RGBW profile, on its 2D tab and on its 3D tab.
-// OB_PICTURES_DIR keeps the grabs.
+// The tab with a four-channel RGBW profile, on its 2D tab and on its 3D tab, in every skin
+// of both programs. OB_PICTURES_DIR keeps the grabs.
 TEST_F(ProfileTabTest, LooksAsDrawn)
 {
-    Edit({CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE, CHANNEL_WHITE});
-    tab->UpdateNbBeams();
-    tab->NameEdit()->setText("RGBW Par");
-    dlg->Tabs()->setCurrentIndex(1);
-    dlg->resize(1040, 630);
-    dlg->show();
-    QCoreApplication::processEvents();
     CPlaceholderScan scan;
-    scan.Widget(dlg.get(), "profile tab 2D");
-    tab->ViewTabs()->setCurrentIndex(1);
-    QCoreApplication::processEvents();
-    scan.Widget(dlg.get(), "profile tab 3D");
+    ForEverySkin([&](const QString& skin) {
+        dlg = std::make_unique<CAddFixturesDlg>(0);
+        tab = dlg->ProfileTab();
+        Edit({CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE, CHANNEL_WHITE});
+        tab->UpdateNbBeams();
+        tab->NameEdit()->setText("RGBW Par");
+        dlg->Tabs()->setCurrentIndex(1);
+        dlg->resize(1040, 630);
+        dlg->show();
+        QCoreApplication::processEvents();
+        scan.Widget(dlg.get(), skin + "-profile-tab-2D");
+        tab->ViewTabs()->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        scan.Widget(dlg.get(), skin + "-profile-tab-3D");
+        dlg.reset();
+        pEditProfile = nullptr;
+    });
     EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
 }

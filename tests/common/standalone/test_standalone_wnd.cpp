@@ -34,6 +34,7 @@
 #include "support/FakeSaShow.h"
 #include "support/windows/CutTextKit.h"
 #include "support/windows/SaWndKit.h"
+#include "support/windows/EverySkinKit.h"
 #include "support/windows/PlaceholderScan.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/OBBoxHook.h"
@@ -356,8 +357,13 @@ TEST_F(StandAloneWndTest, FullLayoutAndItsPicture)
     EXPECT_EQ(tabs, QStringList({"In / Out Config", "Clock", "Options", "Master / Slave", "Triggers", "Zones"}));
     QTest::mouseClick(wnd.ModeButton(), Qt::LeftButton);
     dlg->grab().save(QStringLiteral("/tmp/standalone_window_full.png"));
+    // Its pictures in every skin of both programs (Orbena shows it with its own sheets).
     CPlaceholderScan scan;
-    scan.Widget(dlg.get(), QStringLiteral("stand-alone window"));
+    ForEverySkin([&](const QString& skin) {
+        QTest::mouseClick(Open().ModeButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        scan.Widget(dlg.get(), skin + QStringLiteral("-stand-alone-window"));
+    });
     EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
 }
 

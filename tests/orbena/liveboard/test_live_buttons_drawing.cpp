@@ -109,8 +109,8 @@ TEST_F(LiveButtonsDrawing, MarksLeftToRightWithHtpAtTheEnd)
     constexpr int ROW = 27;
     EXPECT_TRUE(ShowsPicture(image, Icon(57), QPoint(16, ROW))) << "beat";
     EXPECT_TRUE(Differ(image, bare, QRect(36, ROW, 16, 16))) << "key";
-    EXPECT_TRUE(ShowsPicture(image, Icon(61), QPoint(56, ROW))) << "MIDI";
-    EXPECT_TRUE(ShowsPicture(image, Icon(62), QPoint(76, ROW))) << "DMX";
+    EXPECT_TRUE(ShowsPicture(image, Icon(62), QPoint(56, ROW))) << "MIDI";
+    EXPECT_TRUE(ShowsPicture(image, Icon(61), QPoint(76, ROW))) << "DMX";
     EXPECT_TRUE(Differ(image, bare, QRect(96, ROW, 16, 16))) << "stand-alone button";
     EXPECT_FALSE(Differ(image, bare, QRect(116, ROW, 20, 16))) << "nothing between the marks and HTP";
     EXPECT_TRUE(ShowsPicture(image, Icon(58), QPoint(138, ROW))) << "HTP at the right end";

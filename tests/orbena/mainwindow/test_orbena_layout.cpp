@@ -148,7 +148,7 @@ TEST_F(OrbenaLayoutTest, ShortcutsCheckablesPicturesAndRoles)
     const struct {
         QAction* action;
         int tile;
-    } pictures[] = {{w.actNew, 1},      {w.actOpen, 121},       {w.actImportPatch, 6}, {w.actResetTriggers, 11},
+    } pictures[] = {{w.actNew, 1},      {w.actOpen, 121},       {w.actImportPatch, 6}, {w.actResetTriggers, 40},
                     {w.actSave, 122},   {w.actExit, 21},        {w.actOptions, 128},   {w.actDmxLevels, 127},
                     {w.actBPM, 37},     {w.actLive, 126},       {w.actStandAlone, 138}, {w.act3D, 56},
                     {w.actTasmo, 32},   {w.actAbout, 130},      {w.actShortCuts, 137}, {w.ManualActions()[3], 125}};
