@@ -19,7 +19,8 @@ namespace orbena {
 
 namespace {
 
-enum { PIC_DEFAULT = 20, NEUTRAL = 50 };
+// The default button's picture is its own (20 is the OK tick of the dialogs).
+enum { PIC_DEFAULT = 169, NEUTRAL = 50 };
 
 } // namespace
 
