@@ -155,7 +155,7 @@ void BM_TasmoOneReadTurnUnderAFlood(benchmark::State& state)
     w.Feed(Pieces(FullState(10000)));
     Tasmo::SetInterfaceChooser([](QString& ip, QString& broadcast) {
         ip = QStringLiteral("127.0.0.2");
-        broadcast = QStringLiteral(SERVER);
+        broadcast = QString::fromLatin1(SERVER);
         return true;
     });
     const int port = 49990;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QUdpSocket>
 
@@ -456,6 +457,29 @@ TEST(TasmoClient, TheEndOfALossRegistersAgain)
     EXPECT_FALSE(b.client->IsLost());
     EXPECT_EQ(restarted.GetClients(), QStringList({"127.0.0.2"}));
     EXPECT_EQ(b.fake.Lines("update").size(), 1);
+}
+
+// A server that floods the remote does not hold its window: one read takes a bounded
+// number of datagrams and leaves the rest to the next turns of the event loop, in order.
+TEST(TasmoClient, AFloodIsReadInTurnsOfTheEventLoop)
+{
+    CTasmoClientBench b(TasmoTestPorts(BASE));
+    b.Identify();
+    b.fake.log.clear();
+    // 160 datagrams: more than one turn's share, few enough for any socket buffer.
+    for (int i = 0; i < 80; ++i) {
+        b.server.m_r = i;
+        b.server.SendCmdState(QStringLiteral("127.0.0.2"));
+    }
+    b.client->ReadPacket();
+    const int first = b.fake.Lines("color").size();
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 160) << "the rest waits for the next turn";
+    for (int turn = 0; turn < 20 && b.fake.Lines("color").size() < 160; ++turn)
+        QCoreApplication::processEvents();
+    const QStringList colours = b.fake.Lines("color");
+    ASSERT_EQ(colours.size(), 160);
+    EXPECT_TRUE(colours.last().startsWith("color 79 ")) << colours.last().toStdString();
 }
 
 TEST(TasmoClient, PiecesAreJoinedByTheirBraces)

@@ -52,17 +52,11 @@ protected:
             out << d;
         return out;
     }
-    // The manager's timer until the patch has gone, taking the chunks as they come (a
-    // socket buffer holds fewer chunks than a big patch has).
+    // The manager's timer until the patch has gone, taking the chunks as they come.
     QList<QByteArray> ReceivedPatch()
     {
-        QList<QByteArray> out = Received();
-        while (m.IsSendingPatch()) {
-            clock.AdvanceMs(C3DManager::CHUNK_GAP_MS);
-            m.OnTimer();
-            out << Received();
-        }
-        return out;
+        const std::vector<QByteArray> got = TakePatchChunks(visualiser, m, clock);
+        return QList<QByteArray>(got.begin(), got.end());
     }
     // `ms` of the manager's timer, in its own steps.
     void Run(int ms)

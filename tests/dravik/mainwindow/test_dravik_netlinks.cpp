@@ -150,13 +150,8 @@ protected:
     // The patch's chunks after the first go on the link's timer, a gap apart.
     QList<QByteArray> VisualiserGotPatch()
     {
-        QList<QByteArray> got = VisualiserGot();
-        while (W().p3DManager->IsSendingPatch()) {
-            clock.AdvanceMs(C3DManager::CHUNK_GAP_MS);
-            W().p3DManager->OnTimer();
-            got << VisualiserGot();
-        }
-        return got;
+        const std::vector<QByteArray> got = TakePatchChunks(visualiser, *W().p3DManager, clock);
+        return QList<QByteArray>(got.begin(), got.end());
     }
     static QByteArray Unscramble(const QByteArray& bytes) { return UnscrambleLink(bytes, SCRAMBLE); }
 
