@@ -389,6 +389,7 @@ TEST(TasmoClient, APressJustAfterAServerRestartReachesTheShow)
         if (restarted.m_scenes[0].s)
             pressedAt = ms;
     }
+    ::testing::Test::RecordProperty("press_reached_show_after_ms", pressedAt);
     EXPECT_GE(pressedAt, 0) << "the press never reached the show";
     EXPECT_LE(pressedAt, 2000);
     EXPECT_EQ(b.messages, QList<int>({8})) << "once";
@@ -431,6 +432,7 @@ TEST(TasmoClient, ARestartIsNoticedASecondAfterTheFirstEcho)
     }
     // The next keep-alive goes 2 s after the last, 1.7 s after the restart.
     const int echoAt = 2000 - 300;
+    ::testing::Test::RecordProperty("registered_after_first_echo_ms", registeredAt - echoAt);
     EXPECT_GT(registeredAt, echoAt);
     EXPECT_LE(registeredAt, echoAt + 1100);
     EXPECT_EQ(b.fake.Lines("update").size(), 1);
