@@ -4,7 +4,10 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 #include "IniFile.h"
 #include "widgets/OBBoxHook.h"
@@ -90,6 +93,10 @@ CSceneList::CSceneList(bool bScene, QWidget* parent) : QWidget(parent), bScene(b
 void CSceneList::Update(const QList<Scene>& list, CIniFile& ini)
 {
     items.clear();
+    m_firstOfId.clear();
+    items.reserve(list.size());
+    // The pictures by path: the buttons share the few there are.
+    QHash<QString, QPixmap> pictures;
     for (const Scene& scene : list) {
         SceneItem item;
         item.sName = QString::fromUtf8(scene.name);
@@ -99,11 +106,16 @@ void CSceneList::Update(const QList<Scene>& list, CIniFile& ini)
             ini.SetSceneParams(scene.id, item.sName, item.sIcon, item.color);
         else
             ini.SetProgramParams(scene.id, item.sName, item.sIcon, item.color);
-        item.pixmap = QPixmap(item.sIcon);
+        auto picture = pictures.find(item.sIcon);
+        if (picture == pictures.end())
+            picture = pictures.insert(item.sIcon, QPixmap(item.sIcon));
+        item.pixmap = *picture;
         item.nId = scene.id;
         item.iArea = scene.area;
         item.l = scene.l;
         item.bState = scene.state;
+        if (!m_firstOfId.contains(item.nId))
+            m_firstOfId.insert(item.nId, items.size());
         items << item;
     }
     UpdateRects();
@@ -111,17 +123,16 @@ void CSceneList::Update(const QList<Scene>& list, CIniFile& ini)
 
 void CSceneList::Update(const Scene& scene, bool bRefresh)
 {
-    for (int i = 0; i < items.size(); ++i) {
-        if (items[i].nId != scene.id)
-            continue;
-        items[i].bState = scene.state;
-        if (!bRefresh)
-            return;
-        if (bScene && scene.state)
-            SwitchOthersOff(i);
-        update();
+    const auto found = m_firstOfId.constFind(scene.id);
+    if (found == m_firstOfId.constEnd())
         return;
-    }
+    const int i = *found;
+    items[i].bState = scene.state;
+    if (!bRefresh)
+        return;
+    if (bScene && scene.state)
+        SwitchOthersOff(i);
+    update();
 }
 
 void CSceneList::SwitchOthersOff(int index)
@@ -161,12 +172,18 @@ void CSceneList::resizeEvent(QResizeEvent* event)
     UpdateRects();
 }
 
-void CSceneList::paintEvent(QPaintEvent*)
+void CSceneList::paintEvent(QPaintEvent* event)
 {
     const Look& look = TheLook();
     QPainter painter(this);
     painter.setBackgroundMode(Qt::TransparentMode);
-    for (const SceneItem& item : qAsConst(items)) {
+    // Only the rows the repaint shows (and one each side, where a frame's pen reaches): a
+    // list of thousands draws the few in the view.
+    const int firstRow = std::max(0, event->rect().top() / ROW_H - 1);
+    const int lastRow = event->rect().bottom() / ROW_H + 1;
+    const int end = std::min(items.size(), 2 * (lastRow + 1));
+    for (int index = 2 * firstRow; index < end; ++index) {
+        const SceneItem& item = items[index];
         const QRect& r = item.rect;
         painter.setPen(look.frame);
         painter.setBrush(Qt::NoBrush);

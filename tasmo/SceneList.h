@@ -2,6 +2,7 @@
 #define TASMO_SCENELIST_H
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QRect>
@@ -99,6 +100,9 @@ private:
     int nMenuItem = -1;
     int m_nMenuId = -1;
     QList<SceneItem> items;
+    // The first button of each id: a server's state list of thousands of scenes sets each
+    // one without a search through the list.
+    QHash<int, int> m_firstOfId;
 };
 
 } // namespace tasmo

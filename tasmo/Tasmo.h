@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -91,6 +92,10 @@ public:
     void SendDmxState();
     void SendColor();
     void SendCommand();
+    // The command state request at once, as a check that the server knows the client.
+    void SendProbe();
+    // While lost: the search to the broadcast address, the chosen server kept.
+    void SendSearch();
 
     bool IsConnected() const { return m_bConnected; }
     bool IsLost() const { return m_bLost; }
@@ -166,17 +171,32 @@ private:
         bool kept = false;
         // A scene or command state request, which a server that knows the client answers.
         bool asks = false;
+        // A scene state request, whose answer holds the presses sent before it.
+        bool confirms = false;
     };
-    void Queue(const QByteArray& text, bool kept, bool asks = false);
+    void Queue(const QByteArray& text, bool kept, bool asks = false, bool confirms = false);
     // Sends the first waiting message, noting a press or a request that went.
     void SendPending(qint64 now);
-    // Registers again with the chosen server, which may have forgotten the client.
+    // Registers again with the chosen server, which may have forgotten the client: the
+    // presses it did not confirm go again once its state has come.
     void RegisterAgain();
+    // After an echo of the keep-alive: asks the server for what only a client it knows
+    // gets, unless it has shown that since the keep-alive went (it may have been started
+    // again and forgotten the client, yet echoes like any server).
+    void Probe();
+    // A message only a client the server knows gets: no registration is missing.
+    void Proven();
+    // The presses held at a new registration, queued again once its state has come.
+    void ResendPresses();
+    // Searching without a server: the other ports' turn. The loss and its clock stay.
+    void SearchAgain();
     // A change of the live commands, sent while connected.
     void ChangeCommand(const std::function<void()>& change);
     void SendChannel(int level, bool on);
     void SendNow(const QByteArray& text);
     void Dispatch(int type, const SpJson& content, const QString& sender);
+    // One box of a text at a time: a message that comes again while its box is open opens
+    // no other (the box's own loop reads the socket and runs the tick).
     void ShowBox(const QString& text);
 
     void readState(const SpJson& content);
@@ -204,6 +224,22 @@ private:
     qint64 m_askedMs = -1;
     // A press went: the scene state is asked for at the next free tick.
     bool m_bConfirmPress = false;
+    // When the server last showed that it knows the client, the last registration went,
+    // and the last search went while lost; -1 never.
+    qint64 m_provenMs = -1;
+    qint64 m_registerMs = -1;
+    qint64 m_searchMs = -1;
+    // Presses sent and not yet confirmed by a scene state asked after them (`asked`), and
+    // the presses a new registration holds until its state has come.
+    struct Press {
+        QByteArray text;
+        qint64 ms = 0;
+        bool asked = false;
+    };
+    QList<Press> m_unconfirmed;
+    QList<Press> m_resend;
+    // A read of the socket is waiting for the next turn of the event loop.
+    bool m_bReadLater = false;
 
 protected:
     CIniFile m_settings;
@@ -224,7 +260,10 @@ private:
     bool m_bSkipSceneState = false;
     // Reads are taken only from the server once one is the target (serial answers aside).
     bool m_bTargetIsServer = false;
-    bool m_bBoxOpen = false;
+    QStringList m_openBoxes;
+    // The server-full box was shown since the last full state or the user's refresh: the
+    // search that goes on meanwhile does not show it again.
+    bool m_bFullShown = false;
     QString m_strInterface;
     QString m_strBroadcast = QStringLiteral("192.168.0.255");
     QString m_strTarget = QStringLiteral("192.168.0.255");

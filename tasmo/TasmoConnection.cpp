@@ -16,7 +16,19 @@ namespace tasmo {
 
 namespace {
 
-enum { TICK_MS = 25, ALIVE_MS = 2000, LOST_MS = 5000, FALLBACK_MS = 1000, REQUEST_MS = 5000, ANSWER_MS = 1500 };
+enum { TICK_MS = 25, ALIVE_MS = 2000, LOST_MS = 5000, FALLBACK_MS = 1000, REQUEST_MS = 5000 };
+// A server that knows the client answers its requests at once (the first piece of a long
+// answer comes at once too): one silent this long does not know it.
+enum { ANSWER_MS = 1000 };
+// Without a server the search goes again: a second on the normal ports, this long on the
+// fallback ports, and over; while lost, to the broadcast address this often.
+enum { SEARCH_MS = 2000 };
+// A press held by a new registration goes again only while it is this recent; an older one
+// is left as the server's state shows it (not taken).
+enum { RESEND_MS = 3000 };
+// Datagrams read in one turn of the event loop: a flood does not keep the window from
+// drawing and taking clicks.
+enum { READS_PER_TURN = 128 };
 // Far above the largest state message (a show of 20,000 scenes and as many programs with
 // long names): anything beyond is no message of the protocol.
 constexpr int MAX_BUFFER = 16 << 20;
@@ -46,7 +58,11 @@ qint64 Now() { return OBClock().NowMs(); }
 
 void Tasmo::SetInterfaceChooser(InterfaceChooser chooser) { ChooserSlot() = std::move(chooser); }
 
-void Tasmo::Refresh() { InitConnection(m_nNormalClientPort, m_nNormalServerPort); }
+void Tasmo::Refresh()
+{
+    m_bFullShown = false;
+    InitConnection(m_nNormalClientPort, m_nNormalServerPort);
+}
 
 void Tasmo::InitConnection(int clientPort, int serverPort)
 {
@@ -95,7 +111,7 @@ bool Tasmo::Connect()
     m_bIdentified = false;
     m_askedMs = -1;
     m_bConfirmPress = false;
-    m_aliveMs = m_receiveMs = m_requestMs = Now();
+    m_aliveMs = m_receiveMs = m_requestMs = m_searchMs = Now();
     if (!m_timer) {
         m_timer = new QTimer(this);
         connect(m_timer, &QTimer::timeout, this, &Tasmo::OnTimer);
@@ -115,8 +131,12 @@ void Tasmo::Disconnect()
 
 void Tasmo::ShowBox(const QString& text)
 {
+    if (m_openBoxes.contains(text))
+        return;
+    m_openBoxes << text;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Error"), text, QMessageBox::Ok, this);
     RunOBBox(box, COBBoxInfo{OB_BOX_WARNING, box.windowTitle(), text});
+    m_openBoxes.removeOne(text);
 }
 
 void Tasmo::OnTimer()
@@ -130,16 +150,21 @@ void Tasmo::OnTimer()
         return;
     }
     if (!m_bIdentified) {
-        if (m_nClientPort != m_nFallbackClientPort && now - m_requestMs > FALLBACK_MS)
-            InitConnection(m_nFallbackClientPort, m_nFallbackServerPort);
+        // A server started after the remote is found without the user's refresh.
+        const bool fallback = m_nClientPort == m_nFallbackClientPort;
+        if (now - m_requestMs > (fallback ? SEARCH_MS : FALLBACK_MS))
+            SearchAgain();
         return;
     }
     if (now - m_aliveMs > ALIVE_MS) {
         SendAlive();
         return;
     }
-    if (m_bLost)
+    if (m_bLost) {
+        if (now - m_searchMs > SEARCH_MS)
+            SendSearch();
         return;
+    }
     // A server that knows this client answers every scene and command state request; one
     // that does not (it was stopped and started again) drops the presses as well, so the
     // client registers again and its pages take the server's whole state.
@@ -185,8 +210,16 @@ void Tasmo::SendPending(qint64 now)
         m_pending = m_waiting.takeFirst();
     if (sent.asks && m_askedMs < 0)
         m_askedMs = now;
-    if (sent.kept)
+    if (sent.confirms) {
+        for (Press& press : m_unconfirmed)
+            press.asked = true;
+    }
+    if (sent.kept) {
+        if (m_unconfirmed.size() >= MAX_WAITING)
+            m_unconfirmed.removeFirst();
+        m_unconfirmed << Press{sent.text, now, false};
         m_bConfirmPress = true;
+    }
 }
 
 void Tasmo::RegisterAgain()
@@ -194,8 +227,61 @@ void Tasmo::RegisterAgain()
     m_askedMs = -1;
     m_bConfirmPress = false;
     m_bSkipSceneState = false;
+    // What the server did not confirm it may not have taken: held for its new state.
+    m_resend << m_unconfirmed;
+    m_unconfirmed.clear();
+    while (m_resend.size() > MAX_WAITING)
+        m_resend.removeFirst();
+    // The echo of the registration's own keep-alive must not register a second time.
+    if (m_registerMs >= 0 && Now() - m_registerMs < ANSWER_MS)
+        return;
     SendState();
 }
+
+void Tasmo::Probe()
+{
+    if (!m_bIdentified || m_askedMs >= 0 || m_provenMs >= m_aliveMs)
+        return;
+    // The state a registration brings is the proof already on its way.
+    if (m_registerMs >= 0 && Now() - m_registerMs < ANSWER_MS)
+        return;
+    SendProbe();
+}
+
+void Tasmo::Proven()
+{
+    m_askedMs = -1;
+    m_provenMs = Now();
+}
+
+void Tasmo::ResendPresses()
+{
+    const qint64 now = Now();
+    const QList<Press> held = m_resend;
+    m_resend.clear();
+    for (const Press& press : held) {
+        if (now - press.ms <= RESEND_MS)
+            Queue(press.text, true);
+    }
+}
+
+void Tasmo::SearchAgain()
+{
+    const bool lost = m_bLost;
+    const qint64 received = m_receiveMs;
+    if (m_nClientPort == m_nFallbackClientPort)
+        InitConnection(m_nNormalClientPort, m_nNormalServerPort);
+    else
+        InitConnection(m_nFallbackClientPort, m_nFallbackServerPort);
+    if (!m_bConnected)
+        return;
+    m_receiveMs = received;
+    if (lost != m_bLost) {
+        m_bLost = lost;
+        update();
+    }
+}
+
 
 void Tasmo::SendPacket(const QByteArray& text, bool queue)
 {
@@ -208,17 +294,18 @@ void Tasmo::SendPacket(const QByteArray& text, bool queue)
 // One slot, as the tick sends one datagram: a newer message replaces the one waiting, so
 // a dragged slider reaches the server as its latest value. A scene or program press is
 // never replaced: what comes after it waits for the next tick.
-void Tasmo::Queue(const QByteArray& text, bool kept, bool asks)
+void Tasmo::Queue(const QByteArray& text, bool kept, bool asks, bool confirms)
 {
+    const Queued queued{text, kept, asks, confirms};
     if (!m_bPending || !m_pending.kept) {
-        m_pending = Queued{text, kept, asks};
+        m_pending = queued;
         m_bPending = true;
         return;
     }
     if (!kept && !m_waiting.isEmpty() && !m_waiting.last().kept)
-        m_waiting.last() = Queued{text, kept, asks};
+        m_waiting.last() = queued;
     else if (m_waiting.size() < MAX_WAITING)
-        m_waiting << Queued{text, kept, asks};
+        m_waiting << queued;
 }
 
 void Tasmo::SendNow(const QByteArray& text)
@@ -231,7 +318,17 @@ void Tasmo::SendNow(const QByteArray& text)
 
 void Tasmo::ReadPacket()
 {
-    while (m_socket && m_socket->hasPendingDatagrams()) {
+    m_bReadLater = false;
+    for (int reads = 0; m_socket && m_socket->hasPendingDatagrams(); ++reads) {
+        if (reads == READS_PER_TURN) {
+            // The rest after what the event loop has waiting (a repaint, a click).
+            m_bReadLater = true;
+            QTimer::singleShot(0, this, [this] {
+                if (m_bReadLater)
+                    ReadPacket();
+            });
+            return;
+        }
         const qint64 size = m_socket->pendingDatagramSize();
         if (size < 1) {
             QByteArray dummy;
@@ -268,6 +365,8 @@ void Tasmo::ReadData(const QByteArray& data, const QString& sender)
     } else {
         if (stranger)
             return;
+        // Pieces go only to clients the server knows.
+        Proven();
         const int length = text.size() - 3;
         if (m_buffer.size() + length > MAX_BUFFER) {
             ClearPieces();
@@ -321,15 +420,23 @@ void Tasmo::ReadData(const QByteArray& data, const QString& sender)
                     // the client: tell it again at once rather than lose the next presses.
                     if (m_bIdentified)
                         RegisterAgain();
+                } else {
+                    Probe();
                 }
             } else if ((type >= 7 && type <= 13) || type == 18) {
                 // Only clients the server knows get its state and its relays.
-                m_askedMs = -1;
-            } else if (type == 2 && !m_bBoxOpen) {
-                // One box at a time, however many servers say so.
-                m_bBoxOpen = true;
+                Proven();
+                // A scene state answers a request sent after the presses it confirms.
+                if (type == 18) {
+                    for (int i = m_unconfirmed.size() - 1; i >= 0; --i)
+                        if (m_unconfirmed[i].asked)
+                            m_unconfirmed.removeAt(i);
+                }
+            } else if (type == 2 && !m_bFullShown) {
+                // Once until the next full state or refresh, however often the server (and
+                // the search that goes on) says so.
+                m_bFullShown = true;
                 ShowBox(QStringLiteral("Number of users max exceeded"));
-                m_bBoxOpen = false;
             }
         } else if (it.key() == "content") {
             content = &it.value();

@@ -4,6 +4,8 @@
 
 #include "frame/OBClock.h"
 
+#include <QHostAddress>
+#include <QUdpSocket>
 #include <QtGlobal>
 
 #include <climits>
@@ -80,6 +82,13 @@ void Tasmo::SendSerial()
     m_requestMs = OBClock().NowMs();
 }
 
+void Tasmo::SendSearch()
+{
+    m_searchMs = OBClock().NowMs();
+    if (m_socket)
+        m_socket->writeDatagram(Text(Message(14)), QHostAddress(m_strBroadcast), quint16(m_nServerPort));
+}
+
 void Tasmo::SendState()
 {
     ClearPieces();
@@ -88,13 +97,24 @@ void Tasmo::SendState()
         m_strTarget = m_pages.params->GetIp();
         m_bTargetIsServer = true;
     }
+    // A server that sent its state to this address and has heard nothing from it since
+    // takes a registration alone for one a stranger wrote: the keep-alive says the client
+    // is here (its state may have been lost on the way).
+    SendAlive();
     SendPacket(Text(Message(6)), false);
+    m_registerMs = OBClock().NowMs();
 }
 
 void Tasmo::SendSceneState()
 {
     ClearPieces();
-    Queue(Text(Message(17)), false, true);
+    Queue(Text(Message(17)), false, true, true);
+}
+
+void Tasmo::SendProbe()
+{
+    SendNow(Text(Message(19)));
+    m_askedMs = OBClock().NowMs();
 }
 
 void Tasmo::SendCmdState()
@@ -285,6 +305,8 @@ void Tasmo::readState(const SpJson& content)
     if (m_pages.update)
         m_pages.update();
     m_bIdentified = true;
+    m_bFullShown = false;
+    ResendPresses();
 }
 
 void Tasmo::readSceneArray(const SpJson& node, bool bUpdate, bool bStateList)

@@ -4,6 +4,7 @@
 #include "frame/OBClock.h"
 #include "links/NetInterfaces.h"
 
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <algorithm>
@@ -48,6 +49,12 @@ bool C3DManager::Connect(const QString& address)
     m_strOwnAddress = address;
     m_peer = peer;
     m_bConnected = true;
+    if (!m_timer) {
+        m_timer = new QTimer(this);
+        m_timer->setTimerType(Qt::PreciseTimer);
+        m_timer->setInterval(CHUNK_GAP_MS);
+        connect(m_timer, &QTimer::timeout, this, &C3DManager::OnTimer);
+    }
     return true;
 }
 
@@ -58,6 +65,9 @@ void C3DManager::Disconnect()
     m_socket->abort();
     m_bConnected = false;
     m_bStreaming = false;
+    m_chunks.clear();
+    m_ipAnswer.held = m_patchAnswer.held = false;
+    m_timer->stop();
 }
 
 void C3DManager::ReadPacket()
@@ -84,17 +94,18 @@ void C3DManager::ReadData(const QByteArray& datagram, const QHostAddress& sender
 {
     if (datagram.isEmpty() || !sender.isEqual(m_peer, QHostAddress::ConvertV4MappedToIPv4))
         return;
+    const qint64 now = OBClock().NowMs();
     switch (static_cast<unsigned char>(datagram[0])) {
     case CODE_HELLO:
-        emit sendIp();
-        emit sendPatch();
+        Ask(m_ipAnswer, &C3DManager::sendIp, now);
+        Ask(m_patchAnswer, &C3DManager::sendPatch, now);
         break;
     case CODE_CLOSE:
         m_bStreaming = false;
         emit close();
         break;
     case CODE_PATCH_REQUEST:
-        emit sendPatch();
+        Ask(m_patchAnswer, &C3DManager::sendPatch, now);
         break;
     case CODE_START:
         m_bStreaming = true;
@@ -105,6 +116,65 @@ void C3DManager::ReadData(const QByteArray& datagram, const QHostAddress& sender
     default:
         break;
     }
+}
+
+bool C3DManager::Due(const Answer& answer, qint64 now) const
+{
+    // A patch still going is the answer to every request that comes meanwhile.
+    if (&answer == &m_patchAnswer && !m_chunks.empty())
+        return false;
+    return answer.lastMs < 0 || now - answer.lastMs >= ANSWER_INTERVAL_MS;
+}
+
+// A thousand requests of a second cost the host one patch document and the visualiser's
+// address one patch, not a thousand.
+void C3DManager::Ask(Answer& answer, void (C3DManager::*signal)(), qint64 now)
+{
+    if (!Due(answer, now)) {
+        answer.held = true;
+        Wake();
+        return;
+    }
+    answer.held = false;
+    answer.lastMs = now;
+    emit(this->*signal)();
+}
+
+void C3DManager::AnswerHeld(qint64 now)
+{
+    if (m_ipAnswer.held && Due(m_ipAnswer, now))
+        Ask(m_ipAnswer, &C3DManager::sendIp, now);
+    if (m_patchAnswer.held && Due(m_patchAnswer, now))
+        Ask(m_patchAnswer, &C3DManager::sendPatch, now);
+}
+
+void C3DManager::Wake()
+{
+    if (m_timer && !m_timer->isActive())
+        m_timer->start();
+}
+
+void C3DManager::SendDueChunk(qint64 now)
+{
+    if (m_chunks.empty() || now < m_nextChunkMs)
+        return;
+    Send(m_chunks.front());
+    m_chunks.pop_front();
+    m_nextChunkMs = now + CHUNK_GAP_MS;
+    // The interval of the next answer counts from the end of this one.
+    if (m_chunks.empty())
+        m_patchAnswer.lastMs = now;
+}
+
+void C3DManager::OnTimer()
+{
+    if (!m_bConnected)
+        return;
+    const qint64 now = OBClock().NowMs();
+    SendDueChunk(now);
+    AnswerHeld(now);
+    if (m_timer && m_chunks.empty() && !m_ipAnswer.held && !m_patchAnswer.held)
+        m_timer->stop();
 }
 
 namespace {
@@ -145,9 +215,8 @@ void C3DManager::SendPatch(QByteArray& bytes)
         return;
     const int chunks = (bytes.size() + PATCH_CHUNK - 1) / PATCH_CHUNK;
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    m_chunks.clear();
     for (int k = 0; k < chunks; ++k) {
-        if (k > 0)
-            OBClock().SleepMs(CHUNK_GAP_MS);
         const int offset = k * PATCH_CHUNK;
         const int count = std::min<int>(PATCH_CHUNK, bytes.size() - offset);
         QByteArray datagram(3 + count, Qt::Uninitialized);
@@ -155,9 +224,15 @@ void C3DManager::SendPatch(QByteArray& bytes)
         datagram[1] = char((k >> 8) & 0xFF);
         datagram[2] = char(k & 0xFF);
         Scramble(datagram.data() + 3, in + offset, count);
-        Send(datagram);
+        m_chunks.push_back(std::move(datagram));
     }
     bytes.clear();
+    if (m_chunks.empty())
+        return;
+    // The first chunk at once, unless the one before went less than a gap ago.
+    SendDueChunk(OBClock().NowMs());
+    if (!m_chunks.empty())
+        Wake();
 }
 
 void C3DManager::SendDmxUniverse(int universe, const unsigned char* levels)
@@ -179,5 +254,7 @@ void C3DManager::Close3D()
     if (!m_bConnected)
         return;
     m_bStreaming = false;
+    m_chunks.clear();
+    m_ipAnswer.held = m_patchAnswer.held = false;
     Send(QByteArray(1, char(CODE_CLOSE)));
 }

@@ -169,13 +169,21 @@ struct CMidiApiPeek : MidiApi
     static void* Data(MidiApi& api) { return api.*(&CMidiApiPeek::apiData_); }
 };
 
-void StopJackCycles(RtMidiIn& rt)
+// The JACK client of a library object on the JACK back-end, null for any other back-end
+// and for a client the server did not let in.
+template <class Rt>
+void* JackClient(Rt& rt)
 {
     if (rt.getCurrentApi() != RtMidi::UNIX_JACK)
-        return;
+        return nullptr;
     MidiApi* api = CRtApiPeek::Api(rt);
     void* data = api ? CMidiApiPeek::Data(*api) : nullptr;
-    void* client = data ? *static_cast<void**>(data) : nullptr;
+    return data ? *static_cast<void**>(data) : nullptr;
+}
+
+void StopJackCycles(RtMidiIn& rt)
+{
+    void* client = JackClient(rt);
     using DeactivateFn = int (*)(void*);
     static const auto deactivate = reinterpret_cast<DeactivateFn>(dlsym(RTLD_DEFAULT, "jack_deactivate"));
     if (client && deactivate)
@@ -219,11 +227,19 @@ public:
 };
 
 // Runs a library constructor; its errors are exceptions, the callback not being set yet.
-template <class Port, class Make>
+// A JACK client the server did not let in (a loaded machine keeps it waiting past the
+// library's patience) is only a warning to the library, which would then register the
+// port on no client: no port object is made on it, and the failure is the caller's error.
+template <class Port, class Rt, class Make>
 std::unique_ptr<Port> Create(Make make, QString& error)
 {
     try {
-        return make();
+        std::unique_ptr<Rt> rt = make();
+        if (rt->getCurrentApi() == RtMidi::UNIX_JACK && !JackClient(*rt)) {
+            error = QStringLiteral("The JACK server did not accept the MIDI client");
+            return nullptr;
+        }
+        return std::make_unique<Port>(std::move(rt));
     } catch (const RtMidiError& e) {
         error = QString::fromStdString(e.getMessage());
     } catch (const std::exception& e) {
@@ -239,20 +255,16 @@ std::unique_ptr<IMidiInPort> CRtMidiBackend::CreateInput(const QString& client, 
 {
     if (m_api == MIDI_API_JACK && !JackServerListens(error))
         return nullptr;
-    return Create<IMidiInPort>([&]() -> std::unique_ptr<IMidiInPort> {
-        return std::make_unique<CRtInPort>(
-            std::make_unique<RtMidiIn>(ToRtApi(m_api), client.toStdString(), queueSize));
-    }, error);
+    return Create<CRtInPort, RtMidiIn>(
+        [&] { return std::make_unique<RtMidiIn>(ToRtApi(m_api), client.toStdString(), queueSize); }, error);
 }
 
 std::unique_ptr<IMidiOutPort> CRtMidiBackend::CreateOutput(const QString& client, QString& error)
 {
     if (m_api == MIDI_API_JACK && !JackServerListens(error))
         return nullptr;
-    return Create<IMidiOutPort>([&]() -> std::unique_ptr<IMidiOutPort> {
-        return std::make_unique<CRtOutPort>(
-            std::make_unique<RtMidiOut>(ToRtApi(m_api), client.toStdString()));
-    }, error);
+    return Create<CRtOutPort, RtMidiOut>(
+        [&] { return std::make_unique<RtMidiOut>(ToRtApi(m_api), client.toStdString()); }, error);
 }
 
 IMidiBackend& CRtMidiBackend::Default()

@@ -209,6 +209,8 @@ void CSpServer::ReadData(const QByteArray& datagram, const QHostAddress& sender)
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         if (it.key() == "typ") {
             const int value = SpJsonInt(it.value());
+            if (value != 6)
+                m_unansweredMs.remove(from);
             switch (value) {
             case 1:
                 SendTo(sender, datagram);
@@ -282,6 +284,12 @@ void CSpServer::Register(const QHostAddress& sender, const QString& from)
         m_clients << from;
     }
     m_heardMs[from] = now;
+    // An address that has not answered the state it got is registered, but gets no other
+    // state until it does (or the time has passed): registrations alone, with a sender
+    // address anyone can write, would make the server send a thousand times their size.
+    const auto unanswered = m_unansweredMs.constFind(from);
+    if (unanswered != m_unansweredMs.constEnd() && now - *unanswered < SPSERVER_UNANSWERED_MS)
+        return;
     // A nine-byte registration makes the host send its whole state: at most once a second
     // per client, the later registrations of that second answered once when it is over.
     const auto last = m_stateMs.constFind(from);
@@ -290,8 +298,21 @@ void CSpServer::Register(const QHostAddress& sender, const QString& from)
             m_heldRegistrations << from;
         return;
     }
-    m_stateMs[from] = now;
-    emit spserverinit(from);
+    GiveState(from, now);
+}
+
+void CSpServer::GiveState(const QString& client, qint64 now)
+{
+    m_stateMs[client] = now;
+    if (!m_unansweredMs.contains(client) && m_unansweredMs.size() >= SPSERVER_UNANSWERED_KEPT) {
+        auto oldest = m_unansweredMs.begin();
+        for (auto it = m_unansweredMs.begin(); it != m_unansweredMs.end(); ++it)
+            if (it.value() < oldest.value())
+                oldest = it;
+        m_unansweredMs.erase(oldest);
+    }
+    m_unansweredMs[client] = now;
+    emit spserverinit(client);
 }
 
 void CSpServer::RemoveClient(const QString& client)
@@ -319,6 +340,12 @@ void CSpServer::DropSilentClients(qint64 now)
         else
             ++it;
     }
+    for (auto it = m_unansweredMs.begin(); it != m_unansweredMs.end();) {
+        if (now - it.value() >= SPSERVER_UNANSWERED_MS)
+            it = m_unansweredMs.erase(it);
+        else
+            ++it;
+    }
 }
 
 void CSpServer::AnswerHeldRegistrations(qint64 now)
@@ -332,8 +359,7 @@ void CSpServer::AnswerHeldRegistrations(qint64 now)
         if (now - m_stateMs.value(client) < SPSERVER_STATE_MS)
             continue;
         m_heldRegistrations.removeAll(client);
-        m_stateMs[client] = now;
-        emit spserverinit(client);
+        GiveState(client, now);
         // The host's slot may have disconnected the server.
         if (!m_bConnected)
             return;
@@ -397,7 +423,7 @@ void CSpServer::SendSpServerMessage(const QString& client, const std::string& te
         SendTo(QHostAddress(client), QByteArray(text.c_str()));
 }
 
-void CSpServer::ParseSpServerMessage(const QString& client, std::string text)
+void CSpServer::ParseSpServerMessage(const QString& client, const std::string& text)
 {
     if (!m_bConnected || (!client.isEmpty() && !m_clients.contains(client)))
         return;

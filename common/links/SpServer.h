@@ -29,6 +29,12 @@ enum { SPSERVER_SILENT_MS = 10000 };
 // A client's registration is answered with the whole state at most once a second; one
 // that comes sooner is answered when the second is over.
 enum { SPSERVER_STATE_MS = 1000 };
+// The whole state is far larger than the nine-byte registration that brings it, and a
+// registration's sender address is not proof that anyone there asked: an address the
+// state went to answers by sending anything but another registration (every client's
+// keep-alive does, within seconds). Until it has, its registrations get no other state for
+// this long; the addresses are remembered beyond their slots, the oldest first forgotten.
+enum { SPSERVER_UNANSWERED_MS = 30000, SPSERVER_UNANSWERED_KEPT = 256 };
 // Pieces of long messages go out at most this many per 25 ms tick (the first ones at
 // once), so a state of thousands of scenes does not overrun a receiver's buffer; pieces
 // waiting beyond the byte bound are dropped with the message they belong to.
@@ -111,8 +117,10 @@ public:
     // client, or to one registered client; an empty client text means every client.
     void SendSpServerMessage(const std::string& text);
     void SendSpServerMessage(const QString& client, const std::string& text);
-    // The text in pieces of at most 1000 bytes, each followed by "!#(".
-    void ParseSpServerMessage(const QString& client, std::string text);
+    // The text in pieces of at most 1000 bytes, each followed by "!#(". The text is only
+    // read: taken by value, its move from a text known to be long made the compiler warn of
+    // a copy out of the short-text buffer that cannot happen.
+    void ParseSpServerMessage(const QString& client, const std::string& text);
 
     // Host-filled state.
     QList<Scene> m_scenes;
@@ -184,6 +192,8 @@ private:
     void RemoveClient(const QString& client);
     void DropSilentClients(qint64 now);
     void AnswerHeldRegistrations(qint64 now);
+    // The whole state goes to `client` now (through the host's answer to the signal).
+    void GiveState(const QString& client, qint64 now);
     void SendWaitingPieces();
 
     // libjson-like conversions: numbers (saturated, fractions cut) and flags; anything
@@ -215,6 +225,8 @@ private:
     // whether a registration waits for the end of that second.
     QHash<QString, qint64> m_heardMs;
     QHash<QString, qint64> m_stateMs;
+    // Addresses whose last state went unanswered, with when it went.
+    QHash<QString, qint64> m_unansweredMs;
     QStringList m_heldRegistrations;
     // Pieces not yet sent, in order, with their receiver (empty: every client).
     struct Piece {

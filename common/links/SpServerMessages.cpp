@@ -357,11 +357,11 @@ void CSpServer::SendSceneState(const QString& client)
     content["prg"] = Message(9, std::move(programs));
     // One datagram, as it has always gone, while it fits one; a page of thousands of
     // scenes would not, and goes in pieces as the full state does (clients join them).
-    std::string text = SpJsonDump(Message(18, std::move(content)));
+    const std::string text = SpJsonDump(Message(18, std::move(content)));
     if (text.size() <= size_t(SPSERVER_MAX_WHOLE))
         SendSpServerMessage(client, text);
     else
-        ParseSpServerMessage(client, std::move(text));
+        ParseSpServerMessage(client, text);
 }
 
 void CSpServer::SendCmdState(const QString& client)

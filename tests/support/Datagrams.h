@@ -18,6 +18,21 @@ inline std::vector<QByteArray> TakeDatagrams(QUdpSocket& socket)
     return out;
 }
 
+// The visualiser's datagrams while the link's timer sends the rest of the patch, a chunk
+// gap apart on the test's clock (a socket buffer holds fewer chunks than a big patch has).
+template <class Link, class Clock>
+std::vector<QByteArray> TakePatchChunks(QUdpSocket& visualiser, Link& link, Clock& clock)
+{
+    std::vector<QByteArray> out = TakeDatagrams(visualiser);
+    while (link.IsSendingPatch()) {
+        clock.AdvanceMs(Link::CHUNK_GAP_MS);
+        link.OnTimer();
+        for (QByteArray& d : TakeDatagrams(visualiser))
+            out.push_back(std::move(d));
+    }
+    return out;
+}
+
 // A 3D-link packet as it was before the link's byte scramble `key` was added to each byte.
 inline QByteArray UnscrambleLink(QByteArray bytes, unsigned char key)
 {

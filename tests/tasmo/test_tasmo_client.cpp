@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QUdpSocket>
 
@@ -105,16 +106,23 @@ TEST(TasmoClient, FindsRegistersAndKeepsTheServer)
     EXPECT_TRUE(b.client->IsLost()) << "5 s since the last echo";
 }
 
-TEST(TasmoClient, WithoutAServerFallsBackOnceThenIsLost)
+// Without a server the search goes out on the normal ports, a second later on the fallback
+// ports, two seconds later on the normal ports again, and so on: a server started after the
+// remote is found without a refresh. The loss shows five seconds after the first bind.
+TEST(TasmoClient, WithoutAServerTheSearchGoesOnAndTheClientIsLost)
 {
     CTasmoClientBench b(TasmoTestPorts(BASE), false);
     QUdpSocket server, fallback;
     ASSERT_TRUE(server.bind(QHostAddress("127.0.0.1"), b.serverPort));
     ASSERT_TRUE(fallback.bind(QHostAddress("127.0.0.1"), b.fallbackServerPort));
+    auto types = [](QUdpSocket& socket) {
+        QList<int> out;
+        for (const QByteArray& d : TakeDatagrams(socket))
+            out << Json::parse(d.toStdString())["typ"].get<int>();
+        return out;
+    };
     b.client->Refresh();
-    auto first = TakeDatagrams(server);
-    ASSERT_EQ(first.size(), 1u);
-    EXPECT_EQ(Json::parse(first[0].toStdString())["typ"], 14);
+    EXPECT_EQ(types(server), QList<int>({14}));
 
     b.clock.AdvanceMs(1000);
     b.client->OnTimer();
@@ -122,21 +130,44 @@ TEST(TasmoClient, WithoutAServerFallsBackOnceThenIsLost)
     b.clock.AdvanceMs(1);
     b.client->OnTimer();
     EXPECT_EQ(b.client->ClientPort(), b.fallbackClientPort);
-    auto second = TakeDatagrams(fallback);
-    ASSERT_EQ(second.size(), 1u);
-    EXPECT_EQ(Json::parse(second[0].toStdString())["typ"], 14);
+    EXPECT_EQ(types(fallback), QList<int>({14}));
 
-    for (int i = 0; i < 4; ++i) {
-        b.clock.AdvanceMs(1200);
+    b.clock.AdvanceMs(2000);
+    b.client->OnTimer();
+    EXPECT_EQ(b.client->ClientPort(), b.fallbackClientPort) << "two seconds on the fallback ports";
+    b.clock.AdvanceMs(1);
+    b.client->OnTimer();
+    EXPECT_EQ(b.client->ClientPort(), b.clientPort);
+    EXPECT_EQ(types(server), QList<int>({14}));
+    EXPECT_FALSE(b.client->IsLost()) << "3002 ms after the first bind";
+    b.clock.AdvanceMs(1999);
+    b.client->OnTimer();
+    EXPECT_TRUE(b.client->IsLost()) << "the search does not restart the loss's clock";
+
+    // Searching on: one serial request a turn of each port, never more.
+    for (int i = 0; i < 120; ++i) {
+        b.clock.AdvanceMs(100);
         b.client->OnTimer();
     }
-    EXPECT_TRUE(TakeDatagrams(fallback).empty()) << "no second fallback";
-    EXPECT_TRUE(TakeDatagrams(server).empty());
-    EXPECT_EQ(b.client->ClientPort(), b.fallbackClientPort);
-    EXPECT_FALSE(b.client->IsLost()) << "4800 ms after the fallback's bind";
-    b.clock.AdvanceMs(201);
-    b.client->OnTimer();
+    EXPECT_EQ(types(server).size() + types(fallback).size(), 8u) << "12 s: four turns of each";
     EXPECT_TRUE(b.client->IsLost());
+}
+
+// Started before its server, the remote finds it once it serves, without a user's action.
+TEST(TasmoClient, AServerStartedAfterTheRemoteIsFound)
+{
+    CTasmoClientBench b(TasmoTestPorts(BASE), false);
+    b.client->Refresh();
+    b.Run(7000);
+    ASSERT_TRUE(b.client->IsLost());
+    ASSERT_FALSE(b.client->IsIdentified());
+    FillHost(b.server);
+    ASSERT_TRUE(b.Serve(b.server));
+    b.Run(3100);
+    EXPECT_TRUE(b.client->IsIdentified());
+    EXPECT_FALSE(b.client->IsLost());
+    EXPECT_EQ(b.server.GetClients(), QStringList({"127.0.0.2"}));
+    EXPECT_EQ(b.client->Scenes().size(), 2);
 }
 
 TEST(TasmoClient, TheQueueSendsOneMessagePerTickAndKeepsPresses)
@@ -195,10 +226,15 @@ TEST(TasmoClient, StateRequestsFollowThePageShown)
     b.Identify();
     b.client->m_iPage = 4;
     b.Run(10100);
-    EXPECT_TRUE(b.states.isEmpty());
+    // Only the command state, which an echoed keep-alive asks for when the server has shown
+    // nothing else that it knows the client.
+    EXPECT_EQ(b.states.count(0) + b.states.count(2), 0);
+    EXPECT_LE(b.states.count(1), 5) << "at most one a keep-alive";
+    b.states.clear();
     b.client->m_iPage = 3;
     b.Run(10100);
-    EXPECT_EQ(b.states, QList<int>({2, 2}));
+    EXPECT_EQ(b.states.count(2), 2);
+    EXPECT_EQ(b.states.count(0), 0);
     EXPECT_FALSE(b.client->IsLost());
 }
 
@@ -321,15 +357,17 @@ TEST(TasmoClient, TheSceneStateAfterAPressIsSkipped)
     EXPECT_EQ(b.fake.log.size(), 3);
 }
 
-// The host stops its server and starts a new one, which knows no client: the press it
-// drops is shown as not taken once its scene state request goes unanswered and the client
-// has registered again; the next press reaches the show and the button follows it.
-TEST(TasmoClient, AfterAServerRestartTheClientRegistersAgain)
+// The host stops its server and starts a new one, which knows no client. A press half a
+// second later goes to a server that drops it: the client notices that its scene state
+// request is not answered, registers again and sends the press again once the new state
+// has come, within two seconds of the press; the button follows the show.
+TEST(TasmoClient, APressJustAfterAServerRestartReachesTheShow)
 {
     CTasmoClientBench b(TasmoTestPorts(BASE));
     FillHost(b.server);
     b.Identify();
     b.client->m_iPage = 0;
+    b.Run(1000);
     b.server.Disconnect();
     CSpServer restarted;
     ASSERT_TRUE(b.Serve(restarted));
@@ -339,28 +377,68 @@ TEST(TasmoClient, AfterAServerRestartTheClientRegistersAgain)
         if (type == 8)
             restarted.m_scenes[restarted.m_rcvScene.id - 1].s = restarted.m_rcvScene.s;
     });
-    b.Run(2100);   // keep-alives are echoed by any server
-    ASSERT_FALSE(b.client->IsLost());
+    b.Run(500);
 
     b.fake.log.clear();
     b.client->OnSceneStateChanged(0, 1, true);
     b.Run(100);
     EXPECT_TRUE(b.messages.isEmpty()) << "the new server does not know the client";
-    EXPECT_TRUE(restarted.GetClients().isEmpty());
-    b.Run(1500);
+    int pressedAt = -1;
+    for (int ms = 100; ms <= 2000 && pressedAt < 0; ms += 25) {
+        b.Run(25);
+        if (restarted.m_scenes[0].s)
+            pressedAt = ms;
+    }
+    ::testing::Test::RecordProperty("press_reached_show_after_ms", pressedAt);
+    EXPECT_GE(pressedAt, 0) << "the press never reached the show";
+    EXPECT_LE(pressedAt, 2000);
+    EXPECT_EQ(b.messages, QList<int>({8})) << "once";
     EXPECT_EQ(restarted.GetClients(), QStringList({"127.0.0.2"}));
     EXPECT_EQ(b.fake.Lines("update").size(), 1) << "the whole state again";
-    ASSERT_EQ(b.client->Scenes().size(), 2);
-    EXPECT_FALSE(b.client->Scenes()[0].state) << "the dropped press is not shown as taken";
+    b.Run(100);
+    ASSERT_FALSE(b.fake.Lines("scene 1").isEmpty());
+    EXPECT_TRUE(b.fake.Lines("scene 1").last().contains("on")) << "the button shows the show: pressed";
 
+    // The next press goes at once, with no new registration.
     b.fake.log.clear();
-    b.client->OnSceneStateChanged(0, 1, true);
+    b.messages.clear();
+    b.client->OnSceneStateChanged(0, 2, true);
     b.Run(100);
     EXPECT_EQ(b.messages, QList<int>({8}));
-    EXPECT_TRUE(restarted.m_scenes[0].s);
-    EXPECT_TRUE(b.fake.Lines("update").isEmpty()) << "no second registration";
-    EXPECT_EQ(b.fake.Lines("scene 1").size(), 1) << "the scene state asked after the press is shown";
-    EXPECT_TRUE(b.fake.Lines("scene 1").value(0).contains("on"));
+    EXPECT_TRUE(b.fake.Lines("update").isEmpty());
+}
+
+// A restart with no press is noticed within a second of the new server's first answer, the
+// echo of the next keep-alive: the client registers again and its pages take the new state
+// (it used to wait for its next state request, 5 s, and none at all on this page).
+TEST(TasmoClient, ARestartIsNoticedASecondAfterTheFirstEcho)
+{
+    CTasmoClientBench b(TasmoTestPorts(BASE));
+    FillHost(b.server);
+    b.Identify();   // its keep-alive went with the registration
+    b.client->m_iPage = 4;
+    b.Run(300);
+    b.server.Disconnect();
+    CSpServer restarted;
+    ASSERT_TRUE(b.Serve(restarted));
+    FillHost(restarted);
+    restarted.m_scenes[0].s = true;
+    b.fake.log.clear();
+    int registeredAt = -1;
+    for (int ms = 25; ms <= 6000 && registeredAt < 0; ms += 25) {
+        b.Run(25);
+        if (!restarted.GetClients().isEmpty())
+            registeredAt = ms;
+    }
+    // The next keep-alive goes 2 s after the last, 1.7 s after the restart.
+    const int echoAt = 2000 - 300;
+    ::testing::Test::RecordProperty("registered_after_first_echo_ms", registeredAt - echoAt);
+    EXPECT_GT(registeredAt, echoAt);
+    EXPECT_LE(registeredAt, echoAt + 1100);
+    EXPECT_EQ(b.fake.Lines("update").size(), 1);
+    ASSERT_EQ(b.client->Scenes().size(), 2);
+    EXPECT_TRUE(b.client->Scenes()[0].state);
+    EXPECT_FALSE(b.client->IsLost());
 }
 
 // A server silent long enough to be lost is told of the client again at its first echo.
@@ -381,6 +459,29 @@ TEST(TasmoClient, TheEndOfALossRegistersAgain)
     EXPECT_FALSE(b.client->IsLost());
     EXPECT_EQ(restarted.GetClients(), QStringList({"127.0.0.2"}));
     EXPECT_EQ(b.fake.Lines("update").size(), 1);
+}
+
+// A server that floods the remote does not hold its window: one read takes a bounded
+// number of datagrams and leaves the rest to the next turns of the event loop, in order.
+TEST(TasmoClient, AFloodIsReadInTurnsOfTheEventLoop)
+{
+    CTasmoClientBench b(TasmoTestPorts(BASE));
+    b.Identify();
+    b.fake.log.clear();
+    // 160 datagrams: more than one turn's share, few enough for any socket buffer.
+    for (int i = 0; i < 80; ++i) {
+        b.server.m_r = i;
+        b.server.SendCmdState(QStringLiteral("127.0.0.2"));
+    }
+    b.client->ReadPacket();
+    const int first = b.fake.Lines("color").size();
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 160) << "the rest waits for the next turn";
+    for (int turn = 0; turn < 20 && b.fake.Lines("color").size() < 160; ++turn)
+        QCoreApplication::processEvents();
+    const QStringList colours = b.fake.Lines("color");
+    ASSERT_EQ(colours.size(), 160);
+    EXPECT_TRUE(colours.last().startsWith("color 79 ")) << colours.last().toStdString();
 }
 
 TEST(TasmoClient, PiecesAreJoinedByTheirBraces)
@@ -431,6 +532,9 @@ TEST(TasmoClient, OnlyTheChosenServerIsHeard)
     EXPECT_EQ(b.fake.Lines("update").size(), 1);
 }
 
+// A full server's answer opens one box, however many come while it is open and after it
+// closed (the search goes on meanwhile): the next one only after a full state or the user's
+// refresh.
 TEST(TasmoClient, OneServerFullBoxAtATime)
 {
     BoxCounter boxes;
@@ -442,8 +546,37 @@ TEST(TasmoClient, OneServerFullBoxAtATime)
     client.ReadData(full, "127.0.0.1");
     EXPECT_EQ(boxes.texts, QStringList({"Number of users max exceeded"}));
     boxes.during = nullptr;
+    for (int i = 0; i < 7000; ++i)
+        client.ReadData(full, "127.0.0.1");
+    EXPECT_EQ(boxes.texts.size(), 1) << "a flood of them opens no other";
+    client.ReadData(Msg(R"({"typ":7,"content":{"scn":{"typ":8,"content":[]}}})"), "127.0.0.1");
     client.ReadData(full, "127.0.0.1");
-    EXPECT_EQ(boxes.texts.size(), 2) << "a later message opens its box again";
+    EXPECT_EQ(boxes.texts.size(), 2) << "after a full state the server may be full again";
+}
+
+// The box of a failed bind, while open, is not opened again by the tick's search.
+TEST(TasmoClient, OneBoxOfAKindIsOpenAtATime)
+{
+    CTasmoLoopbackChoice elsewhere("192.0.2.1", "192.0.2.255");
+    CFakeTasmoPages fake;
+    Tasmo client(fake.Pages());
+    int open = 0, most = 0;
+    QStringList texts;
+    SetOBBoxHook([&](QDialog* box, const COBBoxInfo& info) {
+        texts << info.text;
+        ++open;
+        most = std::max(most, open);
+        // While it is open, the user refreshes (the menu stays usable) and the server full
+        // message comes: neither box of the kind open comes again.
+        client.Refresh();
+        client.ReadData(R"({"typ":2})", "127.0.0.1");
+        --open;
+        box->close();
+    });
+    client.Refresh();
+    SetOBBoxHook(nullptr);
+    EXPECT_EQ(most, 1);
+    EXPECT_EQ(texts, QStringList({"Cannot connect to the Network Interface"}));
 }
 
 TEST(TasmoClient, HostileDatagramsChangeNothing)

@@ -12,7 +12,7 @@ namespace {
 // Every test has ports of its own (link, visualiser): ctest runs tests in parallel
 // processes that share one loopback.
 enum : quint16 { PORT_CHUNKS = 28021, PORT_DATAGRAMS = 28023, PORT_STREAM = 28025, PORT_CODES = 28027,
-                 PORT_REFUSALS = 28029 };
+                 PORT_REFUSALS = 28029, PORT_FLOOD = 28031 };
 
 const QHostAddress VISUALISER(QStringLiteral("127.0.0.2"));
 const QHostAddress STRANGER(QStringLiteral("127.0.0.3"));
@@ -33,10 +33,6 @@ protected:
         ASSERT_TRUE(m.Connect(QStringLiteral("127.0.0.1")));
         ASSERT_TRUE(visualiser.bind(VISUALISER, port + 1));
         ASSERT_TRUE(stranger.bind(STRANGER, 0));
-        clock.onSleep = [this] {
-            QList<QByteArray> got = Received();
-            early = got;
-        };
     }
     void TearDown() override { CDeviceKeys::RestoreDefaults(); }
 
@@ -48,15 +44,27 @@ protected:
     }
     void Say(unsigned char code) { Say(code, visualiser); }
 
-    // What the visualiser got, including what it took during the chunk gaps (a socket
-    // buffer holds fewer chunks than a big patch has).
+    // What the visualiser got so far.
     QList<QByteArray> Received()
     {
-        QList<QByteArray> out = early;
-        early.clear();
+        QList<QByteArray> out;
         for (const QByteArray& d : TakeDatagrams(visualiser))
             out << d;
         return out;
+    }
+    // The manager's timer until the patch has gone, taking the chunks as they come.
+    QList<QByteArray> ReceivedPatch()
+    {
+        const std::vector<QByteArray> got = TakePatchChunks(visualiser, m, clock);
+        return QList<QByteArray>(got.begin(), got.end());
+    }
+    // `ms` of the manager's timer, in its own steps.
+    void Run(int ms)
+    {
+        for (int t = 0; t < ms; t += C3DManager::CHUNK_GAP_MS) {
+            clock.AdvanceMs(C3DManager::CHUNK_GAP_MS);
+            m.OnTimer();
+        }
     }
 
     static QByteArray Unscramble(const QByteArray& bytes) { return UnscrambleLink(bytes, 0x2B); }
@@ -66,7 +74,6 @@ protected:
     C3DManager m;
     QUdpSocket visualiser;
     QUdpSocket stranger;
-    QList<QByteArray> early;
     quint16 m_port = 0;
 };
 
@@ -84,10 +91,14 @@ TEST_F(Link3DTest, PatchGoesOutInIndexedChunks)
         for (int i = 0; i < c.size; ++i)
             patch[i] = char(i * 7 + i / 512);
         const QByteArray original = patch;
+        // A gap after the last chunk of the case before.
+        clock.AdvanceMs(C3DManager::CHUNK_GAP_MS);
         const qint64 start = clock.NowMs();
         m.SendPatch(patch);
         EXPECT_TRUE(patch.isEmpty());
-        const QList<QByteArray> got = Received();
+        QList<QByteArray> got = Received();
+        EXPECT_EQ(got.size(), c.chunks > 0 ? 1 : 0) << "only the first chunk at once: the window does not wait";
+        got << ReceivedPatch();
         ASSERT_EQ(got.size(), c.chunks) << c.size;
         QByteArray joined;
         for (int k = 0; k < got.size(); ++k) {
@@ -184,11 +195,15 @@ TEST_F(Link3DTest, CodesAndSenders)
     Say(1);
     EXPECT_EQ(ip, 1);
     EXPECT_EQ(patch, 1);
-    Say(1);  // every hello is answered, the peer stays
+    Say(1);  // every hello is answered, the peer stays; within the interval, at its end
+    EXPECT_EQ(ip, 1);
+    Run(C3DManager::ANSWER_INTERVAL_MS);
     EXPECT_EQ(ip, 2);
+    EXPECT_EQ(patch, 2);
     EXPECT_EQ(m.GetPeer(), VISUALISER);
+    Run(C3DManager::ANSWER_INTERVAL_MS);
     Say(4);
-    EXPECT_EQ(patch, 3);
+    EXPECT_EQ(patch, 3) << "a request after a quiet interval is answered at once";
 
     for (unsigned char code : {0, 2, 5, 6, 9, 200, 255})
         Say(code);
@@ -207,6 +222,73 @@ TEST_F(Link3DTest, CodesAndSenders)
     Say(7);
     m.ReadPacket();
     EXPECT_TRUE(m.IsStreaming());
+}
+
+// 2,000 one-byte patch requests used to cost the host 2,000 patch documents, the window
+// seconds of chunk gaps and the visualiser's address 120 bytes for each byte received: a
+// request is answered at once when the interval since the last answer is over, the
+// others of an interval by one answer at its end, and the window never waits on a chunk.
+TEST_F(Link3DTest, AFloodOfRequestsGetsOneAnswerAnInterval)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(PORT_FLOOD));
+    const QByteArray document(3 * C3DManager::PATCH_CHUNK - 100, 'p');
+    int built = 0, ips = 0;
+    QObject::connect(&m, &C3DManager::sendPatch, [&] {
+        ++built;
+        m.SendPatch(QByteArray(document));
+    });
+    QObject::connect(&m, &C3DManager::sendIp, [&] {
+        ++ips;
+        m.SendIp(0, 0, 0);
+    });
+
+    // The visualiser's hello: its address and the patch at once, the rest on the timer.
+    const qint64 start = clock.NowMs();
+    Say(C3DManager::CODE_HELLO);
+    EXPECT_EQ(clock.NowMs(), start) << "nothing waited for";
+    QList<QByteArray> got = ReceivedPatch();
+    ASSERT_EQ(got.size(), 4);
+    EXPECT_EQ(quint8(got[0][0]), C3DManager::CODE_IP);
+    QByteArray joined;
+    for (int k = 1; k < 4; ++k)
+        joined += Unscramble(got[k].mid(3));
+    EXPECT_EQ(joined, document);
+
+    // Three seconds of requests, 2,000 of them (and hellos among them).
+    qint64 received = 0, sent = 0;
+    for (int i = 0; i < 2000; ++i) {
+        if (i % 5 == 0)
+            clock.AdvanceMs(7);
+        visualiser.writeDatagram(QByteArray(1, char(i % 100 == 0 ? C3DManager::CODE_HELLO : C3DManager::CODE_PATCH_REQUEST)),
+                                 QHostAddress::LocalHost, m_port);
+        received += 1;
+        if (i % 50 == 49) {
+            m.ReadPacket();
+            m.OnTimer();
+            for (const QByteArray& d : Received())
+                sent += d.size();
+        }
+    }
+    Run(2 * C3DManager::ANSWER_INTERVAL_MS);
+    for (const QByteArray& d : Received())
+        sent += d.size();
+    const qint64 seconds = (clock.NowMs() - start) / 1000;
+    ASSERT_GE(seconds, 3);
+    EXPECT_LE(built, 1 + seconds) << "one patch document an interval";
+    EXPECT_LE(ips, 1 + seconds);
+    EXPECT_GE(built, 3) << "requests keep being answered";
+    // What goes out is bounded by the interval, whatever comes in.
+    EXPECT_LE(sent, (1 + seconds) * (document.size() + 64)) << sent << " bytes sent for " << received << " received";
+
+    // The link still works: a quiet interval, then a request answered at once, and levels.
+    Run(C3DManager::ANSWER_INTERVAL_MS);
+    Received();
+    Say(C3DManager::CODE_PATCH_REQUEST);
+    EXPECT_EQ(ReceivedPatch().size(), 3);
+    Say(C3DManager::CODE_START);
+    const unsigned char levels[512] = {};
+    m.SendDmxUniverse(0, levels);
+    EXPECT_EQ(Received().size(), 1);
 }
 
 TEST_F(Link3DTest, ConnectRefusals)

@@ -25,7 +25,7 @@ enum : quint16 {
     PORT_RANGES = 48116, PORT_IDS = 48118, PORT_STATE = 48120, PORT_ALLOW = 48122,
     PORT_CONNECT = 48124, PORT_EMPTY = 48126, PORT_REPLIES = 48128, PORT_NESTED = 48130, PORT_PROTOCOL = 48132,
     PORT_BRACES = 48134, PORT_SLOTS = 48136, PORT_STATE_RATE = 48138, PORT_SCENE_PIECES = 48140,
-    PORT_MEMBERS = 48142
+    PORT_MEMBERS = 48142, PORT_UNANSWERED = 48144
 };
 
 const QHostAddress SERVER_ADDRESS(QStringLiteral("127.0.0.1"));
@@ -119,6 +119,7 @@ TEST(SpServer, RegistrationKeepsOneEntryPerAddressAndTenAtMost)
     ASSERT_TRUE(b.connected);
     b.Register(2);
     b.clock.AdvanceMs(1000);
+    b.Send(2, R"({"typ":1})");  // a client's keep-alive answers the state it got
     b.Register(2);
     EXPECT_EQ(b.server.GetClients(), QStringList{"127.0.0.2"});
     EXPECT_EQ(b.inits, (QStringList{"127.0.0.2", "127.0.0.2"}));
@@ -132,6 +133,7 @@ TEST(SpServer, RegistrationKeepsOneEntryPerAddressAndTenAtMost)
     EXPECT_FALSE(b.server.GetClients().contains("127.0.0.12"));
     EXPECT_TRUE(b.inits.isEmpty());
     b.clock.AdvanceMs(1000);
+    b.Send(7, R"({"typ":1})");
     b.Register(7);  // a registered client may register again at the limit
     EXPECT_EQ(b.inits, QStringList{"127.0.0.7"});
 
@@ -716,6 +718,60 @@ TEST(SpServer, TheWholeStateGoesAtMostOncePerClientPerSecond)
     const qint64 oneState = sent / 2;
     EXPECT_GT(oneState, 40000);
     EXPECT_LE(sent, 2 * oneState + 1);
+}
+
+// A registration is nine bytes with a sender address anyone can write; the state it brings
+// is 280,000 times that for a show of 20,000 scenes. An address the state went to and that
+// has said nothing else since gets no other state for SPSERVER_UNANSWERED_MS, however
+// often it registers; a client that speaks (its keep-alive) is answered as before.
+TEST(SpServer, AnAddressThatNeverAnswersGetsOneStateAWhile)
+{
+    CBench b(PORT_UNANSWERED);
+    ASSERT_TRUE(b.connected);
+    for (int i = 1; i <= 20000; ++i)
+        b.server.m_scenes << CSpServer::Scene{"Scene " + std::to_string(i), i, 0, 1, false};
+    QObject::connect(&b.server, &CSpServer::spserverinit, [&b](QString ip) { b.server.SendState(ip); });
+    auto drain = [&b](int n) {
+        qint64 bytes = 0;
+        for (int tick = 0; tick < 4000; ++tick) {
+            for (const QByteArray& d : b.Take(n))
+                bytes += d.size();
+            if (b.server.WaitingPieces() == 0)
+                break;
+            b.server.OnTimer();
+        }
+        return bytes;
+    };
+
+    // A minute of registrations, one a second, from an address that says nothing else.
+    qint64 received = 0, sent = 0;
+    for (int second = 0; second < 60; ++second) {
+        b.Register(2);
+        received += 9;
+        sent += drain(2);
+        b.clock.AdvanceMs(1000);
+        b.server.OnTimer();
+    }
+    const qint64 oneState = sent / 2;
+    EXPECT_GT(oneState, 1000000) << "a state of 20,000 scenes";
+    EXPECT_EQ(b.inits.size(), 60 * 1000 / SPSERVER_UNANSWERED_MS) << "one state each while";
+    EXPECT_EQ(b.server.GetClients(), QStringList{"127.0.0.2"}) << "still registered";
+
+    // A client that answers with its keep-alive is answered at once, and within its second.
+    b.inits.clear();
+    b.Register(3);
+    EXPECT_EQ(b.inits, QStringList{"127.0.0.3"});
+    drain(3);
+    b.clock.AdvanceMs(300);
+    b.Send(3, R"({"typ":1})");
+    b.Register(3);
+    b.clock.AdvanceMs(SPSERVER_STATE_MS);
+    b.server.OnTimer();
+    EXPECT_EQ(b.inits, (QStringList{"127.0.0.3", "127.0.0.3"}));
+    // So is the silent address, once it says anything but a registration.
+    b.Send(2, R"({"typ":17})");
+    b.Register(2);
+    EXPECT_EQ(b.inits.last(), QStringLiteral("127.0.0.2"));
 }
 
 // The scene state of a page of 20,000 scenes is far more than a datagram holds: it goes

@@ -147,6 +147,12 @@ protected:
         const std::vector<QByteArray> got = TakeDatagrams(visualiser);
         return QList<QByteArray>(got.begin(), got.end());
     }
+    // The patch's chunks after the first go on the link's timer, a gap apart.
+    QList<QByteArray> VisualiserGotPatch()
+    {
+        const std::vector<QByteArray> got = TakePatchChunks(visualiser, *W().p3DManager, clock);
+        return QList<QByteArray>(got.begin(), got.end());
+    }
     static QByteArray Unscramble(const QByteArray& bytes) { return UnscrambleLink(bytes, SCRAMBLE); }
 
     CGuiVirtualClock clock;
@@ -416,7 +422,7 @@ TEST_F(DravikNetLinksTest, VisualiserRoad)
 
     // Hello: the address, then the patch in indexed chunks.
     Visualiser(C3DManager::CODE_HELLO);
-    QList<QByteArray> got = VisualiserGot();
+    QList<QByteArray> got = VisualiserGotPatch();
     ASSERT_GE(got.size(), 3);
     EXPECT_EQ(quint8(got[0][0]), C3DManager::CODE_IP);
     EXPECT_EQ(Unscramble(got[0].mid(1)), QStringLiteral("127.0.0.1|0|2|%1").arg(oem).toUtf8());
