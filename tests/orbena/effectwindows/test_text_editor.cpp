@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -173,6 +174,9 @@ TEST_F(OrbenaTextEditorTest, TheFontDialogFollowsAndCancels)
 {
     auto editor = Open();
     CMatrixTextEffect& text = *editor->text;
+    // The dialog lists the installed families only: start from the one the effect's font
+    // is drawn with here, so a bold style is there to browse whatever fonts are installed.
+    text.font = QFont(QFontInfo(text.font).family(), text.font.pointSize());
     const QFont before = text.font;
     QFont big = before;
     big.setPointSize(20);
