@@ -13,16 +13,19 @@
 #include <thread>
 #include <vector>
 
+#include <pthread.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
+#include "devices/DmxThread.h"
 #include "devices/DmxUniverseBuffer.h"
 #include "fixtureplan/FixturesWnd.h"
 #include "fixtures/Fixture.h"
@@ -30,6 +33,7 @@
 #include "frame/OBClock.h"
 #include "mainwindow/Dravik.h"
 #include "wizard/StartWizard.h"
+#include "support/ArtNetKit.h"
 #include "support/FakeMidi.h"
 #include "support/ProfileKit.h"
 #include "playback/FixtureLevels.h"
@@ -588,3 +592,83 @@ static void BM_MainWindowTickShown(benchmark::State& state)
 }
 BENCHMARK(BM_MainWindowTickShown)->Args({64, 1})->Args({64, 0})->Unit(benchmark::kMicrosecond);
 
+
+namespace {
+double CpuMs(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+} // namespace
+
+// The whole program's processor time per output frame, as a user's machine spends it: Dravik's
+// window (offscreen, not shown) with the show of the benches above playing on its own 25 ms
+// timer, and the real output thread sending every universe by Art-Net to nodes of four
+// output ports on loop-back, for `seconds` s of real time. The nodes are read by a thread
+// whose own processor time is taken off. Run it inside `unshare -n`.
+static void BM_OutputFrameCpu(benchmark::State& state)
+{
+    constexpr quint16 FramePort = 26803;
+    const int universes = static_cast<int>(state.range(0));
+    const int seconds = static_cast<int>(state.range(1));
+    CArtNetRig rig(FramePort, universes, (universes + 3) / 4);
+    if (!rig.ready) {
+        state.SkipWithError("loop-back addresses not available (run inside unshare -n with lo up)");
+        return;
+    }
+    {
+        std::lock_guard<std::recursive_mutex> lock(rig.art.GetLock());
+        for (int n = 0; n < rig.art.GetNbNodes(); ++n)
+            for (int p = 0; p < rig.art.GetNode(n).GetNbPorts(); ++p)
+                rig.art.GetNode(n).GetPort(p).m_iUniverse = 4 * n + p < universes ? 4 * n + p : -1;
+    }
+    QTemporaryDir dir;
+    CFakeMidiSystem midi;
+    SDravikSetup setup;
+    if (!BenchSetup(state, dir, universes, midi, setup, QStringLiteral("DmxMode=1\n")))
+        return;
+    Dravik window(QString(), nullptr, setup);
+    window.Init(false);
+    CBenchShow bench(universes, &window.show);
+    bench.StartPlaying();
+    CDmxThread* thread = window.GetDmxThread();
+    thread->SetArtNetManager(&rig.art);
+    thread->SetArtNetOptions(universes, true, true);
+    thread->UpdateSettings();
+    thread->EnableArtNet();
+
+    std::atomic<bool> stop{false};
+    std::atomic<clockid_t> drainClock{CLOCK_THREAD_CPUTIME_ID};
+    std::atomic<bool> drainReady{false};
+    std::thread drain([&] {
+        clockid_t clock{};
+        pthread_getcpuclockid(pthread_self(), &clock);
+        drainClock = clock;
+        drainReady = true;
+        while (!stop) {
+            rig.farm.Drain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    while (!drainReady)
+        std::this_thread::yield();
+    double frameUs = 0;
+    double frames = 0;
+    for (auto _ : state) {
+        const quint64 cycles = thread->GetCycleCount();
+        const double process = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        const double drained = CpuMs(drainClock);
+        QEventLoop loop;
+        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        frames = double(thread->GetCycleCount() - cycles);
+        const double spent = CpuMs(CLOCK_PROCESS_CPUTIME_ID) - process - (CpuMs(drainClock) - drained);
+        frameUs = frames > 0 ? spent * 1000.0 / frames : 0;
+    }
+    stop = true;
+    drain.join();
+    state.counters["cpu_us/frame"] = frameUs;
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_OutputFrameCpu)->Args({64, 60})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -281,3 +281,45 @@ static void BM_ArtNetConnectUnderLoad(benchmark::State& state)
         state.SkipWithError("a rebind failed");
 }
 BENCHMARK(BM_ArtNetConnectUnderLoad)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One cycle of the output thread sending Art-Net alone: `universes` universes to nodes of
+// four output ports on loop-back (one ArtDmx per universe and cycle), the nodes drained by a
+// thread of their own. The CPU time is the cycle's thread's, the kernel's share of the sends
+// included. Run it inside `unshare -n`.
+static void BM_OutputCycle(benchmark::State& state)
+{
+    constexpr quint16 CyclePort = 26802;
+    const int universes = int(state.range(0));
+    const int nodes = (universes + 3) / 4;
+    CArtNetRig rig(CyclePort, universes, nodes);
+    if (!rig.ready) {
+        state.SkipWithError("loop-back addresses not available (run inside unshare -n with lo up)");
+        return;
+    }
+    {
+        // Universe 4n + p to port p of node n; the ports beyond the show's universes send nothing.
+        std::lock_guard<std::recursive_mutex> lock(rig.art.GetLock());
+        for (int n = 0; n < rig.art.GetNbNodes(); ++n)
+            for (int p = 0; p < rig.art.GetNode(n).GetNbPorts(); ++p)
+                rig.art.GetNode(n).GetPort(p).m_iUniverse = 4 * n + p < universes ? 4 * n + p : -1;
+    }
+    unsigned char levels[512];
+    for (int u = 0; u < universes; ++u) {
+        std::memset(levels, u + 1, sizeof levels);
+        rig.thread.GetOutputBuffer().WriteUniverse(u, levels);
+    }
+    rig.thread.GetOutputBuffer().CommitFrame();
+    std::atomic<bool> stop{false};
+    std::thread drain([&] {
+        while (!stop) {
+            rig.farm.Drain();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    for (auto _ : state)
+        rig.thread.Cycle(25);
+    stop = true;
+    drain.join();
+    state.counters["packets/cycle"] = double(universes);
+}
+BENCHMARK(BM_OutputCycle)->Arg(1)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
