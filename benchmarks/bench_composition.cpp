@@ -544,6 +544,37 @@ static void BM_MainWindowTick(benchmark::State& state)
 }
 BENCHMARK(BM_MainWindowTick)->Arg(64)->Unit(benchmark::kMicrosecond);
 
+// The same tick 25 ms of real time apart, as the window's timer runs it: what it costs once
+// the caches and the page walks have gone cold in the gap (side by side with the one above).
+static void BM_MainWindowTickSpaced(benchmark::State& state)
+{
+    const int universes = static_cast<int>(state.range(0));
+    SBenchWindow benchWindow(state, universes);
+    if (!benchWindow.window)
+        return;
+    Dravik& window = *benchWindow.window;
+    CVirtualClock& clock = benchWindow.clock;
+
+    CBenchShow bench(universes, &window.show);
+    bench.StartPlaying();
+    window.OnTimer();
+    std::vector<double> ticks;
+    ticks.reserve(static_cast<size_t>(state.max_iterations));
+    RunTicks(state, bench, [&](int) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        clock.AdvanceMs(25);
+        window.OnTimer();
+        ticks.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    });
+    std::sort(ticks.begin(), ticks.end());
+    if (!ticks.empty())
+        state.counters["median_us"] = ticks[ticks.size() / 2];
+}
+BENCHMARK(BM_MainWindowTickSpaced)->Arg(64)->Iterations(400)->Unit(benchmark::kMicrosecond);
+
 // The same tick with Dravik's window shown (offscreen) as a user watching the show has it:
 // the fixtures window's plan with the show's fixtures drawn live in rows of 100, the faders
 // tab on a page of 512 faders and the DMX levels monitor open, every tick followed by the
@@ -654,10 +685,12 @@ static void BM_OutputFrameCpu(benchmark::State& state)
     while (!drainReady)
         std::this_thread::yield();
     double frameUs = 0;
+    double mainUs = 0;
     double frames = 0;
     for (auto _ : state) {
         const quint64 cycles = thread->GetCycleCount();
         const double process = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        const double main = CpuMs(CLOCK_THREAD_CPUTIME_ID);
         const double drained = CpuMs(drainClock);
         QEventLoop loop;
         QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
@@ -665,10 +698,13 @@ static void BM_OutputFrameCpu(benchmark::State& state)
         frames = double(thread->GetCycleCount() - cycles);
         const double spent = CpuMs(CLOCK_PROCESS_CPUTIME_ID) - process - (CpuMs(drainClock) - drained);
         frameUs = frames > 0 ? spent * 1000.0 / frames : 0;
+        mainUs = frames > 0 ? (CpuMs(CLOCK_THREAD_CPUTIME_ID) - main) * 1000.0 / frames : 0;
     }
     stop = true;
     drain.join();
     state.counters["cpu_us/frame"] = frameUs;
+    // Of which the GUI thread's (the tick and its timer).
+    state.counters["gui_us/frame"] = mainUs;
     state.counters["frames"] = frames;
 }
 BENCHMARK(BM_OutputFrameCpu)->Args({64, 60})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
