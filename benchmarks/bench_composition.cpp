@@ -544,8 +544,12 @@ static void BM_MainWindowTick(benchmark::State& state)
 }
 BENCHMARK(BM_MainWindowTick)->Arg(64)->Unit(benchmark::kMicrosecond);
 
-// The same tick 25 ms of real time apart, as the window's timer runs it: what it costs once
-// the caches and the page walks have gone cold in the gap (side by side with the one above).
+// The same tick 25 ms of real time apart, as the window's timer runs it, and what it costs
+// once the caches and the page walks have gone cold in the gap, side by side with ticks
+// back to back: each round sleeps 25 ms, times one tick, then times the third of three ticks
+// that follow at once. On a machine shared with other work the two are timed within the
+// same few milliseconds, so their ratio holds where each figure alone moves with the load.
+// The times are the thread's own processor time.
 static void BM_MainWindowTickSpaced(benchmark::State& state)
 {
     const int universes = static_cast<int>(state.range(0));
@@ -558,20 +562,35 @@ static void BM_MainWindowTickSpaced(benchmark::State& state)
     CBenchShow bench(universes, &window.show);
     bench.StartPlaying();
     window.OnTimer();
-    std::vector<double> ticks;
-    ticks.reserve(static_cast<size_t>(state.max_iterations));
+    std::vector<double> spaced;
+    std::vector<double> together;
+    spaced.reserve(static_cast<size_t>(state.max_iterations));
+    together.reserve(static_cast<size_t>(state.max_iterations));
+    const auto timedTick = [&] {
+        timespec from{};
+        timespec to{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &from);
+        clock.AdvanceMs(25);
+        window.OnTimer();
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &to);
+        return double(to.tv_sec - from.tv_sec) * 1e6 + double(to.tv_nsec - from.tv_nsec) / 1e3;
+    };
     RunTicks(state, bench, [&](int) {
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        clock.AdvanceMs(25);
-        window.OnTimer();
-        ticks.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        spaced.push_back(timedTick());
+        timedTick();
+        timedTick();
+        together.push_back(timedTick());
     });
-    std::sort(ticks.begin(), ticks.end());
-    if (!ticks.empty())
-        state.counters["median_us"] = ticks[ticks.size() / 2];
+    std::sort(spaced.begin(), spaced.end());
+    std::sort(together.begin(), together.end());
+    if (!spaced.empty()) {
+        state.counters["spaced_us"] = spaced[spaced.size() / 2];
+        state.counters["back_to_back_us"] = together[together.size() / 2];
+        state.counters["ratio"] = spaced[spaced.size() / 2] / together[together.size() / 2];
+    }
 }
 BENCHMARK(BM_MainWindowTickSpaced)->Arg(64)->Iterations(400)->Unit(benchmark::kMicrosecond);
 
