@@ -519,22 +519,36 @@ struct SBenchWindow
 };
 } // namespace
 
+namespace {
+// That window with the benches' show playing on its first page, its tick clock started.
+struct SPlayingWindow
+{
+    SPlayingWindow(benchmark::State& state, int universes) : benchWindow(state, universes)
+    {
+        if (!benchWindow.window)
+            return;
+        bench = std::make_unique<CBenchShow>(universes, &benchWindow.window->show);
+        bench->StartPlaying();
+        benchWindow.window->OnTimer();  // starts the tick clock
+    }
+    // One tick of the window, 25 ms of the bench's clock after the last.
+    void Tick()
+    {
+        benchWindow.clock.AdvanceMs(25);
+        benchWindow.window->OnTimer();
+    }
+    SBenchWindow benchWindow;
+    std::unique_ptr<CBenchShow> bench;
+};
+} // namespace
+
 static void BM_MainWindowTick(benchmark::State& state)
 {
-    const int universes = static_cast<int>(state.range(0));
-    SBenchWindow benchWindow(state, universes);
-    if (!benchWindow.window)
+    SPlayingWindow playing(state, static_cast<int>(state.range(0)));
+    if (!playing.bench)
         return;
-    Dravik& window = *benchWindow.window;
-    CVirtualClock& clock = benchWindow.clock;
-
-    CBenchShow bench(universes, &window.show);
-    bench.StartPlaying();
-    window.OnTimer();  // starts the tick clock
-    RunTicks(state, bench, [&](int) {
-        clock.AdvanceMs(25);
-        window.OnTimer();
-    });
+    const Dravik& window = *playing.benchWindow.window;
+    RunTicks(state, *playing.bench, [&](int) { playing.Tick(); });
     // The scenes did reach the output.
     long lit = 0;
     for (int u = 0; u < window.show.outputLevels.Count(); ++u)
@@ -552,16 +566,9 @@ BENCHMARK(BM_MainWindowTick)->Arg(64)->Unit(benchmark::kMicrosecond);
 // The times are the thread's own processor time.
 static void BM_MainWindowTickSpaced(benchmark::State& state)
 {
-    const int universes = static_cast<int>(state.range(0));
-    SBenchWindow benchWindow(state, universes);
-    if (!benchWindow.window)
+    SPlayingWindow playing(state, static_cast<int>(state.range(0)));
+    if (!playing.bench)
         return;
-    Dravik& window = *benchWindow.window;
-    CVirtualClock& clock = benchWindow.clock;
-
-    CBenchShow bench(universes, &window.show);
-    bench.StartPlaying();
-    window.OnTimer();
     std::vector<double> spaced;
     std::vector<double> together;
     spaced.reserve(static_cast<size_t>(state.max_iterations));
@@ -570,12 +577,11 @@ static void BM_MainWindowTickSpaced(benchmark::State& state)
         timespec from{};
         timespec to{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &from);
-        clock.AdvanceMs(25);
-        window.OnTimer();
+        playing.Tick();
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &to);
         return double(to.tv_sec - from.tv_sec) * 1e6 + double(to.tv_nsec - from.tv_nsec) / 1e3;
     };
-    RunTicks(state, bench, [&](int) {
+    RunTicks(state, *playing.bench, [&](int) {
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
         state.ResumeTiming();
@@ -667,12 +673,7 @@ static void BM_OutputFrameCpu(benchmark::State& state)
         state.SkipWithError("loop-back addresses not available (run inside unshare -n with lo up)");
         return;
     }
-    {
-        std::lock_guard<std::recursive_mutex> lock(rig.art.GetLock());
-        for (int n = 0; n < rig.art.GetNbNodes(); ++n)
-            for (int p = 0; p < rig.art.GetNode(n).GetNbPorts(); ++p)
-                rig.art.GetNode(n).GetPort(p).m_iUniverse = 4 * n + p < universes ? 4 * n + p : -1;
-    }
+    rig.OneUniversePerPort(universes);
     QTemporaryDir dir;
     CFakeMidiSystem midi;
     SDravikSetup setup;

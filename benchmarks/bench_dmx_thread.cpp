@@ -296,13 +296,7 @@ static void BM_OutputCycle(benchmark::State& state)
         state.SkipWithError("loop-back addresses not available (run inside unshare -n with lo up)");
         return;
     }
-    {
-        // Universe 4n + p to port p of node n; the ports beyond the show's universes send nothing.
-        std::lock_guard<std::recursive_mutex> lock(rig.art.GetLock());
-        for (int n = 0; n < rig.art.GetNbNodes(); ++n)
-            for (int p = 0; p < rig.art.GetNode(n).GetNbPorts(); ++p)
-                rig.art.GetNode(n).GetPort(p).m_iUniverse = 4 * n + p < universes ? 4 * n + p : -1;
-    }
+    rig.OneUniversePerPort(universes);
     unsigned char levels[512];
     for (int u = 0; u < universes; ++u) {
         std::memset(levels, u + 1, sizeof levels);

@@ -1000,6 +1000,29 @@ struct SIndicatorHost : IMainWndHost {
     std::vector<std::pair<int, bool>> calls;
 };
 
+// A machine whose one interface, eth0, has the address Art-Net is bound to, with a node on
+// the loop-back that takes what the manager sends; the test takes the address away.
+struct SCableMachine {
+    explicit SCableMachine(quint16 port) : m(4)
+    {
+        CNetInterfaces::SetSource([this] { return machine; });
+        bound = node.bind(PEER_ADDRESS, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+        CArtNetOptions o;
+        o.port = port;
+        m.SetOptions(o);
+        bound = bound && m.Connect(QStringLiteral("10.1.2.3"));
+    }
+    ~SCableMachine() { CNetInterfaces::SetSource({}); }
+
+    const SNetAddress eth0{QStringLiteral("eth0"), QString(), QHostAddress(QStringLiteral("10.1.2.3")),
+                           QHostAddress(QStringLiteral("10.1.2.255"))};
+    QList<SNetAddress> machine{eth0};
+    SIndicatorHost host;
+    QUdpSocket node;
+    CArtNetManager m;
+    bool bound = false;
+};
+
 } // namespace
 
 // The interface chosen for Art-Net loses its address (a cable pulled) and gets it back: in
@@ -1007,18 +1030,13 @@ struct SIndicatorHost : IMainWndHost {
 // shows; afterwards the manager is bound again by itself and the output goes on.
 TEST(ArtNetSocket, APulledCableStopsTheOutputUntilTheInterfaceIsBack)
 {
-    const SNetAddress eth0{QStringLiteral("eth0"), QString(), QHostAddress(QStringLiteral("10.1.2.3")),
-                           QHostAddress(QStringLiteral("10.1.2.255"))};
-    QList<SNetAddress> machine{eth0};
-    CNetInterfaces::SetSource([&machine] { return machine; });
-    SIndicatorHost host;
-    QUdpSocket node;
-    ASSERT_TRUE(node.bind(PEER_ADDRESS, PORT_CABLE, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
-    CArtNetManager m(4);
-    CArtNetOptions o;
-    o.port = PORT_CABLE;
-    m.SetOptions(o);
-    ASSERT_TRUE(m.Connect(QStringLiteral("10.1.2.3")));
+    SCableMachine cable(PORT_CABLE);
+    ASSERT_TRUE(cable.bound);
+    CArtNetManager& m = cable.m;
+    QList<SNetAddress>& machine = cable.machine;
+    const SNetAddress& eth0 = cable.eth0;
+    SIndicatorHost& host = cable.host;
+    QUdpSocket& node = cable.node;
     CArtNetNode peer(0, PEER_ADDRESS, QStringLiteral("Peer"), QStringLiteral("Peer"), true);
     peer.m_ports.append(CArtNetPort(0, 0, 4));
     m.AddVirtualNode(peer);
@@ -1047,7 +1065,6 @@ TEST(ArtNetSocket, APulledCableStopsTheOutputUntilTheInterfaceIsBack)
     EXPECT_EQ(m.GetBroadcastAddress(), QHostAddress(QStringLiteral("10.1.2.255")));
     EXPECT_EQ(host.calls.back(), (std::pair<int, bool>{2, false}));
     EXPECT_EQ(sendOne(), 1u);
-    CNetInterfaces::SetSource({});
 }
 
 // The output thread notices the lost address at its next cycle, not at the next look of the
@@ -1055,27 +1072,19 @@ TEST(ArtNetSocket, APulledCableStopsTheOutputUntilTheInterfaceIsBack)
 // stay the GUI thread's, and the output goes on once it has bound again.
 TEST(ArtNetSocket, TheNextFrameAfterTheAddressWentSendsNothing)
 {
-    const SNetAddress eth0{QStringLiteral("eth0"), QString(), QHostAddress(QStringLiteral("10.1.2.3")),
-                           QHostAddress(QStringLiteral("10.1.2.255"))};
-    QList<SNetAddress> machine{eth0};
-    CNetInterfaces::SetSource([&machine] { return machine; });
-    SIndicatorHost host;
-    QUdpSocket node;
-    ASSERT_TRUE(node.bind(PEER_ADDRESS, PORT_CABLE_CYCLE, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
-    CArtNetManager m(4);
-    CArtNetOptions o;
-    o.port = PORT_CABLE_CYCLE;
-    m.SetOptions(o);
-    ASSERT_TRUE(m.Connect(QStringLiteral("10.1.2.3")));
+    SCableMachine cable(PORT_CABLE_CYCLE);
+    ASSERT_TRUE(cable.bound);
+    CArtNetManager& m = cable.m;
+    SIndicatorHost& host = cable.host;
     const std::vector<SArtNetTarget> targets{{PEER_ADDRESS.toIPv4Address(), 0, 0, 0}};
     unsigned char levels[512] = {9};
     const auto frame = [&] {
         m.SendDmxFrame(targets, [&](int) { return levels; });
-        return TakeDatagrams(node).size();
+        return TakeDatagrams(cable.node).size();
     };
     EXPECT_EQ(frame(), 1u);
 
-    machine.clear();
+    cable.machine.clear();
     EXPECT_EQ(frame(), 0u) << "the very next frame";
     EXPECT_TRUE(m.IsInterfaceLost());
     EXPECT_TRUE(host.calls.empty()) << "raised on the GUI thread, not from the output";
@@ -1083,13 +1092,12 @@ TEST(ArtNetSocket, TheNextFrameAfterTheAddressWentSendsNothing)
     EXPECT_EQ(host.calls, (std::vector<std::pair<int, bool>>{{2, true}}));
     EXPECT_EQ(frame(), 0u);
 
-    machine = {eth0};
+    cable.machine = {cable.eth0};
     EXPECT_EQ(frame(), 0u) << "until the GUI thread has bound again";
     m.CheckInterface();
     EXPECT_FALSE(m.IsInterfaceLost());
     EXPECT_EQ(host.calls.back(), (std::pair<int, bool>{2, false}));
     EXPECT_EQ(frame(), 1u);
-    CNetInterfaces::SetSource({});
 }
 
 // Orbena takes no Art-Net input: an ArtDmx reaches no level and no signal there, while
