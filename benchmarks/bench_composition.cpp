@@ -527,6 +527,11 @@ struct SPlayingWindow
     {
         if (!benchWindow.window)
             return;
+        // The output thread paces itself on the program clock, which only the bench moves
+        // here: it would go round without a pause, on the tick's own core when the bench is
+        // pinned, and take the hand-over's lock from the tick on every turn. The tick hands
+        // its frames over all the same.
+        benchWindow.window->GetDmxThread()->Terminate();
         bench = std::make_unique<CBenchShow>(universes, &benchWindow.window->show);
         bench->StartPlaying();
         benchWindow.window->OnTimer();  // starts the tick clock
