@@ -140,6 +140,14 @@ int CArtNetBatch::Send(int fd, quint16 port, int count)
     SMessages& m = *m_messages;
     int firstError = 0;
     int messages = Build(0, count, port);
+    if (messages == 1 && m.segments[0] == 1) {
+        // One datagram alone (a single universe): the plain call costs the system less.
+        const msghdr& one = m.headers[0].msg_hdr;
+        if (::sendto(fd, one.msg_iov->iov_base, one.msg_iov->iov_len, 0, static_cast<const sockaddr*>(one.msg_name),
+                     one.msg_namelen) < 0)
+            return errno;
+        return 0;
+    }
     int sent = 0;
     while (sent < messages) {
         const int done = ::sendmmsg(fd, m.headers.data() + sent, unsigned(messages - sent), 0);
