@@ -13,16 +13,19 @@
 #include <thread>
 #include <vector>
 
+#include <pthread.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
+#include "devices/DmxThread.h"
 #include "devices/DmxUniverseBuffer.h"
 #include "fixtureplan/FixturesWnd.h"
 #include "fixtures/Fixture.h"
@@ -30,6 +33,7 @@
 #include "frame/OBClock.h"
 #include "mainwindow/Dravik.h"
 #include "wizard/StartWizard.h"
+#include "support/ArtNetKit.h"
 #include "support/FakeMidi.h"
 #include "support/ProfileKit.h"
 #include "playback/FixtureLevels.h"
@@ -515,22 +519,41 @@ struct SBenchWindow
 };
 } // namespace
 
+namespace {
+// That window with the benches' show playing on its first page, its tick clock started.
+struct SPlayingWindow
+{
+    SPlayingWindow(benchmark::State& state, int universes) : benchWindow(state, universes)
+    {
+        if (!benchWindow.window)
+            return;
+        // The output thread paces itself on the program clock, which only the bench moves
+        // here: it would go round without a pause, on the tick's own core when the bench is
+        // pinned, and take the hand-over's lock from the tick on every turn. The tick hands
+        // its frames over all the same.
+        benchWindow.window->GetDmxThread()->Terminate();
+        bench = std::make_unique<CBenchShow>(universes, &benchWindow.window->show);
+        bench->StartPlaying();
+        benchWindow.window->OnTimer();  // starts the tick clock
+    }
+    // One tick of the window, 25 ms of the bench's clock after the last.
+    void Tick()
+    {
+        benchWindow.clock.AdvanceMs(25);
+        benchWindow.window->OnTimer();
+    }
+    SBenchWindow benchWindow;
+    std::unique_ptr<CBenchShow> bench;
+};
+} // namespace
+
 static void BM_MainWindowTick(benchmark::State& state)
 {
-    const int universes = static_cast<int>(state.range(0));
-    SBenchWindow benchWindow(state, universes);
-    if (!benchWindow.window)
+    SPlayingWindow playing(state, static_cast<int>(state.range(0)));
+    if (!playing.bench)
         return;
-    Dravik& window = *benchWindow.window;
-    CVirtualClock& clock = benchWindow.clock;
-
-    CBenchShow bench(universes, &window.show);
-    bench.StartPlaying();
-    window.OnTimer();  // starts the tick clock
-    RunTicks(state, bench, [&](int) {
-        clock.AdvanceMs(25);
-        window.OnTimer();
-    });
+    const Dravik& window = *playing.benchWindow.window;
+    RunTicks(state, *playing.bench, [&](int) { playing.Tick(); });
     // The scenes did reach the output.
     long lit = 0;
     for (int u = 0; u < window.show.outputLevels.Count(); ++u)
@@ -539,6 +562,48 @@ static void BM_MainWindowTick(benchmark::State& state)
     state.counters["lit channels"] = static_cast<double>(lit);
 }
 BENCHMARK(BM_MainWindowTick)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+// The same tick 25 ms of real time apart, as the window's timer runs it, and what it costs
+// once the caches and the page walks have gone cold in the gap, side by side with ticks
+// back to back: each round sleeps 25 ms, times one tick, then times the third of three ticks
+// that follow at once. On a machine shared with other work the two are timed within the
+// same few milliseconds, so their ratio holds where each figure alone moves with the load.
+// The times are the thread's own processor time.
+static void BM_MainWindowTickSpaced(benchmark::State& state)
+{
+    SPlayingWindow playing(state, static_cast<int>(state.range(0)));
+    if (!playing.bench)
+        return;
+    std::vector<double> spaced;
+    std::vector<double> together;
+    spaced.reserve(static_cast<size_t>(state.max_iterations));
+    together.reserve(static_cast<size_t>(state.max_iterations));
+    const auto timedTick = [&] {
+        timespec from{};
+        timespec to{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &from);
+        playing.Tick();
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &to);
+        return double(to.tv_sec - from.tv_sec) * 1e6 + double(to.tv_nsec - from.tv_nsec) / 1e3;
+    };
+    RunTicks(state, *playing.bench, [&](int) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        state.ResumeTiming();
+        spaced.push_back(timedTick());
+        timedTick();
+        timedTick();
+        together.push_back(timedTick());
+    });
+    std::sort(spaced.begin(), spaced.end());
+    std::sort(together.begin(), together.end());
+    if (!spaced.empty()) {
+        state.counters["spaced_us"] = spaced[spaced.size() / 2];
+        state.counters["back_to_back_us"] = together[together.size() / 2];
+        state.counters["ratio"] = spaced[spaced.size() / 2] / together[together.size() / 2];
+    }
+}
+BENCHMARK(BM_MainWindowTickSpaced)->Arg(64)->Iterations(400)->Unit(benchmark::kMicrosecond);
 
 // The same tick with Dravik's window shown (offscreen) as a user watching the show has it:
 // the fixtures window's plan with the show's fixtures drawn live in rows of 100, the faders
@@ -588,3 +653,83 @@ static void BM_MainWindowTickShown(benchmark::State& state)
 }
 BENCHMARK(BM_MainWindowTickShown)->Args({64, 1})->Args({64, 0})->Unit(benchmark::kMicrosecond);
 
+
+namespace {
+double CpuMs(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+} // namespace
+
+// The whole program's processor time per output frame, as a user's machine spends it: Dravik's
+// window (offscreen, not shown) with the show of the benches above playing on its own 25 ms
+// timer, and the real output thread sending every universe by Art-Net to nodes of four
+// output ports on loop-back, for `seconds` s of real time. The nodes are read by a thread
+// whose own processor time is taken off. Run it inside `unshare -n`.
+static void BM_OutputFrameCpu(benchmark::State& state)
+{
+    constexpr quint16 FramePort = 26803;
+    const int universes = static_cast<int>(state.range(0));
+    const int seconds = static_cast<int>(state.range(1));
+    CArtNetRig rig(FramePort, universes, (universes + 3) / 4);
+    if (!rig.ready) {
+        state.SkipWithError("loop-back addresses not available (run inside unshare -n with lo up)");
+        return;
+    }
+    rig.OneUniversePerPort(universes);
+    QTemporaryDir dir;
+    CFakeMidiSystem midi;
+    SDravikSetup setup;
+    if (!BenchSetup(state, dir, universes, midi, setup, QStringLiteral("DmxMode=1\n")))
+        return;
+    Dravik window(QString(), nullptr, setup);
+    window.Init(false);
+    CBenchShow bench(universes, &window.show);
+    bench.StartPlaying();
+    CDmxThread* thread = window.GetDmxThread();
+    thread->SetArtNetManager(&rig.art);
+    thread->SetArtNetOptions(universes, true, true);
+    thread->UpdateSettings();
+    thread->EnableArtNet();
+
+    std::atomic<bool> stop{false};
+    std::atomic<clockid_t> drainClock{CLOCK_THREAD_CPUTIME_ID};
+    std::atomic<bool> drainReady{false};
+    std::thread drain([&] {
+        clockid_t clock{};
+        pthread_getcpuclockid(pthread_self(), &clock);
+        drainClock = clock;
+        drainReady = true;
+        while (!stop) {
+            rig.farm.Drain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    while (!drainReady)
+        std::this_thread::yield();
+    double frameUs = 0;
+    double mainUs = 0;
+    double frames = 0;
+    for (auto _ : state) {
+        const quint64 cycles = thread->GetCycleCount();
+        const double process = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        const double main = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+        const double drained = CpuMs(drainClock);
+        QEventLoop loop;
+        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        frames = double(thread->GetCycleCount() - cycles);
+        const double spent = CpuMs(CLOCK_PROCESS_CPUTIME_ID) - process - (CpuMs(drainClock) - drained);
+        frameUs = frames > 0 ? spent * 1000.0 / frames : 0;
+        mainUs = frames > 0 ? (CpuMs(CLOCK_THREAD_CPUTIME_ID) - main) * 1000.0 / frames : 0;
+    }
+    stop = true;
+    drain.join();
+    state.counters["cpu_us/frame"] = frameUs;
+    // Of which the GUI thread's (the tick and its timer).
+    state.counters["gui_us/frame"] = mainUs;
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_OutputFrameCpu)->Args({64, 60})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -281,3 +281,39 @@ static void BM_ArtNetConnectUnderLoad(benchmark::State& state)
         state.SkipWithError("a rebind failed");
 }
 BENCHMARK(BM_ArtNetConnectUnderLoad)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One cycle of the output thread sending Art-Net alone: `universes` universes to nodes of
+// four output ports on loop-back (one ArtDmx per universe and cycle), the nodes drained by a
+// thread of their own. The CPU time is the cycle's thread's, the kernel's share of the sends
+// included. Run it inside `unshare -n`.
+static void BM_OutputCycle(benchmark::State& state)
+{
+    constexpr quint16 CyclePort = 26802;
+    const int universes = int(state.range(0));
+    const int nodes = (universes + 3) / 4;
+    CArtNetRig rig(CyclePort, universes, nodes);
+    if (!rig.ready) {
+        state.SkipWithError("loop-back addresses not available (run inside unshare -n with lo up)");
+        return;
+    }
+    rig.OneUniversePerPort(universes);
+    unsigned char levels[512];
+    for (int u = 0; u < universes; ++u) {
+        std::memset(levels, u + 1, sizeof levels);
+        rig.thread.GetOutputBuffer().WriteUniverse(u, levels);
+    }
+    rig.thread.GetOutputBuffer().CommitFrame();
+    std::atomic<bool> stop{false};
+    std::thread drain([&] {
+        while (!stop) {
+            rig.farm.Drain();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    for (auto _ : state)
+        rig.thread.Cycle(25);
+    stop = true;
+    drain.join();
+    state.counters["packets/cycle"] = double(universes);
+}
+BENCHMARK(BM_OutputCycle)->Arg(1)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);

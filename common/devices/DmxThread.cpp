@@ -575,12 +575,13 @@ void CDmxThread::WriteArtNetDmxLevels(int elapsedMs)
         // A copy of the sends, taken under the manager's lock once; the sends take no lock
         // of it, so GUI-thread calls into the manager never wait for them.
         m_artNet->CollectDmxTargets(m_artNetTargets, universes);
-        for (const SArtNetTarget& target : m_artNetTargets)
-            m_artNet->SendDmxPacket(target, m_output.GetReadUniverse(target.universe));
     } else {
+        m_artNetTargets.clear();
         for (int universe = 0; universe < universes; ++universe)
             if (m_output.IsUniverseUsed(universe))
-                m_artNet->BroadcastDmxPacket(universe, m_output.GetReadUniverse(universe));
+                m_artNetTargets.push_back({0, 0, universe, universe, true});
     }
+    // The whole frame in one hand-over to the system.
+    m_artNet->SendDmxFrame(m_artNetTargets, [this](int universe) { return m_output.GetReadUniverse(universe); });
     m_artNet->IncreaseDmxSeqNumber(m_cycleSettings.artNetSync);
 }

@@ -27,10 +27,16 @@
 // allocates (QApplication included), so that both measure the same heap.
 void TuneProcessHeap();
 
-// The growth and the huge pages, once per process, by the first project opened (and by the
-// benchmarks that build as an open project does). Not at the start: every 2 MB the start
-// touched in that space was a huge page faulted and zeroed whole (or compacted for) before
-// the main window could show, for a window that needs none of it.
+// The growth and the huge pages, once per process, by the first show made (each program's
+// main window makes its show before its windows; a project opened or a show built from an
+// empty start is built in the same heap, whatever path made it). Weighed against reserving
+// only at the first project opened: the start then touched its widgets' 7-8 MB of heap page
+// by page, about 2,000 of the main thread's 4,200 faults before the window showed (Dravik,
+// benchmarks/program_first_show.sh: 4,134 -> 2,266 faults, launch to first show unchanged
+// within the machine's noise), and a show built without opening a file stayed on small
+// pages, its spaced tick walking them again after every pause. What it costs is the zeroing
+// of whole 2 MB pages the start touches: the heap's first step is advised, not filled, so
+// only what is touched is faulted in, at most one partly used huge page more than before.
 void ReserveHeapForProject();
 
 #endif

@@ -7,6 +7,7 @@
 #include <QUdpSocket>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include <arpa/inet.h>
@@ -17,6 +18,8 @@
 #include "frame/MainWndHost.h"
 #include "frame/OBClock.h"
 #include "frame/OBOem.h"
+#include "links/ArtNetBatch.h"
+#include "links/NetChangeWatch.h"
 #include "links/NetInterfaces.h"
 
 namespace {
@@ -281,6 +284,7 @@ bool CArtNetManager::Connect(const QString& address)
                                             : std::make_shared<const SSendSocket>(fd));
     m_bConnected = true;
     m_bInterfaceLost = false;
+    m_bWatched = !local;
     UpdateBroadcastAddress();
     // Bound to every address, the socket would send through whatever interface the default
     // route takes once the chosen one loses its address: the choice is watched instead.
@@ -303,17 +307,64 @@ void CArtNetManager::CheckInterface()
         return;
     SNetAddress found;
     const bool present = CNetInterfaces::Find(m_strBoundAddress, found);
-    if (!present && !m_bInterfaceLost) {
-        m_bInterfaceLost = true;
-        std::atomic_store(&m_sendSocket, std::shared_ptr<const SSendSocket>());
-        MainWndHost().Error(ARTNET_ERROR_INDICATOR, true);
-    } else if (present && m_bInterfaceLost) {
+    if (!present) {
+        if (!m_bInterfaceLost.exchange(true))
+            std::atomic_store(&m_sendSocket, std::shared_ptr<const SSendSocket>());
+        if (!m_bLostShown) {
+            m_bLostShown = true;
+            MainWndHost().Error(ARTNET_ERROR_INDICATOR, true);
+        }
+    } else if (m_bInterfaceLost) {
         // Bound again, which also takes the interface's broadcast address anew.
-        if (Connect(QString(m_strBoundAddress)))
-            MainWndHost().Error(ARTNET_ERROR_INDICATOR, false);
-        else
+        if (Connect(QString(m_strBoundAddress))) {
+            if (m_bLostShown)
+                MainWndHost().Error(ARTNET_ERROR_INDICATOR, false);
+            m_bLostShown = false;
+        } else {
             m_bInterfaceLost = true;
+        }
     }
+}
+
+bool CArtNetManager::OutputInterfaceLost()
+{
+    if (m_bInterfaceLost)
+        return true;
+    if (!m_bWatched)
+        return false;
+    if (!m_changes)
+        m_changes = std::make_unique<CNetChangeWatch>();
+    // The whole list is read only when the kernel announced a change or a send failed: on
+    // every other cycle this is one system call that finds nothing waiting.
+    const bool look = m_changes->Changed() || m_bSendFailed;
+    m_bSendFailed = false;
+    if (!look)
+        return false;
+    QString bound;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_lock);
+        bound = m_strBoundAddress;
+    }
+    SNetAddress found;
+    if (CNetInterfaces::Find(bound, found))
+        return false;
+    LoseInterface();
+    return true;
+}
+
+void CArtNetManager::LoseInterface()
+{
+    if (m_bInterfaceLost.exchange(true))
+        return;
+    std::atomic_store(&m_sendSocket, std::shared_ptr<const SSendSocket>());
+    // The indicator and the watch for the address's return are the GUI thread's.
+    QMetaObject::invokeMethod(this, &CArtNetManager::CheckInterface, Qt::QueuedConnection);
+}
+
+bool CArtNetManager::IsAddressError(int error)
+{
+    return error == EADDRNOTAVAIL || error == ENETUNREACH || error == ENETDOWN || error == ENODEV ||
+           error == EHOSTUNREACH;
 }
 
 void CArtNetManager::Disconnect()
@@ -325,6 +376,7 @@ void CArtNetManager::Disconnect()
     m_socket->abort();
     m_bConnected = false;
     m_bInterfaceLost = false;
+    m_bWatched = false;
     if (m_interfaceTimer)
         m_interfaceTimer->stop();
 }
@@ -501,16 +553,57 @@ void CArtNetManager::CollectDmxTargets(std::vector<SArtNetTarget>& targets, int 
     }
 }
 
-void CArtNetManager::SendDmx(quint32 ipv4, int port, int portAddress, const unsigned char* levels) const
+void CArtNetManager::WriteDmx(unsigned char* packet, int port, int portAddress, const unsigned char* levels) const
 {
-    unsigned char packet[ARTNET_DMX_SIZE];
     std::memcpy(packet, m_dmx, 18);
     packet[12] = static_cast<unsigned char>(m_iSequence.load());
     packet[13] = port & 0xFF;
     packet[14] = portAddress & 0xFF;
     packet[15] = (portAddress >> 8) & 0xFF;
     std::memcpy(packet + 18, levels, 512);
+}
+
+void CArtNetManager::SendDmx(quint32 ipv4, int port, int portAddress, const unsigned char* levels) const
+{
+    unsigned char packet[ARTNET_DMX_SIZE];
+    WriteDmx(packet, port, portAddress, levels);
     Send(packet, ARTNET_DMX_SIZE, ipv4);
+}
+
+static_assert(int(CArtNetBatch::PacketSize) == int(ARTNET_DMX_SIZE), "the batch holds ArtDmx packets");
+
+void CArtNetManager::SetOutputSegmentation(bool on)
+{
+    if (!m_batch)
+        m_batch = std::make_unique<CArtNetBatch>();
+    m_batch->SetSegmentation(on);
+}
+
+void CArtNetManager::SendDmxFrame(const std::vector<SArtNetTarget>& targets,
+                                  const std::function<const unsigned char*(int universe)>& levels)
+{
+    if (OutputInterfaceLost())
+        return;
+    // Taken once for the whole cycle: the descriptor stays open under it.
+    const std::shared_ptr<const SSendSocket> socket = std::atomic_load(&m_sendSocket);
+    if (!socket || targets.empty())
+        return;
+    if (!m_batch)
+        m_batch = std::make_unique<CArtNetBatch>();
+    const int count = int(targets.size());
+    unsigned char* packets = m_batch->Reserve(count);
+    const quint32 broadcast = m_broadcastIpv4;
+    for (int i = 0; i < count; ++i) {
+        const SArtNetTarget& target = targets[size_t(i)];
+        const unsigned char* universe = levels(target.universe);
+        if (!universe)
+            continue;
+        WriteDmx(packets + size_t(i) * ARTNET_DMX_SIZE, target.port, target.portAddress, universe);
+        m_batch->SetDestination(i, target.broadcast ? broadcast : target.ipv4);
+    }
+    // Other send errors are not looked at: the next cycle sends again.
+    if (IsAddressError(m_batch->Send(socket->fd, m_sendPort, count)))
+        m_bSendFailed = true;
 }
 
 void CArtNetManager::SendDmxPacket(const SArtNetTarget& target, const unsigned char* levels)

@@ -8,12 +8,15 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 #include "frame/NetDefaults.h"
 
+class CArtNetBatch;
+class CNetChangeWatch;
 class QTimer;
 class QUdpSocket;
 
@@ -31,6 +34,7 @@ struct SArtNetTarget
     int port = 0;          // the port's index in the node (the packet's Physical field)
     int portAddress = 0;   // the packet's SubUni and Net
     int universe = 0;      // the show universe whose levels go out
+    bool broadcast = false; // to the broadcast address (Physical 0, the universe as SubUni and Net)
 };
 
 // One output port of a node.
@@ -158,6 +162,17 @@ public:
     // below `universes`, once per node and universe. The lock is held only for the copy;
     // the sends of the targets take no lock the GUI waits on.
     void CollectDmxTargets(std::vector<SArtNetTarget>& targets, int universes) const;
+    // One cycle's ArtDmx, in the order of `targets`, each with the levels `levels` gives for
+    // its universe (512 bytes). The same datagrams as SendDmxPacket and BroadcastDmxPacket
+    // one by one, in as few system calls as the system allows. Output thread only (or a
+    // test while none runs): the packets are built in buffers kept from cycle to cycle.
+    // It first looks whether the bound interface may have lost its address (see
+    // CheckInterface); while it is lost nothing goes out.
+    void SendDmxFrame(const std::vector<SArtNetTarget>& targets,
+                      const std::function<const unsigned char*(int universe)>& levels);
+    // Whether SendDmxFrame may hand a run of packets to one address to the system to cut
+    // (on where the system does it); a test compares both ways.
+    void SetOutputSegmentation(bool on);
     void SendDmxPacket(const SArtNetTarget& target, const unsigned char* levels);
     void SendDmxPacket(int iNode, int iPort, const unsigned char* levels);
     void BroadcastDmxPacket(int universe, const unsigned char* levels);
@@ -175,8 +190,10 @@ public:
 public slots:
     void ReadPacket();
     // Looks for the bound address among the machine's interfaces (each second while bound to
-    // an address other than the loop-back): gone, the output stops; back, the manager binds
-    // to it again by itself and the output goes on.
+    // an address other than the loop-back, and at once when the output thread saw it go):
+    // gone, the output stops; back, the manager binds to it again by itself and the output
+    // goes on. The output thread looks itself at every cycle in which the machine's list
+    // of addresses changed or a send failed, and stops sending at once.
     void CheckInterface();
 
 signals:
@@ -191,6 +208,13 @@ private:
     bool IsOwnDmx(const QByteArray& packet, const QHostAddress& sender, quint16 senderPort) const;
     void Send(const unsigned char* data, int size, quint32 ipv4) const;
     void SendDmx(quint32 ipv4, int port, int portAddress, const unsigned char* levels) const;
+    void WriteDmx(unsigned char* packet, int port, int portAddress, const unsigned char* levels) const;
+    // Output thread: the bound address is gone (or may be): sends stop until CheckInterface
+    // on the GUI thread finds it again.
+    bool OutputInterfaceLost();
+    void LoseInterface();
+    // True for a send error that says the source address or its network went away.
+    static bool IsAddressError(int error);
     bool m_nodeBoundTraced = false;
 
     mutable std::recursive_mutex m_lock;
@@ -204,12 +228,20 @@ private:
     };
     QUdpSocket* m_socket = nullptr;
     QTimer* m_interfaceTimer = nullptr;
-    bool m_bInterfaceLost = false;
+    // Set by either thread, cleared by the GUI thread's rebind.
+    std::atomic<bool> m_bInterfaceLost{false};
+    bool m_bLostShown = false;  // the error indicator is up (GUI thread)
+    // A failed send asks the next cycle to look for the address.
+    bool m_bSendFailed = false;  // output thread
+    std::unique_ptr<CNetChangeWatch> m_changes;  // output thread
+    std::unique_ptr<CArtNetBatch> m_batch;       // output thread: the cycle's packets
     // Null while unbound or while the interface is lost; read and swapped only through std::atomic_load / atomic_store.
     std::shared_ptr<const SSendSocket> m_sendSocket;
     // What the sends read of the options, so that they need no m_lock.
     std::atomic<quint16> m_sendPort{ARTNET_PORT};
     std::atomic<quint32> m_broadcastIpv4{0};
+    // Bound to an address other than the loop-back: the output thread watches it.
+    std::atomic<bool> m_bWatched{false};
     QList<CArtNetNode> m_nodes;
     QList<CArtNetNode> m_configNodes;
     CArtNetOptions m_options;

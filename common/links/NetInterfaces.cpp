@@ -3,8 +3,12 @@
 #include <QNetworkInterface>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
+
+// Read by the Art-Net output thread, set by a test before it starts.
+std::atomic<bool> g_simulated{false};
 
 CNetInterfaces::Source& OverrideSource()
 {
@@ -59,4 +63,10 @@ bool CNetInterfaces::IsBroadcast(const QHostAddress& address)
 void CNetInterfaces::SetSource(const Source& source)
 {
     OverrideSource() = source;
+    g_simulated = bool(source);
+}
+
+bool CNetInterfaces::IsSimulated()
+{
+    return g_simulated;
 }

@@ -37,6 +37,8 @@ public:
     static bool IsBroadcast(const QHostAddress& address);
     // Replaces the system's list; an empty source restores it.
     static void SetSource(const Source& source);
+    // A simulated list is in place.
+    static bool IsSimulated();
 };
 
 #endif

@@ -1,14 +1,10 @@
 #include "links/RS232Thread.h"
 
-#include "frame/OBClock.h"
 #include "links/RS232Manager.h"
 
 #include <QDebug>
 
-namespace {
-// The poll period is slept in slices so that a stop request is seen at once.
-const int SLICE_MS = 10;
-} // namespace
+#include <chrono>
 
 CRS232Thread::CRS232Thread(CRS232Manager* manager, QObject* parent) : QThread(parent), m_manager(manager) {}
 
@@ -27,12 +23,15 @@ void CRS232Thread::run()
 {
     // The stop flag is cleared by the constructor only: a stop asked for before the
     // thread got going must still end it.
-    while (true) {
+    // The poll period is waited out whole, woken at once by a stop: slices of it woke the
+    // thread a hundred times a second, a cost the program paid all the time for ports that
+    // mostly say nothing.
+    std::unique_lock<std::mutex> lock(m_stopLock);
+    while (!m_bStop) {
+        lock.unlock();
         Poll();
-        for (int slept = 0; slept < POLL_MS && !m_bStop; slept += SLICE_MS)
-            OBClock().SleepMs(SLICE_MS);
-        if (m_bStop)
-            break;
+        lock.lock();
+        m_stopAsked.wait_for(lock, std::chrono::milliseconds(POLL_MS), [this] { return m_bStop.load(); });
     }
 }
 
@@ -40,10 +39,14 @@ void CRS232Thread::Terminate()
 {
     if (!isRunning())
         return;
-    m_bStop = true;
+    {
+        std::lock_guard<std::mutex> lock(m_stopLock);
+        m_bStop = true;
+    }
+    m_stopAsked.notify_all();
     // A thread slow to stop on a loaded machine is waited for, never killed: a killed
     // thread leaves the port and its locks as they were and can take the process down.
-    // Every wait of the loop is a short slice, so it always ends.
+    // The loop's wait ends at the stop, so it always ends.
     if (!wait(STOP_WAIT_MS)) {
         qDebug() << "RS232 thread deadlock detected!!!";
         wait();

@@ -5,6 +5,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 class CRS232Manager;
 
@@ -32,6 +34,8 @@ protected:
 
 private:
     std::atomic<bool> m_bStop{false};
+    std::mutex m_stopLock;
+    std::condition_variable m_stopAsked;
     CRS232Manager* m_manager;
 };
 

@@ -4,6 +4,7 @@
 #include "effects/EffectGenerator.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
+#include "frame/OBMemory.h"
 #include "fixtures/PictureFile.h"
 #include "frame/OBKeyMap.h"
 #include "frame/OBOem.h"
@@ -49,6 +50,7 @@ CShow::CShow()
     : CSaShowSeam(saAreaBounds, saDimmerMarks), ownEffectGenerator(new CEffectGenerator),
       effectGenerator(*ownEffectGenerator)
 {
+    ReserveHeapForProject();  // the show, and the windows over it, are built in it: see OBMemory.h
     std::fill(std::begin(saAreaBounds), std::end(saAreaBounds), -1);
     // A scene made from the live state starts its step from the live levels alone.
     hooks.copyLiveToEdit = [this] {

@@ -5,7 +5,6 @@
 #include "fixtures/DravikFile.h"
 #include "fixtures/OrbenaFile.h"
 #include "fixtures/ShowFileFrame.h"
-#include "frame/OBMemory.h"
 #include "show/Group.h"
 #include "show/Page.h"
 
@@ -56,7 +55,6 @@ void CShow::New()
 
 bool CShow::Open(const QString& path, QString& message)
 {
-    ReserveHeapForProject();  // the show is built in it: see OBMemory.h
     message.clear();
     Release();
     if (links.presetsWnd)

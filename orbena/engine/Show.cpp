@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/ChannelTrigger.h"
+#include "frame/OBMemory.h"
 #include "engine/GroupShortCut.h"
 #include "engine/PlayScene.h"
 #include "engine/Scene.h"
@@ -18,6 +19,7 @@ CShow* pShow = nullptr;
 
 CShow::CShow() : CSaShowSeam(saAreaEnds, saDimmerChannels)
 {
+    ReserveHeapForProject();  // the show, and the windows over it, are built in it: see OBMemory.h
     CreateArea();
 }
 

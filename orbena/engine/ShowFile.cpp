@@ -8,7 +8,6 @@
 #include "fixtures/Fixture.h"
 #include "fixtures/OrbenaFile.h"
 #include "fixtures/ShowFileFrame.h"
-#include "frame/OBMemory.h"
 
 namespace orbena {
 
@@ -47,7 +46,6 @@ void CShow::WriteShow(COrbenaFile& file)
 
 bool CShow::Open(const QString& path, QString& message)
 {
-    ReserveHeapForProject();  // the show is built in it: see OBMemory.h
     message.clear();
     DeleteContent();
     CreateArea();

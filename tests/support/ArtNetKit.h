@@ -148,6 +148,16 @@ struct CArtNetRig
         ready = art.GetNbNodes() == nodes && thread.IsArtNetOn();
     }
 
+    // Show universe 4n + p to port p of node n, as a patched rig would have it; the ports
+    // beyond the show's universes send nothing.
+    void OneUniversePerPort(int universes)
+    {
+        std::lock_guard<std::recursive_mutex> lock(art.GetLock());
+        for (int n = 0; n < art.GetNbNodes(); ++n)
+            for (int p = 0; p < art.GetNode(n).GetNbPorts(); ++p)
+                art.GetNode(n).GetPort(p).m_iUniverse = 4 * n + p < universes ? 4 * n + p : -1;
+    }
+
     bool ready = false;
     CArtNetNodeFarm farm;
     CArtNetManager art;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QUdpSocket>
 
 #include <atomic>
@@ -22,7 +23,7 @@ namespace {
 enum : quint16 {
     PORT_CONNECT = 26454, PORT_REPLY, PORT_FALLBACK, PORT_DMX_OUT, PORT_DETECT, PORT_DMX_IN,
     PORT_THREADS, PORT_POLL_RULES, PORT_FALLBACK_SETTING, PORT_BARE_REPLY, PORT_OWN_ECHO,
-    PORT_SHARED_NODE, PORT_CABLE, PORT_ORBENA
+    PORT_SHARED_NODE, PORT_CABLE, PORT_ORBENA, PORT_FRAME, PORT_CABLE_CYCLE
 };
 
 const QHostAddress PEER_ADDRESS(QStringLiteral("127.0.0.2"));
@@ -664,6 +665,67 @@ TEST(ArtNetSocket, GoldenDmxSyncAndSequence)
     EXPECT_TRUE(peer.Take().isEmpty());
 }
 
+// A cycle's frame in one hand-over: every datagram is byte for byte the one a send of it
+// alone puts out, in the same order, whether the system cuts runs to one address out of one
+// buffer or each packet goes as a message of its own; a target without an address is left out.
+TEST(ArtNetSocket, GoldenDmxFrameIsTheSingleSendsInOrder)
+{
+    for (const bool segmented : {true, false}) {
+        SCOPED_TRACE(segmented ? "runs segmented" : "packet by packet");
+        CLoopback net(PORT_FRAME, 8);
+        ASSERT_TRUE(net.Connect());
+        CArtNetManager& m = net.m;
+        CPeer& peer = net.peer;
+        const quint32 to = PEER_ADDRESS.toIPv4Address();
+        m.SetOutputSegmentation(segmented);
+        // Two ports of a node, the broadcast of two universes (to the peer's address too, so
+        // one run of four), a node without an IPv4 address, and a last port of the first node.
+        const std::vector<SArtNetTarget> targets{
+            {to, 0, 0x123, 0}, {to, 1, 0x124, 1}, {0, 0, 2, 2, true}, {0, 0, 3, 3, true}, {0, 2, 9, 4}, {to, 3, 7, 5}};
+        unsigned char levels[8][512];
+        for (int u = 0; u < 8; ++u)
+            for (int i = 0; i < 512; ++i)
+                levels[u][i] = static_cast<unsigned char>(i * 7 + u * 31);
+        while (m.GetSequence() != 41)
+            m.IncreaseDmxSeqNumber(false);
+        m.SendDmxFrame(targets, [&](int u) { return levels[u]; });
+        const auto dmx = [&](int physical, int portAddress, int u) {
+            QByteArray p = QByteArray("Art-Net", 8) + QByteArray::fromHex("0050000e29000000 0200");
+            p[13] = char(physical);
+            p[14] = char(portAddress & 0xFF);
+            p[15] = char(portAddress >> 8);
+            return p + QByteArray(reinterpret_cast<const char*>(levels[u]), 512);
+        };
+        EXPECT_EQ(peer.Take().toHex(' '), dmx(0, 0x123, 0).toHex(' '));
+        EXPECT_EQ(peer.Take().toHex(' '), dmx(1, 0x124, 1).toHex(' '));
+        EXPECT_EQ(peer.Take().toHex(' '), dmx(0, 2, 2).toHex(' '));
+        EXPECT_EQ(peer.Take().toHex(' '), dmx(0, 3, 3).toHex(' '));
+        EXPECT_EQ(peer.Take().toHex(' '), dmx(3, 7, 5).toHex(' '));
+        EXPECT_TRUE(peer.Take().isEmpty());
+
+        // The one-by-one sends of the same packets, for comparison with the above.
+        m.SendDmxPacket({to, 3, 7, 5}, levels[5]);
+        EXPECT_EQ(peer.Take().toHex(' '), dmx(3, 7, 5).toHex(' '));
+        m.BroadcastDmxPacket(2, levels[2]);
+        EXPECT_EQ(peer.Take().toHex(' '), dmx(0, 2, 2).toHex(' '));
+
+        // A frame larger than the system cuts at once (64 packets to one address), then a
+        // smaller one out of the same buffers.
+        std::vector<SArtNetTarget> many;
+        for (int i = 0; i < 66; ++i)
+            many.push_back({to, i % 4, i, i % 8});
+        m.SendDmxFrame(many, [&](int u) { return levels[u]; });
+        for (int i = 0; i < 66; ++i) {
+            const QByteArray got = peer.Take();
+            ASSERT_EQ(got.size(), ARTNET_DMX_SIZE) << i;
+            EXPECT_EQ(got, dmx(i % 4, i, i % 8)) << i;
+        }
+        m.SendDmxFrame({{to, 0, 1, 6}}, [&](int u) { return levels[u]; });
+        EXPECT_EQ(peer.Take(), dmx(0, 1, 6));
+        EXPECT_TRUE(peer.Take().isEmpty());
+    }
+}
+
 TEST(ArtNetSocket, DetectNodesCollectsRepliesDuringItsWait)
 {
     CLoopback net(PORT_DETECT, 8);
@@ -938,6 +1000,29 @@ struct SIndicatorHost : IMainWndHost {
     std::vector<std::pair<int, bool>> calls;
 };
 
+// A machine whose one interface, eth0, has the address Art-Net is bound to, with a node on
+// the loop-back that takes what the manager sends; the test takes the address away.
+struct SCableMachine {
+    explicit SCableMachine(quint16 port) : m(4)
+    {
+        CNetInterfaces::SetSource([this] { return machine; });
+        bound = node.bind(PEER_ADDRESS, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+        CArtNetOptions o;
+        o.port = port;
+        m.SetOptions(o);
+        bound = bound && m.Connect(QStringLiteral("10.1.2.3"));
+    }
+    ~SCableMachine() { CNetInterfaces::SetSource({}); }
+
+    const SNetAddress eth0{QStringLiteral("eth0"), QString(), QHostAddress(QStringLiteral("10.1.2.3")),
+                           QHostAddress(QStringLiteral("10.1.2.255"))};
+    QList<SNetAddress> machine{eth0};
+    SIndicatorHost host;
+    QUdpSocket node;
+    CArtNetManager m;
+    bool bound = false;
+};
+
 } // namespace
 
 // The interface chosen for Art-Net loses its address (a cable pulled) and gets it back: in
@@ -945,18 +1030,13 @@ struct SIndicatorHost : IMainWndHost {
 // shows; afterwards the manager is bound again by itself and the output goes on.
 TEST(ArtNetSocket, APulledCableStopsTheOutputUntilTheInterfaceIsBack)
 {
-    const SNetAddress eth0{QStringLiteral("eth0"), QString(), QHostAddress(QStringLiteral("10.1.2.3")),
-                           QHostAddress(QStringLiteral("10.1.2.255"))};
-    QList<SNetAddress> machine{eth0};
-    CNetInterfaces::SetSource([&machine] { return machine; });
-    SIndicatorHost host;
-    QUdpSocket node;
-    ASSERT_TRUE(node.bind(PEER_ADDRESS, PORT_CABLE, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
-    CArtNetManager m(4);
-    CArtNetOptions o;
-    o.port = PORT_CABLE;
-    m.SetOptions(o);
-    ASSERT_TRUE(m.Connect(QStringLiteral("10.1.2.3")));
+    SCableMachine cable(PORT_CABLE);
+    ASSERT_TRUE(cable.bound);
+    CArtNetManager& m = cable.m;
+    QList<SNetAddress>& machine = cable.machine;
+    const SNetAddress& eth0 = cable.eth0;
+    SIndicatorHost& host = cable.host;
+    QUdpSocket& node = cable.node;
     CArtNetNode peer(0, PEER_ADDRESS, QStringLiteral("Peer"), QStringLiteral("Peer"), true);
     peer.m_ports.append(CArtNetPort(0, 0, 4));
     m.AddVirtualNode(peer);
@@ -985,7 +1065,39 @@ TEST(ArtNetSocket, APulledCableStopsTheOutputUntilTheInterfaceIsBack)
     EXPECT_EQ(m.GetBroadcastAddress(), QHostAddress(QStringLiteral("10.1.2.255")));
     EXPECT_EQ(host.calls.back(), (std::pair<int, bool>{2, false}));
     EXPECT_EQ(sendOne(), 1u);
-    CNetInterfaces::SetSource({});
+}
+
+// The output thread notices the lost address at its next cycle, not at the next look of the
+// GUI thread's timer: from that frame on nothing goes out; the indicator and the rebind
+// stay the GUI thread's, and the output goes on once it has bound again.
+TEST(ArtNetSocket, TheNextFrameAfterTheAddressWentSendsNothing)
+{
+    SCableMachine cable(PORT_CABLE_CYCLE);
+    ASSERT_TRUE(cable.bound);
+    CArtNetManager& m = cable.m;
+    SIndicatorHost& host = cable.host;
+    const std::vector<SArtNetTarget> targets{{PEER_ADDRESS.toIPv4Address(), 0, 0, 0}};
+    unsigned char levels[512] = {9};
+    const auto frame = [&] {
+        m.SendDmxFrame(targets, [&](int) { return levels; });
+        return TakeDatagrams(cable.node).size();
+    };
+    EXPECT_EQ(frame(), 1u);
+
+    cable.machine.clear();
+    EXPECT_EQ(frame(), 0u) << "the very next frame";
+    EXPECT_TRUE(m.IsInterfaceLost());
+    EXPECT_TRUE(host.calls.empty()) << "raised on the GUI thread, not from the output";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host.calls, (std::vector<std::pair<int, bool>>{{2, true}}));
+    EXPECT_EQ(frame(), 0u);
+
+    cable.machine = {cable.eth0};
+    EXPECT_EQ(frame(), 0u) << "until the GUI thread has bound again";
+    m.CheckInterface();
+    EXPECT_FALSE(m.IsInterfaceLost());
+    EXPECT_EQ(host.calls.back(), (std::pair<int, bool>{2, false}));
+    EXPECT_EQ(frame(), 1u);
 }
 
 // Orbena takes no Art-Net input: an ArtDmx reaches no level and no signal there, while

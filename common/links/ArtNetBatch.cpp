@@ -1,0 +1,198 @@
+#include "links/ArtNetBatch.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#ifdef __linux__
+#include <netinet/udp.h>
+#include <sys/utsname.h>
+#ifndef UDP_SEGMENT
+#define UDP_SEGMENT 103
+#endif
+#ifndef SOL_UDP
+#define SOL_UDP 17
+#endif
+#define OB_SENDMMSG 1
+#endif
+
+namespace {
+
+#ifdef OB_SENDMMSG
+// The system cuts at most 64 datagrams out of one buffer.
+const int kMaxSegments = 64;
+
+// Segmentation appeared in Linux 4.18, but only from 5.0 on is a segmented buffer that loops
+// back to a receiver on this machine (a visualiser, a node program) cut into its datagrams
+// before that receiver reads it: earlier it would read one long datagram.
+bool KernelSegmentsLoopBack()
+{
+    utsname name{};
+    if (::uname(&name) != 0)
+        return false;
+    return std::atoi(name.release) >= 5;
+}
+#endif
+
+} // namespace
+
+struct CArtNetBatch::SMessages
+{
+#ifdef OB_SENDMMSG
+    union SControl {
+        char bytes[CMSG_SPACE(sizeof(std::uint16_t))];
+        cmsghdr align;
+    };
+    std::vector<mmsghdr> headers;
+    std::vector<iovec> buffers;
+    std::vector<sockaddr_in> addresses;
+    std::vector<SControl> controls;
+    std::vector<int> first;     // the first packet of each message
+    std::vector<int> segments;  // how many packets each message holds
+#endif
+};
+
+CArtNetBatch::CArtNetBatch()
+    : m_messages(std::make_unique<SMessages>())
+#ifdef OB_SENDMMSG
+    , m_segment(KernelSegmentsLoopBack())
+#else
+    , m_segment(false)
+#endif
+{
+}
+
+CArtNetBatch::~CArtNetBatch() = default;
+
+unsigned char* CArtNetBatch::Reserve(int count)
+{
+    const size_t n = size_t(count > 0 ? count : 0);
+    if (m_destinations.size() < n) {
+        m_packets.resize(n * PacketSize);
+        m_destinations.resize(n);
+#ifdef OB_SENDMMSG
+        SMessages& m = *m_messages;
+        m.headers.resize(n);
+        m.buffers.resize(n);
+        m.addresses.resize(n);
+        m.controls.resize(n);
+        m.first.resize(n);
+        m.segments.resize(n);
+#endif
+    }
+    std::fill_n(m_destinations.begin(), n, 0u);
+    return m_packets.data();
+}
+
+#ifdef OB_SENDMMSG
+
+int CArtNetBatch::Build(int from, int count, quint16 port)
+{
+    SMessages& m = *m_messages;
+    int messages = 0;
+    for (int i = from; i < count;) {
+        const quint32 to = m_destinations[size_t(i)];
+        if (to == 0) {
+            ++i;
+            continue;
+        }
+        int end = i + 1;
+        while (m_segment && end < count && end - i < kMaxSegments && m_destinations[size_t(end)] == to)
+            ++end;
+        const size_t k = size_t(messages++);
+        sockaddr_in& address = m.addresses[k];
+        address = sockaddr_in{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(to);
+        m.buffers[k] = iovec{m_packets.data() + size_t(i) * PacketSize, size_t(end - i) * PacketSize};
+        mmsghdr& header = m.headers[k];
+        header = mmsghdr{};
+        header.msg_hdr.msg_name = &address;
+        header.msg_hdr.msg_namelen = sizeof address;
+        header.msg_hdr.msg_iov = &m.buffers[k];
+        header.msg_hdr.msg_iovlen = 1;
+        if (end - i > 1) {
+            // The run as datagrams of one packet each.
+            header.msg_hdr.msg_control = m.controls[k].bytes;
+            header.msg_hdr.msg_controllen = sizeof m.controls[k].bytes;
+            cmsghdr* control = CMSG_FIRSTHDR(&header.msg_hdr);
+            control->cmsg_level = SOL_UDP;
+            control->cmsg_type = UDP_SEGMENT;
+            control->cmsg_len = CMSG_LEN(sizeof(std::uint16_t));
+            const std::uint16_t size = PacketSize;
+            std::memcpy(CMSG_DATA(control), &size, sizeof size);
+        }
+        m.first[k] = i;
+        m.segments[k] = end - i;
+        i = end;
+    }
+    return messages;
+}
+
+int CArtNetBatch::Send(int fd, quint16 port, int count)
+{
+    SMessages& m = *m_messages;
+    int firstError = 0;
+    int messages = Build(0, count, port);
+    if (messages == 1 && m.segments[0] == 1) {
+        // One datagram alone (a single universe): the plain call costs the system less.
+        const msghdr& one = m.headers[0].msg_hdr;
+        if (::sendto(fd, one.msg_iov->iov_base, one.msg_iov->iov_len, 0, static_cast<const sockaddr*>(one.msg_name),
+                     one.msg_namelen) < 0)
+            return errno;
+        return 0;
+    }
+    int sent = 0;
+    while (sent < messages) {
+        const int done = ::sendmmsg(fd, m.headers.data() + sent, unsigned(messages - sent), 0);
+        if (done > 0) {
+            sent += done;
+            continue;
+        }
+        const int error = errno;
+        if (error == EINTR)
+            continue;
+        const bool segmented = m.segments[size_t(sent)] > 1;
+        if (segmented && (error == EIO || error == EINVAL || error == EOPNOTSUPP || error == ENOPROTOOPT)) {
+            // The system or the interface does not segment (no checksum offload, a path
+            // too narrow): this and every later run go packet by packet.
+            m_segment = false;
+            messages = Build(m.first[size_t(sent)], count, port);
+            sent = 0;
+            continue;
+        }
+        // As a send of its own would: this message is lost, the next ones still go.
+        if (firstError == 0)
+            firstError = error;
+        ++sent;
+    }
+    return firstError;
+}
+
+#else
+
+int CArtNetBatch::Send(int fd, quint16 port, int count)
+{
+    int firstError = 0;
+    for (int i = 0; i < count; ++i) {
+        const quint32 to = m_destinations[size_t(i)];
+        if (to == 0)
+            continue;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(to);
+        if (::sendto(fd, m_packets.data() + size_t(i) * PacketSize, PacketSize, 0,
+                     reinterpret_cast<const sockaddr*>(&address), sizeof address) < 0 && firstError == 0)
+            firstError = errno;
+    }
+    return firstError;
+}
+
+#endif
