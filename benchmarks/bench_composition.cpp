@@ -249,6 +249,13 @@ private:
     int m_records = 0;
 };
 
+// One timed tick, kept out of line so that a profiler sees each as one call.
+template <typename Work>
+[[gnu::noinline]] void TimedTick(Work& work, int tick)
+{
+    work(tick);
+}
+
 template <typename Work>
 void RunTicks(benchmark::State& state, CBenchShow& bench, Work work)
 {
@@ -257,7 +264,7 @@ void RunTicks(benchmark::State& state, CBenchShow& bench, Work work)
     ResetCountedAllocations();
     for (auto _ : state) {
         SetCountingAllocations(true);
-        work(tick++);
+        TimedTick(work, tick++);
         SetCountingAllocations(false);
         benchmark::DoNotOptimize(bench.show.outputLevels[0]);
     }
