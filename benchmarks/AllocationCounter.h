@@ -10,4 +10,10 @@ void SetCountingAllocations(bool on);
 void ResetCountedAllocations();
 long CountedAllocations();
 
+// With OB_ALLOC_STACKS set in the environment (to the number of stacks to print, 20 when
+// not a number), each counted allocation also records where it was made; this prints the
+// stacks seen since the last reset, the most frequent first, with their counts, to stderr,
+// under `title`. Without the variable it does nothing.
+void PrintAllocationStacks(const char* title);
+
 #endif

@@ -253,6 +253,13 @@ private:
     int m_records = 0;
 };
 
+// One timed tick, kept out of line so that a profiler sees each as one call.
+template <typename Work>
+[[gnu::noinline]] void TimedTick(Work& work, int tick)
+{
+    work(tick);
+}
+
 template <typename Work>
 void RunTicks(benchmark::State& state, CBenchShow& bench, Work work)
 {
@@ -261,11 +268,12 @@ void RunTicks(benchmark::State& state, CBenchShow& bench, Work work)
     ResetCountedAllocations();
     for (auto _ : state) {
         SetCountingAllocations(true);
-        work(tick++);
+        TimedTick(work, tick++);
         SetCountingAllocations(false);
         benchmark::DoNotOptimize(bench.show.outputLevels[0]);
     }
     allocations = CountedAllocations();
+    PrintAllocationStacks("allocs/tick");
     if (CanCountAllocations())
         state.counters["allocs/tick"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["records"] = bench.Records();
@@ -609,11 +617,14 @@ BENCHMARK(BM_MainWindowTickSpaced)->Arg(64)->Iterations(400)->Unit(benchmark::kM
 // the fixtures window's plan with the show's fixtures drawn live in rows of 100, the faders
 // tab on a page of 512 faders and the DMX levels monitor open, every tick followed by the
 // event processing that paints them. Second argument 1: the scenes play and every tick
-// repaints the three; 0: the show stands still and a tick has nothing to repaint.
+// repaints the three; 0: the show stands still and a tick has nothing to repaint. Third
+// argument 0: the same window never shown, its ticks followed by the same event
+// processing, the like to compare a shown window that has nothing to repaint with.
 static void BM_MainWindowTickShown(benchmark::State& state)
 {
     const int universes = static_cast<int>(state.range(0));
     const bool playing = state.range(1) != 0;
+    const bool shown = state.range(2) != 0;
     SBenchWindow benchWindow(state, universes, QStringLiteral("NbChannels=512\n"));
     if (!benchWindow.window)
         return;
@@ -626,9 +637,11 @@ static void BM_MainWindowTickShown(benchmark::State& state)
         fixtures.at(k)->groups.Set(0, QPoint((k % 100) * 22, (k / 100) * 22), 1.0f, FIXT_DRAW_LIVE);
     window.pFixturesWnd->UpdateGroup();
     window.resize(1600, 1000);
-    window.QWidget::show();
+    if (shown)
+        window.QWidget::show();
     window.OnTabChanged(1);
-    window.DmxLevels();
+    if (shown)
+        window.DmxLevels();
     if (playing)
         bench.StartPlaying();
     window.OnTimer();  // starts the tick clock
@@ -651,7 +664,12 @@ static void BM_MainWindowTickShown(benchmark::State& state)
     });
     state.counters["fixtures"] = static_cast<double>(fixtures.size());
 }
-BENCHMARK(BM_MainWindowTickShown)->Args({64, 1})->Args({64, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainWindowTickShown)
+    ->ArgNames({"universes", "playing", "shown"})
+    ->Args({64, 1, 1})
+    ->Args({64, 0, 1})
+    ->Args({64, 0, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 
 namespace {

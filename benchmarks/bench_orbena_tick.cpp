@@ -231,6 +231,7 @@ void RunOrbenaTicks(benchmark::State& state, Bench& bench, Work work)
         SetCountingAllocations(false);
         benchmark::DoNotOptimize(bench.output);
     }
+    PrintAllocationStacks("allocs/tick");
     if (CanCountAllocations())
         state.counters["allocs/tick"] =
             static_cast<double>(CountedAllocations()) / static_cast<double>(state.iterations());

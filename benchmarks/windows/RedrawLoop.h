@@ -12,6 +12,7 @@ inline void ReportAllocations(benchmark::State& state, const char* name = "alloc
 {
     if (CanCountAllocations())
         state.counters[name] = static_cast<double>(CountedAllocations()) / static_cast<double>(state.iterations());
+    PrintAllocationStacks(name);
 }
 
 // One timed redraw, kept out of line so that a profiler sees each as one call.

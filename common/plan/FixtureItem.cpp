@@ -321,6 +321,10 @@ bool CFixtureItem::TakeLiveChange()
     if (!m_bLiveUnsure && m_LiveRead == m_LiveShown)
         return false;
     m_LiveShown.swap(m_LiveRead);
+    // The scratch takes the storage the shown colours had, empty the first time: sized now,
+    // so the refreshes after the first allocate nothing.
+    if (m_LiveRead.capacity() < m_LiveShown.size())
+        m_LiveRead.reserve(m_LiveShown.size());
     m_bLiveUnsure = false;
     return true;
 }

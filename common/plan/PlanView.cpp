@@ -256,31 +256,40 @@ void CPlanView::RefreshLive()
     if (m_bIndexMode)
         return;
     // Past a few hundred rectangles the repaint manager's region costs more than the
-    // whole plan's repaint: then the whole view.
-    const int kMostRects = 256;
-    int rects = 0;
-    // Of a plan larger than its scroll area, the items out of sight are read when they come
-    // into it: the scroll paints them as they are then.
+    // whole plan's repaint: then the whole view. The rectangles are gathered first, so a
+    // refresh that ends up whole never grows the repaint manager's region on the way.
+    const size_t kMostRects = 256;
+    m_LiveRects.clear();
+    bool whole = false;
+    // Of a plan larger than its scroll area, the items out of sight take their change
+    // without a repaint: the scroll paints them as they are then. Each item's colours are
+    // read first, as they cost less than its painted extent, which only a changed item needs.
     const QRect shown = ShownRect();
     const bool hidden = shown != rect();
     auto refresh = [&](CFixtureItem* item) {
-        if (!item->IsDrawnLive())
+        if (!item->IsDrawnLive() || !item->TakeLiveChange() || whole)
             return;
         QRect r;
-        const bool bounded = hidden && ItemViewRect(item, r);
-        if ((bounded && !r.intersects(shown)) || !item->TakeLiveChange() || rects > kMostRects)
-            return;
-        if (++rects <= kMostRects && (hidden ? bounded : ItemViewRect(item, r))) {
-            update(r);
-            return;
+        if (ItemViewRect(item, r)) {
+            if (hidden && !r.intersects(shown))
+                return;
+            if (m_LiveRects.size() < kMostRects) {
+                m_LiveRects.push_back(r);
+                return;
+            }
         }
-        rects = kMostRects + 1;
-        update();
+        whole = true;
     };
     for (CFixtureItem* item : m_FixtureItems)
         refresh(item);
     for (CMatrixItem* item : m_MatrixItems)
         refresh(item);
+    if (whole) {
+        update();
+        return;
+    }
+    for (const QRect& r : m_LiveRects)
+        update(r);
 }
 
 void CPlanView::PaintItems(QPainter* pPainter, const QRegion* exposed) const

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "widgets/FixturesPlanView.h"
 #include "widgets/OBHelpers.h"
@@ -210,6 +211,7 @@ private:
     friend class CPlanLayer;
 
     std::unique_ptr<CPlanLayer> m_pLayer;
+    std::vector<QRect> m_LiveRects;   // RefreshLive's scratch, kept for its storage
 };
 
 #endif

@@ -96,19 +96,16 @@ void CDmxPresetCtrl::paintEvent(QPaintEvent*)
 {
     CKeptPainter kept(this);
     QPainter& painter = kept;
-    if (m_pBackdrop && testAttribute(Qt::WA_OpaquePaintEvent))
-        m_pBackdrop->PaintUnder(painter, *this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const bool orbena = IsOrbena();
     // Orbena's cell is a 32-pixel square framed in the fixtures' outline colour on the
     // unselected beams' colour, with its last column and row left to what lies beneath as
     // the gap to its neighbour; Dravik's strip fills and frames the whole widget.
     const QRect cell = orbena ? QRect(0, 0, width() - 1, height() - 1) : rect();
-    // Kept: a pen made from a colour in every repaint is an allocation every time.
+    // What lies beneath shows only where the cell leaves some of the widget unfilled.
+    if (m_pBackdrop && testAttribute(Qt::WA_OpaquePaintEvent) && (orbena || !m_pChannel))
+        m_pBackdrop->PaintUnder(painter, *this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QColor frame = FaderSkinColor(orbena ? ORBENA_COLOR_FRAME : 12);
-    if (m_framePen.color() != frame)
-        m_framePen = QPen(frame);
-    painter.setPen(m_framePen);
     if (m_pChannel) {
         const QColor fill = FillColor();
         if (fill.isValid()) {
@@ -124,7 +121,18 @@ void CDmxPresetCtrl::paintEvent(QPaintEvent*)
             }
         }
     }
-    painter.drawRect(cell.adjusted(0, 0, -1, -1));
+    // The one-pixel outline of the cell's own edge pixels, as four fills: a rectangle's
+    // stroke costs as much as the rest of the repaint.
+    const int w = cell.width();
+    const int h = cell.height();
+    painter.fillRect(cell.left(), cell.top(), w, 1, frame);
+    if (h > 1)
+        painter.fillRect(cell.left(), cell.bottom(), w, 1, frame);
+    if (h > 2) {
+        painter.fillRect(cell.left(), cell.top() + 1, 1, h - 2, frame);
+        if (w > 1)
+            painter.fillRect(cell.right(), cell.top() + 1, 1, h - 2, frame);
+    }
 }
 
 void CDmxPresetCtrl::mousePressEvent(QMouseEvent* event)

@@ -70,7 +70,6 @@ private:
 
     const IDmxPresetSource& m_source;
     COBChannel* m_pChannel = nullptr;
-    QPen m_framePen;
     QMenu* m_pMenu = nullptr;
     const CFaderBackground* m_pBackdrop = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "widgets/DmxSlider.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -96,28 +98,106 @@ const QPixmap& CDmxSlider::Track(const QPixmap& picture, const QSize& size)
     return m_track;
 }
 
-void CDmxSlider::paintEvent(QPaintEvent*)
+void CDmxSlider::KeepDrawing(bool keep)
 {
-    CKeptPainter kept(this);
-    QPainter& p = kept;
-    if (m_pBackdrop && testAttribute(Qt::WA_OpaquePaintEvent))
+    m_bKeep = keep;
+    m_frame = QPixmap();
+    m_barEnds[0] = m_barEnds[1] = QPixmap();
+    update();
+}
+
+void CDmxSlider::DrawFrame(QPainter& p, bool withBackdrop)
+{
+    if (withBackdrop)
         m_pBackdrop->PaintUnder(p, *this);
     if (!pSkinManager)
         return;
-    // Made once: a pen or font made in a repaint is an allocation every time.
-    static const QPen barFrame(QColor(100, 100, 100));
-    static const QFont channelFont(QStringLiteral("Arial"), 10);
     const QList<QPixmap>& pics = pSkinManager->m_listSliders;
-    const bool skin2 = Skin2();
     const int w1 = width() - 1;
     const int h1 = height() - 1;
-    const int left = GetSliderRect().left();
-    const int pos = m_iCurPos;
     p.drawPixmap(0, 0, pics.at(18));
     const QSize track(w1 + 1, h1 - 31);
     if (!track.isEmpty())
         p.drawPixmap(0, 16, Track(pics.at(19), track));
     p.drawPixmap(0, h1 - 16, pics.at(20));
+}
+
+bool CDmxSlider::KeptFrame(const QList<QPixmap>& pics)
+{
+    const qint64 face = m_pBackdrop ? m_pBackdrop->Key() : 0;
+    if (!m_bKeep || face == 0)
+        return false;
+    const QPoint at = pos();
+    const qint64 keys[4] = {face, pics.at(18).cacheKey(), pics.at(19).cacheKey(), pics.at(20).cacheKey()};
+    if (m_frame.size() == size() && m_frameAt == at && std::equal(keys, keys + 4, m_frameKeys))
+        return true;
+    m_frame = QPixmap(size());
+    QPainter picture(&m_frame);
+    DrawFrame(picture, true);
+    std::copy(keys, keys + 4, m_frameKeys);
+    m_frameAt = at;
+    return true;
+}
+
+namespace {
+// The rows of the bar's outline at each end that the corners bend; below this height the
+// outline is drawn whole.
+constexpr int kBarEnd = 4;
+constexpr int kBarWidth = 37;
+} // namespace
+
+void CDmxSlider::DrawBarOutline(QPainter& p, const QRect& bar)
+{
+    if (!m_bKeep || bar.height() < 2 * kBarEnd + 2) {
+        p.drawRoundedRect(bar, 3, 3);
+        return;
+    }
+    const QColor color = p.pen().color();
+    if (m_barEnds[0].isNull() || m_barEnds[0].size() != QSize(kBarWidth + 1, kBarEnd)) {
+        // One outline tall enough for a straight middle, cut into its two ends.
+        const int h = 2 * kBarEnd + 2;
+        QPixmap whole(kBarWidth + 1, h + 1);
+        whole.fill(Qt::transparent);
+        {
+            QPainter outline(&whole);
+            outline.setPen(p.pen());
+            outline.setBrush(Qt::NoBrush);
+            outline.drawRoundedRect(QRect(0, 0, kBarWidth, h), 3, 3);
+        }
+        m_barEnds[0] = whole.copy(0, 0, kBarWidth + 1, kBarEnd);
+        m_barEnds[1] = whole.copy(0, h + 1 - kBarEnd, kBarWidth + 1, kBarEnd);
+    }
+    // A pen one pixel wide outlines the rectangle's rows top to top + height.
+    const int bottom = bar.top() + bar.height();
+    p.drawPixmap(bar.left(), bar.top(), m_barEnds[0]);
+    p.drawPixmap(bar.left(), bottom + 1 - kBarEnd, m_barEnds[1]);
+    const int middle = bar.height() + 1 - 2 * kBarEnd;
+    p.fillRect(bar.left(), bar.top() + kBarEnd, 1, middle, color);
+    p.fillRect(bar.left() + kBarWidth, bar.top() + kBarEnd, 1, middle, color);
+}
+
+void CDmxSlider::paintEvent(QPaintEvent*)
+{
+    CKeptPainter kept(this);
+    QPainter& p = kept;
+    const bool withBackdrop = m_pBackdrop && testAttribute(Qt::WA_OpaquePaintEvent);
+    if (!pSkinManager) {
+        if (withBackdrop)
+            m_pBackdrop->PaintUnder(p, *this);
+        return;
+    }
+    // Made once: a pen or font made in a repaint is an allocation every time.
+    static const QPen barFrame(QColor(100, 100, 100));
+    static const QFont channelFont(QStringLiteral("Arial"), 10);
+    const QList<QPixmap>& pics = pSkinManager->m_listSliders;
+    const bool skin2 = Skin2();
+    const int h1 = height() - 1;
+    const int left = GetSliderRect().left();
+    const int pos = m_iCurPos;
+    if (withBackdrop && KeptFrame(pics))
+        p.drawPixmap(0, 0, m_frame);
+    else
+        DrawFrame(p, withBackdrop);
     if (m_iValue > 0) {
         if (skin2) {
             p.fillRect(QRect(QPoint(left + 17, pos), QPoint(left + 22, h1 - 2)), QColor(85, 110, 255));
@@ -128,7 +208,7 @@ void CDmxSlider::paintEvent(QPaintEvent*)
             p.fillRect(QRect(QPoint(left + 2, pos), QPoint(left + 37, h1 - 3)), QColor(c, c, c));
             p.setPen(barFrame);
             p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(QRect(left + 1, pos, 37, h1 - 3 - pos + 1), 3, 3);
+            DrawBarOutline(p, QRect(left + 1, pos, kBarWidth, h1 - 3 - pos + 1));
         }
     }
     p.drawPixmap(left, pos - (skin2 ? 23 : 20), pics.at(21));

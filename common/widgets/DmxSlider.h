@@ -30,6 +30,10 @@ public:
     // The fader face this widget lies on: it paints the face's part under it itself, opaque,
     // while the face is kept (null: what lies beneath shows through).
     void SetBackdrop(const CFaderBackground* face) { m_pBackdrop = face; }
+    // false: the frame (the face under the fader, its ends and its track) and the level
+    // bar's outline are drawn anew on every repaint, as before they are kept; what a kept
+    // repaint must look like.
+    void KeepDrawing(bool keep);
 
     bool m_bStartedByCode = false;
     QString m_strChannel;
@@ -50,8 +54,23 @@ private:
     // or the skin's picture changes: a value change then blits it.
     const QPixmap& Track(const QPixmap& picture, const QSize& size);
 
+    // The frame drawn directly: the face beneath, the ends and the track.
+    void DrawFrame(QPainter& p, bool withBackdrop);
+    // The frame as one opaque picture over the kept face, made again when the face, the
+    // size, the place on the face or the skin's pictures change; false when the face is not
+    // there to be kept.
+    bool KeptFrame(const QList<QPixmap>& pics);
+    // The level bar's rounded outline around `bar`, from its kept ends where it is tall
+    // enough to have a straight middle (a path stroke is a quarter of the repaint).
+    void DrawBarOutline(QPainter& p, const QRect& bar);
+
     QPixmap m_track;
     qint64 m_trackKey = 0;   // the cache key of the picture m_track was stretched from
+    QPixmap m_frame;
+    qint64 m_frameKeys[4] = {};   // the face's and the three pictures' keys m_frame was made from
+    QPoint m_frameAt;             // where on the face m_frame lies
+    QPixmap m_barEnds[2];         // the outline's top and bottom rows, transparent around
+    bool m_bKeep = true;
     CLaidOutText m_channelText;
     QPen m_channelPen;
     const CFaderBackground* m_pBackdrop = nullptr;

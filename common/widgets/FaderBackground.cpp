@@ -58,6 +58,11 @@ void CFaderBackground::PaintUnder(QPainter& painter, const QWidget& child) const
     painter.drawPixmap(QPointF(0, 0), m_picture, QRectF(QRect(at, child.size())));
 }
 
+qint64 CFaderBackground::Key() const
+{
+    return m_bKept && m_pFader && m_picture.size() == m_pFader->size() ? m_picture.cacheKey() : 0;
+}
+
 void CFaderBackground::SetOpaque(QWidget& fader, std::initializer_list<QWidget*> children) const
 {
     bool changed = false;

@@ -26,6 +26,9 @@ public:
     bool IsKept() const { return m_bKept; }
     // The part of the kept face under `child`, a widget of the fader last painted.
     void PaintUnder(QPainter& painter, const QWidget& child) const;
+    // Stands for the kept face as PaintUnder would draw it now: another key, another
+    // picture. 0 while there is none to draw (not kept, or not drawn at the fader's size).
+    qint64 Key() const;
     // Makes `children` opaque while the face is kept; after a change the fader repaints
     // whole, as they then need.
     void SetOpaque(QWidget& fader, std::initializer_list<QWidget*> children) const;

@@ -469,8 +469,8 @@ TEST_F(PlanLayer, ALargePlanIsKeptForThePartItsWindowShows)
     check("scrolled");
 }
 
-// In a scroll area the live refresh reads the items in sight alone; those out of sight show
-// their levels as they are when a scroll brings them in.
+// In a scroll area the live refresh repaints the items in sight alone; those out of sight
+// show their levels as they are when a scroll brings them in.
 TEST_F(PlanLayer, AScrolledPlanRefreshesWhatItShows)
 {
     for (int i = 0; i < 20; ++i)

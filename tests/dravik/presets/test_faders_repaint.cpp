@@ -146,3 +146,37 @@ TEST_F(FadersRepaint, PartialRepaintsMatchAWholeRendering)
     page->UpdateDmxLevels();
     check("resized");
 }
+
+// A fader's frame (the face under it, its ends and track) and its level bar's outline are
+// kept as pictures: at every value, on both skins and at two heights, a fader draws what
+// it draws when it paints them anew every time.
+TEST_F(FadersRepaint, KeptFaderFrameDrawsAsTheWholeDrawing)
+{
+    PatchFixtures();
+    for (int skin : {1, 2}) {
+        UseTestSkin(skin);
+        for (int height : {460, 620}) {
+            SCOPED_TRACE(testing::Message() << "skin " << skin << ", height " << height);
+            auto wnd = Window(700, height);
+            CDmxSliderCtrl* fader = wnd->Page()->GetFader(1);
+            paints.Run();
+            int mismatches = 0;
+            for (int v = 0; v <= 255; ++v) {
+                fader->SetValue(v, true);
+                fader->m_pSlider->KeepDrawing(true);
+                const QImage kept = RenderedWhole(fader);
+                // Twice: the second repaint is the one that draws from the kept pictures.
+                const QImage keptAgain = RenderedWhole(fader);
+                fader->m_pSlider->KeepDrawing(false);
+                const QImage drawn = RenderedWhole(fader);
+                if (kept != drawn || keptAgain != drawn) {
+                    ADD_FAILURE() << "value " << v;
+                    if (++mismatches > 3)
+                        break;
+                }
+            }
+            EXPECT_GT(fader->m_pSlider->height(), 200);
+        }
+    }
+    UseTestSkin(1);
+}
