@@ -44,4 +44,11 @@ TEST(TickClock, StartAndALateTick)
     EXPECT_EQ(tick.Tick(), 0);
     clock.SleepUs(1);
     EXPECT_EQ(tick.Tick(), 1);
+
+    // Another program clock, behind this one: counting starts again, nothing negative.
+    CVirtualClock earlier(100);
+    CScopedOBClock back(&earlier);
+    EXPECT_EQ(tick.Tick(), 0);
+    earlier.AdvanceMs(25);
+    EXPECT_EQ(tick.Tick(), 25);
 }
