@@ -29,10 +29,32 @@ public:
     virtual int ShowTime() const = 0;
 };
 
-class CDravikRun : public DravikWindowTest, public IProgramRun
+// A program's window kit run by the table: its window ticks on the kit's own clock.
+template <class Kit>
+class CProgramRun : public Kit, public IProgramRun
 {
 public:
     void TestBody() override {}
+    void End() override { this->TearDown(); }
+    void Tick(qint64 us) override
+    {
+        this->clock.AdvanceUs(us);
+        this->window->OnTimer();
+    }
+};
+
+// Dravik's kit with the test's clock, as Orbena's tick kit has one.
+class CDravikTickKit : public DravikWindowTest
+{
+protected:
+    CManualTickClock clock;
+    CScopedOBClock scoped{&clock};
+    ScopedSoftwareType kind{SOFT_DRAVIK};
+};
+
+class CDravikRun : public CProgramRun<CDravikTickKit>
+{
+public:
     void Begin() override
     {
         SetUp();
@@ -54,25 +76,15 @@ public:
         page->ShortCut(scene, true, false, false);
         w.OnTimer();
     }
-    void End() override { TearDown(); }
-    void Tick(qint64 us) override
-    {
-        clock.AdvanceUs(us);
-        window->OnTimer();
-    }
     int ShowTime() const override { return scene->sceneTime; }
 
 private:
-    CManualTickClock clock;
-    CScopedOBClock scoped{&clock};
-    ScopedSoftwareType kind{SOFT_DRAVIK};
     CScene* scene = nullptr;
 };
 
-class COrbenaRun : public OrbenaTickWindowTest, public IProgramRun
+class COrbenaRun : public CProgramRun<OrbenaTickWindowTest>
 {
 public:
-    void TestBody() override {}
     void Begin() override
     {
         SetUp();
@@ -81,12 +93,6 @@ public:
         orbena::AddTestStep(scene, 0, 100000, {{fixture, {200}}});
         scene->live = true;
         Play(scene);
-        window->OnTimer();
-    }
-    void End() override { TearDown(); }
-    void Tick(qint64 us) override
-    {
-        clock.AdvanceUs(us);
         window->OnTimer();
     }
     int ShowTime() const override { return scene->clock; }
