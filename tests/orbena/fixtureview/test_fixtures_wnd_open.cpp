@@ -23,28 +23,41 @@ const QPoint kBarAt(10, 20);
 class OrbenaViewOpenTest : public OrbenaWindowTest
 {
 protected:
-    // A project of two areas: an 8-cell LED bar drawn live, the first scene of area A
-    // setting every cell red, area B with a scene of its own.
-    QString Project()
+    // A project of two areas: an 8-cell LED bar drawn live (one fixture of eight beams, or
+    // a matrix of eight one-beam cells), the first scene of area A setting every cell red,
+    // area B with a scene of its own.
+    QString Project(bool matrix)
     {
         orbena::COrbenaTestShow kit(1);
-        CFixtureProfile* profile = AddRgbBeamProfile(kit.show, 8, QStringLiteral("LedBar"));
-        CFixture* bar = orbena::AddPlanFixture(kit.show, profile, 0, 0);
-        bar->position = kBarAt;
-        bar->drawType = FIXT_DRAW_LIVE;
+        QList<QPair<CFixture*, QList<int>>> red, black;
+        if (matrix) {
+            CMatrix* bar = orbena::AddPlanMatrix(kit.show, AddRgbBeamProfile(kit.show, 1, QStringLiteral("Cell")), 8, 1, 0);
+            bar->position = kBarAt;
+            bar->drawType = FIXT_DRAW_LIVE;
+            for (CFixture* cell : bar->fixtures) {
+                red.append({cell, {255, 0, 0}});
+                black.append({cell, {0, 0, 0}});
+            }
+        } else {
+            CFixture* bar = orbena::AddPlanFixture(kit.show, AddRgbBeamProfile(kit.show, 8, QStringLiteral("LedBar")), 0, 0);
+            bar->position = kBarAt;
+            bar->drawType = FIXT_DRAW_LIVE;
+            QList<int> on, off;
+            for (int cell = 0; cell < 8; ++cell) {
+                on << 255 << 0 << 0;
+                off << 0 << 0 << 0;
+            }
+            red.append({bar, on});
+            black.append({bar, off});
+        }
         kit.show.UpdateShow(true);
         // At half size the whole bar fits the view's part the main window shows.
         kit.show.viewZoom = 50;
-        QList<int> red, black;
-        for (int cell = 0; cell < 8; ++cell) {
-            red << 255 << 0 << 0;
-            black << 0 << 0 << 0;
-        }
-        orbena::AddTestStep(kit.show.AddScene(0, 0, QStringLiteral("Red")), 0, 1000, {{bar, red}});
+        orbena::AddTestStep(kit.show.AddScene(0, 0, QStringLiteral("Red")), 0, 1000, red);
         while (kit.show.areas.size() < 2)
             kit.show.CreateArea();
-        orbena::AddTestStep(kit.show.AddScene(1, 0, QStringLiteral("Other")), 0, 1000, {{bar, black}});
-        const QString path = Path("bar.xk2");
+        orbena::AddTestStep(kit.show.AddScene(1, 0, QStringLiteral("Other")), 0, 1000, black);
+        const QString path = Path(matrix ? "matrix.xk2" : "bar.xk2");
         QString message;
         EXPECT_TRUE(kit.show.Save(path, message)) << message.toStdString();
         return path;
@@ -82,39 +95,43 @@ bool Red(QRgb c)
 
 TEST_F(OrbenaViewOpenTest, AFreshOrbenaDrawsTheOpenedLedBar)
 {
-    const QString project = Project();
-    // The screen asks for the view while the file is read (the dialog that closed, the
-    // splash over the window): it paints then, and again once the project is there.
-    QStringList log;
-    CFileLogOrbena* logged = nullptr;
-    windowFactory = [&](const QString& file, const orbena::SOrbenaSetup& setup) {
-        auto made = std::make_unique<CFileLogOrbena>(file, setup, log);
-        logged = made.get();
-        return std::unique_ptr<Orbena>(std::move(made));
-    };
-    Orbena& w = Started();
-    logged->onSplash = [&w] { w.pFixturesWnd->m_pView->repaint(); };
-    ASSERT_TRUE(w.LoadFile(project));
-    ASSERT_EQ(w.show.fixtArray.size(), 1);
+    for (bool matrix : {false, true}) {
+        SCOPED_TRACE(matrix ? "matrix" : "fixture of eight beams");
+        const QString project = Project(matrix);
+        // The screen asks for the view while the file is read (the dialog that closed, the
+        // splash over the window): it paints then, and again once the project is there.
+        QStringList log;
+        CFileLogOrbena* logged = nullptr;
+        windowFactory = [&](const QString& file, const orbena::SOrbenaSetup& setup) {
+            auto made = std::make_unique<CFileLogOrbena>(file, setup, log);
+            logged = made.get();
+            return std::unique_ptr<Orbena>(std::move(made));
+        };
+        Orbena& w = Started();
+        logged->onSplash = [&w] { w.pFixturesWnd->m_pView->repaint(); };
+        ASSERT_TRUE(w.LoadFile(project));
+        ASSERT_EQ(w.show.fixtArray.size(), matrix ? 8 : 1);
 
-    const QImage opened = Shown(w);
+        const QImage opened = Shown(w);
 
-    const QList<QRgb> cells = Cells(w, opened);
-    ASSERT_GE(cells.size(), 6);
-    for (int i = 0; i < cells.size(); ++i)
-        EXPECT_TRUE(Red(cells.at(i))) << "cell " << i << " " << QColor(cells.at(i)).name().toStdString();
+        const QList<QRgb> cells = Cells(w, opened);
+        ASSERT_GE(cells.size(), 6);
+        for (int i = 0; i < cells.size(); ++i)
+            EXPECT_TRUE(Red(cells.at(i))) << "cell " << i << " " << QColor(cells.at(i)).name().toStdString();
 
-    // Area B's tab: its scene's step, black cells, drawn whole in the bar's frame.
-    w.pScenesTabWidget->setCurrentIndex(1);
-    const QImage other = Shown(w);
-    const QList<QRgb> dark = Cells(w, other);
-    ASSERT_EQ(dark.size(), cells.size());
-    for (int i = 0; i < dark.size(); ++i)
-        EXPECT_FALSE(Red(dark.at(i))) << "cell " << i;
-    // Back to A: red again.
-    w.pScenesTabWidget->setCurrentIndex(0);
-    const QList<QRgb> again = Cells(w, Shown(w));
-    ASSERT_EQ(again.size(), cells.size());
-    for (int i = 0; i < again.size(); ++i)
-        EXPECT_TRUE(Red(again.at(i))) << "cell " << i;
+        // Area B's tab: its scene's step, black cells, drawn whole in the bar's frame.
+        w.pScenesTabWidget->setCurrentIndex(1);
+        const QImage other = Shown(w);
+        const QList<QRgb> dark = Cells(w, other);
+        ASSERT_EQ(dark.size(), cells.size());
+        for (int i = 0; i < dark.size(); ++i)
+            EXPECT_FALSE(Red(dark.at(i))) << "cell " << i;
+        // Back to A: red again.
+        w.pScenesTabWidget->setCurrentIndex(0);
+        const QList<QRgb> again = Cells(w, Shown(w));
+        ASSERT_EQ(again.size(), cells.size());
+        for (int i = 0; i < again.size(); ++i)
+            EXPECT_TRUE(Red(again.at(i))) << "cell " << i;
+        window.reset();
+    }
 }
