@@ -3,17 +3,17 @@
 #include <QTimer>
 
 #include "devices/DmxThread.h"
-#include "frame/OBClock.h"
+#include "frame/TickClock.h"
 
 QTimer* StartMainWndTick(QObject* window, const std::function<void()>& onTick, int periodMs, CDmxThread* thread,
-                         qint64& tickClock)
+                         CTickClock& tickClock)
 {
     auto* timer = new QTimer(window);
     timer->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer, &QTimer::timeout, window, onTick);
     timer->start(periodMs);
     thread->start(QThread::InheritPriority);
-    tickClock = OBClock().NowUs();
+    tickClock.Start();
     return timer;
 }
 

@@ -6,16 +6,16 @@
 #include <functional>
 
 class CDmxThread;
+class CTickClock;
 class CDmxUniverseBuffer;
 class QObject;
 class QTimer;
 
 // The last step of a main window's start, the same in every program: its tick timer (a
 // precise timer of `periodMs` calling `onTick`, owned by `window`) starts, then the DMX
-// output thread, and `tickClock` takes the program clock's time in microseconds, from which
-// the first tick counts. Returns the timer.
+// output thread, and `tickClock` starts: the first tick counts from now. Returns the timer.
 QTimer* StartMainWndTick(QObject* window, const std::function<void()>& onTick, int periodMs, CDmxThread* thread,
-                         qint64& tickClock);
+                         CTickClock& tickClock);
 // The first step of a main window's end, the same in every program: the tick timer stops,
 // then the output thread (it reads the show's buffers and calls the device manager) ends
 // and goes, and the show's `dmxOutput`, which pointed into it, with it. Either may be null.

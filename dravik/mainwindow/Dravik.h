@@ -15,6 +15,7 @@
 #include "devices/DeviceManager.h"
 #include "effects/Effect.h"
 #include "frame/MainWndHost.h"
+#include "frame/TickClock.h"
 #include "frame/WindowLink.h"
 #include "links/3DManager.h"
 #include "links/BeatDetector.h"
@@ -386,8 +387,8 @@ public:
     bool bDmxInPending = false;
     bool bSaPending = false;
     bool bSaHeld = false;
-    // Start of the tick clock in microseconds of OBClock(); -1 until Init starts it.
-    qint64 tickClock = -1;
+    // Started by Init.
+    CTickClock tickClock;
     QList<int> dmxInQueue;
     // The stand-alone bytes as the last report gave them (button, remote, contact).
     unsigned char saBytes[3] = {};

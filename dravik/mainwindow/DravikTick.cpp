@@ -7,7 +7,6 @@
 #include <QAction>
 
 #include "fixtureplan/FixturesWnd.h"
-#include "frame/OBClock.h"
 #include "mainwindow/Dravik.h"
 #include "presets/DravikCursorsWnd.h"
 #include "presets/DmxChannelsWnd.h"
@@ -21,9 +20,7 @@
 void Dravik::OnTimer()
 {
     // The real elapsed time: a late tick passes a larger step, nothing is repeated.
-    const qint64 now = OBClock().NowUs();
-    const int elapsed = tickClock < 0 ? 0 : int((now - tickClock) / 1000);
-    tickClock = now;
+    const int elapsed = tickClock.Tick();
 
     errorIndicators.Tick(elapsed);
 

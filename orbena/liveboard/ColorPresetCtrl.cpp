@@ -13,6 +13,7 @@
 #include "frame/IniFile.h"
 #include "frame/OBTranslate.h"
 #include "liveboard/ColorPresetPicker.h"
+#include "liveboard/WideSlider.h"
 #include "patch/ColorPresetBar.h"
 #include "widgets/OBSlider.h"
 #include "widgets/PaintedFace.h"
@@ -76,9 +77,9 @@ void CColorPresetCtrl::BuildWheel()
     column->addWidget(m_pWheel);
     row->addLayout(column);
     if (m_bHasWhite) {
-        m_pWideSlider = new CSliderCtrl(QString(), true, this);
+        m_pWideSlider = new CWideSlider(this);
         m_pWideSlider->SetRange(0, m_bPercent ? 100 : 255);
-        connect(m_pWideSlider, &CSliderCtrl::valueChanged, this, &CColorPresetCtrl::OnWValueChanged);
+        connect(m_pWideSlider, &CWideSlider::sliderMoved, this, &CColorPresetCtrl::OnWValueChanged);
         auto* sliderRow = new QHBoxLayout();
         sliderRow->setContentsMargins(0, 9, 7, 6);
         sliderRow->addWidget(m_pWideSlider);
@@ -191,9 +192,14 @@ QList<CSliderCtrl*> CColorPresetCtrl::AllSliders() const
         for (CSliderCtrl* slider : {m_pSliders[c], m_pFineSliders[c]})
             if (slider)
                 sliders << slider;
-    if (m_pWideSlider)
-        sliders << m_pWideSlider;
     return sliders;
+}
+
+QWidget* CColorPresetCtrl::WhiteFader() const
+{
+    if (m_bSliderBuild)
+        return m_pSliders[WHITE];
+    return m_pWideSlider;
 }
 
 void CColorPresetCtrl::SetDisplayMode(bool bPercent)
@@ -203,6 +209,8 @@ void CColorPresetCtrl::SetDisplayMode(bool bPercent)
     m_bUpdating = true;
     for (CSliderCtrl* slider : AllSliders())
         slider->SetRange(0, bPercent ? 100 : 255);
+    if (m_pWideSlider)
+        m_pWideSlider->SetRange(0, bPercent ? 100 : 255);
     m_bUpdating = false;
 }
 
@@ -210,7 +218,7 @@ void CColorPresetCtrl::ShowWChannel(bool bShow)
 {
     if (!m_bHasWhite)
         return;
-    CSliderCtrl* white = m_bSliderBuild ? m_pSliders[WHITE] : m_pWideSlider;
+    QWidget* white = WhiteFader();
     white->setVisible(bShow);
     m_pWheel->SetShowsWhite(bShow);
     if (bShow) {

@@ -19,6 +19,8 @@ class QCheckBox;
 
 namespace orbena {
 
+class CWideSlider;
+
 // Edits one colour. The slider build (the level panel's pickers) has a slider, fine slider,
 // trigger button and activ mode button per component, a small wheel and two bars of eight
 // colours; the wheel build (the live colour tool) a large wheel with its on/off button and
@@ -77,8 +79,8 @@ public:
     CSliderCtrl* m_pFineSliders[NB_COMPONENTS] = {};
     CSliderTriggerCtrl* m_pTriggers[NB_COMPONENTS] = {};
     CPresetModeCtrl* m_pModes[NB_COMPONENTS] = {};
-    // The wheel build's white fader (a plain slider until the wide one exists).
-    CSliderCtrl* m_pWideSlider = nullptr;
+    // The wheel build's white fader.
+    CWideSlider* m_pWideSlider = nullptr;
     QCheckBox* m_pWChanAuto = nullptr;
     CColorPresetBar* m_pFixedBar = nullptr;
     CColorPresetBar* m_pSavedBar = nullptr;
@@ -129,6 +131,8 @@ private:
     // The colour's red, green and blue in the control's model.
     void ToModel(unsigned char& r, unsigned char& g, unsigned char& b) const;
     QList<CSliderCtrl*> AllSliders() const;
+    // The white fader of either build (null without white).
+    QWidget* WhiteFader() const;
 
     bool m_bSliderBuild;
     bool m_bUpdating = false;

@@ -107,7 +107,7 @@ void CColorPresetCtrl::OnCheckWChanAuto(int state)
     if (pIniFile)
         pIniFile->m_ucWChanAuto = automatic ? 1 : 0;
     m_pWheel->SetWMode(automatic ? WCHAN_LINEAR : WCHAN_MANUAL);
-    if (CSliderCtrl* white = m_bSliderBuild ? m_pSliders[WHITE] : m_pWideSlider)
+    if (QWidget* white = WhiteFader())
         white->setEnabled(!automatic);
     emit wModeChanged(m_pWheel->GetWMode());
 }

@@ -83,12 +83,6 @@ void ShowMode(CPresetModeCtrl* mode, bool shown)
         mode->setVisible(shown);
 }
 
-void FocusFader(QWidget* fader)
-{
-    if (fader)
-        fader->setFocus(Qt::ShortcutFocusReason);
-}
-
 } // namespace
 
 CDmxPresetsWnd::CDmxPresetsWnd(QWidget* parent)

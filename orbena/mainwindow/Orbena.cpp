@@ -122,6 +122,10 @@ void Orbena::OnWizardOk()
         Live();
     else
         showMaximized();
+    // The tick and the output start only now: a board opened at start resets the levels the
+    // project composed, and none of them may go out first. The first frame is the start's.
+    show.WriteDmxLevels();
+    pTimer = StartMainWndTick(this, [this] { OnTimer(); }, TIMER_MS, pDmxThread, tickClock);
     DeleteWizard();
     if (show.mainWndFlags.universeWarning)
         WarnUniverseNumber();
@@ -181,7 +185,6 @@ void Orbena::Init(bool interfacesOpened)
     if (iniFile.m_iSpsStart == 1)
         StartSmartPhoneServer();
 
-    pTimer = StartMainWndTick(this, [this] { OnTimer(); }, TIMER_MS, pDmxThread, tickClock);
     bInitDone = true;
 }
 

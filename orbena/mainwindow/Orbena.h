@@ -19,6 +19,7 @@
 #include "engine/ShowHost.h"
 #include "engine/ShowLevelSink.h"
 #include "frame/MainWndHost.h"
+#include "frame/TickClock.h"
 #include "frame/WindowLink.h"
 #include "links/BeatDetector.h"
 #include "links/DownloadManager.h"
@@ -260,8 +261,8 @@ public:
     CDmxThread* pDmxThread = nullptr;
     IStartWizard* pWizard = nullptr;
     QTimer* pTimer = nullptr;
-    // The tick's clock (OBClock), in microseconds; -1 until Init has run.
-    qint64 tickClock = -1;
+    // Started by Init.
+    CTickClock tickClock;
 
     // Owned here, installed into the DMX thread and the fixtures by Init.
     std::unique_ptr<CSceneRecorder> pSceneRecorder;

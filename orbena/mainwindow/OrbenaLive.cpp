@@ -3,6 +3,8 @@
 #include "liveboard/LiveWnd.h"
 #include "mainwindow/Orbena.h"
 #include "mainwindow/OrbenaLiveHost.h"
+#include "scenes/ProgramsWnd.h"
+#include "scenes/ScenesWnd.h"
 #include "widgets/BeatFrequencyCtrl.h"
 
 namespace orbena {
@@ -41,8 +43,26 @@ void Orbena::Live()
 void Orbena::CloseLiveWnd()
 {
     showMaximized();
+    // The board asked the show to stop: stopped now, not at the next tick, or the playing
+    // lock would keep the levels of the fade the board left until something else rebuilt
+    // them.
+    if (show.stopRequested)
+        show.StopPlayingTimer();
     show.mainWndFlags.liveBoard = false;
     show.liveOpts.live = false;
+    // The board's plays moved the current scene: this window's selection comes back, and
+    // with it the output of the step it shows (nothing selected: nothing goes out).
+    if (pProgramsWnd)
+        pProgramsWnd->UpdateShow(true);
+    if (IsProgramsTabCurrent()) {
+        if (pProgramsWnd)
+            pProgramsWnd->OnSelChanged();
+    } else {
+        const int area = show.mainWndFlags.curArea;
+        if (area >= 0 && area < MAX_AREAS && pScenesWnds[area])
+            pScenesWnds[area]->OnSelChanged();
+    }
+    show.UpdateDmxLevels(true);
     // The manual tempo may have moved on the board: the tool bar shows it again.
     if (iniFile.m_bBpmOn && iniFile.m_iBpmSource == CBeatControls::BPM_MANUAL && beatControls.beatFrequency)
         beatControls.beatFrequency->Refresh(iniFile.m_iManualBpm);

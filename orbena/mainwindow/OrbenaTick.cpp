@@ -4,7 +4,6 @@
 // ticks.
 
 #include "devices/DirectOutput.h"
-#include "frame/OBClock.h"
 #include "mainwindow/Orbena.h"
 #include "liveboard/ChannelsWnd.h"
 #include "widgets/DMXLevelsDlg.h"
@@ -19,14 +18,8 @@ namespace orbena {
 
 void Orbena::OnTimer()
 {
-    // The real elapsed time: a late tick passes a larger step, nothing is repeated. The
-    // clock moves on by whole milliseconds only, so the fractions add up instead of being
-    // lost at every tick.
-    const qint64 now = OBClock().NowUs();
-    if (tickClock < 0)
-        tickClock = now;
-    const int elapsed = int((now - tickClock) / 1000);
-    tickClock += qint64(elapsed) * 1000;
+    // The real elapsed time: a late tick passes a larger step, nothing is repeated.
+    const int elapsed = tickClock.Tick();
 
     errorIndicators.Tick(elapsed);
 

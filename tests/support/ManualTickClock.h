@@ -16,6 +16,7 @@ public:
     qint64 NowUs() const override { return m_us.load(); }
     void SleepUs(qint64 us) override { std::this_thread::sleep_for(std::chrono::microseconds(us)); }
     void AdvanceMs(qint64 ms) { m_us.fetch_add(ms * 1000); }
+    void AdvanceUs(qint64 us) { m_us.fetch_add(us); }
 
 private:
     std::atomic<qint64> m_us{1000000};

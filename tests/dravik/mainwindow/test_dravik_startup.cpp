@@ -66,7 +66,7 @@ TEST_F(DravikStartTest, WizardOkInitialisesAndShowsMaximised)
         EXPECT_TRUE(w.pTimer->isActive());
         EXPECT_EQ(w.pTimer->interval(), 25);
         EXPECT_EQ(w.pTimer->timerType(), Qt::PreciseTimer);
-        EXPECT_GE(w.tickClock, 0);
+        EXPECT_TRUE(w.tickClock.IsStarted());
         EXPECT_TRUE(w.pPagesWnd && w.pFixturesWnd && w.pTimeLineWnd);
         EXPECT_EQ(w.strCurFile, "project1.xk3");
         // Output is enabled only when the wizard opened an interface.

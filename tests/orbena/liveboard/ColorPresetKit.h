@@ -10,6 +10,7 @@
 #include "frame/IniFile.h"
 #include "frame/ShowQuery.h"
 #include "liveboard/ColorPresetCtrl.h"
+#include "liveboard/WideSlider.h"
 #include "support/OrbenaShowKit.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/OBSlider.h"
@@ -85,6 +86,12 @@ public:
 inline void MoveSlider(CSliderCtrl* slider, int value)
 {
     slider->m_pSlider->setValue(value);
+}
+
+// Sets the live colour tool's white fader as the user types into its value box.
+inline void MoveSlider(CWideSlider* slider, int value)
+{
+    slider->SpinBox()->setValue(value);
 }
 
 } // namespace orbena

@@ -229,6 +229,12 @@ TEST(OrbenaColorPresetCtrl, BuildsHaveTheirSizesAndPictures)
     wheel.GetColorWheel()->SetOBColor(COBColor(10, 20, 30, 0), true);
     MoveSlider(wheel.m_pWideSlider, 70);
     EXPECT_EQ(log.Take(), QStringList{"color 10 0 20 0 30 0 70 0"});
+
+    // The wide fader follows the display mode as the other sliders do.
+    wheel.SetDisplayMode(true);
+    EXPECT_EQ(wheel.m_pWideSlider->GetMax(), 100);
+    wheel.SetDisplayMode(false);
+    EXPECT_EQ(wheel.m_pWideSlider->GetMax(), 255);
 }
 
 TEST(OrbenaColorPresetCtrl, EffectEditorsTakeTheFace)

@@ -80,7 +80,7 @@ TEST_F(OrbenaStartTest, WizardOkInitialisesAndShowsMaximised)
         EXPECT_TRUE(w.pTimer->isActive());
         EXPECT_EQ(w.pTimer->interval(), 25);
         EXPECT_EQ(w.pTimer->timerType(), Qt::PreciseTimer);
-        EXPECT_GE(w.tickClock, 0);
+        EXPECT_TRUE(w.tickClock.IsStarted());
         EXPECT_EQ(w.pDmxThread->IsOutputWanted(), opened);
         EXPECT_EQ(w.pWizard, nullptr);
         EXPECT_TRUE(wizardOutlivedHandler);
