@@ -15,8 +15,10 @@ const QString kOwnSuffix = QStringLiteral("xk3");
 // What a project may hold, far beyond any real show: each scene costs its flag tables on
 // every universe and each binding its trigger record, so a small file that lists hundreds of
 // thousands of them would take gigabytes to build. Refused before anything is built.
-// Empty when the document is within every limit, else what is too large.
-QString CountsTooLarge(const COBFile& file)
+// Empty when the document is within every limit, else what is too large. Of a document, or
+// of its text before it is parsed.
+template <typename Document>
+QString CountsTooLarge(const Document& file)
 {
     return ShowFileFrame::CountsTooLarge(file, {
                                                    {{"OBPage", nullptr}, 1000, "pages"},
@@ -67,7 +69,9 @@ bool CShow::Open(const QString& path, QString& message)
 
     if (QFileInfo(path).suffix().toLower() == kOwnSuffix) {
         CDravikFile file;
-        if (!file.Read(path, message) || !ReadShow(file, false, false, message))
+        // Counted in the text: a project far too large is refused before its tree is built.
+        if (!file.Read(path, message, [](const QByteArray& text) { return CountsTooLarge(text); })
+            || !ReadShow(file, false, false, message))
             return false;
         // Playback, the windows and the next save all rely on the effects page: a project
         // without pages gets the default one.
@@ -86,7 +90,7 @@ bool CShow::Open(const QString& path, QString& message)
     timeShow.Init();
     timeShow.tabs.append(CTimeLinesData());
     COrbenaFile file;
-    if (!file.Read(path, message))
+    if (!file.Read(path, message, [](const QByteArray& text) { return CountsTooLarge(text); }))
         return false;
     if (!hooks.readOrbenaShow) {
         message = QStringLiteral("Orbena projects cannot be opened.");
@@ -135,6 +139,12 @@ void CShow::WriteShow(CDravikFile& file)
     WriteCommands(file);
 }
 
+void CShow::NotePicture(const QString& why)
+{
+    if (!why.isEmpty())
+        pictureNotes << why;
+}
+
 bool CShow::ReadShow(CDravikFile& file, bool importPatch, bool importScenes, QString& message)
 {
     // Each section reader starts from its own element: the file's section order does not
@@ -175,6 +185,8 @@ bool CShow::ReadShow(CDravikFile& file, bool importPatch, bool importScenes, QSt
         InitGroupPages();
         if (!notes.isEmpty())
             ShowFileFrame::AddNote(message, notes);
+        // Each picture once, though every scene may name the same.
+        pictureNotes.removeDuplicates();
         for (const QString& note : qAsConst(pictureNotes))
             ShowFileFrame::AddNote(message, note);
         return true;
