@@ -6,6 +6,7 @@
 
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
+#include "frame/NamedFile.h"
 #include "frame/OBOem.h"
 
 void CEffectGenerator::ComputeTextEffect(CMatrixTextEffect* text)
@@ -27,12 +28,17 @@ void CEffectGenerator::FillStepFromImage(const RawColorTables& tables, int step,
         }
 }
 
+// The effect's files open through the shared opener (frame/NamedFile.h): a picture left out
+// gives a dark step, as one that does not decode, an animation left out no step.
 int CEffectGenerator::ComputePicture(CMatrixMediaEffect* media)
 {
     if (!QFile::exists(media->file))
         return 0;
+    QImage image;
+    QString why;
+    NamedFile::ReadImage(media->file, image, why);
     AllocateEffectMemory(1);
-    FillStepFromImage(GetRawColorTables(), 0, media->screenShot(QImage(media->file)));
+    FillStepFromImage(GetRawColorTables(), 0, media->screenShot(image));
     return 1;
 }
 
@@ -51,9 +57,11 @@ int CEffectGenerator::ComputeRecordedFrames(CMatrixMediaEffect* media)
 
 int CEffectGenerator::ComputeCutAnimation(CMatrixMediaEffect* media)
 {
-    if (!QFile::exists(media->file))
+    QFile file;
+    QString why;
+    if (!NamedFile::OpenPicture(media->file, file, why))
         return 0;
-    QMovie movie(media->file);
+    QMovie movie(&file);
     const int count = movie.frameCount();
     if (count < 1)
         return 0;
@@ -88,8 +96,10 @@ void CEffectGenerator::ComputeMediaEffect(CMatrixMediaEffect* media)
 void CEffectGenerator::ComputeGifEffect(CMatrixGifEffect* gif)
 {
     int count = 0;
-    if (QFile::exists(gif->file)) {
-        QMovie movie(gif->file);
+    QFile file;
+    QString why;
+    if (NamedFile::OpenPicture(gif->file, file, why)) {
+        QMovie movie(&file);
         movie.setScaledSize(QSize(cols, rows));
         count = qMax(movie.frameCount(), 0);
         if (count > 0) {

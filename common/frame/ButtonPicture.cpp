@@ -1,14 +1,20 @@
 #include "frame/ButtonPicture.h"
 
 #include <QBitmap>
-#include <QFile>
 #include <QPainter>
 
-bool LoadButtonPictures(const QString& file, const QColor& dimColor, QPixmap& picture, QPixmap& dimmed)
+#include "frame/NamedFile.h"
+
+bool LoadButtonPictures(const QString& file, const QColor& dimColor, QPixmap& picture, QPixmap& dimmed,
+                        QString* why)
 {
     QPixmap loaded;
-    if (!QFile::exists(file) || !loaded.load(file))
+    QString reason;
+    if (!NamedFile::LoadPicture(file, loaded, reason)) {
+        if (why)
+            *why = reason;
         return false;
+    }
     QPixmap shaded(loaded.size());
     shaded.fill(Qt::transparent);
     {

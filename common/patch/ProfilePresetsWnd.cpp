@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "fixtures/ChannelPixmaps.h"
 #include "fixtures/FixtureProfile.h"
 #include "frame/OBTranslate.h"
 #include "patch/PatchTab.h"
@@ -58,7 +59,7 @@ CProfilePresetsWnd::CProfilePresetsWnd(COBChannel* channel, QWidget* owner)
     setAcceptDrops(true);
     dragRunner = [](QDrag* drag) { return drag->exec(Qt::MoveAction); };
     for (COBPreset* preset : channel->presets)
-        m_lstRows.append(new CProfilePresetCtrl(preset, channel, QPixmap(preset->picture), false, this));
+        m_lstRows.append(new CProfilePresetCtrl(preset, channel, CChannelPixmaps::LoadPicture(preset->picture), false, this));
     Relayout();
 }
 

@@ -1,9 +1,9 @@
 #include "patch/ThreeDViewer.h"
 
-#include <QFileInfo>
 #include <QPainter>
 #include <QTimer>
 
+#include "frame/NamedFile.h"
 #include "patch/PatchSkin.h"
 
 namespace {
@@ -22,7 +22,8 @@ void C3DViewer::SetPicture(const QString& path)
 {
     m_sPath = path;
     m_nFrame = 0;
-    if (QFileInfo(path).isFile() && m_picture.load(path)) {
+    QString why;
+    if (NamedFile::LoadPicture(path, m_picture, why)) {
         m_pTimer->start(PERIOD_MS);
     } else {
         m_picture = QPixmap();

@@ -1,9 +1,12 @@
 #include "widgets/GifViewer.h"
 
+#include <QFile>
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPainter>
 #include <QResizeEvent>
+
+#include "frame/NamedFile.h"
 
 CGifViewer::CGifViewer(QWidget* pParent) : QLabel(pParent), m_pMovie(new QMovie(this))
 {
@@ -16,7 +19,13 @@ void CGifViewer::SetGif(const QString& strFileName)
 {
     m_strFileName = strFileName;
     m_pMovie->stop();
-    m_pMovie->setFileName(strFileName);
+    m_pMovie->setDevice(nullptr);
+    delete m_pFile;
+    m_pFile = new QFile(this);
+    QString why;
+    if (!NamedFile::OpenPicture(strFileName, *m_pFile, why))
+        return;
+    m_pMovie->setDevice(m_pFile);
     m_pMovie->start();
     ScaleMovie(size());
 }

@@ -6,6 +6,7 @@
 
 #include "widgets/AreaSelection.h"
 
+class QFile;
 class QMovie;
 
 // An animated picture playing, scaled by its frame and centred, with the area a media
@@ -21,6 +22,8 @@ public:
 
     QMovie* m_pMovie;
     QString m_strFileName;
+    // The movie plays from this file, opened through the shared opener (frame/NamedFile.h).
+    QFile* m_pFile = nullptr;
 
 signals:
     void areaChanged();

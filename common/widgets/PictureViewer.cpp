@@ -3,12 +3,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "frame/NamedFile.h"
+
 CPictureViewer::CPictureViewer(QWidget* pParent) : CSelectAreaCtrl(pParent) {}
 
 void CPictureViewer::SetPicture(const QString& strFileName)
 {
     m_strFileName = strFileName;
-    if (!m_pixmap.load(strFileName))
+    // Through the shared opener: the file the effect names may be anything.
+    QString why;
+    if (!NamedFile::LoadPicture(strFileName, m_pixmap, why))
         m_pixmap = QPixmap();
     update();
 }

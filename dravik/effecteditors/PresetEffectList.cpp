@@ -12,10 +12,8 @@ void CPresetEffectList::AddPreset(COBChannel* channel, COBPreset* preset, bool s
     entry.value = preset->effectType;
     entry.selected = selected;
     entry.name = preset->name;
-    entry.icon = CChannelPixmaps::DrawPreset(preset, 48, [](const QString& path) {
-        const QPixmap picture(path);
-        return picture.isNull() ? CChannelPixmaps::GetUndefPixmap() : picture;
-    });
+    entry.icon = CChannelPixmaps::DrawPreset(preset, 48,
+                                             [](const QString& path) { return CChannelPixmaps::LoadPictureOrUndef(path); });
     AddEntry(entry, true);
 }
 

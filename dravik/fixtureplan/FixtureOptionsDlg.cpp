@@ -1,7 +1,6 @@
 #include "fixtureplan/FixtureOptionsDlg.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +11,7 @@
 
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
+#include "frame/NamedFile.h"
 #include "frame/OBTranslate.h"
 #include "patch/OBFileDialogs.h"
 #include "widgets/ColorLabel.h"
@@ -162,8 +162,9 @@ void CFixtureOptionsDlg::UpdatePicture()
 {
     QPixmap picture;
     const QString path = m_pPath->text();
-    if (!m_pDefaultPicture->isChecked() && !path.isEmpty() && QFile::exists(path))
-        picture.load(path);
+    QString why;
+    if (!m_pDefaultPicture->isChecked() && !NamedFile::LoadPicture(path, picture, why))
+        picture = QPixmap();
     if (picture.isNull() && pSkinManager && m_pFixture->profile) {
         const int number = m_pFixture->profile->pictureNumber;
         const QList<QPixmap>& pictures = pSkinManager->FixturePictures();

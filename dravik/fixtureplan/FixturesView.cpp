@@ -9,7 +9,7 @@
 #include "fixtureplan/FixtViewScrollArea.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/Matrix.h"
-#include "fixtures/PictureFile.h"
+#include "frame/NamedFile.h"
 #include "frame/OBColor.h"
 #include "mainwindow/DravikKeys.h"
 #include "plan/MatrixItem.h"
@@ -114,10 +114,10 @@ void CFixturesView::UpdateGroup(CGroup* pGroup, bool bGlobal)
 
 void CFixturesView::LoadImageBack()
 {
-    // Only a regular file of a bounded size (fixtures/PictureFile.h); the reason was the
+    // Only a regular file of a bounded size (frame/NamedFile.h); the reason was the
     // open's to tell.
     QString why;
-    if (!m_PicturePath.isEmpty() && !PictureFile::Load(m_PicturePath, m_Picture, why))
+    if (!m_PicturePath.isEmpty() && !NamedFile::LoadPicture(m_PicturePath, m_Picture, why))
         m_Picture = QPixmap();
 }
 

@@ -15,6 +15,7 @@
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/Matrix.h"
+#include "frame/NamedFile.h"
 #include "frame/OBColor.h"
 #include "frame/OBColorConv.h"
 #include "programmer/ColorGroupPick.h"
@@ -285,7 +286,8 @@ void CFixturesView::ApplyPaintToolPicture(const QString& file)
     CMatrix* matrix = group->selectedMatrices.first();
     const int width = matrix->beamWidth, height = matrix->beamHeight;
     QImage picture;
-    if (width <= 0 || height <= 0 || !picture.load(file))
+    QString why;
+    if (width <= 0 || height <= 0 || !NamedFile::ReadImage(file, picture, why))
         return;
     picture = picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     for (int y = 0; y < height; ++y) {

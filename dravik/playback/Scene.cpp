@@ -649,11 +649,13 @@ QString CScene::SaveReleaseList(CPage* page) const
     return parts.join(QLatin1Char('|'));
 }
 
-void CScene::UpdateButtonPic()
+QString CScene::UpdateButtonPic()
 {
+    QString why;
     noCustomPic = defaultButPic
                   || !LoadButtonPictures(butPicFile, GetShowSkinColor(SKIN_DIMMED_PICTURE, QColor(Qt::black)),
-                                         butPixmap, butPixmapDimmed);
+                                         butPixmap, butPixmapDimmed, &why);
+    return why;
 }
 
 QColor CScene::DefaultColor()

@@ -165,8 +165,9 @@ public:
     void BuildReleaseList(const QList<CScene*>& pageScenes);
     QString SaveReleaseList(CPage* page) const;
 
-    // Loads the custom button picture and its dimmed copy.
-    void UpdateButtonPic();
+    // Loads the custom button picture and its dimmed copy; the reason a named picture was
+    // left out, if any (frame/NamedFile.h).
+    QString UpdateButtonPic();
 
     // Timing (playback/SceneTiming.cpp). Scene time runs from 0 to the loop length; the first
     // step's fade opens each pass (cross-fading from the last step when the scene loops). An

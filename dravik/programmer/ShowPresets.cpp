@@ -1,7 +1,5 @@
 #include "show/Show.h"
 
-#include <QFile>
-
 #include "fixtures/ChannelPixmaps.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
@@ -253,12 +251,11 @@ QPixmap CShow::GetPresetPixmap(COBPreset* preset, int size)
         const auto found = pictureCache.constFind(path);
         if (found != pictureCache.constEnd())
             return found.value();
-        QPixmap picture;
-        if (!path.isEmpty() && QFile::exists(path) && picture.load(path)) {
-            pictureCache.insert(path, picture);
-            return picture;
-        }
-        return CChannelPixmaps::GetUndefPixmap();
+        const QPixmap picture = CChannelPixmaps::LoadPicture(path);
+        if (picture.isNull())
+            return CChannelPixmaps::GetUndefPixmap();
+        pictureCache.insert(path, picture);
+        return picture;
     };
     return CChannelPixmaps::DrawPreset(preset, size, cached);
 }

@@ -1,7 +1,7 @@
 #include "show/Page.h"
 
 #include "effects/Effect.h"
-#include "fixtures/PictureFile.h"
+#include "frame/NamedFile.h"
 #include "playback/ButtonGrid.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"
@@ -65,7 +65,7 @@ CPage::~CPage()
 QString CPage::UpdatePicture()
 {
     QString why;
-    if (drawPicture && !PictureFile::Load(picturePath, picture, why)) {
+    if (drawPicture && !NamedFile::LoadPicture(picturePath, picture, why)) {
         picture = QPixmap();
         drawPicture = false;
     }

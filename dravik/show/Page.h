@@ -31,7 +31,7 @@ public:
 
     int GetNbScenes() const { return scenes.size(); }
     // Clears the picture flag when the picture does not load; the reason to tell the user,
-    // if any (fixtures/PictureFile.h).
+    // if any (frame/NamedFile.h).
     QString UpdatePicture();
 
     // Scenes.

@@ -4,8 +4,8 @@
 #include "effects/EffectGenerator.h"
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
+#include "frame/NamedFile.h"
 #include "frame/OBMemory.h"
-#include "fixtures/PictureFile.h"
 #include "frame/OBKeyMap.h"
 #include "frame/OBOem.h"
 #include "frame/ShowPatchQueryBase.h"
@@ -323,12 +323,11 @@ void CShow::InitDefaultStartScenes()
 void CShow::UpdateEffectsPicture()
 {
     QString why;
-    if (drawEffectsPicture && !PictureFile::Load(effectsPicturePath, effectsPicture, why)) {
+    if (drawEffectsPicture && !NamedFile::LoadPicture(effectsPicturePath, effectsPicture, why)) {
         effectsPicture = QPixmap();
         drawEffectsPicture = false;
     }
-    if (!why.isEmpty())
-        pictureNotes << why;
+    NotePicture(why);
 }
 
 void CShow::UpdateEditScene(CScene* old, CScene* edited)

@@ -494,6 +494,8 @@ public:
     // scene import (true, true). False, with `message`, when the patch needs more universes
     // than the show has (nothing further is read then) or the document cannot be read.
     bool ReadShow(CDravikFile& file, bool importPatch, bool importScenes, QString& message);
+    // Keeps the reason a picture the project names was left out, for the open's message.
+    void NotePicture(const QString& why);
     // The patch section: one library per profile and mode, or per matrix. `for3D` writes the
     // 3D-visualiser form (grid positions, changed flags, which it clears). Nothing without
     // fixtures.

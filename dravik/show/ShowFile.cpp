@@ -7,29 +7,10 @@
 #include "fixtures/ShowFileFrame.h"
 #include "show/Group.h"
 #include "show/Page.h"
+#include "show/ShowCounts.h"
 
 namespace {
 const QString kOwnSuffix = QStringLiteral("xk3");
-
-// What a project may hold, far beyond any real show: each scene costs its flag tables on
-// every universe and each binding its trigger record, so a small file that lists hundreds of
-// thousands of them would take gigabytes to build. Refused before anything is built.
-// Empty when the document is within every limit, else what is too large.
-QString CountsTooLarge(const COBFile& file)
-{
-    return ShowFileFrame::CountsTooLarge(file, {
-                                                   {{"OBPage", nullptr}, 1000, "pages"},
-                                                   {{"OBScene", "OBEffScene"}, 20000, "scenes"},
-                                                   {{"OBTriggerButton", nullptr}, 20000, "trigger buttons"},
-                                                   {{"PrTrig", "ChTrig"}, 100000, "preset and channel triggers"},
-                                                   // Empty tabs and lines cost as much to build and save as
-                                                   // full ones: all are counted.
-                                                   {{"OBTimeLines", nullptr}, 1000, "time-line tabs"},
-                                                   {{"OBTimeLine", nullptr}, 10000, "time lines"},
-                                                   {{"OBTimeBlock", nullptr}, 100000, "time-line blocks"},
-                                                   {{"OBTimeMarker", nullptr}, 20000, "time-line markers"},
-                                               });
-}
 
 using ShowFileFrame::RecordBudgetSpent;
 
@@ -65,7 +46,9 @@ bool CShow::Open(const QString& path, QString& message)
 
     if (QFileInfo(path).suffix().toLower() == kOwnSuffix) {
         CDravikFile file;
-        if (!file.Read(path, message) || !ReadShow(file, false, false, message))
+        // Counted in the text: a project far too large is refused before its tree is built.
+        if (!file.Read(path, message, ShowCounts::TextTooLarge)
+            || !ReadShow(file, false, false, message))
             return false;
         // Playback, the windows and the next save all rely on the effects page: a project
         // without pages gets the default one.
@@ -84,13 +67,13 @@ bool CShow::Open(const QString& path, QString& message)
     timeShow.Init();
     timeShow.tabs.append(CTimeLinesData());
     COrbenaFile file;
-    if (!file.Read(path, message))
+    if (!file.Read(path, message, ShowCounts::TextTooLarge))
         return false;
     if (!hooks.readOrbenaShow) {
         message = QStringLiteral("Orbena projects cannot be opened.");
         return false;
     }
-    const QString tooLarge = CountsTooLarge(file);
+    const QString tooLarge = ShowCounts::TooLarge(file);
     if (!tooLarge.isEmpty()) {
         message = tooLarge;
         return false;
@@ -115,7 +98,7 @@ bool CShow::Save(const QString& path, QString& message)
     // The long lists go straight into the text: the save's peak stays near the open's.
     file.SetStreaming(true);
     WriteShow(file);
-    return ShowFileFrame::Save(file, path, GetMaxUniverseUsed(), CountsTooLarge(file), message);
+    return ShowFileFrame::Save(file, path, GetMaxUniverseUsed(), ShowCounts::TooLarge(file), message);
 }
 
 void CShow::WriteShow(CDravikFile& file)
@@ -133,12 +116,18 @@ void CShow::WriteShow(CDravikFile& file)
     WriteCommands(file);
 }
 
+void CShow::NotePicture(const QString& why)
+{
+    if (!why.isEmpty())
+        pictureNotes << why;
+}
+
 bool CShow::ReadShow(CDravikFile& file, bool importPatch, bool importScenes, QString& message)
 {
     // Each section reader starts from its own element: the file's section order does not
     // matter, and a missing section leaves the show as its reset made it.
     try {
-        const QString tooLarge = CountsTooLarge(file);
+        const QString tooLarge = ShowCounts::TooLarge(file);
         if (!tooLarge.isEmpty()) {
             message = tooLarge;
             return false;
@@ -173,6 +162,8 @@ bool CShow::ReadShow(CDravikFile& file, bool importPatch, bool importScenes, QSt
         InitGroupPages();
         if (!notes.isEmpty())
             ShowFileFrame::AddNote(message, notes);
+        // Each picture once, though every scene may name the same.
+        pictureNotes.removeDuplicates();
         for (const QString& note : qAsConst(pictureNotes))
             ShowFileFrame::AddNote(message, note);
         return true;

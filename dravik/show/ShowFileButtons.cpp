@@ -94,7 +94,7 @@ void CShow::ReadTriggerButtons(CDravikFile& file, CPage* page)
                          }
                      }
                      button->timeTrigger.ReadTrigger(file);
-                     button->UpdateButtonPic();
+                     NotePicture(button->UpdateButtonPic());
                      page->triggerButtons.append(button);
                  });
     file.SetCurrent(pageElement);

@@ -143,7 +143,7 @@ void CShow::ReadOrbenaScenes(COrbenaFile& file, bool programs, bool import)
         }
 
         scene->UpdateLen();
-        scene->UpdateButtonPic();
+        NotePicture(scene->UpdateButtonPic());
         effectsPage->scenes.append(scene);
         if (import) {
             importScenes.append(scene);

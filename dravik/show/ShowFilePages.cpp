@@ -203,9 +203,7 @@ void CShow::ReadPages(CDravikFile& file, bool import)
             page->trigger.ReadTrigger(file);
             ReadScenes(file, page, false);
             ReadTriggerButtons(file, page);
-            const QString why = page->UpdatePicture();
-            if (!why.isEmpty())
-                pictureNotes << why;
+            NotePicture(page->UpdatePicture());
             pages.append(page);
         });
         file.SetCurrent(section);
@@ -315,7 +313,7 @@ void CShow::ReadScenes(CDravikFile& file, CPage* page, bool import)
         file.SetCurrent(element);
 
         scene->UpdateLen();
-        scene->UpdateButtonPic();
+        NotePicture(scene->UpdateButtonPic());
         page->scenes.append(scene);
         readScenes.append(scene);
         if (import) {

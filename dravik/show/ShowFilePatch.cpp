@@ -365,11 +365,8 @@ CFixture* CShow::ReadFixture(CDravikFile& file, CFixtureProfile* profile)
         file.GetParam(QStringLiteral("OBClrName"), fixture->nameColor);
     if (file.GetParam(QStringLiteral("OBDefaultPic"), fixture->defaultPicture))
         file.GetParam(QStringLiteral("OBPicture"), fixture->picturePath);
-    if (!fixture->defaultPicture) {
-        const QString why = fixture->UpdatePicture();
-        if (!why.isEmpty())
-            pictureNotes << why;
-    }
+    if (!fixture->defaultPicture)
+        NotePicture(fixture->UpdatePicture());
     ReadPlanGroups(file, fixture);
 
     QString levels;

@@ -15,6 +15,7 @@
 #include "playback/Scene.h"
 #include "show/Group.h"
 #include "show/Page.h"
+#include "show/ShowCounts.h"
 #include "frame/ShowImportDlg.h"
 
 namespace {
@@ -26,10 +27,10 @@ bool ReadOtherProject(CShow& show, const QString& path, bool scenes, QString& me
 {
     if (QFileInfo(path).suffix().toLower() == kOwnSuffix) {
         CDravikFile file;
-        return file.Read(path, message) && show.ReadShow(file, true, scenes, message);
+        return file.Read(path, message, ShowCounts::TextTooLarge) && show.ReadShow(file, true, scenes, message);
     }
     COrbenaFile file;
-    return file.Read(path, message) && show.ReadOrbenaShow(file, true, scenes, message);
+    return file.Read(path, message, ShowCounts::TextTooLarge) && show.ReadOrbenaShow(file, true, scenes, message);
 }
 
 int Channels(const CFixture* fixture)
@@ -187,7 +188,7 @@ bool CShow::ImportTimeLine(const QString& path, bool merge)
     // Only an own project holds time lines, whatever its name.
     CDravikFile file;
     QString message;
-    if (!file.Read(path, message)) {
+    if (!file.Read(path, message, ShowCounts::TextTooLarge)) {
         ShowImportFailure(message);
         return false;
     }

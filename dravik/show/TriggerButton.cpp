@@ -27,11 +27,13 @@ CTriggerButton::CTriggerButton(const CTriggerButton* source)
     trigger.pTimeTrigger = nullptr;
 }
 
-void CTriggerButton::UpdateButtonPic()
+QString CTriggerButton::UpdateButtonPic()
 {
+    QString why;
     noCustomPic = defaultButPic
                   || !LoadButtonPictures(butPicFile, GetShowSkinColor(SKIN_DIMMED_PICTURE, QColor(Qt::black)),
-                                         butPixmap, butPixmapDimmed);
+                                         butPixmap, butPixmapDimmed, &why);
+    return why;
 }
 
 bool CTriggerButton::StartsScene(const CScene* scene) const

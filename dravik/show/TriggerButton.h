@@ -29,8 +29,9 @@ public:
     CTriggerButton(const CTriggerButton&) = delete;
     CTriggerButton& operator=(const CTriggerButton&) = delete;
 
-    // Loads the custom picture and its dimmed copy; noCustomPic tells whether it did.
-    void UpdateButtonPic();
+    // Loads the custom picture and its dimmed copy; noCustomPic tells whether it did. The
+    // reason a named picture was left out, if any (frame/NamedFile.h).
+    QString UpdateButtonPic();
 
     // Whether an entry with its start flag set names the scene.
     bool StartsScene(const CScene* scene) const;

@@ -106,8 +106,9 @@ public:
     void CheckActivFixture(CFixture* fixture);
     void CheckActivFixtures(const CStep* a, const CStep* b);
 
-    // The button picture from `butPic`, with its tinted playing form.
-    void UpdateButtonPic();
+    // The button picture from `butPic`, with its tinted playing form; the reason a named
+    // picture was left out, if any (frame/NamedFile.h).
+    QString UpdateButtonPic();
     void DrawButton(QPainter* p, const QRect& r, eLiveButtonSize size, bool active) const;
 
     // Playback.

@@ -10,18 +10,20 @@
 
 namespace orbena {
 
-void CScene::UpdateButtonPic()
+QString CScene::UpdateButtonPic()
 {
     if (defaultButPic || !QFile::exists(butPic)) {
         useDefaultPic = true;
-        return;
+        return QString();
     }
     // A file that exists but does not load shows as an empty button, not as the default.
-    if (!LoadButtonPictures(butPic, QColor(255, 190, 80), pic, picSel)) {
+    QString why;
+    if (!LoadButtonPictures(butPic, QColor(255, 190, 80), pic, picSel, &why)) {
         pic = QPixmap();
         picSel = QPixmap();
     }
     useDefaultPic = false;
+    return why;
 }
 
 void CScene::DrawButton(QPainter* p, const QRect& r, eLiveButtonSize size, bool active) const

@@ -173,6 +173,8 @@ public:
     void WriteShow(COrbenaFile& file);
     bool Open(const QString& path, QString& message);
     bool ReadShow(COrbenaFile& file, bool importPatch, bool importScenes, QString& message);
+    // Keeps the reason a picture the project names was left out, for the open's message.
+    void NotePicture(const QString& why);
     void WriteParams(COrbenaFile& file);
     void WriteViewParams(COrbenaFile& file);
     // Also the 3D visualiser's patch (a document started with Init3D): `b3D` writes the
@@ -395,6 +397,10 @@ public:
     QList<CFixtureProfile*> updatedProfiles;
     QList<CGroupShortCut*> groupShortCuts;     // owned
     QList<CChannelTrigger*> channelTriggers;   // owned
+    // The 2D view as its options and zoom commands set it: sides of at most kMaxViewSide
+    // plan pixels, a zoom of kMinViewZoom to kMaxViewZoom percent. A project is read within
+    // them, so that the view's size and buffers stay what it can show.
+    enum { kMaxViewSide = 10000, kMinViewZoom = 20, kMaxViewZoom = 200 };
     bool viewMoveLocked = false;
     bool viewDrawGrid = false;
     bool viewMagnetGrid = false;
@@ -408,6 +414,7 @@ public:
     QList<CScene*> importScenes;
     QList<CMatrix*> importMatrices;
     QList<CFixtureProfile*> importProfiles;
+    QStringList pictureNotes;   // pictures the last read left out, and why
 
     // Where the composition hands its universes to the DMX output thread; null: nowhere.
     CDmxUniverseBuffer* dmxOutput = nullptr;

@@ -63,6 +63,12 @@ bool CShow::Open(const QString& path, QString& message)
     return true;
 }
 
+void CShow::NotePicture(const QString& why)
+{
+    if (!why.isEmpty())
+        pictureNotes << why;
+}
+
 bool CShow::ReadShow(COrbenaFile& file, bool importPatch, bool importScenes, QString& message)
 {
     const bool import = importPatch || importScenes;
@@ -75,20 +81,28 @@ bool CShow::ReadShow(COrbenaFile& file, bool importPatch, bool importScenes, QSt
             return false;
         }
         file.InitShowNodes();
+        pictureNotes.clear();
+        // Each picture once, though every scene or profile may name the same.
+        const auto opened = [this, &message]() {
+            pictureNotes.removeDuplicates();
+            for (const QString& note : qAsConst(pictureNotes))
+                ShowFileFrame::AddNote(message, note);
+            return true;
+        };
         if (!import)
             ReadParams(file);
         if (!import || importPatch) {
             if (!ReadPatch(file, importPatch, importPatch && !importScenes, message))
                 return false;
             if (import && !importScenes)
-                return true;
+                return opened();
         }
         ReadScenes(file, false, importScenes);
         ReadScenes(file, true, importScenes);
         if (ShowFileFrame::RecordBudgetSpent(file, message))
             return false;
         if (import)
-            return true;
+            return opened();
         ReadGroups(file);
         // Positions read from the file become scenes once the scenes are read.
         for (int i = 0; i < MAX_AREAS && i < NbAreasInUse(); ++i) {
@@ -96,7 +110,7 @@ bool CShow::ReadShow(COrbenaFile& file, bool importPatch, bool importScenes, QSt
             if (index >= 0 && index < areas.at(i).size())
                 defaultStartScenes[i] = areas.at(i).at(index);
         }
-        return true;
+        return opened();
     } catch (...) {
         message = ShowFileFrame::BadFormatMessage();
         return false;

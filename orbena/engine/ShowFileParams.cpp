@@ -3,6 +3,9 @@
 
 #include "engine/Show.h"
 
+#include <algorithm>
+
+
 #include "engine/GroupShortCut.h"
 #include "fixtures/ArtNetNodesSection.h"
 #include "fixtures/Fixture.h"
@@ -76,7 +79,7 @@ void CShow::ReadViewParams(COrbenaFile& file)
 {
     OrbenaRecords::SView view = ViewRecord(*this);
     view.Read(file);
-    viewSceneRect = QRect(0, 0, view.width, view.height);
+    viewSceneRect = QRect(0, 0, std::min<int>(view.width, kMaxViewSide), std::min<int>(view.height, kMaxViewSide));
     viewMoveLocked = view.moveLocked;
     viewDrawGrid = view.drawGrid;
     viewMagnetGrid = view.magnetGrid;
@@ -84,7 +87,7 @@ void CShow::ReadViewParams(COrbenaFile& file)
     viewDrawImageBack = view.drawImageBack;
     viewImageBack = view.imageBack;
     viewImageMode = view.imageMode;
-    viewZoom = view.zoom;
+    viewZoom = std::clamp<int>(view.zoom, kMinViewZoom, kMaxViewZoom);
 }
 
 void CShow::WriteGroups(COrbenaFile& file)

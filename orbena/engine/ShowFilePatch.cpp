@@ -120,6 +120,8 @@ bool CShow::ReadPatch(COrbenaFile& file, bool importPatch, bool patchOnly, QStri
         file.ReadProfile(profile);
         file.SetCurrent(libraryElement);
         profile->Update();
+        for (const QString& note : qAsConst(profile->pictureNotes))
+            NotePicture(note);
         profiles.append(profile);
         if (importPatch)
             importProfiles.append(profile);

@@ -201,7 +201,7 @@ void CShow::ReadScene(COrbenaFile& file, bool bPrograms, bool import)
     }
     file.SetCurrent(element);
     scene->UpdateLen();
-    scene->UpdateButtonPic();
+    NotePicture(scene->UpdateButtonPic());
 
     if (bPrograms) {
         programs.append(scene);

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Scene.h"
@@ -11,7 +12,7 @@
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/Matrix.h"
-#include "fixtures/PictureFile.h"
+#include "frame/NamedFile.h"
 #include "plan/MatrixItem.h"
 #include "plan/PlanSkin.h"
 
@@ -76,16 +77,21 @@ void CFixturesView::UpdateSceneSize()
 {
     if (!m_SceneRect.isValid())
         return;
-    setFixedSize(int(float(m_SceneRect.width()) * m_fZoom), int(float(m_SceneRect.height()) * m_fZoom));
+    // The widget and its background picture take this size: bounded by the largest view the
+    // options and the zoom commands make, whatever the rectangle and the zoom hold.
+    // In single precision as the zoom is kept, so that a view's size stays what it was.
+    const float most = float(CShow::kMaxViewSide) * CShow::kMaxViewZoom / 100.0f;
+    const auto side = [this, most](int plan) { return int(std::clamp(float(plan) * m_fZoom, 0.0f, most)); };
+    setFixedSize(side(m_SceneRect.width()), side(m_SceneRect.height()));
     UpdateBackground();
 }
 
 void CFixturesView::LoadImageBack()
 {
-    // Only a regular file of a bounded size (fixtures/PictureFile.h); a cleared path shows
+    // Only a regular file of a bounded size (frame/NamedFile.h); a cleared path shows
     // no picture rather than the last one.
     QString why;
-    if (m_PicturePath.isEmpty() || !PictureFile::Load(m_PicturePath, m_Picture, why))
+    if (m_PicturePath.isEmpty() || !NamedFile::LoadPicture(m_PicturePath, m_Picture, why))
         m_Picture = QPixmap();
 }
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "engine/Show.h"
 #include "fixtureview/FixturesView.h"
 #include "frame/OBTranslate.h"
 #include "patch/OBFileDialogs.h"
@@ -32,7 +33,7 @@ QString& PictureFolder()
 QSpinBox* SizeField(int minimum, int value, QWidget* parent)
 {
     auto* field = new QSpinBox(parent);
-    field->setRange(minimum, 10000);
+    field->setRange(minimum, CShow::kMaxViewSide);
     field->setSingleStep(50);
     field->setValue(value);
     field->setFixedWidth(70);

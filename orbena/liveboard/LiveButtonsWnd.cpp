@@ -3,10 +3,13 @@
 #include "liveboard/LiveButtonsWnd.h"
 
 #include <QDrag>
+#include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QResizeEvent>
 
 #include "engine/Show.h"
+#include "frame/NamedFile.h"
 #include "liveboard/LiveBoardHost.h"
 #include "mainwindow/OrbenaIniFile.h"
 
@@ -30,15 +33,31 @@ CLiveButtonsWnd::CLiveButtonsWnd(int area, bool programs, QWidget* parent)
 
 CLiveButtonsWnd::~CLiveButtonsWnd() = default;
 
-void CLiveButtonsWnd::Init()
+QString CLiveButtonsWnd::Init()
 {
     const COrbenaIniFile& settings = LiveSettings();
     const bool on = m_bPrograms ? settings.m_bProgramBack : settings.m_bSceneBack;
     const QString& file = m_bPrograms ? settings.m_strProgramBack : settings.m_strSceneBack;
     m_bHasBackground = false;
     m_background = QPixmap();
+    QString note;
+    const int job = ++m_iBackgroundJob;
+    m_bBackgroundPending = false;
     if (on && !file.isEmpty()) {
-        m_background.load(file);
+        // A picture that does not open leaves the plain background, as a missing one did.
+        // The header here, for the reason to tell at once; the pixels on a worker thread,
+        // so that a large picture never holds the board's opening.
+        QFile header;
+        if (NamedFile::OpenPicture(file, header, note)) {
+            m_bBackgroundPending = true;
+            NamedFile::ReadImageLater(file, this, [this, job](const QImage& image, const QString&) {
+                if (job != m_iBackgroundJob)
+                    return;
+                m_bBackgroundPending = false;
+                m_background = QPixmap::fromImage(image);
+                UpdateBackground();
+            });
+        }
         m_bHasBackground = true;
         m_iPictureMode = m_bPrograms ? settings.m_iProgramBackMode : settings.m_iSceneBackMode;
     }
@@ -68,6 +87,7 @@ void CLiveButtonsWnd::Init()
     m_bReady = true;
     m_listPlaying.clear();
     UpdateRects();
+    return note;
 }
 
 void CLiveButtonsWnd::UpdateRects()

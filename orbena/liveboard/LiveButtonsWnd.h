@@ -43,8 +43,12 @@ public:
     ~CLiveButtonsWnd() override;
 
     // Reads the settings (background picture, info display, button size), marks the panel
-    // ready with nothing playing and lays the buttons out.
-    void Init();
+    // ready with nothing playing and lays the buttons out. The background picture opens
+    // through the shared opener (frame/NamedFile.h): one it leaves out gives its reason.
+    // Its header is read here, its pixels on a worker thread: it shows once decoded.
+    QString Init();
+    // A background picture is being decoded.
+    bool BackgroundPending() const { return m_bBackgroundPending; }
     // The buttons of the scenes that take part on the board and their cells; then redraws.
     void UpdateRects();
     // Draws the panel again into its pixmap and schedules a repaint.
@@ -177,6 +181,8 @@ private:
     bool m_bInfoDisplay = true;
     bool m_bDragging = false;
     bool m_bHasBackground = false;
+    bool m_bBackgroundPending = false;
+    int m_iBackgroundJob = 0;     // the last decode asked for; an older one is dropped
     int m_iButtonSize = 0;
     int m_iPictureMode = 0;
     int m_iArea;

@@ -1,6 +1,9 @@
 // The live board's start, its lock and closing, and its echo of every change to the phones.
 
+#include <QTimer>
+
 #include "engine/Show.h"
+#include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "links/SpServer.h"
 #include "liveboard/BPMWnd.h"
@@ -26,13 +29,22 @@ void CLiveWnd::Start()
         m_pToolBar->Update();
     if (settings.m_bLiveBpm)
         m_pBpmWnd->Update();
+    // The panels of the areas share one picture: its reason is told once.
+    QStringList notes;
+    const auto note = [&notes](const QString& why) {
+        if (!why.isEmpty() && !notes.contains(why))
+            notes << why;
+    };
     if (m_bScenesShown) {
         SizeHiddenTabs();
         for (CLiveButtonsWnd* panel : m_panels)
-            panel->Init();
+            note(panel->Init());
     }
     if (m_bProgramsShown)
-        m_pProgramsPanel->Init();
+        note(m_pProgramsPanel->Init());
+    // Once the board has started: a box's own loop must not run in the middle of it.
+    if (!notes.isEmpty())
+        QTimer::singleShot(0, this, [this, notes]() { OBWarning(this, _OEM_APP_NAME_, notes.join(QLatin1Char('\n'))); });
 
     if (m_bScenesShown) {
         if (settings.m_iLiveStartMode == 1) {

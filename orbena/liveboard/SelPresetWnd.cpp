@@ -1,6 +1,5 @@
 #include "liveboard/SelPresetWnd.h"
 
-#include <QFile>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -133,9 +132,8 @@ void CSelPresetWnd::AddPresetButton(COBPreset* preset, CFixtureProfile* profile)
     if (profile) {
         picture = profile->GetPixmap(m_pChannel, preset);
     } else {
-        picture = CChannelPixmaps::DrawPreset(preset, CChannelPixmaps::SIZE, [](const QString& path) {
-            return QFile::exists(path) ? QPixmap(path) : CChannelPixmaps::GetUndefPixmap();
-        });
+        picture = CChannelPixmaps::DrawPreset(preset, CChannelPixmaps::SIZE,
+                                              [](const QString& path) { return CChannelPixmaps::LoadPictureOrUndef(path); });
     }
     if (picture.isNull())
         picture = CChannelPixmaps::GetUndefPixmap();

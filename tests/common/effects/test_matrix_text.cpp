@@ -8,7 +8,9 @@
 #include "effects/EffectGenerator.h"
 #include "effects/MatrixGenerator.h"
 #include "frame/OBResources.h"
+#include "frame/OBTranslate.h"
 #include "support/GeneratorKit.h"
+#include "support/HostileFilesKit.h"
 
 namespace {
 
@@ -156,4 +158,48 @@ TEST(MatrixMediaFrames, PicturesAndAnimatedPictures)
     ASSERT_EQ(gen.stepCount, 1);
     EXPECT_EQ(animated->length, 40);
     EXPECT_EQ(quint8(gen.colorFixtures[5]->rawRed.at(0)), 255);
+}
+
+// Media files a project names that would hang or flood the computation (a FIFO, a device, a
+// picture or animation header claiming 30000 x 30000 pixels): the picture gives one dark step
+// as one that does not decode, an animation none, and nothing waits.
+TEST(MatrixMediaFrames, HostileFilesAreLeftOut)
+{
+    InitOBResources();
+    ASSERT_TRUE(COBTranslate::Init(QStringLiteral(":/Dravik/Resources/")));   // the reasons' words
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.gif"));
+    ASSERT_TRUE(HostileFiles::MakeFifo(fifo));
+    const QString bomb = dir.filePath(QStringLiteral("bomb.png"));
+    ASSERT_TRUE(HostileFiles::WriteBomb(bomb));
+    // A GIF whose screen claims 30000 x 30000 pixels.
+    const QString gifBomb = dir.filePath(QStringLiteral("bomb.gif"));
+    ASSERT_TRUE(HostileFiles::Write(gifBomb, QByteArray("GIF89a\x30\x75\x30\x75\x80\x00\x00\xff\x00\x00\x00\x00\x00"
+                                                        ",\x00\x00\x00\x00\x30\x75\x30\x75\x00\x02\x02\x44\x01\x00;",
+                                                        35)));
+    auto grid = MakeGrid(2, 4);
+    for (const QString& file : {fifo, bomb, gifBomb, QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(file.toStdString());
+        CEffectGenerator gen;
+        auto* media = new CMatrixMediaEffect(40);
+        AddBeams(media, 8);
+        media->SetMatrix(grid.get());
+        media->file = file;
+        gen.SetEffect(media);
+        gen.ComputeEffect();
+        EXPECT_EQ(gen.stepCount, 1);
+        EXPECT_EQ(quint8(gen.colorFixtures[7]->rawRed.at(0)), 0);
+        media->mediaType = 1;       // cut from an animation
+        gen.ComputeEffect();
+        EXPECT_EQ(media->length, 0);
+
+        CEffectGenerator gifs;
+        auto* animated = new CMatrixGifEffect(40);
+        AddBeams(animated, 8);
+        animated->SetMatrix(grid.get());
+        animated->file = file;
+        gifs.SetEffect(animated);
+        gifs.ComputeEffect();
+        EXPECT_EQ(animated->length, 0);
+    }
 }

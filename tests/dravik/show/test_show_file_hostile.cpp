@@ -26,6 +26,7 @@
 #include "show/TimeLineRules.h"
 #include "show/TimeMarker.h"
 #include "support/FakeShowLinks.h"
+#include "support/HostileFilesKit.h"
 #include "support/ProjectTextKit.h"
 #include "support/ShowKit.h"
 #include "support/TestUtil.h"
@@ -205,7 +206,14 @@ TEST(TimeLineRulesDiff, BoundsOfABlockAtTheIntsEdgeDoNotWrap)
 namespace {
 struct SHostileEnv
 {
-    SHostileEnv() { InitKeyMap(); }
+    SHostileEnv()
+    {
+        InitKeyMap();
+        // The messages of pictures and files left out are words.
+        InitOBResources();
+        COBTranslate::Init(QStringLiteral(":/Dravik/Resources/"));
+        COBTranslate::SetLanguage(0);
+    }
     QString Path() const { return dir.filePath(QStringLiteral("show.xk3")); }
     bool OpenText(const QByteArray& timeShow, const QByteArray& other = QByteArray())
     {
@@ -306,9 +314,6 @@ TEST(HostileProjectFiles, TimesAndFilterValuesAreBoundedOnReading)
 TEST(HostileProjectFiles, PicturesThatWouldHangOrFloodTheOpenAreLeftOut)
 {
     SHostileEnv env;
-    InitOBResources();
-    ASSERT_TRUE(COBTranslate::Init(QStringLiteral(":/Dravik/Resources/")));
-    COBTranslate::SetLanguage(0);
     const QString fifo = env.dir.filePath("fifo.png");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString small = env.dir.filePath("small.png");
@@ -324,4 +329,57 @@ TEST(HostileProjectFiles, PicturesThatWouldHangOrFloodTheOpenAreLeftOut)
     EXPECT_TRUE(env.show.pages[1]->drawPicture);
     EXPECT_FALSE(env.show.pages[1]->picture.isNull());
     EXPECT_EQ(env.message, GetOBWord(1109).arg(fifo));
+}
+
+// The counts are taken from the text before it is parsed: a project far too large is refused
+// without its tree ever being built, so a damaged tail behind the blocks is never reached.
+TEST(HostileProjectFiles, CountsAreRefusedBeforeTheTextIsParsed)
+{
+    SHostileEnv env;
+    const QByteArray blocks = "<OBTimeLines><OBTimeLine Type=\"0\"><OBTimeBlocks>"
+                              + QByteArray("<OBTimeBlock OBTBStart=\"0\"/>").repeated(990000) + "</OBTimeBlocks>";
+    const QByteArray text = "<OBFile Version=\"2.0\"><OBTimeShow>" + blocks + "<broken";
+    ASSERT_TRUE(WriteTextFile(env.Path(), qCompress(text)));
+    EXPECT_FALSE(env.show.Open(env.Path(), env.message));
+    EXPECT_EQ(env.message, "The project holds 990000 time-line blocks: at most 100000 can be opened.");
+    // A tag in a comment, or one whose name only begins as a counted one, is no block.
+    const QByteArray near = "<OBFile Version=\"2.0\"><OBTimeShow><OBTimeLines><OBTimeLine Type=\"0\"><OBTimeBlocks>"
+                            + QByteArray("<OBTimeBlockX/>").repeated(100001)
+                            + "</OBTimeBlocks></OBTimeLine></OBTimeLines></OBTimeShow></OBFile>";
+    ASSERT_TRUE(WriteTextFile(env.Path(), qCompress(near)));
+    EXPECT_TRUE(env.show.Open(env.Path(), env.message)) << env.message.toStdString();
+}
+
+// The project's triggers file and the project itself as FIFOs or devices: refused for what
+// they are, never waited on; a project that names one opens without it and says why.
+TEST(HostileProjectFiles, NamedFilesThatWouldHangTheOpenAreLeftOut)
+{
+    SHostileEnv env;
+    const QString fifo = env.dir.filePath("fifo.xkt");
+    ASSERT_TRUE(HostileFiles::MakeFifo(fifo));
+    const QString bomb = env.dir.filePath("bomb.png");
+    ASSERT_TRUE(HostileFiles::WriteBomb(bomb));
+    // A device behind a name the ".xkt" check takes.
+    const QString zero = env.dir.filePath("zero.xkt");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    for (const QString& triggers : {fifo, zero}) {
+        SCOPED_TRACE(triggers.toStdString());
+        env.show.mainWndFlags.triggersFile.clear();     // as the main window's open does
+        // A button picture that is a bomb, in two scenes: told once.
+        const QByteArray scene = "<OBScene OBName=\"S\" OBDefaultButPic=\"0\" OBButPic=\"" + bomb.toUtf8() + "\"/>";
+        const QByteArray other = "<OBParams OBTriggersCfg=\"" + triggers.toUtf8() + "\"/><OBPages><OBPage OBName=\"P\"><OBScenes>"
+                                 + scene + scene + "</OBScenes></OBPage></OBPages>";
+        ASSERT_TRUE(env.OpenText("<OBTimeLines/>", other)) << env.message.toStdString();
+        const QStringList lines = env.message.split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.count(QStringLiteral("Triggers file not opened: %1").arg(GetOBWord(1112).arg(triggers))), 1)
+            << env.message.toStdString();
+        EXPECT_EQ(lines.count(GetOBWord(1110).arg(bomb, "30000", "30000", "8192")), 1) << env.message.toStdString();
+        ASSERT_EQ(env.show.pages.size(), 1);
+        EXPECT_EQ(env.show.pages[0]->scenes.size(), 2);
+    }
+    for (const QString& project : {fifo, zero, QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(project.toStdString());
+        EXPECT_FALSE(env.show.Open(project, env.message));
+        EXPECT_EQ(env.message, GetOBWord(1112).arg(project));
+    }
 }

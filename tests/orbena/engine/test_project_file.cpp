@@ -9,17 +9,25 @@
 #include <climits>
 
 #include "engine/GroupShortCut.h"
+#include "engine/Scene.h"
+#include "fixtures/ChannelPixmaps.h"
 #include "fixtures/Matrix.h"
+#include "fixtures/OBChannel.h"
 #include "fixtures/OBMode.h"
+#include "fixtures/OBPreset.h"
 #include "fixtures/OrbenaFile.h"
 #include "fixtures/OrbenaRecords.h"
 #include "frame/OBClock.h"
 #include "frame/OBKeyMap.h"
+#include "frame/OBResources.h"
+#include "frame/OBTranslate.h"
 #include "frame/ShowImportDlg.h"
 #include "links/ArtNetManager.h"
 #include "support/ArtNetKit.h"
+#include "support/HostileFilesKit.h"
 #include "support/OrbenaFakeLinks.h"
 #include "support/OrbenaShowKit.h"
+#include "support/ProfileKit.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ShowKit.h"
 #include "support/TestUtil.h"
@@ -607,18 +615,95 @@ TEST(OrbenaProjectImport, AddressCollisionUndoesEverything)
     EXPECT_EQ(q.fake.log.Count("MainWnd.ShowSplashScreen"), 1);
 }
 
-// The view rectangle's size is bounded where the shared record reads it: INT_MIN, negative
-// and huge sizes never reach the plan.
-TEST(OrbenaProjectFile, TheViewRectangleIsBoundedOnReading)
+// The view rectangle and the zoom are read within what the view's options and zoom commands
+// can set: INT_MIN, negative and huge values never reach the plan (30000 x 30000 once took
+// 3.5 GB at the open, a zoom of INT_MAX overflowed the view's size), and the values a
+// project of the program holds are read as they are.
+TEST(OrbenaProjectFile, TheViewRectangleAndZoomAreBoundedOnReading)
 {
     SProject p;
-    const struct { int size; int kept; } rows[] = {
-        {INT_MIN, 0}, {-5, 0}, {640, 640}, {INT_MAX, OrbenaRecords::SView::kMaxSize},
+    const struct { QString size, zoom; int keptSize, keptZoom; } rows[] = {
+        {QString::number(INT_MIN), QString::number(INT_MIN), 0, CShow::kMinViewZoom},
+        {"-5", "0", 0, CShow::kMinViewZoom},
+        {"640", "100", 640, 100},
+        {"10000", "20", 10000, 20},
+        {"1200", "200", 1200, 200},
+        {"30000", "2147483647", CShow::kMaxViewSide, CShow::kMaxViewZoom},
+        {QString::number(INT_MAX), "99999999999", CShow::kMaxViewSide, CShow::kMaxViewZoom},
     };
     for (const auto& r : rows) {
-        ASSERT_TRUE(p.WriteProject("rect.xk2", QStringLiteral("OBSceneRectX=\"%1\" OBSceneRectY=\"%1\"").arg(r.size)));
+        SCOPED_TRACE(r.size.toStdString() + " " + r.zoom.toStdString());
+        ASSERT_TRUE(p.WriteProject("rect.xk2", QStringLiteral("OBSceneRectX=\"%1\" OBSceneRectY=\"%1\" OBSceneZoom=\"%2\"")
+                                                   .arg(r.size, r.zoom)));
         ASSERT_TRUE(p.Open("rect.xk2")) << p.message.toStdString();
-        EXPECT_EQ(p.show.viewSceneRect, QRect(0, 0, r.kept, r.kept)) << r.size;
+        EXPECT_EQ(p.show.viewSceneRect, QRect(0, 0, r.keptSize, r.keptSize));
+        EXPECT_EQ(p.show.viewZoom, r.keptZoom);
+    }
+}
+
+// Files a project names (its triggers file, its profiles' preset pictures, its scenes' button
+// pictures) and the project itself as the last show: a FIFO once hung the open, a picture
+// header claiming 30000 x 30000 pixels took gigabytes, /dev/zero filled the memory. Each is
+// left out with its reason in the open's message, once, and the rest opens.
+TEST(OrbenaProjectFile, NamedFilesThatWouldHangOrFloodTheOpenAreLeftOut)
+{
+    SProject p;
+    InitOBResources();
+    ASSERT_TRUE(COBTranslate::Init(QStringLiteral(":/Dravik/Resources/")));
+    COBTranslate::SetLanguage(0);
+    const QString fifo = p.Path("fifo.png");
+    ASSERT_TRUE(HostileFiles::MakeFifo(fifo));
+    const QString bomb = p.Path("bomb.png");
+    ASSERT_TRUE(HostileFiles::WriteBomb(bomb));
+    const QString fifoTriggers = p.Path("fifo.xkt");
+    ASSERT_TRUE(HostileFiles::MakeFifo(fifoTriggers));
+
+    // A gobo channel whose presets name a FIFO, the bomb and nothing at all; two fixtures of
+    // it, so each reason is told once.
+    CFixtureProfile* gobo = p.t.AddProfile({CHANNEL_GOBO_WHEEL}, QStringLiteral("Gobo.vp1"));
+    COBChannel* channel = gobo->modes[0]->channels[0];
+    AddTestPreset(channel, PRESET_GOBO, 0, 9)->picture = fifo;
+    AddTestPreset(channel, PRESET_GOBO, 10, 19)->picture = bomb;
+    AddTestPreset(channel, PRESET_GOBO, 20, 29)->picture = QString();
+    gobo->Update();
+    p.t.AddFixture(gobo, 0, 0);
+    p.t.AddFixture(gobo, 0, 1);
+    CScene* fifoButton = p.show.AddScene(0, 0, QStringLiteral("A"));
+    fifoButton->defaultButPic = false;
+    fifoButton->butPic = fifo;
+    p.show.AddScene(0, 1, QStringLiteral("B"));
+    p.show.UpdateShow(true);
+
+    for (const QString& triggers : {fifoTriggers, QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(triggers.toStdString());
+        p.show.mainWndFlags.triggersFile = triggers;
+        ASSERT_TRUE(p.Save("show.xk2")) << p.message.toStdString();
+        ASSERT_TRUE(p.Open("show.xk2")) << p.message.toStdString();
+
+        const QStringList lines = p.message.split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.count(GetOBWord(1109).arg(fifo)), 1) << p.message.toStdString();
+        EXPECT_EQ(lines.count(GetOBWord(1110).arg(bomb, "30000", "30000", "8192")), 1) << p.message.toStdString();
+        EXPECT_EQ(lines.count(QStringLiteral("Triggers file not opened: %1").arg(GetOBWord(1112).arg(triggers))), 1)
+            << p.message.toStdString();
+        // The rest opened: both fixtures, both scenes, the presets with the undefined picture.
+        ASSERT_EQ(p.show.fixtArray.size(), 2);
+        ASSERT_EQ(p.show.areas.value(0).size(), 2);
+        CFixtureProfile* read = p.show.fixtArray[0]->profile;
+        ASSERT_NE(read, nullptr);
+        ASSERT_EQ(read->modes[0]->channels[0]->presets.size(), 3);
+        for (COBPreset* preset : read->modes[0]->channels[0]->presets)
+            EXPECT_EQ(read->GetPixmap(read->modes[0]->channels[0], preset).toImage(),
+                      CChannelPixmaps::GetUndefPixmap().toImage());
+        EXPECT_FALSE(p.show.areas[0][0]->useDefaultPic);
+        EXPECT_TRUE(p.show.areas[0][0]->pic.isNull());
+        EXPECT_TRUE(p.show.areas[0][1]->useDefaultPic);
+    }
+
+    // The project itself, named as the last show or chosen, refused for what it is.
+    for (const QString& project : {p.Path("fifo.xkt"), QStringLiteral("/dev/zero"), p.dir.path()}) {
+        SCOPED_TRACE(project.toStdString());
+        EXPECT_FALSE(p.show.Open(project, p.message));
+        EXPECT_EQ(p.message, GetOBWord(1112).arg(project));
     }
 }
 

@@ -11,9 +11,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <climits>
 #include <memory>
 
 #include "engine/Scene.h"
+#include "engine/Show.h"
 #include "engine/ShowLevelSink.h"
 #include "fixtureview/FixturesView.h"
 #include "frame/OBTranslate.h"
@@ -144,6 +146,21 @@ TEST_F(OrbenaFixturesViewTest, SceneAndWidgetSize)
     EXPECT_EQ(view->size(), QSize(199, 133));
     view->SetSceneSize(300, 300);
     EXPECT_EQ(view->size(), QSize(99, 99));
+
+    // Whatever the rectangle and the zoom hold, the widget and its background stay within
+    // the largest view the options and the zoom commands make (a zoom of INT_MAX percent
+    // once overflowed the size, a side of 30000 took gigabytes).
+    const int most = CShow::kMaxViewSide * CShow::kMaxViewZoom / 100;
+    view->m_fZoom = 2.0f;
+    view->SetSceneSize(1000000, 1);
+    EXPECT_EQ(view->size(), QSize(most, 2));
+    EXPECT_EQ(view->m_Background.size(), QSize(most, 2));
+    view->m_fZoom = float(INT_MAX) / 100.0f;
+    view->SetSceneSize(1, 0);
+    EXPECT_EQ(view->size(), QSize(most, 2)) << "an empty rectangle keeps the view";
+    view->m_fZoom = -float(INT_MAX);
+    view->SetSceneSize(5, 5);
+    EXPECT_EQ(view->size(), QSize(0, 0));
 }
 
 TEST_F(OrbenaFixturesViewTest, PlacementOfNewItems)

@@ -5,12 +5,15 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabBar>
+#include <QTemporaryDir>
 
 #include "liveboard/BPMWnd.h"
 #include "liveboard/ColorPresetCtrl.h"
 #include "liveboard/DimmerWnd.h"
 #include "liveboard/SpeedWnd.h"
+#include "frame/OBOem.h"
 #include "standalone/SaPictures.h"
+#include "support/HostileFilesKit.h"
 #include "support/windows/LiveBoardKit.h"
 #include "support/windows/PaintKit.h"
 #include "widgets/BPMPanel.h"
@@ -64,6 +67,41 @@ TEST_F(LiveBoardTest, UpdateFollowsWhatIsLive)
     EXPECT_EQ(w.AreaPanels().size(), 1);
     EXPECT_EQ(w.ScenesArea()->widget(), w.AreaPanels().first());
     EXPECT_FALSE(w.Tabs()->isVisible());
+}
+
+// Background pictures the settings name that are a FIFO or a picture bomb (30000 x 30000 in
+// a few bytes): the board opens with its buttons on the plain background, never waits on the
+// FIFO, and says why once, though every area's panel names the same picture.
+TEST_F(LiveBoardTest, ABackgroundPictureThatWouldHangOrFloodIsLeftOut)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("back.png"));
+    ASSERT_TRUE(HostileFiles::MakeFifo(fifo));
+    const QString bomb = dir.filePath(QStringLiteral("bomb.png"));
+    ASSERT_TRUE(HostileFiles::WriteBomb(bomb));
+    Scene(0, QStringLiteral("A"));
+    Scene(1, QStringLiteral("B"));
+    Scene(-1, QStringLiteral("P"));
+    settings.m_bSceneBack = settings.m_bProgramBack = true;
+    settings.m_strSceneBack = fifo;
+    settings.m_strProgramBack = bomb;
+    CLiveWnd& w = Open();
+    EXPECT_TRUE(prompts.isEmpty()) << "the box waits until the board has started";
+    QCoreApplication::processEvents();
+    const QString why = GetOBWord(1109).arg(fifo) + QLatin1Char('\n') + GetOBWord(1110).arg(bomb, "30000", "30000", "8192");
+    EXPECT_EQ(prompts, QStringList{_OEM_APP_NAME_ + QLatin1Char('|') + why});
+    ASSERT_EQ(w.AreaPanels().size(), 2);
+    EXPECT_EQ(w.AreaPanels().at(1)->Buttons(), QList<int>{0});
+    EXPECT_EQ(w.ProgramsPanel()->Buttons(), QList<int>{0});
+
+    // A picture that opens says nothing.
+    const QString small = dir.filePath(QStringLiteral("small.png"));
+    ASSERT_TRUE(QImage(40, 20, QImage::Format_RGB32).save(small));
+    settings.m_strSceneBack = settings.m_strProgramBack = small;
+    prompts.clear();
+    Open();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompts.isEmpty()) << prompts.join('\n').toStdString();
 }
 
 TEST_F(LiveBoardTest, TheToolsFollowLiveOptions)

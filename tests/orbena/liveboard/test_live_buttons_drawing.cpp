@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QThreadPool>
 
 #include "frame/OBTranslate.h"
 #include "frame/ShowSkin.h"
@@ -211,11 +212,27 @@ TEST_F(LiveButtonsDrawing, TheBackgroundPictureOfItsPanel)
     Scene(0, QStringLiteral("A"));
     Scene(-1, QStringLiteral("P"));
     const QRgb blue = QColor(10, 120, 240).rgb();
-    EXPECT_EQ(PaintedPixels(&Panel(0, QSize(700, 200))).pixel(600, 150), blue);
-    EXPECT_NE(PaintedPixels(&Panel(-1, QSize(700, 200))).pixel(600, 150), blue) << "the programs' own setting";
+    // The picture decodes on a worker thread and shows once it has: the wait is generous,
+    // for a loaded machine.
+    const auto decoded = [](CLiveButtonsWnd& panel) -> CLiveButtonsWnd& {
+        EXPECT_TRUE(QTest::qWaitFor([&panel] { return !panel.BackgroundPending(); }, 60000));
+        return panel;
+    };
+    EXPECT_EQ(PaintedPixels(&decoded(Panel(0, QSize(700, 200)))).pixel(600, 150), blue);
+    EXPECT_NE(PaintedPixels(&decoded(Panel(-1, QSize(700, 200)))).pixel(600, 150), blue) << "the programs' own setting";
     settings.m_bProgramBack = true;
     settings.m_strProgramBack = file;
-    EXPECT_EQ(PaintedPixels(&Panel(-1, QSize(700, 200))).pixel(600, 150), blue);
+    CLiveButtonsWnd& programs = Panel(-1, QSize(700, 200));
+    EXPECT_TRUE(programs.BackgroundPending());
+    EXPECT_EQ(PaintedPixels(&decoded(programs)).pixel(600, 150), blue);
+    // Opened again before its decode ends, the panel keeps the later picture only.
+    programs.Init();
+    settings.m_bProgramBack = false;
+    programs.Init();
+    EXPECT_FALSE(programs.BackgroundPending());
+    QThreadPool::globalInstance()->waitForDone(60000);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_NE(PaintedPixels(&programs).pixel(600, 150), blue) << "a decode asked for before the last opening";
     QFile::remove(file);
 }
 
