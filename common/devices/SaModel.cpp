@@ -52,7 +52,7 @@ int GetSaNbAreas()
     return pSaShow->GetSaAreaMode() ? pSaShow->GetSaAreaListCount() : 1;
 }
 
-bool SaEmptyAreasKeepZones() { return GetSoftwareType() == SOFT_ORBENA; }
+bool SaEmptyAreasKeepZones() { return IsOrbena(); }
 
 void PartitionSaScenes()
 {

@@ -66,5 +66,5 @@ eSaSkinList GetSaSkinList(eSaSkinRole role) { return kSkin[role].list; }
 
 int GetSaSkinIndex(eSaSkinRole role)
 {
-    return GetSoftwareType() == SOFT_ORBENA ? kSkin[role].orbena : kSkin[role].dravik;
+    return IsOrbena() ? kSkin[role].orbena : kSkin[role].dravik;
 }

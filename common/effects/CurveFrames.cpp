@@ -31,7 +31,7 @@ int SpreadStart(int n, int d)
 void CEffectGenerator::AddCurveEffectFixtures(CCurveEffect* curve)
 {
     curve->ReleaseEffectFixtures();
-    const bool orbena = GetSoftwareType() == SOFT_ORBENA;
+    const bool orbena = IsOrbena();
     for (int c = 0; c < curve->params.size(); c++) {
         QList<CEffectFixture*> records;
         // Orbena's records follow the effects window's targets, Dravik's the effect's fixtures.
@@ -80,7 +80,7 @@ void CEffectGenerator::ComputeCurveEffectChannel(CCurveEffect* curve, int channe
         FillCurveMatrixBuffers(param.phi, param.direction, param.fine);
     else
         // Orbena's curves phase their targets and have no level spread.
-        FillCurveBuffers(param.phi, GetSoftwareType() == SOFT_ORBENA ? 0 : param.offset2, param.fine);
+        FillCurveBuffers(param.phi, IsOrbena() ? 0 : param.offset2, param.fine);
 
     const QList<CEffectFixture*>& records = curve->effectFixtures.at(channel);
     const int n = qMin(records.size(), channelFixtures.size());

@@ -157,7 +157,7 @@ void CEffect::CheckPath(QString& path)
 // the effects window plays it belong to Dravik's effect scenes.
 void CEffect::ReadEffect(CEffectsFile& file)
 {
-    const bool orbena = GetSoftwareType() == SOFT_ORBENA;
+    const bool orbena = IsOrbena();
     if (!orbena)
         file.GetParam(QStringLiteral("OBESId"), defaultId);
     file.GetParam(QStringLiteral("OBELen"), length);
@@ -168,7 +168,7 @@ void CEffect::ReadEffect(CEffectsFile& file)
 
 void CEffect::WriteEffect(CEffectsFile& file)
 {
-    const bool orbena = GetSoftwareType() == SOFT_ORBENA;
+    const bool orbena = IsOrbena();
     if (defaultId >= 0 && !orbena)
         file.AddParam(QStringLiteral("OBESId"), defaultId);
     file.AddParam(QStringLiteral("OBELen"), length);
@@ -277,7 +277,7 @@ void CMatrixColorEffect::WriteEffect(CEffectsFile& file)
 bool IsEffectType(int type)
 {
     // Orbena has no preset and no video effect.
-    if (GetSoftwareType() == SOFT_ORBENA && (type == EFFECT_PRESET || type == EFFECT_MATRIX_VIDEO))
+    if (IsOrbena() && (type == EFFECT_PRESET || type == EFFECT_MATRIX_VIDEO))
         return false;
     return (type >= EFFECT_GRADIENT && type <= EFFECT_PRESET)
            || (type >= EFFECT_MATRIX_ANIM && type <= EFFECT_MATRIX_VIDEO);

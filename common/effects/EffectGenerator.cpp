@@ -160,7 +160,7 @@ void CEffectGenerator::ComputeEffect()
         break;
     case EFFECT_MATRIX_VIDEO:
         // Orbena has no video effect.
-        if (GetSoftwareType() != SOFT_ORBENA)
+        if (!IsOrbena())
             ComputeVideoEffect();
         break;
     default:

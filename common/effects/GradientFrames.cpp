@@ -94,7 +94,7 @@ void CEffectGenerator::ComputeGradientEffect(CGradientEffect* gradient)
         &CEffectGenerator::FillDynamicGradientBufferLeftDown};
     // Dravik's gradient runs across its matrix; Orbena's effect has none, and its editor
     // sets the generator's rows and columns (direction 0 without a matrix).
-    const bool directed = (gradient->matrix || GetSoftwareType() == SOFT_ORBENA) && gradient->direction >= 1
+    const bool directed = (gradient->matrix || IsOrbena()) && gradient->direction >= 1
                           && gradient->direction <= 8;
     const int fill = directed ? gradient->direction : 0;
     if (gradient->gradType == 0) {

@@ -89,7 +89,7 @@ void CEffectGenerator::ComputeMediaEffect(CMatrixMediaEffect* media)
     // Nothing to show keeps the tables as they were.
     if (count > 0)
         UpdateEffectIntensity();
-    if (GetSoftwareType() != SOFT_ORBENA)
+    if (!IsOrbena())
         media->length = count * media->fade;
 }
 
@@ -114,6 +114,6 @@ void CEffectGenerator::ComputeGifEffect(CMatrixGifEffect* gif)
             UpdateEffectIntensity();
         }
     }
-    if (GetSoftwareType() != SOFT_ORBENA)
+    if (!IsOrbena())
         gif->length = count * gif->fade;
 }

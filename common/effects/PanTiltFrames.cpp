@@ -29,7 +29,7 @@ void CEffectGenerator::ComputePanTiltEffect()
     if (!panTilt || panTilt->pointCount < 1)
         return;
     AllocateEffectMemory(panTilt->pointCount);
-    if (GetSoftwareType() == SOFT_ORBENA) {
+    if (IsOrbena()) {
         FillPanTiltShapeBuffers(panTilt);
         FillTargetPanTiltBuffers(panTilt->phase, panTilt->finePanTilt);
         return;

@@ -31,7 +31,7 @@ void CEffectGenerator::ComputeMatrixAnimEffect(CMatrixAnimEffect* anim)
 void CEffectGenerator::FillFromSteps(const CPatternGenerator& generator, int n, int fade)
 {
     // Orbena's effects keep the length their editor gave them.
-    const bool keepLength = GetSoftwareType() == SOFT_ORBENA;
+    const bool keepLength = IsOrbena();
     if (n < 1) {
         if (!keepLength)
             effect->length = 0;

@@ -48,7 +48,7 @@ void CTrichroEffectManager::StartPlaying(bool reset)
         return;
     const int count = generator->stepCount;
     // Orbena's editors also start again when the step after this one is gone.
-    const bool nextGone = GetSoftwareType() == SOFT_ORBENA && nextStep >= count;
+    const bool nextGone = IsOrbena() && nextStep >= count;
     if (reset || curStep >= count || nextGone) {
         curStep = 0;
         timeInStep = 0;

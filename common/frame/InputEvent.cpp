@@ -1,25 +1,51 @@
 #include "frame/InputEvent.h"
 
-SInputEvent SInputEvent::From(eTriggerType type, int key, const QString& keyName, int universe,
-                                  eMidiCmdType midiCmd, int midiChannel, int midiNumber, int midiValue,
-                                  const QString& serial, unsigned char button, unsigned char remote,
-                                  unsigned char contact, bool contactEvent, bool release)
+SInputEvent SInputEvent::Key(int key, const QString& keyName, bool released)
 {
     SInputEvent in;
-    in.type = type;
+    in.type = released ? TRIGGER_KEY_RELEASE : TRIGGER_KEY_PRESS;
     in.key = key;
     in.keyName = keyName;
+    return in;
+}
+
+SInputEvent SInputEvent::Midi(eMidiCmdType cmd, int channel, int number, int value)
+{
+    SInputEvent in;
+    in.type = TRIGGER_MIDI;
+    in.midiCmd = cmd;
+    in.midiChannel = channel;
+    in.midiNumber = number;
+    in.midiValue = value;
+    return in;
+}
+
+SInputEvent SInputEvent::Serial(const QString& text)
+{
+    SInputEvent in;
+    in.type = TRIGGER_RS232;
+    in.serial = text;
+    return in;
+}
+
+SInputEvent SInputEvent::Dmx(int universe)
+{
+    SInputEvent in;
+    in.type = TRIGGER_DMX;
     in.universe = universe;
-    in.midiCmd = midiCmd;
-    in.midiChannel = midiChannel;
-    in.midiNumber = midiNumber;
-    in.midiValue = midiValue;
-    in.serial = serial;
+    return in;
+}
+
+SInputEvent SInputEvent::Sa(unsigned char button, unsigned char remote, unsigned char contact, bool contactEvent,
+                            bool released)
+{
+    SInputEvent in;
+    in.type = TRIGGER_SA;
     in.button = button;
     in.remote = remote;
     in.contact = contact;
     in.contactEvent = contactEvent;
-    in.release = release;
+    in.release = released;
     return in;
 }
 

@@ -11,11 +11,15 @@
 // against it with the same rules, so a binding means the same thing wherever it is held.
 struct SInputEvent
 {
-    // The fourteen values of a window's Trigger operation, in their order.
-    static SInputEvent From(eTriggerType type, int key, const QString& keyName, int universe,
-                              eMidiCmdType midiCmd, int midiChannel, int midiNumber, int midiValue,
-                              const QString& serial, unsigned char button, unsigned char remote,
-                              unsigned char contact, bool contactEvent, bool release);
+    // One event of each kind, the values of the other kinds left empty.
+    static SInputEvent Key(int key, const QString& keyName, bool released = false);
+    static SInputEvent Midi(eMidiCmdType cmd, int channel, int number, int value);
+    static SInputEvent Serial(const QString& text);
+    static SInputEvent Dmx(int universe);
+    // A stand-alone device report: its button, remote and contact numbers; `contactEvent`
+    // for a contact's report, `released` for the release of what was pressed.
+    static SInputEvent Sa(unsigned char button, unsigned char remote, unsigned char contact, bool contactEvent,
+                          bool released);
 
     // The event against one binding's parts.
     bool KeyMatches(const COBTrigger& t) const;

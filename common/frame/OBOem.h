@@ -11,6 +11,8 @@ enum eSoftwareType { SOFT_ORBENA = 1, SOFT_DRAVIK = 2, SOFT_TASMO = 4 };
 
 eSoftwareType GetSoftwareType();
 void SetSoftwareType(eSoftwareType kind);
+// The shared code follows one of Orbena's documented differences from Dravik.
+inline bool IsOrbena() { return GetSoftwareType() == SOFT_ORBENA; }
 // Prefix of the program's own resources (":/Dravik/", ":/Orbena/").
 QString GetResourcePrefix();
 

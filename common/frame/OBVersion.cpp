@@ -4,7 +4,7 @@
 
 QString GetProgramVersion()
 {
-    if (GetSoftwareType() == SOFT_ORBENA)
+    if (IsOrbena())
         return QStringLiteral("1.8.2");
     // Dravik shows its branding's version text; a record without one shows the release.
     return _OEM_VERSION_.isEmpty() ? QStringLiteral("1.6.2") : _OEM_VERSION_;

@@ -700,7 +700,7 @@ void CArtNetManager::AnalysePacket(const QByteArray& packet, const QHostAddress&
         break;
     case 0x5000:
         // Orbena takes no Art-Net input: its levels come from its own show only.
-        if (current && GetSoftwareType() != SOFT_ORBENA)
+        if (current && !IsOrbena())
             AnalyseDmx(packet);
         break;
     case 0x2000:

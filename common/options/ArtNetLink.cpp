@@ -22,7 +22,7 @@ void HandArtNetToThread(CArtNetManager* manager, CDmxThread* thread, const CIniF
     if (!thread)
         return;
     // Orbena takes no Art-Net input, whatever the settings hold.
-    const bool input = iniFile.m_bArtNetIn && GetSoftwareType() != SOFT_ORBENA;
+    const bool input = iniFile.m_bArtNetIn && !IsOrbena();
     thread->SetArtNetManager(manager);
     thread->SetArtNetOptions(universes, iniFile.m_iDmxMode != 0, input);
     thread->UpdateSettings();
@@ -61,7 +61,7 @@ void ArtNetNodesDetected(CArtNetManager* manager, CDmxThread* thread, CIniFile& 
 {
     if (manager && manager->GetNbNodes() > 0) {
         const bool first = iniFile.m_iDmxMode == 0 && connecting;
-        const bool bothWithoutArtNet = GetSoftwareType() == SOFT_ORBENA && iniFile.m_iDmxMode == 2 && thread &&
+        const bool bothWithoutArtNet = IsOrbena() && iniFile.m_iDmxMode == 2 && thread &&
                                        !thread->IsArtNetOutputAllowed();
         if (first || bothWithoutArtNet) {
             iniFile.m_iDmxMode = 1;

@@ -41,7 +41,7 @@ CArtNetPage::CArtNetPage(QWidget* parent) : COptionPage(parent)
     layout->setSpacing(0);
     layout->addLayout(row);
     // Orbena takes no Art-Net input: its output settings sit right under the interface row.
-    if (GetSoftwareType() == SOFT_ORBENA) {
+    if (IsOrbena()) {
         layout->addWidget(m_pOutputTab, 1);
     } else {
         m_pInputTab = new CArtNetInputTab(this);

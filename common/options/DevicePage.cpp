@@ -131,7 +131,7 @@ CDevicePage::CDevicePage(QWidget* parent) : COptionPage(parent)
     dmxGrid->addWidget(m_pDmxApply, 0, 4, 2, 1);
     dmxGrid->addWidget(m_pMerge, 2, 1, 1, 4);
     dmxGrid->setColumnStretch(2, 1);
-    if (GetSoftwareType() == SOFT_ORBENA)
+    if (IsOrbena())
         m_pMerge->hide();
 
     // Firmware.
@@ -203,7 +203,7 @@ CDevicePage::CDevicePage(QWidget* parent) : COptionPage(parent)
             &CDevicePage::OnComboConfigBChanged);
     connect(m_pUniverseA, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CDevicePage::OnComboUniverseAChanged);
-    if (GetSoftwareType() != SOFT_ORBENA)
+    if (!IsOrbena())
         connect(m_pMerge, &QCheckBox::stateChanged, this, &CDevicePage::OnCheckMergeInOut);
     connect(m_pDmxApply, &QPushButton::pressed, this, &CDevicePage::UpdateDmxConfig);
     connect(m_pUpdateFirmware, &QPushButton::pressed, this, &CDevicePage::UpdateFirmware);
@@ -374,7 +374,7 @@ void CDevicePage::SelectRole(QComboBox* box, int role)
 void CDevicePage::ShowMerge(bool checked, bool enabled)
 {
     // Orbena merges no input into its output: its hidden box never follows an interface.
-    if (GetSoftwareType() == SOFT_ORBENA)
+    if (IsOrbena())
         return;
     m_pMerge->setChecked(checked);
     m_pMerge->setEnabled(enabled);
@@ -685,7 +685,7 @@ void CDevicePage::UpdateDmxConfig()
     if (!device || !manager)
         return;
     IMainWndHost& host = MainWndHost();
-    if (GetSoftwareType() != SOFT_ORBENA)
+    if (!IsOrbena())
         device->bMerge = m_pMerge->isChecked();
     if (device->bMerge) {
         device->nRoleA = ROLE_OUT;
@@ -695,7 +695,7 @@ void CDevicePage::UpdateDmxConfig()
         const int itemB = m_pRoleB->currentIndex();
         device->nRoleB = itemB == ITEM_IN ? ROLE_IN : itemB == ITEM_OUT ? ROLE_OUT : ROLE_NONE;
     }
-    if (GetSoftwareType() != SOFT_ORBENA) {
+    if (!IsOrbena()) {
         bool anyMerge = false;
         for (COBDevice* d : Devices())
             anyMerge = anyMerge || d->bMerge;

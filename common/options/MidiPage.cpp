@@ -78,14 +78,14 @@ int FaderValue(const QLineEdit* field)
 
 CMidiPage::CMidiPage(CIniFile& ini, bool& mtcIn, bool& mtcOut, int& mtcRate, QWidget* parent)
     : COptionPage(parent), m_ini(ini), m_pMtcInSetting(&mtcIn), m_pMtcOutSetting(&mtcOut), m_pMtcRateSetting(&mtcRate),
-      m_bInputOnly(GetSoftwareType() == SOFT_ORBENA)
+      m_bInputOnly(IsOrbena())
 {
     Build();
 }
 
 CMidiPage::CMidiPage(CIniFile& ini, QWidget* parent)
     : COptionPage(parent), m_ini(ini), m_pMtcInSetting(nullptr), m_pMtcOutSetting(nullptr),
-      m_pMtcRateSetting(nullptr), m_bInputOnly(GetSoftwareType() == SOFT_ORBENA)
+      m_pMtcRateSetting(nullptr), m_bInputOnly(IsOrbena())
 {
     Build();
 }

@@ -97,7 +97,7 @@ CNetworkPage::CNetworkPage(QWidget* parent) : COptionPage(parent)
     connect(m_pSpServer, &QPushButton::pressed, this, &CNetworkPage::OnSmartPhoneServer);
     UpdateServerButtons();
 
-    const bool orbena = GetSoftwareType() == SOFT_ORBENA;
+    const bool orbena = IsOrbena();
     if (orbena)
         BuildServerStart();
     else

@@ -52,7 +52,7 @@ CColorPresetBar::CColorPresetBar(int nCount, bool bEditable, bool bDrag, bool bW
     const int columns = qMin(m_iCount, kPerRow);
     const int rows = (m_iCount + kPerRow - 1) / kPerRow;
     // Orbena's bars are one row, only a pixel above and below their squares.
-    if (GetSoftwareType() == SOFT_ORBENA)
+    if (IsOrbena())
         setFixedSize(26 * m_iCount + 5, 23);
     else
         setFixedSize(26 * columns + 5, 26 * rows + 5);
@@ -85,7 +85,7 @@ void CColorPresetBar::LoadSavedColors()
 void CColorPresetBar::UpdateRects()
 {
     m_rects.clear();
-    const int columns = GetSoftwareType() == SOFT_ORBENA ? m_iCount : qMin(m_iCount, kPerRow);
+    const int columns = IsOrbena() ? m_iCount : qMin(m_iCount, kPerRow);
     if (columns == 0)
         return;
     const int rows = (m_iCount + columns - 1) / columns;

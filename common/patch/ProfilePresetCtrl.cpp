@@ -47,7 +47,7 @@ QLineEdit* DmxField(QWidget* parent, const QValidator* validator)
 // Outlines and frames: Orbena's skin keeps them in another entry of its colour table.
 QColor OutlineColor()
 {
-    return GetSoftwareType() == SOFT_ORBENA ? PatchSkinColor(9, Qt::black) : PatchSkinColor(12, Qt::black);
+    return IsOrbena() ? PatchSkinColor(9, Qt::black) : PatchSkinColor(12, Qt::black);
 }
 
 const QPixmap& Overlay(int which)

@@ -10,10 +10,6 @@
 #include "frame/OBOem.h"
 
 namespace {
-bool IsOrbena()
-{
-    return GetSoftwareType() == SOFT_ORBENA;
-}
 
 int Scaled(int v, float fZoom)
 {

@@ -12,7 +12,6 @@
 #include "frame/OBOem.h"
 #include "widgets/ColorMix.h"
 
-
 CMatrixItem::CMatrixItem(CMatrix* pMatrix) : CFixtureItem(pMatrix->profile, true)
 {
     // A matrix emptied in the patch dialog keeps the profile's symbol.
@@ -58,7 +57,7 @@ void CMatrixItem::InitMatrix(CMatrix* pMatrix)
     int nRight = 0, nBottom = 0;
     // Orbena's items show the selection the cells already hold; Dravik's view marks its
     // items when it takes them over.
-    const bool bTakeSelection = GetSoftwareType() == SOFT_ORBENA;
+    const bool bTakeSelection = IsOrbena();
     for (int i = 0; i < n; ++i) {
         const QRect* cell = m_pMatrix->cells.at(i);
         if (bTakeSelection && !m_bSelected && m_pMatrix->fixtures.at(i)->selectedBeam.IsSelected())
@@ -378,7 +377,7 @@ bool CMatrixItem::PaintExtent(float fZoom, const QPaintDevice*, QRect& extent) c
     const int nDrawType = GetPlanDrawType();
     if (!m_pMatrix || (nDrawType != FIXT_DRAW_LIVE && nDrawType != FIXT_DRAW_LIVE_FULL && nDrawType != FIXT_DRAW_PICTURE))
         return false;
-    const bool bNames = GetSoftwareType() != SOFT_ORBENA;
+    const bool bNames = !IsOrbena();
     QRectF r;
     for (int i = 0; i < FixtureCount(); ++i) {
         if (bNames && m_pMatrix->fixtures.at(i)->showName)

@@ -35,7 +35,7 @@ QGroupBox* CreatePlanBackgroundBox(const QColor& color, bool picture, int mode, 
     // Stretch, adjust, centre; each program numbers its icon sheet its own way.
     const int words[] = {331, 332, 333};
     const int dravikIcons[] = {136, 134, 135}, orbenaIcons[] = {67, 65, 66};
-    const int* icons = GetSoftwareType() == SOFT_ORBENA ? orbenaIcons : dravikIcons;
+    const int* icons = IsOrbena() ? orbenaIcons : dravikIcons;
     for (int i = 0; i < 3; ++i)
         fields.mode->addItem(pSkinManager ? QIcon(pSkinManager->m_listIcons16.value(icons[i])) : QIcon(),
                              GetOBWord(words[i]));

@@ -7,7 +7,7 @@ int PlanSkinIndex(ePlanSkinRole role)
 {
     static const int dravik[] = {27, 25, 17};
     static const int orbena[] = {20, 18, 12};
-    return (GetSoftwareType() == SOFT_ORBENA ? orbena : dravik)[role];
+    return (IsOrbena() ? orbena : dravik)[role];
 }
 
 QColor PlanSkinColor(ePlanSkinRole role)
@@ -24,6 +24,6 @@ QColor PlanSkinColor(int n, const QColor& fallback)
 QPixmap PlanBandPicture()
 {
     // Dravik's list keeps it among the skin's pictures, Orbena's among the common ones.
-    const int n = GetSoftwareType() == SOFT_ORBENA ? 9 : 28;
+    const int n = IsOrbena() ? 9 : 28;
     return pSkinManager ? pSkinManager->m_listPictures.value(n) : QPixmap();
 }

@@ -61,7 +61,7 @@ QColor SaAreaColor(int area)
     static const QColor orbena[5] = {{200, 200, 255}, {255, 200, 255}, {255, 200, 200}, {255, 255, 200}, {200, 255, 255}};
     if (area < 0 || area >= 5)
         return QColor(240, 240, 240);
-    return GetSoftwareType() == SOFT_ORBENA ? orbena[area] : dravik[area];
+    return IsOrbena() ? orbena[area] : dravik[area];
 }
 
 QPushButton* SaFlatButton(const QIcon& icon, int size, QWidget* parent)

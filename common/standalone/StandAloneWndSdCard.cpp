@@ -94,7 +94,7 @@ void CStandAloneWnd::WriteSaFile()
     // The backup first, so that the card holds the project its show came from.
     QString project;
     MainWndHost().GetCurrentFile(project);
-    const QString pattern = GetSoftwareType() == SOFT_ORBENA ? QStringLiteral("/%1_backup_%2.xk2")
+    const QString pattern = IsOrbena() ? QStringLiteral("/%1_backup_%2.xk2")
                                                              : QStringLiteral("/%1_backup_%2.xk3");
     const QString backup = folder + pattern.arg(QFileInfo(project).completeBaseName(),
                                                 OBClock().CurrentDateTime().date().toString(QStringLiteral("yyyy_MM_dd")));

@@ -53,7 +53,7 @@ CTriggerDmxGroup::CTriggerDmxGroup(const CDmxTrigger& stored, const IShowQuery* 
         pCheckDmxFollowingChannels = new QCheckBox(GetOBWord(510), this);
         connect(pDmxHelp, &QPushButton::pressed, this, [this]() { ShowChannelListHelp(this); });
     }
-    if (GetSoftwareType() == SOFT_ORBENA)
+    if (IsOrbena())
         LayOutOrbena();
     else
         LayOutDravik();

@@ -23,7 +23,7 @@ CTriggerKeyRow::CTriggerKeyRow(const COBTrigger& trigger, QGridLayout* grid, QWi
     pLabelValue = new QLabel(TriggerLabel(323), parent);
     pSpinValue = new QSpinBox(parent);
     pSpinValue->setRange(trigger.nSliderMin, trigger.nSliderMax);
-    if (GetSoftwareType() == SOFT_ORBENA) {
+    if (IsOrbena()) {
         grid->addWidget(keyLabel, 0, 0);
         grid->addWidget(pLabelValue, 0, 1);
         grid->addWidget(pComboKey, 1, 0);

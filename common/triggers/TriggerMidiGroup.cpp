@@ -49,7 +49,7 @@ QPushButton* ChannelListHelpButton(QWidget* parent)
     button->setFlat(true);
     button->setFixedSize(24, 24);
     // The two programs' 52-pixel sheets keep the help picture at different places.
-    const int icon = GetSoftwareType() == SOFT_ORBENA ? 2 : 4;
+    const int icon = IsOrbena() ? 2 : 4;
     if (pSkinManager && icon < pSkinManager->m_listIcons52.size())
         button->setIcon(QIcon(pSkinManager->m_listIcons52.at(icon)));
     else
@@ -95,7 +95,7 @@ CTriggerMidiGroup::CTriggerMidiGroup(const CMidiTrigger& stored, bool output, bo
     m_rows = new QVBoxLayout;
     outer->addLayout(m_rows);
     m_left = new QVBoxLayout;
-    m_left->addWidget(TriggerPicture(GetSoftwareType() == SOFT_ORBENA ? 0 : 2, this));
+    m_left->addWidget(TriggerPicture(IsOrbena() ? 0 : 2, this));
     row->addLayout(m_left);
 
     auto* radios = new QVBoxLayout;

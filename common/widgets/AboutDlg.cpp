@@ -97,7 +97,7 @@ void ShowAbout(QWidget* window, const QString& showVersion, const QStringList& i
         if (window)
             box.setIconPixmap(window->windowIcon().pixmap(64, 64));
         RunOBBox(box, {OB_BOX_INFORMATION, title, text});
-    } else if (GetSoftwareType() == SOFT_ORBENA && !_OEM_ABOUT_.isEmpty()) {
+    } else if (IsOrbena() && !_OEM_ABOUT_.isEmpty()) {
         // The splash deletes itself on the click that closes it.
         auto* splash = new COBSplashScreen(QPixmap(_OEM_ABOUT_), true, true, window);
         splash->show();

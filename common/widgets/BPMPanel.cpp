@@ -32,11 +32,6 @@ QPixmap Icon(const QList<QPixmap> CSkinManager::*list, int i)
     return pSkinManager ? (pSkinManager->*list).value(i) : QPixmap();
 }
 
-bool IsOrbena()
-{
-    return GetSoftwareType() == SOFT_ORBENA;
-}
-
 } // namespace
 
 CBPMPanel::CBPMPanel(CIniFile& settings, CBeatDetector& detector, QWidget* parent)

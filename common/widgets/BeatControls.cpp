@@ -50,7 +50,7 @@ bool CBeatControls::IsDisplayShown() const
 {
     // Orbena's other display is the live board's BPM tool, which its owner sets only while
     // the board shows it; Dravik's BPM window is shown as its setting says.
-    if (GetSoftwareType() == SOFT_ORBENA)
+    if (IsOrbena())
         return display != nullptr;
     return m_iniFile.m_bBpmWndShown && display;
 }

@@ -37,7 +37,7 @@ CCaptionWnd::CCaptionWnd(QWidget* parent) : QWidget(parent)
     grid->setVerticalSpacing(0);
     grid->setHorizontalSpacing(6);
     auto* picture = new QLabel(this);
-    const bool orbena = GetSoftwareType() == SOFT_ORBENA;
+    const bool orbena = IsOrbena();
     const QPixmap swatches = LegendPicture(orbena);
     picture->setPixmap(swatches);
     // Names of the monitor's own colours, the same in every language; each row beside its

@@ -52,7 +52,7 @@ QPixmap CColorCircleCtrl::Picture()
     if (!pSkinManager)
         return QPixmap();
     // Orbena's skins draw each of its wheels at its own radius.
-    if (GetSoftwareType() == SOFT_ORBENA)
+    if (IsOrbena())
         return pSkinManager->m_listPictures.value(m_bLarge ? kOrbenaLargePicture : kOrbenaSmallPicture);
     return pSkinManager->m_listPictures.value(m_bSmall ? kSmallPicture : kBigPicture);
 }

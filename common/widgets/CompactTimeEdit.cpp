@@ -64,7 +64,7 @@ CCompactTimeEdit::CCompactTimeEdit(const QList<int>& units, int firstMax, int ma
     buttons->setSpacing(0);
     // The arrows of the 16-pixel sheet: Orbena numbers its sheet its own way (its 40 and 41
     // are the button marks).
-    const bool orbena = GetSoftwareType() == SOFT_ORBENA;
+    const bool orbena = IsOrbena();
     m_pUp = StepButton(orbena ? 20 : 40, this);
     m_pDown = StepButton(orbena ? 21 : 41, this);
     buttons->addSpacing(6);

@@ -19,7 +19,7 @@ QCheckBox* AddCurveRow(QTableWidget* table, int kind, int channel, int id, const
                        bool folded)
 {
     // The same pictures and colour, numbered by each program's skin.
-    const bool orbena = GetSoftwareType() == SOFT_ORBENA;
+    const bool orbena = IsOrbena();
     const int foldedIcon = orbena ? 22 : 40;
     const int groupColor = orbena ? 9 : 7;
     const bool group = kind == 1;

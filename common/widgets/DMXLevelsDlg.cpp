@@ -23,11 +23,6 @@ namespace {
 enum { WORD_TITLE = 82, WORD_ROWS = 119, WORD_LIVE_CHANNELS = 624 };
 enum { ICON_LIVE_ON = 148, ICON_LIVE_OFF = 149 };  // of the 32-pixel sheet
 
-bool IsOrbena()
-{
-    return GetSoftwareType() == SOFT_ORBENA;
-}
-
 // Orbena's tool bar carries 32-pixel icons, Dravik's 16-pixel ones.
 int BarSize()
 {

@@ -44,11 +44,6 @@ QFont CellFont()
     return font;
 }
 
-bool IsOrbena()
-{
-    return GetSoftwareType() == SOFT_ORBENA;
-}
-
 const QColor& MarkColor(IDmxLevelsSource::eMark mark)
 {
     switch (mark) {

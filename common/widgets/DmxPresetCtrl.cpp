@@ -22,11 +22,6 @@ constexpr int kIconSize = 24;
 constexpr int ORBENA_COLOR_FRAME = 11;
 constexpr int ORBENA_COLOR_BACKGROUND = 18;
 
-bool IsOrbena()
-{
-    return GetSoftwareType() == SOFT_ORBENA;
-}
-
 } // namespace
 
 CDmxPresetCtrl::CDmxPresetCtrl(const IDmxPresetSource& source, int universe, QWidget* parent)

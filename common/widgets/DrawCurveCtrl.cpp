@@ -15,7 +15,7 @@ const QColor gridColor(120, 120, 120);
 // The same frame colour, numbered by each program's skin table.
 int FrameSkinColor()
 {
-    return GetSoftwareType() == SOFT_ORBENA ? 11 : 12;
+    return IsOrbena() ? 11 : 12;
 }
 const QColor curveColor(0, 255, 0);
 const QColor cursorColor(160, 160, 160);

@@ -23,14 +23,14 @@ CErrorIndicators::CErrorIndicators(CIniFile& iniFile, const CSkinManager& skins)
 
 int CErrorIndicators::OffIcon(int index)
 {
-    if (index == 0 && GetSoftwareType() == SOFT_ORBENA)
+    if (index == 0 && IsOrbena())
         return kOrbenaDeviceOff;
     return kErrorOff[index];
 }
 
 int CErrorIndicators::OnIcon(int index)
 {
-    if (index == 0 && GetSoftwareType() == SOFT_ORBENA)
+    if (index == 0 && IsOrbena())
         return kOrbenaDeviceOn;
     return kErrorOn[index];
 }

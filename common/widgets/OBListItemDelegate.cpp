@@ -14,7 +14,7 @@ void COBListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         return;
     painter->save();
     // The selection frame: Dravik's colour 15, Orbena's 12.
-    painter->setPen(QPen(KitColor(GetSoftwareType() == SOFT_ORBENA ? 12 : 15), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->setPen(QPen(KitColor(IsOrbena() ? 12 : 15), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->setBrush(Qt::NoBrush);
     const QRect& r = option.rect;
     painter->drawRect(QRect(QPoint(r.left() + 3, r.top() + 1), QPoint(r.right() - 3, r.bottom() - 2)));

@@ -60,7 +60,7 @@ void COBSlider::mouseReleaseEvent(QMouseEvent* event)
 
 void COBSlider::keyPressEvent(QKeyEvent* event)
 {
-    if (GetSoftwareType() != SOFT_ORBENA) {
+    if (!IsOrbena()) {
         QSlider::keyPressEvent(event);
         return;
     }

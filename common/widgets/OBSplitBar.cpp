@@ -7,7 +7,7 @@
 #include "widgets/SkinManager.h"
 
 COBSplitBar::COBSplitBar(QWidget* parent)
-    : QWidget(parent), m_bArrow(GetSoftwareType() == SOFT_ORBENA)
+    : QWidget(parent), m_bArrow(IsOrbena())
 {
     if (m_bArrow) {
         setFixedWidth(ARROW_BAR_WIDTH);

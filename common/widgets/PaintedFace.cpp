@@ -16,7 +16,7 @@ QColor KitColor(int n)
 
 QColor KitFrameColor()
 {
-    return KitColor(GetSoftwareType() == SOFT_ORBENA ? 9 : 12);
+    return KitColor(IsOrbena() ? 9 : 12);
 }
 
 void PaintKitFace(QPainter& painter, const QWidget* pWidget)

@@ -10,11 +10,6 @@
 
 namespace {
 
-bool IsOrbena()
-{
-    return GetSoftwareType() == SOFT_ORBENA;
-}
-
 QColor SkinColor(int n)
 {
     return pSkinManager ? pSkinManager->m_listColors.value(n, QColor(Qt::gray)) : QColor(Qt::gray);

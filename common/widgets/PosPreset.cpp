@@ -14,11 +14,6 @@ namespace {
 
 constexpr int kMiddle = 32767;
 
-bool IsOrbena()
-{
-    return GetSoftwareType() == SOFT_ORBENA;
-}
-
 } // namespace
 
 CPosPreset::CPosPreset(int nNbPos, bool bCommon, QWidget* pParent)

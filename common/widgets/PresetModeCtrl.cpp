@@ -35,7 +35,7 @@ int CPresetModeCtrl::NextMode(int nEditMode, int nMode, Qt::MouseButton button)
 
 void CPresetModeCtrl::mousePressEvent(QMouseEvent* event)
 {
-    if (GetSoftwareType() == SOFT_ORBENA) {
+    if (IsOrbena()) {
         // Orbena marks a program's channels activ or not: on, off, or mixed over the
         // selection. A press turns "on" off and anything else on.
         if (!pShowQuery || !pShowQuery->CanMarkActiv())
@@ -69,7 +69,7 @@ void CPresetModeCtrl::paintEvent(QPaintEvent*)
     } else if (m_nMode == MODE_OFF) {
         text = QStringLiteral("off");
         color = KitColor(8);
-    } else if (GetSoftwareType() == SOFT_ORBENA) {
+    } else if (IsOrbena()) {
         // Orbena's only other mode: a selection whose channels are partly activ.
         text = QStringLiteral("on / off");
         color = QColor(250, 180, 130);

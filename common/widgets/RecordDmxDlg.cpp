@@ -46,7 +46,7 @@ QIcon Picture(int which)
         return QIcon();
     static const int dravik[3] = {40, 41, 43};
     static const int orbena[3] = {13, 14, 16};
-    if (GetSoftwareType() == SOFT_ORBENA)
+    if (IsOrbena())
         return QIcon(pSkinManager->m_listIcons32.value(orbena[which]));
     return QIcon(pSkinManager->m_listIcons24.value(dravik[which]));
 }

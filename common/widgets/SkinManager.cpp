@@ -33,8 +33,6 @@ const CSkinFolders orbenaFolders = {":/Orbena/Images/", 9};
 
 const char commonFolder[] = ":/Dravik/Images/Common/";
 
-bool IsOrbena() { return GetSoftwareType() == SOFT_ORBENA; }
-
 const CSkinFolders& Folders() { return IsOrbena() ? orbenaFolders : dravikFolders; }
 
 // The skin whose pictures a number loads: Dravik has skins 1 to 4, Orbena 1 and 2; any

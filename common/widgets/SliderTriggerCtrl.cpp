@@ -12,7 +12,7 @@ CSliderTriggerCtrl::CSliderTriggerCtrl(bool bFramed, QWidget* pParent)
     : QWidget(pParent), m_bMidi(false), m_bDmx(false), m_bFramed(bFramed)
 {
     // Orbena's strip is a pixel taller: its 16-pixel marks sit 2 pixels from its top and bottom.
-    setFixedHeight(GetSoftwareType() == SOFT_ORBENA ? 20 : 19);
+    setFixedHeight(IsOrbena() ? 20 : 19);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -26,7 +26,7 @@ void CSliderTriggerCtrl::paintEvent(QPaintEvent*)
     QPainter painter(this);
     PaintKitFace(painter, this);
     const int w = width();
-    const bool orbena = GetSoftwareType() == SOFT_ORBENA;
+    const bool orbena = IsOrbena();
     const QPixmap dmx = pSkinManager ? pSkinManager->m_listIcons16.value(orbena ? ORBENA_ICON_DMX : ICON_DMX) : QPixmap();
     const QPixmap midi = pSkinManager ? pSkinManager->m_listIcons16.value(orbena ? ORBENA_ICON_MIDI : ICON_MIDI) : QPixmap();
     if (m_bDmx && m_bMidi) {

@@ -20,7 +20,7 @@ CSoundLevelCtrl::CSoundLevelCtrl(const QSize& size, const QPixmap& picture, QWid
 
 QColor CSoundLevelCtrl::SkinFrameColor()
 {
-    const int index = GetSoftwareType() == SOFT_ORBENA ? 11 : 14;
+    const int index = IsOrbena() ? 11 : 14;
     if (pSkinManager && pSkinManager->m_listColors.value(index).isValid())
         return pSkinManager->m_listColors.value(index);
     return QColor(96, 96, 96);
@@ -29,7 +29,7 @@ QColor CSoundLevelCtrl::SkinFrameColor()
 QPixmap CSoundLevelCtrl::SkinPicture(int dravikIndex, int orbenaIndex, const QSize& size)
 {
     if (pSkinManager) {
-        const QPixmap skin = pSkinManager->m_listPictures.value(GetSoftwareType() == SOFT_ORBENA ? orbenaIndex : dravikIndex);
+        const QPixmap skin = pSkinManager->m_listPictures.value(IsOrbena() ? orbenaIndex : dravikIndex);
         if (!skin.isNull())
             return skin;
     }

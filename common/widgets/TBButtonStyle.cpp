@@ -13,7 +13,7 @@ CTBButtonStyle::CTBButtonStyle() : QProxyStyle() {}
 void CTBButtonStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                         QPainter* painter, const QWidget* widget) const
 {
-    const bool orbena = GetSoftwareType() == SOFT_ORBENA;
+    const bool orbena = IsOrbena();
     // Dravik's combo boxes keep the application's look; Orbena's follow this proxy.
     if (control == CC_ComboBox && !orbena) {
         QApplication::style()->drawComplexControl(control, option, painter, widget);

@@ -25,11 +25,11 @@ CTimeStepDlg::CTimeStepDlg(int fadeTime, int holdTime, QWidget* parent) : QDialo
     layout->setContentsMargins(4, 4, 4, 4);
     auto* grid = new QGridLayout;
     // Orbena's steps are at most 43 minutes long.
-    const bool maxMinutes43 = GetSoftwareType() == SOFT_ORBENA;
+    const bool maxMinutes43 = IsOrbena();
     pFadeEdit = new CMSMsTimeEdit(this, maxMinutes43);
     pHoldEdit = new CMSMsTimeEdit(this, maxMinutes43);
     // Orbena's labels take the colon without Dravik's blank.
-    const QString colon = GetSoftwareType() == SOFT_ORBENA ? QStringLiteral(":") : QStringLiteral(" :");
+    const QString colon = IsOrbena() ? QStringLiteral(":") : QStringLiteral(" :");
     const QList<QPair<int, CMSMsTimeEdit*>> rows = {{WORD_FADE, pFadeEdit}, {WORD_HOLD, pHoldEdit}};
     for (int i = 0; i < rows.size(); ++i) {
         auto* label = new QLabel(GetOBWord(rows.at(i).first) + colon, this);

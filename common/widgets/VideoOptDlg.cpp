@@ -46,7 +46,7 @@ CVideoOptDlg::CVideoOptDlg(QWidget* parent)
     setWindowModality(Qt::ApplicationModal);
     periodCombo = new QComboBox(this);
     periodCombo->addItems({"40 ms", "100 ms", "200 ms", "500 ms", "1 s"});
-    const bool orbena = GetSoftwareType() == SOFT_ORBENA;
+    const bool orbena = IsOrbena();
     if (orbena) {
         splitCheck = new QCheckBox(GetOBWord(485), this);
         splitCheck->setChecked(pIniFile ? pIniFile->m_bVideoSplit : true);

@@ -53,9 +53,7 @@ public:
     void StopPlaying() override;
     void SelectEffectFixtures(CEffect* pEffect) override;
     // ITriggerTarget: group and sub-group bindings (their handling comes with the triggers).
-    void Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
-                 int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232, unsigned char ucButton,
-                 unsigned char ucRemote, unsigned char ucContact, bool bContact, bool bRelease) override;
+    void Trigger(const SInputEvent& in) override;
 
     void OnTimer(int nElapsed);
     void UpdateView() override;

@@ -14,13 +14,8 @@
 #include "show/Group.h"
 #include "show/Show.h"
 
-void CFixturesWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
-                           int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232,
-                           unsigned char ucButton, unsigned char ucRemote, unsigned char ucContact, bool bContact,
-                           bool bRelease)
+void CFixturesWnd::Trigger(const SInputEvent& in)
 {
-    const SInputEvent in = SInputEvent::From(eType, nKey, strKey, iUniverse, eMidiCmd, nMidiChannel, nMidiNumber,
-                                                 nMidiValue, strRS232, ucButton, ucRemote, ucContact, bContact, bRelease);
     for (int i = 0; i < m_show.groups.size(); ++i) {
         if (in.Fires(m_show.groups.at(i)->trigger, m_show.dmxInLevels)) {
             SelectGroup(i);

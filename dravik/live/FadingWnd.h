@@ -48,9 +48,7 @@ public:
 
     // One input event of the main window's fan-out, on the play, stop and crossfader
     // bindings.
-    void Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
-                 int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232, unsigned char ucButton,
-                 unsigned char ucRemote, unsigned char ucContact, bool bContact, bool bRelease) override;
+    void Trigger(const SInputEvent& in) override;
 
     // The Remove actions (also the Delete key's, by the list that was last selected).
     void DelOut() override;
@@ -148,9 +146,7 @@ private:
     // The current row's scene gets an edited value.
     CScene* CurrentScene(int side) const;
     // The fading buttons' part of an input event.
-    void TriggerButtons(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
-                        int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232,
-                        unsigned char ucButton, unsigned char ucRemote, unsigned char ucContact, bool bRelease);
+    void TriggerButtons(const SInputEvent& in);
 
     CShow& m_show;
     CDravikIniFile& m_ini;

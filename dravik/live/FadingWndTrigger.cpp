@@ -12,13 +12,8 @@
 #include "show/Show.h"
 #include "widgets/HWideSlider.h"
 
-void CFadingWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
-                         int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232,
-                         unsigned char ucButton, unsigned char ucRemote, unsigned char ucContact, bool bContact,
-                         bool bRelease)
+void CFadingWnd::Trigger(const SInputEvent& in)
 {
-    const SInputEvent in = SInputEvent::From(eType, nKey, strKey, iUniverse, eMidiCmd, nMidiChannel, nMidiNumber,
-                                             nMidiValue, strRS232, ucButton, ucRemote, ucContact, bContact, bRelease);
     COBTrigger& play = m_ini.m_trigFadePlay;
     COBTrigger& stop = m_ini.m_trigFadeStop;
     COBTrigger& cursor = m_ini.m_trigFadeCursor;
@@ -38,7 +33,7 @@ void CFadingWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, in
             Play();
     };
 
-    switch (eType) {
+    switch (in.type) {
     case TRIGGER_KEY_PRESS:
         if (in.KeyMatches(play))
             playOrPause();
@@ -57,7 +52,7 @@ void CFadingWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, in
     case TRIGGER_MIDI: {
         bool on = false;
         if (in.MidiAddressed(play) &&
-            GetMidiTriggerState(&play.midiTrigger, nMidiValue, on)) {
+            GetMidiTriggerState(&play.midiTrigger, in.midiValue, on)) {
             if (play.midiTrigger.eType == MIDI_CMD_NOTE) {
                 if (on)
                     playOrPause();
@@ -72,11 +67,11 @@ void CFadingWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, in
         }
         on = false;
         if (in.MidiAddressed(stop) &&
-            GetMidiTriggerState2(&stop.midiTrigger, nMidiValue, on) && on)
+            GetMidiTriggerState2(&stop.midiTrigger, in.midiValue, on) && on)
             Stop();
         int percent = 0;
         if (in.MidiAddressed(cursor) &&
-            GetMidiTriggerPercent(&cursor.midiTrigger, nMidiValue, m_slider->GetValue(), cursor.nSliderValue, percent))
+            GetMidiTriggerPercent(&cursor.midiTrigger, in.midiValue, m_slider->GetValue(), cursor.nSliderValue, percent))
             followFader(percent);
         break;
     }
@@ -89,7 +84,7 @@ void CFadingWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, in
     case TRIGGER_DMX: {
         unsigned char** levels = m_show.dmxInLevels.Data();
         bool on = false;
-        if (GetDmxTriggerState(&play.dmxTrigger, iUniverse, levels, on)) {
+        if (GetDmxTriggerState(&play.dmxTrigger, in.universe, levels, on)) {
             if (!m_fading) {
                 if (on)
                     Play();
@@ -99,15 +94,15 @@ void CFadingWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, in
             }
         }
         on = false;
-        if (GetDmxTriggerState2(&stop.dmxTrigger, iUniverse, levels, on) && on && m_fading)
+        if (GetDmxTriggerState2(&stop.dmxTrigger, in.universe, levels, on) && on && m_fading)
             Stop();
         int percent = 0;
-        if (GetDmxTriggerPercent(&cursor.dmxTrigger, iUniverse, levels, percent))
+        if (GetDmxTriggerPercent(&cursor.dmxTrigger, in.universe, levels, percent))
             followFader(percent);
         break;
     }
     case TRIGGER_SA:
-        if (bRelease)
+        if (in.release)
             break;
         if (in.SaMatches(play))
             playOrPause();
@@ -115,17 +110,11 @@ void CFadingWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, in
             Stop();
         break;
     }
-    TriggerButtons(eType, nKey, strKey, iUniverse, eMidiCmd, nMidiChannel, nMidiNumber, nMidiValue, strRS232,
-                   ucButton, ucRemote, ucContact, bRelease);
+    TriggerButtons(in);
 }
 
-void CFadingWnd::TriggerButtons(eTriggerType eType, int nKey, const QString& strKey, int iUniverse,
-                                eMidiCmdType eMidiCmd, int nMidiChannel, int nMidiNumber, int nMidiValue,
-                                const QString& strRS232, unsigned char ucButton, unsigned char ucRemote,
-                                unsigned char ucContact, bool bRelease)
+void CFadingWnd::TriggerButtons(const SInputEvent& in)
 {
-    const SInputEvent in = SInputEvent::From(eType, nKey, strKey, iUniverse, eMidiCmd, nMidiChannel, nMidiNumber,
-                                             nMidiValue, strRS232, ucButton, ucRemote, ucContact, false, bRelease);
     // A recall changes the selection, so each button is judged as the list stands then.
     const QList<CFadingButton*> buttons = m_show.fadingButtons;
     const auto selected = [this](const CFadingButton* button) { return m_buttonsWnd->IsSelected(button); };
@@ -133,7 +122,7 @@ void CFadingWnd::TriggerButtons(eTriggerType eType, int nKey, const QString& str
     for (int i = 0; i < buttons.size(); ++i) {
         COBTrigger& t = buttons.at(i)->trigger;
         bool on = false;
-        switch (eType) {
+        switch (in.type) {
         case TRIGGER_KEY_PRESS:
             if (in.KeyMatches(t)) {
                 OnFadingButtonSel(i, false);
@@ -142,7 +131,7 @@ void CFadingWnd::TriggerButtons(eTriggerType eType, int nKey, const QString& str
             break;
         case TRIGGER_MIDI:
             if (in.MidiAddressed(t) &&
-                GetMidiTriggerState(&t.midiTrigger, nMidiValue, on) && on) {
+                GetMidiTriggerState(&t.midiTrigger, in.midiValue, on) && on) {
                 if (!selected(buttons.at(i)))
                     OnFadingButtonSel(i, false);
                 return;
@@ -154,14 +143,14 @@ void CFadingWnd::TriggerButtons(eTriggerType eType, int nKey, const QString& str
                 OnFadingButtonSel(i, false);
             break;
         case TRIGGER_DMX:
-            if (GetDmxTriggerState(&t.dmxTrigger, iUniverse, levels, on) && on) {
+            if (GetDmxTriggerState(&t.dmxTrigger, in.universe, levels, on) && on) {
                 if (!selected(buttons.at(i)))
                     OnFadingButtonSel(i, false);
                 return;
             }
             break;
         case TRIGGER_SA:
-            if (!bRelease && in.SaMatches(t)) {
+            if (!in.release && in.SaMatches(t)) {
                 OnFadingButtonSel(i, false);
                 return;
             }

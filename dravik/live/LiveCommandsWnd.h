@@ -55,9 +55,7 @@ public:
     void UpdateActivChannels();
 
     // One input event of the main window's fan-out, on the command bindings.
-    void Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
-                 int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232, unsigned char ucButton,
-                 unsigned char ucRemote, unsigned char ucContact, bool bContact, bool bRelease) override;
+    void Trigger(const SInputEvent& in) override;
     // The phone server's last colour (10) or command (11) message.
     void SmartPhoneEvent(int nType);
 

@@ -30,13 +30,8 @@ int SliderPercent(const CVWideSlider* slider)
 
 } // namespace
 
-void CLiveCommandsWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse,
-                               eMidiCmdType eMidiCmd, int nMidiChannel, int nMidiNumber, int nMidiValue,
-                               const QString& strRS232, unsigned char ucButton, unsigned char ucRemote,
-                               unsigned char ucContact, bool bContact, bool bRelease)
+void CLiveCommandsWnd::Trigger(const SInputEvent& in)
 {
-    const SInputEvent in = SInputEvent::From(eType, nKey, strKey, iUniverse, eMidiCmd, nMidiChannel, nMidiNumber,
-                                             nMidiValue, strRS232, ucButton, ucRemote, ucContact, bContact, bRelease);
     CDravikIniFile& ini = m_host->Settings();
     // The three on/off commands: their binding, the show's state, the setter and the
     // button's own press (which learns the binding while Alt is held).
@@ -63,7 +58,7 @@ void CLiveCommandsWnd::Trigger(eTriggerType eType, int nKey, const QString& strK
     };
     CUniverseTable<unsigned char>& dmxIn = m_show.dmxInLevels;
 
-    switch (eType) {
+    switch (in.type) {
     case TRIGGER_KEY_PRESS:
         for (const SSwitch& s : switches)
             if (in.KeyMatches(s.binding)) {
@@ -87,11 +82,11 @@ void CLiveCommandsWnd::Trigger(eTriggerType eType, int nKey, const QString& strK
         for (const SSwitch& s : switches) {
             CMidiTrigger& midi = s.binding.midiTrigger;
             bool on = false;
-            if (!in.MidiAddressed(s.binding) || !GetMidiTriggerState(&midi, nMidiValue, on))
+            if (!in.MidiAddressed(s.binding) || !GetMidiTriggerState(&midi, in.midiValue, on))
                 continue;
             if (midi.eType == MIDI_CMD_NOTE) {
                 // A note off counts only for a momentary binding.
-                if (nMidiValue == 1 || s.binding.bAutoRelease || midi.bNoteAutoRelease)
+                if (in.midiValue == 1 || s.binding.bAutoRelease || midi.bNoteAutoRelease)
                     (this->*s.set)(!s.state);
             } else if (on != s.state) {
                 (this->*s.set)(on);
@@ -99,13 +94,13 @@ void CLiveCommandsWnd::Trigger(eTriggerType eType, int nKey, const QString& strK
         }
         if (in.MidiAddressed(next)) {
             bool on = false;
-            if (GetMidiTriggerState2(&next.midiTrigger, nMidiValue, on) && on)
+            if (GetMidiTriggerState2(&next.midiTrigger, in.midiValue, on) && on)
                 Next();
         }
         for (const SMaster& m : masters) {
             int percent = 0;
             if (in.MidiAddressed(m.binding) &&
-                GetMidiTriggerPercent(&m.binding.midiTrigger, nMidiValue, m.slider->GetValue(), m.binding.nSliderValue,
+                GetMidiTriggerPercent(&m.binding.midiTrigger, in.midiValue, m.slider->GetValue(), m.binding.nSliderValue,
                                       percent))
                 (this->*m.set)(percent);
         }
@@ -132,13 +127,13 @@ void CLiveCommandsWnd::Trigger(eTriggerType eType, int nKey, const QString& strK
         if (unsigned char** levels = InputLevels(in, dmxIn)) {
             for (const SMaster& m : masters) {
                 int percent = 0;
-                if (GetDmxTriggerPercent(&m.binding.dmxTrigger, iUniverse, levels, percent))
+                if (GetDmxTriggerPercent(&m.binding.dmxTrigger, in.universe, levels, percent))
                     (this->*m.set)(percent);
             }
         }
         break;
     case TRIGGER_SA:
-        if (bRelease) {
+        if (in.release) {
             for (const SSwitch& s : switches)
                 if (s.binding.bAutoRelease && in.SaMatches(s.binding))
                     (this->*s.set)(false);
@@ -146,7 +141,7 @@ void CLiveCommandsWnd::Trigger(eTriggerType eType, int nKey, const QString& strK
         }
         for (const SSwitch& s : switches)
             if (in.SaMatches(s.binding)) {
-                if (s.binding.bAutoRelease && bContact)
+                if (s.binding.bAutoRelease && in.contactEvent)
                     (this->*s.set)(true);
                 else
                     (this->*s.click)();

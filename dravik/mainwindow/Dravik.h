@@ -220,17 +220,15 @@ public:
     void UpdatePlayingScene(CScene* scene, bool bPlaying) override;
     // One beat of the tempo (manual tempo, tap or audio detection).
     void OnNewBeat();
-    // Hands an input event to the trigger evaluation.
-    void Trigger(const STriggerInput& input);
+    // Hands an input event of the tick (DMX input, a device report) to the trigger
+    // evaluation, past the watcher the test set-up may install.
+    void TickTrigger(const SInputEvent& input);
 
     // ---- Input fan-out, bindings and keyboard (DravikTrigger.cpp, DravikInput.cpp,
     // DravikKeys.cpp) ----
     // One input event: to the windows in SInputTargets order, then to the show's channel
     // and preset triggers (key presses, MIDI, DMX input) and the global bindings.
-    void Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse,
-                 eMidiCmdType eMidiCmd, int nMidiChannel, int nMidiNumber, int nMidiValue,
-                 const QString& strRS232, unsigned char ucButton, unsigned char ucRemote,
-                 unsigned char ucContact, bool bContact, bool bRelease);
+    void Trigger(const SInputEvent& in);
     bool EditTrigger(COBTrigger& trigger, QWidget* parent) override;
     // The same on a channel fader's binding, handing back the dialog's channel lists.
     bool EditChannelTrigger(COBTrigger& trigger, QWidget* parent, SChannelTriggerLists& lists);

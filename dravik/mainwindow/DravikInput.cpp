@@ -70,7 +70,7 @@ void Dravik::OnNoteOn(unsigned char channel, unsigned char note, unsigned char)
     if (pTriggerDlg)
         pTriggerDlg->MidiEvent(MIDI_CMD_NOTE, channel, note, 1);
     else
-        Trigger(TRIGGER_MIDI, -1, QString(), -1, MIDI_CMD_NOTE, channel, note, 1, QString(), 0, 0, 0, false, false);
+        Trigger(SInputEvent::Midi(MIDI_CMD_NOTE, channel, note, 1));
 }
 
 void Dravik::OnNoteOff(unsigned char channel, unsigned char note, unsigned char)
@@ -78,7 +78,7 @@ void Dravik::OnNoteOff(unsigned char channel, unsigned char note, unsigned char)
     if (pTriggerDlg)
         pTriggerDlg->MidiEvent(MIDI_CMD_NOTE, channel, note, 0);
     else
-        Trigger(TRIGGER_MIDI, -1, QString(), -1, MIDI_CMD_NOTE, channel, note, 0, QString(), 0, 0, 0, false, false);
+        Trigger(SInputEvent::Midi(MIDI_CMD_NOTE, channel, note, 0));
 }
 
 void Dravik::OnControlChange(unsigned char channel, unsigned char ctl, unsigned char val)
@@ -86,8 +86,7 @@ void Dravik::OnControlChange(unsigned char channel, unsigned char ctl, unsigned 
     if (pTriggerDlg)
         pTriggerDlg->MidiEvent(MIDI_CMD_CONTROL, channel, ctl, val);
     else
-        Trigger(TRIGGER_MIDI, -1, QString(), -1, MIDI_CMD_CONTROL, channel, ctl, val, QString(), 0, 0, 0, false,
-                false);
+        Trigger(SInputEvent::Midi(MIDI_CMD_CONTROL, channel, ctl, val));
 }
 
 void Dravik::OnProgramChange(unsigned char channel, unsigned char ucProgram)
@@ -95,8 +94,7 @@ void Dravik::OnProgramChange(unsigned char channel, unsigned char ucProgram)
     if (pTriggerDlg)
         pTriggerDlg->MidiEvent(MIDI_CMD_PROGRAM, channel, ucProgram, -1);
     else
-        Trigger(TRIGGER_MIDI, -1, QString(), -1, MIDI_CMD_PROGRAM, channel, ucProgram, -1, QString(), 0, 0, 0,
-                false, false);
+        Trigger(SInputEvent::Midi(MIDI_CMD_PROGRAM, channel, ucProgram, -1));
 }
 
 void Dravik::OnMidiTimeCode(int nHour, int nMin, int nSec, int nMSec)
@@ -111,7 +109,7 @@ void Dravik::OnRS232Message(const QString& str)
     if (pTriggerDlg)
         pTriggerDlg->RS232Event(str);
     else
-        Trigger(TRIGGER_RS232, -1, QString(), -1, MIDI_CMD_NONE, -1, -1, -1, str, 0, 0, 0, false, false);
+        Trigger(SInputEvent::Serial(str));
 }
 
 void Dravik::handleMessage(const QString& message)

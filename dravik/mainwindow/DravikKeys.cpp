@@ -125,12 +125,12 @@ void Dravik::KeyPressEvent(int nKey, const QString& strKey, bool bCtrl)
 
     if (inputTargets.pages && (editMode == EDIT_STEPS || editMode == EDIT_EFFECT_SCENE))
         inputTargets.pages->EditorKeyPress(nKey);
-    Trigger(TRIGGER_KEY_PRESS, nKey, strKey, -1, MIDI_CMD_NONE, -1, -1, -1, QString(), 0, 0, 0, false, false);
+    Trigger(SInputEvent::Key(nKey, strKey));
 }
 
 void Dravik::KeyReleaseEvent(int nKey, const QString& strKey, bool bCtrl)
 {
     if (bCtrl)
         return;
-    Trigger(TRIGGER_KEY_RELEASE, nKey, strKey, -1, MIDI_CMD_NONE, -1, -1, -1, QString(), 0, 0, 0, false, false);
+    Trigger(SInputEvent::Key(nKey, strKey, true));
 }

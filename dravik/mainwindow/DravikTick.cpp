@@ -91,10 +91,7 @@ void Dravik::CheckDmxTriggers()
         if (pTriggerDlg) {
             pTriggerDlg->DmxInEvent(universe);
         } else {
-            STriggerInput input;
-            input.kind = 4;
-            input.universe = universe;
-            Trigger(input);
+            TickTrigger(SInputEvent::Dmx(universe));
         }
     }
 }
@@ -132,14 +129,7 @@ void Dravik::CheckSaTriggers(unsigned char& ucButton, unsigned char& ucRemote, u
             bContact = true;
         } else {
             // The contact opened: its release, with the numbers it was closed with.
-            STriggerInput input;
-            input.kind = 5;
-            input.button = ucMemButton;
-            input.remote = ucMemRemote;
-            input.contact = ucMemContact;
-            input.contactFlag = true;
-            input.release = true;
-            Trigger(input);
+            TickTrigger(SInputEvent::Sa(ucMemButton, ucMemRemote, ucMemContact, true, true));
             ucMemContact = 0;
             return;
         }
@@ -152,25 +142,18 @@ void Dravik::CheckSaTriggers(unsigned char& ucButton, unsigned char& ucRemote, u
     if (pTriggerDlg) {
         pTriggerDlg->CheckSaTriggers(ucButton, ucRemote, ucContact);
     } else {
-        STriggerInput input;
-        input.kind = 5;
-        input.button = ucButton;
-        input.remote = ucRemote;
-        input.contact = ucContact;
-        input.contactFlag = bContact;
-        Trigger(input);
+        TickTrigger(SInputEvent::Sa(ucButton, ucRemote, ucContact, bContact, false));
     }
     ucButton = 0;
     ucRemote = 0;
     ucContact = 0;
 }
 
-void Dravik::Trigger(const STriggerInput& input)
+void Dravik::TickTrigger(const SInputEvent& input)
 {
     if (m_triggerSink)
         m_triggerSink(input);
-    Trigger(static_cast<eTriggerType>(input.kind), -1, QString(), input.universe, MIDI_CMD_NONE, -1, -1, -1,
-            QString(), input.button, input.remote, input.contact, input.contactFlag, input.release);
+    Trigger(input);
 }
 
 // ---- Refreshes between ticks ----

@@ -29,10 +29,7 @@ int PercentIn(int value, int low, int high)
 
 }
 
-void Dravik::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
-                     int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232,
-                     unsigned char ucButton, unsigned char ucRemote, unsigned char ucContact, bool bContact,
-                     bool bRelease)
+void Dravik::Trigger(const SInputEvent& in)
 {
     // While a project is read or written the show's pages and scenes are being replaced;
     // the splash screen's message still lets queued MIDI, serial and network input through.
@@ -41,8 +38,7 @@ void Dravik::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iU
     // None of the windows can keep the event from the next.
     for (ITriggerTarget* target : inputTargets.trigger)
         if (target)
-            target->Trigger(eType, nKey, strKey, iUniverse, eMidiCmd, nMidiChannel, nMidiNumber, nMidiValue,
-                            strRS232, ucButton, ucRemote, ucContact, bContact, bRelease);
+            target->Trigger(in);
 
     using Command = void (Dravik::*)();
     // The release bindings in their settings order, DMX Mute last.
@@ -60,27 +56,27 @@ void Dravik::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iU
     const int low = iniFile.m_iBpmLow;
     const int high = iniFile.m_iBpmHigh;
 
-    switch (eType) {
+    switch (in.type) {
     case TRIGGER_KEY_PRESS:
-        show.KeyPressEvent(nKey, strKey);
+        show.KeyPressEvent(in.key, in.keyName);
         for (const auto& release : releases)
-            if (release.first->IsShortCut(nKey, strKey))
+            if (release.first->IsShortCut(in.key, in.keyName))
                 (this->*release.second)();
         if (pBPMWnd) {
-            if (bpm[BPM_ON_OFF].IsShortCut(nKey, strKey))
+            if (bpm[BPM_ON_OFF].IsShortCut(in.key, in.keyName))
                 pBPMWnd->OnBPMOnOff();
-            if (bpm[BPM_TAP].IsShortCut(nKey, strKey))
+            if (bpm[BPM_TAP].IsShortCut(in.key, in.keyName))
                 pBPMWnd->OnManualBeat();
-            if (bpm[BPM_BEAT].IsShortCut(nKey, strKey))
+            if (bpm[BPM_BEAT].IsShortCut(in.key, in.keyName))
                 pBPMWnd->OnPressBeat();
-            if (bpm[BPM_FREQUENCY].IsShortCut(nKey, strKey)) {
+            if (bpm[BPM_FREQUENCY].IsShortCut(in.key, in.keyName)) {
                 const int value = bpm[BPM_FREQUENCY].nSliderValue;
                 pBPMWnd->SetFrequency(pBPMWnd->GetFrequency() == value ? low : value);
             }
         } else {
-            if (bpm[BPM_ON_OFF].IsShortCut(nKey, strKey))
+            if (bpm[BPM_ON_OFF].IsShortCut(in.key, in.keyName))
                 OnBPM();
-            if (iniFile.m_bBpmOn && bpm[BPM_FREQUENCY].IsShortCut(nKey, strKey)) {
+            if (iniFile.m_bBpmOn && bpm[BPM_FREQUENCY].IsShortCut(in.key, in.keyName)) {
                 const int value = bpm[BPM_FREQUENCY].nSliderValue;
                 iniFile.m_iManualBpm = iniFile.m_iManualBpm == value ? low : value;
                 UpdateManualBPMFrequency(true);
@@ -90,37 +86,37 @@ void Dravik::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iU
 
     case TRIGGER_KEY_RELEASE:
         // The mute a held key switched on goes off with the key.
-        if (mute.IsShortCut(nKey, strKey) && mute.bAutoRelease)
+        if (mute.IsShortCut(in.key, in.keyName) && mute.bAutoRelease)
             OnDmxMute();
         break;
 
     case TRIGGER_MIDI: {
-        show.MidiEvent(eMidiCmd, nMidiChannel, nMidiNumber, nMidiValue);
+        show.MidiEvent(in.midiCmd, in.midiChannel, in.midiNumber, in.midiValue);
         bool on = false;
         for (int i = 0; i < nbReleases; ++i) {
             COBTrigger* trigger = releases[i].first;
-            if (MatchesMidi(*trigger, eMidiCmd, nMidiChannel, nMidiNumber)
-                && GetMidiTriggerState2(&trigger->midiTrigger, nMidiValue, on) && on)
+            if (MatchesMidi(*trigger, in.midiCmd, in.midiChannel, in.midiNumber)
+                && GetMidiTriggerState2(&trigger->midiTrigger, in.midiValue, on) && on)
                 (this->*releases[i].second)();
         }
-        if (MatchesMidi(mute, eMidiCmd, nMidiChannel, nMidiNumber)
-            && GetMidiTriggerState(&mute.midiTrigger, nMidiValue, on)) {
-            if (eMidiCmd == MIDI_CMD_CONTROL) {
+        if (MatchesMidi(mute, in.midiCmd, in.midiChannel, in.midiNumber)
+            && GetMidiTriggerState(&mute.midiTrigger, in.midiValue, on)) {
+            if (in.midiCmd == MIDI_CMD_CONTROL) {
                 if (on != show.mainWndFlags.dmxMute)
                     OnDmxMute();
             } else if (on || mute.bAutoRelease || mute.midiTrigger.bNoteAutoRelease) {
                 OnDmxMute();
             }
         }
-        auto matches = [&](int i) { return MatchesMidi(bpm[i], eMidiCmd, nMidiChannel, nMidiNumber); };
+        auto matches = [&](int i) { return MatchesMidi(bpm[i], in.midiCmd, in.midiChannel, in.midiNumber); };
         // A note switches on its "on"; a control change follows the state it gives.
         auto switchOnOff = [&]() {
-            return matches(BPM_ON_OFF) && GetMidiTriggerState(&bpm[BPM_ON_OFF].midiTrigger, nMidiValue, on)
-                   && (eMidiCmd == MIDI_CMD_NOTE ? on : on != iniFile.m_bBpmOn);
+            return matches(BPM_ON_OFF) && GetMidiTriggerState(&bpm[BPM_ON_OFF].midiTrigger, in.midiValue, on)
+                   && (in.midiCmd == MIDI_CMD_NOTE ? on : on != iniFile.m_bBpmOn);
         };
         auto newPercent = [&](int current, int& percent) {
             return matches(BPM_FREQUENCY)
-                   && GetMidiTriggerPercent(&bpm[BPM_FREQUENCY].midiTrigger, nMidiValue,
+                   && GetMidiTriggerPercent(&bpm[BPM_FREQUENCY].midiTrigger, in.midiValue,
                                             PercentIn(current, low, high), bpm[BPM_FREQUENCY].nSliderValue,
                                             percent);
         };
@@ -128,9 +124,9 @@ void Dravik::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iU
         if (pBPMWnd) {
             if (switchOnOff())
                 pBPMWnd->OnBPMOnOff();
-            if (matches(BPM_TAP) && GetMidiTriggerState2(&bpm[BPM_TAP].midiTrigger, nMidiValue, on) && on)
+            if (matches(BPM_TAP) && GetMidiTriggerState2(&bpm[BPM_TAP].midiTrigger, in.midiValue, on) && on)
                 pBPMWnd->OnManualBeat();
-            if (matches(BPM_BEAT) && GetMidiTriggerState2(&bpm[BPM_BEAT].midiTrigger, nMidiValue, on) && on)
+            if (matches(BPM_BEAT) && GetMidiTriggerState2(&bpm[BPM_BEAT].midiTrigger, in.midiValue, on) && on)
                 pBPMWnd->OnPressBeat();
             if (newPercent(pBPMWnd->GetFrequency(), percent))
                 pBPMWnd->SetFrequency(low + (high - low) * percent / 100);
@@ -147,11 +143,11 @@ void Dravik::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iU
 
     case TRIGGER_RS232:
         for (const auto& release : releases)
-            if (!release.first->strRS232Trigger.isEmpty() && release.first->strRS232Trigger == strRS232)
+            if (!release.first->strRS232Trigger.isEmpty() && release.first->strRS232Trigger == in.serial)
                 (this->*release.second)();
         {
             auto matches = [&](int i) {
-                return !bpm[i].strRS232Trigger.isEmpty() && bpm[i].strRS232Trigger == strRS232;
+                return !bpm[i].strRS232Trigger.isEmpty() && bpm[i].strRS232Trigger == in.serial;
             };
             if (pBPMWnd) {
                 if (matches(BPM_ON_OFF))
@@ -167,30 +163,30 @@ void Dravik::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iU
         break;
 
     case TRIGGER_DMX: {
-        if (iUniverse < 0 || iUniverse >= show.dmxInLevels.Count())
+        if (in.universe < 0 || in.universe >= show.dmxInLevels.Count())
             break;
-        show.CheckDmxTriggers(iUniverse);
+        show.CheckDmxTriggers(in.universe);
         unsigned char** levels = show.dmxInLevels.Data();
         bool on = false;
         for (int i = 0; i < nbReleases; ++i) {
             COBTrigger* trigger = releases[i].first;
-            if (GetDmxTriggerState2(&trigger->dmxTrigger, iUniverse, levels, on) && on)
+            if (GetDmxTriggerState2(&trigger->dmxTrigger, in.universe, levels, on) && on)
                 (this->*releases[i].second)();
         }
-        if (GetDmxTriggerState(&mute.dmxTrigger, iUniverse, levels, on) && on != show.mainWndFlags.dmxMute)
+        if (GetDmxTriggerState(&mute.dmxTrigger, in.universe, levels, on) && on != show.mainWndFlags.dmxMute)
             OnDmxMute();
         int value = 0;
         if (pBPMWnd) {
-            if (GetDmxTriggerState(&bpm[BPM_ON_OFF].dmxTrigger, iUniverse, levels, on) && on != iniFile.m_bBpmOn)
+            if (GetDmxTriggerState(&bpm[BPM_ON_OFF].dmxTrigger, in.universe, levels, on) && on != iniFile.m_bBpmOn)
                 pBPMWnd->OnBPMOnOff();
-            if (GetDmxTriggerState2(&bpm[BPM_TAP].dmxTrigger, iUniverse, levels, on) && on)
+            if (GetDmxTriggerState2(&bpm[BPM_TAP].dmxTrigger, in.universe, levels, on) && on)
                 pBPMWnd->OnManualBeat();
-            if (GetDmxTriggerState2(&bpm[BPM_BEAT].dmxTrigger, iUniverse, levels, on) && on)
+            if (GetDmxTriggerState2(&bpm[BPM_BEAT].dmxTrigger, in.universe, levels, on) && on)
                 pBPMWnd->OnPressBeat();
-            if (GetDmxTriggerValue(&bpm[BPM_FREQUENCY].dmxTrigger, iUniverse, levels, value))
+            if (GetDmxTriggerValue(&bpm[BPM_FREQUENCY].dmxTrigger, in.universe, levels, value))
                 pBPMWnd->SetFrequency(low + (high - low) * value / 255);
         } else {
-            if (GetDmxTriggerState(&bpm[BPM_ON_OFF].dmxTrigger, iUniverse, levels, on)) {
+            if (GetDmxTriggerState(&bpm[BPM_ON_OFF].dmxTrigger, in.universe, levels, on)) {
                 if (!on && iniFile.m_bBpmOn) {
                     OnBPM();
                     break;
@@ -198,7 +194,7 @@ void Dravik::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iU
                 if (on && !iniFile.m_bBpmOn)
                     OnBPM();
             }
-            if (iniFile.m_bBpmOn && GetDmxTriggerValue(&bpm[BPM_FREQUENCY].dmxTrigger, iUniverse, levels, value)) {
+            if (iniFile.m_bBpmOn && GetDmxTriggerValue(&bpm[BPM_FREQUENCY].dmxTrigger, in.universe, levels, value)) {
                 iniFile.m_iManualBpm = low + (high - low) * value / 255;
                 UpdateManualBPMFrequency(true);
             }
@@ -207,23 +203,23 @@ void Dravik::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iU
     }
 
     case TRIGGER_SA:
-        if (bRelease) {
+        if (in.release) {
             // A contact opening only ends the mute its closing started.
-            if (MatchesSa(mute, ucButton, ucRemote, ucContact) && mute.bAutoRelease)
+            if (MatchesSa(mute, in.button, in.remote, in.contact) && mute.bAutoRelease)
                 OnDmxMute();
             break;
         }
         for (const auto& release : releases)
-            if (MatchesSa(*release.first, ucButton, ucRemote, ucContact))
+            if (MatchesSa(*release.first, in.button, in.remote, in.contact))
                 (this->*release.second)();
         if (pBPMWnd) {
-            if (MatchesSa(bpm[BPM_ON_OFF], ucButton, ucRemote, ucContact))
+            if (MatchesSa(bpm[BPM_ON_OFF], in.button, in.remote, in.contact))
                 pBPMWnd->OnBPMOnOff();
-            if (MatchesSa(bpm[BPM_TAP], ucButton, ucRemote, ucContact))
+            if (MatchesSa(bpm[BPM_TAP], in.button, in.remote, in.contact))
                 pBPMWnd->OnManualBeat();
-            if (MatchesSa(bpm[BPM_BEAT], ucButton, ucRemote, ucContact))
+            if (MatchesSa(bpm[BPM_BEAT], in.button, in.remote, in.contact))
                 pBPMWnd->OnPressBeat();
-        } else if (MatchesSa(bpm[BPM_ON_OFF], ucButton, ucRemote, ucContact)) {
+        } else if (MatchesSa(bpm[BPM_ON_OFF], in.button, in.remote, in.contact)) {
             OnBPM();
         }
         break;

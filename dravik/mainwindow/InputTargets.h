@@ -3,23 +3,20 @@
 
 #include <QString>
 
-#include "frame/OBTrigger.h"
+#include "frame/InputEvent.h"
 
 // What the main window's input handling needs of the windows it owns. A window that holds
 // bindings or answers keyboard commands implements its part and sets its slot of the main
 // window's SInputTargets when it is built (and clears it when it goes); an empty slot is a
 // window that takes nothing.
 
-// A window that reacts to input events: the fourteen values of one event, those that do
-// not apply to its kind holding their empty values (-1, empty text, 0, false).
+// A window that reacts to input events: one event record, the values that do not apply to
+// its kind holding their empty values (-1, empty text, 0, false).
 class ITriggerTarget
 {
 public:
     virtual ~ITriggerTarget() = default;
-    virtual void Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse,
-                         eMidiCmdType eMidiCmd, int nMidiChannel, int nMidiNumber, int nMidiValue,
-                         const QString& strRS232, unsigned char ucButton, unsigned char ucRemote,
-                         unsigned char ucContact, bool bContact, bool bRelease) = 0;
+    virtual void Trigger(const SInputEvent& in) = 0;
 };
 
 // The pages window's part of the keyboard and of Add Trigger.

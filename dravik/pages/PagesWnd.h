@@ -75,10 +75,7 @@ public:
 
     // Input into the pages: one event of the main window's fan-out, and the phone's scene
     // (8) and program (9) messages, read from the main window's phone server.
-    void Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
-                 int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232,
-                 unsigned char ucButton, unsigned char ucRemote, unsigned char ucContact, bool bContact,
-                 bool bRelease) override;
+    void Trigger(const SInputEvent& in) override;
     void SmartPhoneEvent(int iCmd);
     // Scene message `id` (1-based trigger button of the first page) and program message
     // `id` (1-based scene of the first page) with their on/off state.

@@ -16,14 +16,9 @@ enum { SP_SCENE = 8, SP_PROGRAM = 9 };
 
 }
 
-void CPagesWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
-                        int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232,
-                        unsigned char ucButton, unsigned char ucRemote, unsigned char ucContact, bool bContact,
-                        bool bRelease)
+void CPagesWnd::Trigger(const SInputEvent& in)
 {
-    const SPagesInput input = SInputEvent::From(eType, nKey, strKey, iUniverse, eMidiCmd, nMidiChannel, nMidiNumber,
-                                                  nMidiValue, strRS232, ucButton, ucRemote, ucContact, bContact, bRelease);
-    CPagesInputRouter(*this, m_show, input).Route();
+    CPagesInputRouter(*this, m_show, in).Route();
 }
 
 void CPagesWnd::SmartPhoneEvent(int iCmd)

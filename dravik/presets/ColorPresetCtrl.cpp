@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QStyle>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -123,7 +124,8 @@ void CColorPresetCtrl::BuildSliders()
     m_pColorMode->m_nMode = CPresetModeCtrl::MODE_OFF;
     m_pColorMode->setFixedWidth(m_bWhite ? 142 : 106);
     connect(m_pColorMode, &CPresetModeCtrl::modeChanged, this, &CColorPresetCtrl::OnTrichroModeChanged);
-    m_pWAuto = new QCheckBox(GetOBWord(63), this);
+    m_pWAuto = new QCheckBox(this);
+    FitWhiteAutoText();
     m_pWAuto->setChecked(IniWMode() != WCHAN_MANUAL);
     connect(m_pWAuto, &QCheckBox::stateChanged, this, &CColorPresetCtrl::OnCheckWChanAuto);
 }
@@ -215,6 +217,31 @@ void CColorPresetCtrl::SetDisplaySize(eDisplaySize eSize, bool bUpdateActions)
 {
     CPresetCtrl::SetDisplaySize(eSize, bUpdateActions);
     m_pWheel->SetSize(eSize == SIZE_NORMAL);
+    FitWhiteAutoText();
+}
+
+// The check box stands under the wheel, which is narrower than its words in most
+// languages: the words go on as many lines as the wheel's width needs.
+void CColorPresetCtrl::FitWhiteAutoText()
+{
+    if (!m_pWAuto || !m_pWheel)
+        return;
+    const QStyle* style = m_pWAuto->style();
+    const int room = m_pWheel->sizeHint().width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, m_pWAuto) -
+                     style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, m_pWAuto) - 4;
+    const QFontMetrics fm(m_pWAuto->font());
+    QString text;
+    QString line;
+    for (const QString& word : GetOBWord(63).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer) > room) {
+            text += line + QLatin1Char('\n');
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    m_pWAuto->setText(text + line);
 }
 
 void CColorPresetCtrl::UpdateSize(bool bNeighbour)
@@ -249,6 +276,6 @@ void CColorPresetCtrl::UpdateLanguage()
     for (int i = 0; i < 7; i++)
         if (m_pToolButtons[i])
             m_pToolButtons[i]->setToolTip(GetOBWord(words[i]));
-    m_pWAuto->setText(GetOBWord(63));
+    FitWhiteAutoText();
     CPresetCtrl::UpdateLanguage();
 }

@@ -143,6 +143,8 @@ public slots:
     void OnTrichroModeChanged(bool bActiv);
 
 private:
+    // The white channel check box's words, broken into lines as wide as the wheel.
+    void FitWhiteAutoText();
     using CPresetCtrl::TriggerOut;
 
     // Building and presentation (ColorPresetCtrl.cpp).

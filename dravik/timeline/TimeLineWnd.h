@@ -68,9 +68,7 @@ public:
     void StartMTCOut() override;
 
     // ITriggerTarget.
-    void Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
-                 int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232, unsigned char ucButton,
-                 unsigned char ucRemote, unsigned char ucContact, bool bContact, bool bRelease) override;
+    void Trigger(const SInputEvent& in) override;
 
     // The tick: the elapsed ms of the main window's clock (`bMtc` false) or a received time
     // code position (`bMtc` true).

@@ -47,25 +47,20 @@ eMatch Match(COBTrigger& trigger, const SInputEvent& in, bool strict, CShow& sho
 
 } // namespace
 
-void CTimeLineWnd::Trigger(eTriggerType eType, int nKey, const QString& strKey, int iUniverse, eMidiCmdType eMidiCmd,
-                           int nMidiChannel, int nMidiNumber, int nMidiValue, const QString& strRS232,
-                           unsigned char ucButton, unsigned char ucRemote, unsigned char ucContact, bool bContact,
-                           bool bRelease)
+void CTimeLineWnd::Trigger(const SInputEvent& in)
 {
-    if (eType == TRIGGER_KEY_RELEASE || (eType == TRIGGER_SA && bRelease))
+    if (in.type == TRIGGER_KEY_RELEASE || (in.type == TRIGGER_SA && in.release))
         return;
-    if (eType == TRIGGER_KEY_PRESS && nKey == Qt::Key_Return) {
+    if (in.type == TRIGGER_KEY_PRESS && in.key == Qt::Key_Return) {
         AddMarkerByKey();
         return;
     }
-    const SInputEvent in = SInputEvent::From(eType, nKey, strKey, iUniverse, eMidiCmd, nMidiChannel, nMidiNumber,
-                                                 nMidiValue, strRS232, ucButton, ucRemote, ucContact, bContact, bRelease);
 
     const eMatch play = Match(PlayTrigger(), in, false, m_show);
     if (play != MATCH_NO) {
         // A controller or a DMX level holds playback while on and pauses it while off;
         // every other input toggles.
-        const bool level = eType == TRIGGER_DMX || (eType == TRIGGER_MIDI && eMidiCmd == MIDI_CMD_CONTROL);
+        const bool level = in.type == TRIGGER_DMX || (in.type == TRIGGER_MIDI && in.midiCmd == MIDI_CMD_CONTROL);
         if (!level) {
             if (play == MATCH_ON)
                 m_bPlaying ? PausePlaying() : Play();

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "frame/OBTrigger.h"
+#include "frame/InputEvent.h"
 
 class CBeatDetector;
 class CSpServer;
@@ -67,9 +67,7 @@ public:
     // One input event against every binding of the board, in order: the scenes area by
     // area, the programs, then (each only while its tool is shown) the live commands, the
     // BPM, the dimmer and the speed. Every binding that matches acts.
-    void Trigger(eTriggerType type, int key, const QString& keyName, int universe, eMidiCmdType midiCmd,
-                 int midiChannel, int midiNumber, int midiValue, unsigned char button, unsigned char remote,
-                 unsigned char contact, bool contactEvent, bool released);
+    void Trigger(const SInputEvent& in);
     // The server's last message of type 8 (scene), 9 (program), 10 (colour) or 11
     // (commands), applied without echo; nothing without a server.
     void SmartPhoneEvent(int type);

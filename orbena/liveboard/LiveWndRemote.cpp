@@ -65,7 +65,7 @@ void CLiveWnd::PreviousScene()
 void CLiveWnd::StandAloneTrigger(unsigned char& button, unsigned char& remote, unsigned char& contact, bool polled)
 {
     const auto sa = [this](unsigned char b, unsigned char r, unsigned char c, bool contactEvent, bool released) {
-        Trigger(TRIGGER_SA, -1, QString(), -1, MIDI_CMD_NONE, -1, -1, -1, b, r, c, contactEvent, released);
+        Trigger(SInputEvent::Sa(b, r, c, contactEvent, released));
     };
     // One kind of byte per report, the button first.
     if (button != 0) {

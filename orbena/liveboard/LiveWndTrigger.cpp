@@ -58,14 +58,10 @@ void CLiveWnd::ShortCut(int area, int index, bool press, bool release, bool trig
         panel->ShortCut(index, press, release, trigger);
 }
 
-void CLiveWnd::Trigger(eTriggerType type, int key, const QString& keyName, int universe, eMidiCmdType midiCmd,
-                       int midiChannel, int midiNumber, int midiValue, unsigned char button, unsigned char remote,
-                       unsigned char contact, bool contactEvent, bool released)
+void CLiveWnd::Trigger(const SInputEvent& in)
 {
     if (!pShow)
         return;
-    const SInputEvent in = SInputEvent::From(type, key, keyName, universe, midiCmd, midiChannel, midiNumber, midiValue,
-                                             QString(), button, remote, contact, contactEvent, released);
     // Steps 1 and 2: the scenes area by area, then the programs.
     const auto buttons = [&](CLiveButtonsWnd* panel, const QList<CScene*>& list) {
         for (int i = 0; panel && i < list.size(); ++i) {
@@ -74,7 +70,7 @@ void CLiveWnd::Trigger(eTriggerType type, int key, const QString& keyName, int u
                 continue;
             COBTrigger& t = scene->trigger;
             bool on = false;
-            switch (type) {
+            switch (in.type) {
             case TRIGGER_KEY_PRESS:
                 if (in.KeyMatches(t)) {
                     if (t.bAutoRelease)
@@ -89,7 +85,7 @@ void CLiveWnd::Trigger(eTriggerType type, int key, const QString& keyName, int u
                 break;
             case TRIGGER_MIDI:
                 if (in.MidiAddressed(t))
-                    StartMidiScene(scene, i, midiCmd, midiValue);
+                    StartMidiScene(scene, i, in.midiCmd, in.midiValue);
                 break;
             case TRIGGER_DMX:
                 if (in.DmxState(t, pShow->inDmxLevels, on)) {
@@ -102,8 +98,8 @@ void CLiveWnd::Trigger(eTriggerType type, int key, const QString& keyName, int u
             case TRIGGER_SA:
                 if (!in.SaMatches(t))
                     break;
-                if (!released) {
-                    if (t.bAutoRelease && contactEvent)
+                if (!in.release) {
+                    if (t.bAutoRelease && in.contactEvent)
                         Press(panel, i);
                     else
                         PressPerOnOff(panel, i, t);
@@ -332,12 +328,12 @@ void CLiveWnd::TriggerFaders(const SInputEvent& in)
 
 void CLiveWnd::MidiEvent(int type, int channel, int number, int value)
 {
-    Trigger(TRIGGER_MIDI, -1, QString(), -1, eMidiCmdType(type), channel, number, value, 0, 0, 0, false, false);
+    Trigger(SInputEvent::Midi(eMidiCmdType(type), channel, number, value));
 }
 
 void CLiveWnd::CheckDmxTriggers(int universe)
 {
-    Trigger(TRIGGER_DMX, -1, QString(), universe, MIDI_CMD_NONE, -1, -1, -1, 0, 0, 0, false, false);
+    Trigger(SInputEvent::Dmx(universe));
 }
 
 void CLiveWnd::keyPressEvent(QKeyEvent* event)
@@ -351,7 +347,7 @@ void CLiveWnd::keyPressEvent(QKeyEvent* event)
         Close(false);
         return;
     }
-    Trigger(TRIGGER_KEY_PRESS, event->key(), event->text(), -1, MIDI_CMD_NONE, -1, -1, -1, 0, 0, 0, false, false);
+    Trigger(SInputEvent::Key(event->key(), event->text()));
 }
 
 void CLiveWnd::keyReleaseEvent(QKeyEvent* event)
@@ -359,7 +355,7 @@ void CLiveWnd::keyReleaseEvent(QKeyEvent* event)
     event->accept();
     if (event->isAutoRepeat())
         return;
-    Trigger(TRIGGER_KEY_RELEASE, event->key(), event->text(), -1, MIDI_CMD_NONE, -1, -1, -1, 0, 0, 0, false, false);
+    Trigger(SInputEvent::Key(event->key(), event->text(), true));
 }
 
 } // namespace orbena

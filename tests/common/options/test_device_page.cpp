@@ -22,6 +22,7 @@
 #include "support/windows/SkinKit.h"
 #include "widgets/FirmwareVersionDlg.h"
 #include "widgets/OBBoxHook.h"
+#include "support/windows/LookKit.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -524,7 +525,7 @@ TEST_F(DevicePageNetworkTest, NothingIsCutAtTheDefaultOrALargerFont)
         ASSERT_TRUE(page->m_pIp->isVisible());
         EXPECT_EQ(CutTexts(page).join(QLatin1Char('\n')).toStdString(), "");
         if (qEnvironmentVariableIsSet("OB_GRAB"))
-            host.grab().save(QStringLiteral("/tmp/device_page_%1.png").arg(factor));
+            SaveLook(host.grab(), QStringLiteral("device_page_%1").arg(factor));
     }
     _OEM_WIFI_DEVICE_ = wifi;
 }

@@ -378,7 +378,7 @@ TEST_F(ColorPickerTest, Look)
         Wheel().SetColor(QColor::fromHsv(200, 180, 230), true);
         p.SetWValue(120);
         const QImage image = Grabbed(&p);
-        image.save(QStringLiteral("/tmp/presets_colorpicker_%1.png").arg(white ? "white" : "rgb"));
+        SaveLook(image, QStringLiteral("presets_colorpicker_%1").arg(white ? "white" : "rgb"));
         const QPoint onWheel = p.GetWheel()->mapTo(&p, p.GetWheel()->GetCenter() + QPoint(60, 0));
         EXPECT_GT(qRed(image.pixel(onWheel)), 200);  // the wheel picture: red to the right
         EXPECT_LT(qGreen(image.pixel(onWheel)), 150);
@@ -388,7 +388,7 @@ TEST_F(ColorPickerTest, Look)
     picker->GetSavedBar()->menuRunner = [&](QMenu* menu, const QPoint&) {
         menu->popup(picker->GetSavedBar()->mapToGlobal(QPoint(30, 30)));
         QCoreApplication::processEvents();
-        menu->grab().save("/tmp/presets_colorpicker_menu.png");
+        SaveLook(menu->grab(), QStringLiteral("presets_colorpicker_menu"));
         opened = true;
     };
     QTest::mouseClick(picker->GetSavedBar(), Qt::RightButton, {}, picker->GetSavedBar()->GetSwatchRect(0).center());

@@ -17,6 +17,7 @@
 #include "support/windows/SkinKit.h"
 #include "widgets/HMTimeEdit.h"
 #include "widgets/OBBoxHook.h"
+#include "support/windows/LookKit.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(SaClockTabTest, SetCurrentDateAndTimeSendsTheTableThenTheClock)
     EXPECT_EQ(tab.dateButton->text(), "03.10.2025");
     EXPECT_FALSE(bench.thread.IsPaused());
     EXPECT_TRUE(boxes.isEmpty());
-    tab.grab().save(QStringLiteral("/tmp/standalone_clock_tab.png"));
+    SaveLook(tab.grab(), QStringLiteral("standalone_clock_tab"));
     CPlaceholderScan scan;
     scan.Widget(&tab, QStringLiteral("clock tab"));
     EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
@@ -218,7 +219,7 @@ TEST_F(SaClockTabTest, SummerDatesDialog)
     dlg.summerCalendar->showNextMonth();
     EXPECT_EQ(dlg.summerCalendar->selectedDate(), QDate(2024, 11, 30));
     EXPECT_EQ(dlg.summerStart[14], QDate(2024, 11, 30));
-    dlg.grab().save(QStringLiteral("/tmp/standalone_summer_dates.png"));
+    SaveLook(dlg.grab(), QStringLiteral("standalone_summer_dates"));
     CPlaceholderScan scan;
     scan.Widget(&dlg, QStringLiteral("summer dates"));
     EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();

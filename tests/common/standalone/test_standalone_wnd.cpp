@@ -38,6 +38,7 @@
 #include "support/windows/PlaceholderScan.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/OBBoxHook.h"
+#include "support/windows/LookKit.h"
 
 namespace {
 
@@ -356,7 +357,7 @@ TEST_F(StandAloneWndTest, FullLayoutAndItsPicture)
         tabs << wnd.Tabs()->tabText(i);
     EXPECT_EQ(tabs, QStringList({"In / Out Config", "Clock", "Options", "Master / Slave", "Triggers", "Zones"}));
     QTest::mouseClick(wnd.ModeButton(), Qt::LeftButton);
-    dlg->grab().save(QStringLiteral("/tmp/standalone_window_full.png"));
+    SaveLook(dlg->grab(), QStringLiteral("standalone_window_full"));
     // Its pictures in every skin of both programs (Orbena shows it with its own sheets).
     CPlaceholderScan scan;
     ForEverySkin([&](const QString& skin) {
@@ -380,7 +381,7 @@ TEST_F(StandAloneWndTest, ReducedLayoutForTheBrandingWithoutFullStandAlone)
         EXPECT_FALSE(hidden->isVisible());
     for (QWidget* shown : std::initializer_list<QWidget*>{wnd.configTab, wnd.optionsTab, static_cast<QWidget*>(wnd.triggersPane)})
         EXPECT_TRUE(shown->isVisible());
-    dlg->grab().save(QStringLiteral("/tmp/standalone_window_reduced.png"));
+    SaveLook(dlg->grab(), QStringLiteral("standalone_window_reduced"));
 
     // A screen too small for it: the natural size.
     CStandAloneDlg::SetScreenAreaQuery([] { return QSize(926, 570); });

@@ -17,6 +17,7 @@
 #include "widgets/MiniSoundLevelCtrl.h"
 #include "widgets/SoundLevelCtrl.h"
 #include "widgets/TextProgressBarWnd.h"
+#include "support/windows/LookKit.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST(SoundLevelCtrlTest, PaintsLevelAndThreshold)
     full.SetThresholdShown(true);
     full.SetThreshold(0.25);
     QImage image = full.grab().toImage();
-    image.save("/tmp/links_soundlevel.png");
+    SaveLook(image, QStringLiteral("links_soundlevel"));
     EXPECT_FALSE(IsBlack(image, 20, 8));    // the level picture
     EXPECT_TRUE(IsBlack(image, 150, 8));    // beyond the level
     EXPECT_EQ(image.pixelColor(51, 8), QColor(Qt::red));  // x = 52: bar at 51 and 52
@@ -60,7 +61,7 @@ TEST(SoundLevelCtrlTest, PaintsLevelAndThreshold)
     mini.SetThresholdShown(true);
     mini.SetThreshold(0.9);
     image = mini.grab().toImage();
-    image.save("/tmp/links_minisoundlevel.png");
+    SaveLook(image, QStringLiteral("links_minisoundlevel"));
     EXPECT_FALSE(IsBlack(image, 20, 7));   // the thin strip
     EXPECT_TRUE(IsBlack(image, 90, 7));    // beyond the level, rows 6 to 9
     EXPECT_EQ(image.pixelColor(108, 1), QColor(Qt::red));  // the bar keeps the whole height
@@ -79,8 +80,8 @@ TEST(SoundLevelCtrlTest, SkinPicturesAndFrameColour)
     mini.SetLevel(1.0);
     const QImage fullImage = full.grab().toImage();
     const QImage miniImage = mini.grab().toImage();
-    fullImage.save("/tmp/links_soundlevel_skin.png");
-    miniImage.save("/tmp/links_minisoundlevel_skin.png");
+    SaveLook(fullImage, QStringLiteral("links_soundlevel_skin"));
+    SaveLook(miniImage, QStringLiteral("links_minisoundlevel_skin"));
     const QImage picture = skin->m_listPictures.at(11).toImage();
     const QImage small = skin->m_listPictures.at(12).toImage();
     ASSERT_EQ(picture.size(), QSize(210, 16));
@@ -190,7 +191,7 @@ TEST(TextProgressBarWndTest, StatusBarAndCancel)
     w.SetStatus(90, -1, "1.5 kB/s");  // no size: the bar stays
     EXPECT_EQ(w.GetProgressBar()->value(), 25);
     EXPECT_EQ(w.GetLabel()->text(), "1.5 kB/s");
-    w.grab().save("/tmp/links_progress.png");
+    SaveLook(w.grab(), QStringLiteral("links_progress"));
 
     int cancels = 0;
     QObject::connect(&w, &CTextProgressBarWnd::cancel, [&] { ++cancels; });

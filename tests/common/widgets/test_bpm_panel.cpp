@@ -15,6 +15,7 @@
 #include "support/windows/RecordingTriggerHost.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/BPMPanel.h"
+#include "support/windows/LookKit.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_P(BPMPanelKinds, MarginsOnOffAndTapsAtOneInstant)
     panel.show();
     panel.Update();
     panel.resize(360, 260);
-    Grabbed(&panel).save(QStringLiteral("/tmp/presets_bpm_panel_%1.png").arg(c.kind));
+    SaveLook(Grabbed(&panel), QStringLiteral("presets_bpm_panel_%1").arg(c.kind));
     for (int i = 0; i < panel.layout()->count(); i++) {
         const QMargins m = panel.layout()->itemAt(i)->layout()->contentsMargins();
         EXPECT_EQ(m.left(), c.margin) << i;

@@ -6,6 +6,7 @@
 #include "support/windows/PaintKit.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/ColorCircleCtrl.h"
+#include "support/windows/LookKit.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST(ColorWheelKinds, OrbenaLargeWheelCarriesTheOnOffButton)
     EXPECT_EQ(button->iconSize(), QSize(24, 24));
     EXPECT_TRUE(button->text().isEmpty());
     wheel.resize(300, 280);
-    Grabbed(&wheel).save("/tmp/presets_orbena_wheel.png");
+    SaveLook(Grabbed(&wheel), QStringLiteral("presets_orbena_wheel"));
 }
 
 TEST(ColorWheelKinds, SetComponentReadsTheFaderLevelInTheColourModel)

@@ -20,6 +20,7 @@
 #include "widgets/DmxLevelsSource.h"
 #include "widgets/DMXLevelsWnd.h"
 #include "widgets/FadersHost.h"
+#include "support/windows/LookKit.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST(DmxLevelsOrbena, ToolBarLiveChannelsMarksAndLegend)
     EXPECT_EQ(CaptionColor(grid, 2), qRgb(136, 136, 238));  // MIDI wins over DMX in
     EXPECT_EQ(CaptionColor(grid, 4), qRgb(255, 165, 74));
     EXPECT_EQ(CaptionColor(grid, 7), qRgb(213, 223, 229));  // no mask colour
-    Grabbed(&dlg).save("/tmp/presets_orbena_levels.png");
+    SaveLook(Grabbed(&dlg), QStringLiteral("presets_orbena_levels"));
 
     EXPECT_EQ(dlg.Legend()->findChildren<QLabel*>().size(), 4);  // the picture and three rows
     QStringList texts;

@@ -15,6 +15,7 @@
 #include "widgets/DrawCurveCtrl.h"
 #include "widgets/EffectsList.h"
 #include "widgets/VideoOptDlg.h"
+#include "support/windows/LookKit.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(EffectEditorPieces, VideoOptionsByKind)
             EXPECT_GE(dlg.splitCheck->width(), dlg.splitCheck->sizeHint().width());
             EXPECT_TRUE(dlg.splitCheck->isChecked());
             dlg.splitCheck->setChecked(false);
-            dlg.grab().save(QStringLiteral("/tmp/video_options_orbena.png"));
+            SaveLook(dlg.grab(), QStringLiteral("video_options_orbena"));
         }
         dlg.periodCombo->setCurrentIndex(2);
         QTest::mousePress(dlg.findChildren<QPushButton*>().first(), Qt::LeftButton);

@@ -14,6 +14,7 @@
 #include "widgets/PanTiltGrid.h"
 #include "widgets/PanTiltGridHost.h"
 #include "widgets/SkinManager.h"
+#include "support/windows/LookKit.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST(PanTiltLattice, OrbenaDrawsALightLatticeAndItsPlayMark)
     CPanTiltGrid grid(nullptr, nullptr, &host, nullptr);
     grid.SetPanTilt(65535, 65535);  // the point out of the way, at the top right
     const QImage image = PaintedPixels(&grid);
-    image.save("/tmp/presets_orbena_lattice.png");
+    SaveLook(image, QStringLiteral("presets_orbena_lattice"));
     const QRgb frame = Rgb(pSkinManager->m_listColors.at(9));
     EXPECT_EQ(image.pixel(5, 60), qRgb(200, 200, 200));    // a line every 5 px
     EXPECT_EQ(image.pixel(60, 50), qRgb(200, 200, 200));

@@ -7,6 +7,7 @@
 #include "support/windows/PaintKit.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/OBSplitBar.h"
+#include "support/windows/LookKit.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(SplitBarTest, OrbenasArrowTurnsWithEachPressOverNoFill)
     const QRect arrow = bar.rcHandle;
 
     if (qEnvironmentVariableIsSet("OB_GRAB"))
-        bar.grab().scaled(56, 800).save(QStringLiteral("/tmp/split_bar_orbena.png"));
+        SaveLook(bar.grab().scaled(56, 800), QStringLiteral("split_bar_orbena"));
     QImage pixels = PaintedPixels(&bar);
     EXPECT_TRUE(ShowsPicture(pixels, Tile(24), QPoint(arrow.left() - 1, arrow.top())));
     // Nothing is painted outside the arrow's rows: the window's background shows.

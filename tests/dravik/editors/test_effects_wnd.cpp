@@ -34,6 +34,7 @@
 #include "widgets/MSMsTimeEdit.h"
 #include "widgets/OBBoxHook.h"
 #include "widgets/TimeWidget.h"
+#include "support/windows/LookKit.h"
 
 namespace {
 
@@ -753,7 +754,7 @@ TEST_F(EffectsWndTest, Look)
         wnd->show();
         QApplication::processEvents();
         const QString name = scene == plain ? QStringLiteral("plain") : QStringLiteral("effect");
-        wnd->grab().save(QStringLiteral("/tmp/effects_wnd_%1.png").arg(name));
+        SaveLook(wnd->grab(), QStringLiteral("effects_wnd_%1").arg(name));
         EXPECT_EQ(wnd->toolBar->iconSize(), QSize(24, 24));
         EXPECT_EQ(wnd->channelCombo->width(), 120);
         EXPECT_FALSE(wnd->actCopyLive->toolTip().isEmpty());

@@ -14,6 +14,7 @@
 #include "support/EffectSceneKit.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/SkinManager.h"
+#include "support/windows/LookKit.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ TEST_F(EffectPreviewsTest, PreviewsDrawTheFrame)
     EXPECT_EQ(picture.pixelColor(2 * 13 + 6, 13 + 6), QColor(50, 0, 0));
     matrix.show();
     matrix.OnTimer(false, 10);
-    matrix.grab().save(QStringLiteral("/tmp/effect_preview_matrix.png"));
+    SaveLook(matrix.grab(), QStringLiteral("effect_preview_matrix"));
 
     // Too narrow for the fixtures: 4 px cells all the same, centred and clipped.
     CTrichroPreviewWnd row(&generator, false, nullptr);

@@ -91,20 +91,19 @@ protected:
     }
     void Key(int key, const QString& text)
     {
-        wnd->Trigger(TRIGGER_KEY_PRESS, key, text, -1, MIDI_CMD_NONE, -1, -1, -1, QString(), 0, 0, 0, false, false);
+        wnd->Trigger(SInputEvent::Key(key, text));
     }
     void Serial(const QString& text)
     {
-        wnd->Trigger(TRIGGER_RS232, -1, QString(), -1, MIDI_CMD_NONE, -1, -1, -1, text, 0, 0, 0, false, false);
+        wnd->Trigger(SInputEvent::Serial(text));
     }
     void Midi(int note, int value)
     {
-        wnd->Trigger(TRIGGER_MIDI, -1, QString(), -1, MIDI_CMD_NOTE, 0, note, value, QString(), 0, 0, 0, false, false);
+        wnd->Trigger(SInputEvent::Midi(MIDI_CMD_NOTE, 0, note, value));
     }
     void Device(unsigned char button, unsigned char contact, bool released)
     {
-        wnd->Trigger(TRIGGER_SA, -1, QString(), -1, MIDI_CMD_NONE, -1, -1, -1, QString(), button, 0, contact, contact != 0,
-                     released);
+        wnd->Trigger(SInputEvent::Sa(button, 0, contact, contact != 0, released));
     }
     QList<CFixture*> Selected() const { return kit.show.curGroup->selectedFixtures; }
     int CurIndex() const { return kit.show.groups.indexOf(kit.show.curGroup); }

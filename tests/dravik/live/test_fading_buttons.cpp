@@ -84,12 +84,11 @@ protected:
     }
     void Serial(const QString& text)
     {
-        wnd->Trigger(TRIGGER_RS232, -1, QString(), -1, MIDI_CMD_NONE, -1, -1, -1, text, 0, 0, 0, false, false);
+        wnd->Trigger(SInputEvent::Serial(text));
     }
     void Key(int key)
     {
-        wnd->Trigger(TRIGGER_KEY_PRESS, key, QString(), -1, MIDI_CMD_NONE, -1, -1, -1, QString(), 0, 0, 0, false,
-                     false);
+        wnd->Trigger(SInputEvent::Key(key, QString()));
     }
     CScene* a = nullptr;
     CScene* b = nullptr;
@@ -260,7 +259,7 @@ TEST_F(FadingButtonsTest, Bindings)
     two->trigger.midiTrigger.ucChannel = 1;
     two->trigger.midiTrigger.ucValue = 60;
     const auto note = [this](int value) {
-        wnd->Trigger(TRIGGER_MIDI, -1, QString(), -1, MIDI_CMD_NOTE, 1, 60, value, QString(), 0, 0, 0, false, false);
+        wnd->Trigger(SInputEvent::Midi(MIDI_CMD_NOTE, 1, 60, value));
     };
     note(0);
     EXPECT_FALSE(b->checkInList);
@@ -270,9 +269,9 @@ TEST_F(FadingButtonsTest, Bindings)
     EXPECT_TRUE(b->checkInList) << "already selected";
 
     three->trigger.ucSaButton = 9;
-    wnd->Trigger(TRIGGER_SA, -1, QString(), -1, MIDI_CMD_NONE, -1, -1, -1, QString(), 9, 0, 0, false, true);
+    wnd->Trigger(SInputEvent::Sa(9, 0, 0, false, true));
     EXPECT_TRUE(b->checkInList) << "a release does nothing";
-    wnd->Trigger(TRIGGER_SA, -1, QString(), -1, MIDI_CMD_NONE, -1, -1, -1, QString(), 9, 0, 0, true, false);
+    wnd->Trigger(SInputEvent::Sa(9, 0, 0, true, false));
     EXPECT_TRUE(c->checkInList && !b->checkInList);
 }
 

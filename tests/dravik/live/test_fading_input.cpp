@@ -24,26 +24,24 @@ protected:
     }
     void Key(int key, bool release = false)
     {
-        wnd->Trigger(release ? TRIGGER_KEY_RELEASE : TRIGGER_KEY_PRESS, key, QString(), -1, MIDI_CMD_NONE, -1, -1, -1,
-                     QString(), 0, 0, 0, false, false);
+        wnd->Trigger(SInputEvent::Key(key, QString(), release));
     }
     void Midi(eMidiCmdType kind, int number, int value)
     {
-        wnd->Trigger(TRIGGER_MIDI, -1, QString(), -1, kind, 1, number, value, QString(), 0, 0, 0, false, false);
+        wnd->Trigger(SInputEvent::Midi(kind, 1, number, value));
     }
     void Serial(const QString& text)
     {
-        wnd->Trigger(TRIGGER_RS232, -1, QString(), -1, MIDI_CMD_NONE, -1, -1, -1, text, 0, 0, 0, false, false);
+        wnd->Trigger(SInputEvent::Serial(text));
     }
     void Dmx(int address, unsigned char level)
     {
         show.dmxInLevels.Data()[0][address] = level;
-        wnd->Trigger(TRIGGER_DMX, -1, QString(), 0, MIDI_CMD_NONE, -1, -1, -1, QString(), 0, 0, 0, false, false);
+        wnd->Trigger(SInputEvent::Dmx(0));
     }
     void StandAlone(unsigned char button, bool release)
     {
-        wnd->Trigger(TRIGGER_SA, -1, QString(), -1, MIDI_CMD_NONE, -1, -1, -1, QString(), button, 0, 0, !release,
-                     release);
+        wnd->Trigger(SInputEvent::Sa(button, 0, 0, !release, release));
     }
     static void BindKey(COBTrigger& t, int key)
     {

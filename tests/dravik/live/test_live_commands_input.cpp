@@ -19,25 +19,24 @@ class LiveCommandsInputTest : public LiveCommandsWindowTest
 protected:
     void Key(int key, bool release = false)
     {
-        wnd->Trigger(release ? TRIGGER_KEY_RELEASE : TRIGGER_KEY_PRESS, key, QString(), -1, MIDI_CMD_NONE, -1, -1, -1,
-                     QString(), 0, 0, 0, false, false);
+        wnd->Trigger(SInputEvent::Key(key, QString(), release));
     }
     void Midi(eMidiCmdType kind, int channel, int number, int value)
     {
-        wnd->Trigger(TRIGGER_MIDI, -1, QString(), -1, kind, channel, number, value, QString(), 0, 0, 0, false, false);
+        wnd->Trigger(SInputEvent::Midi(kind, channel, number, value));
     }
     void Serial(const QString& text)
     {
-        wnd->Trigger(TRIGGER_RS232, -1, QString(), -1, MIDI_CMD_NONE, -1, -1, -1, text, 0, 0, 0, false, false);
+        wnd->Trigger(SInputEvent::Serial(text));
     }
     void Dmx(int universe, int address, unsigned char level)
     {
         show.dmxInLevels.Data()[universe][address] = level;
-        wnd->Trigger(TRIGGER_DMX, -1, QString(), universe, MIDI_CMD_NONE, -1, -1, -1, QString(), 0, 0, 0, false, false);
+        wnd->Trigger(SInputEvent::Dmx(universe));
     }
     void StandAlone(unsigned char button, bool held, bool release)
     {
-        wnd->Trigger(TRIGGER_SA, -1, QString(), -1, MIDI_CMD_NONE, -1, -1, -1, QString(), button, 0, 0, held, release);
+        wnd->Trigger(SInputEvent::Sa(button, 0, 0, held, release));
     }
     static void BindKey(COBTrigger& t, int key, bool autoRelease = false)
     {

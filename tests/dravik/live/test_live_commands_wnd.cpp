@@ -33,6 +33,7 @@
 #include "widgets/OnOffCtrl.h"
 #include "widgets/SliderTriggerCtrl.h"
 #include "widgets/VWideSlider.h"
+#include "support/windows/LookKit.h"
 
 namespace {
 
@@ -345,7 +346,7 @@ TEST_F(LiveCommandsWndTest, Look)
     wnd->SetBlackOut(true);
     wnd->SetSpeed(73);
     const QImage grab = wnd->grab().toImage();
-    grab.save(QStringLiteral("/tmp/live_commands.png"));
+    SaveLook(grab, QStringLiteral("live_commands"));
     EXPECT_TRUE(show.liveColor);
     // The panels' gradient: lighter at the top of the speed panel than at its foot.
     const QRect speed = wnd->GetSpeedWnd()->geometry();

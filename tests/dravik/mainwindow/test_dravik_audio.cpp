@@ -18,6 +18,7 @@
 #include "widgets/BeatFrequencyCtrl.h"
 #include "widgets/MiniSoundLevelCtrl.h"
 #include "widgets/OBSlider.h"
+#include "support/windows/LookKit.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST_F(DravikAudioTest, BeatSettingsShowTheirToolBarControls)
     w.UpdateBPM();
     w.QMainWindow::show();
     QCoreApplication::processEvents();
-    w.pToolBar->grab().save(QStringLiteral("/tmp/audio_toolbar_threshold.png"));
+    SaveLook(w.pToolBar->grab(), QStringLiteral("audio_toolbar_threshold"));
 }
 
 TEST_F(DravikAudioTest, WithTheBPMWindowShownTheToolBarStaysAsItIs)
@@ -239,7 +240,7 @@ TEST_F(DravikAudioTest, SoundButtonOpensAndClosesThePopUp)
     w.OnSound();
     EXPECT_TRUE(w.pSoundMenuWnd->isVisible());
     EXPECT_EQ(w.pSoundMenuWnd->size(), QSize(CSoundMenuWnd::POPUP_WIDTH, CSoundMenuWnd::POPUP_HEIGHT));
-    w.pSoundMenuWnd->grab().save(QStringLiteral("/tmp/audio_sound_popup.png"));
+    SaveLook(w.pSoundMenuWnd->grab(), QStringLiteral("audio_sound_popup"));
     w.OnSound();
     EXPECT_FALSE(w.pSoundMenuWnd->isVisible());
     w.OnSound();

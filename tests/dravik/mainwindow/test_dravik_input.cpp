@@ -51,13 +51,12 @@ class CFakeTarget : public ITriggerTarget
 {
 public:
     CFakeTarget(QStringList& log, const QString& name) : m_log(log), m_name(name) {}
-    void Trigger(eTriggerType eType, int nKey, const QString&, int, eMidiCmdType, int, int, int, const QString&,
-                 unsigned char, unsigned char, unsigned char, bool, bool) override
+    void Trigger(const SInputEvent& in) override
     {
         // QTest sends the modifier keys' own presses and releases around a key.
-        if (nKey == Qt::Key_Control || nKey == Qt::Key_Alt)
+        if (in.key == Qt::Key_Control || in.key == Qt::Key_Alt)
             return;
-        m_log << QStringLiteral("%1:%2:%3").arg(m_name).arg(eType).arg(nKey);
+        m_log << QStringLiteral("%1:%2:%3").arg(m_name).arg(in.type).arg(in.key);
     }
 
 private:
@@ -207,13 +206,11 @@ protected:
     void Dmx(int universe, int channel, unsigned char level)
     {
         window->show.dmxInLevels[universe][channel] = level;
-        window->Trigger(TRIGGER_DMX, -1, QString(), universe, MIDI_CMD_NONE, -1, -1, -1, QString(), 0, 0, 0, false,
-                        false);
+        window->Trigger(SInputEvent::Dmx(universe));
     }
     void Sa(unsigned char button, bool release = false)
     {
-        window->Trigger(TRIGGER_SA, -1, QString(), -1, MIDI_CMD_NONE, -1, -1, -1, QString(), button, 0, 0, false,
-                        release);
+        window->Trigger(SInputEvent::Sa(button, 0, 0, false, release));
     }
     bool Muted() const { return window->show.mainWndFlags.dmxMute; }
 
@@ -291,8 +288,8 @@ TEST_F(DravikInputTest, OneKeyRunsEveryReleaseBoundToIt)
     Ini().m_trigReleaseEffects.strRS232Trigger = "fx";
     Ini().m_trigReleaseLive.ucSaRemote = 4;
     window->OnRS232Message("fx");
-    window->Trigger(TRIGGER_SA, -1, QString(), -1, MIDI_CMD_NONE, -1, -1, -1, QString(), 0, 4, 0, false, false);
-    window->Trigger(TRIGGER_SA, -1, QString(), -1, MIDI_CMD_NONE, -1, -1, -1, QString(), 0, 4, 0, true, true);
+    window->Trigger(SInputEvent::Sa(0, 4, 0, false, false));
+    window->Trigger(SInputEvent::Sa(0, 4, 0, true, true));
     EXPECT_EQ(Commands(), QStringList({"ReleaseEffects", "ReleaseLive"}));
 }
 

@@ -182,8 +182,8 @@ TEST_F(DravikTickTest, DmxUniverseQueuedTwiceIsEvaluatedTwiceInOrder)
     EXPECT_EQ(2, triggers[0].universe);
     EXPECT_EQ(0, triggers[1].universe);
     EXPECT_EQ(2, triggers[2].universe);
-    for (const STriggerInput& t : triggers) {
-        EXPECT_EQ(4, t.kind);
+    for (const SInputEvent& t : triggers) {
+        EXPECT_EQ(TRIGGER_DMX, t.type);
     }
     EXPECT_TRUE(w.dmxInQueue.isEmpty());
     EXPECT_FALSE(w.bDmxInPending);
@@ -209,9 +209,9 @@ TEST_F(DravikTickTest, StandAloneReportsBecomeEvents)
     Report(true, 0, 0, 0);
     Report(true, 7, 0, 0);
     ASSERT_EQ(2u, triggers.size());
-    EXPECT_EQ(5, triggers[1].kind);
+    EXPECT_EQ(TRIGGER_SA, triggers[1].type);
     EXPECT_EQ(7, triggers[1].button);
-    EXPECT_FALSE(triggers[1].contactFlag);
+    EXPECT_FALSE(triggers[1].contactEvent);
     EXPECT_FALSE(triggers[1].release);
 
     // Not polled: every non-zero report counts.
@@ -226,19 +226,19 @@ TEST_F(DravikTickTest, ContactOpeningGivesTheReleaseWithRememberedNumbers)
     Report(true, 0, 4, 9);
     ASSERT_EQ(1u, triggers.size());
     EXPECT_EQ(9, triggers[0].contact);
-    EXPECT_TRUE(triggers[0].contactFlag);
+    EXPECT_TRUE(triggers[0].contactEvent);
     // Still closed, nothing new: no event.
     Report(true, 0, 4, 9);
     EXPECT_EQ(1u, triggers.size());
     // Opens, no new button: the release.
     Report(true, 0, 0, 0);
     ASSERT_EQ(2u, triggers.size());
-    const STriggerInput& release = triggers[1];
-    EXPECT_EQ(5, release.kind);
+    const SInputEvent& release = triggers[1];
+    EXPECT_EQ(TRIGGER_SA, release.type);
     EXPECT_EQ(0, release.button);
     EXPECT_EQ(0, release.remote);  // the remote report of 0 already cleared its memory
     EXPECT_EQ(9, release.contact);
-    EXPECT_TRUE(release.contactFlag);
+    EXPECT_TRUE(release.contactEvent);
     EXPECT_TRUE(release.release);
     EXPECT_EQ(0, window->ucMemContact);
 }
@@ -279,7 +279,7 @@ TEST_F(DravikTickTest, InputReadByTheOutputThreadReachesTheEvaluation)
     QTRY_VERIFY_WITH_TIMEOUT(w.bDmxInPending, 10000);
     Tick(25);
     ASSERT_FALSE(triggers.empty());
-    EXPECT_EQ(4, triggers[0].kind);
+    EXPECT_EQ(TRIGGER_DMX, triggers[0].type);
     EXPECT_EQ(1, triggers[0].universe);
     EXPECT_EQ(77, w.show.dmxInLevels[1][0]);
     // The thread stops before the simulated interfaces go.

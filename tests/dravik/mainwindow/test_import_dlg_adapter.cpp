@@ -17,6 +17,7 @@
 #include "widgets/CustomButtonBox.h"
 #include "widgets/ImportDlg.h"
 #include "widgets/TableCheckBox.h"
+#include "support/windows/LookKit.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(ImportDlgAdapterTest, UserPicksScenesInTheDialog)
         EXPECT_EQ(dlg.windowModality(), Qt::ApplicationModal);
         EXPECT_EQ(dlg.m_pTable->rowCount(), 3);
         EXPECT_EQ(dlg.m_pTable->item(2, 1)->text(), "C");
-        dlg.grab().save(QStringLiteral("/tmp/import-scenes-dialog.png"));
+        SaveLook(dlg.grab(), QStringLiteral("import-scenes-dialog"));
         QTest::mouseClick(RowBox(dlg, 1), Qt::LeftButton);
         QTest::mouseClick(dlg.m_pDisplayAll, Qt::LeftButton, Qt::NoModifier,
                           QPoint(8, dlg.m_pDisplayAll->height() / 2));

@@ -16,6 +16,7 @@
 #include "support/ShowKit.h"
 #include "support/windows/DravikKit.h"
 #include "support/windows/RecordingPaintDevice.h"
+#include "support/windows/LookKit.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST_F(PatchPainterTest, AnEmptyPatchIsTitleAndHeader)
     both.drawImage(QRect(0, 0, 620, 877), first);
     both.drawImage(QRect(620, 0, 620, 877), page);
     both.end();
-    EXPECT_TRUE(sheet.save(QStringLiteral("/tmp/printing_patch_pages.png")));
+    SaveLook(sheet, QStringLiteral("printing_patch_pages"));
 }
 
 namespace {
@@ -269,7 +270,7 @@ TEST_F(PatchCommandsTest, PreviewShowsThePatchPages)
     SetOBBoxHook([&](QDialog* box, const COBBoxInfo&) {
         shown = qobject_cast<QPrintPreviewDialog*>(box) != nullptr;
         box->resize(900, 700);
-        box->grab().save(QStringLiteral("/tmp/printing_preview.png"));
+        SaveLook(box->grab(), QStringLiteral("printing_preview"));
         box->close();
     });
     ASSERT_NE(w.actPrintPreview, nullptr);

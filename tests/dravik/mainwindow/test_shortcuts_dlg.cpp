@@ -23,6 +23,7 @@
 #include "show/TriggerButton.h"
 #include "support/ShowKit.h"
 #include "support/windows/DravikKit.h"
+#include "support/windows/LookKit.h"
 
 namespace {
 
@@ -203,9 +204,9 @@ TEST_F(ShortCutsDlgTest, RowsFollowTheProjectContent)
 
     dlg->resize(1000, 560);
     dlg->pTabWidget->setCurrentWidget(dlg->pScenesTable);
-    dlg->grab().save(QStringLiteral("/tmp/printing_shortcuts_scenes.png"));
+    SaveLook(dlg->grab(), QStringLiteral("printing_shortcuts_scenes"));
     dlg->pTabWidget->setCurrentWidget(dlg->pTriggersTable);
-    dlg->grab().save(QStringLiteral("/tmp/printing_shortcuts_triggers.png"));
+    SaveLook(dlg->grab(), QStringLiteral("printing_shortcuts_triggers"));
 }
 
 TEST_F(ShortCutsDlgTest, DeviceNumbersShowEmptyWhenZero)
@@ -264,7 +265,7 @@ TEST_F(ShortCutsDlgTest, CloseButtonAccepts)
     auto dlg = Make();
     dlg->resize(1000, 560);
     dlg->show();
-    dlg->grab().save(QStringLiteral("/tmp/printing_shortcuts.png"));
+    SaveLook(dlg->grab(), QStringLiteral("printing_shortcuts"));
     QPushButton* close = nullptr;
     for (QPushButton* button : dlg->findChildren<QPushButton*>())
         if (button->text() == GetOBWord(10))

@@ -207,6 +207,7 @@ TEST_F(OptionsDialog, BpmButtonGoesToTheAudioPage)
 }
 
 #include "test_options_dialog.moc"
+#include "support/windows/LookKit.h"
 
 // 700 x 700 unless a page needs more: then the dialog grows rather than squeezing it.
 TEST_F(OptionsDialog, GrowsToItsWidestPage)
@@ -238,7 +239,7 @@ TEST_F(OptionsDialog, NoPageCutsATextAtTheDefaultOrALargerFont)
             ASSERT_TRUE(page->isVisible());
             EXPECT_EQ(CutTexts(page).join(QLatin1Char('\n')).toStdString(), "");
             if (qEnvironmentVariableIsSet("OB_GRAB"))
-                real.grab().save(QStringLiteral("/tmp/options_%1_%2.png").arg(i).arg(factor));
+                SaveLook(real.grab(), QStringLiteral("options_%1_%2").arg(i).arg(factor));
         }
     }
 }

@@ -135,11 +135,7 @@ protected:
     }
     void SaButton(unsigned char button, bool release = false)
     {
-        STriggerInput input;
-        input.kind = TRIGGER_SA;
-        input.button = button;
-        input.release = release;
-        window->Trigger(input);
+        window->Trigger(SInputEvent::Sa(button, 0, 0, false, release));
     }
     // The stops asked for take place at the next playback tick.
     void Tick() { show->OnTimer(25); }
@@ -512,10 +508,7 @@ TEST_F(PagesInputTest, DmxAndContactHoldTheScene)
 
     scene->trigger.ucSaContact = 3;
     scene->trigger.bAutoRelease = 1;
-    STriggerInput contact;
-    contact.kind = TRIGGER_SA;
-    contact.contact = 3;
-    contact.contactFlag = true;
+    SInputEvent contact = SInputEvent::Sa(0, 0, 3, true, false);
     window->Trigger(contact);
     EXPECT_TRUE(p2->HasPlayingScene(scene));
     contact.release = true;

@@ -26,6 +26,8 @@
 #include "widgets/DrvSlider.h"
 #include "widgets/MenuBar.h"
 #include "widgets/PresetModeCtrl.h"
+#include "support/windows/LookKit.h"
+#include "support/windows/WholeLookKit.h"
 
 
 // The spies read the enum arguments of the controls' signals.
@@ -448,7 +450,7 @@ TEST_F(ColorCtrl, Look)
         ctrl->GetWheel()->SetColor(QColor(255, 128, 0), false);
         ctrl->resize(ctrl->maximumWidth(), qMax(ctrl->minimumHeight(), ctrl->layout()->minimumSize().height()));
         QCoreApplication::processEvents();
-        Grabbed(ctrl).save(QStringLiteral("/tmp/presets_color_%1.png").arg(look.name));
+        ExpectWholeLook(ctrl, QStringLiteral("presets_color_%1").arg(look.name));
         delete ctrl;
     }
     Ctrl* tools = NewCtrl(COLOR_RGB, true, true);
@@ -456,5 +458,5 @@ TEST_F(ColorCtrl, Look)
     tools->SetChannelEffectMode(CHANNEL_RED);
     tools->resize(tools->maximumWidth(), qMax(tools->minimumHeight(), tools->layout()->minimumSize().height()));
     QCoreApplication::processEvents();
-    Grabbed(tools).save("/tmp/presets_color_pen_locked.png");
+    ExpectWholeLook(tools, QStringLiteral("presets_color_pen_locked"));
 }

@@ -27,6 +27,7 @@
 #include "widgets/PresetModeCtrl.h"
 #include "widgets/SliderTriggerCtrl.h"
 #include "widgets/ToolBarDragDrop.h"
+#include "support/windows/LookKit.h"
 
 namespace {
 
@@ -530,7 +531,7 @@ TEST_F(PanTiltCtrl, Look)
         QCoreApplication::processEvents();
         const QImage image = Grabbed(ctrl);
         EXPECT_FALSE(image.isNull());
-        image.save(QStringLiteral("/tmp/presets_pantilt_%1.png").arg(look.name));
+        SaveLook(image, QStringLiteral("presets_pantilt_%1").arg(look.name));
         delete ctrl;
     }
 }

@@ -25,6 +25,7 @@
 #include "widgets/DrvSlider.h"
 #include "widgets/PaintedFace.h"
 #include "widgets/PosPreset.h"
+#include "support/windows/LookKit.h"
 
 namespace {
 
@@ -403,7 +404,7 @@ TEST_F(PanTiltParts, Look)
             owner.pad->SetPanTilt(m.pan, m.tilt);
             const QImage image = Grabbed(owner.pad);
             EXPECT_EQ(owner.pad->size(), image.size());
-            image.save(QStringLiteral("/tmp/presets_pad_%1_%2.png").arg(small ? "small" : "big", m.name));
+            SaveLook(image, QStringLiteral("presets_pad_%1_%2").arg(small ? "small" : "big", m.name));
         }
 
     // Rows: stored common positions and one stored memory beside empty ones.
@@ -428,13 +429,13 @@ TEST_F(PanTiltParts, Look)
     memories.setGeometry(0, 24, 200, 22);
     rows.resize(200, 48);
     EXPECT_FALSE(show().GetPanTiltPos(3)->positions.isEmpty()) << "the heads' own levels, stored";
-    Grabbed(&rows).save("/tmp/presets_pos_rows.png");
+    SaveLook(Grabbed(&rows), QStringLiteral("presets_pos_rows"));
 
     CPanTiltOffsetWnd wnd(5, -5, 0, nullptr);
     wnd.resize(300, 260);
     wnd.show();
     QCoreApplication::processEvents();
-    Grabbed(&wnd).save("/tmp/presets_offset_wnd.png");
+    SaveLook(Grabbed(&wnd), QStringLiteral("presets_offset_wnd"));
     const QImage presets = PaintedPixels(wnd.pOffsetPresets);
     EXPECT_TRUE(HasInk(presets, wnd.pOffsetPresets->GetSquare(0)));
 
@@ -445,5 +446,5 @@ TEST_F(PanTiltParts, Look)
     presetWnd.show();
     QCoreApplication::processEvents();
     presetWnd.SetValue(200, false);
-    Grabbed(&presetWnd).save("/tmp/presets_pt_preset_wnd.png");
+    SaveLook(Grabbed(&presetWnd), QStringLiteral("presets_pt_preset_wnd"));
 }

@@ -35,6 +35,7 @@
 #include "widgets/PresetModeCtrl.h"
 #include "widgets/SliderTriggerCtrl.h"
 #include "widgets/ToolBarDragDrop.h"
+#include "support/windows/LookKit.h"
 
 
 // The spies read the enum arguments of the controls' signals.
@@ -649,7 +650,7 @@ TEST_F(PresetCtrls, Look)
     CChannelPresetCtrl* big = NewCtrl(profile, 2);
     Pick(big, 1);
     big->show();
-    Grabbed(big).save("/tmp/presets_channel_default_big.png");
+    SaveLook(Grabbed(big), QStringLiteral("presets_channel_default_big"));
     const QRect cell = big->GetPresetList()->GetList()->GetCell(1);
     const QPoint inCell = big->GetPresetList()->GetList()->mapTo(big, cell.topLeft() + QPoint(1, 1));
     EXPECT_EQ(KitColor(61).rgb(), Grabbed(big).pixel(inCell));
@@ -657,16 +658,16 @@ TEST_F(PresetCtrls, Look)
     CChannelPresetCtrl* dimmer = NewCtrl(profile, 0, 1);
     dimmer->Get16BitAction()->trigger();
     dimmer->show();
-    Grabbed(dimmer).save("/tmp/presets_channel_16bit.png");
+    SaveLook(Grabbed(dimmer), QStringLiteral("presets_channel_16bit"));
     CChannelPresetCtrl* preset = NewCtrl(profile, 4, 2);
     preset->SetDisplayType(CPresetCtrl::DISPLAY_PRESET);
     preset->SetDisplaySize(CPresetCtrl::SIZE_NORMAL, true);
     preset->show();
-    Grabbed(preset).save("/tmp/presets_channel_preset_normal.png");
+    SaveLook(Grabbed(preset), QStringLiteral("presets_channel_preset_normal"));
     CChannelPresetCtrl* cursor = NewCtrl(profile, 4, 3);
     cursor->SetDisplayType(CPresetCtrl::DISPLAY_CURSOR);
     cursor->show();
-    Grabbed(cursor).save("/tmp/presets_channel_cursor.png");
+    SaveLook(Grabbed(cursor), QStringLiteral("presets_channel_cursor"));
 
     CPresetCtrl spacer(-4001, nullptr, CHANNEL_UNDEF, 0, false, false, &panel);
     spacer.resize(64, 164);
@@ -678,6 +679,6 @@ TEST_F(PresetCtrls, Look)
     for (CChannelPresetCtrl* c : {big, dimmer, cursor})
         strip.AddPreset(c);
     strip.show();
-    Grabbed(&strip).save("/tmp/presets_strip.png");
+    SaveLook(Grabbed(&strip), QStringLiteral("presets_strip"));
     EXPECT_TRUE(HasInk(PaintedPixels(&strip), QRect(2, 22, 16, 16)));
 }

@@ -19,6 +19,7 @@
 #include "support/windows/PresetsPanelKit.h"
 #include "widgets/DrvSlider.h"
 #include "widgets/PresetModeCtrl.h"
+#include "support/windows/WholeLookKit.h"
 
 namespace {
 
@@ -386,12 +387,12 @@ TEST_F(PresetsWnd, Look)
     for (const auto& look : looks) {
         Select({look.f});
         QCoreApplication::processEvents();
-        SaveLook(Grabbed(&wnd), QStringLiteral("presets_panel_%1").arg(look.name));
+        ExpectWholeLook(&wnd, QStringLiteral("presets_panel_%1").arg(look.name));
     }
     Select({four});
     Panel()->MergeChannels(CHANNEL_RED, false);
     QCoreApplication::processEvents();
-    SaveLook(Grabbed(&wnd), "presets_panel_four_split");
+    ExpectWholeLook(&wnd, "presets_panel_four_split");
 }
 
 TEST_F(PresetsWnd, EffectModesMarkTheControlsAndRestoreFreesThem)

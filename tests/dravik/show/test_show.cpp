@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -303,11 +305,39 @@ TEST(ShowRelease, EmptiesEverythingAndResetsTheLayers)
     EXPECT_EQ(show.timeShow.tabs.size(), 1);
 }
 
+// A scene that counts its own destruction.
+class CCountedScene : public CScene
+{
+public:
+    explicit CCountedScene(int& gone) : CScene(QStringLiteral("Counted")), m_gone(gone) {}
+    ~CCountedScene() override { ++m_gone; }
+
+private:
+    int& m_gone;
+};
+
 TEST(ShowRelease, DestroyingAPopulatedShowFreesEverything)
 {
-    // The sanitizer build reports any leak or double delete here.
-    CTestShow t(2);
-    Populate(t.show);
+    // The sanitizer build also reports any leak or double delete here; without it, a
+    // counted scene on a page goes exactly once and every effect the show held goes.
+    int scenesGone = 0;
+    QList<QPointer<CEffect>> effects;
+    {
+        CTestShow t(2);
+        Populate(t.show);
+        t.show.pages.first()->scenes.append(new CCountedScene(scenesGone));
+        for (CEffectScene* scene : t.show.playingEffects)
+            for (CEffect* effect : scene->effects)
+                effects.append(effect);
+        for (CEffect* effect : t.show.restartEffects)
+            if (effect)
+                effects.append(effect);
+        ASSERT_FALSE(effects.isEmpty());
+        EXPECT_EQ(scenesGone, 0);
+    }
+    EXPECT_EQ(scenesGone, 1);
+    for (const QPointer<CEffect>& effect : effects)
+        EXPECT_TRUE(effect.isNull()) << "an effect outlived its show";
 }
 
 TEST(ShowLookups, NbUniversesUsed)

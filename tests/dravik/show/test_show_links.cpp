@@ -69,6 +69,7 @@ public:
     int GetMode() const override { return MODE_NORMAL; }
     void UpdateShow() override {}
     void SetCurTab(int) override {}
+    bool Linked() const { return m_link.IsInstalled(); }
 
 private:
     CWindowLink<IPagesWnd> m_link;
@@ -96,10 +97,13 @@ TEST(ShowLinks, AWindowLinkComesOffWithItsWindow)
 TEST(ShowLinks, AWindowOutlivingItsShowLeavesTheFreedShowAlone)
 {
     // Qt deletes child windows after the main window's members: the show can go first.
-    // The sanitizer build catches a write into the freed show.
+    // The sanitizer build also catches a write into the freed show; without it, the link
+    // is seen to know its show has gone.
     auto* show = new CShow;
     auto* window = new CLinkedPagesWnd(*show);
+    EXPECT_TRUE(window->Linked());
     delete show;
+    EXPECT_FALSE(window->Linked());
     delete window;
 }
 

@@ -13,6 +13,7 @@
 #include <QtMath>
 #include "support/windows/SliderKit.h"
 #include "support/windows/TimeLineKit.h"
+#include "support/windows/LookKit.h"
 
 namespace {
 
@@ -428,7 +429,7 @@ TEST_F(TimeLineCtrl, Look)
     QDragMoveEvent move(QPoint(X(15000), Y(3)), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(editor.get(), &move);
     const QImage image = editor->grab(QRect(0, 0, 1000, 160)).toImage();
-    image.save("/tmp/timeline_editor.png");
+    SaveLook(image, QStringLiteral("timeline_editor"));
     EXPECT_EQ(QColor(image.pixel(X(3500), Y(2))), scenes[0]->displayColor);
     EXPECT_EQ(QColor(image.pixel(X(4500), Y(3))), QColor(Qt::red));     // the empty block
 }

@@ -16,6 +16,7 @@
 #include "timeline/TimeLineWnd.h"
 #include "timeline/TriggerSummary.h"
 #include "widgets/HMSMsTimeEdit.h"
+#include "support/windows/LookKit.h"
 
 namespace {
 
@@ -215,11 +216,11 @@ class TimeLineTriggers : public TimeLineEvents
 protected:
     void Key(int key, const QString& name)
     {
-        wnd->Trigger(TRIGGER_KEY_PRESS, key, name, -1, MIDI_CMD_NONE, -1, -1, -1, QString(), 0, 0, 0, false, false);
+        wnd->Trigger(SInputEvent::Key(key, name));
     }
     void Midi(eMidiCmdType cmd, int number, int value)
     {
-        wnd->Trigger(TRIGGER_MIDI, -1, QString(), -1, cmd, 0, number, value, QString(), 0, 0, 0, false, false);
+        wnd->Trigger(SInputEvent::Midi(cmd, 0, number, value));
     }
     static void BindMidi(COBTrigger& trigger, eMidiCmdType cmd, int number)
     {
@@ -245,7 +246,7 @@ TEST_F(TimeLineTriggers, KeysPlayAndSelectTheFirstMarker)
     EXPECT_EQ(wnd->ruler()->GetCurMarker(), first);
     EXPECT_EQ(wnd->GetPlayTime(), 4000);
     // Releases are not presses.
-    wnd->Trigger(TRIGGER_KEY_RELEASE, 0, "P", -1, MIDI_CMD_NONE, -1, -1, -1, QString(), 0, 0, 0, false, false);
+    wnd->Trigger(SInputEvent::Key(0, "P", true));
     EXPECT_FALSE(wnd->IsPaused());
 }
 
@@ -291,8 +292,7 @@ TEST_F(TimeLineTriggers, ReturnAddsAMarker)
     show.timeShow.tabs[0].length = 60000;
     Open();
     auto ret = [&] {
-        wnd->Trigger(TRIGGER_KEY_PRESS, Qt::Key_Return, "Return", -1, MIDI_CMD_NONE, -1, -1, -1, QString(), 0, 0,
-                     0, false, false);
+        wnd->Trigger(SInputEvent::Key(Qt::Key_Return, "Return"));
     };
     QCursor::setPos(wnd->mapToGlobal(QPoint(-100, -100)));
     ret();
@@ -315,13 +315,13 @@ TEST_F(TimeLineTriggers, SerialStandAloneAndDmx)
     Ini().m_trigTimeLineStop.strRS232Trigger = "STOP";
     Ini().m_trigTimeLinePlay.ucSaContact = 2;
     auto sa = [&](bool release) {
-        wnd->Trigger(TRIGGER_SA, -1, QString(), -1, MIDI_CMD_NONE, -1, -1, -1, QString(), 0, 0, 2, true, release);
+        wnd->Trigger(SInputEvent::Sa(0, 0, 2, true, release));
     };
     sa(true);
     EXPECT_FALSE(wnd->IsPlaying());
     sa(false);
     EXPECT_TRUE(wnd->IsPlaying());
-    wnd->Trigger(TRIGGER_RS232, -1, QString(), -1, MIDI_CMD_NONE, -1, -1, -1, "STOP", 0, 0, 0, false, false);
+    wnd->Trigger(SInputEvent::Serial("STOP"));
     EXPECT_FALSE(wnd->IsPlaying());
 
     // DMX: a threshold acts once per change of level; addresses outside the input never match.
@@ -340,8 +340,7 @@ TEST_F(TimeLineTriggers, SerialStandAloneAndDmx)
     other->trigger.dmxTrigger = marker->trigger.dmxTrigger;
     other->trigger.dmxTrigger.nUniverse = 99;
     auto dmx = [&](int universe) {
-        wnd->Trigger(TRIGGER_DMX, -1, QString(), universe, MIDI_CMD_NONE, -1, -1, -1, QString(), 0, 0, 0, false,
-                     false);
+        wnd->Trigger(SInputEvent::Dmx(universe));
     };
     show.dmxInLevels[0][9] = 200;
     dmx(0);
@@ -392,7 +391,7 @@ TEST_F(TimeLineTriggers, EditingAMarkerTriggerAndItsSummary)
     EXPECT_TRUE(differ(shot("F1"), shot("F2"), 2, 18));
     EXPECT_FALSE(differ(shot("F1"), blank, 20, 60));
     EXPECT_TRUE(differ(shot("Space"), blank, 20, 60));
-    summary.grab().save("/tmp/timeline_trigger_summary.png");
+    SaveLook(summary.grab(), QStringLiteral("timeline_trigger_summary"));
 }
 
 } // namespace
@@ -418,10 +417,10 @@ TEST_F(TimeLineEvents, Look)
     marker->trigger.midiTrigger.UpdateText();
     wnd->ruler()->SetSelMarker(wnd->ruler()->GetMarkers().indexOf(marker));
     EXPECT_EQ(Table()->rowCount(), 6);
-    wnd->grab().save("/tmp/timeline_events_docked.png");
+    SaveLook(wnd->grab(), QStringLiteral("timeline_events_docked"));
     wnd->OnTimeEventsLock();
     wnd->eventDlg()->resize(450, 220);
-    wnd->eventDlg()->grab().save("/tmp/timeline_events_floating.png");
+    SaveLook(wnd->eventDlg()->grab(), QStringLiteral("timeline_events_floating"));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "timeline/TimeLineHeader.h"
 #include "timeline/TimeScaleHeader.h"
 #include "widgets/HSlider.h"
+#include "support/windows/LookKit.h"
 
 namespace {
 
@@ -156,8 +157,8 @@ TEST_F(TimeLineHeader, ZoomSliderAndLook)
 
     editor->musicLine->sound = true;
     header->dropLine = 2;
-    header->grab().save("/tmp/timeline_header.png");
-    scale.grab().save("/tmp/timeline_scale_header.png");
+    SaveLook(header->grab(), QStringLiteral("timeline_header"));
+    SaveLook(scale.grab(), QStringLiteral("timeline_scale_header"));
 }
 
 } // namespace

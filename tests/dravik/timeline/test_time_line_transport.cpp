@@ -14,6 +14,7 @@
 #include "timeline/TimeLineWnd.h"
 #include "widgets/CustomToolBar.h"
 #include "widgets/HMSMsTimeEdit.h"
+#include "support/windows/LookKit.h"
 
 namespace {
 
@@ -459,7 +460,7 @@ namespace {
 TEST_F(TimeLineTransport, TransportBarLook)
 {
     auto grab = [&](const char* name) {
-        wnd->m_pPlayBar->grab().save(QStringLiteral("/tmp/timeline_transport_%1.png").arg(name));
+        SaveLook(wnd->m_pPlayBar->grab(), QStringLiteral("timeline_transport_%1").arg(name));
     };
     grab("stopped");
     EXPECT_FALSE(wnd->m_pPauseBtn->isEnabled());

@@ -24,6 +24,8 @@
 #include "widgets/HMSMsTimeEdit.h"
 #include "widgets/HTabsWnd.h"
 #include "widgets/OBTabsWnd.h"
+#include "support/windows/LookKit.h"
+#include "support/windows/WholeLookKit.h"
 
 namespace {
 
@@ -436,10 +438,13 @@ TEST_F(TimeLineWnd, Look)
     wnd->ruler()->SetCurTime(250000, false);
     editor->curBlock = editor->lines[1]->blocks.at(0);
     wnd->OnSelBlockChanged(true);
-    wnd->grab().save("/tmp/timeline_wnd_block.png");
+    // Each scene's blocks are drawn in the scene's own colour.
+    const QImage blocks = ExpectWholeLook(wnd.get(), QStringLiteral("timeline_wnd_block"));
+    EXPECT_GT(PixelsNear(blocks, qRgb(230, 120, 70)), 200);
+    EXPECT_GT(PixelsNear(blocks, qRgb(70, 160, 230)), 400);
     wnd->ruler()->SetSelMarker(1);
     wnd->SetEditMode(true);
-    wnd->grab().save("/tmp/timeline_wnd_marker_edit.png");
+    ExpectWholeLook(wnd.get(), QStringLiteral("timeline_wnd_marker_edit"));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "support/windows/SkinKit.h"
 #include "support/windows/SliderKit.h"
 #include "timeline/TimeScaleCtrl.h"
+#include "support/windows/LookKit.h"
 
 namespace {
 
@@ -368,7 +369,7 @@ TEST_F(TimeScale, AutomaticPagingWhileDraggingTheCursor)
 TEST_F(TimeScale, LookOverThreeSpans)
 {
     const struct { int length; const char* file; } spans[] = {
-        {20000, "/tmp/ruler_20s.png"}, {360000, "/tmp/ruler_6min.png"}, {86400000, "/tmp/ruler_24h.png"}};
+        {20000, "ruler_20s"}, {360000, "ruler_6min"}, {86400000, "ruler_24h"}};
     for (const auto& s : spans) {
         ruler->Release();
         ruler->SetTimeMax(s.length);
@@ -380,7 +381,7 @@ TEST_F(TimeScale, LookOverThreeSpans)
         ruler->SelectMarker(ruler->GetMarkers()[3], false);
         ruler->SetCurTime(s.length / 3, false);
         const QImage image = ruler->grab().toImage();
-        image.save(QLatin1String(s.file));
+        SaveLook(image, QLatin1String(s.file));
         // Something is drawn at the cursor and the marker lines.
         EXPECT_NE(image.pixel(ruler->GetCurX(), CTimeScaleCtrl::HEIGHT - 12), image.pixel(3, 30)) << s.file;
     }

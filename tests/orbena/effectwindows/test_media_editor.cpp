@@ -32,6 +32,7 @@
 #include "widgets/PictureViewer.h"
 #include "widgets/SliderCtrl.h"
 #include "widgets/VideoOptDlg.h"
+#include "support/windows/WholeLookKit.h"
 
 namespace orbena {
 
@@ -358,7 +359,10 @@ TEST_F(OrbenaMediaEditorTest, Look)
     w.OnTimer(25);
     w.UpdateLanguage();
     QCoreApplication::processEvents();
-    SaveLook(w.grab().toImage(), QStringLiteral("orbena-media-editor"));
+    // The picture is shown: its red frame and its green centre.
+    const QImage look = ExpectWholeLook(&w, QStringLiteral("orbena-media-editor"));
+    EXPECT_GT(PixelsNear(look, qRgb(255, 0, 0)), 400);
+    EXPECT_GT(PixelsNear(look, qRgb(0, 255, 0)), 200);
 }
 
 } // namespace orbena

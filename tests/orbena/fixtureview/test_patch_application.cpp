@@ -32,6 +32,7 @@
 #include "support/windows/MarkedLanguageKit.h"
 #include "support/windows/OrbenaPlanKit.h"
 #include "support/windows/SkinKit.h"
+#include "support/windows/WholeLookKit.h"
 
 namespace orbena {
 namespace {
@@ -386,8 +387,10 @@ TEST_F(OrbenaPatchApplicationTest, LookAtThePlanAfterOk)
     for (int i = 0; i < 5; ++i)
         NewRecord(tab, plain, 1, i);
     NewRecord(tab, AddRgbBeamProfile(t.show, 16, "Bar16"), 2, 0);
+    const QImage before = view->grab().toImage();
     dlg->accept();
-    SaveLook(view->grab().toImage(), QStringLiteral("orbena-patch-plan"));
+    // The new fixtures are drawn on the plan.
+    EXPECT_NE(before, ExpectWholeLook(view, QStringLiteral("orbena-patch-plan")));
 }
 
 } // namespace

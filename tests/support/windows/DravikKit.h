@@ -26,7 +26,7 @@ protected:
         // No serial port of the machine: an empty folder of device files.
         setup.serialFolder = Folder();
         setup.triggerDlgFactory = triggerDlgFactory;
-        setup.triggerSink = [this](const STriggerInput& input) { triggers.push_back(input); };
+        setup.triggerSink = [this](const SInputEvent& input) { triggers.push_back(input); };
         setup.networkChooser = [this](QWidget* parent) { return chooser ? chooser(parent) : QString(); };
         // No program is ever started: the calls are recorded.
         setup.programStarter = [this](const QString& program, const QStringList& arguments) {
@@ -68,7 +68,7 @@ protected:
     int captures = 0;
     std::unique_ptr<Dravik> window;
     // The input events the main window handed to the trigger evaluation.
-    std::vector<STriggerInput> triggers;
+    std::vector<SInputEvent> triggers;
     // Builds the window (a test's own subclass); empty: a Dravik.
     std::function<std::unique_ptr<Dravik>(const QString&, const SDravikSetup&)> windowFactory;
     // The trigger dialog the window gets; empty: the program's own.
