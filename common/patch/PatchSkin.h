@@ -27,7 +27,7 @@ inline QPixmap PatchSkinPixmap(const QList<QPixmap>* sheet, int n)
 // the picture is at the place this gives (sheet: 16, 32 or 49 pixels).
 inline int PatchSkinPlace(int sheet, int n)
 {
-    if (GetSoftwareType() != SOFT_ORBENA)
+    if (!IsOrbena())
         return n;
     static const struct { int sheet, dravik, orbena; } moved[] = {
         {16, 21, 11}, {16, 51, 70}, {32, 18, 108}, {32, 115, 43}, {32, 118, 44},
