@@ -120,10 +120,10 @@ Dravik::~Dravik()
     StopMainWndTick(pTimer, pDmxThread, show.dmxOutput);
     delete pArtNetManager;
     pArtNetManager = nullptr;
-    delete pSmartPhoneServer;
-    pSmartPhoneServer = nullptr;
-    delete p3DManager;
-    p3DManager = nullptr;
+    delete netLinks.server;
+    netLinks.server = nullptr;
+    delete netLinks.manager3D;
+    netLinks.manager3D = nullptr;
     RestoreSplashScreen();
     SetFixtureLevelSink(nullptr);
     if (pWizard)

@@ -176,15 +176,15 @@ public:
     void SetAudioOutputDevice(const QAudioDeviceInfo& device) override;
     // The network services for the Art-Net and Network option pages.
     QObject* GetArtNetNotifier() override { return this; }
-    C3DManager* Get3DManager() override { return p3DManager; }
+    C3DManager* Get3DManager() override { return netLinks.manager3D; }
     bool Is3DServerRunning() const override { return b3DLink; }
     void Start3DServer() override;
-    CSpServer* GetSmartPhoneServer() override { return pSmartPhoneServer; }
+    CSpServer* GetSmartPhoneServer() override { return netLinks.server; }
     bool IsSmartPhoneServerRunning() const override { return bSmartPhoneServer; }
     void StartSmartPhoneServer() override;
     CRS232Manager* GetRS232Manager() override { return &rs232Manager; }
 
-    // ---- Operations of the later window issues (empty until they land) ----
+    // ---- Building the window, its locks and its inputs ----
     void CreateActions();
     void CreateToolBarAndMenus();
     void CreateWindows();
@@ -319,7 +319,7 @@ public:
     bool bLocked = false;
 
     // ---- State (members in construction order) ----
-    // The tool bar's error indicators; the names below are views of its state.
+    // The tool bar's error indicators.
     CErrorIndicators errorIndicators{iniFile, skinManager};
     int iCurToolWnd = -1;
     bool bInitDone = false;
@@ -327,12 +327,10 @@ public:
     bool bDmxInAvailable = false;
     bool bDmxLevelsWnd = false;
     bool bDirectOutput = false;
-    bool& bErrorBlink = errorIndicators.any;
     bool b3DLink = false;
     bool bSmartPhoneServer = false;
     bool bTimeLineRecord = false;
     bool bInSmartPhoneMessage = false;
-    bool (&bErrors)[NB_ERRORS] = errorIndicators.raised;
 
     QAudioDeviceInfo audioInDevice;
     QAudioDeviceInfo audioOutDevice;
@@ -347,20 +345,17 @@ public:
     CMidiOutManager midiOut;
     CRS232Manager rs232Manager;
     CBeatDetector beatDetector;
-    // The beat's tool-bar controls and tempo; the names below are views of its state.
+    // The beat's tool-bar controls and tempo.
     CBeatControls beatControls{iniFile, beatDetector};
     CDownloadManager downloadManager;
     CSoftwareUpdate* m_pSoftwareUpdate = nullptr;  // made on the first update
 
     CArtNetManager* pArtNetManager = nullptr;
-    // The 3D link and the phone server; the names below are views of its state.
+    // The 3D link and the phone server.
     CNetLinks netLinks{*this, iniFile, errorIndicators, b3DLink, bSmartPhoneServer, this};
-    C3DManager*& p3DManager = netLinks.manager3D;
-    CSpServer*& pSmartPhoneServer = netLinks.server;
     CDmxThread* pDmxThread = nullptr;
     // The progress splash over the window while a project is read or written.
     CSplashHolder splashHolder{this};
-    COBSplashScreen* const& pSplashScreen = splashHolder.Screen();
     CPagesWnd* pPagesWnd = nullptr;
     // The main window's windows.
     CFixturesWnd* pFixturesWnd = nullptr;
@@ -369,15 +364,12 @@ public:
     CLiveCommandsWnd* pLiveCommandsWnd = nullptr;
     CFadingWnd* pFadingWnd = nullptr;
     CTimeLineWnd* pTimeLineWnd = nullptr;
-    // The on-demand windows of later issues, null while closed.
-    IBPMWnd*& pBPMWnd = beatControls.display;
+    // The windows opened on demand, null while closed.
     IDmxLevelsWnd* pDmxLevelsDlg = nullptr;
     IStandAloneWnd* pStandAloneDlg = nullptr;
     IStartWizard* pWizard = nullptr;
     QTimer* pTimer = nullptr;
 
-    int& nBeatCount = beatControls.beatCount;
-    int& nBeatTime = beatControls.beatTime;
     bool bUntitled = true;
     bool bTriggersModified = false;
     bool bTriggerModified = false;
@@ -391,8 +383,6 @@ public:
     // The stand-alone bytes as the last report gave them (button, remote, contact).
     unsigned char saBytes[3] = {};
     // Error blink: milliseconds towards the next switch and the phase (true: "on" icons).
-    int& cptError = errorIndicators.counter;
-    bool& bErrorPhase = errorIndicators.phase;
     // The last button, remote and contact numbers of the stand-alone devices.
     unsigned char ucMemButton = 0;
     unsigned char ucMemRemote = 0;
@@ -459,9 +449,6 @@ public:
     CToolsWnd* pToolsWnd = nullptr;
     COptionsDlg* pOptionsDlg = nullptr;
     CSoundMenuWnd* pSoundMenuWnd = nullptr;
-    CMiniSoundLevelCtrl*& pSoundLevelCtrl = beatControls.soundLevel;
-    CBeatViewerCtrl*& pBeatViewerCtrl = beatControls.beatViewer;
-    CBeatFrequencyCtrl*& pBeatFrequencyCtrl = beatControls.beatFrequency;
     QAction* actExit = nullptr;
     QAction* actNew = nullptr;
     QAction* actOpen = nullptr;
@@ -480,11 +467,9 @@ public:
     QAction* actDmxLevels = nullptr;
     QAction* actLiveBoard = nullptr;
     QAction* actStandAlone = nullptr;
-    QAction*& act3D = netLinks.act3D;
     QAction* actBPM = nullptr;
     QAction* actDmxMute = nullptr;
     QAction* actShowIP = nullptr;
-    QAction*& actSmartPhoneServer = netLinks.actServer;
     QAction* actTasmo = nullptr;
     QAction* actAbout = nullptr;
     QAction* actShortCuts = nullptr;
@@ -507,11 +492,6 @@ public:
     QAction* actManual8 = nullptr;
     QAction* actManual9 = nullptr;
     QAction* actManual10 = nullptr;
-    QAction*& actSoundLevel = beatControls.actSoundLevel;
-    QAction*& actBeatViewer = beatControls.actBeatViewer;
-    QAction*& actBeatFrequency = beatControls.actBeatFrequency;
-    QAction*& actBPMWnd = beatControls.actWindow;
-    QAction* (&actErrors)[NB_ERRORS] = errorIndicators.actions;
 
 public slots:
     void OnOptions();
@@ -635,8 +615,6 @@ public:
     // The mode number the 3D program and the link's address message carry.
     enum { MODE_3D = CNetLinks::MODE_3D };
     // Ports of the two links; their addresses and peers are settings. Taken at each bind.
-    C3DLinkOptions& link3DOptions = netLinks.link3DOptions;
-    CSpServerOptions& phoneServerOptions = netLinks.phoneServerOptions;
     // The connect procedures (bind, else the user's interface choice), which also raise
     // and clear the links' error indicators.
     void Connect3DServer();

@@ -81,11 +81,11 @@ void Dravik::CreateActions()
     actDmxLevels = make(QStringLiteral("DMX Levels"), skinned(94, 36));
     actLiveBoard = make(QStringLiteral("Live Board"), SkinIcon(16, 144));
     actStandAlone = make(QStringLiteral("Stand alone mode"), SkinIcon(16, 141));
-    act3D = make(QStringLiteral("3D"), skinned(93, 79));
+    netLinks.act3D = make(QStringLiteral("3D"), skinned(93, 79));
     actBPM = make(QStringLiteral("BPM"), SkinIcon(16, 64));
     actDmxMute = make(QStringLiteral("DMX Mute"), SkinIcon(32, 50));
     actShowIP = make(QStringLiteral("Show IP Address"));
-    actSmartPhoneServer = make(QStringLiteral("Start Smartphones server"));
+    netLinks.actServer = make(QStringLiteral("Start Smartphones server"));
     actTasmo = make(QStringLiteral("Tasmo"), SkinIcon(16, 143));
     actAbout = make(QStringLiteral("About"), SkinIcon(16, 86));
     actShortCuts = make(QStringLiteral("Shortcuts"), SkinIcon(16, 90));
@@ -136,11 +136,11 @@ void Dravik::CreateActions()
     connect(actDmxLevels, &QAction::triggered, this, &Dravik::DmxLevels);
     connect(actLiveBoard, &QAction::triggered, this, &Dravik::LiveBoard);
     connect(actStandAlone, &QAction::triggered, this, &Dravik::StandAlone);
-    connect(act3D, &QAction::triggered, this, &Dravik::On3D);
+    connect(netLinks.act3D, &QAction::triggered, this, &Dravik::On3D);
     connect(actBPM, &QAction::triggered, this, &Dravik::OnBPM);
     connect(actDmxMute, &QAction::triggered, this, &Dravik::OnDmxMute);
     connect(actShowIP, &QAction::triggered, this, &Dravik::ShowIP);
-    connect(actSmartPhoneServer, &QAction::triggered, this, &Dravik::OnSmartPhoneServer);
+    connect(netLinks.actServer, &QAction::triggered, this, &Dravik::OnSmartPhoneServer);
     connect(actTasmo, &QAction::triggered, this, &Dravik::StartTasmo);
     connect(actAbout, &QAction::triggered, this, &Dravik::About);
     connect(actShortCuts, &QAction::triggered, this, &Dravik::OnShortCuts);
@@ -164,7 +164,7 @@ void Dravik::CreateActions()
     actOptions->setMenuRole(QAction::NoRole);
     actAbout->setMenuRole(QAction::NoRole);
 
-    for (QAction* action : {actDmxLevels, actLiveBoard, actStandAlone, act3D, actBPM})
+    for (QAction* action : {actDmxLevels, actLiveBoard, actStandAlone, netLinks.act3D, actBPM})
         action->setCheckable(true);
 
     // Nothing to add a trigger button to, nothing to release yet.
@@ -188,8 +188,8 @@ void Dravik::ShowOptions(int nPage)
         rcGeometry = dlg.geometry();
         pOptionsDlg = nullptr;
     }
-    if (iniFile.m_bBpmOn && iniFile.m_bBpmWndShown && pBPMWnd)
-        pBPMWnd->Update();
+    if (iniFile.m_bBpmOn && iniFile.m_bBpmWndShown && beatControls.display)
+        beatControls.display->Update();
     RestoreOnTopWnds();
 }
 

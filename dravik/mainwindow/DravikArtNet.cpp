@@ -51,7 +51,7 @@ void Dravik::OnArtNetServerError()
 
 QString Dravik::SelectNetworkInterface(QWidget* parent)
 {
-    return ::SelectNetworkInterface(parent, pSplashScreen, m_networkChooser);
+    return ::SelectNetworkInterface(parent, splashHolder.Screen(), m_networkChooser);
 }
 
 QString Dravik::AskNetworkInterface(QWidget* parent)

@@ -59,42 +59,42 @@ void Dravik::RefreshSoundLevel(double level)
 
 void Dravik::OnBPMWnd()
 {
-    if (!pBPMWnd) {
+    if (!beatControls.display) {
         auto* wnd = new CBPMWnd(iniFile, beatDetector, this);
         wnd->updateManualFrequency = [this](bool bSlider) { UpdateManualBPMFrequency(bSlider); };
         wnd->newBeat = [this] { OnNewBeat(); };
         connect(wnd, &CBPMWnd::closed, this, [this, wnd] {
             CloseBPMWnd();
             // Made again at the next opening, from the settings.
-            if (pBPMWnd == wnd)
-                pBPMWnd = nullptr;
+            if (beatControls.display == wnd)
+                beatControls.display = nullptr;
             wnd->deleteLater();
         });
-        pBPMWnd = wnd;
+        beatControls.display = wnd;
     }
-    for (QAction* action : {actSoundLevel, actBeatViewer, actBeatFrequency, actBPMWnd})
+    for (QAction* action : {beatControls.actSoundLevel, beatControls.actBeatViewer, beatControls.actBeatFrequency, beatControls.actWindow})
         if (action)
             action->setVisible(false);
-    pBPMWnd->Show(IsValidRect(iniFile.m_rcBpmWnd) ? iniFile.m_rcBpmWnd : QRect());
-    pBPMWnd->Update();
+    beatControls.display->Show(IsValidRect(iniFile.m_rcBpmWnd) ? iniFile.m_rcBpmWnd : QRect());
+    beatControls.display->Update();
     iniFile.m_bBpmWndShown = true;
 }
 
 void Dravik::CloseBPMWnd()
 {
-    if (pBPMWnd)
-        iniFile.m_rcBpmWnd = pBPMWnd->Geometry();
+    if (beatControls.display)
+        iniFile.m_rcBpmWnd = beatControls.display->Geometry();
     iniFile.m_bBpmWndShown = false;
     UpdateBPM();
 }
 
 void Dravik::OnNewBeat()
 {
-    ++nBeatCount;
+    ++beatControls.beatCount;
     if (IsBPMWndShown())
-        pBPMWnd->DrawBeat();
-    else if (pBeatViewerCtrl)
-        pBeatViewerCtrl->DrawBeat();
+        beatControls.display->DrawBeat();
+    else if (beatControls.beatViewer)
+        beatControls.beatViewer->DrawBeat();
 
     // Stopping happens at the page's next tick, so the playing lists hold still while they
     // are walked; starting may add to them, hence the indexes.

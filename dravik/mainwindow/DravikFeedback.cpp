@@ -30,17 +30,17 @@ bool Dravik::PhoneFeedback() const
 {
     // While a phone message is applied, the phones already know: echoing it back would
     // fight the finger still on the control.
-    return bSmartPhoneServer && pSmartPhoneServer && !bInSmartPhoneMessage;
+    return bSmartPhoneServer && netLinks.server && !bInSmartPhoneMessage;
 }
 
 void Dravik::SendPhoneScene(int id, bool on)
 {
-    pSmartPhoneServer->SendScene(0, id, on);
+    netLinks.server->SendScene(0, id, on);
 }
 
 void Dravik::SendPhoneProgram(int id, bool on)
 {
-    pSmartPhoneServer->SendProgram(id, on);
+    netLinks.server->SendProgram(id, on);
 }
 
 void Dravik::TriggerOutButton(CPage* pPage, CTriggerButton* pButton, bool bOn)
@@ -87,12 +87,12 @@ void Dravik::StopPlaying()
 void Dravik::TriggerOutLiveCommands()
 {
     if (PhoneFeedback())
-        pSmartPhoneServer->SendCommand(show.blackout, show.beamOn, false, show.pause, show.dimmer, show.speed);
+        netLinks.server->SendCommand(show.blackout, show.beamOn, false, show.pause, show.dimmer, show.speed);
 }
 
 void Dravik::TriggerOutLiveColor()
 {
     if (PhoneFeedback())
-        pSmartPhoneServer->SendColor(show.liveRed, show.liveGreen, show.liveBlue, show.liveWhite, true,
+        netLinks.server->SendColor(show.liveRed, show.liveGreen, show.liveBlue, show.liveWhite, true,
                                      show.liveColor);
 }

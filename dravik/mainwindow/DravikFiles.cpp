@@ -18,7 +18,7 @@ bool Dravik::LoadFile(const QString& fileName)
     // A copy: the caller may pass strCurFile, which SetCurrentFile replaces.
     const QString file = fileName;
     LeaveCurrentShow();
-    const bool splashUp = pSplashScreen != nullptr;
+    const bool splashUp = splashHolder.Screen() != nullptr;
     QString message;
     bool ok;
     {

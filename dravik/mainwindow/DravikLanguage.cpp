@@ -45,7 +45,7 @@ void Dravik::UpdateLanguage()
         {actReleaseCommands, 651}, {actReleaseAll, 339},
     });
 
-    SetActionText(actSmartPhoneServer, GetOBWord(bSmartPhoneServer ? 537 : 536));
+    SetActionText(netLinks.actServer, GetOBWord(bSmartPhoneServer ? 537 : 536));
 
     const QList<QAction*> manuals = ManualActions();
     for (int i = 0; i < manuals.size(); ++i) {
@@ -85,8 +85,8 @@ void Dravik::UpdateLanguage()
         pFadingWnd->UpdateLanguage();
     if (pLiveCommandsWnd)
         pLiveCommandsWnd->UpdateLanguage();
-    if (pBPMWnd)
-        pBPMWnd->UpdateLanguage();
+    if (beatControls.display)
+        beatControls.display->UpdateLanguage();
     if (pTimeLineWnd)
         pTimeLineWnd->UpdateLanguage();
     if (pDmxLevelsDlg)

@@ -56,7 +56,7 @@ void CDravikLiveCommandsHost::ReleaseAll()
 
 const CSpServer* CDravikLiveCommandsHost::SmartPhoneServer() const
 {
-    return m_wnd.pSmartPhoneServer;
+    return m_wnd.netLinks.server;
 }
 
 ILiveOptWnd* CDravikLiveCommandsHost::LiveOptWnd() const

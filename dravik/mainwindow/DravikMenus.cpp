@@ -61,11 +61,11 @@ void Dravik::CreateToolBarAndMenus()
     pMenuTools = menuBar()->addMenu(QStringLiteral("Tools"));
     pMenuTools->addAction(actOptions);
     pMenuTools->addSeparator();
-    for (QAction* action : {actDmxLevels, actLiveBoard, actStandAlone, act3D, actBPM, actDmxMute})
+    for (QAction* action : {actDmxLevels, actLiveBoard, actStandAlone, netLinks.act3D, actBPM, actDmxMute})
         pMenuTools->addAction(action);
     pMenuTools->addSeparator();
     pMenuTools->addAction(actShowIP);
-    pMenuTools->addAction(actSmartPhoneServer);
+    pMenuTools->addAction(netLinks.actServer);
     pMenuTools->addAction(actTasmo);
 
     pMenuHelp = menuBar()->addMenu(QStringLiteral("Help"));
@@ -96,7 +96,7 @@ void Dravik::CreateToolBarAndMenus()
     for (QAction* action : {actReleaseScenes, actReleaseEffects, actReleaseLive, actReleaseCommands, actReleaseAll})
         pToolBar->addAction(action);
     pToolBar->addSeparator();
-    for (QAction* action : {actDmxLevels, act3D, actDmxMute, actSound})
+    for (QAction* action : {actDmxLevels, netLinks.act3D, actDmxMute, actSound})
         pToolBar->addAction(action);
 
     pSoundMenuWnd = new CSoundMenuWnd(this);
@@ -106,18 +106,18 @@ void Dravik::CreateToolBarAndMenus()
 
     pToolBar->addSeparator();
     beatControls.CreateControls(pToolBar);
-    actSoundLevel = pToolBar->addWidget(pSoundLevelCtrl);
+    beatControls.actSoundLevel = pToolBar->addWidget(beatControls.soundLevel);
     pToolBar->addWidget(Gap(pToolBar, 4, 1));
-    actBeatViewer = pToolBar->addWidget(pBeatViewerCtrl);
+    beatControls.actBeatViewer = pToolBar->addWidget(beatControls.beatViewer);
     pToolBar->addWidget(Gap(pToolBar, 4, 1));
-    actBeatFrequency = pToolBar->addWidget(pBeatFrequencyCtrl);
+    beatControls.actBeatFrequency = pToolBar->addWidget(beatControls.beatFrequency);
 
     // The BPM function's metronome: 16-pixel picture 15 is the fixture plan's lock.
-    actBPMWnd = new QAction(SkinIcon(16, 64), QString(), this);
-    connect(actBPMWnd, &QAction::triggered, this, &Dravik::OnBPMWnd);
-    pToolBar->addAction(actBPMWnd);
+    beatControls.actWindow = new QAction(SkinIcon(16, 64), QString(), this);
+    connect(beatControls.actWindow, &QAction::triggered, this, &Dravik::OnBPMWnd);
+    pToolBar->addAction(beatControls.actWindow);
     // The beat controls show only while the beat is on and its own window closed.
-    for (QAction* action : {actSoundLevel, actBeatViewer, actBeatFrequency, actBPMWnd})
+    for (QAction* action : {beatControls.actSoundLevel, beatControls.actBeatViewer, beatControls.actBeatFrequency, beatControls.actWindow})
         action->setVisible(false);
 
     // Pushes the error indicators to the right end.
@@ -125,7 +125,7 @@ void Dravik::CreateToolBarAndMenus()
     spacer->setFixedHeight(16);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     pToolBar->addWidget(spacer);
-    for (QAction* error : actErrors)
+    for (QAction* error : errorIndicators.actions)
         pToolBar->addAction(error);
     pToolBar->addWidget(Gap(pToolBar, 10, 16));
 }

@@ -120,7 +120,7 @@ bool Dravik::PhoneIdCounts(int& scenes, int& programs) const
 void Dravik::OnSmartPhoneMessageReceived(int nType)
 {
     // A project being read or written: the pages and scenes a message names are not there.
-    if (!pSmartPhoneServer || show.mainWndFlags.fileBusy)
+    if (!netLinks.server || show.mainWndFlags.fileBusy)
         return;
     // The server has passed the message on to the other phones: no feedback goes back.
     bInSmartPhoneMessage = true;
@@ -138,9 +138,9 @@ void Dravik::OnSmartPhoneMessageReceived(int nType)
         break;
     case 12:
         // The setter ignores a channel outside the show.
-        show.SetLiveChannelValue(pSmartPhoneServer->m_iChannelUniverse, pSmartPhoneServer->m_iChannel,
-                                 static_cast<unsigned char>(pSmartPhoneServer->m_iChannelLevel),
-                                 pSmartPhoneServer->m_bChannelOn);
+        show.SetLiveChannelValue(netLinks.server->m_iChannelUniverse, netLinks.server->m_iChannel,
+                                 static_cast<unsigned char>(netLinks.server->m_iChannelLevel),
+                                 netLinks.server->m_bChannelOn);
         break;
     default:
         break;

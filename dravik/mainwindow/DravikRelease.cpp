@@ -114,8 +114,8 @@ void Dravik::OnDmxMute()
 
 void Dravik::OnBPM()
 {
-    if (pBPMWnd) {
-        pBPMWnd->OnBPMOnOff();
+    if (beatControls.display) {
+        beatControls.display->OnBPMOnOff();
         return;
     }
     iniFile.m_bBpmOn = !iniFile.m_bBpmOn;

@@ -62,16 +62,16 @@ void Dravik::Trigger(const SInputEvent& in)
         for (const auto& release : releases)
             if (release.first->IsShortCut(in.key, in.keyName))
                 (this->*release.second)();
-        if (pBPMWnd) {
+        if (beatControls.display) {
             if (bpm[BPM_ON_OFF].IsShortCut(in.key, in.keyName))
-                pBPMWnd->OnBPMOnOff();
+                beatControls.display->OnBPMOnOff();
             if (bpm[BPM_TAP].IsShortCut(in.key, in.keyName))
-                pBPMWnd->OnManualBeat();
+                beatControls.display->OnManualBeat();
             if (bpm[BPM_BEAT].IsShortCut(in.key, in.keyName))
-                pBPMWnd->OnPressBeat();
+                beatControls.display->OnPressBeat();
             if (bpm[BPM_FREQUENCY].IsShortCut(in.key, in.keyName)) {
                 const int value = bpm[BPM_FREQUENCY].nSliderValue;
-                pBPMWnd->SetFrequency(pBPMWnd->GetFrequency() == value ? low : value);
+                beatControls.display->SetFrequency(beatControls.display->GetFrequency() == value ? low : value);
             }
         } else {
             if (bpm[BPM_ON_OFF].IsShortCut(in.key, in.keyName))
@@ -121,15 +121,15 @@ void Dravik::Trigger(const SInputEvent& in)
                                             percent);
         };
         int percent = 0;
-        if (pBPMWnd) {
+        if (beatControls.display) {
             if (switchOnOff())
-                pBPMWnd->OnBPMOnOff();
+                beatControls.display->OnBPMOnOff();
             if (matches(BPM_TAP) && GetMidiTriggerState2(&bpm[BPM_TAP].midiTrigger, in.midiValue, on) && on)
-                pBPMWnd->OnManualBeat();
+                beatControls.display->OnManualBeat();
             if (matches(BPM_BEAT) && GetMidiTriggerState2(&bpm[BPM_BEAT].midiTrigger, in.midiValue, on) && on)
-                pBPMWnd->OnPressBeat();
-            if (newPercent(pBPMWnd->GetFrequency(), percent))
-                pBPMWnd->SetFrequency(low + (high - low) * percent / 100);
+                beatControls.display->OnPressBeat();
+            if (newPercent(beatControls.display->GetFrequency(), percent))
+                beatControls.display->SetFrequency(low + (high - low) * percent / 100);
         } else {
             if (switchOnOff())
                 OnBPM();
@@ -149,13 +149,13 @@ void Dravik::Trigger(const SInputEvent& in)
             auto matches = [&](int i) {
                 return !bpm[i].strRS232Trigger.isEmpty() && bpm[i].strRS232Trigger == in.serial;
             };
-            if (pBPMWnd) {
+            if (beatControls.display) {
                 if (matches(BPM_ON_OFF))
-                    pBPMWnd->OnBPMOnOff();
+                    beatControls.display->OnBPMOnOff();
                 if (matches(BPM_TAP))
-                    pBPMWnd->OnManualBeat();
+                    beatControls.display->OnManualBeat();
                 if (matches(BPM_BEAT))
-                    pBPMWnd->OnPressBeat();
+                    beatControls.display->OnPressBeat();
             } else if (matches(BPM_ON_OFF)) {
                 OnBPM();
             }
@@ -176,15 +176,15 @@ void Dravik::Trigger(const SInputEvent& in)
         if (GetDmxTriggerState(&mute.dmxTrigger, in.universe, levels, on) && on != show.mainWndFlags.dmxMute)
             OnDmxMute();
         int value = 0;
-        if (pBPMWnd) {
+        if (beatControls.display) {
             if (GetDmxTriggerState(&bpm[BPM_ON_OFF].dmxTrigger, in.universe, levels, on) && on != iniFile.m_bBpmOn)
-                pBPMWnd->OnBPMOnOff();
+                beatControls.display->OnBPMOnOff();
             if (GetDmxTriggerState2(&bpm[BPM_TAP].dmxTrigger, in.universe, levels, on) && on)
-                pBPMWnd->OnManualBeat();
+                beatControls.display->OnManualBeat();
             if (GetDmxTriggerState2(&bpm[BPM_BEAT].dmxTrigger, in.universe, levels, on) && on)
-                pBPMWnd->OnPressBeat();
+                beatControls.display->OnPressBeat();
             if (GetDmxTriggerValue(&bpm[BPM_FREQUENCY].dmxTrigger, in.universe, levels, value))
-                pBPMWnd->SetFrequency(low + (high - low) * value / 255);
+                beatControls.display->SetFrequency(low + (high - low) * value / 255);
         } else {
             if (GetDmxTriggerState(&bpm[BPM_ON_OFF].dmxTrigger, in.universe, levels, on)) {
                 if (!on && iniFile.m_bBpmOn) {
@@ -212,13 +212,13 @@ void Dravik::Trigger(const SInputEvent& in)
         for (const auto& release : releases)
             if (MatchesSa(*release.first, in.button, in.remote, in.contact))
                 (this->*release.second)();
-        if (pBPMWnd) {
+        if (beatControls.display) {
             if (MatchesSa(bpm[BPM_ON_OFF], in.button, in.remote, in.contact))
-                pBPMWnd->OnBPMOnOff();
+                beatControls.display->OnBPMOnOff();
             if (MatchesSa(bpm[BPM_TAP], in.button, in.remote, in.contact))
-                pBPMWnd->OnManualBeat();
+                beatControls.display->OnManualBeat();
             if (MatchesSa(bpm[BPM_BEAT], in.button, in.remote, in.contact))
-                pBPMWnd->OnPressBeat();
+                beatControls.display->OnPressBeat();
         } else if (MatchesSa(bpm[BPM_ON_OFF], in.button, in.remote, in.contact)) {
             OnBPM();
         }

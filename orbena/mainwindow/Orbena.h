@@ -77,8 +77,7 @@ class CStepsWnd;
 // Orbena's main window: it owns the show, the settings, the skins, the interfaces and the
 // MIDI input, brings them up in a fixed order after the start wizard, runs the 25 ms tick
 // and shuts everything down in order when it closes. One per process, reached through
-// pMainWnd. The operations of later issues are declared here with empty bodies
-// (OrbenaLater.cpp) and move to their own source files as they are built.
+// pMainWnd.
 class Orbena : public QMainWindow, public IShowHost, public IDeviceHost, public IMainWndHost, public INetLinksHost
 {
     Q_OBJECT
@@ -147,7 +146,7 @@ public:
     void StartSmartPhoneServer() override;
     void StopSmartPhoneServer() override;
 
-    // Operations of the later issues, empty until they land.
+    // Building the window, its theme, its error indicators and its beat controls.
     virtual void CreateActions();
     virtual void CreateMenus();
     virtual void CreateToolBar();
@@ -275,7 +274,7 @@ public:
     bool bTriggersModified = false;
     int sequenceNumber = 1;
 
-    // The windows (stand-ins until their issues land); Qt children of the window.
+    // The windows; Qt children of the window.
     CScenesWnd* pScenesWnds[MAX_AREAS] = {};
     CStepsWnd* pStepsWnds[MAX_AREAS] = {};
     CProgramsWnd* pProgramsWnd = nullptr;
@@ -405,8 +404,7 @@ public slots:
     void OnTabSceneRemoved(int index);
 
 public:
-    // ---- The commands the actions trigger: each issue that builds one moves its body out
-    // of OrbenaLater.cpp ----
+    // ---- The commands the actions trigger ----
     virtual void OnOptions();
     virtual void DmxLevels();
     virtual void StandAlone();

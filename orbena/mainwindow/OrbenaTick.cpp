@@ -54,8 +54,6 @@ void Orbena::OnTimer()
         pDMXLevelsDlg->Update(false);
 }
 
-// ---- Stand-in of the 3D link, until it lands ----
-
 // ---- Refreshes between ticks ----
 
 void Orbena::UpdateCurStep()

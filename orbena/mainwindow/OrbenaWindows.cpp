@@ -1,5 +1,5 @@
-// The tool windows of the main window and the windows of each area tab. Windows whose own
-// issues have not landed are stand-ins; each installs its slot of the show's links.
+// The tool windows of the main window and the windows of each area tab; each installs its
+// slot of the show's links.
 
 #include <QPainter>
 #include <QSplitter>

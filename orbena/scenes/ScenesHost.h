@@ -68,8 +68,8 @@ public:
 
 extern IScenesHost* pScenesHost;
 
-// The dialogs of the scenes window that come with later work; each answers "cancelled"
-// while it is empty. Tests fill them.
+// The dialogs the scenes window opens through the main window, which fills them (tests
+// fill them too); one left empty answers "cancelled".
 struct SScenesDialogs
 {
     // The scene properties dialog on a scene; null: none opened.

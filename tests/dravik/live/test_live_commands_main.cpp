@@ -93,13 +93,13 @@ TEST_F(LiveCommandsMainTest, TheBPMWindowTakesTheBeatControlsWhileItIsOpen)
     w->iniFile.m_iBpmSource = CBPMWnd::SOURCE_MANUAL;
     w->iniFile.m_iManualBpm = 100;
     w->UpdateBPM();
-    ASSERT_TRUE(w->actBPMWnd->isVisible());
-    w->actBPMWnd->trigger();
-    auto* bpm = dynamic_cast<CBPMWnd*>(w->pBPMWnd);
+    ASSERT_TRUE(w->beatControls.actWindow->isVisible());
+    w->beatControls.actWindow->trigger();
+    auto* bpm = dynamic_cast<CBPMWnd*>(w->beatControls.display);
     ASSERT_NE(bpm, nullptr);
     EXPECT_TRUE(bpm->isVisible());
     EXPECT_TRUE(w->iniFile.m_bBpmWndShown);
-    for (QAction* action : {w->actSoundLevel, w->actBeatViewer, w->actBeatFrequency, w->actBPMWnd})
+    for (QAction* action : {w->beatControls.actSoundLevel, w->beatControls.actBeatViewer, w->beatControls.actBeatFrequency, w->beatControls.actWindow})
         EXPECT_FALSE(action->isVisible());
     EXPECT_EQ(bpm->FrequencyBox()->value(), 100);
     EXPECT_EQ(bpm->FrequencySlider()->m_nValue, 100);
@@ -115,16 +115,16 @@ TEST_F(LiveCommandsMainTest, TheBPMWindowTakesTheBeatControlsWhileItIsOpen)
     bpm->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(guard, nullptr);
-    EXPECT_EQ(w->pBPMWnd, nullptr);
+    EXPECT_EQ(w->beatControls.display, nullptr);
     EXPECT_FALSE(w->iniFile.m_bBpmWndShown);
     EXPECT_EQ(w->iniFile.m_rcBpmWnd, kept);
-    EXPECT_TRUE(w->actBPMWnd->isVisible());
-    EXPECT_TRUE(w->actBeatFrequency->isVisible());
+    EXPECT_TRUE(w->beatControls.actWindow->isVisible());
+    EXPECT_TRUE(w->beatControls.actBeatFrequency->isVisible());
 
     // Opened again where it was.
     w->OnBPMWnd();
-    ASSERT_NE(w->pBPMWnd, nullptr);
-    EXPECT_EQ(w->pBPMWnd->Geometry(), kept);
+    ASSERT_NE(w->beatControls.display, nullptr);
+    EXPECT_EQ(w->beatControls.display->Geometry(), kept);
 }
 
 TEST_F(LiveCommandsMainTest, AProjectSavedAtOnceKeepsItsArrangement)

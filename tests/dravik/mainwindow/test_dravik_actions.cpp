@@ -108,8 +108,8 @@ TEST_F(DravikActionsTest, MenusToolBarAndFirstStates)
     // The tool bar, left to right (separators as null, widgets by their action).
     QList<QAction*> expected = {w.actNew, w.actOpen, w.actSave, nullptr, w.actAddScene, w.actAddTrigger, nullptr,
                                 w.actReleaseScenes, w.actReleaseEffects, w.actReleaseLive, w.actReleaseCommands,
-                                w.actReleaseAll, nullptr, w.actDmxLevels, w.act3D, w.actDmxMute, w.actSound, nullptr,
-                                w.actSoundLevel};
+                                w.actReleaseAll, nullptr, w.actDmxLevels, w.netLinks.act3D, w.actDmxMute, w.actSound, nullptr,
+                                w.beatControls.actSoundLevel};
     QList<QAction*> bar = w.pToolBar->actions();
     ASSERT_GT(bar.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
@@ -121,7 +121,7 @@ TEST_F(DravikActionsTest, MenusToolBarAndFirstStates)
         }
     }
     // The indicators sit at the right end, before one last gap.
-    EXPECT_EQ(bar.mid(bar.size() - 6, 5), QList<QAction*>(std::begin(w.actErrors), std::end(w.actErrors)));
+    EXPECT_EQ(bar.mid(bar.size() - 6, 5), QList<QAction*>(std::begin(w.errorIndicators.actions), std::end(w.errorIndicators.actions)));
 
     EXPECT_EQ(w.actNew->shortcut(), QKeySequence("Ctrl+N"));
     EXPECT_EQ(w.actSaveAs->shortcut(), QKeySequence("Ctrl+Shift+S"));
@@ -130,7 +130,7 @@ TEST_F(DravikActionsTest, MenusToolBarAndFirstStates)
     EXPECT_TRUE(w.actAddScene->shortcut().isEmpty());
     EXPECT_EQ(w.actOptions->menuRole(), QAction::NoRole);
     EXPECT_EQ(w.actAbout->menuRole(), QAction::NoRole);
-    for (QAction* a : {w.actDmxLevels, w.actLiveBoard, w.actStandAlone, w.act3D, w.actBPM}) {
+    for (QAction* a : {w.actDmxLevels, w.actLiveBoard, w.actStandAlone, w.netLinks.act3D, w.actBPM}) {
         EXPECT_TRUE(a->isCheckable()) << a->text().toStdString();
         EXPECT_FALSE(a->isChecked()) << a->text().toStdString();
     }
@@ -139,9 +139,9 @@ TEST_F(DravikActionsTest, MenusToolBarAndFirstStates)
     for (QAction* a : {w.actAddTrigger, w.actReleaseScenes, w.actReleaseEffects, w.actReleaseLive,
                        w.actReleaseCommands, w.actReleaseAll})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-    for (QAction* a : {w.actSoundLevel, w.actBeatViewer, w.actBeatFrequency, w.actBPMWnd})
+    for (QAction* a : {w.beatControls.actSoundLevel, w.beatControls.actBeatViewer, w.beatControls.actBeatFrequency, w.beatControls.actWindow})
         EXPECT_FALSE(a->isVisible());
-    for (QAction* a : w.actErrors)
+    for (QAction* a : w.errorIndicators.actions)
         EXPECT_FALSE(a->isVisible());
     ASSERT_TRUE(w.pSoundMenuWnd);
     EXPECT_FALSE(w.pSoundMenuWnd->isVisible());
@@ -250,9 +250,9 @@ TEST_F(DravikActionsTest, LanguageThroughTheOptions)
     EXPECT_EQ(w.pMenuHelp->title(), "fr Help");
     EXPECT_EQ(w.actImportPatch->text(), "fr Import fr Patch");
     EXPECT_EQ(w.actReleaseAll->toolTip(), "fr Release All");
-    EXPECT_EQ(w.actSmartPhoneServer->text(), "fr Start Smartphones server");
+    EXPECT_EQ(w.netLinks.actServer->text(), "fr Start Smartphones server");
     EXPECT_EQ(w.actManual1->text(), "fr How to start");
-    EXPECT_EQ(w.act3D->text(), "3D");
+    EXPECT_EQ(w.netLinks.act3D->text(), "3D");
     EXPECT_EQ(w.actTasmo->text(), "Tasmo");
     EXPECT_TRUE(w.actSound->text().isEmpty());
     ASSERT_TRUE(w.pToolsWnd);
@@ -273,35 +273,35 @@ TEST_F(DravikActionsTest, ErrorIndicators)
     Dravik& w = Start();
     w.Error(2, true);
     w.Error(2, true);
-    EXPECT_TRUE(w.actErrors[2]->isVisible());
-    EXPECT_TRUE(w.bErrorBlink);
-    EXPECT_TRUE(w.iniFile.bErrors[2]);
+    EXPECT_TRUE(w.errorIndicators.actions[2]->isVisible());
+    EXPECT_TRUE(w.errorIndicators.any);
+    EXPECT_TRUE(w.iniFile.errorIndicators.raised[2]);
     w.Error(2, false);
-    EXPECT_FALSE(w.actErrors[2]->isVisible());
-    EXPECT_FALSE(w.bErrorBlink);
-    EXPECT_FALSE(w.bErrors[2]);
+    EXPECT_FALSE(w.errorIndicators.actions[2]->isVisible());
+    EXPECT_FALSE(w.errorIndicators.any);
+    EXPECT_FALSE(w.errorIndicators.raised[2]);
     w.Error(2, false);
-    EXPECT_FALSE(w.bErrorBlink);
+    EXPECT_FALSE(w.errorIndicators.any);
 
     w.Error(0, true);
     w.Error(3, true);
     w.Error(0, false);
-    EXPECT_TRUE(w.bErrorBlink);
-    EXPECT_FALSE(w.actErrors[0]->isVisible());
-    EXPECT_TRUE(w.actErrors[3]->isVisible());
+    EXPECT_TRUE(w.errorIndicators.any);
+    EXPECT_FALSE(w.errorIndicators.actions[0]->isVisible());
+    EXPECT_TRUE(w.errorIndicators.actions[3]->isVisible());
     const CSkinManager& s = w.skinManager;
-    w.bErrorPhase = true;
+    w.errorIndicators.phase = true;
     w.BlinkErrors();
-    EXPECT_EQ(Picture(w.actErrors[3], 32), Picture(s.m_listIcons32, 56));
-    w.bErrorPhase = false;
+    EXPECT_EQ(Picture(w.errorIndicators.actions[3], 32), Picture(s.m_listIcons32, 56));
+    w.errorIndicators.phase = false;
     w.BlinkErrors();
-    EXPECT_EQ(Picture(w.actErrors[3], 32), Picture(s.m_listIcons32, 57));
+    EXPECT_EQ(Picture(w.errorIndicators.actions[3], 32), Picture(s.m_listIcons32, 57));
 
     // Outside the five indexes nothing happens.
     w.Error(5, true);
     w.Error(-1, true);
     for (int i : {0, 1, 2, 4})
-        EXPECT_FALSE(w.actErrors[i]->isVisible()) << i;
+        EXPECT_FALSE(w.errorIndicators.actions[i]->isVisible()) << i;
 }
 
 TEST_F(DravikActionsTest, ClickingAnIndicator)
@@ -316,8 +316,8 @@ TEST_F(DravikActionsTest, ClickingAnIndicator)
     w.Error(0, true);
     w.Error(1, true);
     QCoreApplication::processEvents();
-    auto* usb = qobject_cast<QToolButton*>(w.pToolBar->widgetForAction(w.actErrors[0]));
-    auto* network = qobject_cast<QToolButton*>(w.pToolBar->widgetForAction(w.actErrors[1]));
+    auto* usb = qobject_cast<QToolButton*>(w.pToolBar->widgetForAction(w.errorIndicators.actions[0]));
+    auto* network = qobject_cast<QToolButton*>(w.pToolBar->widgetForAction(w.errorIndicators.actions[1]));
     ASSERT_TRUE(usb && network);
     QTest::mouseClick(network, Qt::LeftButton);
     EXPECT_TRUE(pages.isEmpty());

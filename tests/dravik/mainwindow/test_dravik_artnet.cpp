@@ -42,7 +42,7 @@ TEST_F(DravikArtNetTest, FirstNodeAfterConnectingSwitchesToArtNetOnce)
     w.iniFile.m_iDmxMode = 0;
     w.StartArtNetServer(false);
     ASSERT_TRUE(w.pArtNetManager->IsConnected());
-    EXPECT_FALSE(w.bErrors[2]);
+    EXPECT_FALSE(w.errorIndicators.raised[2]);
     EXPECT_EQ(0, chooserCalls);
     int reports = 0;
     QObject::connect(&w, &Dravik::artNodeDetected, [&reports]() { ++reports; });
@@ -65,7 +65,7 @@ TEST_F(DravikArtNetTest, EmptyAddressAsksTheChooser)
     w.StartArtNetServer(false);
     EXPECT_EQ(1, chooserCalls);
     EXPECT_FALSE(w.pArtNetManager->IsConnected());
-    EXPECT_FALSE(w.bErrors[2]);
+    EXPECT_FALSE(w.errorIndicators.raised[2]);
     EXPECT_FALSE(w.bArtNetConnecting);
 
     // An address: stored and bound.
@@ -96,7 +96,7 @@ TEST_F(DravikArtNetTest, SecondFailureRaisesTheIndicatorAndFallsBackToInterfaces
     w.StartArtNetServer(false);
     EXPECT_EQ(1, chooserCalls);
     EXPECT_FALSE(w.pArtNetManager->IsConnected());
-    EXPECT_TRUE(w.bErrors[2]);
+    EXPECT_TRUE(w.errorIndicators.raised[2]);
     EXPECT_EQ(0, w.iniFile.m_iDmxMode);
     EXPECT_FALSE(w.bArtNetConnecting);
 
@@ -107,7 +107,7 @@ TEST_F(DravikArtNetTest, SecondFailureRaisesTheIndicatorAndFallsBackToInterfaces
     w.OnArtNetServerError();
     EXPECT_TRUE(w.pArtNetManager->IsConnected());
     EXPECT_EQ("127.0.0.1", w.iniFile.m_strArtNetIp);
-    EXPECT_FALSE(w.bErrors[2]);
+    EXPECT_FALSE(w.errorIndicators.raised[2]);
     EXPECT_EQ(1, chooserCalls);
 }
 
@@ -156,12 +156,12 @@ TEST_F(DravikArtNetTest, FallbackBroadcastSettingReachesEveryNetworkLink)
     ASSERT_TRUE(w.deviceManager.Connect(bound));
     EXPECT_EQ(w.deviceManager.GetBroadcastAddress().toStdString(), fallback);
 
-    w.phoneServerOptions.serverPort = quint16(port + 20);
-    w.phoneServerOptions.clientPort = quint16(port + 21);
+    w.netLinks.phoneServerOptions.serverPort = quint16(port + 20);
+    w.netLinks.phoneServerOptions.clientPort = quint16(port + 21);
     w.iniFile.m_strRemoteIp = bound;
     w.StartSmartPhoneServer();
-    ASSERT_TRUE(w.pSmartPhoneServer && w.pSmartPhoneServer->IsConnected());
-    EXPECT_EQ(w.pSmartPhoneServer->GetBroadcastAddress().toString().toStdString(), fallback);
+    ASSERT_TRUE(w.netLinks.server && w.netLinks.server->IsConnected());
+    EXPECT_EQ(w.netLinks.server->GetBroadcastAddress().toString().toStdString(), fallback);
 
     w.CreateArtNetManager();
     CArtNetOptions options = w.pArtNetManager->GetOptions();

@@ -50,7 +50,7 @@ protected:
     void TearDown() override
     {
         if (window) {
-            window->pBPMWnd = nullptr;
+            window->beatControls.display = nullptr;
             window->pEditSceneWnd = nullptr;
         }
         DravikWindowTest::TearDown();
@@ -83,17 +83,17 @@ TEST_F(DravikAudioTest, ManualTempoGivesThePeriodAndZeroKeepsTheLast)
     w.iniFile.m_iManualBpm = 120;
     w.UpdateManualBPMFrequency(true);
     EXPECT_EQ(w.iniFile.m_iBeatPeriod, 500);
-    EXPECT_EQ(w.pBeatFrequencyCtrl->value(), 120);
+    EXPECT_EQ(w.beatControls.beatFrequency->value(), 120);
     w.iniFile.m_iManualBpm = 0;
     w.UpdateManualBPMFrequency(true);
     EXPECT_EQ(w.iniFile.m_iBeatPeriod, 500);
 
     // The tool bar's control sets the tempo only in the manual-frequency mode.
     w.iniFile.m_iBpmSource = 0;
-    w.pBeatFrequencyCtrl->setValue(60);
+    w.beatControls.beatFrequency->setValue(60);
     EXPECT_EQ(w.iniFile.m_iBeatPeriod, 500);
     w.iniFile.m_iBpmSource = 2;
-    w.pBeatFrequencyCtrl->setValue(7);
+    w.beatControls.beatFrequency->setValue(7);
     EXPECT_EQ(w.iniFile.m_iManualBpm, 7);
     EXPECT_EQ(w.iniFile.m_iBeatPeriod, 8571);
 }
@@ -119,20 +119,20 @@ TEST_F(DravikAudioTest, BeatSettingsShowTheirToolBarControls)
     EXPECT_EQ(w.iniFile.m_iBpmThreshold, 30);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        w.pBeatFrequencyCtrl->setEnabled(true);
+        w.beatControls.beatFrequency->setEnabled(true);
         w.iniFile.m_bBpmOn = row.on;
         w.iniFile.m_iBpmSource = row.source;
         w.UpdateBPM();
-        EXPECT_EQ(w.actSoundLevel->isVisible(), row.level);
-        EXPECT_EQ(w.actBeatViewer->isVisible(), row.viewer);
-        EXPECT_EQ(w.actBeatFrequency->isVisible(), row.frequency);
-        EXPECT_EQ(w.actBPMWnd->isVisible(), row.wnd);
+        EXPECT_EQ(w.beatControls.actSoundLevel->isVisible(), row.level);
+        EXPECT_EQ(w.beatControls.actBeatViewer->isVisible(), row.viewer);
+        EXPECT_EQ(w.beatControls.actBeatFrequency->isVisible(), row.frequency);
+        EXPECT_EQ(w.beatControls.actWindow->isVisible(), row.wnd);
         EXPECT_EQ(w.actBPM->isChecked(), row.on);
         EXPECT_EQ(w.beatDetector.IsActive(), row.capturing);
         if (row.on) {
-            EXPECT_EQ(w.pSoundLevelCtrl->IsThresholdShown(), row.thresholdMark);
-            EXPECT_DOUBLE_EQ(w.pSoundLevelCtrl->GetThreshold(), row.thresholdMark ? 0.3 : 0.5);
-            EXPECT_EQ(w.pBeatFrequencyCtrl->isEnabled(), row.frequencyEnabled);
+            EXPECT_EQ(w.beatControls.soundLevel->IsThresholdShown(), row.thresholdMark);
+            EXPECT_DOUBLE_EQ(w.beatControls.soundLevel->GetThreshold(), row.thresholdMark ? 0.3 : 0.5);
+            EXPECT_EQ(w.beatControls.beatFrequency->isEnabled(), row.frequencyEnabled);
         }
     }
     EXPECT_EQ(captures, 1);
@@ -149,21 +149,21 @@ TEST_F(DravikAudioTest, WithTheBPMWindowShownTheToolBarStaysAsItIs)
     Dravik& w = W();
     CShowCallLog log;
     CFakeBPMWnd bpm(log);
-    w.pBPMWnd = &bpm;
+    w.beatControls.display = &bpm;
     w.iniFile.m_rcBpmWnd = QRect();
     w.OnBPMWnd();
     EXPECT_TRUE(w.iniFile.m_bBpmWndShown);
     EXPECT_EQ(log.Names(), (QStringList{"BPMWnd.Show", "BPMWnd.Update"}));
-    EXPECT_FALSE(w.actBPMWnd->isVisible());
+    EXPECT_FALSE(w.beatControls.actWindow->isVisible());
 
     for (int source : {0, 1, 2}) {
-        w.pBeatFrequencyCtrl->setEnabled(source != 2);
+        w.beatControls.beatFrequency->setEnabled(source != 2);
         w.iniFile.m_bBpmOn = true;
         w.iniFile.m_iBpmSource = source;
         w.UpdateBPM();
-        for (QAction* a : {w.actSoundLevel, w.actBeatViewer, w.actBeatFrequency, w.actBPMWnd})
+        for (QAction* a : {w.beatControls.actSoundLevel, w.beatControls.actBeatViewer, w.beatControls.actBeatFrequency, w.beatControls.actWindow})
             EXPECT_FALSE(a->isVisible()) << source;
-        EXPECT_EQ(w.pBeatFrequencyCtrl->isEnabled(), source != 2);
+        EXPECT_EQ(w.beatControls.beatFrequency->isEnabled(), source != 2);
     }
     // The manual tempo goes to the window's slider; beats and levels to its displays.
     log.Clear();
@@ -173,15 +173,15 @@ TEST_F(DravikAudioTest, WithTheBPMWindowShownTheToolBarStaysAsItIs)
     w.RefreshSoundLevel(0.25);
     EXPECT_EQ(log.Names(), (QStringList{"BPMWnd.RefreshFrequency", "BPMWnd.SetFrequency", "BPMWnd.DrawBeat",
                                         "BPMWnd.RefreshLevel"}));
-    EXPECT_EQ(w.pSoundLevelCtrl->GetLevel(), 0.0);
+    EXPECT_EQ(w.beatControls.soundLevel->GetLevel(), 0.0);
 
     // Closing keeps the geometry and puts the controls back.
     bpm.geometry = QRect(10, 20, 300, 200);
     w.CloseBPMWnd();
     EXPECT_FALSE(w.iniFile.m_bBpmWndShown);
     EXPECT_EQ(w.iniFile.m_rcBpmWnd, QRect(10, 20, 300, 200));
-    EXPECT_TRUE(w.actBPMWnd->isVisible());
-    EXPECT_TRUE(w.actBeatFrequency->isVisible());
+    EXPECT_TRUE(w.beatControls.actWindow->isVisible());
+    EXPECT_TRUE(w.beatControls.actBeatFrequency->isVisible());
 }
 
 TEST_F(DravikAudioTest, DetectedTempoIsShownEveryTwoSeconds)
@@ -192,7 +192,7 @@ TEST_F(DravikAudioTest, DetectedTempoIsShownEveryTwoSeconds)
     w.OnTimer();
     w.iniFile.m_bBpmOn = true;
     w.iniFile.m_iBpmSource = 0;
-    w.pBeatFrequencyCtrl->Refresh(0);
+    w.beatControls.beatFrequency->Refresh(0);
     for (int tick = 1; tick <= 80; ++tick) {
         if (tick % 20 == 0)
             w.OnNewBeat();
@@ -200,8 +200,8 @@ TEST_F(DravikAudioTest, DetectedTempoIsShownEveryTwoSeconds)
         w.OnTimer();
     }
     // Four beats in two seconds: 120 per minute, and counting starts again.
-    EXPECT_EQ(w.pBeatFrequencyCtrl->value(), 120);
-    EXPECT_EQ(w.nBeatCount, 0);
+    EXPECT_EQ(w.beatControls.beatFrequency->value(), 120);
+    EXPECT_EQ(w.beatControls.beatCount, 0);
     EXPECT_EQ(w.iniFile.m_iManualBpm, 60);
 }
 
@@ -277,7 +277,7 @@ TEST_F(DravikAudioTest, OnOffSceneFollowsAlternateBeatsUntilStartedAgain)
         EXPECT_EQ(page->HasPlayingScene(scene), plays);
         EXPECT_TRUE(scene->toggleLatch);
     }
-    EXPECT_EQ(w.nBeatCount, 3);
+    EXPECT_EQ(w.beatControls.beatCount, 3);
 
     // Started again by the user while it rests: disarmed; the beats leave it stopped.
     page->ShortCut(scene, true, true, false);

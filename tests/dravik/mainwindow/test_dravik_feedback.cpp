@@ -328,7 +328,7 @@ TEST_F(DravikFeedbackTest, PhoneFeedbackOnlyForTheFirstPageAndNotWhileAPhoneSpea
     EXPECT_TRUE(W().phone.isEmpty());
 
     window->bSmartPhoneServer = true;
-    window->pSmartPhoneServer = new CSpServer();
+    window->netLinks.server = new CSpServer();
     window->TriggerOutScene(page, second, true);
     window->TriggerOutScene(page, first, false);
     window->TriggerOutScene(Show().pages[1], other, true);

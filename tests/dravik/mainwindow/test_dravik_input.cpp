@@ -158,7 +158,7 @@ protected:
     {
         if (window) {
             window->inputTargets = SInputTargets();
-            window->pBPMWnd = nullptr;
+            window->beatControls.display = nullptr;
             window->pTriggerDlg = nullptr;
             window->show.links.presetsWnd = savedPresets;
             window->show.links.pagesWnd = savedPages;
@@ -426,13 +426,13 @@ TEST_F(DravikInputTest, ManualFrequencyControlChangeMapsItsPlaceInTheRange)
     CFakeBPMWnd bpm(log);
     bpm.low = 20;
     bpm.high = 220;
-    window->pBPMWnd = &bpm;
+    window->beatControls.display = &bpm;
     window->midiIn.ControlChange(0, 9, 100);
     EXPECT_EQ(bpm.frequency, 220);
     EXPECT_EQ(Ini().m_iManualBpm, 70);
 
     // A range without width does not fault: the frequency is its minimum.
-    window->pBPMWnd = nullptr;
+    window->beatControls.display = nullptr;
     Ini().m_iBpmHigh = 20;
     window->midiIn.ControlChange(0, 9, 50);
     EXPECT_EQ(Ini().m_iManualBpm, 20);
@@ -444,7 +444,7 @@ TEST_F(DravikInputTest, BpmBindingsGoToTheBpmWindowWhenItIsShown)
     CFakeBPMWnd bpm(log);
     bpm.low = 20;
     bpm.frequency = 90;
-    window->pBPMWnd = &bpm;
+    window->beatControls.display = &bpm;
     Ini().m_iBpmLow = 20;
     BindKey(Ini().m_bpmTriggers[0], Qt::Key_1, "1");
     BindKey(Ini().m_bpmTriggers[1], Qt::Key_2, "2");

@@ -81,10 +81,10 @@ protected:
         // Ports of this test's own: the tests run in parallel processes sharing loopback.
         port3D = TestOwnPort(36100);
         phonePort = TestOwnPort(36300);
-        w.link3DOptions.listenPort = port3D;
-        w.link3DOptions.peerPort = quint16(port3D + 1);
-        w.phoneServerOptions.serverPort = phonePort;
-        w.phoneServerOptions.clientPort = quint16(phonePort + 1);
+        w.netLinks.link3DOptions.listenPort = port3D;
+        w.netLinks.link3DOptions.peerPort = quint16(port3D + 1);
+        w.netLinks.phoneServerOptions.serverPort = phonePort;
+        w.netLinks.phoneServerOptions.clientPort = quint16(phonePort + 1);
         w.iniFile.m_str3DLinkIp = "127.0.0.1";
         w.iniFile.m_strRemoteIp = "127.0.0.1";
         w.iniFile.m_str3DLinkPeer = VISUALISER.toString();
@@ -125,7 +125,7 @@ protected:
     void Say(CPhoneClient& phone, const std::string& text)
     {
         phone.Send(text, phonePort);
-        W().pSmartPhoneServer->ReadPacket();
+        W().netLinks.server->ReadPacket();
     }
     static std::vector<int> Types(const std::vector<Json>& messages)
     {
@@ -140,7 +140,7 @@ protected:
     void Visualiser(unsigned char code)
     {
         visualiser.writeDatagram(QByteArray(1, char(code)), QHostAddress::LocalHost, port3D);
-        W().p3DManager->ReadPacket();
+        W().netLinks.manager3D->ReadPacket();
     }
     QList<QByteArray> VisualiserGot()
     {
@@ -150,7 +150,7 @@ protected:
     // The patch's chunks after the first go on the link's timer, a gap apart.
     QList<QByteArray> VisualiserGotPatch()
     {
-        const std::vector<QByteArray> got = TakePatchChunks(visualiser, *W().p3DManager, clock);
+        const std::vector<QByteArray> got = TakePatchChunks(visualiser, *W().netLinks.manager3D, clock);
         return QList<QByteArray>(got.begin(), got.end());
     }
     static QByteArray Unscramble(const QByteArray& bytes) { return UnscrambleLink(bytes, SCRAMBLE); }
@@ -228,7 +228,7 @@ TEST_F(DravikNetLinksTest, WholeStateListsTheFirstPageWhateverPageIsShown)
     Say(*phone, R"({"typ":8,"content":{"id":2,"s":true}})");
     EXPECT_TRUE(FirstPage()->HasPlayingScene(b));
     Say(*phone, R"({"typ":9,"content":{"id":3,"s":false}})");
-    EXPECT_EQ(W().pSmartPhoneServer->m_rcvProgram.id, 3);
+    EXPECT_EQ(W().netLinks.server->m_rcvProgram.id, 3);
     EXPECT_TRUE(phone->TakeAll().empty());
     EXPECT_EQ(Types(empty->TakeMessages()), (std::vector<int>{8, 9}));
     clock.AdvanceMs(25);
@@ -297,7 +297,7 @@ TEST_F(DravikNetLinksTest, PhoneCommandsApplyWithoutFeedbackToThePhones)
     // The controller's light follows; only the phones are spared the echo.
     EXPECT_EQ(midi.SentTo("Lights"), (std::vector<std::vector<unsigned char>>{{0x90, 40, 64}}));
     Say(*sender, R"({"typ":10,"content":{"color":{"r":255,"g":0,"b":0,"w":9},"rgbw":false,"s":true}})");
-    W().pSmartPhoneServer->OnTimer();
+    W().netLinks.server->OnTimer();
     EXPECT_TRUE(Show().blackout);
     EXPECT_EQ(Show().dimmer, 70);
     EXPECT_EQ(W().pLiveCommandsWnd->GetDimmerWnd()->GetSlider()->GetValue(), 70);
@@ -311,7 +311,7 @@ TEST_F(DravikNetLinksTest, PhoneCommandsApplyWithoutFeedbackToThePhones)
 
     // A change made here goes to every phone.
     W().pLiveCommandsWnd->SetPause(true);
-    W().pSmartPhoneServer->OnTimer();
+    W().netLinks.server->OnTimer();
     for (CPhoneClient* phone : {sender.get(), other.get()}) {
         const std::vector<Json> got = phone->TakeMessages();
         ASSERT_EQ(Types(got), std::vector<int>{11});
@@ -332,17 +332,17 @@ TEST_F(DravikNetLinksTest, PhoneCommandsApplyWithoutFeedbackToThePhones)
 
 TEST_F(DravikNetLinksTest, ServerTogglesAndIgnoresWhatComesAfterItStopped)
 {
-    W().actSmartPhoneServer->trigger();
+    W().netLinks.actServer->trigger();
     ASSERT_TRUE(W().bSmartPhoneServer);
-    EXPECT_EQ(W().actSmartPhoneServer->text(), GetOBWord(537));
-    EXPECT_EQ(W().actSmartPhoneServer->toolTip(), GetOBWord(537));
+    EXPECT_EQ(W().netLinks.actServer->text(), GetOBWord(537));
+    EXPECT_EQ(W().netLinks.actServer->toolTip(), GetOBWord(537));
     auto phone = Phone(2);
     EXPECT_FALSE(phone->TakeAll().empty());
 
-    W().actSmartPhoneServer->trigger();
+    W().netLinks.actServer->trigger();
     EXPECT_FALSE(W().bSmartPhoneServer);
-    EXPECT_EQ(W().pSmartPhoneServer, nullptr);
-    EXPECT_EQ(W().actSmartPhoneServer->text(), GetOBWord(536));
+    EXPECT_EQ(W().netLinks.server, nullptr);
+    EXPECT_EQ(W().netLinks.actServer->text(), GetOBWord(536));
     phone->Send(R"({"typ":6})", phonePort);
     W().OnSmartPhoneMessageInit(phone->Address());
     W().OnSmartPhoneMessageState(2, phone->Address());
@@ -377,7 +377,7 @@ TEST_F(DravikNetLinksTest, FailedBindsAskForAnInterfaceThenRaiseTheIndicator)
         (w.*s.start)();
         EXPECT_EQ(chooserCalls, 1);
         EXPECT_FALSE(w.*s.on);
-        EXPECT_FALSE(w.bErrors[s.kind]);
+        EXPECT_FALSE(w.errorIndicators.raised[s.kind]);
 
         // Another program holds the port: the chosen address fails too.
         QUdpSocket blocker;
@@ -386,7 +386,7 @@ TEST_F(DravikNetLinksTest, FailedBindsAskForAnInterfaceThenRaiseTheIndicator)
         (w.*s.start)();
         EXPECT_EQ(chooserCalls, 2);
         EXPECT_FALSE(w.*s.on);
-        EXPECT_TRUE(w.bErrors[s.kind]);
+        EXPECT_TRUE(w.errorIndicators.raised[s.kind]);
         EXPECT_EQ(w.iniFile.*s.address, "127.0.0.1");
 
         // The indicator retries on the settings' retry address.
@@ -394,7 +394,7 @@ TEST_F(DravikNetLinksTest, FailedBindsAskForAnInterfaceThenRaiseTheIndicator)
         w.iniFile.*s.address = "127.0.0.9";
         (w.*s.retry)();
         EXPECT_TRUE(w.*s.on);
-        EXPECT_FALSE(w.bErrors[s.kind]);
+        EXPECT_FALSE(w.errorIndicators.raised[s.kind]);
         EXPECT_EQ(w.iniFile.*s.address, "127.0.0.1");
         EXPECT_EQ(chooserCalls, 2);
     }
@@ -412,9 +412,9 @@ TEST_F(DravikNetLinksTest, VisualiserRoad)
     COBTranslate::SetLanguage(2);
     const unsigned char oem = _OEM_TYPE_;
 
-    W().act3D->trigger();
+    W().netLinks.act3D->trigger();
     ASSERT_TRUE(W().b3DLink);
-    EXPECT_TRUE(W().act3D->isChecked());
+    EXPECT_TRUE(W().netLinks.act3D->isChecked());
     ASSERT_EQ(programs.size(), 1u);
     const QStringList arguments{QString::number(Dravik::MODE_3D), "2", QString::number(oem)};
     EXPECT_EQ(programs[0].first, QCoreApplication::applicationDirPath() + "/3D");
@@ -452,22 +452,22 @@ TEST_F(DravikNetLinksTest, VisualiserRoad)
     // bind (an empty stored address would have asked the chooser).
     Visualiser(C3DManager::CODE_CLOSE);
     EXPECT_FALSE(W().b3DLink);
-    EXPECT_FALSE(W().act3D->isChecked());
-    C3DManager* manager = W().p3DManager;
+    EXPECT_FALSE(W().netLinks.act3D->isChecked());
+    C3DManager* manager = W().netLinks.manager3D;
     ASSERT_TRUE(manager && manager->IsConnected());
     W().iniFile.m_str3DLinkIp.clear();
-    W().act3D->trigger();
+    W().netLinks.act3D->trigger();
     EXPECT_TRUE(W().b3DLink);
-    EXPECT_EQ(W().p3DManager, manager);
+    EXPECT_EQ(W().netLinks.manager3D, manager);
     EXPECT_EQ(chooserCalls, 0);
     ASSERT_EQ(programs.size(), 2u);
     EXPECT_EQ(programs[1].second, arguments);
 
     // Off: the close message, then the port is free again.
     VisualiserGot();
-    W().act3D->trigger();
+    W().netLinks.act3D->trigger();
     EXPECT_FALSE(W().b3DLink);
-    EXPECT_EQ(W().p3DManager, nullptr);
+    EXPECT_EQ(W().netLinks.manager3D, nullptr);
     got = VisualiserGot();
     ASSERT_EQ(got.size(), 1);
     EXPECT_EQ(got[0], QByteArray(1, char(C3DManager::CODE_CLOSE)));

@@ -58,7 +58,7 @@ TEST_F(DravikStartTest, WizardOkInitialisesAndShowsMaximised)
         EXPECT_TRUE(w.bInitDone);
         EXPECT_TRUE(w.isVisible());
         EXPECT_TRUE(w.isMaximized());
-        EXPECT_EQ(w.pSplashScreen, nullptr);
+        EXPECT_EQ(w.splashHolder.Screen(), nullptr);
         EXPECT_FALSE(w.iniFile.m_bStayOnTop);
         ASSERT_TRUE(w.pDmxThread);
         EXPECT_TRUE(w.pDmxThread->isRunning());
@@ -74,7 +74,7 @@ TEST_F(DravikStartTest, WizardOkInitialisesAndShowsMaximised)
         // The device errors reach the indicators only then, queued from the output thread.
         emit w.deviceManager.error(0, true);
         QCoreApplication::processEvents();
-        EXPECT_EQ(w.bErrors[0], opened);
+        EXPECT_EQ(w.errorIndicators.raised[0], opened);
 
         EXPECT_EQ(w.pWizard, nullptr);
         EXPECT_TRUE(wizardOutlivedHandler);

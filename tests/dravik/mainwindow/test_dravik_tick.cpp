@@ -91,18 +91,18 @@ TEST_F(DravikTickTest, BlinkSwitchesAfterMoreThan499Ms)
     w.OnTimer();  // starts the tick clock on the virtual time
     w.Error(0, true);
     w.Error(2, true);
-    w.bErrorBlink = true;
-    const bool start = w.bErrorPhase;
+    w.errorIndicators.any = true;
+    const bool start = w.errorIndicators.phase;
     for (int i = 0; i < 20; ++i)
         Tick(25);  // 500 ms in all: more than 499 at the 20th tick
-    EXPECT_NE(start, w.bErrorPhase);
-    EXPECT_EQ(0, w.cptError);
+    EXPECT_NE(start, w.errorIndicators.phase);
+    EXPECT_EQ(0, w.errorIndicators.counter);
 
     // One tick of 480, one of 30: the switch comes with the second.
     Tick(480);
-    EXPECT_NE(start, w.bErrorPhase);
+    EXPECT_NE(start, w.errorIndicators.phase);
     Tick(30);
-    EXPECT_EQ(start, w.bErrorPhase);
+    EXPECT_EQ(start, w.errorIndicators.phase);
 }
 
 TEST_F(DravikTickTest, BusyBlinksButPlaysNothing)
@@ -112,17 +112,17 @@ TEST_F(DravikTickTest, BusyBlinksButPlaysNothing)
     FakeLevelsWnd levels;
     w.pDmxLevelsDlg = &levels;
     w.bDmxLevelsWnd = true;
-    w.bErrorBlink = true;
+    w.errorIndicators.any = true;
     w.iniFile.m_bBpmOn = true;
     w.iniFile.m_iBpmSource = 2;
     w.iniFile.m_iBeatPeriod = 100;
     w.CheckDmxTriggers(3);
     w.show.mainWndFlags.fileBusy = true;
-    const bool start = w.bErrorPhase;
+    const bool start = w.errorIndicators.phase;
     Tick(600);
-    EXPECT_NE(start, w.bErrorPhase);
+    EXPECT_NE(start, w.errorIndicators.phase);
     EXPECT_EQ(0, levels.updates);
-    EXPECT_EQ(0, w.nBeatTime);
+    EXPECT_EQ(0, w.beatControls.beatTime);
     EXPECT_TRUE(triggers.empty());
     // The queued universe waits for the first normal tick.
     w.show.mainWndFlags.fileBusy = false;
@@ -141,19 +141,19 @@ TEST_F(DravikTickTest, ManualTempo)
     w.iniFile.m_iBeatPeriod = 500;
     for (int i = 0; i < 40; ++i)
         Tick(25);
-    EXPECT_EQ(2, w.nBeatCount);
-    EXPECT_EQ(0, w.nBeatTime);
+    EXPECT_EQ(2, w.beatControls.beatCount);
+    EXPECT_EQ(0, w.beatControls.beatTime);
 
     // A late tick gives one beat; the rest stays.
     Tick(1200);
-    EXPECT_EQ(3, w.nBeatCount);
-    EXPECT_EQ(700, w.nBeatTime);
+    EXPECT_EQ(3, w.beatControls.beatCount);
+    EXPECT_EQ(700, w.beatControls.beatTime);
 
     // BPM off: nothing advances.
     w.iniFile.m_bBpmOn = false;
     Tick(1000);
-    EXPECT_EQ(3, w.nBeatCount);
-    EXPECT_EQ(700, w.nBeatTime);
+    EXPECT_EQ(3, w.beatControls.beatCount);
+    EXPECT_EQ(700, w.beatControls.beatTime);
 }
 
 TEST_F(DravikTickTest, AudioTempoWindowRestartsEveryTwoSeconds)
@@ -162,12 +162,12 @@ TEST_F(DravikTickTest, AudioTempoWindowRestartsEveryTwoSeconds)
     w.OnTimer();
     w.iniFile.m_bBpmOn = true;
     w.iniFile.m_iBpmSource = 0;
-    w.nBeatCount = 4;
+    w.beatControls.beatCount = 4;
     Tick(1999);
-    EXPECT_EQ(4, w.nBeatCount);
+    EXPECT_EQ(4, w.beatControls.beatCount);
     Tick(26);
-    EXPECT_EQ(0, w.nBeatCount);
-    EXPECT_EQ(25, w.nBeatTime);
+    EXPECT_EQ(0, w.beatControls.beatCount);
+    EXPECT_EQ(25, w.beatControls.beatTime);
 }
 
 TEST_F(DravikTickTest, DmxUniverseQueuedTwiceIsEvaluatedTwiceInOrder)
@@ -313,7 +313,7 @@ TEST_F(DravikTickTest, DirectOutputSendsTheSceneLayerAsItStands)
         ASSERT_EQ(static_cast<unsigned char>(a * 7), sent[a]) << a;
     }
     EXPECT_EQ(0, w.show.outputLevels[0][0]);
-    EXPECT_EQ(0, w.nBeatTime);
+    EXPECT_EQ(0, w.beatControls.beatTime);
     EXPECT_TRUE(triggers.empty());
 
     w.bDirectOutput = false;

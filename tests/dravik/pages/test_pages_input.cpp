@@ -455,7 +455,7 @@ TEST_F(PagesInputTest, PhoneSceneAndProgramMessages)
     AddButton(first, QStringLiteral("T"), b, CTriggerButton::MODE_ON_OFF);
     pages->SetCurTab(1);
     auto* server = new CSpServer;
-    window->pSmartPhoneServer = server;
+    window->netLinks.server = server;
     auto send = [&](int cmd, int id, bool on) {
         CSpServer::Scene& message = cmd == 8 ? server->m_rcvScene : server->m_rcvProgram;
         message.id = id;
