@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "widgets/OBMessageBox.h"
 
@@ -14,14 +15,45 @@ OBFileDialogHook& HookSlot()
     return hook;
 }
 
+// The folder of the last file chosen in any of the dialogs.
+QString& LastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// Where a dialog starts that has no existing folder of its own: the last folder used, else
+// the user's documents (the program's folder holds the program, not the user's files).
+QString FallbackFolder()
+{
+    const QString& last = LastFolder();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString StartFolder(const QString& dir)
+{
+    const QFileInfo folder(dir);
+    return !dir.isEmpty() && folder.isDir() ? folder.absoluteFilePath() : FallbackFolder();
+}
+
+// Remembers the folder of a chosen path; "" (Cancel) changes nothing.
+QString Chosen(const QString& path)
+{
+    if (!path.isEmpty())
+        LastFolder() = QFileInfo(path).absolutePath();
+    return path;
+}
+
 } // namespace
 
 void SetOBFileDialogHook(OBFileDialogHook hook) { HookSlot() = std::move(hook); }
 
 QString GetOpenFileName(QWidget* parent, const QString& title, QString& dir, const QString& filter)
 {
-    const QFileInfo folder(dir);
-    const QString start = !dir.isEmpty() && folder.isDir() ? folder.absoluteFilePath() : QDir::currentPath();
+    const QString start = StartFolder(dir);
     QString file;
     if (HookSlot()) {
         file = HookSlot()(OB_FILE_OPEN, parent, title, start, filter);
@@ -32,25 +64,31 @@ QString GetOpenFileName(QWidget* parent, const QString& title, QString& dir, con
     }
     if (!file.isEmpty())
         dir = QFileInfo(file).absolutePath();
-    return file;
+    return Chosen(file);
 }
 
 QString GetSaveFileName(QWidget* parent, const QString& title, const QString& proposal, const QString& filter)
 {
+    // A proposal in a folder that does not exist keeps its name in the fallback folder.
+    const QFileInfo proposed(proposal);
+    const QString start = proposal.isEmpty() || proposed.absoluteDir().exists()
+                              ? proposal
+                              : FallbackFolder() + QLatin1Char('/') + proposed.fileName();
     if (HookSlot())
-        return HookSlot()(OB_FILE_SAVE, parent, title, proposal, filter);
+        return Chosen(HookSlot()(OB_FILE_SAVE, parent, title, start, filter));
     LockOnTopWnds();
-    const QString file = QFileDialog::getSaveFileName(parent, title, proposal, filter);
+    const QString file = QFileDialog::getSaveFileName(parent, title, start, filter);
     RestoreOnTopWnds();
-    return file;
+    return Chosen(file);
 }
 
 QString GetExistingDirectory(QWidget* parent, const QString& title, const QString& start)
 {
+    const QString from = StartFolder(start);
     if (HookSlot())
-        return HookSlot()(OB_FILE_FOLDER, parent, title, start, QString());
+        return HookSlot()(OB_FILE_FOLDER, parent, title, from, QString());
     LockOnTopWnds();
-    const QString folder = QFileDialog::getExistingDirectory(parent, title, start, QFileDialog::ShowDirsOnly);
+    const QString folder = QFileDialog::getExistingDirectory(parent, title, from, QFileDialog::ShowDirsOnly);
     RestoreOnTopWnds();
     return folder;
 }
