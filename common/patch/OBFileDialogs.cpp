@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include "widgets/OBMessageBox.h"
 
@@ -15,45 +14,14 @@ OBFileDialogHook& HookSlot()
     return hook;
 }
 
-// The folder of the last file chosen in any of the dialogs.
-QString& LastFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-// Where a dialog starts that has no existing folder of its own: the last folder used, else
-// the user's documents (the program's folder holds the program, not the user's files).
-QString FallbackFolder()
-{
-    const QString& last = LastFolder();
-    if (!last.isEmpty() && QFileInfo(last).isDir())
-        return last;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
-}
-
-QString StartFolder(const QString& dir)
-{
-    const QFileInfo folder(dir);
-    return !dir.isEmpty() && folder.isDir() ? folder.absoluteFilePath() : FallbackFolder();
-}
-
-// Remembers the folder of a chosen path; "" (Cancel) changes nothing.
-QString Chosen(const QString& path)
-{
-    if (!path.isEmpty())
-        LastFolder() = QFileInfo(path).absolutePath();
-    return path;
-}
-
 } // namespace
 
 void SetOBFileDialogHook(OBFileDialogHook hook) { HookSlot() = std::move(hook); }
 
 QString GetOpenFileName(QWidget* parent, const QString& title, QString& dir, const QString& filter)
 {
-    const QString start = StartFolder(dir);
+    const QFileInfo folder(dir);
+    const QString start = !dir.isEmpty() && folder.isDir() ? folder.absoluteFilePath() : QDir::currentPath();
     QString file;
     if (HookSlot()) {
         file = HookSlot()(OB_FILE_OPEN, parent, title, start, filter);
@@ -64,31 +32,25 @@ QString GetOpenFileName(QWidget* parent, const QString& title, QString& dir, con
     }
     if (!file.isEmpty())
         dir = QFileInfo(file).absolutePath();
-    return Chosen(file);
+    return file;
 }
 
 QString GetSaveFileName(QWidget* parent, const QString& title, const QString& proposal, const QString& filter)
 {
-    // A proposal in a folder that does not exist keeps its name in the fallback folder.
-    const QFileInfo proposed(proposal);
-    const QString start = proposal.isEmpty() || proposed.absoluteDir().exists()
-                              ? proposal
-                              : FallbackFolder() + QLatin1Char('/') + proposed.fileName();
     if (HookSlot())
-        return Chosen(HookSlot()(OB_FILE_SAVE, parent, title, start, filter));
+        return HookSlot()(OB_FILE_SAVE, parent, title, proposal, filter);
     LockOnTopWnds();
-    const QString file = QFileDialog::getSaveFileName(parent, title, start, filter);
+    const QString file = QFileDialog::getSaveFileName(parent, title, proposal, filter);
     RestoreOnTopWnds();
-    return Chosen(file);
+    return file;
 }
 
 QString GetExistingDirectory(QWidget* parent, const QString& title, const QString& start)
 {
-    const QString from = StartFolder(start);
     if (HookSlot())
-        return HookSlot()(OB_FILE_FOLDER, parent, title, from, QString());
+        return HookSlot()(OB_FILE_FOLDER, parent, title, start, QString());
     LockOnTopWnds();
-    const QString folder = QFileDialog::getExistingDirectory(parent, title, from, QFileDialog::ShowDirsOnly);
+    const QString folder = QFileDialog::getExistingDirectory(parent, title, start, QFileDialog::ShowDirsOnly);
     RestoreOnTopWnds();
     return folder;
 }

@@ -20,14 +20,11 @@ using OBFileDialogHook = std::function<QString(eOBFileDialogKind kind, QWidget* 
                                                const QString& start, const QString& filter)>;
 void SetOBFileDialogHook(OBFileDialogHook hook);
 
-// A dialog whose folder does not exist starts in the folder of the last file chosen in any of
-// them, else in the user's documents folder (never the program's folder, where a relative
-// default such as "Projects" would otherwise lead).
-// Asks for one existing file. The dialog starts in `dir` when that folder exists. A chosen
-// file's folder becomes `dir`; Cancel answers "" and leaves `dir` as it was.
+// Asks for one existing file. The dialog starts in `dir` when that folder exists, else in
+// the working folder. A chosen file's folder becomes `dir`; Cancel answers "" and leaves
+// `dir` as it was.
 QString GetOpenFileName(QWidget* parent, const QString& title, QString& dir, const QString& filter);
-// Asks for a file name to write, proposing `proposal` (its name, in the fallback folder when
-// its own does not exist); "" on Cancel.
+// Asks for a file name to write, proposing `proposal`; "" on Cancel.
 QString GetSaveFileName(QWidget* parent, const QString& title, const QString& proposal, const QString& filter);
 // Asks for an existing folder, starting in `start`; "" on Cancel.
 QString GetExistingDirectory(QWidget* parent, const QString& title, const QString& start);

@@ -12,10 +12,7 @@ CTriggerLearnDlg::CTriggerLearnDlg(QWidget* parent) : QDialog(parent, Qt::Tool) 
 
 void CTriggerLearnDlg::Place(int height)
 {
-    // The fixed size, or more where the texts need it (a larger desktop font, a longer
-    // language): at the fixed height a 1.25x font cuts the lowest rows.
-    const QSize needed = minimumSizeHint();
-    setFixedSize(qMax(520, needed.width()), qMax(height, needed.height()));
+    setFixedSize(qMax(520, minimumSizeHint().width()), height);
     if (pIniFile && IsValidRect(pIniFile->m_rcTriggerDlg))
         move(pIniFile->m_rcTriggerDlg.topLeft());
 }

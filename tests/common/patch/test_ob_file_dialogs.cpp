@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "patch/OBFileDialogs.h"
@@ -21,7 +20,7 @@ TEST(OBFileDialogsTest, OpenStartsInTheRememberedFolder)
         starts << start;
         return answer;
     });
-    QString dir = tmp.path();
+    QString dir = "NoSuchFolderHere";
     answer = tmp.path() + "/sub/show.xk3";
     QDir().mkpath(tmp.path() + "/sub");
     EXPECT_EQ(GetOpenFileName(nullptr, "Open", dir, "*"), answer);
@@ -29,53 +28,13 @@ TEST(OBFileDialogsTest, OpenStartsInTheRememberedFolder)
     answer.clear();
     EXPECT_TRUE(GetOpenFileName(nullptr, "Open", dir, "*").isEmpty());
     EXPECT_EQ(dir, QFileInfo(tmp.path() + "/sub/x").absolutePath());
-    // A caller's folder that does not exist (a relative default beside the program): the
-    // folder of the last file chosen in any dialog, not the working folder.
-    QString missing = "NoSuchFolderHere";
-    EXPECT_TRUE(GetOpenFileName(nullptr, "Open", missing, "*").isEmpty());
-    EXPECT_EQ(missing, "NoSuchFolderHere");
     SetOBFileDialogHook(nullptr);
 
-    ASSERT_EQ(starts.size(), 3);
-    EXPECT_EQ(starts[0], tmp.path());
+    ASSERT_EQ(starts.size(), 2);
+    EXPECT_EQ(starts[0], working);
     EXPECT_EQ(starts[1], dir);
-    EXPECT_EQ(starts[2], dir);
     // The working folder is never switched for a dialog.
     EXPECT_EQ(QDir::currentPath(), working);
-}
-
-// Without a last folder that still exists, the user's documents (or home) folder; a save's
-// proposal in a missing folder keeps its name there.
-TEST(OBFileDialogsTest, WithoutAFolderTheUsersDocuments)
-{
-    QString gone;
-    {
-        QTemporaryDir tmp;
-        ASSERT_TRUE(tmp.isValid());
-        gone = tmp.path();
-        SetOBFileDialogHook([&](eOBFileDialogKind, QWidget*, const QString&, const QString&, const QString&) {
-            return gone + "/show.xk2";
-        });
-        QString dir = gone;
-        GetOpenFileName(nullptr, "Open", dir, "*");
-    }
-    ASSERT_FALSE(QFileInfo::exists(gone));
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString expected = QFileInfo(documents).isDir() ? documents : QDir::homePath();
-    QStringList starts;
-    SetOBFileDialogHook([&](eOBFileDialogKind, QWidget*, const QString&, const QString& start, const QString&) {
-        starts << start;
-        return QString();
-    });
-    QString dir = "Projects";
-    GetOpenFileName(nullptr, "Open", dir, "*");
-    GetSaveFileName(nullptr, "Save", "NoSuchFolderHere/Project.xk2", "*");
-    GetSaveFileName(nullptr, "Save", QDir::tempPath() + "/Project.xk2", "*");
-    SetOBFileDialogHook(nullptr);
-    ASSERT_EQ(starts.size(), 3);
-    EXPECT_EQ(starts[0], expected);
-    EXPECT_EQ(starts[1], expected + "/Project.xk2");
-    EXPECT_EQ(starts[2], QDir::tempPath() + "/Project.xk2");
 }
 
 TEST(OBFileDialogsTest, ReplaceExtension)
