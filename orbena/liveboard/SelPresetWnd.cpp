@@ -146,6 +146,9 @@ CSelPresetWnd::CSelPresetWnd(COBChannel* channel, CFixtureProfile* profile, bool
     const int room = width() - 2 * m_pNameLabel->frameWidth() - 2;
     m_pNameLabel->setText(FittedName(QFontMetrics(small), name, room));
     m_pNameLabel->setToolTip(name);
+    // Every panel's name takes two lines' height, so the faders of a row stay level whether
+    // a name needed one line or two.
+    m_pNameLabel->setFixedHeight(2 * QFontMetrics(small).height() + 2 * m_pNameLabel->frameWidth());
 }
 
 void CSelPresetWnd::AddPresetButton(COBPreset* preset, CFixtureProfile* profile)
