@@ -14,6 +14,8 @@ PKGS=(
   # Glyphs for the Chinese, Japanese and Korean word tables (Latin, Greek and Cyrillic come
   # with the default fonts).
   fonts-wqy-microhei
+  # Qt's own translations: its file dialogs and standard buttons in the chosen language.
+  qttranslations5-l10n
 )
 missing=()
 for p in "${PKGS[@]}"; do

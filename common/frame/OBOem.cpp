@@ -50,8 +50,9 @@ const unsigned char ALL_KINDS = SOFT_ORBENA | SOFT_DRAVIK | SOFT_TASMO;
 // Index 0 is the maker's own neutral branding; the others are placeholder resellers
 // that exercise the branding-dependent branches.
 const COemRecord kRecords[] = {
+    // The maker's own branding names no web site: the about box shows no web button then.
     {"default", 0, ALL_KINDS, "Lumen Works", "Dravik", "Orbena", "Tasmo", 1,
-     "https://example.org/", "1.6.2", QRect(20, 250, 200, 20), QRect(20, 275, 400, 20),
+     "", "1.6.2", QRect(20, 250, 200, 20), QRect(20, 275, 400, 20),
      ":/Dravik/Resources/Logo.png", ":/Dravik/Resources/Icon.png", ":/Dravik/Resources/Splash.png", "",
      "dravik", "", ":/Dravik/Resources/Wizard.png", true, true, true, kNoRenames},
     {"stage", 1, SOFT_DRAVIK | SOFT_TASMO, "Stage Partner", "StageDesk", "StagePlay", "StageRemote", 2,

@@ -1,4 +1,5 @@
 #include "frame/OBTranslate.h"
+#include "frame/OBLanguageListener.h"
 
 #include <QFile>
 #include <QLocale>
@@ -62,6 +63,7 @@ private:
 };
 
 CWordTable g_words;
+void (*g_languageListener)(int) = nullptr;
 CWordTable g_help;
 // Rows are decoded by whichever thread asks first.
 QMutex g_tablesLock;
@@ -111,9 +113,14 @@ int COBTranslate::GetLanguage() { return m_language; }
 
 void COBTranslate::SetLanguage(int language)
 {
-    if (language >= 0 && language < NB_LANGUAGES)
-        m_language = language;
+    if (language < 0 || language >= NB_LANGUAGES)
+        return;
+    m_language = language;
+    if (g_languageListener)
+        g_languageListener(language);
 }
+
+void SetOBLanguageListener(void (*listener)(int language)) { g_languageListener = listener; }
 
 int COBTranslate::GetNbWords()
 {

@@ -2,6 +2,7 @@
 // selection, a profile taken from the selection into the editor, and giving records the
 // patch profile.
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -91,6 +92,10 @@ void CPatchTab::OnImportProfile()
         target = m_sCurFolder + QLatin1Char('/') + name + suffix;
     }
     QFile source(file);
+    // A library without manufacturer folders (a first start) has no folder to copy into yet;
+    // the folder is the program's, the entry having made the program's folder the working one.
+    // (A folder that cannot be made fails the copy, which says why.)
+    QDir().mkpath(m_sCurFolder);
     if (!source.copy(target)) {
         // An item for a file that was never written would load an empty profile.
         ShowBox(QMessageBox::Warning, tr("Import profile"), source.errorString(), QMessageBox::Ok);

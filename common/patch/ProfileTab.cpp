@@ -285,6 +285,7 @@ void CProfileTab::UpdateLanguage()
     for (int i = 0; i < 5; ++i)
         m_pChannelActions[i]->setText(GetOBWord(kChannelWords[i]));
     m_p3DTab->UpdateLanguage();
+    m_p2DTab->UpdateLanguage();
 }
 
 void CProfileTab::OnScrollBarRangeChanged(int, int max)

@@ -5,6 +5,7 @@
 #include <QScrollArea>
 
 #include "fixtures/FixtureProfile.h"
+#include "frame/OBTranslate.h"
 #include "patch/BeamsView.h"
 #include "patch/PatchSkin.h"
 #include "patch/PatchTab.h"
@@ -19,18 +20,14 @@ C2DTab::C2DTab(QWidget* parent)
     m_pShapeList->setItemDelegate(new COBListItemDelegate(m_pShapeList));
     m_pShapeList->setFixedWidth(32);
     m_pShapeList->setMovement(QListView::Static);
-    struct Shape {
-        const char* name;
-        int icon;
-    };
     // Positions 20 to 23 of the sheet hold the scene editor's skin-2 tools here.
-    for (const Shape& s : {Shape{"Rect", 66}, Shape{"Circle", 67}, Shape{"Hexa", 68}, Shape{"Triangle", 69}}) {
-        // The name goes with the row but is not shown: the icon says it.
-        auto* item = new QListWidgetItem(QIcon(PatchSkinIcon24(s.icon)), QString(), m_pShapeList);
-        item->setData(Qt::ToolTipRole, QLatin1String(s.name));
+    for (int icon : {66, 67, 68, 69}) {
+        // The name is the row's tool tip, not its text: the icon says it.
+        auto* item = new QListWidgetItem(QIcon(PatchSkinIcon24(icon)), QString(), m_pShapeList);
         item->setTextAlignment(Qt::AlignCenter);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     }
+    UpdateLanguage();
     m_pShapeList->setCurrentRow(0);
     m_pArea->setWidgetResizable(true);
     m_pArea->setAlignment(Qt::AlignCenter);
@@ -40,6 +37,15 @@ C2DTab::C2DTab(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(m_pShapeList);
     layout->addWidget(m_pArea, 1);
+}
+
+void C2DTab::UpdateLanguage()
+{
+    // Rect, Circle, Hexa, Triangle; the table has no word for a hexagon.
+    const int words[] = {488, 389, 0, 213};
+    for (int row = 0; row < m_pShapeList->count() && row < 4; ++row)
+        m_pShapeList->item(row)->setData(Qt::ToolTipRole,
+                                         words[row] ? GetOBWord(words[row]) : QStringLiteral("Hexa"));
 }
 
 void C2DTab::UpdateProfile()

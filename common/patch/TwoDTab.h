@@ -15,6 +15,8 @@ class C2DTab : public QWidget
 public:
     explicit C2DTab(QWidget* parent = nullptr);
 
+    // The shapes' tool tips in the language.
+    void UpdateLanguage();
     void UpdateProfile();
     void ResetProfile();
     // n + 1 beams of the current shape in rows of ten.

@@ -57,22 +57,24 @@ QString CManuals::GetManual(int nEntry) const
     return name + QStringLiteral(".pdf");
 }
 
-void CManuals::StartManual(int nEntry) const
+bool CManuals::StartManual(int nEntry) const
 {
     const QString folder =
         (m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder) + QLatin1Char('/');
     const QString relative = m_folder + COBTranslate::GetManualsSubFolder() + GetManual(nEntry);
     if (QFileInfo::exists(folder + relative)) {
         m_open(QUrl::fromLocalFile(folder + relative));
-        return;
+        return true;
     }
     if (COBTranslate::GetLanguage() == 0)
-        return;
+        return false;
     QString english;
     {
         CLanguageScope scope(0);
         english = m_folder + COBTranslate::GetManualsSubFolder() + GetManual(nEntry);
     }
-    if (QFileInfo::exists(folder + english))
-        m_open(QUrl::fromLocalFile(folder + english));
+    if (!QFileInfo::exists(folder + english))
+        return false;
+    m_open(QUrl::fromLocalFile(folder + english));
+    return true;
 }

@@ -21,8 +21,8 @@ public:
 
     // The file name of manual `nEntry` (0 to 9; any other gives the first).
     QString GetManual(int nEntry) const;
-    // Opens the manual, or its English one; a missing manual is not reported.
-    void StartManual(int nEntry) const;
+    // Opens the manual, or its English one; false when neither exists (the caller says so).
+    bool StartManual(int nEntry) const;
 
 private:
     int m_firstWord;

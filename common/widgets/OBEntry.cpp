@@ -1,11 +1,13 @@
 #include "widgets/OBEntry.h"
 
 #include "frame/OBResources.h"
+#include "widgets/QtTranslation.h"
 #include "widgets/OBBoxHook.h"
 #include "widgets/OBStyle.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QWidget>
@@ -27,6 +29,11 @@ int RunProgramEntry(QApplication& app, eSoftwareType kind,
         QDir::setCurrent(folder);
     }
     SetSoftwareType(kind);
+    // Qt's own dialogs in the user's language: Tasmo's own texts are English, its Qt dialogs
+    // the system's language; Dravik's and Orbena's follow their word tables (their entries
+    // let the tables' language changes reach Qt).
+    if (kind == SOFT_TASMO)
+        UseQtTranslation(QLocale::system());
     if (!ReadOem(kind, folder)) {
         if (g_entryHook) {
             g_entryHook(QStringLiteral("ERROR"), QStringLiteral("OEM"));

@@ -1,5 +1,7 @@
 #include "widgets/PanTiltGrid.h"
 
+#include <algorithm>
+
 #include <QPainter>
 
 #include "effects/Effect.h"
@@ -263,8 +265,12 @@ void CPanTiltGrid::Draw(QPainter* painter)
     if (m_pEffect)
         for (const QPoint& pt : m_ctrlPts)
             painter->fillRect(pt.x() - 4, pt.y() - 4, 8, 8, SkinColor(25));
+    // The 16 px cursor is centred on the point but kept inside the grid: at an end of the pan
+    // or tilt range half of it would fall outside and read as a point off the grid.
     const QPoint cur = CurPoint();
-    painter->drawPixmap(cur.x() - 8, cur.y() - 8, CursorPicture(m_iMode == MODE_START));
+    const int x = qBound(0, cur.x() - 8, std::max(0, width() - 16));
+    const int y = qBound(0, cur.y() - 8, std::max(0, height() - 16));
+    painter->drawPixmap(x, y, CursorPicture(m_iMode == MODE_START));
 }
 
 void CPanTiltGrid::paintEvent(QPaintEvent*)

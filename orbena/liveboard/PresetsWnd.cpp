@@ -44,7 +44,10 @@ void CPresetsWnd::UpdateSelection()
     const bool any = pShow->selTrichro || pShow->selMasterTrichro || pShow->selPanTilt || pShow->selMasterPanTilt ||
                      pShow->selOther || pShow->selDimmer || pShow->selMasterDimmer;
     if (!same) {
-        m_pProfile = profile;
+        // A profile is remembered only with the controls built for it: a selection that gave
+        // nothing (fixtures sharing no family) must not keep the next one of the same first
+        // profile from building its controls.
+        m_pProfile = any ? profile : nullptr;
         m_pDmxPresetsWnd->Clear();
         if (any)
             m_pDmxPresetsWnd->AddPresets();

@@ -27,6 +27,26 @@ namespace orbena {
 
 namespace {
 
+// `name` in `room` pixels: whole on one line, else on two lines broken at the blank that
+// leaves the longer line shortest, else shortened with an ellipsis.
+QString FittedName(const QFontMetrics& fm, const QString& name, int room)
+{
+    if (fm.horizontalAdvance(name) <= room)
+        return name;
+    int best = -1;
+    int bestWidth = room + 1;
+    for (int at = name.indexOf(QLatin1Char(' ')); at > 0; at = name.indexOf(QLatin1Char(' '), at + 1)) {
+        const int width = qMax(fm.horizontalAdvance(name.left(at)), fm.horizontalAdvance(name.mid(at + 1)));
+        if (width < bestWidth) {
+            best = at;
+            bestWidth = width;
+        }
+    }
+    if (best > 0)
+        return name.left(best) + QLatin1Char('\n') + name.mid(best + 1);
+    return fm.elidedText(name, Qt::ElideRight, room);
+}
+
 bool IsColorDimmer(const COBChannel* channel)
 {
     return channel->type == CHANNEL_COLOR_DIMMER && !channel->lsb;
@@ -115,15 +135,19 @@ CSelPresetWnd::CSelPresetWnd(COBChannel* channel, CFixtureProfile* profile, bool
     column->addWidget(m_pNumberLabel);
 
     setFixedWidth(m_pPresetsList ? 111 : 58);
-    // A profile's channel names run long: the name takes the faders' small type, and what
-    // still does not fit is shortened, the whole name in its tool tip.
+    // A profile's channel names run long: the name takes the faders' small type, one that
+    // still does not fit goes on two lines at a blank ("Gobo" over "wheel"), and only what
+    // fits neither way is shortened, the whole name in its tool tip.
     QFont small = m_pNameLabel->font();
     small.setPointSize(qMin(small.pointSize() > 0 ? small.pointSize() : 8, 8));
     m_pNameLabel->setFont(small);
     const QString name = m_pNameLabel->text();
     const int room = width() - 2 * m_pNameLabel->frameWidth() - 2;
-    m_pNameLabel->setText(QFontMetrics(small).elidedText(name, Qt::ElideRight, room));
+    m_pNameLabel->setText(FittedName(QFontMetrics(small), name, room));
     m_pNameLabel->setToolTip(name);
+    // Every panel's name takes two lines' height, so the faders of a row stay level whether
+    // a name needed one line or two.
+    m_pNameLabel->setFixedHeight(2 * QFontMetrics(small).height() + 2 * m_pNameLabel->frameWidth());
 }
 
 void CSelPresetWnd::AddPresetButton(COBPreset* preset, CFixtureProfile* profile)

@@ -121,6 +121,8 @@ public:
     void ShowSplashScreen(const QString& text) override;
     void RestoreSplashScreen() override;
     CArtNetManager* GetArtNetManager() override { return pArtNetManager; }
+    // The options' Art-Net page lists a node the moment the manager has it (artNodeDetected).
+    QObject* GetArtNetNotifier() override { return this; }
     void CreateArtNetManager() override;
     void Send3DPatch() override;
     void WarningUniverseNumber() override { WarnUniverseNumber(); }

@@ -56,6 +56,9 @@ void Orbena::CreateTabs()
     pSplitterB = MakeSplitter(Qt::Horizontal);
     pSplitterB->addWidget(pSplitterA);
     pSplitterB->addWidget(pFixturesWnd);
+    // The area tables take what their columns need (a 1280 px screen shows every column of the
+    // scenes and steps tables), the plan the rest; both share what a wider screen adds.
+    pSplitterB->setSizes({830, 450});
     pSplitterC = MakeSplitter(Qt::Vertical);
     pSplitterC->addWidget(pSplitterB);
 
@@ -90,13 +93,12 @@ void Orbena::SetDefaultConfig()
     pEffectsWnd->setFixedWidth(EFFECTS_WND_WIDTH);
     pEffectsWnd->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     pEffectsWnd->setVisible(bEffectsWndShown);
-    // The area tabs above and the effects and presets below share the height: split by
-    // their windows' size hints, the scenes and steps tables would squeeze the presets to
-    // a strip.
+    // The effects and presets below get the height they need (the presets panel's own
+    // minimum), the area tabs above all the rest: a window made taller gives it to the scenes
+    // and steps, not to an emptier presets area.
     pSplitterC->setStretchFactor(0, 1);
-    pSplitterC->setStretchFactor(1, 1);
-    const int height = std::max(pSplitterC->height(), 2);
-    pSplitterC->setSizes({height / 2, height - height / 2});
+    pSplitterC->setStretchFactor(1, 0);
+    pSplitterC->setSizes({QWIDGETSIZE_MAX / 4, 1});
 }
 
 void Orbena::SetFloatingConfig()

@@ -21,6 +21,11 @@ CManuals OrbenaManuals(const CManuals::Opener& open, const QString& programFolde
     return CManuals(174, QStringLiteral("Manuals/orbena/"), open, programFolder);
 }
 
+void SayNoManual(Orbena& w)
+{
+    OBInformation(&w, QStringLiteral("Info"), QStringLiteral("There is no manual..."));
+}
+
 // A customer's manual: one fixed file, no translations.
 void OpenCustomerManual(Orbena& w, const char* name)
 {
@@ -29,7 +34,7 @@ void OpenCustomerManual(Orbena& w, const char* name)
     if (QFileInfo::exists(path))
         w.OpenUrl(QUrl::fromLocalFile(path));
     else
-        OBInformation(&w, QStringLiteral("Info"), QStringLiteral("There is no manual..."));
+        SayNoManual(w);
 }
 
 } // namespace
@@ -41,7 +46,10 @@ QString Orbena::GetManual(int nEntry)
 
 void Orbena::StartManual(int nEntry)
 {
-    OrbenaManuals([this](const QUrl& url) { return OpenUrl(url); }, programFolder).StartManual(nEntry);
+    // A menu entry that does nothing at all looks broken: a missing manual says so, as a
+    // missing customer manual does.
+    if (!OrbenaManuals([this](const QUrl& url) { return OpenUrl(url); }, programFolder).StartManual(nEntry))
+        SayNoManual(*this);
 }
 
 void Orbena::OnBrontelManual()

@@ -87,16 +87,33 @@ void CShortCutsDlg::FillShortCuts()
     key(54, "CTRL + C");
     key(55, "CTRL + V");
     key(45, "Delete");
-    // The presets' title row carries how the selected slider's value changes.
+    // The presets' title row carries how the selected slider's value changes; longer than its
+    // cell in every language, it wraps in a row as tall as it needs (at every width the key
+    // column takes, since it stretches).
     AddTriggerTitle(t, row, GetOBWord(36));
-    t->item(row - 1, 1)->setText(GetOBWord(373));
-    t->item(row - 1, 1)->setToolTip(GetOBWord(373));
+    m_hintRow = row - 1;
+    t->item(m_hintRow, 1)->setText(GetOBWord(373));
+    t->item(m_hintRow, 1)->setToolTip(GetOBWord(373));
+    t->setWordWrap(true);
+    connect(t->horizontalHeader(), &QHeaderView::sectionResized, t, [t, this](int column) {
+        if (column == 1)
+            t->resizeRowToContents(m_hintRow);
+    });
     for (int word = 360; word <= 369; ++word)
         key(word, QByteArray::number(word - 360).constData());
     AddTriggerTitle(t, row, GetOBWord(255));
     key(188, "CTRL + Exit");
     key(246, "Up / Down");
     key(247, "Left / Right");
+    // The actions column grows beyond its 250 pixels where a language's texts are longer.
+    t->resizeColumnToContents(0);
+    t->setColumnWidth(0, std::max(250, t->columnWidth(0)));
+}
+
+void CShortCutsDlg::showEvent(QShowEvent* event)
+{
+    CShortCutsTable::showEvent(event);
+    pShortCutsTable->resizeRowToContents(m_hintRow);
 }
 
 void CShortCutsDlg::FillTriggers()

@@ -32,6 +32,10 @@ public:
     QTableWidget* pProgramsTable = nullptr;
     QTableWidget* pChannelsTable = nullptr;
 
+protected:
+    // The presets' hint row takes its height once the key column has its width.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void FillShortCuts();
     void FillTriggers();
@@ -41,6 +45,7 @@ private:
 
     COrbenaIniFile& m_settings;
     CShow& m_show;
+    int m_hintRow = -1;
 };
 
 } // namespace orbena

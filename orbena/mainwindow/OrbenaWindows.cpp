@@ -90,7 +90,11 @@ void Orbena::AddScenesTab(int index)
     QSplitter* splitter = MakeSplitter(Qt::Vertical);
     splitter->addWidget(scenes);
     splitter->addWidget(steps);
-    splitter->setSizes({120, 100});
+    // The scenes over their steps as 120 to 100 would show five or six scenes at 1280 x 800:
+    // the scenes take about three quarters (ten rows there), and keep that share when it grows.
+    splitter->setSizes({240, 84});
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
     pAreaSplitters[index] = splitter;
     pScenesTabWidget->InsertTab(index, splitter, AreaTabText(index));
     for (int area = index + 1; area <= tabs; ++area)

@@ -11,8 +11,9 @@ CStepsTableWnd::CStepsTableWnd(bool programs, QWidget* parent) : QTableWidget(0,
     setAlternatingRowColors(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    verticalHeader()->setDefaultSectionSize(ROW_HEIGHT);
+    // The minimum first: Qt bounds a default below the minimum of the font (25 px here).
     verticalHeader()->setMinimumSectionSize(ROW_HEIGHT);
+    verticalHeader()->setDefaultSectionSize(ROW_HEIGHT);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setDefaultSectionSize(200);

@@ -34,8 +34,9 @@ void CTableTools::SetUpTable(QTableWidget* table, int minSection, int color)
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
-    table->verticalHeader()->setDefaultSectionSize(ROW_HEIGHT);
+    // The minimum first: Qt bounds a default below the minimum of the font (25 px here).
     table->verticalHeader()->setMinimumSectionSize(ROW_HEIGHT);
+    table->verticalHeader()->setDefaultSectionSize(ROW_HEIGHT);
     table->horizontalHeader()->setHighlightSections(false);
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setDefaultSectionSize(100);

@@ -150,6 +150,46 @@ TEST(ItemDelegates, PlainDelegateDrawsAFlatHighlight)
     EXPECT_EQ(image.pixel(0, 0), qRgb(10, 200, 30)) << "no focus frame on the highlight";
 }
 
+// A selected row keeps its text colour on the highlight, unless the two read as one: Orbena's
+// dark grey text on its near-black highlight takes the highlighted text's colour.
+TEST(ItemDelegates, SelectedTextStaysReadable)
+{
+    UseTestSkin(1);
+    struct {
+        QColor text, highlight, highlighted;
+        bool bright;  // the text drawn in the highlighted text's (white) colour
+    } cases[] = {{QColor(45, 45, 45), QColor(20, 20, 20), Qt::white, true},
+                 {QColor(45, 45, 45), QColor(40, 140, 210), Qt::white, false},
+                 {Qt::black, QColor(230, 230, 230), Qt::white, false}};
+    for (const auto& c : cases) {
+        QStandardItemModel model(1, 1);
+        model.setData(model.index(0, 0), QStringLiteral("WWWWWWWW"));
+        COBItemDelegate delegate;
+        QStyleOptionViewItem option;
+        QListView view;
+        option.widget = &view;
+        option.rect = QRect(0, 0, 120, 20);
+        option.palette.setColor(QPalette::Text, c.text);
+        option.palette.setColor(QPalette::Highlight, c.highlight);
+        option.palette.setColor(QPalette::HighlightedText, c.highlighted);
+        option.state = QStyle::State_Selected | QStyle::State_Enabled;
+        QImage image(120, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        delegate.paint(&p, option, model.index(0, 0));
+        p.end();
+        int brightest = 0;
+        for (int x = 0; x < 120; ++x)
+            for (int y = 0; y < 20; ++y)
+                brightest = qMax(brightest, qGray(image.pixel(x, y)));
+        SCOPED_TRACE(c.highlight.name().toStdString());
+        if (c.bright)
+            EXPECT_GT(brightest, 200);
+        else
+            EXPECT_LE(brightest, qGray(c.highlight.rgb()) + 1);
+    }
+}
+
 namespace {
 
 // Paints mask row `row` and returns the picture.

@@ -103,9 +103,17 @@ TEST_F(SplashAboutTest, AboutBoxShowsBrandingVersionAndInterfaces)
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
         }
     }
-    auto* web = dlg.findChild<QPushButton*>("webSite");
+    // The maker's branding has no web site: no button reads a placeholder address.
+    EXPECT_TRUE(_OEM_WEBSITE_.isEmpty());
+    EXPECT_EQ(dlg.findChild<QPushButton*>("webSite"), nullptr);
+    // A reseller's does: its button reads its address.
+    ResetOem();
+    WriteTextFile(dir.path() + "/" + OEM_MARKER_FILE, "stage\n");
+    ASSERT_TRUE(ReadOem(SOFT_DRAVIK, dir.path()));
+    CAboutDlg reseller(nullptr, {});
+    auto* web = reseller.findChild<QPushButton*>("webSite");
     ASSERT_NE(web, nullptr);
-    EXPECT_EQ(web->text(), _OEM_WEBSITE_);
+    EXPECT_EQ(web->text(), "https://example.com/");
 
     CAboutDlg none;
     EXPECT_TRUE(none.GetInterfacesText().isEmpty());

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -24,7 +29,9 @@
 #include "frame/OBKeyMap.h"
 #include "frame/OBTranslate.h"
 #include "patch/AddFixturesDlg.h"
+#include "patch/OBFileDialogs.h"
 #include "patch/PatchTab.h"
+#include "patch/ProfilesList.h"
 #include "plan/MatrixItem.h"
 #include "support/windows/CutTextKit.h"
 #include "support/windows/GlyphKit.h"
@@ -33,6 +40,7 @@
 #include "support/windows/OrbenaPlanKit.h"
 #include "support/windows/SkinKit.h"
 #include "support/windows/WholeLookKit.h"
+#include "widgets/OBBoxHook.h"
 
 namespace orbena {
 namespace {
@@ -391,6 +399,87 @@ TEST_F(OrbenaPatchApplicationTest, LookAtThePlanAfterOk)
     dlg->accept();
     // The new fixtures are drawn on the plan.
     EXPECT_NE(before, ExpectWholeLook(view, QStringLiteral("orbena-patch-plan")));
+}
+
+// The working folder for a test's span: the program's folder, which the entry makes the
+// working one (where the library is read from and imported into).
+class CProgramFolder
+{
+public:
+    explicit CProgramFolder(const QString& folder) : m_old(QDir::currentPath()) { ok = QDir::setCurrent(folder); }
+    ~CProgramFolder() { QDir::setCurrent(m_old); }
+    bool ok;
+
+private:
+    QString m_old;
+};
+
+// A fresh build: Orbena's folder holds the generic library, and a generic RGB par patches
+// from it as it stands.
+TEST_F(OrbenaPatchApplicationTest, AFreshBuildPatchesAGenericParFromTheShippedLibrary)
+{
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../orbena");
+    ASSERT_TRUE(QFileInfo::exists(program + "/Profiles/Generic/RGB Par.vp1")) << program.toStdString();
+    CProgramFolder folder(program);
+    ASSERT_TRUE(folder.ok);
+    QStringList boxes;
+    SetOBBoxHook([&](QDialog* box, const COBBoxInfo& info) {
+        boxes << info.text;
+        box->reject();
+    });
+    CPatchTab& tab = Open();
+    const int generic = tab.ManufacturerCombo()->findText("Generic");
+    ASSERT_GT(generic, 0);
+    tab.ManufacturerCombo()->setCurrentIndex(generic);
+    const QList<QListWidgetItem*> pars = tab.ProfilesList()->findItems("RGB Par", Qt::MatchExactly);
+    ASSERT_EQ(pars.size(), 1);
+    tab.ProfilesList()->setCurrentItem(pars.first());
+    ASSERT_TRUE(tab.PatchButton()->isEnabled());
+    tab.NbFixtSpin()->setValue(1);
+    QTest::mouseClick(tab.PatchButton(), Qt::LeftButton);
+    const QList<CFixture*> before = t.show.fixtArray;
+    dlg->accept();
+    SetOBBoxHook(nullptr);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+    ASSERT_EQ(t.show.fixtArray.size(), before.size() + 1);
+    const CFixture* added = nullptr;
+    for (const CFixture* f : t.show.fixtArray)
+        if (!before.contains(const_cast<CFixture*>(f)))
+            added = f;
+    ASSERT_NE(added, nullptr);
+    ASSERT_NE(added->profile, nullptr);
+    EXPECT_EQ(added->profile->path, "Generic/RGB Par.vp1");
+    EXPECT_EQ(added->profile->GetNbChannels(), 3);
+}
+
+// A first start with no library at all: an imported profile lands in a "Profiles" folder
+// made in the program's folder, and the list shows it.
+TEST_F(OrbenaPatchApplicationTest, AnImportIntoAnEmptyLibraryMakesItsFolder)
+{
+    QTemporaryDir program;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(program.isValid() && elsewhere.isValid());
+    const QString source = elsewhere.path() + "/RGB Par.vp1";
+    ASSERT_TRUE(par->SaveAs(source));
+    CProgramFolder folder(program.path());
+    ASSERT_TRUE(folder.ok);
+    QStringList boxes;
+    SetOBBoxHook([&](QDialog* box, const COBBoxInfo& info) {
+        boxes << info.text;
+        box->reject();
+    });
+    SetOBFileDialogHook([&](eOBFileDialogKind, QWidget*, const QString&, const QString&, const QString&) {
+        return source;
+    });
+    CPatchTab& tab = Open();
+    tab.OnImportProfile();
+    SetOBFileDialogHook(nullptr);
+    SetOBBoxHook(nullptr);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(program.path() + "/Profiles/RGB Par.vp1"));
+    ASSERT_NE(tab.ProfilesList()->currentItem(), nullptr);
+    EXPECT_EQ(tab.ProfilesList()->currentItem()->text(), "RGB Par");
+    dlg->reject();
 }
 
 } // namespace

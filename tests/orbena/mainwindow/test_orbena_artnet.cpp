@@ -2,6 +2,7 @@
 // chooser, the first node found and the error indicator's retry.
 
 #include <QHostAddress>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QUdpSocket>
@@ -10,6 +11,7 @@
 
 #include "devices/DmxThread.h"
 #include "links/ArtNetManager.h"
+#include "options/ArtNetOutputTab.h"
 #include "support/NetBench.h"
 #include "support/windows/NetHostKit.h"
 #include "support/windows/OrbenaKit.h"
@@ -158,4 +160,19 @@ TEST_F(OrbenaArtNetTest, UpdateShowStartsArtNetWithDetection)
     ASSERT_TRUE(w.pArtNetManager);
     EXPECT_TRUE(w.pArtNetManager->IsConnected());
     EXPECT_EQ(detections.count(), 1);
+}
+
+// The options' Art-Net page lists a node the moment the main window's manager has it, as
+// Dravik's does: a virtual node added there shows without a Refresh.
+TEST_F(OrbenaArtNetTest, TheOutputTabListsANewNodeAtOnce)
+{
+    Orbena& w = Start();
+    w.iniFile.m_strArtNetIp = "127.0.0.1";
+    w.StartArtNetServer(false);
+    ASSERT_NE(w.pArtNetManager, nullptr);
+    CArtNetOutputTab tab;
+    EXPECT_EQ(tab.m_pList->count(), 0);
+    w.pArtNetManager->AddVirtualNode(CArtNetNode(0, QHostAddress("127.0.0.2"), "A", "Node A", true));
+    ASSERT_EQ(tab.m_pList->count(), 1);
+    EXPECT_EQ(tab.m_pList->item(0)->text(), "A");
 }

@@ -85,8 +85,10 @@ TEST_F(OrbenaHelpTest, ManualsByLanguageWithTheEnglishFallback)
     EXPECT_EQ(w.GetManual(6), English(180) + " kr.pdf");
     EXPECT_EQ(COBTranslate::GetLanguage(), 13);
     w.OnManual7();
-    EXPECT_TRUE(opened.isEmpty());   // missing everywhere: nothing, no message
-    EXPECT_TRUE(boxes.isEmpty());
+    // Missing everywhere: nothing opens, and the user is told rather than left guessing.
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(boxes, QStringList({"Info|There is no manual..."}));
+    boxes.clear();
     COBTranslate::SetLanguage(0);
     const QString en = "Manuals/orbena/" + COBTranslate::GetManualsSubFolder();
     AddManual(en + English(180) + ".pdf");
@@ -95,6 +97,7 @@ TEST_F(OrbenaHelpTest, ManualsByLanguageWithTheEnglishFallback)
     AddManual(ko + English(180) + " kr.pdf");
     w.OnManual7();
     EXPECT_EQ(opened, (QStringList{en + English(180) + ".pdf", ko + English(180) + " kr.pdf"}));
+    EXPECT_TRUE(boxes.isEmpty());
 
     // French manual 3 under its French title, else the English one; Greek keeps its own.
     opened.clear();

@@ -2,6 +2,7 @@
 // and the edit of a binding from its row.
 
 #include <QDir>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
 #include "mainwindow/OrbenaShortCutsDlg.h"
+#include "support/windows/LookKit.h"
 #include "support/windows/OrbenaKit.h"
 #include "support/windows/ScriptedTriggerDlg.h"
 
@@ -140,4 +142,40 @@ TEST_F(OrbenaShortCutsTest, ABindingCellEditsThatRowOnly)
         EXPECT_EQ(dlg.pScenesTable->item(2, 2)->text(), "");
     });
     EXPECT_EQ(window->show.areas.at(0).at(1)->trigger.midiTrigger.strText, "N61");
+}
+
+// In every language the shortcuts table shows each text whole: the actions column grows where
+// a language's texts are longer, and the presets' hint wraps in a row as tall as it needs.
+TEST_F(OrbenaShortCutsTest, EveryTextWholeInEveryLanguage)
+{
+    for (int language = 0; language < COBTranslate::NB_LANGUAGES; ++language) {
+        COBTranslate::SetLanguage(language);
+        Run([&](CShortCutsDlg& dlg) {
+            dlg.show();
+            QCoreApplication::processEvents();
+            QTableWidget* t = dlg.pShortCutsTable;
+            const QFontMetrics fm(t->font());
+            // The cell's text margins, as the item delegate leaves them.
+            const int margins = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+            for (int row = 0; row < t->rowCount(); ++row) {
+                for (int column = 0; column < t->columnCount(); ++column) {
+                    const QString text = t->item(row, column)->text();
+                    if (text.isEmpty())
+                        continue;
+                    const QRect cell = t->visualItemRect(t->item(row, column));
+                    const QRect needed =
+                        fm.boundingRect(QRect(0, 0, cell.width() - margins, 10000), Qt::TextWordWrap, text);
+                    // One line is drawn centred in its row; more need the row's height.
+                    const bool wrapped = needed.height() > fm.height();
+                    EXPECT_TRUE(needed.width() <= cell.width() - margins && (!wrapped || needed.height() <= cell.height()))
+                        << "language " << language << " row " << row << " '" << text.toStdString() << "' needs "
+                        << needed.width() << "x" << needed.height() << " in " << cell.width() << "x"
+                        << cell.height();
+                }
+            }
+            if (language == 2)
+                SaveLook(dlg.grab().toImage(), QStringLiteral("orbena-shortcuts-de"));
+        });
+    }
+    COBTranslate::SetLanguage(0);
 }
