@@ -146,7 +146,7 @@ template <class W>
 CProjectFiles CProjectFiles::Of(W& w, const QString& extension)
 {
     auto& flags = w.show.mainWndFlags;
-    return CProjectFiles({w, w, w.pDmxThread, w.deviceManager, w.pSplashScreen, flags.fileBusy, flags.modified,
+    return CProjectFiles({w, w, w.pDmxThread, w.deviceManager, w.splashHolder.Screen(), flags.fileBusy, flags.modified,
                           w.bTriggersModified, flags.triggersFile, w.strCurFile},
                          extension, FilesOf(w.show), [&w](const QString& file) {
                              w.SetCurrentFile(file);
