@@ -49,6 +49,9 @@ const struct {
     {"PrgColumns", '|', COrbenaIniFile::NB_TABLE_COLUMNS, false},
 };
 
+// Past the most buttons a live board's panel holds.
+const int MAX_LIVE_POSITION = 1000000;
+
 // The live buttons' default keys, Blackout to Pause.
 const char* const kLiveKeys[] = {"B", "W", "N", "P"};
 
@@ -77,16 +80,22 @@ void COrbenaIniFile::Read()
         m_trigLive[i].strShortCut = name;
     }
     const bool read = ReadSettings([this](const QString& line) { ReadLine(line); });
+    // The lines took the last password of each key as it stands: only that one is hashed,
+    // however many lines the file repeats.
+    m_strQuitHash = OBStoredPasswordHash(m_strQuitHash, m_iPasswordIterations);
+    m_strBoardHash = OBStoredPasswordHash(m_strBoardHash, m_iPasswordIterations);
     // The colour control's white-auto choice lasts one run.
     m_ucWChanAuto = 0;
     if (read)
         m_defaultEffects.ReadEffects(m_strEffectsFile);
 }
 
-void COrbenaIniFile::Write()
+bool COrbenaIniFile::Write(QString* error)
 {
-    if (WriteSettingsAtClose([this](QTextStream& stream) { WriteKeys(stream); }))
-        m_defaultEffects.WriteEffects(m_strEffectsFile);
+    if (!WriteSettingsAtClose([this](QTextStream& stream) { WriteKeys(stream); }, error))
+        return false;
+    m_defaultEffects.WriteEffects(m_strEffectsFile);
+    return true;
 }
 
 void COrbenaIniFile::ReadLine(const QString& line)
@@ -109,8 +118,8 @@ void COrbenaIniFile::ReadLine(const QString& line)
     };
     switch (index) {
     case KEY_LOCK_CLOSE:
-        // The flag is always the last part.
-        m_strQuitHash = OBStoredPasswordHash(password(0), m_iPasswordIterations);
+        // The flag is always the last part. Hashed once the file is read (Read).
+        m_strQuitHash = password(0);
         m_bLockClose = ToBool(p.last());
         break;
     case KEY_PLAY_STEPS:
@@ -121,17 +130,18 @@ void COrbenaIniFile::ReadLine(const QString& line)
         break;
     case KEY_FLOATING_PRESETS:
         m_bFloatingPresets = ToBool(p[0]);
-        m_rcFloatingPresets = QRect(ToInt(p[1]), ToInt(p[2]), ToInt(p[3]), ToInt(p[4]));
+        m_rcFloatingPresets = RectFromParts(p[1], p[2], p[3], p[4]);
         break;
     case KEY_SPS_START:
-        m_iSpsStart = ToInt(value);
+        // Manually, with the program, with the live board.
+        m_iSpsStart = ToInt(value, 0, 2);
         break;
     case KEY_LIVE_BOARD:
         m_bLiveBoardOnTop = ToBool(p[0]);
         m_bLiveBoardAtStart = ToBool(p[1]);
         m_bLiveBoardLock = ToBool(p[2]);
         // The password is always the rest.
-        m_strBoardHash = OBStoredPasswordHash(password(3), m_iPasswordIterations);
+        m_strBoardHash = password(3);
         break;
     case KEY_LIVE_OPTIONS:
         m_bLiveColor = ToBool(p[0]);
@@ -140,14 +150,15 @@ void COrbenaIniFile::ReadLine(const QString& line)
         m_bLiveDimmer = ToBool(p[3]);
         m_bLiveSpeed = ToBool(p[4]);
         m_bLiveInfo = ToBool(p[5]);
-        m_iLiveButtonSize = ToInt(p[6]);
+        // Default, small, big.
+        m_iLiveButtonSize = ToInt(p[6], 0, 2);
         break;
     case KEY_LIVE_START:
-        m_iLiveStartMode = ToInt(p[0]);
+        m_iLiveStartMode = ToInt(p[0], 0, 2);
         // An empty list is written as an empty part: a 0 read from it would restart the
-        // live board at position 0.
-        AppendList(p[1], m_aLiveScenes, true);
-        AppendList(p[2], m_aLivePrograms, true);
+        // live board at position 0. A position is a button's, -1 where none played.
+        AppendList(p[1], m_aLiveScenes, true, -1, MAX_LIVE_POSITION);
+        AppendList(p[2], m_aLivePrograms, true, -1, MAX_LIVE_POSITION);
         break;
     case KEY_LIVE_TRIGGERS:
         for (int i = 0; i < NB_LIVE_TRIGGERS; ++i) {
@@ -158,10 +169,11 @@ void COrbenaIniFile::ReadLine(const QString& line)
     case KEY_LIVE_BACK:
         m_bSceneBack = ToBool(p[0]);
         m_strSceneBack = IniUnescape(p[1]);
-        m_iSceneBackMode = ToInt(p[2]);
+        // Stretch, adjust, centre.
+        m_iSceneBackMode = ToInt(p[2], 0, 2);
         m_bProgramBack = ToBool(p[3]);
         m_strProgramBack = IniUnescape(p[4]);
-        m_iProgramBackMode = ToInt(p[5]);
+        m_iProgramBackMode = ToInt(p[5], 0, 2);
         break;
     case KEY_SCENE_COLUMNS:
     case KEY_PROGRAM_COLUMNS: {
