@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -33,7 +34,9 @@ void MidiFromText(CMidiTrigger& m, const QString& text)
     m.ucMin = ToByte(p[2]);
     m.ucMax = ToByte(p[3]);
     m.bNoteAutoRelease = ToByte(p[4]);
-    m.eType = CIniFile::ToInt(p[5], MIDI_CMD_NONE, MIDI_CMD_PROGRAM);
+    // A kind of another number is none: the binding stays unbound.
+    const int type = CIniFile::ToInt(p[5], -1, MIDI_CMD_PROGRAM + 1);
+    m.eType = type > MIDI_CMD_PROGRAM ? MIDI_CMD_NONE : std::max(type, int(MIDI_CMD_NONE));
     m.UpdateText();
 }
 
@@ -59,7 +62,8 @@ void DmxFromText(CDmxTrigger& d, const QString& text)
     d.ucLevel = ToByte(p[2]);
     d.ucMin = ToByte(p[3]);
     d.ucMax = ToByte(p[4]);
-    d.nMode = CIniFile::ToInt(p[5], 0, 2);
+    const int mode = CIniFile::ToInt(p[5], -1, 3);
+    d.nMode = mode > 2 ? 0 : std::max(mode, 0);
     d.UpdateText();
 }
 

@@ -264,8 +264,7 @@ void CWizardDevicesWnd::InitDevices()
 {
     CDeviceManager& manager = Devices();
     int& universes = pIniFile->m_iNbUniverses;
-    // Never past what the programs output, however many ports the interfaces have.
-    universes = std::min(std::max(universes, manager.GetNbDmxOutput()), int(CIniFile::MAX_UNIVERSES));
+    universes = std::max(universes, manager.GetNbDmxOutput());
     if (universes <= LUT_Universes[NB_LUT_UNIVERSES - 1]) {
         int entry = 0;
         while (LUT_Universes[entry] < universes)

@@ -16,6 +16,13 @@ namespace {
 
 QString B(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
 QString N(int v) { return QString::number(v); }
+// One of the three modes a key offers; another number is none of them and reads as the
+// first, the default.
+int Choice(const QString& text, int count, int fallback)
+{
+    const int value = CIniFile::ToInt(text, -1, count);
+    return value >= 0 && value < count ? value : fallback;
+}
 
 QString FlagsToText(const bool* flags, int count)
 {
@@ -134,7 +141,7 @@ void COrbenaIniFile::ReadLine(const QString& line)
         break;
     case KEY_SPS_START:
         // Manually, with the program, with the live board.
-        m_iSpsStart = ToInt(value, 0, 2);
+        m_iSpsStart = Choice(value, 3, 0);
         break;
     case KEY_LIVE_BOARD:
         m_bLiveBoardOnTop = ToBool(p[0]);
@@ -151,10 +158,10 @@ void COrbenaIniFile::ReadLine(const QString& line)
         m_bLiveSpeed = ToBool(p[4]);
         m_bLiveInfo = ToBool(p[5]);
         // Default, small, big.
-        m_iLiveButtonSize = ToInt(p[6], 0, 2);
+        m_iLiveButtonSize = Choice(p[6], 3, 0);
         break;
     case KEY_LIVE_START:
-        m_iLiveStartMode = ToInt(p[0], 0, 2);
+        m_iLiveStartMode = Choice(p[0], 3, 0);
         // An empty list is written as an empty part: a 0 read from it would restart the
         // live board at position 0. A position is a button's, -1 where none played.
         AppendList(p[1], m_aLiveScenes, true, -1, MAX_LIVE_POSITION);
@@ -170,10 +177,10 @@ void COrbenaIniFile::ReadLine(const QString& line)
         m_bSceneBack = ToBool(p[0]);
         m_strSceneBack = IniUnescape(p[1]);
         // Stretch, adjust, centre.
-        m_iSceneBackMode = ToInt(p[2], 0, 2);
+        m_iSceneBackMode = Choice(p[2], 3, 0);
         m_bProgramBack = ToBool(p[3]);
         m_strProgramBack = IniUnescape(p[4]);
-        m_iProgramBackMode = ToInt(p[5], 0, 2);
+        m_iProgramBackMode = Choice(p[5], 3, 0);
         break;
     case KEY_SCENE_COLUMNS:
     case KEY_PROGRAM_COLUMNS: {

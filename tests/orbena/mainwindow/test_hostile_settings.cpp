@@ -62,11 +62,12 @@ TEST_F(OrbenaIniTest, HostileNumbersAreHeldToTheirRanges)
          "no number reads as 0, held to the range"},
         {"2DViewRender=2147483647", [](const F& f) { return QList<int>{f.m_i2DViewRender}; }, {4},
          "a refresh above 4 x 40 ms becomes 4"},
-        {"NbDmxRows=-2147483648", [](const F& f) { return QList<int>{f.m_iNbDmxRows}; }, {1},
-         "the levels monitor's rows, 1 to 16"},
+        {"NbDmxRows=-2147483648", [](const F& f) { return QList<int>{f.m_iNbDmxRows}; }, {0},
+         "the levels monitor's rows, 1 to 16 (0 opens it with 16)"},
         {"NbChannels=2147483647", [](const F& f) { return QList<int>{f.m_iNbChannels}; }, {512},
          "the faders of one universe"},
-        {"DmxMode=-7", [](const F& f) { return QList<int>{f.m_iDmxMode}; }, {0}, "interfaces, Art-Net, both"},
+        {"DmxMode=-7", [](const F& f) { return QList<int>{f.m_iDmxMode}; }, {0},
+         "interfaces, Art-Net, both: no choice reads as the default"},
         {"ArtNetConfig=2147483647|0|0|0", [](const F& f) { return QList<int>{f.m_iArtNetPeriod}; }, {1000},
          "the Art-Net page's longest period"},
         {"BpmOpt=1|1|2147483647|-2147483648|2147483647|2147483647|2147483647|2147483647|2147483647",
@@ -74,7 +75,8 @@ TEST_F(OrbenaIniTest, HostileNumbersAreHeldToTheirRanges)
              return QList<int>{f.m_iBpmSource,  f.m_iBpmLow,        f.m_iBpmHigh,   f.m_iManualBpm,
                                f.m_iBeatPeriod, f.m_iBpmThreshold, f.m_iSoundLevel};
          },
-         {3, 0, 1000, 1000, 60000, 100, 9}, "the beat controls' modes, tempos, period, threshold, level"},
+         {0, 0, 1000, 1000, 60000, 100, 9}, "the beat controls' modes (no choice: the default), tempos, period, "
+                                           "threshold, level"},
         {"PTPrecision=2147483647", [](const F& f) { return QList<int>{f.m_iPTPrecision}; }, {10},
          "the pan/tilt grid's precisions"},
         {"PosPresets=2147483647;-1|0;0|0;0|0;0|0;0|0;0|0;0|0;0|0;0|0;0",
@@ -97,22 +99,22 @@ TEST_F(OrbenaIniTest, HostileNumbersAreHeldToTheirRanges)
         {"FloatingPresets=1|2147483647|-2147483648|2147483647|2147483647",
          [](const F& f) { return RectParts(f.m_rcFloatingPresets); }, {65535, -65535, 65535, 65535, 131069, -1},
          "the floating presets window, the same rectangle rule"},
-        {"SPSStart=2147483647", [](const F& f) { return QList<int>{f.m_iSpsStart}; }, {2},
-         "manually, with the program, with the live board"},
+        {"SPSStart=2147483647", [](const F& f) { return QList<int>{f.m_iSpsStart}; }, {0},
+         "manually, with the program, with the live board: no choice starts no server"},
         {"LiveOptions=1|1|1|1|1|1|-2147483648", [](const F& f) { return QList<int>{f.m_iLiveButtonSize}; }, {0},
          "default, small, big buttons"},
         {"LiveStart=2147483647|2147483647;-9|",
          [](const F& f) { return QList<int>{f.m_iLiveStartMode} + f.m_aLiveScenes + f.m_aLivePrograms; },
-         {2, 1000000, -1}, "start modes; a position is a button's, -1 none"},
+         {0, 1000000, -1}, "start modes (no choice: the default); a position is a button's, -1 none"},
         {"LiveBack=1|a|99|1|b|-99", [](const F& f) { return QList<int>{f.m_iSceneBackMode, f.m_iProgramBackMode}; },
-         {2, 0}, "stretch, adjust, centre"},
+         {0, 0}, "stretch, adjust, centre"},
         {triggers.constData(),
          [](const F& f) {
              const COBTrigger& t = f.m_trigLive[0];
              return QList<int>{t.nKey, t.nSliderValue, t.midiTrigger.eType, t.dmxTrigger.nUniverse, t.dmxTrigger.nMode};
          },
-         {INT_MAX, 65535, 3, 0, 0}, "a binding: any key code, its level, its MIDI kind; a DMX address past the "
-                                      "universes is not taken"},
+         {INT_MAX, 65535, 0, 0, 0}, "a binding: any key code, its level, no MIDI kind of another number; a DMX "
+                                      "address past the universes is not taken"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -136,14 +138,15 @@ TEST_F(DravikIniTest, HostileNumbersAreHeldToTheirRanges)
          "-1 while the window never closed"},
         {"WindowParams=2147483647|2147483647|1|1|1|0|1|2147483647;-5|9",
          [](const F& f) { return QList<int>{f.m_iCurPage, f.m_iCurToolWnd} + f.m_aHorzSplitSizes + f.m_aVertSplitSizes; },
-         {1000, 4, 65535, -1, 9}, "a page of the most a project holds, tool windows 0 to 4, splitter sizes"},
+         {1000, 0, 65535, -1, 9}, "a page of the most a project holds, tool windows 0 to 4, splitter sizes"},
         {"ToolWndsParams=2147483647;0;2147483647;2147483647|0;0;0;0|0;0;0;0|0;0;0;0|0;0;0;0",
          [](const F& f) { return RectParts(f.m_rcToolWnd[0]); }, {65535, 0, 65535, 65535, 131069, 65534},
          "the rectangle rule"},
         {"SubGroupsParams=2147483647|1|2147483647|0;0;-2147483648;0",
          [](const F& f) { return QList<int>{f.m_iSubGroupsMode} + f.m_aSubGroupsSizes + RectParts(f.m_rcSubGroupsDlg); },
-         {2, 65535, 0, 0, 0, 0, -1, -1}, "hidden, docked, floating; no negative size"},
-        {timeline.constData(), [](const F& f) { return QList<int>{f.m_iMtcRate}; }, {2}, "24, 25 or 30 frames"},
+         {0, 65535, 0, 0, 0, 0, -1, -1}, "hidden, docked, floating; no negative size"},
+        {timeline.constData(), [](const F& f) { return QList<int>{f.m_iMtcRate}; }, {1},
+         "24, 25 or 30 frames: no choice reads as the default 25"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
