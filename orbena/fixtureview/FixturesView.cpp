@@ -141,6 +141,12 @@ void CFixturesView::Paint(QPainter* pPainter, const QRegion* exposed)
     pPainter->drawRect(QRect(QPoint(0, 0), QPoint(width() - 2, height() - 2)));
 }
 
+void CFixturesView::FileWorkEnded()
+{
+    UpdateSceneSize();
+    update();
+}
+
 void CFixturesView::PaintBackground(QPainter* pPainter) const
 {
     if (m_Background.isNull())

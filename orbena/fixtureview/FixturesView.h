@@ -52,6 +52,11 @@ public:
     // What paintEvent paints, on any painter (the benchmarks paint an image); with `exposed`
     // the items only that may reach it.
     void Paint(QPainter* pPainter, const QRegion* exposed = nullptr);
+    // The file work that kept the view to its background is over. A repaint the screen
+    // asked for meanwhile (the splash, a device message) drew the background alone and
+    // took the update the new items had requested: the size, the background and the whole
+    // view are made again, so the plan shows without waiting for the next change.
+    void FileWorkEnded();
 
     // IFixturesView
     SFixtViewParams GetViewParams() const override;

@@ -255,6 +255,11 @@ void CFixturesWnd::ReleasePlan()
     m_pView->Release();
 }
 
+void CFixturesWnd::FileWorkEnded()
+{
+    m_pView->FileWorkEnded();
+}
+
 void CFixturesWnd::UpdateDrawLive()
 {
     m_bDrawLive = false;

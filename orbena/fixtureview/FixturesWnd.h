@@ -61,6 +61,9 @@ public:
     bool RefreshTimerView() override;
     void UpdateDmxLevels() override;
     void ReleasePlan() override;
+    // A project was read, written or imported: the view draws it again whole (see
+    // CFixturesView::FileWorkEnded).
+    void FileWorkEnded();
 
     QToolBar* m_pToolBar = nullptr;
     QToolBar* m_pFxBar = nullptr;

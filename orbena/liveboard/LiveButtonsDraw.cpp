@@ -32,6 +32,8 @@ enum {
 };
 constexpr int ICON = 16;
 constexpr int MARK_STEP = 20;
+// Between the marks row and the name, and the name and the information band.
+constexpr int NAME_MARGIN = 2;
 
 // Made once: a repaint builds no font.
 const QFont& NameFont()
@@ -162,14 +164,16 @@ void CLiveButtonsWnd::DrawFace(QPainter& p, const CScene* scene, const SFace& wh
     if (what.marks == 0) {
         p.drawText(QRect(QPoint(t.left(), t.top()), QPoint(t.right(), middle + 5)), Qt::AlignCenter, what.name);
     } else {
+        // The upper quarter is lower than the name's line: a name there stood against the
+        // button's top rim. The marks, 16 pixels high, take the quarter instead, and the name
+        // is centred in the room between them and the information band.
         const int lower = m_iButtonSize == LIVE_BUTTON_MEDIUM ? 5 : 0;
         const int quarter = (middle - t.top()) / 2;
-        const int rowTop = t.top() + lower + quarter;
-        // The upper quarter is lower than the name's line: the name stands on the marks row
-        // and may rise into the button's margin above T rather than be cut.
-        p.drawText(QRect(t.left(), b.top(), t.width(), rowTop - b.top()), Qt::AlignHCenter | Qt::AlignBottom,
-                   what.name);
-        DrawMarks(p, scene, QRect(t.left() + 6, rowTop, t.width() - 6, quarter), what);
+        const QRect row(t.left() + 6, t.top() + lower, t.width() - 6, quarter);
+        const int nameTop = row.bottom() + 1 + NAME_MARGIN;
+        const int nameBottom = t.top() + t.height() - 20 - NAME_MARGIN;
+        p.drawText(QRect(t.left(), nameTop, t.width(), nameBottom - nameTop), Qt::AlignCenter, what.name);
+        DrawMarks(p, scene, row, what);
     }
     DrawInfoLine(p, scene, t);
 }

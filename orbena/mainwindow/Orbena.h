@@ -104,6 +104,9 @@ public:
     // flags' fileBusy) does nothing.
     bool LoadFile(const QString& file);
     void SetCurrentFile(const QString& file);
+    // After a project was read, made new or imported: the windows that drew only their
+    // background meanwhile draw the project.
+    void FileWorkEnded();
     static QString StrippedName(const QString& file);
     // The save question over `parent` (the main window when null); true when the close (or
     // the new project) may go on: nothing was changed, Discard, or everything was written.

@@ -2,6 +2,7 @@
 // pause around the reading.
 
 #include "devices/FileWorkPause.h"
+#include "fixtureview/FixturesWnd.h"
 #include "mainwindow/Orbena.h"
 #include "widgets/ProjectName.h"
 
@@ -31,6 +32,7 @@ bool Orbena::LoadFile(const QString& fileName)
         }
         Send3DPatch();
     }
+    FileWorkEnded();
     EndProjectOpen(this, *this, splashUp, ok, show.mainWndFlags.universeWarning, file, message);
     return ok;
 }
@@ -45,6 +47,12 @@ void Orbena::SetCurrentFile(const QString& file)
 QString Orbena::StrippedName(const QString& file)
 {
     return StrippedProjectName(file);
+}
+
+void Orbena::FileWorkEnded()
+{
+    if (pFixturesWnd)
+        pFixturesWnd->FileWorkEnded();
 }
 
 bool Orbena::GetCurrentFile(QString& file) const

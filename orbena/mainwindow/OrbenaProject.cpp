@@ -49,6 +49,7 @@ void Orbena::New()
         SetCurrentFile(QString());
         Send3DPatch();
     });
+    FileWorkEnded();
 }
 
 void Orbena::Open()
@@ -151,6 +152,7 @@ void Orbena::ImportFile(const QString& file, bool patchOnly)
         return;
     projectFiles.Import(QStringLiteral("Importing project '%1'...").arg(StrippedName(file)),
                         [this, &file, patchOnly]() { show.Import(file, patchOnly); });
+    FileWorkEnded();
 }
 
 } // namespace orbena

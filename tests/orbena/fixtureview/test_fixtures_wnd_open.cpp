@@ -1,5 +1,6 @@
 // The 2D view of a fresh Orbena after a project is opened: it draws the project's fixtures
-// at once, and still after another area's tab was chosen.
+// at once, and still after another area's tab was chosen, whenever the screen asked for a
+// repaint while the file was read.
 
 #include <QTabWidget>
 
@@ -109,8 +110,18 @@ TEST_F(OrbenaViewOpenTest, AFreshOrbenaDrawsTheOpenedLedBar)
         };
         Orbena& w = Started();
         logged->onSplash = [&w] { w.pFixturesWnd->m_pView->repaint(); };
+        // The last repaint of the file work comes after the view took the new items: it
+        // draws the background alone and takes the update the items asked for.
+        bool painted = false;
+        logged->afterUpdateShow = [&w, &painted] {
+            if (!w.show.mainWndFlags.fileBusy)
+                return;
+            w.pFixturesWnd->m_pView->repaint();
+            painted = true;
+        };
         ASSERT_TRUE(w.LoadFile(project));
         ASSERT_EQ(w.show.fixtArray.size(), matrix ? 8 : 1);
+        EXPECT_TRUE(painted) << "the view took the project within the file work";
 
         const QImage opened = Shown(w);
 

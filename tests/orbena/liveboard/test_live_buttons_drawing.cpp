@@ -106,8 +106,8 @@ TEST_F(LiveButtonsDrawing, MarksLeftToRightWithHtpAtTheEnd)
     scene->htp = true;
     const QImage image = Draw(scene);
     const QImage bare = Bare(scene);
-    // The marks row lies below the name's quarter: y 27 to 43, pictures from x 16 by 20.
-    constexpr int ROW = 27;
+    // The marks row takes T's upper quarter: y 10 to 26, pictures from x 16 by 20.
+    constexpr int ROW = 10;
     EXPECT_TRUE(ShowsPicture(image, Icon(57), QPoint(16, ROW))) << "beat";
     EXPECT_TRUE(Differ(image, bare, QRect(36, ROW, 16, 16))) << "key";
     EXPECT_TRUE(ShowsPicture(image, Icon(62), QPoint(56, ROW))) << "MIDI";
@@ -115,8 +115,34 @@ TEST_F(LiveButtonsDrawing, MarksLeftToRightWithHtpAtTheEnd)
     EXPECT_TRUE(Differ(image, bare, QRect(96, ROW, 16, 16))) << "stand-alone button";
     EXPECT_FALSE(Differ(image, bare, QRect(116, ROW, 20, 16))) << "nothing between the marks and HTP";
     EXPECT_TRUE(ShowsPicture(image, Icon(58), QPoint(138, ROW))) << "HTP at the right end";
-    EXPECT_TRUE(Differ(image, bare, QRect(10, 10, 148, 17))) << "the name in the upper quarter";
+    EXPECT_TRUE(Differ(image, bare, QRect(10, 29, 148, 27))) << "the name below the marks";
     EXPECT_TRUE(ShowsPicture(image, Icon(46), QPoint(16, ICON_Y))) << "fade";
+}
+
+// With every mark the name keeps off the button's rim and the marks: its ink lies between
+// the marks row and the information band, with a margin to each.
+TEST_F(LiveButtonsDrawing, TheNameOfAMarkedButtonKeepsOffTheRim)
+{
+    CScene* scene = Scene(0, QString());
+    scene->beatMode = 1;
+    scene->trigger.strShortCut = QStringLiteral("B");
+    scene->trigger.midiTrigger.eType = MIDI_CMD_NOTE;
+    scene->trigger.dmxTrigger.nMode = 1;
+    scene->trigger.ucSaButton = 3;
+    scene->trigger.ucSaRemote = 1;
+    scene->trigger.ucSaContact = 1;
+    scene->htp = true;
+    const QImage unnamed = Draw(scene);
+    scene->name = QStringLiteral("Every mark Wg");
+    const QImage named = Draw(scene);
+    QRect ink;
+    for (int y = 0; y < 88; ++y)
+        for (int x = 0; x < 168; ++x)
+            if (named.pixel(x, y) != unnamed.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty()) << "the name is drawn";
+    EXPECT_GE(ink.top(), 28) << "the name reaches the rim or the marks row (y 10 to 26)";
+    EXPECT_LE(ink.bottom(), BAND - 2) << "the name reaches the information band";
 }
 
 TEST_F(LiveButtonsDrawing, TheInformationLineShowsLoopsAndJumps)

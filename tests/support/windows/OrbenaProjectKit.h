@@ -48,10 +48,14 @@ public:
                      .arg(show.mainWndFlags.fileBusy)
                      .arg(pDmxThread && pDmxThread->IsPaused());
         Orbena::UpdateShow();
+        if (afterUpdateShow)
+            afterUpdateShow();
     }
 
     // Runs inside the splash (its events processed): a command the user starts meanwhile.
     std::function<void()> onSplash;
+    // Runs once the windows took the show's new state (still within the file work).
+    std::function<void()> afterUpdateShow;
 
 private:
     QStringList& m_log;
