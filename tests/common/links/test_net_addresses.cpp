@@ -23,3 +23,21 @@ TEST(NetAddresses, TheMachinesAddressesAreGroupedByInterface)
     EXPECT_EQ(interfaces[1].addresses, (QStringList{"192.168.1.20", "10.0.0.7"}));
     EXPECT_EQ(GetIpAdresses(interfaces), QStringLiteral("eth0 : 192.168.1.20 / eth0 : 10.0.0.7 / wlan0 : 172.16.4.1"));
 }
+
+// Whole IPv4 addresses starting 192, 172, 10 or 2 are listed; loopback, link-local, IPv6,
+// other first numbers and malformed texts are left out.
+TEST(NetAddresses, OnlyIpv4AddressesOfTheListedNetworksShow)
+{
+    const struct {
+        QList<SNetInterface> interfaces;
+        const char* listed;
+    } cases[] = {
+        {{{"eth0", {"192.168.1.20", "fe80::1"}}, {"lo", {"127.0.0.1", "::1"}}, {"wlan0", {"169.254.3.4", "10.0.0.7"}}},
+         "eth0 : 192.168.1.20 / wlan0 : 10.0.0.7"},
+        {{{"vpn", {"172.16.4.1", "2.5.6.7", "11.0.0.1", "10.0.0", "110.0.0.1"}}}, "vpn : 172.16.4.1 / vpn : 2.5.6.7"},
+        {{{"lo", {"127.0.0.1"}}}, ""},
+        {{}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetIpAdresses(c.interfaces), c.listed) << c.listed;
+}

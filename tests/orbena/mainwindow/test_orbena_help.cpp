@@ -1,23 +1,14 @@
 // Orbena's Help services: the manuals by language in a temporary program folder, the
-// customer manuals, the about box, the audio devices and the software update against a
-// server on this machine in virtual time.
+// customer manuals, the about box and the audio devices. The software update, alike in both
+// programs: tests/common/widgets/test_main_wnd_update.cpp.
 
-#include <QAbstractButton>
 #include <QDir>
-#include <QEventLoop>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
-#include <QTimer>
 
-#include <deque>
-
-#include "frame/OBClock.h"
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "liveboard/LiveWnd.h"
-#include "support/LoopbackHttp.h"
 #include "support/windows/OrbenaKit.h"
 #include "widgets/AboutDlg.h"
 #include "widgets/OBSplashScreen.h"
@@ -206,134 +197,4 @@ TEST_F(OrbenaHelpTest, AudioDevices)
     EXPECT_TRUE(w.pLiveWnd->isVisible());
     EXPECT_EQ(w.GetAudioDevice(QAudio::AudioOutput).deviceName(), outputs.first().deviceName());
     EXPECT_EQ(w.iniFile.m_strAudioOut, outputs.first().deviceName());
-}
-
-namespace {
-
-// The update against a server on this machine: confirmations answered from `yes`, the
-// unpacked installer appearing on the virtual clock.
-class OrbenaUpdateTest : public OrbenaHelpTest
-{
-protected:
-    void SetUp() override
-    {
-        OrbenaHelpTest::SetUp();
-        ASSERT_TRUE(m_downloads.isValid());
-        SetOBBoxHook([this](QDialog* box, const COBBoxInfo& info) {
-            boxes << info.text;
-            if (auto* question = qobject_cast<QMessageBox*>(box)) {
-                const bool answer = !yes.empty() && yes.front();
-                if (!yes.empty())
-                    yes.pop_front();
-                if (QAbstractButton* button = question->button(answer ? QMessageBox::Yes : QMessageBox::No)) {
-                    button->click();
-                    return;
-                }
-            }
-            box->close();
-        });
-        Orbena& w = Started();
-        w.pTimer->stop();
-        w.iniFile.m_strUpdateUrl = server.Base();
-        w.downloadManager.SetFolder(m_downloads.path());
-        w.downloadManager.SetProgressFactory(nullptr);
-        QObject::connect(&w.downloadManager, &CDownloadManager::finished, &loop, &QEventLoop::quit);
-        QObject::connect(&w.downloadManager, &CDownloadManager::cancel, &loop, &QEventLoop::quit);
-    }
-    void Update()
-    {
-        window->UpdateSoftware();
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        loop.exec();
-        QCoreApplication::processEvents();
-    }
-    QString Package() const { return m_downloads.path() + "/" + _OEM_UPDATE_ + ".pkg.zip"; }
-    QString Installer() const { return m_downloads.path() + "/" + _OEM_UPDATE_ + ".pkg"; }
-    // The desktop unpacks the installer `afterMs` after it got the archive (-1: never), or
-    // the package vanishes as soon as it is written (`lose`).
-    void Desktop(qint64 afterMs, bool lose)
-    {
-        clock.onSleep = [this, afterMs] {
-            if (QThread::currentThread() != qApp->thread() || opened.isEmpty() || afterMs < 0)
-                return;
-            waitedMs += 500;
-            if (waitedMs >= afterMs && !QFileInfo::exists(Installer()))
-                WriteTextFile(Installer(), "installer");
-        };
-        QObject::disconnect(lost);
-        if (lose)
-            lost = QObject::connect(&window->downloadManager, &CDownloadManager::finished, [this]() {
-                QFile::remove(Package());
-            });
-    }
-
-    CLoopbackHttp server;
-    CVirtualClock clock;
-    CScopedOBClock scope{&clock};
-    QEventLoop loop;
-    std::deque<bool> yes;
-    qint64 waitedMs = 0;
-    QMetaObject::Connection lost;
-
-private:
-    QTemporaryDir m_downloads;
-};
-
-} // namespace
-
-TEST_F(OrbenaUpdateTest, UpdateCases)
-{
-    const struct {
-        const char* name;
-        std::deque<bool> yes;
-        qint64 unpackMs;
-        bool serverFails;
-        bool lose;
-        QStringList opened;
-        QString lastBox;
-        bool closed;
-    } cases[] = {
-        // First: its stand-in desktop must hear of the download before the update does.
-        {"the package is missing", {}, -1, false, true, {}, "FILE NOT FOUND", false},
-        {"the download fails", {}, -1, true, false, {}, "failed", false},
-        {"the installer after 11 s", {true}, 11000, false, false, {"X.pkg.zip"}, "FILE NOT FOUND", false},
-        {"the package declined", {false}, 1000, false, false, {}, "Open the downloaded update", false},
-        {"the installer after 9 s", {true, true}, 9000, false, false, {"X.pkg.zip", "X.pkg"}, "Start the update installer", true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        opened.clear();
-        boxes.clear();
-        QFile::remove(Package());
-        QFile::remove(Installer());
-        yes = c.yes;
-        waitedMs = 0;
-        Desktop(c.unpackMs, c.lose);
-        server.answer = [&c](QTcpSocket* s, const QByteArray&) {
-            CLoopbackHttp::Reply(s, c.serverFails ? "404 Not Found" : "200 OK", c.serverFails ? "" : "PKG");
-        };
-        window->QWidget::show();
-        Update();
-        QStringList expected;
-        for (const QString& name : c.opened)
-            expected << QString(name).replace("X", _OEM_UPDATE_);
-        EXPECT_EQ(opened, expected);
-        ASSERT_FALSE(boxes.isEmpty());
-        EXPECT_TRUE(boxes.last().contains(c.lastBox)) << boxes.last().toStdString();
-        EXPECT_EQ(window->isVisible(), !c.closed);
-        if (!c.closed)
-            EXPECT_TRUE(window->isEnabled());
-    }
-    ASSERT_FALSE(server.requests.empty());
-    EXPECT_EQ(server.requests[0], "GET /update/" + _OEM_UPDATE_.toUtf8() + ".pkg.zip HTTP/1.1");
-}
-
-TEST_F(OrbenaUpdateTest, CancellingTheSaveQuestionDownloadsNothing)
-{
-    window->show.mainWndFlags.modified = true;
-    window->UpdateSoftware();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(server.requests.empty());
-    EXPECT_TRUE(window->isEnabled());
-    window->show.mainWndFlags.modified = false;
 }

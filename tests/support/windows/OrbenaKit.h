@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "mainwindow/Orbena.h"
 #include "support/ProfileKit.h"
@@ -31,6 +33,12 @@ protected:
         };
         setup.wizardFactory = FakeWizardFactory(okOnOpen);
         setup.networkChooser = [this](QWidget* parent) { return chooser ? chooser(parent) : QString(); };
+        // No program is ever started: the calls are recorded.
+        setup.programStarter = [this](const QString& program, const QStringList& arguments) {
+            programs.push_back({program, arguments});
+            return true;
+        };
+        setup.netInterfaces = netInterfaces;
         return setup;
     }
     // A main window with the project argument `file`; `wizard` is the fake it got.
@@ -60,6 +68,10 @@ protected:
     std::unique_ptr<orbena::Orbena> window;
     // Answers the network address chooser; empty: cancels.
     std::function<QString(QWidget*)> chooser;
+    // The programs the window asked to start, with their arguments.
+    std::vector<std::pair<QString, QStringList>> programs;
+    // The network interfaces the window lists; empty: the machine's.
+    NetInterfaceLister netInterfaces;
     // Builds the window (a test's own subclass); empty: an Orbena.
     std::function<std::unique_ptr<orbena::Orbena>(const QString&, const orbena::SOrbenaSetup&)> windowFactory;
 };
