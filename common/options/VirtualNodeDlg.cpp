@@ -15,6 +15,7 @@
 #include "links/ArtNetManager.h"
 #include "options/ArtNetTexts.h"
 #include "widgets/CustomButtonBox.h"
+#include "widgets/WholeTextLineEdit.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ CVirtualNodeDlg::CVirtualNodeDlg(const CArtNetNode* node, QWidget* parent) : QDi
     setFixedSize(300, 220);
 
     m_pShortName = new QLineEdit(node ? node->m_strShortName : QStringLiteral("New Node"), this);
-    m_pIpAddress = new QLineEdit(node ? node->m_address.toString() : CArtNetNode::GetDefaultVirtualAddress(), this);
+    // Typed over as a whole: a click into it must not leave the old address beside the new.
+    m_pIpAddress = new CWholeTextLineEdit(node ? node->m_address.toString() : CArtNetNode::GetDefaultVirtualAddress(), this);
     m_pIpAddress->setAlignment(Qt::AlignCenter);
     m_pIpAddress->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("(([0-2]?[0-9][0-9]?)(\\.|$)){4}")), m_pIpAddress));

@@ -41,7 +41,8 @@ const SKindEntry kKinds[CEffectsWnd::NB_KINDS] = {
 };
 enum { ROW_GRADIENT, ROW_TRICHRO, ROW_CURVE, ROW_PANTILT, ROW_MATRIX };
 
-enum { WORD_NEW = 6, WORD_CLOSE = 10, WORD_EFFECTS = 95, WORD_GENERATE = 601 };
+// Generate's tool tip says where the effect goes: an effect closed without it is not kept.
+enum { WORD_NEW = 6, WORD_CLOSE = 10, WORD_EFFECTS = 95, WORD_GENERATE = 1132 };
 // Generate and New have pictures of their own: 130 and 154 are the About and Merge pictures.
 enum { ICON_GENERATE = 167, ICON_NEW = 168, ICON_CLOSE = 23 };
 enum { CHOICE_COLOR = -1, CHOICE_DIMMER = -2, CHOICE_COLOR_DIMMER = -3 };

@@ -25,10 +25,11 @@ TEST_F(TranslateTest, EnglishWordsByNumber)
         {172, "Start with the last scene "}, {309, "Available scenes "},
         {643, "Wizard"}, {683, "Option available only with Multi Zones 1024 channels interfaces"},
         {1108, "No control common to the fixtures selected"},
+        {1132, "Generate: write the effect into the current scene's steps"},
     };
     for (const auto& r : rows)
         EXPECT_EQ(COBTranslate::GetOBWord(r.n), QString::fromUtf8(r.text)) << r.n;
-    EXPECT_EQ(COBTranslate::GetNbWords(), 1132);
+    EXPECT_EQ(COBTranslate::GetNbWords(), 1133);
 }
 
 TEST_F(TranslateTest, OutOfRangeGivesEmpty)

@@ -365,6 +365,44 @@ TEST_F(ArtNetPageTest, VirtualNodeDialogKeepsTheUniversesInStep)
     EXPECT_EQ(ip->text(), "10.0.0.30");
 }
 
+// The address is typed over as a whole: a click anywhere in it, Tab from the name or a
+// selection, and the typed address replaces the old one ("2.0.0.11" never becomes
+// "122.0.0.11").
+TEST_F(ArtNetPageTest, TypingOverTheVirtualNodeAddressReplacesIt)
+{
+    enum { CLICK_START, CLICK_MIDDLE, CLICK_END, TAB, SELECTED };
+    for (int way : {CLICK_START, CLICK_MIDDLE, CLICK_END, TAB, SELECTED}) {
+        SCOPED_TRACE(way);
+        CVirtualNodeDlg dlg(nullptr);
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        QLineEdit* ip = dlg.m_pIpAddress;
+        ASSERT_EQ(ip->text(), "2.0.0.11");
+        const int y = ip->height() / 2;
+        switch (way) {
+        case CLICK_START: QTest::mouseClick(ip, Qt::LeftButton, {}, QPoint(3, y)); break;
+        case CLICK_MIDDLE: QTest::mouseClick(ip, Qt::LeftButton, {}, QPoint(ip->width() / 2, y)); break;
+        case CLICK_END: QTest::mouseClick(ip, Qt::LeftButton, {}, QPoint(ip->width() - 3, y)); break;
+        case TAB:
+            dlg.m_pShortName->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(dlg.m_pShortName, Qt::Key_Tab);
+            break;
+        case SELECTED:
+            QTest::mouseClick(ip, Qt::LeftButton, {}, QPoint(3, y));
+            QTest::keyClick(ip, Qt::Key_End);
+            QTest::keyClick(ip, Qt::Key_Home, Qt::ShiftModifier);
+            break;
+        }
+        ASSERT_TRUE(ip->hasFocus());
+        QTest::keyClicks(ip, "12.0.0.1");
+        EXPECT_EQ(ip->text(), "12.0.0.1");
+        // Once typing, a second click places the cursor as usual.
+        QTest::mouseClick(ip, Qt::LeftButton, {}, QPoint(ip->width() - 3, y));
+        EXPECT_FALSE(ip->hasSelectedText());
+    }
+}
+
 TEST_F(ArtNetPageTest, AddAndEditVirtualNodes)
 {
     CNetHost host(PORT_VIRTUAL);

@@ -39,6 +39,14 @@ TEST_P(OrbenaEffectsWndShown, EntriesTipsAndTheBoxShowWhole)
         EXPECT_FALSE(wnd->items[row]->text().isEmpty()) << row;
     for (QPushButton* b : {wnd->generateButton, wnd->newButton, wnd->closeButton})
         EXPECT_FALSE(b->toolTip().isEmpty());
+    // Generate says where the effect goes, in the user's own language.
+    const QString generate = wnd->generateButton->toolTip();
+    EXPECT_EQ(generate, GetOBWord(1132));
+    const QString english = QStringLiteral("Generate: write the effect into the current scene's steps");
+    if (GetParam().index == 0)
+        EXPECT_EQ(generate, english);
+    else
+        EXPECT_NE(generate, english) << "still English";
     shown.Look(wnd.get(), QStringLiteral("effects-list"));
     // The box of a disabled entry.
     Select({rgbs.at(0)});
@@ -71,8 +79,10 @@ TEST_F(OrbenaEffectsWndLook, NoPlaceholderInEitherSkin)
         Press(1);
         // The window's own pieces beside an open editor (the editors scan their own).
         scan.Widget(wnd->channelList, QStringLiteral("skin%1-effects-channels").arg(skin));
-        for (QPushButton* b : {wnd->generateButton, wnd->newButton, wnd->closeButton})
-            scan.Widget(b, QStringLiteral("skin%1-effects-%2").arg(skin).arg(b->toolTip()));
+        const QPushButton* buttons[] = {wnd->generateButton, wnd->newButton, wnd->closeButton};
+        const char* names[] = {"generate", "new", "close"};
+        for (int i = 0; i < 3; ++i)
+            scan.Widget(const_cast<QPushButton*>(buttons[i]), QStringLiteral("skin%1-effects-%2").arg(skin).arg(names[i]));
         EXPECT_TRUE(scan.found.isEmpty()) << skin << scan.found.join('\n').toStdString();
         wnd->OnClose();
     }

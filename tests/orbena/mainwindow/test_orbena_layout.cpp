@@ -216,7 +216,7 @@ TEST_F(OrbenaLayoutTest, LanguageSwitchReachesActionsTabsAndWindows)
     EXPECT_EQ(w.pFixturesWnd->m_pAddAct->text(), "fr Add");
     EXPECT_EQ(w.pFixturesWnd->m_pDrawFullAct->toolTip(), "fr Always display max intensity");
     EXPECT_EQ(w.pEffectsWnd->items[0]->text(), "fr Gradient");
-    EXPECT_EQ(w.pEffectsWnd->generateButton->toolTip(), "fr Generate");
+    EXPECT_EQ(w.pEffectsWnd->generateButton->toolTip(), "fr Generate: write the effect into the current scene's steps");
     EXPECT_GE(presets->Count("UpdateLanguage"), 2);
     EXPECT_EQ(w.pProgramsWnd->Table()->horizontalHeaderItem(0)->text(), "fr Name");
     EXPECT_EQ(w.pProgramsWnd->Button(orbena::CProgramsWnd::BUT_NEW)->toolTip(), "fr Add");
