@@ -11,7 +11,12 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 TARGET="${1:?usage: scripts/fuzz.sh <target> [seconds]}"
 SECONDS_TO_RUN="${2:-60}"
 bash "$ROOT/scripts/deps.sh"
-command -v clang++ >/dev/null || { apt-get install -y -qq clang >/dev/null; }
+# clang and its fuzzer runtime (Debian packs the runtime apart) are this script's alone: the
+# ordinary build and CI build the targets as plain programs with gcc.
+if ! printf 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }' \
+     | clang++ -x c++ -fsanitize=fuzzer - -o /dev/null 2>/dev/null; then
+  apt-get install -y -qq clang libclang-rt-dev >/dev/null
+fi
 BUILD="$ROOT/build-fuzz"
 export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/dmxsuite-ccache}"
 export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1

@@ -328,6 +328,9 @@ public:
     // any other year 0; times as hour << 8 | minute; DMX-in triggers as channel << 8 | level;
     // week days Monday first from bit 0; months January first from bit 0 with bit 15 set.
     static void SetSaDate(quint16& word, const QDate& date);
+    // True for a date the interface's date word holds (2010 to 2025): any other would reach
+    // it as 1 January 2010, so the stand-alone windows write none.
+    static bool CanHoldSaDate(const QDate& date);
     static void GetSaDate(quint16 word, QDate& date);
     static void SetSaTime(quint16& word, const QTime& time);
     static void GetSaTime(quint16 word, QTime& time);

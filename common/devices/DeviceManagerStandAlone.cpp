@@ -65,12 +65,18 @@ QString ReadName(const quint8* field)
 
 void CDeviceManager::SetSaDate(quint16& word, const QDate& date)
 {
-    const int year = date.year() - SSaWorkArea::FirstSummerYear;
-    if (!date.isValid() || year < 0 || year > 15) {
+    if (!CanHoldSaDate(date)) {
         word = 0;
         return;
     }
+    const int year = date.year() - SSaWorkArea::FirstSummerYear;
     word = quint16(year << 12 | (date.month() - 1) << 8 | (date.day() - 1));
+}
+
+bool CDeviceManager::CanHoldSaDate(const QDate& date)
+{
+    const int year = date.year() - SSaWorkArea::FirstSummerYear;
+    return date.isValid() && year >= 0 && year < SSaWorkArea::SummerYears;
 }
 
 void CDeviceManager::GetSaDate(quint16 word, QDate& date)

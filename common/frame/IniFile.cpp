@@ -11,6 +11,9 @@
 #include <QLocale>
 #include <QTextStream>
 
+#include <climits>
+#include <limits>
+
 #include <sys/stat.h>
 
 CIniFile* pIniFile = nullptr;
@@ -46,9 +49,18 @@ const unsigned char kSaModes[CIniFile::NB_SA_MODES] = {0, 5, 1, 2, 3, 4};
 
 const int NB_DMX_CHANNELS = 512;
 const int NB_ART_IN_PORTS = 16;
+// The fastest tempo the beat controls take.
+const int MAX_BPM = 1000;
 const char* const DATE_FORMAT = "yyyy-MM-dd";
 
 QString B(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
+// A mode among `count`: a number outside them is no choice of the user's and reads as
+// `fallback`, the default.
+int Choice(const QString& text, int count, int fallback)
+{
+    const int value = CIniFile::ToInt(text, -1, count);
+    return value >= 0 && value < count ? value : fallback;
+}
 QString N(int v) { return QString::number(v); }
 QStringList Split(const QString& text, char sep) { return text.split(QLatin1Char(sep)); }
 
@@ -92,9 +104,10 @@ QString ColorsToText(const COBColor* colors, int count)
 
 void ColorsFromText(const QString& text, COBColor* colors, int count)
 {
+    // A colour is a packing of four bytes: every int is one.
     const QStringList parts = Split(text, '|');
     for (int i = 0; i < parts.size() && i < count; ++i)
-        colors[i] = COBColor::FromInt(CIniFile::ToInt(parts[i]));
+        colors[i] = COBColor::FromInt(CIniFile::ToInt(parts[i], INT_MIN, INT_MAX));
 }
 
 QString IntsToText(const int* values, int count)
@@ -105,13 +118,13 @@ QString IntsToText(const int* values, int count)
     return parts.join(QLatin1Char(';'));
 }
 
-void IntsFromText(const QString& text, int* values, int count)
+void IntsFromText(const QString& text, int* values, int count, int min, int max)
 {
     const QStringList parts = Split(text, ';');
     if (parts.size() != count)
         return;
     for (int i = 0; i < count; ++i)
-        values[i] = CIniFile::ToInt(parts[i]);
+        values[i] = CIniFile::ToInt(parts[i], min, max);
 }
 
 struct KeyHandler {
@@ -150,7 +163,10 @@ const KeyHandler kKeys[] = {
              f.m_bSearchWifi = CIniFile::ToBool(p[4]);
      }},
     {"NbUniverses", [](const CIniFile& f) { return N(f.m_iNbUniverses); },
-     [](CIniFile& f, const QString& v, bool&) { f.m_iNbUniverses = CIniFile::ToInt(v); }},
+     [](CIniFile& f, const QString& v, bool&) {
+         // The show, the output thread and every interface size their buffers by it.
+         f.m_iNbUniverses = CIniFile::ToInt(v, 1, CIniFile::MAX_UNIVERSES);
+     }},
     {"LastShow",
      [](const CIniFile& f) {
          QStringList p;
@@ -179,7 +195,7 @@ const KeyHandler kKeys[] = {
     {"2DViewRender", [](const CIniFile& f) { return N(f.m_i2DViewRender); },
      [](CIniFile& f, const QString& v, bool&) {
          // The plan refreshes every value x 40 ms: 0 would refresh without pause.
-         f.m_i2DViewRender = qBound(1, CIniFile::ToInt(v), 4);
+         f.m_i2DViewRender = CIniFile::ToInt(v, 1, 4);
      }},
     {"ThemeFont", [](const CIniFile&) { return IniEscape(QGuiApplication::font().toString()); },
      [](CIniFile&, const QString& v, bool&) {
@@ -252,7 +268,7 @@ const KeyHandler kKeys[] = {
          const QStringList p = Split(v, '|');
          if (p.size() != 14)
              return;
-         f.m_iWifiMode = CIniFile::ToInt(p[0]);
+         f.m_iWifiMode = CIniFile::ToInt(p[0], 0, 2);
          f.m_strApName = IniUnescape(p[1]);
          f.m_bApPassword = CIniFile::ToBool(p[2]);
          f.m_strApPassword = IniUnescape(p[3]);
@@ -260,8 +276,8 @@ const KeyHandler kKeys[] = {
          f.m_strApPassword2 = IniUnescape(p[5]);
          f.m_strSsid = IniUnescape(p[6]);
          f.m_strSsidPassword = IniUnescape(p[7]);
-         f.m_ucSecurity = static_cast<unsigned char>(CIniFile::ToInt(p[8]));
-         f.m_ucWepKey = static_cast<unsigned char>(CIniFile::ToInt(p[9]));
+         f.m_ucSecurity = static_cast<unsigned char>(CIniFile::ToInt(p[8], 0, 2));
+         f.m_ucWepKey = static_cast<unsigned char>(CIniFile::ToInt(p[9], 1, 4));
          f.m_bDhcp = CIniFile::ToBool(p[10]);
          f.m_strIp = IniUnescape(p[11]);
          f.m_strMask = IniUnescape(p[12]);
@@ -270,7 +286,7 @@ const KeyHandler kKeys[] = {
     {"SaTriggers", [](const CIniFile& f) { return B(f.bSaTriggers); },
      [](CIniFile& f, const QString& v, bool&) { f.bSaTriggers = CIniFile::ToBool(v); }},
     {"DmxMode", [](const CIniFile& f) { return N(f.m_iDmxMode); },
-     [](CIniFile& f, const QString& v, bool&) { f.m_iDmxMode = CIniFile::ToInt(v); }},
+     [](CIniFile& f, const QString& v, bool&) { f.m_iDmxMode = Choice(v, 3, 0); }},
     {"ArtNetConfig",
      [](const CIniFile& f) {
          return QStringLiteral("%1|%2|%3|%4")
@@ -281,7 +297,8 @@ const KeyHandler kKeys[] = {
          const QStringList p = Split(v, '|');
          if (p.size() != 4)
              return;
-         f.m_iArtNetPeriod = CIniFile::ToInt(p[0]);
+         // The periods the Art-Net page offers.
+         f.m_iArtNetPeriod = CIniFile::ToInt(p[0], 25, 1000);
          f.m_bArtNetBroadcast = CIniFile::ToBool(p[1]);
          f.m_bManufacturerFrames = CIniFile::ToBool(p[2]);
          f.m_bKeepNodeConfig = CIniFile::ToBool(p[3]);
@@ -296,15 +313,16 @@ const KeyHandler kKeys[] = {
          const QStringList p = Split(v, '|');
          if (p.size() != 4)
              return;
-         const int subNet = CIniFile::ToInt(p[1]);
-         const int ports = CIniFile::ToInt(p[2]);
+         const int subNet = CIniFile::ToInt(p[1], -1, 16);
+         const int ports = CIniFile::ToInt(p[2], 0, NB_ART_IN_PORTS + 1);
          // The port count bounds the universe table.
          if (subNet < 0 || subNet > 15 || ports < 1 || ports > NB_ART_IN_PORTS)
              return;
          f.m_bArtNetIn = CIniFile::ToBool(p[0]);
          f.m_iArtInSubNet = subNet;
          f.m_iArtInNbPorts = ports;
-         IntsFromText(p[3], f.m_aArtInUniverse, ports);
+         // A port takes a universe of the show, or none (-1).
+         IntsFromText(p[3], f.m_aArtInUniverse, ports, -1, CIniFile::MAX_UNIVERSES - 1);
      }},
     {"RecordConfig",
      [](const CIniFile& f) {
@@ -317,13 +335,14 @@ const KeyHandler kKeys[] = {
          const QStringList p = Split(v, '|');
          if (p.size() != 7)
              return;
-         f.m_iRecordPeriod = CIniFile::ToInt(p[0]);
+         // The recorder's periods, its longest time and step count.
+         f.m_iRecordPeriod = CIniFile::ToInt(p[0], 40, 60000);
          f.m_bRecordFade = CIniFile::ToBool(p[1]);
          f.m_bRecordAutoStart = CIniFile::ToBool(p[2]);
          f.m_bRecordStopTime = CIniFile::ToBool(p[3]);
-         f.m_iRecordSeconds = CIniFile::ToInt(p[4]);
+         f.m_iRecordSeconds = CIniFile::ToInt(p[4], 0, 600);
          f.m_bRecordStopSteps = CIniFile::ToBool(p[5]);
-         f.m_iRecordSteps = CIniFile::ToInt(p[6]);
+         f.m_iRecordSteps = CIniFile::ToInt(p[6], 0, 1000);
      }},
     {"RecordRange",
      [](const CIniFile& f) {
@@ -340,8 +359,8 @@ const KeyHandler kKeys[] = {
              const QStringList r = Split(p[u], ';');
              if (r.size() != 2)
                  continue;
-             const int first = CIniFile::ToInt(r[0]);
-             const int last = CIniFile::ToInt(r[1]);
+             const int first = CIniFile::ToInt(r[0], -1, NB_DMX_CHANNELS);
+             const int last = CIniFile::ToInt(r[1], -1, NB_DMX_CHANNELS);
              // The recorder indexes universes with these.
              if (first < 0 || first > last || last >= NB_DMX_CHANNELS)
                  continue;
@@ -386,14 +405,16 @@ const KeyHandler kKeys[] = {
                  if (r.size() != 9)
                      return;
                  DeviceConfig c;
-                 c.nRoleA = CIniFile::ToInt(r[0]);
-                 c.nRoleB = CIniFile::ToInt(r[1]);
-                 c.iUniverseA = CIniFile::ToInt(r[2]);
-                 c.iUniverseB = CIniFile::ToInt(r[3]);
-                 c.nChannelsA = CIniFile::ToInt(r[4]);
-                 c.nChannelsB = CIniFile::ToInt(r[5]);
-                 c.iSaUniverseA = CIniFile::ToInt(r[6]);
-                 c.iSaUniverseB = CIniFile::ToInt(r[7]);
+                 // Roles 0 to 2, universes -1 (none) to the last one, channels of one
+                 // universe.
+                 c.nRoleA = CIniFile::ToInt(r[0], 0, 2);
+                 c.nRoleB = CIniFile::ToInt(r[1], 0, 2);
+                 c.iUniverseA = CIniFile::ToInt(r[2], -1, CIniFile::MAX_UNIVERSES - 1);
+                 c.iUniverseB = CIniFile::ToInt(r[3], -1, CIniFile::MAX_UNIVERSES - 1);
+                 c.nChannelsA = CIniFile::ToInt(r[4], 0, NB_DMX_CHANNELS);
+                 c.nChannelsB = CIniFile::ToInt(r[5], 0, NB_DMX_CHANNELS);
+                 c.iSaUniverseA = CIniFile::ToInt(r[6], -1, CIniFile::MAX_UNIVERSES - 1);
+                 c.iSaUniverseB = CIniFile::ToInt(r[7], -1, CIniFile::MAX_UNIVERSES - 1);
                  c.bMerge = CIniFile::ToBool(r[8]);
                  list << c;
              }
@@ -401,9 +422,12 @@ const KeyHandler kKeys[] = {
          f.m_lstDevicesConfig = list;
      }},
     {"NbChannels", [](const CIniFile& f) { return N(f.m_iNbChannels); },
-     [](CIniFile& f, const QString& v, bool&) { f.m_iNbChannels = CIniFile::ToInt(v); }},
+     [](CIniFile& f, const QString& v, bool&) { f.m_iNbChannels = CIniFile::ToInt(v, 32, NB_DMX_CHANNELS); }},
     {"NbDmxRows", [](const CIniFile& f) { return N(f.m_iNbDmxRows); },
-     [](CIniFile& f, const QString& v, bool&) { f.m_iNbDmxRows = CIniFile::ToInt(v); }},
+     [](CIniFile& f, const QString& v, bool&) {
+         // 0 opens the monitor with its 16 rows.
+         f.m_iNbDmxRows = CIniFile::ToInt(v, 0, 16);
+     }},
     {"BpmOpt",
      [](const CIniFile& f) {
          return QStringList{B(f.m_bBpmOn), B(f.m_bBpmWndShown), N(f.m_iBpmSource),
@@ -419,14 +443,16 @@ const KeyHandler kKeys[] = {
          const bool old = p.size() == 8;
          f.m_bBpmOn = CIniFile::ToBool(p[0]);
          f.m_bBpmWndShown = CIniFile::ToBool(p[1]);
-         f.m_iBpmSource = CIniFile::ToInt(p[2]);
-         f.m_iBpmLow = CIniFile::ToInt(p[3]);
-         f.m_iBpmHigh = CIniFile::ToInt(p[4]);
-         f.m_iManualBpm = CIniFile::ToInt(p[5]);
+         // Tempos in beats a minute, the beat period in ms, the threshold in hundredths,
+         // the sound level in the steps of the Audio page.
+         f.m_iBpmSource = Choice(p[2], 4, 0);
+         f.m_iBpmLow = CIniFile::ToInt(p[3], 0, MAX_BPM);
+         f.m_iBpmHigh = CIniFile::ToInt(p[4], 0, MAX_BPM);
+         f.m_iManualBpm = CIniFile::ToInt(p[5], 0, MAX_BPM);
          if (!old)
-             f.m_iBeatPeriod = CIniFile::ToInt(p[6]);
-         f.m_iBpmThreshold = CIniFile::ToInt(p[old ? 6 : 7]);
-         f.m_iSoundLevel = CIniFile::ToInt(p[old ? 7 : 8]);
+             f.m_iBeatPeriod = CIniFile::ToInt(p[6], 1, 60000);
+         f.m_iBpmThreshold = CIniFile::ToInt(p[old ? 6 : 7], 0, 100);
+         f.m_iSoundLevel = CIniFile::ToInt(p[old ? 7 : 8], -9, 9);
      }},
     {"BpmTriggers",
      [](const CIniFile& f) {
@@ -458,7 +484,7 @@ const KeyHandler kKeys[] = {
          for (int i = 0; i < p.size(); ++i) {
              const QStringList xy = Split(p[i], ';');
              if (xy.size() == 2)
-                 f.m_posPresets[i] = QPoint(CIniFile::ToInt(xy[0]), CIniFile::ToInt(xy[1]));
+                 f.m_posPresets[i] = QPoint(CIniFile::ToInt(xy[0], 0, 65535), CIniFile::ToInt(xy[1], 0, 65535));
          }
      }},
     {"OffsetPresets",
@@ -472,12 +498,13 @@ const KeyHandler kKeys[] = {
          const QStringList p = Split(v, '|');
          if (p.size() != 3)
              return;
-         IntsFromText(p[0], f.m_iOffsetPan, CIniFile::NB_POS_PRESETS);
-         IntsFromText(p[1], f.m_iOffsetTilt, CIniFile::NB_POS_PRESETS);
-         IntsFromText(p[2], f.m_iOffsetRef, CIniFile::NB_POS_PRESETS);
+         // Offsets of 16-bit pan and tilt, either way, from a 16-bit reference.
+         IntsFromText(p[0], f.m_iOffsetPan, CIniFile::NB_POS_PRESETS, -65535, 65535);
+         IntsFromText(p[1], f.m_iOffsetTilt, CIniFile::NB_POS_PRESETS, -65535, 65535);
+         IntsFromText(p[2], f.m_iOffsetRef, CIniFile::NB_POS_PRESETS, 0, 65535);
      }},
     {"PTPrecision", [](const CIniFile& f) { return N(f.m_iPTPrecision); },
-     [](CIniFile& f, const QString& v, bool&) { f.m_iPTPrecision = CIniFile::ToInt(v); }},
+     [](CIniFile& f, const QString& v, bool&) { f.m_iPTPrecision = CIniFile::ToInt(v, 1, 10); }},
     {"VideoConfig",
      [](const CIniFile& f) {
          return QStringLiteral("%1|%2|%3|%4|%5|%6")
@@ -488,12 +515,12 @@ const KeyHandler kKeys[] = {
          const QStringList p = Split(v, '|');
          if (p.size() != 6)
              return;
-         f.m_iVideoPeriod = CIniFile::ToInt(p[0]);
+         f.m_iVideoPeriod = CIniFile::ToInt(p[0], 40, 60000);
          f.m_bVideoSplit = CIniFile::ToBool(p[1]);
          f.m_bVideoStopLength = CIniFile::ToBool(p[2]);
-         f.m_iVideoLength = CIniFile::ToInt(p[3]);
+         f.m_iVideoLength = CIniFile::ToInt(p[3], 0, 600);
          f.m_bVideoStopSteps = CIniFile::ToBool(p[4]);
-         f.m_iVideoSteps = CIniFile::ToInt(p[5]);
+         f.m_iVideoSteps = CIniFile::ToInt(p[5], 0, 1000);
      }},
     {"WChanAuto", [](const CIniFile& f) { return N(f.m_ucWChanAuto); },
      [](CIniFile& f, const QString& v, bool&) { f.m_ucWChanAuto = CIniFile::ToBool(v) ? 1 : 0; }},
@@ -535,7 +562,7 @@ const KeyHandler kKeys[] = {
          if (p.size() != CIniFile::NB_SA_MODES)
              return;
          for (int i = 0; i < p.size(); ++i) {
-             const int m = CIniFile::ToInt(p[i]);
+             const int m = CIniFile::ToInt(p[i], -1, 255);
              if ((m >= 0 && m <= 5) || m == 255)
                  f.m_ucSaModes[i] = static_cast<unsigned char>(m);
          }
@@ -606,9 +633,36 @@ bool CIniFile::SplitLine(const QString& line, QString& key, QString& value)
     return true;
 }
 
-int CIniFile::ToInt(const QString& text)
+namespace {
+
+// The decimal number of `text`; 0 when it is none. Digits past what 64 bits hold read as the
+// largest number of their sign.
+qint64 ParseNumber(const QString& text)
 {
-    return text.toInt(nullptr, 10);
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok, 10);
+    if (ok)
+        return value;
+    const QString t = text.trimmed();
+    const int sign = t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')) ? 1 : 0;
+    if (t.size() <= sign)
+        return 0;
+    for (int i = sign; i < t.size(); ++i)
+        if (!t[i].isDigit() || t[i].unicode() > '9')
+            return 0;
+    return t[0] == QLatin1Char('-') ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+}
+
+} // namespace
+
+int CIniFile::ToInt(const QString& text, int min, int max)
+{
+    return int(qBound(qint64(min), ParseNumber(text), qint64(max)));
+}
+
+bool CIniFile::ToBool(const QString& text)
+{
+    return ParseNumber(text) == 1;
 }
 
 QString CIniFile::RectToText(const QRect& rect)
@@ -616,12 +670,18 @@ QString CIniFile::RectToText(const QRect& rect)
     return QStringLiteral("%1;%2;%3;%4").arg(rect.left()).arg(rect.top()).arg(rect.width()).arg(rect.height());
 }
 
+QRect CIniFile::RectFromParts(const QString& left, const QString& top, const QString& width, const QString& height)
+{
+    return QRect(ToInt(left, -MAX_WINDOW_COORD, MAX_WINDOW_COORD), ToInt(top, -MAX_WINDOW_COORD, MAX_WINDOW_COORD),
+                 ToInt(width, 0, MAX_WINDOW_COORD), ToInt(height, 0, MAX_WINDOW_COORD));
+}
+
 bool CIniFile::TextToRect(const QString& text, QRect& rect)
 {
     const QStringList p = Split(text, ';');
     if (p.size() != 4)
         return false;
-    rect = QRect(ToInt(p[0]), ToInt(p[1]), ToInt(p[2]), ToInt(p[3]));
+    rect = RectFromParts(p[0], p[1], p[2], p[3]);
     return true;
 }
 
@@ -633,12 +693,12 @@ QString CIniFile::ListToText(const QList<int>& list)
     return parts.join(QLatin1Char(';'));
 }
 
-void CIniFile::AppendList(const QString& text, QList<int>& list, bool emptyIsNone)
+void CIniFile::AppendList(const QString& text, QList<int>& list, bool emptyIsNone, int min, int max)
 {
     if (emptyIsNone && text.isEmpty())
         return;
     for (const QString& piece : Split(text, ';'))
-        list << ToInt(piece);
+        list << ToInt(piece, min, max);
 }
 
 bool CIniFile::ReadParams(QString& line, bool& languageFound)
@@ -757,10 +817,10 @@ bool CIniFile::AddLastShow(const QString& file)
     return true;
 }
 
-bool CIniFile::WriteSettingsAtClose(const std::function<void(QTextStream& stream)>& ownKeys)
+bool CIniFile::WriteSettingsAtClose(const std::function<void(QTextStream& stream)>& ownKeys, QString* error)
 {
     QString current;
     if (MainWndHost().GetCurrentFile(current))
         m_strLastShow = current;
-    return WriteSettings(ownKeys);
+    return WriteSettings(ownKeys, error);
 }

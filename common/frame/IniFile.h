@@ -38,8 +38,8 @@ class CIniFile
 public:
     enum { NB_RECORD_UNIVERSES = 128, NB_CLR_PRESETS = 16, NB_POS_PRESETS = 10,
            NB_SA_COLORS = 8, NB_SA_MODES = 6, NB_SUMMER_YEARS = 16, MAX_LAST_SHOWS = 5 };
-    // The most universes "NbUniverses" may ask for: the per-universe settings exist for
-    // this many.
+    // The most universes "NbUniverses" may ask for, the largest count the options offer:
+    // the per-universe settings exist for this many. A larger count read is held to it.
     enum { MAX_UNIVERSES = NB_RECORD_UNIVERSES };
 
     // The file is `name` in the executable's folder.
@@ -70,24 +70,31 @@ public:
     bool WriteSettings(const std::function<void(QTextStream& stream)>& ownKeys,
                        QString* error = nullptr);
     // The write of a settings class at the program's close: the main window's project
-    // becomes the last show, then WriteSettings. False when the file could not be written.
-    bool WriteSettingsAtClose(const std::function<void(QTextStream& stream)>& ownKeys);
+    // becomes the last show, then WriteSettings. False when the file could not be written
+    // (the old one stays), with the reason in `error`.
+    bool WriteSettingsAtClose(const std::function<void(QTextStream& stream)>& ownKeys, QString* error);
 
     // Helpers of the value conventions shared with the derived classes.
     // Splits at the first "="; false without "=" or with "=" first.
     static bool SplitLine(const QString& line, QString& key, QString& value);
-    // Decimal int, 0 when not a number.
-    static int ToInt(const QString& text);
+    // Every number a settings file holds is read here, with the range its users can take:
+    // decimal, 0 when not a number, then held to [min, max] (a number past what an int
+    // holds reads as the bound on its side), so that no user computes with a number the
+    // file made up.
+    static int ToInt(const QString& text, int min, int max);
     // True only for exactly 1.
-    static bool ToBool(const QString& text) { return ToInt(text) == 1; }
-    // "left;top;width;height".
+    static bool ToBool(const QString& text);
+    // "left;top;width;height", each held to what a screen can show (MAX_WINDOW_COORD, and
+    // sizes from 0), so right and bottom never overflow.
     static QString RectToText(const QRect& rect);
     static bool TextToRect(const QString& text, QRect& rect);
+    static QRect RectFromParts(const QString& left, const QString& top, const QString& width, const QString& height);
+    enum { MAX_WINDOW_COORD = 65535 };
     // "1;2;3", empty for an empty list.
     static QString ListToText(const QList<int>& list);
-    // Appends each ";" piece of `text` as an int. An empty text appends one 0, or nothing
-    // with `emptyIsNone` (how an empty list reads back).
-    static void AppendList(const QString& text, QList<int>& list, bool emptyIsNone);
+    // Appends each ";" piece of `text` as an int in [min, max]. An empty text appends one
+    // 0 (held to the range), or nothing with `emptyIsNone` (how an empty list reads back).
+    static void AppendList(const QString& text, QList<int>& list, bool emptyIsNone, int min, int max);
 
     // Settings file path and last project.
     QString m_strFileName;

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <atomic>
+
 #include <mbedtls/md.h>
 #include <mbedtls/pkcs5.h>
 
@@ -16,8 +18,11 @@ const int kKeySize = 32;
 // A stored count above this would make every check hang: such a text is not ours.
 const int kMaxIterations = 10000000;
 
+std::atomic<int> g_derivations{0};
+
 bool DeriveKey(const QString& password, const QByteArray& salt, int iterations, QByteArray& key)
 {
+    ++g_derivations;
     const QByteArray secret = password.toUtf8();
     key.resize(kKeySize);
     mbedtls_md_context_t ctx;
@@ -101,4 +106,9 @@ bool OBCheckPassword(const QString& answer, const QString& stored)
 QString OBStoredPasswordHash(const QString& stored, int iterations)
 {
     return OBIsPasswordHash(stored) ? stored : OBHashPassword(stored, iterations);
+}
+
+int OBPasswordDerivations()
+{
+    return g_derivations.load();
 }

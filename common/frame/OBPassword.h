@@ -25,5 +25,8 @@ bool OBCheckPassword(const QString& answer, const QString& stored);
 // an older version wrote as typed, hashed at once so that it stays neither in memory nor in
 // the next file (empty stays empty: no password).
 QString OBStoredPasswordHash(const QString& stored, int iterations = OB_PASSWORD_ITERATIONS);
+// How many slow key derivations (a hash made or checked) this process ran: each costs the
+// hash's iterations, so a reader that must stay fast is held to a count of them.
+int OBPasswordDerivations();
 
 #endif

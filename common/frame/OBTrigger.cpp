@@ -5,14 +5,16 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 const int NB_DMX_CHANNELS = 512;
 
 unsigned char ToByte(const QString& text)
 {
-    const int v = CIniFile::ToInt(text);
-    return static_cast<unsigned char>(qBound(0, v, 255));
+    return static_cast<unsigned char>(CIniFile::ToInt(text, 0, 255));
 }
 
 QString MidiToText(const CMidiTrigger& m)
@@ -32,7 +34,9 @@ void MidiFromText(CMidiTrigger& m, const QString& text)
     m.ucMin = ToByte(p[2]);
     m.ucMax = ToByte(p[3]);
     m.bNoteAutoRelease = ToByte(p[4]);
-    m.eType = CIniFile::ToInt(p[5]);
+    // A kind of another number is none: the binding stays unbound.
+    const int type = CIniFile::ToInt(p[5], -1, MIDI_CMD_PROGRAM + 1);
+    m.eType = type > MIDI_CMD_PROGRAM ? MIDI_CMD_NONE : std::max(type, int(MIDI_CMD_NONE));
     m.UpdateText();
 }
 
@@ -48,17 +52,18 @@ void DmxFromText(CDmxTrigger& d, const QString& text)
     const QStringList p = text.split(QLatin1Char('|'));
     if (p.size() != 6)
         return;
-    const int universe = CIniFile::ToInt(p[0]);
-    const int channel = CIniFile::ToInt(p[1]);
+    const int universe = CIniFile::ToInt(p[0], -1, CIniFile::MAX_UNIVERSES);
+    const int channel = CIniFile::ToInt(p[1], -1, NB_DMX_CHANNELS);
     // The address indexes the input universes: never take one outside them.
-    if (universe < 0 || channel < 0 || channel >= NB_DMX_CHANNELS)
+    if (universe < 0 || universe >= CIniFile::MAX_UNIVERSES || channel < 0 || channel >= NB_DMX_CHANNELS)
         return;
     d.nUniverse = universe;
     d.nDmxChannel = channel;
     d.ucLevel = ToByte(p[2]);
     d.ucMin = ToByte(p[3]);
     d.ucMax = ToByte(p[4]);
-    d.nMode = CIniFile::ToInt(p[5]);
+    const int mode = CIniFile::ToInt(p[5], -1, 3);
+    d.nMode = mode > 2 ? 0 : std::max(mode, 0);
     d.UpdateText();
 }
 
@@ -262,7 +267,8 @@ void COBTrigger::ReadTrigger(QString& value)
     const QStringList f = value.split(QLatin1Char(';'));
     if (f.size() < 7)
         return;
-    nKey = CIniFile::ToInt(f[0]);
+    // A key code with its modifier bits: any int.
+    nKey = CIniFile::ToInt(f[0], INT_MIN, INT_MAX);
     strShortCut = IniUnescape(f[1]);
     MidiFromText(midiTrigger, f[2]);
     DmxFromText(dmxTrigger, f[3]);
@@ -283,7 +289,7 @@ void COBTrigger::ReadTrigger(QString& value)
     if (f.size() > 10)
         bMidiFeedBack = CIniFile::ToBool(f[10]);
     if (f.size() > 11)
-        nSliderValue = CIniFile::ToInt(f[11]);
+        nSliderValue = CIniFile::ToInt(f[11], 0, 65535);
 }
 
 bool GetMidiTriggerState(CMidiTrigger* midi, int value, bool& on)

@@ -28,7 +28,8 @@ namespace {
 
 enum {
     WORD_VERSION = 243, WORD_LANGUAGE = 23, WORD_FONT = 682, WORD_UNIVERSE = 69, WORD_OPTIONS = 146,
-    WORD_REFRESH = 270, WORD_WIZARD = 643, WORD_DONT_SHOW = 492, WORD_DEFAULT = 58, WORD_WARNING = 71, WORD_RESTART = 352
+    WORD_REFRESH = 270, WORD_WIZARD = 643, WORD_DONT_SHOW = 492, WORD_DEFAULT = 58, WORD_WARNING = 71, WORD_RESTART = 352,
+    WORD_UNIVERSE_LIMIT = 1131
 };
 const int GROUP_WORDS[7] = {WORD_VERSION, WORD_LANGUAGE, WORD_FONT, WORD_UNIVERSE, WORD_OPTIONS,
                             WORD_REFRESH, WORD_WIZARD};
@@ -89,6 +90,11 @@ void FitListWidth(QListWidget* list)
 QString UniverseItem(int i)
 {
     return QStringLiteral("%1 %2").arg(LUT_Universes[i]).arg(GetOBWord(WORD_UNIVERSE));
+}
+
+QString UniverseLimitText()
+{
+    return GetOBWord(WORD_UNIVERSE_LIMIT).arg(CIniFile::MAX_UNIVERSES);
 }
 
 } // namespace
@@ -168,9 +174,12 @@ CGeneralPage::CGeneralPage(CIniFile& ini, std::unique_ptr<IGeneralPageRows> rows
     }
     m_pUniverses->setCurrentRow(selected < 0 ? 0 : selected);
     FitListWidth(m_pUniverses);
+    m_pUniverseLimit = new QLabel(UniverseLimitText(), m_pGroups[3]);
+    m_pUniverseLimit->setWordWrap(true);
+    m_pUniverseLimit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* universesLayout = GroupLayout<QHBoxLayout>(m_pGroups[3]);
     universesLayout->addWidget(m_pUniverses);
-    universesLayout->addStretch();
+    universesLayout->addWidget(m_pUniverseLimit, 1);
     layout->addWidget(m_pGroups[3]);
 
     if (m_rows)
@@ -244,4 +253,5 @@ void CGeneralPage::UpdateLanguage()
     for (int i = 0; i < NB_LUT_UNIVERSES && i < m_pUniverses->count(); ++i)
         m_pUniverses->item(i)->setText(UniverseItem(i));
     FitListWidth(m_pUniverses);
+    m_pUniverseLimit->setText(UniverseLimitText());
 }

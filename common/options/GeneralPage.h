@@ -12,6 +12,7 @@ class QButtonGroup;
 class QCheckBox;
 class QFontComboBox;
 class QGroupBox;
+class QLabel;
 class QListWidget;
 class QRadioButton;
 class QSpinBox;
@@ -43,6 +44,9 @@ public:
     QFontComboBox* m_pFontFamily;
     QSpinBox* m_pFontSize;
     QListWidget* m_pUniverses;
+    // Beside the list: the most universes the programs output, and that a larger count in
+    // the settings file is read as that.
+    QLabel* m_pUniverseLimit;
     // Dravik's three rows, by name (null in Orbena's page).
     QCheckBox* m_pLastShow = nullptr;
     QCheckBox* m_pStartScenes = nullptr;

@@ -10,6 +10,7 @@
 #include "devices/SaSkin.h"
 #include "frame/OBClock.h"
 #include "frame/OBTranslate.h"
+#include "standalone/SaDateCheck.h"
 #include "standalone/SaPageLayout.h"
 #include "standalone/SaPictures.h"
 #include "standalone/StandAloneWnd.h"
@@ -121,8 +122,9 @@ bool CSaDeviceClockTab::ReadSaClock(COBDevice* device, bool withTable)
 
 bool CSaDeviceClockTab::WriteSaClock(COBDevice* device, bool withTable)
 {
-    if (!CDeviceManager::IsFullSaDevice(device) || !pDeviceManager || !device->saConfig.dClock.isValid()
-        || device->saConfig.dClock.year() < 2010)
+    // A date the interface cannot hold would reach it as another day: none is sent.
+    if (!CDeviceManager::IsFullSaDevice(device) || !pDeviceManager
+        || !CDeviceManager::CanHoldSaDate(device->saConfig.dClock))
         return false;
     SSaWorkArea& sa = pDeviceManager->sa;
     if (withTable && HasSummerTable(device)) {
@@ -195,8 +197,11 @@ void CSaDeviceClockTab::OnDeviceDate()
     dlg.setWindowModality(Qt::ApplicationModal);
     if (dlg.exec() != QDialog::Accepted)
         return;
-    g_pCurDevice->saConfig.dClock = dlg.ChosenDate();
-    SetDeviceDate(g_pCurDevice->saConfig.dClock);
+    const QDate date = dlg.ChosenDate();
+    if (!AcceptSaDate(this, date))
+        return;
+    g_pCurDevice->saConfig.dClock = date;
+    SetDeviceDate(date);
 }
 
 void CSaDeviceClockTab::WriteWithWarning()
@@ -212,7 +217,7 @@ void CSaDeviceClockTab::WriteWithWarning()
 
 void CSaDeviceClockTab::ApplyDateTime()
 {
-    if (CDeviceManager::IsFullSaDevice(g_pCurDevice))
+    if (CDeviceManager::IsFullSaDevice(g_pCurDevice) && AcceptSaDate(this, g_pCurDevice->saConfig.dClock))
         WriteWithWarning();
 }
 
@@ -221,6 +226,9 @@ void CSaDeviceClockTab::ApplyCurrentDateTime()
     if (!CDeviceManager::IsFullSaDevice(g_pCurDevice))
         return;
     const QDateTime now = OBClock().CurrentDateTime();
+    // A computer past the interface's last year: the clock keeps what it had.
+    if (!AcceptSaDate(this, now.date()))
+        return;
     CSaConfig& config = g_pCurDevice->saConfig;
     config.tClock = QTime(now.time().hour(), now.time().minute(), 0);
     config.dClock = now.date();

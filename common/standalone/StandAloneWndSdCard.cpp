@@ -24,6 +24,7 @@
 #include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
 #include "patch/OBFileDialogs.h"
+#include "standalone/SaDateCheck.h"
 #include "widgets/OBMessageBox.h"
 
 namespace {
@@ -193,7 +194,7 @@ void CStandAloneWnd::StageSaFileTables(int channels1, int channels2)
                 t.contacts[a * 128 + trig.nContact + 1] = quint16(number);
             if (trig.ucInChannel > 0)
                 CDeviceManager::SetSaDmxIn(t.dmxIn[number], trig.ucInChannel, trig.ucInLevel);
-            if (trig.bStart) {
+            if (SaTimeTriggerHeld(trig)) {
                 CDeviceManager::SetSaTime(t.startTimes[number], trig.timeStart);
                 CDeviceManager::SetSaDate(t.startDates[number], trig.dateStart);
                 if (trig.bStop)

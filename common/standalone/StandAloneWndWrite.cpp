@@ -20,6 +20,7 @@
 #include "frame/OBClock.h"
 #include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
+#include "standalone/SaDateCheck.h"
 #include "standalone/SaDeviceClockTab.h"
 #include "widgets/OBMessageBox.h"
 
@@ -158,8 +159,10 @@ void CStandAloneWnd::WriteSaShow(bool memory)
         }
         CSaConfig& config = device->saConfig;
         if (CDeviceManager::IsFullSaDevice(device)
-            && (!config.tClock.isValid() || !config.dClock.isValid() || config.dClock == QDate(2018, 1, 1))) {
-            // An interface that lost its clock would play its calendar at the wrong time.
+            && (!config.tClock.isValid() || !config.dClock.isValid() || config.dClock == QDate(2018, 1, 1))
+            && CDeviceManager::CanHoldSaDate(OBClock().CurrentDateTime().date())) {
+            // An interface that lost its clock would play its calendar at the wrong time. A
+            // today it cannot hold is not sent: it would set the clock to 2010.
             const QDateTime now = OBClock().CurrentDateTime();
             config.tClock = now.time();
             config.dClock = now.date();
@@ -286,7 +289,7 @@ bool CStandAloneWnd::WriteSaScene(COBDevice* device, ISaScene* scene, int area, 
     if (!m.WriteStandAloneScene(device))
         return false;
 
-    if (trigger.bStart) {
+    if (SaTimeTriggerHeld(trigger)) {
         CDeviceManager::SetSaTime(sa.startTime, trigger.timeStart);
         CDeviceManager::SetSaDate(sa.startDate, trigger.dateStart);
         if (trigger.bStop)

@@ -15,6 +15,7 @@
 #include "frame/OBClock.h"
 #include "frame/OBTranslate.h"
 #include "frame/OBTrigger.h"
+#include "standalone/SaDateCheck.h"
 #include "standalone/StandAloneWnd.h"
 #include "widgets/CalendarDlg.h"
 #include "widgets/HMTimeEdit.h"
@@ -50,6 +51,7 @@ void CTimeTriggersWnd::OnCheckStartTime(int state)
     {
         CHandlerLock lock;
         CSATrigger& t = Trigger();
+        const CSATrigger before = t;
         t.bStart = Checked(state);
         if (t.bStart) {
             const QDateTime now = OBClock().CurrentDateTime();
@@ -59,6 +61,9 @@ void CTimeTriggersWnd::OnCheckStartTime(int state)
             // Two scenes of one area may not start at the same minute: the next free hour.
             for (int hours = 0; !IsTriggerAvailable() && hours < 24 * 366; ++hours)
                 CDeviceManager::AddHour(t.dateStart, t.timeStart);
+            // A day the interface cannot hold: the trigger stays off, as it was.
+            if (!AcceptSaDate(this, t.dateStart))
+                t = before;
         } else {
             t.bStop = false;
         }
@@ -93,8 +98,9 @@ QDate CTimeTriggersWnd::PickDate(const QDate& date)
     if (dlg.exec() != QDialog::Accepted)
         return QDate();
     // A day the shown month lacks becomes its last day: an invalid start date would go to
-    // the interface as its first possible date.
-    return dlg.ChosenDate();
+    // the interface as its first possible date. So would one past its last year: refused.
+    const QDate chosen = dlg.ChosenDate();
+    return AcceptSaDate(this, chosen) ? chosen : QDate();
 }
 
 void CTimeTriggersWnd::OnStartDate()
@@ -118,6 +124,11 @@ void CTimeTriggersWnd::OnCheckStopTime(int state)
         CHandlerLock lock;
         CSATrigger& t = Trigger();
         const bool on = Checked(state);
+        // An end today, on a day the interface cannot hold: the end stays off.
+        if (on && !AcceptSaDate(this, GetStopDate())) {
+            UpdateCurrentScene();
+            return;
+        }
         t.bStop = on;
         if (!t.bRepeat)
             stopTime->setEnabled(on);

@@ -22,7 +22,9 @@ void CHSlider::UpdateCurPos()
     if (m_nMax == m_nMin)
         m_nCurPos = m;
     else
-        m_nCurPos = qBound(m, m + ((m_nValue - m_nMin) * (right - m + 1)) / (m_nMax - m_nMin), right);
+        // In 64 bits: a range as wide as an int's would overflow the product.
+        m_nCurPos = int(qBound<qint64>(m, m + (qint64(m_nValue) - m_nMin) * (right - m + 1) / (qint64(m_nMax) - m_nMin),
+                                       right));
     update();
 }
 
@@ -39,7 +41,7 @@ void CHSlider::UpdateCurValue(const QPoint& pt)
         m_nCurPos = right;
         m_nValue = m_nMax;
     } else {
-        m_nValue = m_nMin + ((x - m) * (m_nMax - m_nMin)) / (right - m + 1);
+        m_nValue = int(m_nMin + qint64(x - m) * (qint64(m_nMax) - m_nMin) / (right - m + 1));
     }
     emit sliderMoved(m_nValue);
     update();
@@ -47,12 +49,7 @@ void CHSlider::UpdateCurValue(const QPoint& pt)
 
 void CHSlider::Step(int delta)
 {
-    int value = m_nValue + delta;
-    if (value < m_nMin)
-        value = m_nMin;
-    if (value > m_nMax)
-        value = m_nMax;
-    m_nValue = value;
+    m_nValue = int(qBound<qint64>(m_nMin, qint64(m_nValue) + delta, m_nMax));
     UpdateCurPos();
     emit sliderMoved(m_nValue);
 }

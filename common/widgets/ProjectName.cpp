@@ -48,6 +48,13 @@ void WarnProjectNotSaved(QWidget* parent, const QString& file, const QString& re
               QStringLiteral("The project '%1' could not be saved.\n%2").arg(StrippedProjectName(file), reason));
 }
 
+void WarnSettingsNotSaved(QWidget* parent, const QString& file, const QString& reason)
+{
+    OBWarning(parent, QStringLiteral("Save settings"),
+              QStringLiteral("The settings '%1' could not be saved: the next start keeps the earlier ones.\n%2")
+                  .arg(StrippedProjectName(file), reason));
+}
+
 void WarnRestartForUniverses(QWidget* parent)
 {
     const QString title = GetOBWord(71);

@@ -31,5 +31,7 @@ void EndProjectOpen(QWidget* parent, IDeviceHost& host, bool splashWasUp, bool o
 void WarnRestartForUniverses(QWidget* parent);
 // The writer's reason for a project left unsaved (the old file intact).
 void WarnProjectNotSaved(QWidget* parent, const QString& file, const QString& reason);
+// The same for the settings file that a program's close could not write.
+void WarnSettingsNotSaved(QWidget* parent, const QString& file, const QString& reason);
 
 #endif

@@ -15,6 +15,7 @@
 #include "timeline/TimeLineWnd.h"
 #include "widgets/HTabsWnd.h"
 #include "widgets/OBTabsWnd.h"
+#include "widgets/ProjectName.h"
 
 void Dravik::closeEvent(QCloseEvent* event)
 {
@@ -76,7 +77,9 @@ void Dravik::closeEvent(QCloseEvent* event)
 
     if (pFixturesWnd)
         pFixturesWnd->SaveSubGroupsParams();
-    iniFile.Write();
+    QString reason;
+    if (!iniFile.Write(&reason))
+        WarnSettingsNotSaved(this, iniFile.m_strFileName, reason);
     event->accept();
 }
 

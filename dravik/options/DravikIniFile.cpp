@@ -28,6 +28,13 @@ void InitBinding(COBTrigger& trigger, eBindingKind kind)
 
 QString B(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
 QString N(int v) { return QString::number(v); }
+// A mode among `count`: another number is none of them and reads as `fallback`, the
+// default.
+int Choice(const QString& text, int count, int fallback)
+{
+    const int value = CIniFile::ToInt(text, -1, count);
+    return value >= 0 && value < count ? value : fallback;
+}
 
 // The own keys in the order in which they are written.
 const char* const kOwnKeys[] = {"StartScenes",    "Sound",           "RS232",         "TriggerWnd",
@@ -38,6 +45,9 @@ enum { KEY_START_SCENES, KEY_SOUND, KEY_RS232, KEY_TRIGGER_WND, KEY_LIVE_OPT, KE
        KEY_SUB_GROUPS, KEY_OFFSET, KEY_LOCK, KEY_FIRST_TRIGGERS, NB_OWN_KEYS = 15 };
 const int kNbTimelineBindings = 5;
 const int kNbMtcParts = 3;
+// The fastest serial rate a port is set to, and the most pages a project holds.
+const int MAX_BAUD_RATE = 4000000;
+const int MAX_PAGES = 1000;
 
 } // namespace
 
@@ -80,15 +90,21 @@ CDravikIniFile::CDravikIniFile()
 
 void CDravikIniFile::Read()
 {
-    if (!ReadSettings([this](const QString& line) { ReadLine(line); }))
+    const bool read = ReadSettings([this](const QString& line) { ReadLine(line); });
+    // The lines took the last password as it stands: only that one is hashed, however many
+    // lines the file repeats.
+    m_strLockHash = OBStoredPasswordHash(m_strLockHash, m_iPasswordIterations);
+    if (!read)
         return;
     m_defaultEffects.ReadEffects(m_strEffectsFile);
 }
 
-void CDravikIniFile::Write()
+bool CDravikIniFile::Write(QString* error)
 {
-    if (WriteSettingsAtClose([this](QTextStream& stream) { WriteKeys(stream); }))
-        m_defaultEffects.WriteEffects(m_strEffectsFile);
+    if (!WriteSettingsAtClose([this](QTextStream& stream) { WriteKeys(stream); }, error))
+        return false;
+    m_defaultEffects.WriteEffects(m_strEffectsFile);
+    return true;
 }
 
 bool CDravikIniFile::CheckLockPassword(const QString& answer) const
@@ -118,15 +134,16 @@ void CDravikIniFile::ReadLine(const QString& line)
         if (p.size() != 2)
             return;
         m_bSoundOn = ToBool(p[0]);
-        m_iVolume = ToInt(p[1]);
+        m_iVolume = ToInt(p[1], 0, 100);
         break;
     case KEY_RS232:
         if (p.size() != 4)
             return;
-        m_iBaudRate = ToInt(p[0]);
-        m_iDataBits = ToInt(p[1]);
-        m_iParity = ToInt(p[2]);
-        m_iStopBits = ToInt(p[3]);
+        // What a serial port can be set to: the serial link takes only the rate.
+        m_iBaudRate = ToInt(p[0], 0, MAX_BAUD_RATE);
+        m_iDataBits = ToInt(p[1], 5, 8);
+        m_iParity = ToInt(p[2], 0, 4);
+        m_iStopBits = ToInt(p[3], 0, 2);
         break;
     case KEY_TRIGGER_WND:
         m_bTriggerDlgAutoClose = ToBool(value);
@@ -134,14 +151,15 @@ void CDravikIniFile::ReadLine(const QString& line)
     case KEY_LIVE_OPT:
         if (p.size() != 2)
             return;
-        m_iLiveOptHeight = ToInt(p[0]);
+        m_iLiveOptHeight = ToInt(p[0], -1, MAX_WINDOW_COORD);
         m_bLiveOptOnTop = ToBool(p[1]);
         break;
     case KEY_WINDOW:
         if (p.size() != 9)
             return;
-        m_iCurPage = ToInt(p[0]);
-        m_iCurToolWnd = ToInt(p[1]);
+        // A page tab of the most a project holds; tool windows 0 to 4.
+        m_iCurPage = ToInt(p[0], 0, MAX_PAGES);
+        m_iCurToolWnd = Choice(p[1], NB_TOOL_WNDS, 0);
         m_bPageTabs = ToBool(p[2]);
         m_bFixturesTabs = ToBool(p[3]);
         m_bTimeLineTabs = ToBool(p[4]);
@@ -149,8 +167,8 @@ void CDravikIniFile::ReadLine(const QString& line)
         m_bVertSplit = ToBool(p[6]);
         // The split sizes are taken only for the split layout, not for the live board.
         if (!m_bLiveBoard) {
-            AppendList(p[7], m_aHorzSplitSizes, false);
-            AppendList(p[8], m_aVertSplitSizes, false);
+            AppendList(p[7], m_aHorzSplitSizes, false, -1, MAX_WINDOW_COORD);
+            AppendList(p[8], m_aVertSplitSizes, false, -1, MAX_WINDOW_COORD);
         }
         break;
     case KEY_TOOL_WNDS:
@@ -162,9 +180,10 @@ void CDravikIniFile::ReadLine(const QString& line)
     case KEY_SUB_GROUPS:
         if (p.size() != 4)
             return;
-        m_iSubGroupsMode = ToInt(p[0]);
+        // Hidden, docked, floating.
+        m_iSubGroupsMode = Choice(p[0], 3, 0);
         m_bSubGroupsRelease = ToBool(p[1]);
-        AppendList(p[2], m_aSubGroupsSizes, false);
+        AppendList(p[2], m_aSubGroupsSizes, false, -1, MAX_WINDOW_COORD);
         TextToRect(p[3], m_rcSubGroupsDlg);
         break;
     case KEY_OFFSET:
@@ -179,7 +198,8 @@ void CDravikIniFile::ReadLine(const QString& line)
         const QString stored = p.mid(0, nPasswordParts).join(QLatin1Char('|'));
         for (int i = 0; i < NB_LOCKS; ++i)
             m_bLock[i] = ToBool(p[nPasswordParts + i]);
-        m_strLockHash = OBStoredPasswordHash(stored, m_iPasswordIterations);
+        // Hashed once the file is read (Read).
+        m_strLockHash = stored;
         break;
     }
     case NB_OWN_KEYS:
@@ -197,7 +217,8 @@ void CDravikIniFile::ReadLine(const QString& line)
         if (timeline) {
             m_bMtcIn = ToBool(p[kNbTimelineBindings]);
             m_bMtcOut = ToBool(p[kNbTimelineBindings + 1]);
-            m_iMtcRate = ToInt(p[kNbTimelineBindings + 2]);
+            // 24, 25 or 30 frames a second.
+            m_iMtcRate = Choice(p[kNbTimelineBindings + 2], 3, 1);
         }
         break;
     }

@@ -31,8 +31,8 @@ public:
     void Read();
     // Takes the main window's project as the last show, writes the settings file and, only
     // when that succeeded, the default-effects file. A failed write keeps the old files and
-    // is not reported.
-    void Write();
+    // answers false with the reason in `error`, for the main window to tell at close.
+    bool Write(QString* error = nullptr);
 
     // The user lock. The password is kept only as a salted hash.
     bool IsLockSet() const { return !m_strLockHash.isEmpty(); }

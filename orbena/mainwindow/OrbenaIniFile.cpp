@@ -16,6 +16,13 @@ namespace {
 
 QString B(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
 QString N(int v) { return QString::number(v); }
+// One of the three modes a key offers; another number is none of them and reads as the
+// first, the default.
+int Choice(const QString& text, int count, int fallback)
+{
+    const int value = CIniFile::ToInt(text, -1, count);
+    return value >= 0 && value < count ? value : fallback;
+}
 
 QString FlagsToText(const bool* flags, int count)
 {
@@ -49,6 +56,9 @@ const struct {
     {"PrgColumns", '|', COrbenaIniFile::NB_TABLE_COLUMNS, false},
 };
 
+// Past the most buttons a live board's panel holds.
+const int MAX_LIVE_POSITION = 1000000;
+
 // The live buttons' default keys, Blackout to Pause.
 const char* const kLiveKeys[] = {"B", "W", "N", "P"};
 
@@ -77,16 +87,22 @@ void COrbenaIniFile::Read()
         m_trigLive[i].strShortCut = name;
     }
     const bool read = ReadSettings([this](const QString& line) { ReadLine(line); });
+    // The lines took the last password of each key as it stands: only that one is hashed,
+    // however many lines the file repeats.
+    m_strQuitHash = OBStoredPasswordHash(m_strQuitHash, m_iPasswordIterations);
+    m_strBoardHash = OBStoredPasswordHash(m_strBoardHash, m_iPasswordIterations);
     // The colour control's white-auto choice lasts one run.
     m_ucWChanAuto = 0;
     if (read)
         m_defaultEffects.ReadEffects(m_strEffectsFile);
 }
 
-void COrbenaIniFile::Write()
+bool COrbenaIniFile::Write(QString* error)
 {
-    if (WriteSettingsAtClose([this](QTextStream& stream) { WriteKeys(stream); }))
-        m_defaultEffects.WriteEffects(m_strEffectsFile);
+    if (!WriteSettingsAtClose([this](QTextStream& stream) { WriteKeys(stream); }, error))
+        return false;
+    m_defaultEffects.WriteEffects(m_strEffectsFile);
+    return true;
 }
 
 void COrbenaIniFile::ReadLine(const QString& line)
@@ -109,8 +125,8 @@ void COrbenaIniFile::ReadLine(const QString& line)
     };
     switch (index) {
     case KEY_LOCK_CLOSE:
-        // The flag is always the last part.
-        m_strQuitHash = OBStoredPasswordHash(password(0), m_iPasswordIterations);
+        // The flag is always the last part. Hashed once the file is read (Read).
+        m_strQuitHash = password(0);
         m_bLockClose = ToBool(p.last());
         break;
     case KEY_PLAY_STEPS:
@@ -121,17 +137,18 @@ void COrbenaIniFile::ReadLine(const QString& line)
         break;
     case KEY_FLOATING_PRESETS:
         m_bFloatingPresets = ToBool(p[0]);
-        m_rcFloatingPresets = QRect(ToInt(p[1]), ToInt(p[2]), ToInt(p[3]), ToInt(p[4]));
+        m_rcFloatingPresets = RectFromParts(p[1], p[2], p[3], p[4]);
         break;
     case KEY_SPS_START:
-        m_iSpsStart = ToInt(value);
+        // Manually, with the program, with the live board.
+        m_iSpsStart = Choice(value, 3, 0);
         break;
     case KEY_LIVE_BOARD:
         m_bLiveBoardOnTop = ToBool(p[0]);
         m_bLiveBoardAtStart = ToBool(p[1]);
         m_bLiveBoardLock = ToBool(p[2]);
         // The password is always the rest.
-        m_strBoardHash = OBStoredPasswordHash(password(3), m_iPasswordIterations);
+        m_strBoardHash = password(3);
         break;
     case KEY_LIVE_OPTIONS:
         m_bLiveColor = ToBool(p[0]);
@@ -140,14 +157,15 @@ void COrbenaIniFile::ReadLine(const QString& line)
         m_bLiveDimmer = ToBool(p[3]);
         m_bLiveSpeed = ToBool(p[4]);
         m_bLiveInfo = ToBool(p[5]);
-        m_iLiveButtonSize = ToInt(p[6]);
+        // Default, small, big.
+        m_iLiveButtonSize = Choice(p[6], 3, 0);
         break;
     case KEY_LIVE_START:
-        m_iLiveStartMode = ToInt(p[0]);
+        m_iLiveStartMode = Choice(p[0], 3, 0);
         // An empty list is written as an empty part: a 0 read from it would restart the
-        // live board at position 0.
-        AppendList(p[1], m_aLiveScenes, true);
-        AppendList(p[2], m_aLivePrograms, true);
+        // live board at position 0. A position is a button's, -1 where none played.
+        AppendList(p[1], m_aLiveScenes, true, -1, MAX_LIVE_POSITION);
+        AppendList(p[2], m_aLivePrograms, true, -1, MAX_LIVE_POSITION);
         break;
     case KEY_LIVE_TRIGGERS:
         for (int i = 0; i < NB_LIVE_TRIGGERS; ++i) {
@@ -158,10 +176,11 @@ void COrbenaIniFile::ReadLine(const QString& line)
     case KEY_LIVE_BACK:
         m_bSceneBack = ToBool(p[0]);
         m_strSceneBack = IniUnescape(p[1]);
-        m_iSceneBackMode = ToInt(p[2]);
+        // Stretch, adjust, centre.
+        m_iSceneBackMode = Choice(p[2], 3, 0);
         m_bProgramBack = ToBool(p[3]);
         m_strProgramBack = IniUnescape(p[4]);
-        m_iProgramBackMode = ToInt(p[5]);
+        m_iProgramBackMode = Choice(p[5], 3, 0);
         break;
     case KEY_SCENE_COLUMNS:
     case KEY_PROGRAM_COLUMNS: {

@@ -36,8 +36,8 @@ public:
     void Read();
     // Takes the main window's project as the last show, writes the settings file and, only
     // when that succeeded, the default-effects file. A failed write keeps the old files and
-    // is not reported.
-    void Write();
+    // answers false with the reason in `error`, for the main window to tell at close.
+    bool Write(QString* error = nullptr);
 
     // The two passwords are kept only as salted hashes; an empty one means no password.
     // The quit lock ("LockClose").

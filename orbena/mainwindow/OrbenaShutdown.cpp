@@ -13,6 +13,7 @@
 #include "frame/OBTranslate.h"
 #include "mainwindow/Orbena.h"
 #include "liveboard/LiveWnd.h"
+#include "widgets/ProjectName.h"
 #include "widgets/OBMessageBox.h"
 
 namespace orbena {
@@ -66,7 +67,9 @@ void Orbena::closeEvent(QCloseEvent* event)
     }
 
     iniFile.m_rcGeometry = isMaximized() ? QRect(QPoint(0, 0), QPoint(-1, -1)) : normalGeometry();
-    iniFile.Write();
+    QString reason;
+    if (!iniFile.Write(&reason))
+        WarnSettingsNotSaved(this, iniFile.m_strFileName, reason);
     event->accept();
 }
 

@@ -15,7 +15,7 @@ LANGS = ["English", "Français", "Deutsch", "Nederlands", "Español", "Italiano"
          "简体中文", "繁體中文", "한국어", "日本語"]
 CODES = ["en", "fr", "de", "nl", "es", "it", "pt_BR", "cs", "pl", "ru", "el",
          "zh_CN", "zh_TW", "ko", "ja"]
-LAST_WORD = 1113
+LAST_WORD = 1131
 
 
 def read(name):

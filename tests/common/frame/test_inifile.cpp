@@ -249,7 +249,8 @@ TEST_F(IniFileTest, RejectedAndOlderLines)
         {"NbUniverses =7", false, "NbUniverses", "4"},
         {"nbuniverses=7", false, "NbUniverses", "4"},
         {"Unknown=1", false, "", ""},
-        {"NbUniverses=abc", true, "NbUniverses", "0"},
+        // Not a number reads as 0, and a show has at least one universe.
+        {"NbUniverses=abc", true, "NbUniverses", "1"},
         {"ArtNetConfig=40|1|1", true, "ArtNetConfig", "25|0|0|0"},
         {"ArtNetConfig=40|1|1|1|1", true, "ArtNetConfig", "25|0|0|0"},
         {"ArtInConfig=1|2|3", true, "ArtInConfig", "0|0|1|0"},

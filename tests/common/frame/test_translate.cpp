@@ -28,7 +28,7 @@ TEST_F(TranslateTest, EnglishWordsByNumber)
     };
     for (const auto& r : rows)
         EXPECT_EQ(COBTranslate::GetOBWord(r.n), QString::fromUtf8(r.text)) << r.n;
-    EXPECT_EQ(COBTranslate::GetNbWords(), 1114);
+    EXPECT_EQ(COBTranslate::GetNbWords(), 1132);
 }
 
 TEST_F(TranslateTest, OutOfRangeGivesEmpty)

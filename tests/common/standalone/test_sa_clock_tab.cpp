@@ -3,6 +3,8 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 
@@ -15,6 +17,7 @@
 #include "support/DmxThreadKit.h"
 #include "support/windows/PlaceholderScan.h"
 #include "support/windows/SkinKit.h"
+#include "widgets/CalendarDlg.h"
 #include "widgets/HMTimeEdit.h"
 #include "widgets/OBBoxHook.h"
 #include "support/windows/LookKit.h"
@@ -237,4 +240,47 @@ TEST_F(SaClockTabTest, SummerDatesDialog)
     dlg.summerStart[0] = QDate(2010, 3, 1);
     QTest::mouseClick(dlg.saveDefaultsButton, Qt::LeftButton);
     EXPECT_EQ(ini.m_summerStart[0], QDate(2010, 3, 1));
+}
+
+// The interface's date word ends with 2025: a later date entered in any place of the tab is
+// refused with the reason, and the clock keeps its date and is not written.
+TEST_F(SaClockTabTest, ADateTheInterfaceCannotHoldIsRefusedWhereverItIsEntered)
+{
+    const QString refused = "Warning|A stand-alone interface keeps dates from 2010 to 2025 only: %1 cannot be given "
+                            "to it, so nothing was changed.";
+    COBDevice* d = Device(16);
+    CSaDeviceClockTab tab(nullptr);
+    tab.show();
+    d->saConfig.dClock = QDate(2025, 6, 1);
+    d->saConfig.tClock = QTime(8, 0);
+    tab.SetDeviceDate(d->saConfig.dClock);
+
+    // The computer's clock in 2026.
+    bench.clock.SetDateTime(QDateTime(QDate(2026, 1, 5), QTime(9, 15)));
+    QTest::mouseClick(tab.currentButton, Qt::LeftButton);
+    EXPECT_EQ(boxes, QStringList{refused.arg("01.05.2026")});
+
+    // The calendar, through either of its buttons.
+    for (QPushButton* button : {tab.dateButton, tab.calendarButton}) {
+        boxes.clear();
+        QTimer::singleShot(0, [] {
+            auto* calendar = qobject_cast<CCalendarDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(calendar, nullptr);
+            calendar->m_pCalendar->setSelectedDate(QDate(2026, 2, 3));
+            calendar->accept();
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(boxes, QStringList{refused.arg("02.03.2026")});
+    }
+    EXPECT_EQ(d->saConfig.dClock, QDate(2025, 6, 1));
+    EXPECT_EQ(d->saConfig.tClock, QTime(8, 0));
+    EXPECT_EQ(tab.dateButton->text(), "06.01.2025");
+
+    // A clock date that came by another way is not written either.
+    boxes.clear();
+    d->saConfig.dClock = QDate(2030, 1, 1);
+    QTest::mouseClick(tab.applyButton, Qt::LeftButton);
+    EXPECT_EQ(boxes, QStringList{refused.arg("01.01.2030")});
+    EXPECT_FALSE(CSaDeviceClockTab::WriteSaClock(d, true));
+    EXPECT_TRUE(sent.isEmpty());
 }

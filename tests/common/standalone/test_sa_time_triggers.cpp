@@ -11,6 +11,7 @@
 
 #include "devices/SaModel.h"
 #include "frame/OBTrigger.h"
+#include "standalone/SaDateCheck.h"
 #include "standalone/SaTableWnd.h"
 #include "standalone/TimeTriggersWnd.h"
 #include "support/windows/PlaceholderScan.h"
@@ -308,4 +309,62 @@ TEST_F(SaTimeTriggersTest, Look)
     EXPECT_TRUE(pane.hourWarning->isVisibleTo(&pane));
     scan.Widget(&pane, QStringLiteral("stand-alone time triggers repeating"));
     EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
+}
+
+// A scene's time trigger past 2025 would reach the interface as 1 January 2010: the start
+// and end date buttons and the two boxes that take today refuse such a day with the reason,
+// and the scene keeps its trigger as it was.
+TEST_F(SaTimeTriggersTest, ADateTheInterfaceCannotHoldIsRefusedWhereverItIsEntered)
+{
+    const QString refused = "Warning|A stand-alone interface keeps dates from 2010 to 2025 only: %1 cannot be given "
+                            "to it, so nothing was changed.";
+    CFakeSaScene* scene = Single(show.Add(0, "A"), QTime(10, 0), QDate(2025, 12, 20));
+    CFakeSaScene* fresh = show.Add(0, "B");
+    CTimeTriggersWnd& pane = OpenOn(scene);
+    const CSATrigger before = scene->trigger;
+    auto pickInCalendar = [](QDate date) {
+        QTimer::singleShot(0, [date] {
+            auto* calendar = qobject_cast<CCalendarDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(calendar, nullptr);
+            calendar->m_pCalendar->setSelectedDate(date);
+            calendar->accept();
+        });
+    };
+    pickInCalendar(QDate(2026, 1, 2));
+    QTest::mouseClick(pane.startDate, Qt::LeftButton);
+    EXPECT_EQ(boxes, QStringList{refused.arg("01.02.2026")});
+    EXPECT_EQ(pane.startDate->text(), "12.20.2025");
+
+    // The end, switched on while the computer is in 2026, then picked in the calendar.
+    boxes.clear();
+    bench.clock.SetDateTime(QDateTime(QDate(2026, 1, 5), QTime(9, 0)));
+    pane.stopBox->click();
+    EXPECT_EQ(boxes, QStringList{refused.arg("01.05.2026")});
+    EXPECT_FALSE(pane.stopBox->isChecked());
+    scene->trigger.bStop = true;
+    scene->trigger.dateStop = QDate(2025, 12, 21);
+    pane.UpdateCurrentScene();
+    boxes.clear();
+    pickInCalendar(QDate(2026, 3, 4));
+    QTest::mouseClick(pane.stopDate, Qt::LeftButton);
+    EXPECT_EQ(boxes, QStringList{refused.arg("03.04.2026")});
+    EXPECT_EQ(scene->trigger.dateStop, QDate(2025, 12, 21));
+    scene->trigger.bStop = false;
+    EXPECT_EQ(scene->trigger.dateStart, before.dateStart);
+    EXPECT_EQ(scene->trigger.timeStart, before.timeStart);
+
+    // A new start today, in 2026.
+    Choose(fresh);
+    boxes.clear();
+    pane.startBox->click();
+    EXPECT_EQ(boxes, QStringList{refused.arg("01.05.2026")});
+    EXPECT_FALSE(fresh->trigger.bStart);
+    EXPECT_FALSE(pane.startBox->isChecked());
+    EXPECT_FALSE(SaTimeTriggerHeld(fresh->trigger));
+
+    // One an older project kept is left out of what is written.
+    fresh->trigger.bStart = true;
+    fresh->trigger.dateStart = QDate(2026, 1, 5);
+    EXPECT_FALSE(SaTimeTriggerHeld(fresh->trigger));
+    EXPECT_TRUE(SaTimeTriggerHeld(scene->trigger));
 }

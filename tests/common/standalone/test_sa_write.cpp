@@ -180,6 +180,22 @@ TEST_F(SaWriteTest, AClockOfNewYear2018IsSetBeforeStandAloneModeOpens)
     EXPECT_EQ(d->saConfig.dClock, QDate(2025, 3, 10));
 }
 
+// A today past the interface's last year is not sent as its clock: it would read 2010.
+TEST_F(SaWriteTest, ATodayTheInterfaceCannotHoldLeavesTheClockAlone)
+{
+    bench.clock.SetDateTime(QDateTime(QDate(2026, 1, 5), QTime(9, 30)));
+    COBDevice* d = Add(13);
+    CStandAloneWnd& wnd = Open();
+    d->saConfig.dClock = QDate(2018, 1, 1);
+    wnd.WriteSaParams();
+    QStringList got = Log(1);
+    got.removeAll("size");
+    ASSERT_GE(got.size(), 1);
+    EXPECT_EQ(got[0], "open");
+    EXPECT_FALSE(got.contains("clock"));
+    EXPECT_EQ(d->saConfig.dClock, QDate(2018, 1, 1));
+}
+
 TEST_F(SaWriteTest, PreChecksStopTheWriteWithAWarning)
 {
     struct Case

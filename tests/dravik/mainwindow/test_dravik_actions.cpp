@@ -275,7 +275,7 @@ TEST_F(DravikActionsTest, ErrorIndicators)
     w.Error(2, true);
     EXPECT_TRUE(w.errorIndicators.actions[2]->isVisible());
     EXPECT_TRUE(w.errorIndicators.any);
-    EXPECT_TRUE(w.iniFile.errorIndicators.raised[2]);
+    EXPECT_TRUE(w.iniFile.bErrors[2]);
     w.Error(2, false);
     EXPECT_FALSE(w.errorIndicators.actions[2]->isVisible());
     EXPECT_FALSE(w.errorIndicators.any);

@@ -141,3 +141,18 @@ TEST(DravikDevicesConfigTest, StoredByPosition)
     qDeleteAll(two);
     qDeleteAll(threeDevices);
 }
+
+// Settings the close cannot write (the folder is not one) are told as a project save's
+// failure is, and the earlier file stays for the next start.
+TEST_F(DravikShutdownTest, UnwritableSettingsAreToldAtClose)
+{
+    Dravik& w = Started();
+    const QByteArray before = ReadTextFile(IniPath());
+    ASSERT_TRUE(WriteTextFile(Path("blocker"), "not a folder"));
+    w.iniFile.m_strFileName = Path("blocker") + "/Dravik.ini";
+    boxes.clear();
+    ASSERT_TRUE(w.close());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith("Save settings|The settings 'Dravik.ini' could not be saved")) << boxes[0].toStdString();
+    EXPECT_EQ(ReadTextFile(IniPath()), before);
+}

@@ -137,15 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(f.m_iVolume, 100);
                      EXPECT_EQ(f.m_iBaudRate, 9600);
                  }},
-        ReadCase{"NumbersInBaseTenAndUncheckedRanges", "Sound=0|0x20\nRS232=019200|-7|x|2\nLiveOptWnd=-5|1\n",
+        ReadCase{"NumbersInBaseTenHeldToTheirRanges", "Sound=0|0x20\nRS232=019200|-7|x|2\nLiveOptWnd=-5|1\n",
                  [](const CDravikIniFile& f) {
                      EXPECT_FALSE(f.m_bSoundOn);
                      EXPECT_EQ(f.m_iVolume, 0);
                      EXPECT_EQ(f.m_iBaudRate, 19200);
-                     EXPECT_EQ(f.m_iDataBits, -7);
+                     EXPECT_EQ(f.m_iDataBits, 5);
                      EXPECT_EQ(f.m_iParity, 0);
                      EXPECT_EQ(f.m_iStopBits, 2);
-                     EXPECT_EQ(f.m_iLiveOptHeight, -5);
+                     EXPECT_EQ(f.m_iLiveOptHeight, -1);
                      EXPECT_TRUE(f.m_bLiveOptOnTop);
                  }},
         ReadCase{"LiveBoardSkipsTheSizes", "WindowParams=2|3|0|0|0|1|0|100;200|300;400\n",

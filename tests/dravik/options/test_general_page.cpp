@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -10,6 +11,7 @@
 
 #include "options/GeneralPage.h"
 #include "options/OptionsDlg.h"
+#include "support/windows/LookKit.h"
 #include "support/windows/OptionsKit.h"
 
 using GeneralPage = OptionsTest;
@@ -37,6 +39,13 @@ TEST_F(GeneralPage, UniverseCountTakesTheFirstTableEntryThatHoldsIt)
     }
     CGeneralPage page(ini);
     EXPECT_EQ(page.m_pUniverses->count(), 22);
+    // Where the count is edited, the page says the most the settings keep.
+    EXPECT_EQ(page.m_pUniverseLimit->text(),
+              "At most 128 DMX universes can be output; a larger count in the settings is read as 128.");
+    EXPECT_EQ(page.m_pUniverseLimit->parentWidget(), page.m_pUniverses->parentWidget());
+    EXPECT_TRUE(page.m_pUniverseLimit->wordWrap());
+    page.resize(page.sizeHint());
+    SaveLook(page.grab().toImage(), QStringLiteral("general_page"));
 }
 
 TEST_F(GeneralPage, OnlyAnotherLanguageRetranslatesTheMainWindow)

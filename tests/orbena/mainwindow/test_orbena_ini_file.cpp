@@ -169,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "PrgColumns", "1|1|0|1|1|0|0"},
         OrbenaReadCase{"NumbersAndFlags", "SPSStart=7\nPlaySteps=2\nDisplayPercent=1\nLiveOptions=1|0|1|0|1|0|big\n",
                        [](const COrbenaIniFile& f) {
-                           EXPECT_EQ(f.m_iSpsStart, 7);
+                           // A start mode that is none of the three starts no server.
+                           EXPECT_EQ(f.m_iSpsStart, 0);
                            EXPECT_FALSE(f.m_bPlaySteps);
                            EXPECT_TRUE(f.m_bDisplayPercent);
                            EXPECT_FALSE(f.m_bLiveBar);
@@ -177,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                            EXPECT_FALSE(f.m_bLiveInfo);
                            EXPECT_EQ(f.m_iLiveButtonSize, 0);
                        },
-                       "SPSStart", "7"},
+                       "SPSStart", "0"},
         OrbenaReadCase{"LiveStartWithOneScene", "LiveStart=2|-1|\n",
                        [](const COrbenaIniFile& f) {
                            EXPECT_EQ(f.m_iLiveStartMode, 2);

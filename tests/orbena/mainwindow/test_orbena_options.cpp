@@ -266,12 +266,13 @@ TEST_F(OrbenaOptionsTest, BoardLockHoldsAlwaysOnTop)
     });
 }
 
-// Out-of-range stored choices read as the defaults, and Apply stores the defaults.
+// Out-of-range stored choices read as the defaults (the settings reader holds them to the
+// choices), and Apply stores the defaults.
 TEST_F(OrbenaOptionsTest, UnknownStartAndSizeReadAsDefault)
 {
     Orbena& w = Start({"LiveStart=7||", "LiveOptions=1|1|1|1|1|1|7"});
-    ASSERT_EQ(w.iniFile.m_iLiveStartMode, 7);
-    ASSERT_EQ(w.iniFile.m_iLiveButtonSize, 7);
+    ASSERT_EQ(w.iniFile.m_iLiveStartMode, 0);
+    ASSERT_EQ(w.iniFile.m_iLiveButtonSize, 0);
     Run(COptionsDlg::PAGE_LIVE, [&](COptionsDlg& dlg) {
         EXPECT_TRUE(Live(dlg)->m_pStarts[0]->isChecked());
         EXPECT_TRUE(Live(dlg)->m_pSizes[1]->isChecked());

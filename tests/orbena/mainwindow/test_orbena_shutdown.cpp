@@ -196,3 +196,18 @@ TEST_F(OrbenaShutdownTest, SaveDevicesConfigByPosition)
         window.reset();
     }
 }
+
+// Settings the close cannot write (the folder is not one) are told as a project save's
+// failure is, and the earlier file stays for the next start.
+TEST_F(OrbenaShutdownTest, UnwritableSettingsAreToldAtClose)
+{
+    Orbena& w = Started();
+    ASSERT_TRUE(WriteTextFile(Path("blocker"), "not a folder"));
+    w.iniFile.m_strFileName = Path("blocker") + "/Orbena.ini";
+    boxes.clear();
+    ASSERT_TRUE(w.close());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith("Save settings|The settings 'Orbena.ini' could not be saved")) << boxes[0].toStdString();
+    EXPECT_EQ(ReadTextFile(Path("blocker")), "not a folder");
+    EXPECT_FALSE(QFile::exists(Path("Orbena.eff")));
+}
