@@ -664,12 +664,17 @@ static void BM_MainWindowTickShown(benchmark::State& state)
             window.show.SetLiveValue(0, a, static_cast<unsigned char>(a + tick));
         window.UpdateDmxLevels();
     };
-    RunTicks(state, bench, [&](int tick) {
-        moveLive(tick);
+    const auto tick = [&](int n) {
+        moveLive(n);
         clock.AdvanceMs(25);
         window.OnTimer();
         QCoreApplication::processEvents();
-    });
+    };
+    // The plan's first live refresh after the window was shown repaints every item once,
+    // none having read yet the colours it was painted with: a refresh period of ticks first.
+    tick(0);
+    tick(1);
+    RunTicks(state, bench, tick);
     state.counters["fixtures"] = static_cast<double>(fixtures.size());
 }
 BENCHMARK(BM_MainWindowTickShown)
