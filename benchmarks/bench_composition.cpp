@@ -506,7 +506,8 @@ BENCHMARK(BM_MainWindowFirstShow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 namespace {
 // Dravik's main window over `universes` universes on the bench's clock, its own timer
-// stopped: the bench ticks. No window when the set-up failed (the bench is skipped).
+// and its output thread stopped: the bench ticks. No window when the set-up failed (the
+// bench is skipped).
 struct SBenchWindow
 {
     SBenchWindow(benchmark::State& state, int universes, const QString& moreSettings = QString())
@@ -516,6 +517,11 @@ struct SBenchWindow
         window = std::make_unique<Dravik>(QString(), nullptr, setup);
         window->Init(false);
         window->pTimer->stop();
+        // The output thread paces itself on the program clock, which only the bench moves
+        // here: it would go round without a pause, on the tick's own core when the bench is
+        // pinned, and take the hand-over's lock from the tick on every turn. The tick hands
+        // its frames over all the same.
+        window->GetDmxThread()->Terminate();
     }
 
     QTemporaryDir dir;
@@ -535,11 +541,6 @@ struct SPlayingWindow
     {
         if (!benchWindow.window)
             return;
-        // The output thread paces itself on the program clock, which only the bench moves
-        // here: it would go round without a pause, on the tick's own core when the bench is
-        // pinned, and take the hand-over's lock from the tick on every turn. The tick hands
-        // its frames over all the same.
-        benchWindow.window->GetDmxThread()->Terminate();
         bench = std::make_unique<CBenchShow>(universes, &benchWindow.window->show);
         bench->StartPlaying();
         benchWindow.window->OnTimer();  // starts the tick clock
@@ -645,7 +646,14 @@ static void BM_MainWindowTickShown(benchmark::State& state)
     if (playing)
         bench.StartPlaying();
     window.OnTimer();  // starts the tick clock
-    QCoreApplication::processEvents();
+    // A window just shown settles over a few passes of events: each pass lays out the panes
+    // the last one resized and deletes what it left for later. The program's event loop runs
+    // them all before its first tick; one pass after each timed tick would leave them to the
+    // first ticks, and a short run (under a profiler) would count them as the shown ticks'.
+    for (int pass = 0; pass < 10; ++pass) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     // Playing, the first universe's live levels move too, as a controller's faders would
     // move them (the faders page shows the live layer, not the scenes), and the window hears
     // of it as it does of such input.
@@ -656,12 +664,17 @@ static void BM_MainWindowTickShown(benchmark::State& state)
             window.show.SetLiveValue(0, a, static_cast<unsigned char>(a + tick));
         window.UpdateDmxLevels();
     };
-    RunTicks(state, bench, [&](int tick) {
-        moveLive(tick);
+    const auto tick = [&](int n) {
+        moveLive(n);
         clock.AdvanceMs(25);
         window.OnTimer();
         QCoreApplication::processEvents();
-    });
+    };
+    // The plan's first live refresh after the window was shown repaints every item once,
+    // none having read yet the colours it was painted with: a refresh period of ticks first.
+    tick(0);
+    tick(1);
+    RunTicks(state, bench, tick);
     state.counters["fixtures"] = static_cast<double>(fixtures.size());
 }
 BENCHMARK(BM_MainWindowTickShown)

@@ -402,3 +402,65 @@ TEST_F(DravikTickTest, TimeLinePlaysThroughTheTick)
     w.StartMTCOut();
     EXPECT_EQ(timeLine->MTCInterval(), 33);
 }
+
+namespace {
+
+// Counts the layout requests and paints that reach any widget.
+class CWidgetWorkCounter : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched->isWidgetType()) {
+            if (event->type() == QEvent::LayoutRequest)
+                ++layouts;
+            else if (event->type() == QEvent::Paint)
+                ++paints;
+        }
+        return false;
+    }
+    int layouts = 0;
+    int paints = 0;
+};
+
+// The passes of events a window just shown needs to settle, as the program's loop runs them.
+void Settle()
+{
+    for (int pass = 0; pass < 10; ++pass) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
+
+TEST_F(DravikTickTest, ShownWindowWithNothingChangedLaysOutAndPaintsNothing)
+{
+    Dravik& w = *window;
+    AddTestFixture(w.show, AddTestProfile(w.show, 3), 0, 0);
+    w.show.UpdateFixtureChannels();
+    w.OnTabChanged(1);
+    w.resize(1400, 900);
+    w.QWidget::show();
+    w.DmxLevels();
+    ASSERT_TRUE(w.pDmxLevelsDlg);
+    w.OnTimer();  // starts the tick clock on the virtual time
+    Settle();
+
+    CWidgetWorkCounter counter;
+    qApp->installEventFilter(&counter);
+    for (int i = 0; i < 5; ++i) {
+        Tick(25);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(0, counter.layouts);
+    EXPECT_EQ(0, counter.paints);
+
+    // A level that moves is painted, by the same ticks.
+    w.show.UpdateCursorChannelLevel(0, 2, 90);
+    w.UpdateDmxLevels();
+    Tick(25);
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&counter);
+    EXPECT_GT(counter.paints, 0);
+}
