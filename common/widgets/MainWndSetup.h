@@ -18,6 +18,7 @@ class CDeviceManager;
 class CIniFile;
 class CNetLinks;
 class IMidiBackend;
+class QColor;
 class QMainWindow;
 class QPrinter;
 class QRect;
@@ -70,5 +71,10 @@ void SetUpMainWndFrame(QMainWindow* window);
 void ApplyMainWndNetworkSettings(const CIniFile& iniFile, CDeviceManager& deviceManager);
 // After the start wizard: the window takes the geometry the settings stored, if any.
 void RestoreMainWndGeometry(QWidget* window, const QRect& stored);
+// The whole program's palette from the skin's colours, in every colour group: the window
+// colour 3, the base 4 (unless `derivedBase`: the palette derives it from the window
+// colour), the texts 8; the alternate rows `alternate`, the highlight `highlight` and its
+// text the colour after it. Each program's skins place the last three where they do.
+void ApplyMainWndPalette(const QList<QColor>& colours, bool derivedBase, int alternate, int highlight);
 
 #endif

@@ -31,6 +31,7 @@
 #include "show/Show.h"
 #include "show/ShowHost.h"
 #include "show/ShowWindows.h"
+#include "widgets/AudioSetup.h"
 #include "widgets/BeatControls.h"
 #include "widgets/ErrorIndicators.h"
 #include "widgets/MainWndGlobals.h"
@@ -39,6 +40,7 @@
 #include "widgets/OBSplashScreen.h"
 #include "widgets/ProjectFiles.h"
 #include "widgets/SkinManager.h"
+#include "wizard/WizardStart.h"
 
 class C3DManager;
 class COBChannel;
@@ -76,7 +78,7 @@ class QPrinter;
 // and shuts everything down in order when it closes. One per process, reached through
 // pMainWnd. The operations of the window issues are declared here and live in their own
 // source files.
-class Dravik : public QMainWindow, public IShowHost, public IDeviceHost, public IMainWndHost, public INetLinksHost
+class Dravik : public QMainWindow, public IShowHost, public IDeviceHost, public CAudioDevicesHost, public INetLinksHost
 {
     Q_OBJECT
 
@@ -101,7 +103,7 @@ public:
     // command started while another one runs (the show's fileBusy) does nothing.
     bool LoadFile(const QString& file);
     void SetCurrentFile(const QString& file);
-    static QString StrippedName(const QString& file);
+    static QString StrippedName(const QString& file) { return StrippedProjectName(file); }
     // Writes the project when the settings ask for it and it changed; the pages window
     // calls it on leaving an editor.
     void AutoSave();
@@ -137,8 +139,8 @@ public:
     void CreateEffects(QList<CFixtureProfile*>& profiles, CMatrix* matrix, bool imported) override;
     void Send3DPatch() override;
     // Also the device subsystem's (IDeviceHost), both of them.
-    void ShowSplashScreen(const QString& strMessage) override;
-    void RestoreSplashScreen() override;
+    void ShowSplashScreen(const QString& strMessage) override { splashHolder.Show(strMessage); }
+    void RestoreSplashScreen() override { splashHolder.Restore(); }
     void WarningUniverseNumber() override { WarnUniverseNumber(); }
 
     // ---- IDeviceHost ----
@@ -149,7 +151,12 @@ public:
     void CheckSaTriggers(bool polledInput, const unsigned char* triggers) override;
 
     // ---- IMainWndHost ----
-    bool GetCurrentFile(QString& file) const override;
+    // The project's path; empty while it is untitled.
+    bool GetCurrentFile(QString& file) const override
+    {
+        file = bUntitled ? QString() : strCurFile;
+        return true;
+    }
     bool SetTrigger(COBTrigger& trigger) override;
     CDeviceManager* GetDeviceManager() override { return &deviceManager; }
     CDmxThread* GetDmxThread() override { return pDmxThread; }
@@ -170,10 +177,7 @@ public:
     void UpdatePlayStopIcon() override;
     void StopMTCOut() override;
     void StartMTCOut() override;
-    QList<QAudioDeviceInfo> GetAudioDevices(QAudio::Mode mode) const override;
-    QAudioDeviceInfo GetAudioDevice(QAudio::Mode mode) const override;
-    void SetAudioInputDevice(const QAudioDeviceInfo& device) override;
-    void SetAudioOutputDevice(const QAudioDeviceInfo& device) override;
+    // The sound devices: CAudioDevicesHost's (widgets/AudioSetup.h).
     // The network services for the Art-Net and Network option pages.
     QObject* GetArtNetNotifier() override { return this; }
     C3DManager* Get3DManager() override { return netLinks.manager3D; }
@@ -332,8 +336,6 @@ public:
     bool bTimeLineRecord = false;
     bool bInSmartPhoneMessage = false;
 
-    QAudioDeviceInfo audioInDevice;
-    QAudioDeviceInfo audioOutDevice;
     QString strCurFile;
     // The engine's flags (dmxMute, modified, levelsChanged, fileBusy, universeWarning,
     // standAloneWnd, triggersFile) are the show's mainWndFlags: read them there.
@@ -659,7 +661,7 @@ private:
     // The patch or scenes import from another project (`import` does the show's part).
     void ImportFromProject(QString& dir, const QString& progress, bool (CShow::*import)(const QString&));
     // The wizard goes once the handler that emitted its signal has returned.
-    void DeleteWizard();
+    void DeleteWizard() { DeleteWizardLater(pWizard); }
     // The restart hooks the show's document upkeep calls after a read.
     void InstallShowHooks();
     // Before New or Open replaces the show: the time line stops, the live release waits for
@@ -673,7 +675,6 @@ private:
     TriggerDlgFactory m_triggerDlgFactory;
     std::function<QString(QWidget*)> m_networkChooser;
     std::function<bool(const QUrl&)> m_urlOpener;
-    std::function<QList<QAudioDeviceInfo>(QAudio::Mode)> m_audioDevices;
     std::function<bool(QPrinter&, QWidget*)> m_printDialog;
     std::function<QString(QWidget*, const QString&, const QString&, const QString&)> m_saveFileName;
 

@@ -30,6 +30,7 @@
 #include "mainwindow/OrbenaScenesHost.h"
 #include "mainwindow/OrbenaSetup.h"
 #include "triggers/TriggerDlgRun.h"
+#include "widgets/AudioSetup.h"
 #include "widgets/BeatControls.h"
 #include "widgets/ErrorIndicators.h"
 #include "widgets/MainWndGlobals.h"
@@ -38,6 +39,7 @@
 #include "widgets/OBSplashScreen.h"
 #include "widgets/ProjectFiles.h"
 #include "widgets/SkinManager.h"
+#include "wizard/WizardStart.h"
 
 class CArtNetManager;
 class CDmxThread;
@@ -78,7 +80,7 @@ class CStepsWnd;
 // MIDI input, brings them up in a fixed order after the start wizard, runs the 25 ms tick
 // and shuts everything down in order when it closes. One per process, reached through
 // pMainWnd.
-class Orbena : public QMainWindow, public IShowHost, public IDeviceHost, public IMainWndHost, public INetLinksHost
+class Orbena : public QMainWindow, public IShowHost, public IDeviceHost, public CAudioDevicesHost, public INetLinksHost
 {
     Q_OBJECT
 
@@ -107,7 +109,7 @@ public:
     // After a project was read, made new or imported: the windows that drew only their
     // background meanwhile draw the project.
     void FileWorkEnded();
-    static QString StrippedName(const QString& file);
+    static QString StrippedName(const QString& file) { return StrippedProjectName(file); }
     // The save question over `parent` (the main window when null); true when the close (or
     // the new project) may go on: nothing was changed, Discard, or everything was written.
     virtual bool MaybeSave(QWidget* parent = nullptr);
@@ -121,8 +123,8 @@ public:
     void UpdateSelection() override;
     void UpdateActivChannels() override;
     // Also the device subsystem's (IDeviceHost), both of them.
-    void ShowSplashScreen(const QString& text) override;
-    void RestoreSplashScreen() override;
+    void ShowSplashScreen(const QString& text) override { splashHolder.Show(text); }
+    void RestoreSplashScreen() override { splashHolder.Restore(); }
     CArtNetManager* GetArtNetManager() override { return pArtNetManager; }
     // The options' Art-Net page lists a node the moment the manager has it (artNodeDetected).
     QObject* GetArtNetNotifier() override { return this; }
@@ -138,7 +140,12 @@ public:
     void CheckSaTriggers(bool polledInput, const unsigned char* triggers) override;
 
     // ---- IMainWndHost ----
-    bool GetCurrentFile(QString& file) const override;
+    // The project's path; empty while it is untitled.
+    bool GetCurrentFile(QString& file) const override
+    {
+        file = bUntitled ? QString() : strCurFile;
+        return true;
+    }
     CDeviceManager* GetDeviceManager() override { return &deviceManager; }
     CDmxThread* GetDmxThread() override { return pDmxThread; }
     void SaveDevicesConfig() override;
@@ -247,8 +254,6 @@ public:
     bool bInitDone = false;
     // The live board closed the program after its own password check.
     bool bQuitAllowed = false;
-    QAudioDeviceInfo audioInDevice;
-    QAudioDeviceInfo audioOutDevice;
     QString strCurFile;
     CShow show;
     COrbenaIniFile iniFile;
@@ -528,13 +533,11 @@ public:
     void UpdateSoftware() override;
     // Hands a file to the desktop (the set-up's opener in tests).
     bool OpenUrl(const QUrl& url);
-    QList<QAudioDeviceInfo> GetAudioDevices(QAudio::Mode mode) const override;
-    QAudioDeviceInfo GetAudioDevice(QAudio::Mode mode) const override;
-    void SetAudioInputDevice(const QAudioDeviceInfo& device) override;
+    // The sound devices are CAudioDevicesHost's (widgets/AudioSetup.h); the live board
+    // follows a changed output while it is shown.
     void SetAudioOutputDevice(const QAudioDeviceInfo& device) override;
-    // The set-up's stand-ins for the desktop, the sound system, the print and save dialogs.
+    // The set-up's stand-ins for the desktop, the print and save dialogs.
     std::function<bool(const QUrl&)> urlOpener;
-    std::function<QList<QAudioDeviceInfo>(QAudio::Mode)> audioDevices;
     std::function<bool(QPrinter&, QWidget*)> printDialog;
     std::function<QString(QWidget*, const QString&, const QString&, const QString&)> saveFileName;
     // The folder the manuals lie below; empty: the program's own.
@@ -625,7 +628,7 @@ private:
     // Makes the scenes and steps windows of the areas the show has, drops the others.
     void SyncAreaWindows();
     // Hides the wizard and deletes it once the handler that emitted its signal returned.
-    void DeleteWizard();
+    void DeleteWizard() { DeleteWizardLater(pWizard); }
 
     CWindowLink<IShowHost> m_showLink;
     // The process-wide pointers to this window and what it owns.
