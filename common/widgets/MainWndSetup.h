@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "links/AudioCapture.h"
+#include "links/MidiInManager.h"
 #include "links/NetAddresses.h"
 #include "wizard/StartWizard.h"
 
@@ -76,5 +77,19 @@ void RestoreMainWndGeometry(QWidget* window, const QRect& stored);
 // colour), the texts 8; the alternate rows `alternate`, the highlight `highlight` and its
 // text the colour after it. Each program's skins place the last three where they do.
 void ApplyMainWndPalette(const QList<QColor>& colours, bool derivedBase, int alternate, int highlight);
+
+// The MIDI input's messages to the window's slots of the same names (OnNoteOn, OnNoteOff,
+// OnPolyKeyPress, OnControlChange, OnProgramChange, OnChannelKeyPress, OnPitchWheel).
+template <class W>
+void ConnectMidiInput(CMidiInManager& midiIn, W* window)
+{
+    QObject::connect(&midiIn, &CMidiInManager::noteOn, window, &W::OnNoteOn);
+    QObject::connect(&midiIn, &CMidiInManager::noteOff, window, &W::OnNoteOff);
+    QObject::connect(&midiIn, &CMidiInManager::polyKeyPress, window, &W::OnPolyKeyPress);
+    QObject::connect(&midiIn, &CMidiInManager::controlChange, window, &W::OnControlChange);
+    QObject::connect(&midiIn, &CMidiInManager::programChange, window, &W::OnProgramChange);
+    QObject::connect(&midiIn, &CMidiInManager::channelKeyPress, window, &W::OnChannelKeyPress);
+    QObject::connect(&midiIn, &CMidiInManager::pitchWheel, window, &W::OnPitchWheel);
+}
 
 #endif

@@ -96,6 +96,13 @@ public:
 
     // The recent-show entries: the list's file names, in list order, shown.
     static void ShowLastShows(QAction* const* actions, int count, const QStringList& shows);
+    // `file` becomes the newest of the window's recent shows; its entries follow a changed list.
+    template <class W>
+    static void AddLastShow(W& window, const QString& file)
+    {
+        if (window.iniFile.AddLastShow(file))
+            ShowLastShows(window.actLastShows, W::NB_LAST_SHOWS, window.iniFile.lastShows);
+    }
     // The first top-level main window of class `W` whose current project is `file`.
     template <class W>
     static W* FindMainWindow(const QString& file);
@@ -205,7 +212,7 @@ void CProjectFiles::OpenLastShow(W& window, const QObject* from)
 {
     if (window.show.mainWndFlags.fileBusy || !window.MaybeSave())
         return;
-    const QString file = LastShowOf(from, window.actLastShows, 5, window.iniFile.lastShows);
+    const QString file = LastShowOf(from, window.actLastShows, W::NB_LAST_SHOWS, window.iniFile.lastShows);
     if (file.isEmpty())
         return;
     window.LoadFile(file);

@@ -57,6 +57,7 @@ void ShowMidiError(QWidget* parent, const QString& title, const QString& text)
 
 Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setup)
     : QMainWindow(CSkinManager::StartLoadingFor(parent, _OEM_SKIN_)),
+      CDeviceInputQueue(bSaHeld),
       CAudioDevicesHost(iniFile, beatDetector),
       midiIn(nullptr, setup.midiBackend),
       midiOut(nullptr, setup.midiBackend)
@@ -155,11 +156,6 @@ void Dravik::OnWizardOk()
     DeleteWizard();
     if (show.mainWndFlags.universeWarning)
         WarnUniverseNumber();
-}
-
-void Dravik::OnWizardClose()
-{
-    CloseMainWndWizard(this, pWizard);
 }
 
 void Dravik::Init(bool bDevicesOpened)

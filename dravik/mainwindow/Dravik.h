@@ -33,7 +33,9 @@
 #include "show/ShowWindows.h"
 #include "widgets/AudioSetup.h"
 #include "widgets/BeatControls.h"
+#include "widgets/DeviceInputQueue.h"
 #include "widgets/ErrorIndicators.h"
+#include "widgets/MainWndActions.h"
 #include "widgets/MainWndGlobals.h"
 #include "widgets/NetLinks.h"
 #include "widgets/NetLinksHost.h"
@@ -78,7 +80,12 @@ class QPrinter;
 // and shuts everything down in order when it closes. One per process, reached through
 // pMainWnd. The operations of the window issues are declared here and live in their own
 // source files.
-class Dravik : public QMainWindow, public IShowHost, public IDeviceHost, public CAudioDevicesHost, public INetLinksHost
+class Dravik : public QMainWindow,
+               public CMainWndActions,
+               public IShowHost,
+               public CDeviceInputQueue,
+               public CAudioDevicesHost,
+               public INetLinksHost
 {
     Q_OBJECT
 
@@ -112,8 +119,8 @@ public:
     // the flags, the name, the title and the last shows then stay as they were.
     bool SaveFile(const QString& file, bool bExport);
     void ImportTimeLine(const QString& file, bool bKeep);
-    Dravik* FindMainWindow(const QString& file);
-    void AddLastShow(const QString& file);
+    Dravik* FindMainWindow(const QString& file) { return CProjectFiles::FindMainWindow<Dravik>(file); }
+    void AddLastShow(const QString& file) { CProjectFiles::AddLastShow(*this, file); }
     bool LoadTriggers(const QString& file);
     // Add Scene with the modifiers held (Ctrl: an empty scene opened in its editor; Shift
     // with live levels: the default name and the live levels without asking).
@@ -147,8 +154,9 @@ public:
     QString SelectNetworkInterface(QWidget* parent) override;
     void UpdateSoftware() override;
     void StartManual(int number) override;
-    void CheckDmxTriggers(int universe) override;
-    void CheckSaTriggers(bool polledInput, const unsigned char* triggers) override;
+    // The input the DMX thread hands over: CDeviceInputQueue's, for the tick.
+    using CDeviceInputQueue::CheckDmxTriggers;
+    using CDeviceInputQueue::CheckSaTriggers;
 
     // ---- IMainWndHost ----
     // The project's path; empty while it is untitled.
@@ -208,7 +216,11 @@ public:
     void UpdateRecordingState() override;
     void Stop3DServer() override;
     void StopSmartPhoneServer() override;
-    void StartArtNetServer(bool bStart) override;
+    void StartArtNetServer(bool bDetect) override
+    {
+        CreateArtNetManager();
+        ConnectArtNetServer(bDetect);
+    }
     // Binds the Art-Net manager (asking for an address when the stored one fails) and
     // switches Art-Net output on; `bDetect`: look for nodes afterwards.
     void ConnectArtNetServer(bool bDetect);
@@ -376,14 +388,10 @@ public:
     bool bTriggersModified = false;
     bool bTriggerModified = false;
     bool bArtNetConnecting = false;
-    bool bDmxInPending = false;
-    bool bSaPending = false;
+    // The last stand-alone report came from polling (CDeviceInputQueue keeps the report).
     bool bSaHeld = false;
     // Started by Init.
     CTickClock tickClock;
-    QList<int> dmxInQueue;
-    // The stand-alone bytes as the last report gave them (button, remote, contact).
-    unsigned char saBytes[3] = {};
     // Error blink: milliseconds towards the next switch and the phase (true: "on" icons).
     // The last button, remote and contact numbers of the stand-alone devices.
     unsigned char ucMemButton = 0;
@@ -402,7 +410,7 @@ signals:
 
 public slots:
     void OnWizardOk();
-    void OnWizardClose();
+    void OnWizardClose() { CloseMainWndWizard(this, pWizard); }
     void Minimize();
     void Maximize();
     void OnTimer();
@@ -443,38 +451,12 @@ public:
     // Release All is enabled while any of the four other release actions is.
     void UpdateReleaseAll();
 
-    QToolBar* pToolBar = nullptr;
-    QMenu* pMenuFile = nullptr;
-    QMenu* pMenuTools = nullptr;
-    QMenu* pMenuHelp = nullptr;
     // The tools host (its tabs are the docked tool windows); null before the windows.
     CToolsWnd* pToolsWnd = nullptr;
     COptionsDlg* pOptionsDlg = nullptr;
     CSoundMenuWnd* pSoundMenuWnd = nullptr;
-    QAction* actExit = nullptr;
-    QAction* actNew = nullptr;
-    QAction* actOpen = nullptr;
-    QAction* actImportPatch = nullptr;
-    QAction* actImportScenes = nullptr;
-    QAction* actOpenTriggers = nullptr;
-    QAction* actSaveTriggers = nullptr;
-    QAction* actResetTriggers = nullptr;
-    QAction* actSave = nullptr;
-    QAction* actSaveAs = nullptr;
-    QAction* actExport = nullptr;
-    QAction* actPrint = nullptr;
-    QAction* actPrintPreview = nullptr;
-    QAction* actSavePatch = nullptr;
-    QAction* actOptions = nullptr;
-    QAction* actDmxLevels = nullptr;
     QAction* actLiveBoard = nullptr;
-    QAction* actStandAlone = nullptr;
-    QAction* actBPM = nullptr;
     QAction* actDmxMute = nullptr;
-    QAction* actShowIP = nullptr;
-    QAction* actTasmo = nullptr;
-    QAction* actAbout = nullptr;
-    QAction* actShortCuts = nullptr;
     QAction* actAddScene = nullptr;
     QAction* actAddTrigger = nullptr;
     QAction* actReleaseScenes = nullptr;
@@ -483,7 +465,6 @@ public:
     QAction* actReleaseCommands = nullptr;
     QAction* actReleaseAll = nullptr;
     QAction* actSound = nullptr;
-    QAction* actLastShows[5] = {};
     QAction* actManual1 = nullptr;
     QAction* actManual2 = nullptr;
     QAction* actManual3 = nullptr;

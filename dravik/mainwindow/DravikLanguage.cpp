@@ -24,25 +24,14 @@
 
 void Dravik::UpdateLanguage()
 {
-    SetMenuTitles(pMenuFile, pMenuTools, pMenuHelp);
-
+    UpdateMainWndWords();
     // "3D", "Tasmo", the sound button, the last projects and the indicators keep theirs.
     SetActionWords({
-        {actExit, 10},           {actNew, 6},
-        {actOpen, 7},            {actImportPatch, 136, 62},
-        {actImportScenes, 136, 27},  {actOpenTriggers, 7, 209},
-        {actSaveTriggers, 8, 209},   {actResetTriggers, 43, 209},
-        {actSave, 8},            {actSaveAs, 9},
-        {actExport, 137},        {actPrint, 266},
-        {actPrintPreview, 268},  {actSavePatch, 269},
-        {actOptions, 146},       {actDmxLevels, 82},
-        {actLiveBoard, 255},     {actStandAlone, 190},
-        {actBPM, 642},           {actDmxMute, 540},
-        {actShowIP, 350},        {actAbout, 12},
-        {actShortCuts, 357},     {actAddScene, 39},
-        {actAddTrigger, 514},    {actReleaseScenes, 416},
-        {actReleaseEffects, 334}, {actReleaseLive, 335},
-        {actReleaseCommands, 651}, {actReleaseAll, 339},
+        {actOpenTriggers, 7, 209},   {actSaveTriggers, 8, 209},  {actResetTriggers, 43, 209},
+        {actLiveBoard, 255},         {actStandAlone, 190},       {actBPM, 642},
+        {actDmxMute, 540},           {actAddScene, 39},          {actAddTrigger, 514},
+        {actReleaseScenes, 416},     {actReleaseEffects, 334},   {actReleaseLive, 335},
+        {actReleaseCommands, 651},   {actReleaseAll, 339},
     });
 
     SetActionText(netLinks.actServer, GetOBWord(bSmartPhoneServer ? 537 : 536));

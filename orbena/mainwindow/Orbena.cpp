@@ -31,6 +31,7 @@ namespace orbena {
 Orbena::Orbena(const QString& project, QWidget* parent, const SOrbenaSetup& setup)
     // The skin decodes on other threads while the base sets up its first font.
     : QMainWindow(CSkinManager::StartLoadingFor(parent, _OEM_SKIN_)),
+      CDeviceInputQueue(bSaPolled),
       CAudioDevicesHost(iniFile, beatDetector),
       midiIn(nullptr, setup.midiBackend)
 {
@@ -115,11 +116,6 @@ void Orbena::OnWizardOk()
     DeleteWizard();
     if (show.mainWndFlags.universeWarning)
         WarnUniverseNumber();
-}
-
-void Orbena::OnWizardClose()
-{
-    CloseMainWndWizard(this, pWizard);
 }
 
 void Orbena::Init(bool interfacesOpened)

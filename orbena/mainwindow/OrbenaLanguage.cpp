@@ -35,19 +35,10 @@ QString Orbena::AreaTabText(int area)
 
 void Orbena::UpdateLanguage()
 {
-    SetMenuTitles(pMenuFile, pMenuTools, pMenuHelp);
-
+    UpdateMainWndWords();
     // "Open triggers", "Save triggers", "Reset triggers", "BPM", "3D", "Tasmo" and the
     // recent shows keep the texts they were made with.
-    SetActionWords({
-        {actNew, 6},           {actOpen, 7},         {actImportPatch, 136, 62},
-        {actImportScenes, 136, 27}, {actSave, 8},     {actSaveAs, 9},
-        {actExport, 137},       {actPrint, 266},      {actPrintPreview, 268},
-        {actSavePatch, 269},    {actExit, 10},        {actOptions, 146},
-        {actDmxLevels, 82},     {actLive, 139},       {actShowIP, 350},
-        {actFloatingPresets, 626}, {actAbout, 12},    {actShortCuts, 357},
-        {actBrandingManual, 14},
-    });
+    SetActionWords({{actLive, 139}, {actFloatingPresets, 626}, {actBrandingManual, 14}});
     SetActionText(actStandAlone, GetOBWord(show.mainWndFlags.standAloneWnd ? 67 : 190));
     SetActionText(actSmartPhoneServer, GetOBWord(IsSmartPhoneServerRunning() ? 537 : 536));
     // Under a branding without them the ten manual actions do not exist.
