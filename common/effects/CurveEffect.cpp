@@ -102,6 +102,41 @@ CCurveEffect::~CCurveEffect() { ReleaseData(); }
 
 QString CCurveEffect::GetDefaultName() const { return QStringLiteral("Curve"); }
 
+bool CCurveEffect::SetSelected(std::initializer_list<SCurveParamValue> values, int count)
+{
+    bool phiRaised = false;
+    for (int c : selectedEntries) {
+        if (c < 0 || c >= count || c >= params.size())
+            continue;
+        curveEffectParam& p = params[c];
+        for (const SCurveParamValue& v : values) {
+            switch (v.param) {
+            case CURVE_PARAM_TYPE: p.curveType = v.value; break;
+            case CURVE_PARAM_AMPLITUDE: p.amplitude = v.value; break;
+            case CURVE_PARAM_PHASE: p.phase = v.value; break;
+            case CURVE_PARAM_RATIO: p.ratio = float(v.value); break;
+            case CURVE_PARAM_OFFSET: p.offset = v.value; break;
+            case CURVE_PARAM_PHI: p.phi = v.value; break;
+            case CURVE_PARAM_LAG: p.offset2 = v.value; break;
+            case CURVE_PARAM_DIRECTION:
+                p.direction = v.value;
+                if (v.value != FDIR_CENTER && p.phi < 20) {
+                    p.phi = 20;
+                    phiRaised = true;
+                }
+                break;
+            }
+        }
+    }
+    return phiRaised;
+}
+
+void CCurveEffect::SetPrecision(int value)
+{
+    precision = value;
+    UpdateNbSteps();
+}
+
 void CCurveEffect::UpdateNbSteps()
 {
     switch (precision) {
