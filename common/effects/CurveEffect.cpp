@@ -3,7 +3,9 @@
 #include "effects/EffectFixture.h"
 #include "effects/EffectRecord.h"
 #include "fixtures/EffectsFile.h"
+#include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
+#include "fixtures/OBChannel.h"
 
 CCurveEffect::CCurveEffect() : CEffect(EFFECT_CURVE) {}
 
@@ -129,6 +131,23 @@ bool CCurveEffect::SetSelected(std::initializer_list<SCurveParamValue> values, i
         }
     }
     return phiRaised;
+}
+
+void CCurveEffect::ForEachDrivenChannel(int entry, const ChannelVisitor& visit) const
+{
+    const obChannelType type = obChannelType(channelTypes.value(entry));
+    const unsigned char number = channelNumbers.value(entry);
+    // A const copy: walking a temporary would detach it.
+    const QList<CEffectFixture*> records = effectFixtures.value(entry);
+    for (const CEffectFixture* record : records) {
+        const CFixture* fixture = record ? record->fixture : nullptr;
+        const COBChannel* channel = fixture && fixture->profile ? fixture->profile->HasChannel(type, number) : nullptr;
+        if (!channel)
+            continue;
+        visit(fixture, channel);
+        if (const COBChannel* fine = channel->GetFineChannel())
+            visit(fixture, fine);
+    }
 }
 
 void CCurveEffect::SetPrecision(int value)

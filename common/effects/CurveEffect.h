@@ -3,11 +3,13 @@
 
 #include <QVector>
 
+#include <functional>
 #include <initializer_list>
 
 #include "effects/Effect.h"
 
 class CEffectFixture;
+class CFixture;
 class CFixtureProfile;
 class COBChannel;
 
@@ -75,6 +77,10 @@ public:
     // direction other than the centre raises a phasing under 20 to 20: run across a matrix
     // without phasing, the curve would not show. True when a phasing was raised.
     bool SetSelected(std::initializer_list<SCurveParamValue> values, int count);
+    // Visits the channels entry `entry` drives: on each record's fixture the profile's
+    // channel of the entry's type and number, then its fine channel when it has one.
+    using ChannelVisitor = std::function<void(const CFixture* fixture, const COBChannel* channel)>;
+    void ForEachDrivenChannel(int entry, const ChannelVisitor& visit) const;
     // Empties the channel list and frees what the entries own.
     void ReleaseData();
     // Deletes the generator's per-entry records; the entries stay.

@@ -126,27 +126,17 @@ void CCurveEffectWnd::ActivateFixtures(int curve, bool on)
 {
     if (curve < 0 || curve >= effect->params.size())
         return;
-    if (!on && pShow) {
-        for (const CEffectFixture* record : effect->effectFixtures.value(curve)) {
-            const CFixture* fixture = record ? record->fixture : nullptr;
-            if (!fixture || !fixture->profile)
-                continue;
-            const COBChannel* channel = fixture->profile->HasChannel(obChannelType(effect->channelTypes.value(curve)),
-                                                                     effect->channelNumbers.value(curve));
-            const COBChannel* fine = channel ? channel->GetFineChannel() : nullptr;
-            for (const COBChannel* c : {channel, fine}) {
-                if (!c)
-                    continue;
-                const int universe = fixture->universe, address = fixture->address + c->index;
-                if (universe < 0 || universe >= editSnapshot.size() || universe >= pShow->editLevels.Count() ||
-                    address < 0 || address >= 512)
-                    continue;
-                const unsigned char level = editSnapshot.at(universe).at(address);
-                pShow->editLevels[universe][address] = level;
-                pShow->editFlags[universe][address] = level != 0 ? 1 : 0;
-            }
-        }
-    }
+    // Switched off, the curve's channels take back the levels the pane found.
+    if (!on && pShow)
+        effect->ForEachDrivenChannel(curve, [this](const CFixture* fixture, const COBChannel* c) {
+            const int universe = fixture->universe, address = fixture->address + c->index;
+            if (universe < 0 || universe >= editSnapshot.size() || universe >= pShow->editLevels.Count() ||
+                address < 0 || address >= 512)
+                return;
+            const unsigned char level = editSnapshot.at(universe).at(address);
+            pShow->editLevels[universe][address] = level;
+            pShow->editFlags[universe][address] = level != 0 ? 1 : 0;
+        });
     effect->activeChannels[curve] = on;
 }
 

@@ -119,6 +119,7 @@ private:
     void UpdateCurChan(int channel, int kind, int id);
     void ShowParams(int channel);
     void ActivateFixtures(int channel, bool on);
+    // Puts back the level `channel` (a coarse or a fine one) had when the editor opened.
     void ActivateFixture(const CFixture* fixture, const COBChannel* channel);
 
     void CreateControls();

@@ -5,6 +5,9 @@
 
 #include "effects/CurveEffect.h"
 #include "effects/EffectFixture.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "fixtures/OBChannel.h"
 #include "support/FixtureKit.h"
 
 namespace {
@@ -218,4 +221,40 @@ TEST(CurveEffectEdits, ADirectionRaisesAPhasingUnderTwenty)
         EXPECT_EQ(curve.params[0].direction, c.direction);
         EXPECT_EQ(curve.params[0].phi, c.phiAfter) << c.phi << " " << c.direction;
     }
+}
+
+TEST(CurveEffectChannels, AnEntryDrivesItsChannelAndItsFineByteOnEveryRecord)
+{
+    ProfileBuilder builder;
+    builder.Add(CHANNEL_DIMMER);
+    builder.Add(CHANNEL_PAN, {}, true);
+    CFixtureProfile* profile = builder.Sort();
+    CFixture first(1, 0, 1, -1, QStringLiteral("A"), profile, false, false, 0);
+    CFixture second(20, 0, 2, -1, QStringLiteral("B"), profile, false, false, 0);
+    CFixture bare(40, 0);   // a raw channel has no profile to drive
+
+    CCurveEffect curve;
+    curve.Update(profile);
+    const int panEntry = curve.channelTypes.indexOf(CHANNEL_PAN);
+    const int dimmerEntry = curve.channelTypes.indexOf(CHANNEL_DIMMER);
+    ASSERT_GE(panEntry, 0);
+    ASSERT_GE(dimmerEntry, 0);
+    for (int entry = 0; entry < curve.params.size(); ++entry)
+        curve.effectFixtures.append(
+            QList<CEffectFixture*>{new CEffectFixture(&first), nullptr, new CEffectFixture(&bare),
+                                   new CEffectFixture(&second)});
+
+    const auto visited = [&curve](int entry) {
+        QList<std::pair<int, int>> seen;  // fixture id, channel index
+        curve.ForEachDrivenChannel(entry, [&seen](const CFixture* f, const COBChannel* c) {
+            seen.append(std::make_pair(f->id, c->index));
+        });
+        return seen;
+    };
+    const int pan = profile->HasChannel(CHANNEL_PAN, 0)->index;
+    const int fine = profile->HasChannel(CHANNEL_PAN, 0)->GetFineChannel()->index;
+    const int dimmer = profile->HasChannel(CHANNEL_DIMMER, 0)->index;
+    EXPECT_EQ(visited(panEntry), (QList<std::pair<int, int>>{{1, pan}, {1, fine}, {2, pan}, {2, fine}}));
+    EXPECT_EQ(visited(dimmerEntry), (QList<std::pair<int, int>>{{1, dimmer}, {2, dimmer}}));
+    EXPECT_TRUE(visited(curve.params.size()).isEmpty());
 }
