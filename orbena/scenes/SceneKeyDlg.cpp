@@ -12,6 +12,7 @@
 #include "scenes/SceneMediaTab.h"
 #include "scenes/SceneTriggerTab.h"
 #include "widgets/CustomButtonBox.h"
+#include "widgets/ScrolledPage.h"
 
 namespace orbena {
 
@@ -22,8 +23,8 @@ CSceneKeyDlg::CSceneKeyDlg(CScene* scene, QWidget* parent) : CTriggerLearnDlg(pa
     pTriggerTab = new CSceneTriggerTab(pScene, pTabWidget);
     pMediaTab = new CSceneMediaTab(pScene, this);
     // Each page scrolls in its tab where its rows need more than the fixed height.
-    pTabWidget->addTab(Scrolled(pTriggerTab), GetOBWord(209));
-    pTabWidget->addTab(Scrolled(pMediaTab), GetOBWord(241));
+    pTabWidget->addTab(NewScrolledPage(pTriggerTab, pTabWidget), GetOBWord(209));
+    pTabWidget->addTab(NewScrolledPage(pMediaTab, pTabWidget), GetOBWord(241));
 
     CCustomButtonBox* buttons = CreateDialogButtonBox(true, true, false);
     connect(buttons->m_pOk, &QPushButton::pressed, this, &CSceneKeyDlg::OnOk);

@@ -13,6 +13,7 @@
 #include "triggers/TriggerKeyRow.h"
 #include "triggers/TriggerMidiGroup.h"
 #include "widgets/CustomButtonBox.h"
+#include "widgets/ScrolledPage.h"
 
 namespace orbena {
 
@@ -49,7 +50,7 @@ CTriggerDlg::CTriggerDlg(COBTrigger* trigger, QWidget* parent) : CTriggerLearnDl
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(2);
-    layout->addWidget(Scrolled(page), 1);
+    layout->addWidget(NewScrolledPage(page, this), 1);
     layout->addWidget(buttons);
 
     pMidi->PressMode(pTrigger->midiTrigger.eType);

@@ -2,8 +2,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QScrollArea>
-#include <QScrollBar>
 
 #include "frame/IniFile.h"
 #include "widgets/OBHelpers.h"
@@ -17,19 +15,6 @@ void CTriggerLearnDlg::Place(int height)
     setFixedSize(qMax(520, minimumSizeHint().width()), height);
     if (pIniFile && IsValidRect(pIniFile->m_rcTriggerDlg))
         move(pIniFile->m_rcTriggerDlg.topLeft());
-}
-
-QScrollArea* CTriggerLearnDlg::Scrolled(QWidget* page)
-{
-    auto* area = new QScrollArea(this);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The keys keep going to the dialog and its editors: an arrow names a shortcut.
-    area->setFocusPolicy(Qt::NoFocus);
-    area->setWidget(page);
-    area->setMinimumWidth(page->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width());
-    return area;
 }
 
 void CTriggerLearnDlg::Remember()

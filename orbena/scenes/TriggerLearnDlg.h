@@ -3,8 +3,6 @@
 
 #include <QDialog>
 
-class QScrollArea;
-
 namespace orbena {
 
 // What Orbena's two learning dialogs, the trigger dialog and the scene properties dialog,
@@ -31,12 +29,6 @@ protected:
     // Fixes the size (520 pixels wide unless a language's words need more: they are never
     // cut) and moves the dialog where the last trigger dialog closed.
     void Place(int height);
-    // `page` in a frameless scroll area that scrolls it up and down only: where its rows
-    // need more than the fixed height (a larger desktop font) they keep their heights and
-    // scroll, and OK and Cancel below stay in view. The area is as wide as the page at
-    // least with the scroll bar beside it, so a language's longer words still widen the
-    // dialog.
-    QScrollArea* Scrolled(QWidget* page);
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

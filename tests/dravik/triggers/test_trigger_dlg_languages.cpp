@@ -1,5 +1,6 @@
 // Dravik's trigger dialog over the real window in every language, also on a desktop with
-// larger texts: every tab's labels, boxes and buttons, and the boxes under the tabs, whole.
+// larger texts: every tab's labels, boxes and buttons, and the boxes under the tabs, whole,
+// and no row squeezed where the screen leaves the dialog too little height.
 // OB_PICTURES_DIR=folder keeps the grabs.
 
 #include <QCheckBox>
@@ -54,6 +55,10 @@ TEST_P(DravikTriggerDlgLanguages, EveryTabShowsWhole)
                 dlg.grab().save(QStringLiteral("%1/%2.png").arg(dir, where));
             for (const QString& cut : CutTexts(&dlg))
                 faults << where + QStringLiteral(": cut ") + cut;
+            for (const QString& low : LowTexts(&dlg))
+                faults << where + QStringLiteral(": low ") + low;
+            for (const QString& row : SqueezedWidgets(&dlg))
+                faults << where + QStringLiteral(": squeezed ") + row;
             for (const QString& glyph : MissingGlyphs(&dlg))
                 faults << where + QStringLiteral(": no glyph ") + glyph;
         }
