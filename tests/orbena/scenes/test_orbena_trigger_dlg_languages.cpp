@@ -3,6 +3,8 @@
 // desktop with texts a quarter larger, at their own fixed sizes, with no row squeezed.
 // OB_PICTURES_DIR=folder keeps the grabs.
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include "frame/OBTranslate.h"
@@ -11,12 +13,13 @@
 #include "scenes/SceneKeyDlg.h"
 #include "scenes/ScenesHost.h"
 #include "scenes/TriggerDlg.h"
-#include "triggers/TriggerMidiGroup.h"
 #include "support/windows/CutTextKit.h"
 #include "support/windows/GlyphKit.h"
 #include "support/windows/LookKit.h"
 #include "support/windows/OrbenaLanguages.h"
 #include "support/windows/OrbenaKit.h"
+#include "triggers/TriggerMidiGroup.h"
+#include "widgets/CustomButtonBox.h"
 
 namespace {
 
@@ -38,6 +41,21 @@ protected:
             cuts << where + QStringLiteral(": low ") + low;
         for (const QString& row : SqueezedWidgets(widget))
             cuts << where + QStringLiteral(": squeezed ") + row;
+        // A page keeps the height its rows need, and scrolls all the way to its last row.
+        for (const QScrollArea* area : widget->findChildren<QScrollArea*>()) {
+            const QWidget* page = area->widget();
+            if (!area->isVisibleTo(widget))
+                continue;
+            EXPECT_GE(page->height(), page->minimumSizeHint().height()) << where.toStdString();
+            EXPECT_EQ(area->verticalScrollBar()->maximum(), qMax(0, page->height() - area->viewport()->height()))
+                << where.toStdString();
+        }
+        // OK and Cancel stay in view below the rows, however far they scroll.
+        const QList<CCustomButtonBox*> buttons = widget->findChildren<CCustomButtonBox*>();
+        EXPECT_EQ(buttons.size(), 1) << where.toStdString();
+        for (const CCustomButtonBox* box : buttons)
+            EXPECT_TRUE(widget->rect().contains(QRect(box->mapTo(widget, QPoint()), box->size())))
+                << where.toStdString();
     }
 
     QStringList cuts;
