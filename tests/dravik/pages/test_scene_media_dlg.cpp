@@ -248,9 +248,8 @@ TEST_F(SceneMediaDlgTest, ShowsWholeAtBothFonts)
             SaveLook(dlg->grab(), where);
             EXPECT_EQ(dlg->height(), 300) << where.toStdString();
             EXPECT_GE(dlg->width(), 420) << where.toStdString();
-            for (const QStringList& list : {CutTexts(dlg.get()), LowTexts(dlg.get()), SqueezedWidgets(dlg.get())})
-                for (const QString& fault : list)
-                    faults << where + QStringLiteral(": ") + fault;
+            for (const QString& fault : CutInFixedSize(dlg.get()))
+                faults << where + QStringLiteral(": ") + fault;
         }
     }
     COBTranslate::SetLanguage(0);

@@ -244,9 +244,8 @@ TEST_F(TabOptionsDlgTest, ShowWholeAtBothFonts)
                 SaveLook(dlg->grab(), where);
                 EXPECT_EQ(dlg->height(), p ? 150 : 120) << where.toStdString();
                 EXPECT_GE(dlg->width(), 260) << where.toStdString();
-                for (const QStringList& list : {CutTexts(dlg.get()), LowTexts(dlg.get()), SqueezedWidgets(dlg.get())})
-                    for (const QString& fault : list)
-                        faults << where + QStringLiteral(": ") + fault;
+                for (const QString& fault : CutInFixedSize(dlg.get()))
+                    faults << where + QStringLiteral(": ") + fault;
             }
         }
     }

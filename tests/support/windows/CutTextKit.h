@@ -242,6 +242,13 @@ inline QStringList SqueezedWidgets(const QWidget* root)
     return squeezed;
 }
 
+// What a window of fixed size shows wrong at a font or in a language it was not drawn for:
+// texts cut in width or in height, and rows squeezed below what they need.
+inline QStringList CutInFixedSize(const QWidget* root)
+{
+    return CutTexts(root) + LowTexts(root) + SqueezedWidgets(root);
+}
+
 // The application's font scaled for the life of the object, as a desktop set to a larger
 // text size gives it to every window built meanwhile.
 class CScaledAppFont
