@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "widgets/KeptPainter.h"
 #include "widgets/OBSlider.h"
 #include "widgets/PaintedFace.h"
 #include "widgets/SkinManager.h"
@@ -97,7 +98,33 @@ void CSliderCtrl::OnSliderValueChanged(int value)
 
 void CSliderCtrl::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
+    CKeptPainter kept(this);
+    QPainter& painter = kept;
+    const QColor frame = KitFrameColor();
+    // Colours with transparency blend with what lies beneath: drawn directly.
+    if (m_clrLeft.alpha() != 255 || m_clrRight.alpha() != 255 || frame.alpha() != 255) {
+        m_face = QPixmap();
+        DrawFace(painter);
+        return;
+    }
+    const QRect box = m_pSpin->geometry();
+    if (m_face.size() != size() || m_faceColors[0] != m_clrLeft || m_faceColors[1] != m_clrRight ||
+        m_faceColors[2] != frame || m_faceBox != box) {
+        m_face = QPixmap(size());
+        m_face.fill(Qt::transparent);
+        m_faceColors[0] = m_clrLeft;
+        m_faceColors[1] = m_clrRight;
+        m_faceColors[2] = frame;
+        m_faceBox = box;
+        QPainter picture(&m_face);
+        DrawFace(picture);
+    }
+    // Whole: the paint's clip keeps it to what is exposed.
+    painter.drawPixmap(0, 0, m_face);
+}
+
+void CSliderCtrl::DrawFace(QPainter& painter) const
+{
     QLinearGradient gradient(0, 0, width() - 2, 0);
     gradient.setColorAt(0, m_clrLeft);
     gradient.setColorAt(1, m_clrRight);
