@@ -89,26 +89,14 @@ QColor CDmxPresetCtrl::FillColor() const
 
 void CDmxPresetCtrl::update()
 {
-    if (m_pBackdrop)
-        CFaderBackground::Repaint(*this);
-    else
-        QWidget::update();
+    CFaderBackground::Repaint(*this, m_pBackdrop);
 }
 
-// What Qt repaints on its own the fader repaints while it draws the strip.
 bool CDmxPresetCtrl::event(QEvent* event)
 {
     const bool done = QWidget::event(event);
-    switch (event->type()) {
-    case QEvent::EnabledChange:
-    case QEvent::PaletteChange:
-    case QEvent::StyleChange:
-        if (m_pBackdrop && CFaderBackground::OnFace(*this))
-            update();
-        break;
-    default:
-        break;
-    }
+    if (m_pBackdrop)
+        CFaderBackground::Follow(*this, *event);
     return done;
 }
 

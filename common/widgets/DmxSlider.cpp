@@ -178,27 +178,14 @@ void CDmxSlider::DrawBarOutline(QPainter& p, const QRect& bar)
 
 void CDmxSlider::update()
 {
-    if (m_pBackdrop)
-        CFaderBackground::Repaint(*this);
-    else
-        QWidget::update();
+    CFaderBackground::Repaint(*this, m_pBackdrop);
 }
 
-// What Qt repaints on its own the face repaints while it draws the fader.
 bool CDmxSlider::event(QEvent* event)
 {
     const bool done = CPrecisionSlider::event(event);
-    switch (event->type()) {
-    case QEvent::EnabledChange:
-    case QEvent::FontChange:
-    case QEvent::PaletteChange:
-    case QEvent::StyleChange:
-        if (m_pBackdrop && CFaderBackground::OnFace(*this))
-            update();
-        break;
-    default:
-        break;
-    }
+    if (m_pBackdrop)
+        CFaderBackground::Follow(*this, *event);
     return done;
 }
 

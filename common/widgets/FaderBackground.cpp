@@ -1,5 +1,6 @@
 #include "widgets/FaderBackground.h"
 
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
@@ -155,6 +156,31 @@ void CFaderBackground::Repaint(QWidget& part)
         return;
     }
     part.update();
+}
+
+void CFaderBackground::Follow(QWidget& part, const QEvent& event)
+{
+    if (!OnFace(part))
+        return;
+    switch (event.type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+    case QEvent::HoverMove:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::EnabledChange:
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::StyleAnimationUpdate:
+    case QEvent::LayoutDirectionChange:
+        Repaint(part);
+        break;
+    default:
+        break;
+    }
 }
 
 void CFaderBackground::Place(QWidget& part) const

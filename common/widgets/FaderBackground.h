@@ -63,8 +63,18 @@ public:
         return part.testAttribute(Qt::WA_OpaquePaintEvent) || OnFace(part);
     }
     // The repaint of `part`: its place on the fader while the fader draws it, the part as a
-    // widget otherwise.
+    // widget otherwise (as well without a face).
     static void Repaint(QWidget& part);
+    static void Repaint(QWidget& part, const CFaderBackground* face)
+    {
+        if (face)
+            Repaint(part);
+        else
+            part.update();
+    }
+    // After `part` handled `event`: what Qt repaints on its own (the part under the pointer,
+    // the focus, the look) the fader repaints while it draws the part.
+    static void Follow(QWidget& part, const QEvent& event);
     // After the part's OnFace changed: drawn on the face again (the caller repaints it), or
     // as a widget of its own (which repaints it).
     void Place(QWidget& part) const;

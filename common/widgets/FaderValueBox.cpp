@@ -259,27 +259,14 @@ QSize CFaderValueBox::minimumSizeHint() const
 
 void CFaderValueBox::Repaint()
 {
-    if (m_pBackdrop)
-        CFaderBackground::Repaint(*this);
-    else
-        update();
+    CFaderBackground::Repaint(*this, m_pBackdrop);
 }
 
-// What Qt repaints on its own the fader repaints while it draws the box.
 bool CFaderValueBox::event(QEvent* event)
 {
     const bool done = QWidget::event(event);
-    switch (event->type()) {
-    case QEvent::EnabledChange:
-    case QEvent::FontChange:
-    case QEvent::PaletteChange:
-    case QEvent::StyleChange:
-        if (m_pBackdrop && CFaderBackground::OnFace(*this))
-            Repaint();
-        break;
-    default:
-        break;
-    }
+    if (m_pBackdrop)
+        CFaderBackground::Follow(*this, *event);
     return done;
 }
 

@@ -102,27 +102,8 @@ void COBSlider::sliderChange(SliderChange change)
 bool COBSlider::event(QEvent* event)
 {
     const bool done = QSlider::event(event);
-    if (!m_pBackdrop || !CFaderBackground::OnFace(*this))
-        return done;
-    switch (event->type()) {
-    case QEvent::HoverEnter:
-    case QEvent::HoverLeave:
-    case QEvent::HoverMove:
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::EnabledChange:
-    case QEvent::FontChange:
-    case QEvent::PaletteChange:
-    case QEvent::StyleChange:
-    case QEvent::StyleAnimationUpdate:
-    case QEvent::LayoutDirectionChange:
-        CFaderBackground::Repaint(*this);
-        break;
-    default:
-        break;
-    }
+    if (m_pBackdrop)
+        CFaderBackground::Follow(*this, *event);
     return done;
 }
 

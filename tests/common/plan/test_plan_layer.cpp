@@ -124,6 +124,23 @@ protected:
         return draws;
     }
 
+    // The pixels `item` paints, as the view draws it, inside and outside `bound`.
+    void CountPainted(CFixtureItem* item, const QRect& bound, int& inside, int& outside)
+    {
+        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setFont(view.font());
+        painter.translate(view.Origin());
+        item->Draw(&painter, view.m_fZoom);
+        painter.end();
+        inside = outside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) != 0)
+                    ++(bound.contains(x, y) ? inside : outside);
+    }
+
     CTestShow kit{1};
     CScopedShowSink sink{kit.show};
     CFixtureProfile* rgb = nullptr;
@@ -400,17 +417,9 @@ TEST_F(PlanLayer, AClickOnAPlainMatrixDrawsItsRectangleAlone)
         cells->SelectAll();
         QRect bound;
         ASSERT_TRUE(view.ViewRect(cells, bound));
-        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setFont(view.font());
-        painter.translate(view.Origin());
-        cells->Draw(&painter, view.m_fZoom);
-        painter.end();
-        int outside = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                outside += qAlpha(image.pixel(x, y)) != 0 && !bound.contains(x, y);
+        int inside = 0, outside = 0;
+        CountPainted(cells, bound, inside, outside);
+        EXPECT_GT(inside, 0);
         EXPECT_EQ(outside, 0);
         cells->ResetSelection();
     }
@@ -454,18 +463,8 @@ TEST_F(PlanLayer, APlainOrNamedSymbolPaintsWithinItsRectangle)
         view.SetZoom(c.viewZoom);
         QRect bound;
         ASSERT_TRUE(view.ViewRect(item, bound));
-        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setFont(view.font());
-        painter.translate(view.Origin());
-        item->Draw(&painter, view.m_fZoom);
-        painter.end();
         int outside = 0, inside = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (qAlpha(image.pixel(x, y)) != 0)
-                    ++(bound.contains(x, y) ? inside : outside);
+        CountPainted(item, bound, inside, outside);
         EXPECT_GT(inside, 0);
         EXPECT_EQ(outside, 0) << "bound " << bound.x() << "," << bound.y() << " " << bound.width() << "x"
                               << bound.height();
