@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -96,7 +97,7 @@ void CSliderCtrl::OnSliderValueChanged(int value)
     emit valueChanged(value);
 }
 
-void CSliderCtrl::paintEvent(QPaintEvent*)
+void CSliderCtrl::paintEvent(QPaintEvent* event)
 {
     CKeptPainter kept(this);
     QPainter& painter = kept;
@@ -108,10 +109,12 @@ void CSliderCtrl::paintEvent(QPaintEvent*)
         return;
     }
     const QRect box = m_pSpin->geometry();
-    if (m_face.size() != size() || m_faceColors[0] != m_clrLeft || m_faceColors[1] != m_clrRight ||
+    // The face leaves the last column and row to what lies beneath: the picture, without
+    // them, is opaque and copied rather than blended.
+    const QRect area(0, 0, width() - 1, height() - 1);
+    if (m_face.size() != area.size() || m_faceColors[0] != m_clrLeft || m_faceColors[1] != m_clrRight ||
         m_faceColors[2] != frame || m_faceBox != box) {
-        m_face = QPixmap(size());
-        m_face.fill(Qt::transparent);
+        m_face = QPixmap(area.size());
         m_faceColors[0] = m_clrLeft;
         m_faceColors[1] = m_clrRight;
         m_faceColors[2] = frame;
@@ -119,8 +122,13 @@ void CSliderCtrl::paintEvent(QPaintEvent*)
         QPainter picture(&m_face);
         DrawFace(picture);
     }
-    // Whole: the paint's clip keeps it to what is exposed.
-    painter.drawPixmap(0, 0, m_face);
+    // Only what the repaint reaches, rectangle by rectangle: a picture drawn whole through a
+    // clip of several rectangles is blended span by span over all of it.
+    for (const QRect& r : event->region()) {
+        const QRect part = r & area;
+        if (!part.isEmpty())
+            painter.drawPixmap(part.topLeft(), m_face, part);
+    }
 }
 
 void CSliderCtrl::DrawFace(QPainter& painter) const
