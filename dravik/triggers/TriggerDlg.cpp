@@ -1,10 +1,8 @@
 #include "triggers/TriggerDlg.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -31,7 +29,7 @@ CDravikIniFile* Settings()
 
 }
 
-CTriggerDlg::CTriggerDlg(COBTrigger* trigger, QWidget* parent) : QDialog(parent, Qt::Tool), pTrigger(trigger)
+CTriggerDlg::CTriggerDlg(COBTrigger* trigger, QWidget* parent) : CLearnDialog(parent, true), pTrigger(trigger)
 {
     setWindowTitle(GetOBWord(209));
     pTabWidget = new QTabWidget(this);
@@ -93,12 +91,10 @@ CTriggerDlg::CTriggerDlg(COBTrigger* trigger, QWidget* parent) : QDialog(parent,
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int room = screen ? screen->availableGeometry().height() : height;
     height = qMax(height, qMin(minimumSizeHint().height() + ScrolledPagesShortfall(this), room));
-    setFixedSize(qMax(500, minimumSizeHint().width()), height);
+    Place(500, height);
 
     const int tab = settings ? settings->m_iTriggerDlgTab : TAB_INPUT;
     pTabWidget->setCurrentIndex(tab >= 0 && tab < pTabWidget->count() ? tab : TAB_INPUT);
-    if (settings && IsValidRect(settings->m_rcTriggerDlg))
-        move(settings->m_rcTriggerDlg.topLeft());
 }
 
 const CTimeTrigger& CTriggerDlg::EditedTimeTrigger() const
@@ -114,15 +110,12 @@ QWidget* CTriggerDlg::CurrentTab() const
 
 void CTriggerDlg::Remember()
 {
-    if (CDravikIniFile* settings = Settings()) {
+    if (CDravikIniFile* settings = Settings())
         settings->m_iTriggerDlgTab = pTabWidget->currentIndex();
-        // Where move() puts it back (the frame's corner), so the dialog does not creep by
-        // its title bar from one opening to the next.
-        settings->m_rcTriggerDlg = QRect(pos(), size());
-    }
+    CLearnDialog::Remember();
 }
 
-void CTriggerDlg::OnOk()
+void CTriggerDlg::Apply()
 {
     pTrigger->bAutoRelease = pCheckAutoRelease->isChecked();
     pTrigger->bOnOff = !pCheckStartOnly->isChecked();
@@ -134,20 +127,6 @@ void CTriggerDlg::OnOk()
         pOutputTab->Apply();
     if (pTimeTab)
         pTimeTab->Apply();
-    Remember();
-    accept();
-}
-
-void CTriggerDlg::OnCancel()
-{
-    Remember();
-    reject();
-}
-
-void CTriggerDlg::closeEvent(QCloseEvent* event)
-{
-    Remember();
-    QDialog::closeEvent(event);
 }
 
 void CTriggerDlg::OnCheckMidiFeedBack(int state)
@@ -201,21 +180,10 @@ void CTriggerDlg::CheckSaTriggers(unsigned char button, unsigned char remote, un
     AutoHide();
 }
 
-void CTriggerDlg::keyPressEvent(QKeyEvent* event)
+void CTriggerDlg::OtherKey(const QString& text)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        OnOk();
-        return;
-    case Qt::Key_Escape:
-        OnCancel();
-        return;
-    default:
-        break;
-    }
     if (CurrentTab() == pShortCutTab) {
-        pShortCutTab->KeyPressEvent(event->text());
+        pShortCutTab->KeyPressEvent(text);
         AutoHide();
     }
 }

@@ -1,9 +1,8 @@
 #ifndef TRIGGERDLG_H
 #define TRIGGERDLG_H
 
-#include <QDialog>
-
 #include "mainwindow/TriggerInput.h"
+#include "widgets/LearnDialog.h"
 
 class COBTrigger;
 class CShortCutTab;
@@ -16,7 +15,7 @@ class QTabWidget;
 // The modal editor of one binding: its key and stand-alone inputs, its MIDI, serial and
 // DMX inputs, its feedback and its schedule, each on a tab, learnt from the input events
 // the main window passes on while the dialog runs.
-class CTriggerDlg : public QDialog, public ITriggerDlg
+class CTriggerDlg : public CLearnDialog, public ITriggerDlg
 {
     Q_OBJECT
 
@@ -48,16 +47,16 @@ public:
 
 public slots:
     void OnCheckMidiFeedBack(int state);
-    void OnOk();
-    void OnCancel();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // The check boxes, the auto-close setting and every tab's edits.
+    void Apply() override;
+    // A key on the shortcut tab is learnt as the binding's key.
+    void OtherKey(const QString& text) override;
+    // The tab and place the next dialog opens at.
+    void Remember() override;
 
 private:
-    // The tab and place the next dialog opens at.
-    void Remember();
     QWidget* CurrentTab() const;
 };
 

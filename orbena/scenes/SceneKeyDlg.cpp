@@ -16,7 +16,7 @@
 
 namespace orbena {
 
-CSceneKeyDlg::CSceneKeyDlg(CScene* scene, QWidget* parent) : CTriggerLearnDlg(parent), pScene(scene)
+CSceneKeyDlg::CSceneKeyDlg(CScene* scene, QWidget* parent) : CLearnDialog(parent, false), pScene(scene)
 {
     setWindowTitle(GetOBWord(302));
     pTabWidget = new QTabWidget(this);
@@ -40,7 +40,7 @@ CSceneKeyDlg::CSceneKeyDlg(CScene* scene, QWidget* parent) : CTriggerLearnDlg(pa
     buttonRow->addWidget(buttons);
     layout->addLayout(buttonRow);
 
-    Place(pScene->program ? 750 : 720);
+    Place(520, pScene->program ? 750 : 720);
 }
 
 bool CSceneKeyDlg::TriggersShown() const

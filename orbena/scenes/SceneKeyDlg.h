@@ -2,7 +2,7 @@
 #define ORBENA_SCENEKEYDLG_H
 
 #include "frame/TriggerLearn.h"
-#include "scenes/TriggerLearnDlg.h"
+#include "widgets/LearnDialog.h"
 
 class QTabWidget;
 
@@ -15,7 +15,7 @@ class CSceneTriggerTab;
 // The scene properties dialog of one scene or program: how it is triggered (learnt from the
 // next event while the Triggers tab is shown) and how its live-board button and media
 // behave. The scene changes only on OK.
-class CSceneKeyDlg : public CTriggerLearnDlg, public ITriggerLearn
+class CSceneKeyDlg : public CLearnDialog, public ITriggerLearn
 {
     Q_OBJECT
 

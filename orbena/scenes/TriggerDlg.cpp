@@ -17,7 +17,7 @@
 
 namespace orbena {
 
-CTriggerDlg::CTriggerDlg(COBTrigger* trigger, QWidget* parent) : CTriggerLearnDlg(parent), pTrigger(trigger)
+CTriggerDlg::CTriggerDlg(COBTrigger* trigger, QWidget* parent) : CLearnDialog(parent, false), pTrigger(trigger)
 {
     setWindowTitle(GetOBWord(209));
     const bool channelTrigger = pTrigger->bChannelTrigger;
@@ -56,7 +56,7 @@ CTriggerDlg::CTriggerDlg(COBTrigger* trigger, QWidget* parent) : CTriggerLearnDl
     pMidi->PressMode(pTrigger->midiTrigger.eType);
     pDmx->PressMode(pTrigger->dmxTrigger.nMode);
 
-    Place(channelTrigger ? 650 : 510);
+    Place(520, channelTrigger ? 650 : 510);
 }
 
 CTriggerDlg::~CTriggerDlg() = default;

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "scenes/TriggerLearnDlg.h"
+#include "widgets/LearnDialog.h"
 #include "triggers/TriggerDlgRun.h"
 
 class CTriggerDmxGroup;
@@ -20,7 +20,7 @@ namespace orbena {
 // DMX-input channel on one page, the MIDI and DMX parts learnt from the next event while it
 // runs. The record changes only on OK. For a channel fader's binding it also collects the
 // further channels to bind alike, which the caller reads after an accepted run.
-class CTriggerDlg : public CTriggerLearnDlg, public ITriggerDlg
+class CTriggerDlg : public CLearnDialog, public ITriggerDlg
 {
     Q_OBJECT
 

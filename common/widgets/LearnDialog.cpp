@@ -1,4 +1,4 @@
-#include "scenes/TriggerLearnDlg.h"
+#include "widgets/LearnDialog.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -6,18 +6,16 @@
 #include "frame/IniFile.h"
 #include "widgets/OBHelpers.h"
 
-namespace orbena {
+CLearnDialog::CLearnDialog(QWidget* parent, bool enterIsOk) : QDialog(parent, Qt::Tool), m_bEnterIsOk(enterIsOk) {}
 
-CTriggerLearnDlg::CTriggerLearnDlg(QWidget* parent) : QDialog(parent, Qt::Tool) {}
-
-void CTriggerLearnDlg::Place(int height)
+void CLearnDialog::Place(int width, int height)
 {
-    setFixedSize(qMax(520, minimumSizeHint().width()), height);
+    setFixedSize(qMax(width, minimumSizeHint().width()), height);
     if (pIniFile && IsValidRect(pIniFile->m_rcTriggerDlg))
         move(pIniFile->m_rcTriggerDlg.topLeft());
 }
 
-void CTriggerLearnDlg::Remember()
+void CLearnDialog::Remember()
 {
     // Where move() puts it back (the frame's corner), so the dialog does not creep by its
     // title bar from one opening to the next.
@@ -25,37 +23,32 @@ void CTriggerLearnDlg::Remember()
         pIniFile->m_rcTriggerDlg = QRect(pos(), size());
 }
 
-void CTriggerLearnDlg::OnOk()
+void CLearnDialog::OnOk()
 {
     Apply();
     Remember();
     accept();
 }
 
-void CTriggerLearnDlg::OnCancel()
+void CLearnDialog::OnCancel()
 {
     Remember();
     reject();
 }
 
-void CTriggerLearnDlg::closeEvent(QCloseEvent* event)
+void CLearnDialog::closeEvent(QCloseEvent* event)
 {
     Remember();
     QDialog::closeEvent(event);
 }
 
-void CTriggerLearnDlg::keyPressEvent(QKeyEvent* event)
+void CLearnDialog::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
+    const int key = event->key();
+    if (key == Qt::Key_Return || (m_bEnterIsOk && key == Qt::Key_Enter))
         OnOk();
-        return;
-    case Qt::Key_Escape:
+    else if (key == Qt::Key_Escape)
         OnCancel();
-        return;
-    default:
+    else
         OtherKey(event->text());
-    }
 }
-
-} // namespace orbena
