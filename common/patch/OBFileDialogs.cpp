@@ -17,19 +17,19 @@ OBFileDialogHook& HookSlot()
     return hook;
 }
 
-// The folder of the last file chosen in any of the dialogs.
-QString& LastFolder()
+// The folder of the last file chosen in any of the dialogs, and the one that stands for the
+// user's documents in tests ("" asks the system).
+struct SDialogFolders {
+    QString last;
+    QString documents;
+};
+SDialogFolders& Folders()
 {
-    static QString folder;
-    return folder;
+    static SDialogFolders folders;
+    return folders;
 }
-
-// Stands for the user's documents in tests; "" asks the system.
-QString& DocumentsSlot()
-{
-    static QString folder;
-    return folder;
-}
+QString& LastFolder() { return Folders().last; }
+QString& DocumentsSlot() { return Folders().documents; }
 
 // Where a dialog starts whose own folder does not exist: the last folder used, else the
 // user's documents, else the home folder (never the program's folder, where a relative
