@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QScrollArea>
 
 #include "RedrawLoop.h"
@@ -128,6 +129,46 @@ void BM_PlanViewRestylePlainNamed(benchmark::State& state)
     RunSelectionChanges(state, plan, plan.view.m_FixtureItems.size() / 2);
 }
 BENCHMARK(BM_PlanViewRestylePlainNamed)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// A click on a matrix of 16 x 8 cells drawn plain below a plan of 2,000 live fixtures, or on
+// a fixture, shown offscreen, with the live refresh that follows it as the show's refresh
+// period makes it (all levels changing): each click moves the selection, and its repaint
+// draws again what the click changed (the items whose selection it changed), the rest
+// copied. BM_PlanViewRefresh/2000 is the refresh alone.
+void BM_PlanViewMatrixClick(benchmark::State& state)
+{
+    SLivePlan plan(2000);
+    CMatrix* matrix = AddTestMatrix(plan.kit.show, plan.kit.show.profiles.first(), 16, 8, 0, 1);
+    auto* cells = new CMatrixItem(matrix);
+    cells->SetPlanDrawType(FIXT_DRAW_SHAPE);
+    cells->m_Rect.moveTopLeft(QPoint(0, 460));
+    plan.view.AddMatrixItem(cells);
+    plan.view.SetSceneRect(QRect(0, 0, 100 * 22, 460 + 8 * 20 + 20));
+    plan.view.show();
+    QCoreApplication::processEvents();
+    CFixtureItem* fixture = plan.view.m_FixtureItems.first();
+    const QPoint points[2] = {cells->CellRect(0, 0).center(), fixture->m_Rect.center()};
+    int clicks = 0;
+    auto click = [&] {
+        const QPoint at = points[clicks++ % 2];
+        const QPoint global = plan.view.mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&plan.view, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&plan.view, &release);
+        QCoreApplication::processEvents();
+        plan.ChangeLevels();
+        plan.view.RefreshLive();
+        QCoreApplication::processEvents();
+    };
+    // The first two clicks draw the kept picture in the selections both make.
+    click();
+    click();
+    RunRedraws(state, click);
+    if (!cells->m_bSelected && !fixture->m_bSelected)
+        state.SkipWithError("the clicks selected nothing");
+}
+BENCHMARK(BM_PlanViewMatrixClick)->Unit(benchmark::kMillisecond);
 
 // The plan as the show's refresh period finds it, shown offscreen: the live refresh of 2,000
 // fixtures of which the first `changed` changed their levels, and the repaint it asks for.

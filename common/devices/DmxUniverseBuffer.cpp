@@ -54,8 +54,11 @@ bool CDmxUniverseBuffer::ReadFrame()
     std::lock_guard<std::mutex> lock(m_lock);
     if (!m_fresh)
         return false;
-    m_read.levels = m_published.levels;
-    m_read.used = m_published.used;
+    // The published frame becomes the reader's as it is, without a copy; the reader's last
+    // one (merged input and all) waits in its place for the next commit, which overwrites
+    // it whole before anyone reads it again.
+    m_read.levels.swap(m_published.levels);
+    m_read.used.swap(m_published.used);
     m_fresh = false;
     return true;
 }

@@ -9,9 +9,9 @@
 // The writer (the composition, on every tick) fills its own frame with WriteUniverse and
 // SetUniverseUsed and publishes it whole with CommitFrame; the reader (the output thread,
 // once per cycle) takes the newest published frame with ReadFrame. Each side keeps a frame
-// of its own and the lock is held only while a whole frame is copied across, so the reader
-// never sees a frame half written and neither side waits for the other's work. The writer's
-// frame persists: a universe not written again keeps its last levels.
+// of its own and the lock is held only while a frame is copied (writer) or swapped (reader)
+// across, so the reader never sees a frame half written and neither side waits for the
+// other's work. The writer's frame persists: a universe not written again keeps its levels.
 class CDmxUniverseBuffer
 {
 public:

@@ -3,7 +3,9 @@
 #include "effects/EffectFixture.h"
 #include "effects/EffectRecord.h"
 #include "fixtures/EffectsFile.h"
+#include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
+#include "fixtures/OBChannel.h"
 
 CCurveEffect::CCurveEffect() : CEffect(EFFECT_CURVE) {}
 
@@ -101,6 +103,58 @@ CCurveEffect::CCurveEffect(const CCurveEffect* source)
 CCurveEffect::~CCurveEffect() { ReleaseData(); }
 
 QString CCurveEffect::GetDefaultName() const { return QStringLiteral("Curve"); }
+
+bool CCurveEffect::SetSelected(std::initializer_list<SCurveParamValue> values, int count)
+{
+    bool phiRaised = false;
+    for (int c : selectedEntries) {
+        if (c < 0 || c >= count || c >= params.size())
+            continue;
+        curveEffectParam& p = params[c];
+        for (const SCurveParamValue& v : values) {
+            switch (v.param) {
+            case CURVE_PARAM_TYPE: p.curveType = v.value; break;
+            case CURVE_PARAM_AMPLITUDE: p.amplitude = v.value; break;
+            case CURVE_PARAM_PHASE: p.phase = v.value; break;
+            case CURVE_PARAM_RATIO: p.ratio = float(v.value); break;
+            case CURVE_PARAM_OFFSET: p.offset = v.value; break;
+            case CURVE_PARAM_PHI: p.phi = v.value; break;
+            case CURVE_PARAM_LAG: p.offset2 = v.value; break;
+            case CURVE_PARAM_DIRECTION:
+                p.direction = v.value;
+                if (v.value != FDIR_CENTER && p.phi < 20) {
+                    p.phi = 20;
+                    phiRaised = true;
+                }
+                break;
+            }
+        }
+    }
+    return phiRaised;
+}
+
+void CCurveEffect::ForEachDrivenChannel(int entry, const ChannelVisitor& visit) const
+{
+    const obChannelType type = obChannelType(channelTypes.value(entry));
+    const unsigned char number = channelNumbers.value(entry);
+    // A const copy: walking a temporary would detach it.
+    const QList<CEffectFixture*> records = effectFixtures.value(entry);
+    for (const CEffectFixture* record : records) {
+        const CFixture* fixture = record ? record->fixture : nullptr;
+        const COBChannel* channel = fixture && fixture->profile ? fixture->profile->HasChannel(type, number) : nullptr;
+        if (!channel)
+            continue;
+        visit(fixture, channel);
+        if (const COBChannel* fine = channel->GetFineChannel())
+            visit(fixture, fine);
+    }
+}
+
+void CCurveEffect::SetPrecision(int value)
+{
+    precision = value;
+    UpdateNbSteps();
+}
 
 void CCurveEffect::UpdateNbSteps()
 {

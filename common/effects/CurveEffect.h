@@ -3,9 +3,13 @@
 
 #include <QVector>
 
+#include <functional>
+#include <initializer_list>
+
 #include "effects/Effect.h"
 
 class CEffectFixture;
+class CFixture;
 class CFixtureProfile;
 class COBChannel;
 
@@ -22,6 +26,23 @@ struct curveEffectParam
     int fade = 40;
     float ratio = 5.0f;
     bool fine = false;    // the channel is the coarse half of a 16-bit pair
+};
+
+// A parameter the curve editors of both programs write into the selected curves.
+enum eCurveParam {
+    CURVE_PARAM_TYPE = 0,
+    CURVE_PARAM_AMPLITUDE,
+    CURVE_PARAM_PHASE,
+    CURVE_PARAM_RATIO,      // the editor's whole value, stored as a float
+    CURVE_PARAM_OFFSET,
+    CURVE_PARAM_PHI,
+    CURVE_PARAM_LAG,        // offset2
+    CURVE_PARAM_DIRECTION,  // an eFullDirection
+};
+
+struct SCurveParamValue {
+    eCurveParam param;
+    int value;
 };
 
 // Waveforms on chosen channels of the effect's fixtures: one entry per channel (type and
@@ -50,6 +71,16 @@ public:
     static int GroupOfType(int channelType);
     // nbSteps from the precision (25, 50, 100, else 200) and stepTime = length / nbSteps.
     void UpdateNbSteps();
+    // An editor's new precision, its steps following.
+    void SetPrecision(int value);
+    // Writes every value into each selected entry below `count`, in the order given. A
+    // direction other than the centre raises a phasing under 20 to 20: run across a matrix
+    // without phasing, the curve would not show. True when a phasing was raised.
+    bool SetSelected(std::initializer_list<SCurveParamValue> values, int count);
+    // Visits the channels entry `entry` drives: on each record's fixture the profile's
+    // channel of the entry's type and number, then its fine channel when it has one.
+    using ChannelVisitor = std::function<void(const CFixture* fixture, const COBChannel* channel)>;
+    void ForEachDrivenChannel(int entry, const ChannelVisitor& visit) const;
     // Empties the channel list and frees what the entries own.
     void ReleaseData();
     // Deletes the generator's per-entry records; the entries stay.

@@ -37,6 +37,18 @@ bool CCurvePreview::Tick(int elapsed, int frames, float stepTime, int points)
     return true;
 }
 
+bool CCurvePreview::Play(const CCurveEffect& effect, int frames, int elapsed, const LevelWriter* write, int& cursor)
+{
+    const float stepTime = effect.stepTime;
+    if (!Tick(elapsed, frames, stepTime, effect.nbSteps))
+        return false;
+    const float fraction = Fraction(stepTime);
+    if (write)
+        WriteLevels(effect, fraction, *write);
+    cursor = CursorPos(fraction);
+    return true;
+}
+
 int CCurvePreview::CursorPos(float fraction) const
 {
     const int n = nextFrame > 0 ? nextFrame : 200;

@@ -28,6 +28,11 @@ public:
     // blended alone, a 16-bit one on its combined value, its two bytes written.
     void WriteLevels(const CCurveEffect& effect, float fraction, const LevelWriter& write) const;
 
+    // One tick of the editor's preview over `frames` computed frames: the position moves on,
+    // the levels go through `write` when one is given, and `cursor` takes the drawing's
+    // play cursor. False, and nothing moves, without frames or step time.
+    bool Play(const CCurveEffect& effect, int frames, int elapsed, const LevelWriter* write, int& cursor);
+
     int curFrame = 0;
     int nextFrame = 1;
     float playPos = 0.0f;

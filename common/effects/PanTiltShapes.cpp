@@ -54,3 +54,8 @@ int AcceptedPoints(int shapeType, int chosen)
         points = 4;
     return points;
 }
+
+int AcceptedStepTime(int ms)
+{
+    return ms < 1 ? 40 : ms;
+}

@@ -13,5 +13,7 @@ QString ShapeTitle(int shapeType);
 int ProposedPoints(int shapeType);
 // The eights take an even number; eights, circle, flower and vortex at least 4.
 int AcceptedPoints(int shapeType, int chosen);
+// The step time an editor takes from its step box: 0 (or less) is the shortest step, 40 ms.
+int AcceptedStepTime(int ms);
 
 #endif

@@ -54,13 +54,6 @@ const int MAX_BPM = 1000;
 const char* const DATE_FORMAT = "yyyy-MM-dd";
 
 QString B(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
-// A mode among `count`: a number outside them is no choice of the user's and reads as
-// `fallback`, the default.
-int Choice(const QString& text, int count, int fallback)
-{
-    const int value = CIniFile::ToInt(text, -1, count);
-    return value >= 0 && value < count ? value : fallback;
-}
 QString N(int v) { return QString::number(v); }
 QStringList Split(const QString& text, char sep) { return text.split(QLatin1Char(sep)); }
 
@@ -286,7 +279,7 @@ const KeyHandler kKeys[] = {
     {"SaTriggers", [](const CIniFile& f) { return B(f.bSaTriggers); },
      [](CIniFile& f, const QString& v, bool&) { f.bSaTriggers = CIniFile::ToBool(v); }},
     {"DmxMode", [](const CIniFile& f) { return N(f.m_iDmxMode); },
-     [](CIniFile& f, const QString& v, bool&) { f.m_iDmxMode = Choice(v, 3, 0); }},
+     [](CIniFile& f, const QString& v, bool&) { f.m_iDmxMode = CIniFile::ToChoice(v, 3, 0); }},
     {"ArtNetConfig",
      [](const CIniFile& f) {
          return QStringLiteral("%1|%2|%3|%4")
@@ -445,7 +438,7 @@ const KeyHandler kKeys[] = {
          f.m_bBpmWndShown = CIniFile::ToBool(p[1]);
          // Tempos in beats a minute, the beat period in ms, the threshold in hundredths,
          // the sound level in the steps of the Audio page.
-         f.m_iBpmSource = Choice(p[2], 4, 0);
+         f.m_iBpmSource = CIniFile::ToChoice(p[2], 4, 0);
          f.m_iBpmLow = CIniFile::ToInt(p[3], 0, MAX_BPM);
          f.m_iBpmHigh = CIniFile::ToInt(p[4], 0, MAX_BPM);
          f.m_iManualBpm = CIniFile::ToInt(p[5], 0, MAX_BPM);
@@ -658,6 +651,12 @@ qint64 ParseNumber(const QString& text)
 int CIniFile::ToInt(const QString& text, int min, int max)
 {
     return int(qBound(qint64(min), ParseNumber(text), qint64(max)));
+}
+
+int CIniFile::ToChoice(const QString& text, int count, int fallback)
+{
+    const int value = ToInt(text, -1, count);
+    return value >= 0 && value < count ? value : fallback;
 }
 
 bool CIniFile::ToBool(const QString& text)

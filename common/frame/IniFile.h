@@ -82,6 +82,9 @@ public:
     // holds reads as the bound on its side), so that no user computes with a number the
     // file made up.
     static int ToInt(const QString& text, int min, int max);
+    // A mode among `count` (0 .. count-1): a number outside them is no choice of the user's
+    // and reads as `fallback`, the default, rather than the nearest mode.
+    static int ToChoice(const QString& text, int count, int fallback);
     // True only for exactly 1.
     static bool ToBool(const QString& text);
     // "left;top;width;height", each held to what a screen can show (MAX_WINDOW_COORD, and

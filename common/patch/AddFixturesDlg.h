@@ -21,16 +21,6 @@ public:
     // The number is the main window's remembered tab; the dialog opens on the Patch tab.
     CAddFixturesDlg(int, QWidget* parent = nullptr);
     ~CAddFixturesDlg() override;
-    // A dialog on the fixtures window `window`, whose OK and Cancel go to its two slots.
-    template <class Window>
-    static CAddFixturesDlg* OpenOn(Window* window, void (Window::*onOk)(), void (Window::*onCancel)())
-    {
-        auto* dialog = new CAddFixturesDlg(0, window);
-        connect(dialog, &QDialog::accepted, window, onOk);
-        connect(dialog, &QDialog::rejected, window, onCancel);
-        return dialog;
-    }
-
     CPatchTab* PatchTab() const { return m_pPatchTab; }
     CProfileTab* ProfileTab() const { return m_pProfileTab; }
     QTabWidget* Tabs() const { return m_pTabs; }

@@ -1,5 +1,6 @@
 #include "plan/MatrixItem.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
@@ -372,17 +373,52 @@ void CMatrixItem::ReadLiveColors(std::vector<QRgb>& colors)
     colors.push_back(m_bSelected ? 1u : 0u);
 }
 
-bool CMatrixItem::PaintExtent(float fZoom, const QPaintDevice*, QRect& extent) const
+QRectF CMatrixItem::CellLabelExtent(int i, float fZoom, const QPaintDevice* device) const
+{
+    const CFixture* pFixture = m_pMatrix->fixtures.at(i);
+    SCellLabels at;
+    at.zoom = fZoom;
+    at.dpi = device ? device->logicalDpiY() : 0;
+    at.shape = int(m_Painter.shape);
+    at.cell = m_Painter.beamRects.isEmpty() ? QRect() : m_Painter.beamRects.first();
+    if (!(at == m_CellLabelsAt) || m_CellLabels.size() != size_t(FixtureCount())) {
+        m_CellLabelsAt = at;
+        m_CellLabels.assign(size_t(FixtureCount()), SCellLabel());
+    }
+    SCellLabel& label = m_CellLabels[size_t(i)];
+    const quint64 key = (quint64(quint32(pFixture->id)) << 32) | quint32(pFixture->address);
+    if (label.key != key) {
+        // The painter measures the fixture it is switched to, as DrawCells draws it; it
+        // keeps the last label's measure, which the next cell's rarely matches.
+        CFixturePainter& painter = const_cast<CFixturePainter&>(m_Painter);
+        CFixture* own = painter.fixture;
+        painter.fixture = m_pMatrix->fixtures.at(i);
+        label.extent = painter.TextExtent(fZoom, true, device);
+        painter.fixture = own;
+        label.key = key;
+    }
+    return label.extent;
+}
+
+bool CMatrixItem::PaintExtent(float fZoom, const QPaintDevice* device, QRect& extent) const
 {
     const int nDrawType = GetPlanDrawType();
-    if (!m_pMatrix || (nDrawType != FIXT_DRAW_LIVE && nDrawType != FIXT_DRAW_LIVE_FULL && nDrawType != FIXT_DRAW_PICTURE))
+    if (!m_pMatrix)
         return false;
+    // Drawn plain, each cell carries its label; live or as pictures, none.
+    const bool bLabels = nDrawType != FIXT_DRAW_LIVE && nDrawType != FIXT_DRAW_LIVE_FULL && nDrawType != FIXT_DRAW_PICTURE;
     const bool bNames = !IsOrbena();
     QRectF r;
     for (int i = 0; i < FixtureCount(); ++i) {
         if (bNames && m_pMatrix->fixtures.at(i)->showName)
             return false;
-        r |= BeamsExtent(CellPos(i), 1.0f);
+        const QPoint pos = CellPos(i);
+        r |= BeamsExtent(pos, 1.0f);
+        if (bLabels) {
+            const QRectF text = CellLabelExtent(i, fZoom, device);
+            if (!text.isEmpty())
+                r |= text.translated(pos);
+        }
     }
     if (m_bSelected)
         r |= QRectF(GetRect().adjusted(-1, -1, 2, 2));

@@ -3,6 +3,8 @@
 
 #include <QList>
 
+#include <vector>
+
 #include "plan/FixtureItem.h"
 
 class CMatrix;
@@ -71,6 +73,29 @@ private:
     void SetAll(bool bValue);
     // Draws every fixture at its cell in the item's draw type (shape with `bIndex`).
     void DrawCells(QPainter* pPainter, float fZoom, bool bIndex);
+    // The extent of cell i's label drawn plain at zoom `fZoom` on `device`, from the cell's
+    // corner: measured once for what the label shows, the zoom, the resolution and the cell.
+    QRectF CellLabelExtent(int i, float fZoom, const QPaintDevice* device) const;
+
+    struct SCellLabel
+    {
+        quint64 key = ~quint64(0);  // the fixture's id and address it was measured for
+        QRectF extent;
+    };
+    // What the labels were measured at: the zoom, the resolution, the shape and the cell.
+    struct SCellLabels
+    {
+        float zoom = 0;
+        int dpi = 0;
+        int shape = 0;
+        QRect cell;
+        bool operator==(const SCellLabels& o) const
+        {
+            return zoom == o.zoom && dpi == o.dpi && shape == o.shape && cell == o.cell;
+        }
+    };
+    mutable std::vector<SCellLabel> m_CellLabels;
+    mutable SCellLabels m_CellLabelsAt;
 };
 
 #endif

@@ -252,8 +252,11 @@ bool CPlanView::ItemViewRect(const CFixtureItem* pItem, QRect& rect, const QPain
 
 void CPlanView::RefreshLive()
 {
-    // In index mode the items show their shapes, not the levels.
-    if (m_bIndexMode)
+    // In index mode the items show their shapes, not the levels. A plan out of sight (its
+    // tab or window hidden) reads nothing: shown again, it is painted whole from the levels
+    // as they are then, and an item painted otherwise than it last took is read again at
+    // the next refresh (CheckDrawnLive).
+    if (m_bIndexMode || !isVisible())
         return;
     // Past a few hundred rectangles the repaint manager's region costs more than the
     // whole plan's repaint: then the whole view. The rectangles are gathered first, so a

@@ -120,6 +120,8 @@ void CTriggerDmxGroup::LayOutOrbena()
     // channel list under them and the learn box on the last row.
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 6, 4, 4);
+    // The rows keep 2 pixels apart: both dialogs that show the group are of fixed height.
+    grid->setVerticalSpacing(2);
     QLabel* picture = TriggerPicture(1, this);
     picture->setContentsMargins(10, 0, 10, 0);
     grid->addWidget(picture, 0, 0, 3, 1);

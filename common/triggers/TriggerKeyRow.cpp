@@ -50,6 +50,7 @@ QGroupBox* CTriggerKeyRow::NewOrbenaGroup(const COBTrigger& trigger, std::unique
     line->addWidget(TriggerPicture(6, group));
     line->addSpacing(10);
     auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(2);
     row = std::make_unique<CTriggerKeyRow>(trigger, grid, group);
     line->addLayout(grid, 1);
     return group;

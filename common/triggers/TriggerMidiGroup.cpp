@@ -88,8 +88,10 @@ CTriggerMidiGroup::CTriggerMidiGroup(const CMidiTrigger& stored, bool output, bo
                                      QWidget* parent)
     : QGroupBox(GetOBWord(317), parent), m_stored(stored), m_output(output)
 {
+    // The rows keep 2 pixels apart: the dialogs that show the group are of fixed height.
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(4, 6, 4, 4);
+    outer->setSpacing(2);
     auto* row = new QHBoxLayout;
     outer->addLayout(row);
     m_rows = new QVBoxLayout;
@@ -99,6 +101,7 @@ CTriggerMidiGroup::CTriggerMidiGroup(const CMidiTrigger& stored, bool output, bo
     row->addLayout(m_left);
 
     auto* radios = new QVBoxLayout;
+    radios->setSpacing(2);
     const int words[4] = {318, 319, 320, 321};
     for (int i = 0; i < 4; ++i) {
         pRadio[i] = new QRadioButton(GetOBWord(words[i]), this);
@@ -108,6 +111,7 @@ CTriggerMidiGroup::CTriggerMidiGroup(const CMidiTrigger& stored, bool output, bo
     row->addLayout(radios);
 
     m_grid = new QGridLayout;
+    m_grid->setVerticalSpacing(2);
     auto addSpin = [this](int line, int word, int low, int high, QLabel** label) {
         auto* text = new QLabel(TriggerLabel(word), this);
         if (label)

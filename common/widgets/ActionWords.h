@@ -22,5 +22,11 @@ void SetActionText(QAction* action, const QString& text);
 void SetActionWords(std::initializer_list<SActionWord> words);
 // Words 20 "File", 158 "Tools" and 22 "Help".
 void SetMenuTitles(QMenu* file, QMenu* tools, QMenu* help);
+// Each window that exists takes the current language, in the order given.
+template <class... Windows>
+void UpdateLanguageOf(Windows*... windows)
+{
+    ((windows ? windows->UpdateLanguage() : void()), ...);
+}
 
 #endif

@@ -3,7 +3,7 @@
 #include <QAudioDeviceInfo>
 
 #include "frame/IniFile.h"
-#include "frame/MainWndHost.h"
+#include "links/BeatDetector.h"
 
 void InitAudioDevices(IMainWndHost& host, const CIniFile& iniFile)
 {
@@ -24,4 +24,32 @@ void InitAudioDevices(IMainWndHost& host, const CIniFile& iniFile)
                 host.SetAudioOutputDevice(device);
                 break;
             }
+}
+
+CAudioDevicesHost::CAudioDevicesHost(CIniFile& iniFile, CBeatDetector& beatDetector)
+    : m_iniFile(iniFile), m_beatDetector(beatDetector)
+{
+}
+
+QList<QAudioDeviceInfo> CAudioDevicesHost::GetAudioDevices(QAudio::Mode mode) const
+{
+    return audioDevices ? audioDevices(mode) : QAudioDeviceInfo::availableDevices(mode);
+}
+
+QAudioDeviceInfo CAudioDevicesHost::GetAudioDevice(QAudio::Mode mode) const
+{
+    return mode == QAudio::AudioInput ? audioInDevice : audioOutDevice;
+}
+
+void CAudioDevicesHost::SetAudioInputDevice(const QAudioDeviceInfo& device)
+{
+    audioInDevice = device;
+    m_iniFile.m_strAudioIn = device.deviceName();
+    m_beatDetector.SetAudioDevice(device);
+}
+
+void CAudioDevicesHost::SetAudioOutputDevice(const QAudioDeviceInfo& device)
+{
+    audioOutDevice = device;
+    m_iniFile.m_strAudioOut = device.deviceName();
 }

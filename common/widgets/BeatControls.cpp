@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QSignalBlocker>
+#include <QToolBar>
 
 #include "frame/BPMWndFace.h"
 #include "frame/IniFile.h"
@@ -37,6 +38,21 @@ void CBeatControls::CreateControls(QWidget* parent)
     beatFrequency = new CBeatFrequencyCtrl(parent);
     connect(beatFrequency, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &CBeatControls::OnBeatFrequencyChanged);
+}
+
+void CBeatControls::AddToToolBar(QToolBar* toolBar)
+{
+    CreateControls(toolBar);
+    const auto gap = [toolBar] {
+        auto* widget = new QWidget(toolBar);
+        widget->setFixedSize(4, 1);
+        toolBar->addWidget(widget);
+    };
+    actSoundLevel = toolBar->addWidget(soundLevel);
+    gap();
+    actBeatViewer = toolBar->addWidget(beatViewer);
+    gap();
+    actBeatFrequency = toolBar->addWidget(beatFrequency);
 }
 
 void CBeatControls::Init()

@@ -12,6 +12,7 @@ class CIniFile;
 class CMiniSoundLevelCtrl;
 class IBPMWnd;
 class QAction;
+class QToolBar;
 class QWidget;
 
 // The beat's tool-bar controls (sound level with its threshold, beat viewer, frequency)
@@ -33,6 +34,9 @@ public:
     // Makes the three controls as children of `parent` (the tool bar), wired to this
     // object. The owner places them and stores the actions that hold them below.
     void CreateControls(QWidget* parent);
+    // CreateControls on `toolBar`, then the three at its end, 4 pixels apart, each held by
+    // the action stored below.
+    void AddToToolBar(QToolBar* toolBar);
     // The settings' sound level and threshold to the detector; its level refreshes reach
     // RefreshSoundLevel.
     void Init();

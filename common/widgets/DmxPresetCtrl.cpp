@@ -87,19 +87,41 @@ QColor CDmxPresetCtrl::FillColor() const
     return QColor();
 }
 
+void CDmxPresetCtrl::update()
+{
+    CFaderBackground::Repaint(*this, m_pBackdrop);
+}
+
+bool CDmxPresetCtrl::event(QEvent* event)
+{
+    const bool done = QWidget::event(event);
+    if (m_pBackdrop)
+        CFaderBackground::Follow(*this, *event);
+    return done;
+}
+
 void CDmxPresetCtrl::paintEvent(QPaintEvent*)
 {
     CKeptPainter kept(this);
     QPainter& painter = kept;
+    // What lies beneath shows only where the cell leaves some of the widget unfilled.
+    if (m_pBackdrop && CFaderBackground::PaintsUnder(*this) && (IsOrbena() || !m_pChannel))
+        m_pBackdrop->PaintUnder(painter, *this);
+    PaintOnFace(painter);
+}
+
+bool CDmxPresetCtrl::Covers() const
+{
+    return m_pChannel && !IsOrbena();
+}
+
+void CDmxPresetCtrl::PaintOnFace(QPainter& painter)
+{
     const bool orbena = IsOrbena();
     // Orbena's cell is a 32-pixel square framed in the fixtures' outline colour on the
     // unselected beams' colour, with its last column and row left to what lies beneath as
     // the gap to its neighbour; Dravik's strip fills and frames the whole widget.
     const QRect cell = orbena ? QRect(0, 0, width() - 1, height() - 1) : rect();
-    // What lies beneath shows only where the cell leaves some of the widget unfilled.
-    if (m_pBackdrop && testAttribute(Qt::WA_OpaquePaintEvent) && (orbena || !m_pChannel))
-        m_pBackdrop->PaintUnder(painter, *this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QColor frame = FaderSkinColor(orbena ? ORBENA_COLOR_FRAME : 12);
     if (m_pChannel) {
         const QColor fill = FillColor();
@@ -111,6 +133,7 @@ void CDmxPresetCtrl::paintEvent(QPaintEvent*)
                 if (COBPreset* preset = m_pChannel->GetPresetFromDmx(m_ucValue)) {
                     const int left = orbena ? 4 : (width() - 1 - (kIconSize - 1)) / 2;
                     const QRect target(left, 4, kIconSize, kIconSize);
+                    painter.setRenderHint(QPainter::SmoothPixmapTransform);
                     painter.drawPixmap(target, m_source.PresetPicture(m_pChannel, preset, kIconSize));
                 }
             }

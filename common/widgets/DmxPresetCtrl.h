@@ -5,7 +5,8 @@
 #include <QPixmap>
 #include <QWidget>
 
-class CFaderBackground;
+#include "widgets/FaderBackground.h"
+
 class COBChannel;
 class COBPreset;
 class QMenu;
@@ -25,7 +26,7 @@ public:
 // blended colour of a colour dimmer, or the picture of the preset the value lies in. A
 // press lists the channel's presets; the one chosen sends its default value to the fader.
 // Dravik's strip runs the width of its fader; Orbena's is a 33 x 33 square in its colours.
-class CDmxPresetCtrl : public QWidget
+class CDmxPresetCtrl : public QWidget, public IFacePart
 {
     Q_OBJECT
 
@@ -44,6 +45,15 @@ public:
     // The fader face this widget lies on: it paints the face's part under it itself, opaque,
     // while the face is kept (null: what lies beneath shows through).
     void SetBackdrop(const CFaderBackground* face) { m_pBackdrop = face; }
+    // Repaints the strip: on its fader's face while the fader draws it (CFaderBackground),
+    // as a widget otherwise. It hides QWidget::update, which the fader's drawing would
+    // leave without effect.
+    void update();
+
+    // IFacePart
+    void PaintOnFace(QPainter& painter) override;
+    // Dravik's strip of a channel fills itself whole.
+    bool Covers() const override;
 
     unsigned char m_ucValue = 0;
     int m_iUniverse;
@@ -62,6 +72,7 @@ public slots:
     void OnContextMenu();
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -176,11 +176,38 @@ void CDmxSlider::DrawBarOutline(QPainter& p, const QRect& bar)
     p.fillRect(bar.left() + kBarWidth, bar.top() + kBarEnd, 1, middle, color);
 }
 
+void CDmxSlider::update()
+{
+    CFaderBackground::Repaint(*this, m_pBackdrop);
+}
+
+bool CDmxSlider::event(QEvent* event)
+{
+    const bool done = CPrecisionSlider::event(event);
+    if (m_pBackdrop)
+        CFaderBackground::Follow(*this, *event);
+    return done;
+}
+
 void CDmxSlider::paintEvent(QPaintEvent*)
 {
     CKeptPainter kept(this);
-    QPainter& p = kept;
-    const bool withBackdrop = m_pBackdrop && testAttribute(Qt::WA_OpaquePaintEvent);
+    Draw(kept, m_pBackdrop && CFaderBackground::PaintsUnder(*this));
+}
+
+bool CDmxSlider::Covers() const
+{
+    return m_bKeep && pSkinManager && m_pBackdrop && m_pBackdrop->Key() != 0;
+}
+
+void CDmxSlider::PaintOnFace(QPainter& painter)
+{
+    // The face lies under it: the kept frame holds its part.
+    Draw(painter, true);
+}
+
+void CDmxSlider::Draw(QPainter& p, bool withBackdrop)
+{
     if (!pSkinManager) {
         if (withBackdrop)
             m_pBackdrop->PaintUnder(p, *this);
@@ -211,7 +238,19 @@ void CDmxSlider::paintEvent(QPaintEvent*)
             DrawBarOutline(p, QRect(left + 1, pos, kBarWidth, h1 - 3 - pos + 1));
         }
     }
-    p.drawPixmap(left, pos - (skin2 ? 23 : 20), pics.at(21));
+    // The knob hangs past the fader's ends at the extremes: drawn on the face, it is cut
+    // where a widget's own paint would be.
+    const QPixmap& knob = pics.at(21);
+    const QPoint at(left, pos - (skin2 ? 23 : 20));
+    const QRect place(at, knob.size() / knob.devicePixelRatio());
+    if (rect().contains(place)) {
+        p.drawPixmap(at, knob);
+    } else {
+        const QRect shown = place & rect();
+        const qreal ratio = knob.devicePixelRatio();
+        const QRectF source(QPointF(shown.topLeft() - at) * ratio, QSizeF(shown.size()) * ratio);
+        p.drawPixmap(QRectF(shown), knob, source);
+    }
     if (!m_strChannel.isEmpty()) {
         const QRect box = skin2 ? QRect(QPoint(left, pos - 23), QPoint(left + 39, pos + 22))
                                 : QRect(QPoint(left, pos - 20), QPoint(left + 39, pos + 19));

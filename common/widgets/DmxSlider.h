@@ -5,15 +5,14 @@
 #include <QPixmap>
 #include <QString>
 
+#include "widgets/FaderBackground.h"
 #include "widgets/LaidOutText.h"
 #include "widgets/PrecisionSlider.h"
-
-class CFaderBackground;
 
 // The 40-pixel wide 0-255 fader with the channel number on its knob and a level bar below
 // it. An effect editor's parameter tiles borrow one: a press on a tile starts a drag on
 // the fader from code (StartSliding), so the user drags the tile's value at once.
-class CDmxSlider : public CPrecisionSlider
+class CDmxSlider : public CPrecisionSlider, public IFacePart
 {
     Q_OBJECT
 public:
@@ -34,6 +33,15 @@ public:
     // bar's outline are drawn anew on every repaint, as before they are kept; what a kept
     // repaint must look like.
     void KeepDrawing(bool keep);
+    // Repaints the fader: on its fader's face while that draws it (CFaderBackground), as a
+    // widget otherwise. It hides QWidget::update, which the face's drawing would leave
+    // without effect.
+    void update();
+
+    // IFacePart
+    void PaintOnFace(QPainter& painter) override;
+    // Its kept frame holds the face under it.
+    bool Covers() const override;
 
     bool m_bStartedByCode = false;
     QString m_strChannel;
@@ -44,6 +52,8 @@ signals:
     void valueChanged(int value);
 
 protected:
+    bool event(QEvent* event) override;
+    void RepaintKnob() override { update(); }
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -54,6 +64,8 @@ private:
     // or the skin's picture changes: a value change then blits it.
     const QPixmap& Track(const QPixmap& picture, const QSize& size);
 
+    // The whole fader, on the kept face `withBackdrop`.
+    void Draw(QPainter& p, bool withBackdrop);
     // The frame drawn directly: the face beneath, the ends and the track.
     void DrawFrame(QPainter& p, bool withBackdrop);
     // The frame as one opaque picture over the kept face, made again when the face, the

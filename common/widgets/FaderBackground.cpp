@@ -1,9 +1,23 @@
 #include "widgets/FaderBackground.h"
 
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+
+#include "widgets/KeptPainter.h"
+
+namespace {
+
+// Where `part` lies on `fader`.
+QRect PlaceOn(const QWidget& fader, const QWidget& part)
+{
+    const QPoint at = part.parentWidget() == &fader ? part.pos() : part.mapTo(&fader, QPoint());
+    return QRect(at, part.size());
+}
+
+} // namespace
 
 void CFaderBackground::Draw(QPainter& painter, const QRect& area, const QColor& light, const QColor& dark,
                             const QColor& frame, const QRect& box)
@@ -16,10 +30,11 @@ void CFaderBackground::Draw(QPainter& painter, const QRect& area, const QColor& 
     painter.drawRect(box.adjusted(-1, -1, 0, 0));
 }
 
-void CFaderBackground::Paint(QWidget& fader, const QPaintEvent&, const QColor& light, const QColor& dark,
+void CFaderBackground::Paint(QWidget& fader, const QPaintEvent& event, const QColor& light, const QColor& dark,
                              const QColor& frame, const QRect& box)
 {
-    QPainter painter(&fader);
+    CKeptPainter kept(&fader);
+    QPainter& painter = kept;
     m_pFader = &fader;
     // Colours with transparency blend with what lies below: only opaque ones are kept.
     m_bKept = light.alpha() == 255 && dark.alpha() == 255 && frame.alpha() == 255;
@@ -38,9 +53,51 @@ void CFaderBackground::Paint(QWidget& fader, const QPaintEvent&, const QColor& l
         QPainter picture(&m_picture);
         Draw(picture, m_picture.rect(), light, dark, frame, box);
     }
-    // Whole: the paint's clip keeps it to what is exposed, and a part of a pixmap would be
-    // an allocation on every repaint.
-    painter.drawPixmap(0, 0, m_picture);
+    // Rectangle by rectangle of what the repaint reaches, each its own clip: under a clip of
+    // several rectangles the raster engine draws every picture span by span, at about three
+    // times the cost. There the face, but under a part that covers its place, then the
+    // parts, each starting from the painter as it opened, as its own repaint would.
+    const QRegion& region = event.region();
+    const bool clipped = region.rectCount() > 1;
+    const QPen pen = painter.pen();
+    const QBrush brush = painter.brush();
+    const QFont font = painter.font();
+    const QPainter::RenderHints hints = painter.renderHints();
+    for (const QRect& r : region) {
+        if (clipped)
+            painter.setClipRect(r);
+        bool covered = false;
+        for (int i = 0; i < m_nParts && !covered; ++i) {
+            const QWidget& part = *m_parts[i];
+            covered = OnFace(part) && !part.isHidden() && m_faceParts[i]->Covers() &&
+                      PlaceOn(fader, part).contains(r);
+        }
+        if (!covered)
+            painter.drawPixmap(r.topLeft(), m_picture, r);
+        for (int i = 0; i < m_nParts; ++i) {
+            QWidget& part = *m_parts[i];
+            if (!OnFace(part) || part.isHidden())
+                continue;
+            const QRect place = PlaceOn(fader, part);
+            if (!place.intersects(r))
+                continue;
+            painter.translate(place.topLeft());
+            m_faceParts[i]->PaintOnFace(painter);
+            painter.translate(-place.topLeft());
+            if (painter.pen() != pen)
+                painter.setPen(pen);
+            if (painter.brush() != brush)
+                painter.setBrush(brush);
+            if (painter.font() != font)
+                painter.setFont(font);
+            if (painter.renderHints() != hints) {
+                painter.setRenderHints(~hints, false);
+                painter.setRenderHints(hints, true);
+            }
+        }
+    }
+    if (clipped)
+        painter.setClipping(false);
 }
 
 void CFaderBackground::PaintUnder(QPainter& painter, const QWidget& child) const
@@ -54,8 +111,7 @@ void CFaderBackground::PaintUnder(QPainter& painter, const QWidget& child) const
             fader->update();
         return;
     }
-    const QPoint at = child.parentWidget() == m_pFader ? child.pos() : child.mapTo(m_pFader, QPoint());
-    painter.drawPixmap(QPointF(0, 0), m_picture, QRectF(QRect(at, child.size())));
+    painter.drawPixmap(QPointF(0, 0), m_picture, QRectF(PlaceOn(*m_pFader, child)));
 }
 
 qint64 CFaderBackground::Key() const
@@ -63,14 +119,100 @@ qint64 CFaderBackground::Key() const
     return m_bKept && m_pFader && m_picture.size() == m_pFader->size() ? m_picture.cacheKey() : 0;
 }
 
-void CFaderBackground::SetOpaque(QWidget& fader, std::initializer_list<QWidget*> children) const
+bool CFaderBackground::Draws(const QWidget& part, const IFacePart* face) const
 {
+    return m_bKept && face && face->OnFace() && part.parentWidget();
+}
+
+bool CFaderBackground::OnFace(const QWidget& part)
+{
+    // Set by SetOnFace alone: updates a parent turns off and on again leave it.
+    return part.testAttribute(Qt::WA_ForceUpdatesDisabled);
+}
+
+bool CFaderBackground::SetOnFace(QWidget& part, bool onFace, bool kept)
+{
+    // A part on the face is not opaque to Qt: the fader's repaint would leave out what lies
+    // under an opaque child. One that paints itself is, over the kept face.
+    const bool opaque = kept && !onFace;
     bool changed = false;
+    if (part.testAttribute(Qt::WA_OpaquePaintEvent) != opaque) {
+        part.setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+        changed = true;
+    }
+    if (OnFace(part) != onFace) {
+        // Turned on again, a widget's updates repaint it.
+        part.setUpdatesEnabled(!onFace);
+        changed = true;
+    }
+    return changed;
+}
+
+void CFaderBackground::Repaint(QWidget& part)
+{
+    QWidget* fader = part.parentWidget();
+    if (OnFace(part) && fader) {
+        fader->update(PlaceOn(*fader, part));
+        return;
+    }
+    part.update();
+}
+
+void CFaderBackground::Follow(QWidget& part, const QEvent& event)
+{
+    if (!OnFace(part))
+        return;
+    switch (event.type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+    case QEvent::HoverMove:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::EnabledChange:
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::StyleAnimationUpdate:
+    case QEvent::LayoutDirectionChange:
+        Repaint(part);
+        break;
+    default:
+        break;
+    }
+}
+
+void CFaderBackground::Place(QWidget& part) const
+{
+    for (int i = 0; i < m_nParts; ++i) {
+        if (m_parts[i] != &part)
+            continue;
+        SetOnFace(part, Draws(part, m_faceParts[i]), m_bKept);
+        return;
+    }
+}
+
+void CFaderBackground::SetOpaque(QWidget& fader, std::initializer_list<QWidget*> children)
+{
+    m_pFader = &fader;
+    bool changed = false;
+    int n = 0;
     for (QWidget* child : children) {
-        if (child->testAttribute(Qt::WA_OpaquePaintEvent) != m_bKept) {
-            child->setAttribute(Qt::WA_OpaquePaintEvent, m_bKept);
-            changed = true;
+        if (n == kMaxParts)
+            break;
+        if (m_parts[n] != child) {
+            m_parts[n] = child;
+            m_faceParts[n] = dynamic_cast<IFacePart*>(child);
         }
+        changed |= SetOnFace(*child, Draws(*child, m_faceParts[n]), m_bKept);
+        ++n;
+    }
+    m_nParts = n;
+    // Kept, the face covers the whole fader.
+    if (fader.testAttribute(Qt::WA_OpaquePaintEvent) != m_bKept) {
+        fader.setAttribute(Qt::WA_OpaquePaintEvent, m_bKept);
+        changed = true;
     }
     if (changed)
         fader.update();

@@ -4,21 +4,42 @@
 #include <QColor>
 #include <QPixmap>
 #include <QRect>
+#include <QWidget>
 
 #include <initializer_list>
 
 class QPaintEvent;
 class QPainter;
-class QWidget;
+
+// A child of a fader that the fader can draw on its face in its own repaint (the value box,
+// the strip, the fader itself).
+class IFacePart
+{
+public:
+    // Draws the part with the painter's origin at the part's top left corner, over the face
+    // already drawn there.
+    virtual void PaintOnFace(QPainter& painter) = 0;
+    // false while the part must paint as a widget of its own (a value box while it edits).
+    virtual bool OnFace() const { return true; }
+    // Whether PaintOnFace covers the whole part opaquely: the face is not drawn under it.
+    virtual bool Covers() const { return false; }
+
+protected:
+    ~IFacePart() = default;
+};
 
 // The face of a channel fader: a gradient corner to corner and a frame one pixel outside its
 // value box. Kept as a picture and drawn again only when the size, the colours or the box
-// move. The children that change with the value paint the part of the picture under them
-// themselves, as opaque widgets: a value change then repaints those children alone, and
-// not the fader beneath them and its other children.
+// move. While it is kept (opaque), the fader is opaque and draws the children that change
+// with the value on it, in its own repaint: Qt paints them not as widgets (their updates are
+// off) and a refresh that moves the value repaints the fader's changed parts once, not three
+// widgets each with its own paint. Those children repaint through Repaint; a part that must
+// paint itself (OnFace false) paints the face under it itself, as an opaque widget.
 class CFaderBackground
 {
 public:
+    // The face, then the parts drawn on it (those SetOpaque was given) that the repaint
+    // reaches.
     void Paint(QWidget& fader, const QPaintEvent& event, const QColor& light, const QColor& dark,
                const QColor& frame, const QRect& box);
     // Whether the face is kept as an opaque picture (its colours are): only then can the
@@ -29,19 +50,53 @@ public:
     // Stands for the kept face as PaintUnder would draw it now: another key, another
     // picture. 0 while there is none to draw (not kept, or not drawn at the fader's size).
     qint64 Key() const;
-    // Makes `children` opaque while the face is kept; after a change the fader repaints
-    // whole, as they then need.
-    void SetOpaque(QWidget& fader, std::initializer_list<QWidget*> children) const;
+    // While the face is kept, `children` (at most four) are drawn on it and the fader is
+    // opaque; a child that paints itself then is an opaque widget. After a change the
+    // fader repaints whole, as they then need.
+    void SetOpaque(QWidget& fader, std::initializer_list<QWidget*> children);
+    // Whether the fader draws `part` on its face now.
+    static bool OnFace(const QWidget& part);
+    // Whether `part` paints the face under itself when it paints: opaque, or drawn on the
+    // face (a rendering of the part alone).
+    static bool PaintsUnder(const QWidget& part)
+    {
+        return part.testAttribute(Qt::WA_OpaquePaintEvent) || OnFace(part);
+    }
+    // The repaint of `part`: its place on the fader while the fader draws it, the part as a
+    // widget otherwise (as well without a face).
+    static void Repaint(QWidget& part);
+    static void Repaint(QWidget& part, const CFaderBackground* face)
+    {
+        if (face)
+            Repaint(part);
+        else
+            part.update();
+    }
+    // After `part` handled `event`: what Qt repaints on its own (the part under the pointer,
+    // the focus, the look) the fader repaints while it draws the part.
+    static void Follow(QWidget& part, const QEvent& event);
+    // After the part's OnFace changed: drawn on the face again (the caller repaints it), or
+    // as a widget of its own (which repaints it).
+    void Place(QWidget& part) const;
 
 private:
     static void Draw(QPainter& painter, const QRect& area, const QColor& light, const QColor& dark,
                      const QColor& frame, const QRect& box);
+    // Whether the fader would draw `part` on its face.
+    bool Draws(const QWidget& part, const IFacePart* face) const;
+    // Draws on the face or lets paint itself (opaque over a kept face); true when that
+    // changed.
+    static bool SetOnFace(QWidget& part, bool onFace, bool kept);
 
     QPixmap m_picture;
     const QWidget* m_pFader = nullptr;
     bool m_bKept = true;   // until a paint finds colours with transparency
     QColor m_colors[3];   // light, dark, frame as m_picture has them
     QRect m_box;
+    static constexpr int kMaxParts = 4;
+    QWidget* m_parts[kMaxParts] = {};
+    IFacePart* m_faceParts[kMaxParts] = {};
+    int m_nParts = 0;
 };
 
 #endif

@@ -209,20 +209,20 @@ void CFaderValueBox::setRange(int minimum, int maximum)
     m_iMax = qMax(minimum, maximum);
     updateGeometry();
     setValue(m_iValue);
-    update();
+    Repaint();
 }
 
 void CFaderValueBox::setFrame(bool frame)
 {
     m_bFrame = frame;
     updateGeometry();
-    update();
+    Repaint();
 }
 
 void CFaderValueBox::setAlignment(Qt::Alignment alignment)
 {
     m_alignment = alignment;
-    update();
+    Repaint();
 }
 
 void CFaderValueBox::setValue(int value)
@@ -237,7 +237,7 @@ void CFaderValueBox::setValue(int value)
             editor->setValue(value);
         }
     }
-    update();
+    Repaint();
     emit valueChanged(value);
 }
 
@@ -257,16 +257,33 @@ QSize CFaderValueBox::minimumSizeHint() const
     return Pictures().Model(*this, m_bFrame, m_alignment).minimumSizeHint();
 }
 
+void CFaderValueBox::Repaint()
+{
+    CFaderBackground::Repaint(*this, m_pBackdrop);
+}
+
+bool CFaderValueBox::event(QEvent* event)
+{
+    const bool done = QWidget::event(event);
+    if (m_pBackdrop)
+        CFaderBackground::Follow(*this, *event);
+    return done;
+}
+
+void CFaderValueBox::PaintOnFace(QPainter& painter)
+{
+    if (!Editor())
+        painter.drawPixmap(0, 0, Pictures().Picture(*this, m_bFrame, m_alignment, m_iValue));
+}
+
 void CFaderValueBox::paintEvent(QPaintEvent*)
 {
     CKeptPainter kept(this);
     QPainter& painter = kept;
     // Under the editor too: it paints over the face as the box's own spin box did.
-    if (m_pBackdrop && testAttribute(Qt::WA_OpaquePaintEvent))
+    if (m_pBackdrop && CFaderBackground::PaintsUnder(*this))
         m_pBackdrop->PaintUnder(painter, *this);
-    if (Editor())
-        return;
-    painter.drawPixmap(0, 0, Pictures().Picture(*this, m_bFrame, m_alignment, m_iValue));
+    PaintOnFace(painter);
 }
 
 QSpinBox* CFaderValueBox::OpenEditor()
@@ -296,6 +313,9 @@ QSpinBox* CFaderValueBox::OpenEditor()
     }
     editor->setGeometry(rect());
     editor->m_pBox = this;
+    // The box paints as a widget while it edits: the editor is its child.
+    if (m_pBackdrop)
+        m_pBackdrop->Place(*this);
     editor->show();
     return editor;
 }
@@ -311,7 +331,9 @@ void CFaderValueBox::selectAll()
 void CFaderValueBox::EditorClosed()
 {
     m_pMouseTarget = nullptr;
-    update();
+    if (m_pBackdrop)
+        m_pBackdrop->Place(*this);
+    Repaint();
 }
 
 void CFaderValueBox::PassFocus(bool next)

@@ -4,7 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
-class CFaderBackground;
+#include "widgets/FaderBackground.h"
+
 class QSpinBox;
 
 // The number box of a channel fader. It shows its value as a spin box of its size, font and
@@ -12,8 +13,9 @@ class QSpinBox;
 // box alike, so a refresh that moves hundreds of faders formats, lays out and paints no text.
 // Editing goes through one spin box shared by all boxes: laid over the box a click, the wheel
 // or the keyboard focus reaches, it takes the event and types, steps and wheels as the box's
-// own would, and leaves when it loses the focus.
-class CFaderValueBox : public QWidget
+// own would, and leaves when it loses the focus. On a fader's face the fader draws the box,
+// but while it edits.
+class CFaderValueBox : public QWidget, public IFacePart
 {
     Q_OBJECT
 
@@ -41,10 +43,15 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // IFacePart
+    void PaintOnFace(QPainter& painter) override;
+    bool OnFace() const override { return !Editor(); }
+
 signals:
     void valueChanged(int value);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -56,6 +63,8 @@ protected:
 
 private:
     friend class CFaderEditor;
+    // Repaints the box, on the face it lies on or as a widget.
+    void Repaint();
     // The shared spin box laid over this box, at this box's value and range.
     QSpinBox* OpenEditor();
     // Called by the editor as it leaves: the box shows the value again.

@@ -7,6 +7,7 @@
 #include "frame/MainWndHost.h"
 #include "frame/ShowPatchQuery.h"
 #include "frame/ShowQuery.h"
+#include "widgets/FirmwareWnd.h"
 #include "widgets/SkinManager.h"
 
 namespace {
@@ -40,10 +41,16 @@ void CMainWndGlobals::Publish(const SParts& parts, std::unique_ptr<IShowPatchQue
     pIniFile = parts.iniFile;
     pSkinManager = parts.skinManager;
     pDeviceManager = parts.deviceManager;
+    if (parts.deviceManager && parts.deviceHost) {
+        parts.deviceManager->SetHost(parts.deviceHost);
+        parts.deviceManager->SetFirmwareWindowFactory(CFirmwareWnd::Factory());
+    }
 }
 
 void CMainWndGlobals::Withdraw()
 {
+    if (m_parts.deviceManager && m_parts.deviceHost)
+        m_parts.deviceManager->SetHost(nullptr);
     ClearIf(pMainWnd, m_parts.window);
     ClearIf(pMainWndHost, m_parts.host);
     ClearIf(pShowQuery, m_parts.showQuery);

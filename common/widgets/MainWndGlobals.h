@@ -6,6 +6,7 @@
 class CDeviceManager;
 class CIniFile;
 class CSkinManager;
+class IDeviceHost;
 class IMainWndHost;
 class IShowPatchQuery;
 class IShowQuery;
@@ -17,7 +18,8 @@ class QWidget;
 // settings, skins and interfaces, and keeps the show's patch query for as long as they
 // stand; Withdraw (also the destructor) clears each one that still names what was
 // published, so that none outlives the main window. The program's own show pointer is
-// the program's to set and clear.
+// the program's to set and clear. With a `deviceHost` the window is also the device
+// manager's host (its errors, splash and firmware windows) while it is published.
 class CMainWndGlobals
 {
 public:
@@ -29,6 +31,7 @@ public:
         CIniFile* iniFile = nullptr;
         CSkinManager* skinManager = nullptr;
         CDeviceManager* deviceManager = nullptr;
+        IDeviceHost* deviceHost = nullptr;
     };
 
     CMainWndGlobals();

@@ -1,7 +1,9 @@
 #include "widgets/MainWndSetup.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QMainWindow>
+#include <QPalette>
 
 #include "devices/DeviceManager.h"
 #include "frame/IniFile.h"
@@ -46,4 +48,23 @@ void RestoreMainWndGeometry(QWidget* window, const QRect& stored)
 {
     if (!stored.isNull() && stored.left() <= stored.right() && stored.top() <= stored.bottom())
         window->setGeometry(stored);
+}
+
+void ApplyMainWndPalette(const QList<QColor>& c, bool derivedBase, int alternate, int highlight)
+{
+    QPalette palette(c.value(3));
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        const auto g = QPalette::ColorGroup(group);
+        if (!derivedBase)
+            palette.setBrush(g, QPalette::Base, QBrush(c.value(4)));
+        palette.setBrush(g, QPalette::Text, QBrush(c.value(8)));
+        palette.setBrush(g, QPalette::ButtonText, QBrush(c.value(8)));
+        palette.setBrush(g, QPalette::WindowText, QBrush(c.value(8)));
+        palette.setBrush(g, QPalette::AlternateBase, QBrush(c.value(alternate)));
+    }
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setBrush(g, QPalette::Highlight, QBrush(c.value(highlight)));
+        palette.setBrush(g, QPalette::HighlightedText, QBrush(c.value(highlight + 1)));
+    }
+    QApplication::setPalette(palette);
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "links/AudioCapture.h"
+#include "links/MidiInManager.h"
 #include "links/NetAddresses.h"
 #include "wizard/StartWizard.h"
 
@@ -18,6 +19,7 @@ class CDeviceManager;
 class CIniFile;
 class CNetLinks;
 class IMidiBackend;
+class QColor;
 class QMainWindow;
 class QPrinter;
 class QRect;
@@ -70,5 +72,24 @@ void SetUpMainWndFrame(QMainWindow* window);
 void ApplyMainWndNetworkSettings(const CIniFile& iniFile, CDeviceManager& deviceManager);
 // After the start wizard: the window takes the geometry the settings stored, if any.
 void RestoreMainWndGeometry(QWidget* window, const QRect& stored);
+// The whole program's palette from the skin's colours, in every colour group: the window
+// colour 3, the base 4 (unless `derivedBase`: the palette derives it from the window
+// colour), the texts 8; the alternate rows `alternate`, the highlight `highlight` and its
+// text the colour after it. Each program's skins place the last three where they do.
+void ApplyMainWndPalette(const QList<QColor>& colours, bool derivedBase, int alternate, int highlight);
+
+// The MIDI input's messages to the window's slots of the same names (OnNoteOn, OnNoteOff,
+// OnPolyKeyPress, OnControlChange, OnProgramChange, OnChannelKeyPress, OnPitchWheel).
+template <class W>
+void ConnectMidiInput(CMidiInManager& midiIn, W* window)
+{
+    QObject::connect(&midiIn, &CMidiInManager::noteOn, window, &W::OnNoteOn);
+    QObject::connect(&midiIn, &CMidiInManager::noteOff, window, &W::OnNoteOff);
+    QObject::connect(&midiIn, &CMidiInManager::polyKeyPress, window, &W::OnPolyKeyPress);
+    QObject::connect(&midiIn, &CMidiInManager::controlChange, window, &W::OnControlChange);
+    QObject::connect(&midiIn, &CMidiInManager::programChange, window, &W::OnProgramChange);
+    QObject::connect(&midiIn, &CMidiInManager::channelKeyPress, window, &W::OnChannelKeyPress);
+    QObject::connect(&midiIn, &CMidiInManager::pitchWheel, window, &W::OnPitchWheel);
+}
 
 #endif

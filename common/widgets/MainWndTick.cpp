@@ -5,6 +5,17 @@
 #include "devices/DmxThread.h"
 #include "frame/TickClock.h"
 
+CDmxThread* MakeMainWndThread(eSoftwareType kind, int universes, QObject* window, CDeviceManager& devices,
+                              unsigned char** input, IDmxRecordSink* recorder, CDmxUniverseBuffer*& dmxOutput)
+{
+    auto* thread = new CDmxThread(kind, universes, window);
+    thread->SetDeviceManager(&devices);
+    thread->SetInputUniverses(input);
+    thread->SetRecordSink(recorder);
+    dmxOutput = &thread->GetOutputBuffer();
+    return thread;
+}
+
 QTimer* StartMainWndTick(QObject* window, const std::function<void()>& onTick, int periodMs, CDmxThread* thread,
                          CTickClock& tickClock)
 {

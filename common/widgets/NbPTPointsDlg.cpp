@@ -6,8 +6,11 @@
 #include <QVariant>
 #include <QVBoxLayout>
 
+#include "effects/Effect.h"
+#include "effects/PanTiltShapes.h"
 #include "widgets/CustomButtonBox.h"
 #include "widgets/GetNumberCtrl.h"
+#include "widgets/OBBoxHook.h"
 
 CNbPTPointsDlg::CNbPTPointsDlg(const QString& title, int points, QWidget* parent)
     : QDialog(parent, Qt::Tool), points(points)
@@ -54,4 +57,14 @@ void CNbPTPointsDlg::OnButtonPressed()
     if (QObject* button = sender())
         points = button->property("points").toInt();
     accept();
+}
+
+bool CNbPTPointsDlg::AskPoints(CPanTiltEffect& effect, QWidget* parent)
+{
+    const QString title = ShapeTitle(effect.shapeType);
+    CNbPTPointsDlg dlg(title, ProposedPoints(effect.shapeType), parent);
+    if (RunOBBox(dlg, {OB_BOX_DIALOG, title, QString()}) != QDialog::Accepted)
+        return false;
+    effect.nbControls = AcceptedPoints(effect.shapeType, dlg.points);
+    return true;
 }

@@ -90,6 +90,23 @@ void COBSlider::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
+// What QSlider repaints on its own the face repaints while it draws the slider: a value, a
+// range, the part under the pointer, the focus and the look.
+void COBSlider::sliderChange(SliderChange change)
+{
+    QSlider::sliderChange(change);
+    if (m_pBackdrop && CFaderBackground::OnFace(*this))
+        CFaderBackground::Repaint(*this);
+}
+
+bool COBSlider::event(QEvent* event)
+{
+    const bool done = QSlider::event(event);
+    if (m_pBackdrop)
+        CFaderBackground::Follow(*this, *event);
+    return done;
+}
+
 // As QSlider paints, over the face when the slider lies on one. The tick marks are drawn on
 // their own: drawn with the groove, the style gives the far side's marks a colour that
 // depends on whether it had the groove's picture at hand, so a slider repainted after a
@@ -102,8 +119,13 @@ void COBSlider::paintEvent(QPaintEvent* event)
     }
     CKeptPainter kept(this);
     QPainter& painter = kept;
-    if (testAttribute(Qt::WA_OpaquePaintEvent))
+    if (CFaderBackground::PaintsUnder(*this))
         m_pBackdrop->PaintUnder(painter, *this);
+    PaintOnFace(painter);
+}
+
+void COBSlider::PaintOnFace(QPainter& painter)
+{
     QStyleOptionSlider option;
     initStyleOption(&option);
     // The part under the pointer, as QSlider follows it on hover events (this slider's own

@@ -3,13 +3,13 @@
 
 #include <QSlider>
 
-class CFaderBackground;
+#include "widgets/FaderBackground.h"
 
 // A slider whose handle jumps to the pressed point (instead of paging towards it) and
 // follows the pointer while the button is held. In Orbena's build "+" and "-" step it by 5
 // and the arrow keys move the focus to a companion slider (of a two-way pad: the
 // horizontal one for Left and Right, the vertical one for Up and Down) and step that by 1.
-class COBSlider : public QSlider
+class COBSlider : public QSlider, public IFacePart
 {
     Q_OBJECT
 public:
@@ -24,11 +24,16 @@ public:
     // while the face is kept (null: what lies beneath shows through).
     void SetBackdrop(const CFaderBackground* face) { m_pBackdrop = face; }
 
+    // IFacePart
+    void PaintOnFace(QPainter& painter) override;
+
     // The companions the arrow keys hand over to; null: the arrows act on this slider.
     COBSlider* m_pHSlider = nullptr;
     COBSlider* m_pVSlider = nullptr;
 
 protected:
+    bool event(QEvent* event) override;
+    void sliderChange(SliderChange change) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

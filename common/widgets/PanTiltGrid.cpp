@@ -316,3 +316,25 @@ void CPanTiltGrid::UpdatePlayPos(unsigned char pan, unsigned char tilt, unsigned
     m_playPos = QPoint(PanToX(int(pan) * 256 + mpan), TiltToY(int(tilt) * 256 + mtilt));
     update();
 }
+
+void CPanTiltGrid::TakeStart(CPanTiltEffect& effect) const
+{
+    if (m_iMode == MODE_START)
+        effect.start = effect.nbPtsPerCtrl * m_iStartCtrl;
+}
+
+void CPanTiltGrid::PlayPreview(const CEffectGenerator& generator, SPanTiltPlayRefs pos, int stepDuration,
+                               int elapsedMs, const PanTiltLevelWriter* writer, ePanTiltPlayMark markRule)
+{
+    SPanTiltPreviewPos at;
+    at.curStep = pos.curStep;
+    at.nextStep = pos.nextStep;
+    at.timeInStep = pos.timeInStep;
+    QPoint mark;
+    const bool moved = TickPanTiltPreview(generator, at, stepDuration, elapsedMs, writer, markRule, mark);
+    pos.curStep = at.curStep;
+    pos.nextStep = at.nextStep;
+    pos.timeInStep = at.timeInStep;
+    if (moved)
+        UpdatePlayPos(mark.x() >> 8, mark.y() >> 8, mark.x() & 255, mark.y() & 255);
+}

@@ -6,6 +6,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include "effects/PanTiltPreview.h"
+
 class CEffectGenerator;
 class CPanTiltEffect;
 class CPanTiltGenerator;
@@ -23,6 +25,14 @@ struct SPixelSides
     {
         return p.x() >= left && p.x() <= right && p.y() >= top && p.y() <= bottom;
     }
+};
+
+// A window's play position in the generator's frames, under the window's own names.
+struct SPanTiltPlayRefs
+{
+    int& curStep;
+    int& nextStep;
+    int& timeInStep;  // ms
 };
 
 // The 256 x 256 canvas on which the figure of a pan/tilt effect is drawn and edited: pan
@@ -68,6 +78,8 @@ public:
     float PrecisionFactor() const { return m_fPrecision; }
     int GetCurCtrl() const { return m_iCurCtrl; }
     int GetStartCtrl() const { return m_iStartCtrl; }
+    // In the start mode, `effect`'s figure starts at the current start point.
+    void TakeStart(CPanTiltEffect& effect) const;
 
     void UpdatePositions();
     void UpdatePosition();
@@ -83,6 +95,10 @@ public:
     // Built without an effect: the level pad.
     bool IsLevelMode() const { return !m_pEffect; }
     void UpdatePlayPos(unsigned char pan, unsigned char tilt, unsigned char mpan, unsigned char mtilt);
+    // One tick of an editor's preview (TickPanTiltPreview) over the window's own play
+    // position; the play mark follows when it moves.
+    void PlayPreview(const CEffectGenerator& generator, SPanTiltPlayRefs pos, int stepDuration, int elapsedMs,
+                     const PanTiltLevelWriter* writer, ePanTiltPlayMark markRule);
 
     void UpdateBackground();
     void UpdatePlayBackground();

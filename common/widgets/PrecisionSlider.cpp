@@ -70,7 +70,7 @@ void CPrecisionSlider::VerticalCurPos(const QRect& track)
     m_iShownValue = m_iValue;
     m_iShownMin = m_iMin;
     m_iShownMax = m_iMax;
-    update();
+    RepaintKnob();
 }
 
 void CPrecisionSlider::VerticalCurValue(const QRect& track, int pos)

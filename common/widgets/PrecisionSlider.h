@@ -70,6 +70,8 @@ protected:
     void MouseMove(QMouseEvent* event);
     bool MouseRelease();
 
+    // The repaint a moved knob asks for.
+    virtual void RepaintKnob() { update(); }
     // The vertical mappings between value and knob over `track` (top is the maximum).
     void VerticalCurPos(const QRect& track);
     void VerticalCurValue(const QRect& track, int pos);

@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "devices/FileWorkPause.h"
 #include "patch/OBFileDialogs.h"
+#include "widgets/ProjectName.h"
 
 class CDeviceManager;
 class CDmxThread;
@@ -94,6 +96,13 @@ public:
 
     // The recent-show entries: the list's file names, in list order, shown.
     static void ShowLastShows(QAction* const* actions, int count, const QStringList& shows);
+    // `file` becomes the newest of the window's recent shows; its entries follow a changed list.
+    template <class W>
+    static void AddLastShow(W& window, const QString& file)
+    {
+        if (window.iniFile.AddLastShow(file))
+            ShowLastShows(window.actLastShows, W::NB_LAST_SHOWS, window.iniFile.lastShows);
+    }
     // The first top-level main window of class `W` whose current project is `file`.
     template <class W>
     static W* FindMainWindow(const QString& file);
@@ -115,6 +124,22 @@ public:
     // (shortened since the menu was built) opens nothing.
     template <class W>
     static void OpenLastShow(W& window, const QObject* from);
+
+    // Opens `file` in the file pause, the triggers file forgotten first; a project that does
+    // not open leaves a new untitled show. `named` gives the name the opened project takes
+    // (empty: its own path); `ended` runs once the pause is over, before the open is told.
+    // False when another file command runs or the project did not open.
+    template <class W>
+    static bool Load(W& window, const QString& file, const std::function<QString(const QString&)>& named,
+                     const std::function<void()>& ended);
+    // `file` becomes the window's project (empty: a new untitled one, numbered "project<n>"),
+    // named in the title; a named file not on disk leaves the project modified.
+    template <class W>
+    void Name(W& window, const QString& file) const;
+    // The project a main window opens at its start: the one it was started with, else the
+    // last show when the settings ask for it, else a new untitled one.
+    template <class W>
+    static void LoadAtStart(W& window);
 
 private:
     // The recent show of the entry `from` among `actions`; empty when it is none of them or
@@ -187,12 +212,64 @@ void CProjectFiles::OpenLastShow(W& window, const QObject* from)
 {
     if (window.show.mainWndFlags.fileBusy || !window.MaybeSave())
         return;
-    const QString file = LastShowOf(from, window.actLastShows, 5, window.iniFile.lastShows);
+    const QString file = LastShowOf(from, window.actLastShows, W::NB_LAST_SHOWS, window.iniFile.lastShows);
     if (file.isEmpty())
         return;
     window.LoadFile(file);
     if (window.show.mainWndFlags.universeWarning)
         window.WarnUniverseNumber();
+}
+
+template <class W>
+bool CProjectFiles::Load(W& w, const QString& fileName, const std::function<QString(const QString&)>& named,
+                         const std::function<void()>& ended)
+{
+    auto& flags = w.show.mainWndFlags;
+    // Another file command is running (the splash processes events): the show is not ours.
+    if (flags.fileBusy)
+        return false;
+    // A copy: the caller may pass strCurFile, which SetCurrentFile replaces.
+    const QString file = fileName;
+    flags.triggersFile.clear();
+    w.bTriggersModified = false;
+    const bool splashUp = w.splashHolder.Screen() != nullptr;
+    QString message;
+    bool ok;
+    {
+        CFileWorkPause pause(w.pDmxThread, w.deviceManager, w, flags.fileBusy,
+                             QStringLiteral("Opening project '%1'...").arg(StrippedProjectName(file)));
+        ok = w.show.Open(file, message);
+        if (ok) {
+            w.SetCurrentFile(named ? named(file) : file);
+        } else {
+            w.show.New();
+            w.SetCurrentFile(QString());
+        }
+        w.Send3DPatch();
+    }
+    if (ended)
+        ended();
+    EndProjectOpen(&w, w, splashUp, ok, flags.universeWarning, file, message);
+    return ok;
+}
+
+template <class W>
+void CProjectFiles::Name(W& w, const QString& file) const
+{
+    w.show.mainWndFlags.modified = NameProject(file, QStringLiteral("project%1.") + m_extension, w.sequenceNumber,
+                                               w.strCurFile, w.bUntitled);
+    w.setWindowTitle(ProjectTitle(w.strCurFile));
+}
+
+template <class W>
+void CProjectFiles::LoadAtStart(W& w)
+{
+    if (!w.strCurFile.isEmpty())
+        w.LoadFile(w.strCurFile);
+    else if (w.iniFile.m_bOpenLastShow && !w.iniFile.m_strLastShow.isEmpty())
+        w.LoadFile(w.iniFile.m_strLastShow);
+    else
+        w.SetCurrentFile(QString());
 }
 
 #endif

@@ -1,6 +1,7 @@
 #include "widgets/ProjectName.h"
 
 #include <QFileInfo>
+#include <QWidget>
 
 #include "devices/DeviceHost.h"
 #include "frame/OBOem.h"
@@ -61,6 +62,13 @@ void WarnRestartForUniverses(QWidget* parent)
     const QString text = GetOBWord(351) + QLatin1Char('\n') + GetOBWord(352);
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
     RunOBBox(box, {OB_BOX_WARNING, title, text});
+}
+
+bool WarnRestartAndClose(QWidget* window, bool& universeWarning)
+{
+    WarnRestartForUniverses(window);
+    universeWarning = false;
+    return window->close();
 }
 
 void EndProjectOpen(QWidget* parent, IDeviceHost& host, bool splashWasUp, bool opened, bool universeWarning,

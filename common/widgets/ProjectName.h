@@ -29,6 +29,9 @@ void EndProjectOpen(QWidget* parent, IDeviceHost& host, bool splashWasUp, bool o
                     const QString& file, const QString& reason);
 // Tells the user that the raised universe count needs a restart (both programs' box).
 void WarnRestartForUniverses(QWidget* parent);
+// The same over the main window `window`, which then clears `universeWarning` and closes;
+// the result of the close.
+bool WarnRestartAndClose(QWidget* window, bool& universeWarning);
 // The writer's reason for a project left unsaved (the old file intact).
 void WarnProjectNotSaved(QWidget* parent, const QString& file, const QString& reason);
 // The same for the settings file that a program's close could not write.

@@ -5,10 +5,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "widgets/KeptPainter.h"
 #include "widgets/OBSlider.h"
 #include "widgets/PaintedFace.h"
 #include "widgets/SkinManager.h"
@@ -95,9 +97,42 @@ void CSliderCtrl::OnSliderValueChanged(int value)
     emit valueChanged(value);
 }
 
-void CSliderCtrl::paintEvent(QPaintEvent*)
+void CSliderCtrl::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
+    CKeptPainter kept(this);
+    QPainter& painter = kept;
+    const QColor frame = KitFrameColor();
+    // Colours with transparency blend with what lies beneath: drawn directly.
+    if (m_clrLeft.alpha() != 255 || m_clrRight.alpha() != 255 || frame.alpha() != 255) {
+        m_face = QPixmap();
+        DrawFace(painter);
+        return;
+    }
+    const QRect box = m_pSpin->geometry();
+    // The face leaves the last column and row to what lies beneath: the picture, without
+    // them, is opaque and copied rather than blended.
+    const QRect area(0, 0, width() - 1, height() - 1);
+    if (m_face.size() != area.size() || m_faceColors[0] != m_clrLeft || m_faceColors[1] != m_clrRight ||
+        m_faceColors[2] != frame || m_faceBox != box) {
+        m_face = QPixmap(area.size());
+        m_faceColors[0] = m_clrLeft;
+        m_faceColors[1] = m_clrRight;
+        m_faceColors[2] = frame;
+        m_faceBox = box;
+        QPainter picture(&m_face);
+        DrawFace(picture);
+    }
+    // Only what the repaint reaches, rectangle by rectangle: a picture drawn whole through a
+    // clip of several rectangles is blended span by span over all of it.
+    for (const QRect& r : event->region()) {
+        const QRect part = r & area;
+        if (!part.isEmpty())
+            painter.drawPixmap(part.topLeft(), m_face, part);
+    }
+}
+
+void CSliderCtrl::DrawFace(QPainter& painter) const
+{
     QLinearGradient gradient(0, 0, width() - 2, 0);
     gradient.setColorAt(0, m_clrLeft);
     gradient.setColorAt(1, m_clrRight);

@@ -2,6 +2,8 @@
 #define SLIDERCTRL_H
 
 #include <QColor>
+#include <QPixmap>
+#include <QRect>
 #include <QWidget>
 
 class QLabel;
@@ -41,6 +43,17 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The face: the gradient, its outline and the number box's.
+    void DrawFace(QPainter& painter) const;
+
+    // The face as one picture, made again when the size, the colours or the box change: a
+    // value that moves repaints the face under the box and the slider, and a gradient
+    // drawn anew there costs more than the rest of the row's refresh.
+    QPixmap m_face;
+    QColor m_faceColors[3];
+    QRect m_faceBox;
 };
 
 #endif

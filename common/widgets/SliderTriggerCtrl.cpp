@@ -16,6 +16,15 @@ CSliderTriggerCtrl::CSliderTriggerCtrl(bool bFramed, QWidget* pParent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+void CSliderTriggerCtrl::SetMarks(bool midi, bool dmx)
+{
+    if (m_bMidi == midi && m_bDmx == dmx)
+        return;
+    m_bMidi = midi;
+    m_bDmx = dmx;
+    update();
+}
+
 void CSliderTriggerCtrl::mousePressEvent(QMouseEvent*)
 {
     emit pressed();

@@ -19,6 +19,9 @@ public:
     bool m_bDmx;   // the slider has a DMX input binding
     bool m_bFramed;
 
+    // Both marks at once, repainted only when one changes (a page refresh sets them all).
+    void SetMarks(bool midi, bool dmx);
+
     // The skin's 16-pixel marks: DMX input and MIDI.
     enum { ICON_DMX = 61, ICON_MIDI = 62, ORBENA_ICON_DMX = 34, ORBENA_ICON_MIDI = 35 };
 

@@ -40,3 +40,9 @@ void DeleteWizardLater(IStartWizard*& wizard)
     widget->hide();
     widget->deleteLater();
 }
+
+void CloseMainWndWizard(QWidget* mainWnd, IStartWizard*& wizard)
+{
+    DeleteWizardLater(wizard);
+    mainWnd->close();
+}

@@ -18,5 +18,7 @@ void StartMainWndWizard(QWidget* mainWnd, const StartWizardFactory& factory, boo
 // Hides the wizard and deletes it once the handler that emitted its ok() or cancel() has
 // returned; clears the pointer. Nothing without a wizard.
 void DeleteWizardLater(IStartWizard*& wizard);
+// The wizard's cancel(): it goes as above and the main window closes.
+void CloseMainWndWizard(QWidget* mainWnd, IStartWizard*& wizard);
 
 #endif

@@ -6,10 +6,10 @@
 
 #include "effecteditors/EffectWnd.h"
 #include "effecteditors/EffectWndFaces.h"
+#include "effects/CurveEffect.h"
 #include "effects/CurvePreview.h"
 #include "effects/Effect.h"
 
-class CCurveEffect;
 class CCustomGroupBox;
 class CDrawCurveCtrl;
 class CEffectSlider;
@@ -84,12 +84,13 @@ public slots:
     void OnTimeChanged(int nTime);
     void OnCheckCurve(int state);
     void OnDirectionChanged(eFullDirection eDir);
-    void OnAmpliChanged(int value);
-    void OnPhaseChanged(int value);
-    void OnRatioChanged(int value);
-    void OnOffsetChanged(int value);
-    void OnPhiChanged(int value);
-    void OnOffset2Changed(int value);
+    // Each parameter slider writes its value into every selected curve (EditSelected).
+    void OnAmpliChanged(int value) { EditSelected({{CURVE_PARAM_AMPLITUDE, value}}); }
+    void OnPhaseChanged(int value) { EditSelected({{CURVE_PARAM_PHASE, value}}); }
+    void OnRatioChanged(int value) { EditSelected({{CURVE_PARAM_RATIO, value}}); }
+    void OnOffsetChanged(int value) { EditSelected({{CURVE_PARAM_OFFSET, value}}); }
+    void OnPhiChanged(int value) { EditSelected({{CURVE_PARAM_PHI, value}}); }
+    void OnOffset2Changed(int value) { EditSelected({{CURVE_PARAM_LAG, value}}); }
     void OnPrecChanged(int value);
     void OnIntensityChanged(int value);
 
@@ -105,11 +106,9 @@ private:
     // Edits (CurveEffectWndEdit.cpp).
     void UpdateEffect(bool all, bool redraw, bool restart);
     bool CanEdit() const { return !busy && curveCount > 0; }
-    // Writes a value into every selected curve, then recomputes them.
-    template <typename Write>
-    void EditSelected(Write write);
+    // Writes the values into every selected curve, then recomputes them.
+    void EditSelected(std::initializer_list<SCurveParamValue> values);
     void ActivateFixtures(int curve, bool on);
-    void WriteLevels(float fraction);
 };
 
 #endif

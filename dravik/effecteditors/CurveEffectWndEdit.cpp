@@ -18,6 +18,18 @@
 #include "widgets/FullDirectionCtrl.h"
 #include "widgets/SMsTimeEdit.h"
 
+namespace {
+
+// Only the level: the composition decides from its own flags what reaches the output.
+void WriteEditLevel(const CFixture* fixture, const COBChannel* channel, unsigned char level)
+{
+    const int universe = fixture->universe, address = fixture->address + channel->index;
+    if (pShow && universe >= 0 && universe < pShow->editLevels.Count() && address >= 0 && address < 512)
+        pShow->editLevels[universe][address] = level;
+}
+
+} // namespace
+
 void CCurveEffectWnd::UpdateEffect(bool all, bool redraw, bool restart)
 {
     if (all)
@@ -33,82 +45,34 @@ void CCurveEffectWnd::UpdateEffect(bool all, bool redraw, bool restart)
     effect->modified = true;
 }
 
-template <typename Write>
-void CCurveEffectWnd::EditSelected(Write write)
+void CCurveEffectWnd::EditSelected(std::initializer_list<SCurveParamValue> values)
 {
     if (!CanEdit())
         return;
-    for (int c : effect->selectedEntries)
-        if (c >= 0 && c < effect->params.size())
-            write(effect->params[c]);
+    // The phasing slider shows a raised phasing without reporting it back.
+    busy = true;
+    if (effect->SetSelected(values, curveCount))
+        phiSlider->SetValue(20, false);
+    busy = false;
     UpdateEffect(false, true, false);
-}
-
-void CCurveEffectWnd::OnAmpliChanged(int value)
-{
-    EditSelected([value](curveEffectParam& p) { p.amplitude = value; });
-}
-
-void CCurveEffectWnd::OnPhaseChanged(int value)
-{
-    EditSelected([value](curveEffectParam& p) { p.phase = value; });
-}
-
-void CCurveEffectWnd::OnRatioChanged(int value)
-{
-    EditSelected([value](curveEffectParam& p) { p.ratio = float(value); });
-}
-
-void CCurveEffectWnd::OnOffsetChanged(int value)
-{
-    EditSelected([value](curveEffectParam& p) { p.offset = value; });
-}
-
-void CCurveEffectWnd::OnPhiChanged(int value)
-{
-    EditSelected([value](curveEffectParam& p) { p.phi = value; });
-}
-
-void CCurveEffectWnd::OnOffset2Changed(int value)
-{
-    EditSelected([value](curveEffectParam& p) { p.offset2 = value; });
 }
 
 void CCurveEffectWnd::OnCurveChanged(int nIndex)
 {
     // The computation may have rewritten the stored ratio: the slider's value is the user's.
-    const float ratio = float(ratioSlider->GetValue());
-    EditSelected([nIndex, ratio](curveEffectParam& p) {
-        p.curveType = nIndex;
-        p.ratio = ratio;
-    });
+    EditSelected({{CURVE_PARAM_TYPE, nIndex}, {CURVE_PARAM_RATIO, ratioSlider->GetValue()}});
 }
 
 void CCurveEffectWnd::OnDirectionChanged(eFullDirection eDir)
 {
-    if (!CanEdit())
-        return;
-    busy = true;
-    for (int c : effect->selectedEntries) {
-        if (c < 0 || c >= effect->params.size())
-            continue;
-        curveEffectParam& p = effect->params[c];
-        p.direction = eDir;
-        if (eDir != FDIR_CENTER && p.phi <= 19) {
-            p.phi = 20;
-            phiSlider->SetValue(20, false);
-        }
-    }
-    busy = false;
-    UpdateEffect(false, true, false);
+    EditSelected({{CURVE_PARAM_DIRECTION, eDir}});
 }
 
 void CCurveEffectWnd::OnPrecChanged(int value)
 {
     if (!CanEdit())
         return;
-    effect->precision = value;
-    effect->UpdateNbSteps();
+    effect->SetPrecision(value);
     drawCurve->nbSteps = effect->nbSteps;
     UpdateEffect(true, true, true);
 }
@@ -162,27 +126,17 @@ void CCurveEffectWnd::ActivateFixtures(int curve, bool on)
 {
     if (curve < 0 || curve >= effect->params.size())
         return;
-    if (!on && pShow) {
-        for (const CEffectFixture* record : effect->effectFixtures.value(curve)) {
-            const CFixture* fixture = record ? record->fixture : nullptr;
-            if (!fixture || !fixture->profile)
-                continue;
-            const COBChannel* channel = fixture->profile->HasChannel(obChannelType(effect->channelTypes.value(curve)),
-                                                                     effect->channelNumbers.value(curve));
-            const COBChannel* fine = channel ? channel->GetFineChannel() : nullptr;
-            for (const COBChannel* c : {channel, fine}) {
-                if (!c)
-                    continue;
-                const int universe = fixture->universe, address = fixture->address + c->index;
-                if (universe < 0 || universe >= editSnapshot.size() || universe >= pShow->editLevels.Count() ||
-                    address < 0 || address >= 512)
-                    continue;
-                const unsigned char level = editSnapshot.at(universe).at(address);
-                pShow->editLevels[universe][address] = level;
-                pShow->editFlags[universe][address] = level != 0 ? 1 : 0;
-            }
-        }
-    }
+    // Switched off, the curve's channels take back the levels the pane found.
+    if (!on && pShow)
+        effect->ForEachDrivenChannel(curve, [this](const CFixture* fixture, const COBChannel* c) {
+            const int universe = fixture->universe, address = fixture->address + c->index;
+            if (universe < 0 || universe >= editSnapshot.size() || universe >= pShow->editLevels.Count() ||
+                address < 0 || address >= 512)
+                return;
+            const unsigned char level = editSnapshot.at(universe).at(address);
+            pShow->editLevels[universe][address] = level;
+            pShow->editFlags[universe][address] = level != 0 ? 1 : 0;
+        });
     effect->activeChannels[curve] = on;
 }
 
@@ -190,26 +144,12 @@ int CCurveEffectWnd::OnTimer(int elapsed)
 {
     if (busy || !EditOutputEnabled())
         return -1;
-    const float stepTime = effect->stepTime;
-    if (!preview.Tick(elapsed, generator->stepCount, stepTime, effect->nbSteps))
-        return -1;
-    const float fraction = preview.Fraction(stepTime);
-    WriteLevels(fraction);
-    drawCurve->SetCurPos(preview.CursorPos(fraction));
+    const CCurvePreview::LevelWriter writer = WriteEditLevel;
+    int cursor = 0;
+    if (preview.Play(*effect, generator->stepCount, elapsed, pShow && generator->cellCount >= 1 ? &writer : nullptr,
+                     cursor))
+        drawCurve->SetCurPos(cursor);
     return -1;
-}
-
-void CCurveEffectWnd::WriteLevels(float fraction)
-{
-    if (!pShow || generator->cellCount < 1)
-        return;
-    CShow& show = *pShow;
-    preview.WriteLevels(*effect, fraction, [&show](const CFixture* fixture, const COBChannel* channel, unsigned char v) {
-        const int universe = fixture->universe, address = fixture->address + channel->index;
-        if (universe < 0 || universe >= show.editLevels.Count() || address < 0 || address >= 512)
-            return;
-        show.editLevels[universe][address] = v;
-    });
 }
 
 void CCurveEffectWnd::SetCurStep(int step, int time)

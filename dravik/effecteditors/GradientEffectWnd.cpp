@@ -16,12 +16,13 @@
 #include "widgets/FullDirectionCtrl.h"
 #include "widgets/GradientCtrl.h"
 #include "widgets/SMsTimeEdit.h"
-#include "widgets/SkinManager.h"
 
 namespace {
 
 // The length of a new gradient, ms.
 constexpr int kDefaultLength = 10000;
+// The delete button's picture in the 32-pixel sheet.
+constexpr int kDeleteIcon = 11;
 
 // A group of a fixed height whose content sits centred.
 CCustomGroupBox* FixedGroup(const QString& title, QWidget* content, QWidget* second, QWidget* parent)
@@ -42,7 +43,7 @@ CCustomGroupBox* FixedGroup(const QString& title, QWidget* content, QWidget* sec
 } // namespace
 
 CGradientEffectWnd::CGradientEffectWnd(CGradientEffect* given, CEffectGenerator* gen, QWidget* parent)
-    : CEffectWnd(gen, parent), player(gen)
+    : CEffectWnd(gen, parent), CGradientEditing(gen, 0, REPLAY_NEXT_GONE)
 {
     effect = static_cast<CGradientEffect*>(CopyEditedEffect(EFFECT_GRADIENT, given));
     if (!effect)
@@ -60,19 +61,10 @@ CGradientEffectWnd::CGradientEffectWnd(CGradientEffect* given, CEffectGenerator*
     connect(typeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CGradientEffectWnd::OnGradientTypeChanged);
 
-    deleteBtn = new QPushButton(this);
-    deleteBtn->setFlat(true);
-    deleteBtn->setFixedSize(24, 24);
-    deleteBtn->setIconSize(QSize(24, 24));
-    if (pSkinManager)
-        deleteBtn->setIcon(QIcon(pSkinManager->m_listIcons32.value(11)));
-    deleteBtn->setEnabled(false);
+    MakeDeleteButton(kDeleteIcon, this);
     connect(deleteBtn, &QPushButton::pressed, this, &CGradientEffectWnd::OnDelete);
 
-    gradientCtrl = new CGradientCtrl(colorPicker && colorPicker->HasWhite(), this);
-    gradientCtrl->m_iLength = effect->length;
-    gradientCtrl->UpdateFromEffect(effect);
-    gradientCtrl->UpdateTimeRange();
+    MakeGradientBar(*effect, colorPicker && colorPicker->HasWhite(), this);
     connect(gradientCtrl, &CGradientCtrl::pegChanged, this, &CGradientEffectWnd::OnSelPegChanged);
     connect(gradientCtrl, &CGradientCtrl::pegMoved, this, &CGradientEffectWnd::OnSelPegMoved);
 
@@ -133,14 +125,8 @@ void CGradientEffectWnd::BuildLayout()
 
 void CGradientEffectWnd::UpdateEffect(bool reset)
 {
-    busy = true;
-    gradientCtrl->UpdateEffect(effect);
-    generator->ComputeEffect();
-    const int count = generator->stepCount;
-    if (effect->gradType != 0 && count > 0 && (reset || count <= player.nextStep))
-        player.Restart(0);
+    Recompute(effect, reset);
     effect->modified = true;
-    busy = false;
 }
 
 void CGradientEffectWnd::UpdateSelection(CMatrix* matrix)

@@ -3,17 +3,15 @@
 
 #include "effecteditors/EffectWnd.h"
 #include "effecteditors/EffectWndFaces.h"
-#include "effects/GradientPlayer.h"
 #include "effects/Effect.h"
+#include "widgets/GradientEditing.h"
 
 class CCustomGroupBox;
 class CDrvSliderCtrl;
 class CFullDirectionCtrl;
-class CGradientCtrl;
 class CSMsTimeEdit;
 class QComboBox;
 class QLabel;
-class QPushButton;
 
 // The pane of a gradient: colour pegs along a bar make a gradient laid over the selected
 // fixtures or a matrix (static) or run through in time (dynamic). It has no preview
@@ -21,7 +19,7 @@ class QPushButton;
 //
 // Sources: GradientEffectWnd.cpp (building, selection, recomputation, tick),
 // GradientEffectWndSlots.cpp (pegs, colours, time, type, direction, intensity).
-class CGradientEffectWnd : public CEffectWnd, public IEffectLenWnd
+class CGradientEffectWnd : public CEffectWnd, public IEffectLenWnd, public CGradientEditing
 {
     Q_OBJECT
 
@@ -42,8 +40,6 @@ public:
     void UpdateEffect(bool reset);
 
     CGradientEffect* effect;    // the copy, owned by the generator
-    CGradientPlayer player;
-    bool busy = false;
     bool colorLock = false;
     CCustomGroupBox* durationBox;
     CCustomGroupBox* typeBox;
@@ -51,8 +47,6 @@ public:
     CCustomGroupBox* intensityBox;
     CSMsTimeEdit* timeEdit;
     QComboBox* typeCombo;
-    QPushButton* deleteBtn;
-    CGradientCtrl* gradientCtrl;
     QLabel* hint;
     CFullDirectionCtrl* direction;
     CDrvSliderCtrl* intensity;
@@ -73,8 +67,6 @@ private:
     void BuildLayout();
     // The length into the effect and the bar's ruler.
     void TakeLength(int nTime);
-    // Re-applies intensity and white mode to the frames there are.
-    void Reintensify();
 };
 
 #endif

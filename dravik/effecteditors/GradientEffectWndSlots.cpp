@@ -12,12 +12,8 @@
 
 void CGradientEffectWnd::OnSelPegChanged(int iPeg)
 {
-    if (!colorPicker || iPeg < 0) {
-        deleteBtn->setEnabled(false);
-        return;
-    }
-    LoadSwatchIntoPicker(this, colorLock, gradientCtrl->SelectedColor());
-    deleteBtn->setEnabled(gradientCtrl->IsInnerPeg(iPeg));
+    if (SelectPeg(iPeg, colorPicker != nullptr))
+        LoadSwatchIntoPicker(this, colorLock, gradientCtrl->SelectedColor());
 }
 
 void CGradientEffectWnd::OnSelPegMoved(int)
@@ -45,8 +41,7 @@ void CGradientEffectWnd::OnColorChanged(unsigned char ucR, unsigned char, unsign
 void CGradientEffectWnd::TakeLength(int nTime)
 {
     effect->length = nTime;
-    gradientCtrl->m_iLength = nTime;
-    gradientCtrl->UpdateTimeRange();
+    ShowLength(nTime);
 }
 
 void CGradientEffectWnd::OnTimeChanged(int nTime)
@@ -63,23 +58,16 @@ void CGradientEffectWnd::SetEffectLen(int nLen)
     UpdateEffect(true);
 }
 
-void CGradientEffectWnd::Reintensify()
-{
-    busy = true;
-    generator->UpdateEffectIntensity();
-    busy = false;
-}
-
 void CGradientEffectWnd::OnIntensityChanged(int value)
 {
     effect->intensity = value;
     effect->modified = true;
-    Reintensify();
+    Rescale();
 }
 
 void CGradientEffectWnd::OnWModeChanged(eWChanMode)
 {
-    Reintensify();
+    Rescale();
 }
 
 void CGradientEffectWnd::OnGradientTypeChanged(int index)

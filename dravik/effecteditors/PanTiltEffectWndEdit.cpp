@@ -6,10 +6,10 @@
 #include "effecteditors/PanTiltWnd.h"
 #include "effects/Effect.h"
 #include "effects/EffectGenerator.h"
+#include "effects/PanTiltShapes.h"
 #include "show/Show.h"
 #include "widgets/DrvSlider.h"
 #include "widgets/DrvSliderCtrl.h"
-#include "widgets/OBBoxHook.h"
 #include "widgets/OBMessageBox.h"
 #include "widgets/PanTiltGrid.h"
 #include "widgets/SMsTimeEdit.h"
@@ -20,12 +20,10 @@ void CPanTiltEffectWnd::OnPanTiltShape()
     if (button < 0)
         return;
     effect->shapeType = ShapeOfButton(button);
-    CNbPTPointsDlg dlg(ShapeTitle(effect->shapeType), ProposedPoints(effect->shapeType), this);
+    // Cancelled, the new shape is drawn over the points there were.
     LockOnTopWnds();
-    const int result = RunOBBox(dlg, {OB_BOX_DIALOG, dlg.windowTitle(), QString()});
+    CNbPTPointsDlg::AskPoints(*effect, this);
     RestoreOnTopWnds();
-    if (result == QDialog::Accepted)
-        effect->nbControls = AcceptedPoints(effect->shapeType, dlg.points);
     panTiltWnd->InitShape();
     UpdateEffect();
 }
@@ -79,19 +77,17 @@ void CPanTiltEffectWnd::OnPrecValueChanged(int value)
 
 void CPanTiltEffectWnd::OnTimeChanged(int nTime)
 {
-    if (nTime < 1) {
-        nTime = 40;
-        timeEdit->setTime(nTime);
-    }
-    effect->fade = nTime;
-    panTiltWnd->stepDuration = nTime;
+    const int accepted = AcceptedStepTime(nTime);
+    if (accepted != nTime)
+        timeEdit->setTime(accepted);
+    effect->fade = accepted;
+    panTiltWnd->stepDuration = accepted;
     UpdateEffect();
 }
 
 void CPanTiltEffectWnd::OnPanTiltChanged(unsigned char, unsigned char, unsigned char, unsigned char)
 {
-    if (panTiltWnd->grid->GetMode() == CPanTiltGrid::MODE_START)
-        effect->start = effect->nbPtsPerCtrl * panTiltWnd->grid->GetStartCtrl();
+    panTiltWnd->grid->TakeStart(*effect);
     UpdateEffect();
 }
 

@@ -19,17 +19,7 @@ void CPanTiltWnd::OnTimer(bool writeLevels, int elapsedMs)
 {
     if (!playing)
         return;
-    SPanTiltPreviewPos pos;
-    pos.curStep = curStep;
-    pos.nextStep = nextStep;
-    pos.timeInStep = timeInStep;
     const PanTiltLevelWriter writer = WriteEditLevel;
-    QPoint mark;
-    const bool moved = TickPanTiltPreview(*generator, pos, stepDuration, elapsedMs,
-                                          writeLevels && pShow ? &writer : nullptr, PLAY_MARK_GENERATOR, mark);
-    curStep = pos.curStep;
-    nextStep = pos.nextStep;
-    timeInStep = pos.timeInStep;
-    if (moved)
-        grid->UpdatePlayPos(mark.x() >> 8, mark.y() >> 8, mark.x() & 255, mark.y() & 255);
+    grid->PlayPreview(*generator, {curStep, nextStep, timeInStep}, stepDuration, elapsedMs,
+                      writeLevels && pShow ? &writer : nullptr, PLAY_MARK_GENERATOR);
 }

@@ -90,7 +90,7 @@ CDravikIniFile& Settings()
 }
 }
 
-CFixturesWnd::CFixturesWnd(CShow& show, QWidget* parent) : QWidget(parent), m_show(show)
+CFixturesWnd::CFixturesWnd(CShow& show, QWidget* parent) : QWidget(parent), CPlanWndCommands(this), m_show(show)
 {
     UpdateFrameRate();
 
@@ -147,6 +147,11 @@ CFixturesWnd::CFixturesWnd(CShow& show, QWidget* parent) : QWidget(parent), m_sh
     else if (pIniFile && Settings().m_iSubGroupsMode == 2)
         ShowSubGroupDlg();
     m_WndLink.Install(show.links.lifetime, show.links.fixturesWnd, static_cast<IFixturesWnd*>(this));
+}
+
+CPlanView* CFixturesWnd::PlanView() const
+{
+    return m_pView;
 }
 
 CFixturesWnd::~CFixturesWnd()

@@ -10,14 +10,11 @@
 #include "show/ShowWindows.h"
 #include "widgets/PlanWndCommands.h"
 
-class CAssignIdsDlg;
 class CCustomToolBar;
 class CEffect;
 class CFixture;
 class CMatrix;
-class CPatchTab;
 class CFixtureItem;
-class CFixturesPosDlg;
 class CFixturesView;
 class CFixtViewScrollArea;
 class CGroup;
@@ -55,9 +52,6 @@ public:
     // ITriggerTarget: group and sub-group bindings (their handling comes with the triggers).
     void Trigger(const SInputEvent& in) override;
 
-    void OnTimer(int nElapsed);
-    void UpdateView() override;
-    void UpdateDmxLevels();
     void SaveSubGroupsParams();
     void SelectFixtures(QList<CFixture*>& list);
     void UpdateShowSelection();
@@ -83,15 +77,9 @@ public:
     int GetScrollY() const;
     void SetScrollPos(int x, int y);
     void AddSelectedItem(CFixtureItem* pItem);
-    void SetIndexMode(bool bOn) override;
     // The group slot of the current group: its index, or 0 with common positions.
     int CurrentSlot() const;
 
-    int m_iRefreshPeriod = 40;
-    CFixturesPosDlg* m_pPosDlg = nullptr;
-    QWidget* m_pPatchDlg = nullptr;
-    // The patch dialog's Patch tab: the working patch OK applies.
-    CPatchTab* m_pPatchTab = nullptr;
     CSubGroupWnd* m_pSubGroupWnd = nullptr;
     CSubGroupDlg* m_pSubGroupDlg = nullptr;
     CCustomToolBar* m_pToolBar = nullptr;
@@ -127,21 +115,17 @@ public:
     bool* m_pDirectOutput = nullptr;
 
     // Run state the commands keep between calls.
-    int m_nRenderTime = 0;
     bool m_bSelLocked = false;
-    bool m_bRestoreMoveLocked = false;
     QRect m_rcGroupOptions;
     QRect m_rcFixtOptions;
 
 public slots:
     void AddFixtures();
-    void OnPatchOk();
-    void OnPatchCancel();
+    void OnPatchOk() override;
+    void OnPatchCancel() override;
     void AssignIDs();
-    void OnAssignIDsOk();
-    void OnAssignIDsCancel();
     void DelFixtures() override;
-    void ResetSelection();
+    void ResetSelection() override;
     void OnTabAdded();
     void OnTabClosed(int iTab);
     void OnTabChanged(int iTab);
@@ -151,23 +135,17 @@ public slots:
     void OnAddToNewGroup();
     void OnAddToGroup(int iGroup);
     void SelectSubGroup(int iSubGroup);
-    void ZoomIn();
-    void ZoomOut();
     void RotateLeft();
     void RotateRight();
     void CommonPos();
     void ResetCrop();
     void Options();
-    void DrawType();
-    void DrawFull();
     void FixtOptions();
     void SelectActiv();
     void SelectAll();
     void Select12();
     void InvertSelection();
-    void Lock();
-    void OnFixturesPos();
-    void OnEndFixturesPos();
+    void Lock() override;
     void OnSubGroups();
     void OnSubGroupsLock();
     void OnCloseSubGroupsDlg();
@@ -176,7 +154,12 @@ public slots:
 private:
     void CreateActions();
     void CreateToolBar();
-    void Zoom(bool bIn);
+    // CPlanWndCommands: the plan, the levels and the places this window keeps.
+    CPlanView* PlanView() const override;
+    void WriteShowLevels() override;
+    QRect* FixturesPosPlace() override;
+    void Zoom(bool bIn) override;
+    void ShowLockTaken(bool taken) override;
     void SetDrawTypes(int nType) override;
     // The draw type of the last selected fixture (its matrix's with `bMatrix`), -1 without.
     int CurrentDrawType(bool bMatrix) const override;

@@ -247,6 +247,11 @@ void CFixturesWnd::UpdateFixtures()
     m_pView->UpdateSelection();
 }
 
+void CFixturesWnd::WriteShowLevels()
+{
+    m_show.WriteDmxLevels();
+}
+
 void CFixturesWnd::UpdateDrawLive()
 {
     m_bDrawLive = false;

@@ -1,4 +1,4 @@
-// Fixture IDs and names: the ordering dialog, the plan's index mode and the fixture options.
+// Fixture IDs and names: the ordering dialog, the lock its index mode takes and the fixture options.
 
 #include <QToolButton>
 
@@ -10,30 +10,17 @@
 #include "show/Group.h"
 #include "show/Show.h"
 #include "widgets/AssignIdsDlg.h"
-#include "widgets/AssignIdsWnd.h"
 #include "widgets/OBHelpers.h"
 #include "widgets/OBMessageBox.h"
 
 void CFixturesWnd::AssignIDs()
 {
     CGroup* group = CurGroup();
-    if (!group || group->selectedFixtures.isEmpty() || !EnableDialog(false))
+    if (!group)
         return;
-    QRect stored;
-    if (pIniFile)
-        stored = static_cast<CDravikIniFile*>(pIniFile)->m_rcAssignIdsDlg;
-    m_pAssignIdsDlg = new CAssignIdsDlg(this, IsValidRect(stored) ? stored : QRect());
-    // The dialog lights fixtures in the scene layer, which the tick sends whole while the
-    // main window's direct-output flag is up.
-    m_pAssignIdsDlg->m_pDirectOutput = m_pDirectOutput;
-    m_pAssignIdsDlg->m_pView->SetSceneLayer(m_show.sceneLevels.Data(), m_show.GetNbUniverses());
-    m_pAssignIdsDlg->UpdateSelection(group->selectedFixtures);
-    connect(m_pAssignIdsDlg, &QDialog::accepted, this, &CFixturesWnd::OnAssignIDsOk);
-    connect(m_pAssignIdsDlg, &QDialog::rejected, this, &CFixturesWnd::OnAssignIDsCancel);
-    connect(m_pAssignIdsDlg, &CAssignIdsDlg::resetSelection, this, &CFixturesWnd::ResetSelection);
-    m_pAssignIdsDlg->show();
-    m_pAssignIdsDlg->activateWindow();
-    SetIndexMode(true);
+    const QRect stored = pIniFile ? static_cast<CDravikIniFile*>(pIniFile)->m_rcAssignIdsDlg : QRect();
+    OpenAssignIds(group->selectedFixtures, m_pDirectOutput, m_show.sceneLevels.Data(), m_show.GetNbUniverses(),
+                  stored);
 }
 
 void CFixturesWnd::CloseAssignIdsDlg()
@@ -43,32 +30,10 @@ void CFixturesWnd::CloseAssignIdsDlg()
         static_cast<CDravikIniFile*>(pIniFile)->m_rcAssignIdsDlg = m_pAssignIdsDlg->geometry();
 }
 
-void CFixturesWnd::OnAssignIDsOk()
+void CFixturesWnd::ShowLockTaken(bool taken)
 {
-    EndAssignIds(true);
-}
-
-void CFixturesWnd::OnAssignIDsCancel()
-{
-    EndAssignIds(false);
-}
-
-void CFixturesWnd::SetIndexMode(bool bOn)
-{
-    m_pView->m_bIndexMode = bOn;
-    m_pView->update();
-    // A plan the user locked stays locked: only the lock taken here is given back.
-    if (bOn && !m_pView->m_bLocked) {
-        Lock();
-        m_pLockBut->setChecked(true);
-        m_pLockBut->setEnabled(false);
-        m_bRestoreMoveLocked = true;
-    } else if (!bOn && m_bRestoreMoveLocked) {
-        Lock();
-        m_pLockBut->setChecked(false);
-        m_pLockBut->setEnabled(true);
-        m_bRestoreMoveLocked = false;
-    }
+    m_pLockBut->setChecked(taken);
+    m_pLockBut->setEnabled(!taken);
 }
 
 void CFixturesWnd::FixtOptions()

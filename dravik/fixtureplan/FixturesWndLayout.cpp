@@ -1,5 +1,5 @@
 // The fixtures window's layout commands: zoom, rotation, crop, common positions, lock,
-// the positions dialog, default levels and draw types.
+// the positions dialog's place, default levels and draw types.
 
 #include "fixtureplan/FixturesWnd.h"
 
@@ -13,8 +13,6 @@
 #include "options/DravikIniFile.h"
 #include "show/Group.h"
 #include "show/Show.h"
-#include "widgets/FixturesPosDlg.h"
-#include "widgets/OBHelpers.h"
 #include "widgets/SkinManager.h"
 
 void CFixturesWnd::Zoom(bool bIn)
@@ -37,16 +35,6 @@ void CFixturesWnd::Zoom(bool bIn)
     }
     UpdateZoom();
     SetModified();
-}
-
-void CFixturesWnd::ZoomIn()
-{
-    Zoom(true);
-}
-
-void CFixturesWnd::ZoomOut()
-{
-    Zoom(false);
 }
 
 void CFixturesWnd::UpdateZoom()
@@ -104,31 +92,9 @@ void CFixturesWnd::Lock()
     SetModified();
 }
 
-void CFixturesWnd::OnFixturesPos()
+QRect* CFixturesWnd::FixturesPosPlace()
 {
-    if (!EnableDialog(false))
-        return;
-    m_pPosDlg = new CFixturesPosDlg(m_pView, this);
-    connect(m_pPosDlg, &QDialog::accepted, this, &CFixturesWnd::OnEndFixturesPos);
-    connect(m_pPosDlg, &QDialog::rejected, this, &CFixturesWnd::OnEndFixturesPos);
-    if (pIniFile) {
-        const QRect& stored = static_cast<CDravikIniFile*>(pIniFile)->m_rcFixturesPosDlg;
-        if (IsValidRect(stored))
-            m_pPosDlg->setGeometry(stored);
-    }
-    m_pPosDlg->show();
-    m_pPosDlg->activateWindow();
-}
-
-void CFixturesWnd::OnEndFixturesPos()
-{
-    if (!m_pPosDlg)
-        return;
-    if (pIniFile)
-        static_cast<CDravikIniFile*>(pIniFile)->m_rcFixturesPosDlg = m_pPosDlg->geometry();
-    m_pPosDlg->deleteLater();
-    m_pPosDlg = nullptr;
-    EnableDialog(true);
+    return pIniFile ? &static_cast<CDravikIniFile*>(pIniFile)->m_rcFixturesPosDlg : nullptr;
 }
 
 void CFixturesWnd::DefaultLevels()
@@ -157,16 +123,6 @@ void CFixturesWnd::SetDrawTypes(int nType)
         f->SetGroupDrawType(slot, type);
     for (CMatrix* m : group->selectedMatrices)
         m->SetGroupDrawType(slot, type);
-}
-
-void CFixturesWnd::DrawType()
-{
-    StepDrawType();
-}
-
-void CFixturesWnd::DrawFull()
-{
-    ToggleDrawFull();
 }
 
 void CFixturesWnd::UpdateDrawTypeIcon()

@@ -8,7 +8,6 @@
 #include "fixtureplan/FixturesWnd.h"
 #include "frame/MainWndHost.h"
 #include "options/DravikIniFile.h"
-#include "patch/AddFixturesDlg.h"
 #include "patch/PatchApply.h"
 #include "patch/PatchTab.h"
 #include "widgets/OBHelpers.h"
@@ -19,13 +18,8 @@
 
 void CFixturesWnd::AddFixtures()
 {
-    if (!EnableDialog(false))
-        return;
-    auto* dialog = CAddFixturesDlg::OpenOn(this, &CFixturesWnd::OnPatchOk, &CFixturesWnd::OnPatchCancel);
-    m_pPatchDlg = dialog;
-    m_pPatchTab = dialog->PatchTab();
-    dialog->LoadPatch(m_show.globalGroup->fixtures, m_show.globalGroup->matrices, m_pDirectOutput);
-    dialog->ShowAt(pIniFile ? static_cast<CDravikIniFile*>(pIniFile)->m_rcPatchDlg : QRect());
+    OpenPatchDlg(m_show.globalGroup->fixtures, m_show.globalGroup->matrices, m_pDirectOutput,
+                 pIniFile ? static_cast<CDravikIniFile*>(pIniFile)->m_rcPatchDlg : QRect());
 }
 
 void CFixturesWnd::ClosePatchDlg()

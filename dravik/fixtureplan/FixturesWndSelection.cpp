@@ -3,17 +3,12 @@
 #include "fixtureplan/FixturesWnd.h"
 
 #include "fixtureplan/FixturesView.h"
-#include "plan/MatrixItem.h"
-#include "plan/PlanRefresh.h"
 #include "fixtureplan/SubGroupDlg.h"
 #include "fixtureplan/SubGroupWnd.h"
 #include "fixtures/Fixture.h"
-#include "fixtures/Matrix.h"
 #include "options/DravikIniFile.h"
 #include "show/Group.h"
 #include "show/Show.h"
-#include "widgets/AssignIdsDlg.h"
-#include "widgets/FixturesPosDlg.h"
 #include "widgets/HTabsWnd.h"
 #include "widgets/OBTabsWnd.h"
 
@@ -26,14 +21,7 @@ void CFixturesWnd::OnSelChanged()
     if (!group)
         return;
     m_bSelLocked = true;
-    group->selectedFixtures.clear();
-    group->selectedMatrices.clear();
-    for (CFixtureItem* item : m_pView->m_FixtureItems)
-        if (item->m_bSelected)
-            AddSelectedItem(item);
-    for (CMatrixItem* item : m_pView->m_MatrixItems)
-        if (item->m_bSelected)
-            AddSelectedItem(item);
+    ReadPlanSelection(group->selectedFixtures, group->selectedMatrices);
     UpdateShowSelection();
     UpdateButtons();
     m_bSelLocked = false;
@@ -42,36 +30,15 @@ void CFixturesWnd::OnSelChanged()
 
 void CFixturesWnd::AddSelectedItem(CFixtureItem* pItem)
 {
-    CGroup* group = CurGroup();
-    if (!group || !pItem)
-        return;
-    if (!pItem->m_bMatrix) {
-        CFixture* fixture = pItem->m_pFixture;
-        if (!fixture)
-            return;
-        int at = 0;
-        while (at < group->selectedFixtures.size() && group->selectedFixtures.at(at)->id <= fixture->id)
-            ++at;
-        group->selectedFixtures.insert(at, fixture);
-        return;
-    }
-    CMatrix* matrix = static_cast<CMatrixItem*>(pItem)->m_pMatrix;
-    if (!matrix)
-        return;
-    for (CFixture* f : matrix->fixtures)
-        if (f->selectedBeam.IsSelected())
-            group->selectedFixtures.append(f);
-    group->selectedMatrices.append(matrix);
+    if (CGroup* group = CurGroup())
+        AddItemToSelection(pItem, group->selectedFixtures, group->selectedMatrices);
 }
 
 void CFixturesWnd::UpdateShowSelection()
 {
     m_show.UpdateSelection();
     CGroup* group = CurGroup();
-    if (m_pAssignIdsDlg && group)
-        m_pAssignIdsDlg->UpdateSelection(group->selectedFixtures);
-    if (m_pPosDlg)
-        m_pPosDlg->UpdateSelection();
+    ShowSelectionInDialogs(group ? &group->selectedFixtures : nullptr);
     const int mode = pIniFile ? static_cast<CDravikIniFile*>(pIniFile)->m_iSubGroupsMode : 0;
     if (mode == 1)
         m_pSubGroupWnd->UpdateSelection();
@@ -146,26 +113,6 @@ bool CFixturesWnd::RefreshTimerView()
     return m_show.playing || m_show.editScene || m_show.HasLiveChannels();
 }
 
-void CFixturesWnd::OnTimer(int nElapsed)
-{
-    if (!m_bDrawLive || !RefreshTimerView())
-        return;
-    if (PlanRefreshDue(m_nRenderTime, nElapsed, m_iRefreshPeriod))
-        m_pView->RefreshLive();
-}
-
-void CFixturesWnd::UpdateView()
-{
-    if (m_bDrawLive)
-        m_show.WriteDmxLevels();
-    m_pView->update();
-}
-
-void CFixturesWnd::UpdateDmxLevels()
-{
-    if (m_bDrawLive)
-        m_pView->RefreshLive();
-}
 
 void CFixturesWnd::StartPlaying()
 {

@@ -13,12 +13,9 @@
 
 #include "frame/MainWndHost.h"
 #include "frame/OBTranslate.h"
-#include "patch/OBFileDialogs.h"
-#include "plan/PlanBackgroundBox.h"
 #include "show/Group.h"
 #include "show/Page.h"
 #include "show/Show.h"
-#include "widgets/ColorLabel.h"
 #include "widgets/CustomButtonBox.h"
 
 namespace {
@@ -33,19 +30,11 @@ void BoxMargins(QLayout* layout)
     layout->setContentsMargins(4, 6, 4, 4);
     layout->setSpacing(2);
 }
-
-// The picture browser's folder, kept for the run.
-QString& PictureFolder()
-{
-    static QString folder;
-    return folder;
-}
 }
 
 CGroupOptionsDlg::CGroupOptionsDlg(CGroup* pGroup, const QRect& sceneRect, const QRect& minRect, QWidget* parent)
-    : QDialog(parent, Qt::Tool), m_pGroup(pGroup), m_Color(pGroup->backColor)
+    : CPlanOptionsDlg(pGroup->backColor, parent), m_pGroup(pGroup)
 {
-    setWindowTitle(GetOBWord(146));
 
     m_pName = new QLineEdit(pGroup->name, this);
     m_pTrigger = new QPushButton(pGroup->trigger.GetStrTrigger(), this);
@@ -68,17 +57,8 @@ CGroupOptionsDlg::CGroupOptionsDlg(CGroup* pGroup, const QRect& sceneRect, const
     pageRow->addWidget(FieldLabel(376, pageBox));
     pageRow->addWidget(m_pPage);
 
-    auto* propertiesBox = new QGroupBox(GetOBWord(149), this);
-    auto* properties = new QVBoxLayout(propertiesBox);
-    BoxMargins(properties);
-    m_pGrid = new QCheckBox(GetOBWord(147), propertiesBox);
-    m_pGrid->setChecked(pGroup->drawGrid);
-    m_pMagnetic = new QCheckBox(GetOBWord(148), propertiesBox);
-    m_pMagnetic->setChecked(pGroup->magnetGrid);
-    m_pMagnetic->setEnabled(pGroup->drawGrid);
-    connect(m_pGrid, &QCheckBox::stateChanged, this, &CGroupOptionsDlg::OnCheckGrid);
-    properties->addWidget(m_pGrid);
-    properties->addWidget(m_pMagnetic);
+    QGroupBox* propertiesBox = GridBox(pGroup->drawGrid, pGroup->magnetGrid);
+    BoxMargins(propertiesBox->layout());
 
     CCustomButtonBox* buttons = CreateDialogButtonBox(true, true, false);
     connect(buttons->m_pOk, &QPushButton::clicked, this, &CGroupOptionsDlg::OnOk);
@@ -93,7 +73,9 @@ CGroupOptionsDlg::CGroupOptionsDlg(CGroup* pGroup, const QRect& sceneRect, const
     if (sceneRect.isValid())
         layout->addWidget(SizeBox(sceneRect, minRect));
     layout->addWidget(propertiesBox);
-    layout->addWidget(BackgroundBox());
+    layout->addWidget(BackgroundBox(pGroup->drawImageBack, pGroup->imageMode, pGroup->imageBack));
+    connect(m_pImage, &QCheckBox::stateChanged, this, &CGroupOptionsDlg::OnCheckPicture);
+    connect(m_pBrowse, &QAbstractButton::clicked, this, &CGroupOptionsDlg::OnBrowsePicture);
     layout->addStretch();
     layout->addWidget(buttons);
     setFixedSize(360, m_bSizeShown ? 460 : 380);
@@ -103,49 +85,12 @@ QWidget* CGroupOptionsDlg::SizeBox(const QRect& sceneRect, const QRect& minRect)
 {
     m_bSizeShown = true;
     auto* box = new QGroupBox(GetOBWord(141), this);
-    auto spin = [&](int minimum, int value) {
-        auto* s = new QSpinBox(box);
-        s->setRange(minimum, 10000);
-        s->setSingleStep(50);
-        s->setValue(value);
-        s->setFixedWidth(70);
-        return s;
-    };
-    m_pWidth = spin(minRect.width(), sceneRect.width());
-    m_pHeight = spin(minRect.height(), sceneRect.height());
-    auto* width = new QLabel(GetOBWord(142), box);
-    width->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    width->setFixedWidth(70);
-    auto* height = new QLabel(GetOBWord(143), box);
-    height->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    height->setFixedWidth(70);
-    auto* grid = new QGridLayout;
-    grid->addWidget(width, 0, 0);
-    grid->addWidget(height, 0, 2);
-    grid->addWidget(m_pWidth, 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("x"), box), 1, 1, Qt::AlignCenter);
-    grid->addWidget(m_pHeight, 1, 2);
+    QGridLayout* grid = SizeFields(minRect, sceneRect, 10000, box);
     auto* row = new QHBoxLayout(box);
     BoxMargins(row);
     row->addStretch();
     row->addLayout(grid);
     row->addStretch();
-    return box;
-}
-
-QWidget* CGroupOptionsDlg::BackgroundBox()
-{
-    SPlanBackgroundFields fields;
-    QGroupBox* box = CreatePlanBackgroundBox(m_Color, m_pGroup->drawImageBack, m_pGroup->imageMode,
-                                             m_pGroup->imageBack, this, fields);
-    m_pColor = fields.color;
-    m_pImage = fields.picture;
-    m_pPictureMode = fields.mode;
-    m_pBrowse = fields.browse;
-    m_pPath = fields.path;
-    connect(m_pColor, &CColorLabel::pressed, this, &CGroupOptionsDlg::OnColor);
-    connect(m_pImage, &QCheckBox::stateChanged, this, &CGroupOptionsDlg::OnCheckPicture);
-    connect(m_pBrowse, &QAbstractButton::clicked, this, &CGroupOptionsDlg::OnBrowsePicture);
     return box;
 }
 
@@ -155,28 +100,14 @@ void CGroupOptionsDlg::OnTriggers()
         m_pTrigger->setText(m_pGroup->trigger.GetStrTrigger());
 }
 
-void CGroupOptionsDlg::OnCheckGrid(int state)
-{
-    m_pMagnetic->setEnabled(state == Qt::Checked);
-}
-
 void CGroupOptionsDlg::OnCheckPicture(int state)
 {
-    SPlanBackgroundFields{m_pColor, m_pImage, m_pPictureMode, m_pBrowse, m_pPath}.EnablePicture(state == Qt::Checked);
-}
-
-void CGroupOptionsDlg::OnColor()
-{
-    if (m_pColor->ChooseColor(this))
-        m_Color = m_pColor->m_clr;
+    EnablePicture(state);
 }
 
 void CGroupOptionsDlg::OnBrowsePicture()
 {
-    const QString file = GetOpenFileName(this, QStringLiteral("Pictures"), PictureFolder(),
-                                         QStringLiteral("Pictures (*.jpg *.bmp *.png)"));
-    if (!file.isEmpty())
-        m_pPath->setText(file);
+    BrowsePicture(QStringLiteral("Pictures"), QStringLiteral("Pictures (*.jpg *.bmp *.png)"));
 }
 
 void CGroupOptionsDlg::OnOk()

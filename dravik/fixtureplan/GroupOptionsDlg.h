@@ -1,23 +1,19 @@
 #ifndef GROUPOPTIONSDLG_H
 #define GROUPOPTIONSDLG_H
 
-#include <QColor>
-#include <QDialog>
 #include <QRect>
 
-class CColorLabel;
+#include "plan/PlanOptionsDlg.h"
+
 class CGroup;
-class QAbstractButton;
-class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 
 // A fixture group's name, trigger, linked page, plan size, grid and background. Written
 // into the group at OK; a trigger accepted in its own dialog is changed at once. The plan
 // size is offered only for a valid scene rectangle, never below `minRect`.
-class CGroupOptionsDlg : public QDialog
+class CGroupOptionsDlg : public CPlanOptionsDlg
 {
     Q_OBJECT
 
@@ -28,23 +24,11 @@ public:
     QLineEdit* m_pName = nullptr;
     QPushButton* m_pTrigger = nullptr;
     QComboBox* m_pPage = nullptr;
-    QSpinBox* m_pWidth = nullptr;
-    QSpinBox* m_pHeight = nullptr;
-    QCheckBox* m_pGrid = nullptr;
-    QCheckBox* m_pMagnetic = nullptr;
-    CColorLabel* m_pColor = nullptr;
-    QCheckBox* m_pImage = nullptr;
-    QComboBox* m_pPictureMode = nullptr;
-    QAbstractButton* m_pBrowse = nullptr;
-    QLineEdit* m_pPath = nullptr;
-    QColor m_Color;
     bool m_bSizeShown = false;
 
 public slots:
     void OnTriggers();
-    void OnCheckGrid(int state);
     void OnCheckPicture(int state);
-    void OnColor();
     void OnBrowsePicture();
     void OnOk();
 
@@ -53,7 +37,6 @@ protected:
 
 private:
     QWidget* SizeBox(const QRect& sceneRect, const QRect& minRect);
-    QWidget* BackgroundBox();
 };
 
 #endif

@@ -130,9 +130,5 @@ void CLiveCmdWnd::ShowBindingMarks(CSliderTriggerCtrl* button, const COBTrigger&
 {
     const bool midi = binding.midiTrigger.eType >= MIDI_CMD_NOTE || binding.midiOutTrigger.eType > MIDI_CMD_NONE;
     const bool dmx = binding.dmxTrigger.nMode >= 1;
-    if (midi == button->m_bMidi && dmx == button->m_bDmx)
-        return;
-    button->m_bMidi = midi;
-    button->m_bDmx = dmx;
-    button->update();
+    button->SetMarks(midi, dmx);
 }

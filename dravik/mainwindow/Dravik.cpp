@@ -1,5 +1,6 @@
 #include "mainwindow/Dravik.h"
 #include "widgets/ProjectName.h"
+#include "widgets/MainWndLife.h"
 #include "widgets/MainWndTick.h"
 #include "links/ArtNetManager.h"
 
@@ -38,7 +39,6 @@
 #include "playback/SceneRecorder.h"
 #include "show/Page.h"
 #include "frame/ShowSkin.h"
-#include "widgets/FirmwareWnd.h"
 #include "widgets/OBBoxHook.h"
 #include "widgets/OBHelpers.h"
 #include "widgets/OBSplashScreen.h"
@@ -57,8 +57,8 @@ void ShowMidiError(QWidget* parent, const QString& title, const QString& text)
 
 Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setup)
     : QMainWindow(CSkinManager::StartLoadingFor(parent, _OEM_SKIN_)),
-      audioInDevice(QAudioDeviceInfo::defaultInputDevice()),
-      audioOutDevice(QAudioDeviceInfo::defaultOutputDevice()),
+      CDeviceInputQueue(bSaHeld),
+      CAudioDevicesHost(iniFile, beatDetector),
       midiIn(nullptr, setup.midiBackend),
       midiOut(nullptr, setup.midiBackend)
 {
@@ -70,7 +70,7 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
     m_networkChooser = setup.networkChooser;
     m_urlOpener = setup.urlOpener;
     netLinks.choose = [this] { return SelectNetworkInterface(this); };
-    m_audioDevices = setup.audioDevices;
+    audioDevices = setup.audioDevices;
     m_printDialog = setup.printDialog;
     m_saveFileName = setup.saveFileName;
 
@@ -91,11 +91,9 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
     InitErrors();
 
     pShow = &show;
-    m_globals.Publish({this, this, &show, &show, &iniFile, &skinManager, &deviceManager},
+    m_globals.Publish({this, this, &show, &show, &iniFile, &skinManager, &deviceManager, this},
                       std::make_unique<CShowPatchQuery>(show));
     m_showLink.Install(show.links.lifetime, show.links.mainWnd, static_cast<IShowHost*>(this));
-    deviceManager.SetHost(this);
-    deviceManager.SetFirmwareWindowFactory(CFirmwareWnd::Factory());
     InstallShowHooks();
 
     strCurFile = strFile;
@@ -117,21 +115,15 @@ Dravik::Dravik(const QString& strFile, QWidget* parent, const SDravikSetup& setu
 
 Dravik::~Dravik()
 {
-    StopMainWndTick(pTimer, pDmxThread, show.dmxOutput);
-    delete pArtNetManager;
-    pArtNetManager = nullptr;
+    EndMainWnd(pTimer, pDmxThread, show.dmxOutput, pArtNetManager, pWizard);
     delete netLinks.server;
     netLinks.server = nullptr;
     delete netLinks.manager3D;
     netLinks.manager3D = nullptr;
     RestoreSplashScreen();
     SetFixtureLevelSink(nullptr);
-    if (pWizard)
-        delete pWizard->Widget();
-    pWizard = nullptr;
     // The windows (Qt children) outlive these members; their links let go of the show's
     // slots by themselves, but the process-wide pointers must not outlive what they name.
-    deviceManager.SetHost(nullptr);
     show.hooks.startScenes = nullptr;
     show.hooks.startScene = nullptr;
     show.hooks.importDlg = nullptr;
@@ -153,11 +145,6 @@ void Dravik::InstallShowHooks()
     };
 }
 
-void Dravik::DeleteWizard()
-{
-    DeleteWizardLater(pWizard);
-}
-
 void Dravik::OnWizardOk()
 {
     ShowSplashScreen(QStringLiteral("Loading..."));
@@ -171,28 +158,19 @@ void Dravik::OnWizardOk()
         WarnUniverseNumber();
 }
 
-void Dravik::OnWizardClose()
-{
-    DeleteWizard();
-    close();
-}
-
 void Dravik::Init(bool bDevicesOpened)
 {
     // First: the output thread sizes its buffers from the show's universe count.
     show.InitDmxArrays(iniFile.m_iNbUniverses);
 
-    pDmxThread = new CDmxThread(SOFT_DRAVIK, show.GetNbUniverses(), this);
-    pDmxThread->SetDeviceManager(&deviceManager);
-    pDmxThread->SetInputUniverses(show.dmxInLevels.Data());
     pSceneRecorder = std::make_unique<CSceneRecorder>(show);
     pSceneRecorder->SetStoppedHandler([this]() {
         if (pEditSceneWnd)
             pEditSceneWnd->StopRecording();
     });
-    pDmxThread->SetRecordSink(pSceneRecorder.get());
+    pDmxThread = MakeMainWndThread(SOFT_DRAVIK, show.GetNbUniverses(), this, deviceManager, show.dmxInLevels.Data(),
+                                   pSceneRecorder.get(), show.dmxOutput);
     connect(pDmxThread, &CDmxThread::mergeInOut, this, &Dravik::OnUniverseMerged, Qt::QueuedConnection);
-    show.dmxOutput = &pDmxThread->GetOutputBuffer();
     SetFixtureLevelSink(&show.levelSink);
 
     CreateActions();
@@ -218,12 +196,7 @@ void Dravik::Init(bool bDevicesOpened)
         pDmxThread->EnableDmx();
     }
 
-    if (!strCurFile.isEmpty())
-        LoadFile(strCurFile);
-    else if (iniFile.m_bOpenLastShow && !iniFile.m_strLastShow.isEmpty())
-        LoadFile(iniFile.m_strLastShow);
-    else
-        SetCurrentFile(QString());
+    CProjectFiles::LoadAtStart(*this);
 
     if (pPagesWnd && iniFile.m_iCurPage > 0 && iniFile.m_iCurPage <= show.pages.size())
         pPagesWnd->SetCurTab(iniFile.m_iCurPage);
@@ -256,9 +229,7 @@ void Dravik::Init(bool bDevicesOpened)
 
 bool Dravik::WarnUniverseNumber()
 {
-    WarnRestartForUniverses(this);
-    show.mainWndFlags.universeWarning = false;
-    return close();
+    return WarnRestartAndClose(this, show.mainWndFlags.universeWarning);
 }
 
 void Dravik::UpdateShow()
@@ -279,16 +250,6 @@ void Dravik::UpdateShow()
     UpdateReleaseCommands(false);
     if (iniFile.m_iDmxMode != 0)
         StartArtNetServer(true);
-}
-
-void Dravik::ShowSplashScreen(const QString& strMessage)
-{
-    splashHolder.Show(strMessage);
-}
-
-void Dravik::RestoreSplashScreen()
-{
-    splashHolder.Restore();
 }
 
 void Dravik::changeEvent(QEvent* event)

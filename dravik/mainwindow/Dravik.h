@@ -31,14 +31,18 @@
 #include "show/Show.h"
 #include "show/ShowHost.h"
 #include "show/ShowWindows.h"
+#include "widgets/AudioSetup.h"
 #include "widgets/BeatControls.h"
+#include "widgets/DeviceInputQueue.h"
 #include "widgets/ErrorIndicators.h"
+#include "widgets/MainWndActions.h"
 #include "widgets/MainWndGlobals.h"
 #include "widgets/NetLinks.h"
 #include "widgets/NetLinksHost.h"
 #include "widgets/OBSplashScreen.h"
 #include "widgets/ProjectFiles.h"
 #include "widgets/SkinManager.h"
+#include "wizard/WizardStart.h"
 
 class C3DManager;
 class COBChannel;
@@ -76,7 +80,12 @@ class QPrinter;
 // and shuts everything down in order when it closes. One per process, reached through
 // pMainWnd. The operations of the window issues are declared here and live in their own
 // source files.
-class Dravik : public QMainWindow, public IShowHost, public IDeviceHost, public IMainWndHost, public INetLinksHost
+class Dravik : public QMainWindow,
+               public CMainWndActions,
+               public IShowHost,
+               public CDeviceInputQueue,
+               public CAudioDevicesHost,
+               public INetLinksHost
 {
     Q_OBJECT
 
@@ -101,7 +110,7 @@ public:
     // command started while another one runs (the show's fileBusy) does nothing.
     bool LoadFile(const QString& file);
     void SetCurrentFile(const QString& file);
-    static QString StrippedName(const QString& file);
+    static QString StrippedName(const QString& file) { return StrippedProjectName(file); }
     // Writes the project when the settings ask for it and it changed; the pages window
     // calls it on leaving an editor.
     void AutoSave();
@@ -110,8 +119,8 @@ public:
     // the flags, the name, the title and the last shows then stay as they were.
     bool SaveFile(const QString& file, bool bExport);
     void ImportTimeLine(const QString& file, bool bKeep);
-    Dravik* FindMainWindow(const QString& file);
-    void AddLastShow(const QString& file);
+    Dravik* FindMainWindow(const QString& file) { return CProjectFiles::FindMainWindow<Dravik>(file); }
+    void AddLastShow(const QString& file) { CProjectFiles::AddLastShow(*this, file); }
     bool LoadTriggers(const QString& file);
     // Add Scene with the modifiers held (Ctrl: an empty scene opened in its editor; Shift
     // with live levels: the default name and the live levels without asking).
@@ -137,19 +146,25 @@ public:
     void CreateEffects(QList<CFixtureProfile*>& profiles, CMatrix* matrix, bool imported) override;
     void Send3DPatch() override;
     // Also the device subsystem's (IDeviceHost), both of them.
-    void ShowSplashScreen(const QString& strMessage) override;
-    void RestoreSplashScreen() override;
+    void ShowSplashScreen(const QString& strMessage) override { splashHolder.Show(strMessage); }
+    void RestoreSplashScreen() override { splashHolder.Restore(); }
     void WarningUniverseNumber() override { WarnUniverseNumber(); }
 
     // ---- IDeviceHost ----
     QString SelectNetworkInterface(QWidget* parent) override;
     void UpdateSoftware() override;
     void StartManual(int number) override;
-    void CheckDmxTriggers(int universe) override;
-    void CheckSaTriggers(bool polledInput, const unsigned char* triggers) override;
+    // The input the DMX thread hands over: CDeviceInputQueue's, for the tick.
+    using CDeviceInputQueue::CheckDmxTriggers;
+    using CDeviceInputQueue::CheckSaTriggers;
 
     // ---- IMainWndHost ----
-    bool GetCurrentFile(QString& file) const override;
+    // The project's path; empty while it is untitled.
+    bool GetCurrentFile(QString& file) const override
+    {
+        file = bUntitled ? QString() : strCurFile;
+        return true;
+    }
     bool SetTrigger(COBTrigger& trigger) override;
     CDeviceManager* GetDeviceManager() override { return &deviceManager; }
     CDmxThread* GetDmxThread() override { return pDmxThread; }
@@ -170,10 +185,7 @@ public:
     void UpdatePlayStopIcon() override;
     void StopMTCOut() override;
     void StartMTCOut() override;
-    QList<QAudioDeviceInfo> GetAudioDevices(QAudio::Mode mode) const override;
-    QAudioDeviceInfo GetAudioDevice(QAudio::Mode mode) const override;
-    void SetAudioInputDevice(const QAudioDeviceInfo& device) override;
-    void SetAudioOutputDevice(const QAudioDeviceInfo& device) override;
+    // The sound devices: CAudioDevicesHost's (widgets/AudioSetup.h).
     // The network services for the Art-Net and Network option pages.
     QObject* GetArtNetNotifier() override { return this; }
     C3DManager* Get3DManager() override { return netLinks.manager3D; }
@@ -204,7 +216,11 @@ public:
     void UpdateRecordingState() override;
     void Stop3DServer() override;
     void StopSmartPhoneServer() override;
-    void StartArtNetServer(bool bStart) override;
+    void StartArtNetServer(bool bDetect) override
+    {
+        CreateArtNetManager();
+        ConnectArtNetServer(bDetect);
+    }
     // Binds the Art-Net manager (asking for an address when the stored one fails) and
     // switches Art-Net output on; `bDetect`: look for nodes afterwards.
     void ConnectArtNetServer(bool bDetect);
@@ -332,8 +348,6 @@ public:
     bool bTimeLineRecord = false;
     bool bInSmartPhoneMessage = false;
 
-    QAudioDeviceInfo audioInDevice;
-    QAudioDeviceInfo audioOutDevice;
     QString strCurFile;
     // The engine's flags (dmxMute, modified, levelsChanged, fileBusy, universeWarning,
     // standAloneWnd, triggersFile) are the show's mainWndFlags: read them there.
@@ -374,14 +388,10 @@ public:
     bool bTriggersModified = false;
     bool bTriggerModified = false;
     bool bArtNetConnecting = false;
-    bool bDmxInPending = false;
-    bool bSaPending = false;
+    // The last stand-alone report came from polling (CDeviceInputQueue keeps the report).
     bool bSaHeld = false;
     // Started by Init.
     CTickClock tickClock;
-    QList<int> dmxInQueue;
-    // The stand-alone bytes as the last report gave them (button, remote, contact).
-    unsigned char saBytes[3] = {};
     // Error blink: milliseconds towards the next switch and the phase (true: "on" icons).
     // The last button, remote and contact numbers of the stand-alone devices.
     unsigned char ucMemButton = 0;
@@ -400,7 +410,7 @@ signals:
 
 public slots:
     void OnWizardOk();
-    void OnWizardClose();
+    void OnWizardClose() { CloseMainWndWizard(this, pWizard); }
     void Minimize();
     void Maximize();
     void OnTimer();
@@ -441,38 +451,12 @@ public:
     // Release All is enabled while any of the four other release actions is.
     void UpdateReleaseAll();
 
-    QToolBar* pToolBar = nullptr;
-    QMenu* pMenuFile = nullptr;
-    QMenu* pMenuTools = nullptr;
-    QMenu* pMenuHelp = nullptr;
     // The tools host (its tabs are the docked tool windows); null before the windows.
     CToolsWnd* pToolsWnd = nullptr;
     COptionsDlg* pOptionsDlg = nullptr;
     CSoundMenuWnd* pSoundMenuWnd = nullptr;
-    QAction* actExit = nullptr;
-    QAction* actNew = nullptr;
-    QAction* actOpen = nullptr;
-    QAction* actImportPatch = nullptr;
-    QAction* actImportScenes = nullptr;
-    QAction* actOpenTriggers = nullptr;
-    QAction* actSaveTriggers = nullptr;
-    QAction* actResetTriggers = nullptr;
-    QAction* actSave = nullptr;
-    QAction* actSaveAs = nullptr;
-    QAction* actExport = nullptr;
-    QAction* actPrint = nullptr;
-    QAction* actPrintPreview = nullptr;
-    QAction* actSavePatch = nullptr;
-    QAction* actOptions = nullptr;
-    QAction* actDmxLevels = nullptr;
     QAction* actLiveBoard = nullptr;
-    QAction* actStandAlone = nullptr;
-    QAction* actBPM = nullptr;
     QAction* actDmxMute = nullptr;
-    QAction* actShowIP = nullptr;
-    QAction* actTasmo = nullptr;
-    QAction* actAbout = nullptr;
-    QAction* actShortCuts = nullptr;
     QAction* actAddScene = nullptr;
     QAction* actAddTrigger = nullptr;
     QAction* actReleaseScenes = nullptr;
@@ -481,7 +465,6 @@ public:
     QAction* actReleaseCommands = nullptr;
     QAction* actReleaseAll = nullptr;
     QAction* actSound = nullptr;
-    QAction* actLastShows[5] = {};
     QAction* actManual1 = nullptr;
     QAction* actManual2 = nullptr;
     QAction* actManual3 = nullptr;
@@ -659,7 +642,7 @@ private:
     // The patch or scenes import from another project (`import` does the show's part).
     void ImportFromProject(QString& dir, const QString& progress, bool (CShow::*import)(const QString&));
     // The wizard goes once the handler that emitted its signal has returned.
-    void DeleteWizard();
+    void DeleteWizard() { DeleteWizardLater(pWizard); }
     // The restart hooks the show's document upkeep calls after a read.
     void InstallShowHooks();
     // Before New or Open replaces the show: the time line stops, the live release waits for
@@ -673,7 +656,6 @@ private:
     TriggerDlgFactory m_triggerDlgFactory;
     std::function<QString(QWidget*)> m_networkChooser;
     std::function<bool(const QUrl&)> m_urlOpener;
-    std::function<QList<QAudioDeviceInfo>(QAudio::Mode)> m_audioDevices;
     std::function<bool(QPrinter&, QWidget*)> m_printDialog;
     std::function<QString(QWidget*, const QString&, const QString&, const QString&)> m_saveFileName;
 

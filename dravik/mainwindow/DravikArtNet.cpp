@@ -23,12 +23,6 @@ void Dravik::HandArtNetToThread()
     ::HandArtNetToThread(pArtNetManager, pDmxThread, iniFile, show.GetNbUniverses());
 }
 
-void Dravik::StartArtNetServer(bool bDetect)
-{
-    CreateArtNetManager();
-    ConnectArtNetServer(bDetect);
-}
-
 void Dravik::ConnectArtNetServer(bool bDetect)
 {
     if (!pArtNetManager)

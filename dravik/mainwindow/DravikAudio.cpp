@@ -13,29 +13,6 @@ namespace {
 enum { ICON_SOUND_ON = 52, ICON_SOUND_OFF = 53 };
 }
 
-QList<QAudioDeviceInfo> Dravik::GetAudioDevices(QAudio::Mode mode) const
-{
-    return m_audioDevices ? m_audioDevices(mode) : QAudioDeviceInfo::availableDevices(mode);
-}
-
-QAudioDeviceInfo Dravik::GetAudioDevice(QAudio::Mode mode) const
-{
-    return mode == QAudio::AudioInput ? audioInDevice : audioOutDevice;
-}
-
-void Dravik::SetAudioInputDevice(const QAudioDeviceInfo& device)
-{
-    audioInDevice = device;
-    iniFile.m_strAudioIn = device.deviceName();
-    beatDetector.SetAudioDevice(device);
-}
-
-void Dravik::SetAudioOutputDevice(const QAudioDeviceInfo& device)
-{
-    audioOutDevice = device;
-    iniFile.m_strAudioOut = device.deviceName();
-}
-
 void Dravik::InitAudio()
 {
     InitAudioDevices(*this, iniFile);

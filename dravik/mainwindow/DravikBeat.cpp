@@ -11,10 +11,7 @@
 #include "show/Page.h"
 #include "widgets/BeatViewerCtrl.h"
 #include "widgets/OBHelpers.h"
-
-namespace {
-enum { BEAT_NONE = 0, BEAT_STEPS = 1, BEAT_FADE_HOLD = 2, BEAT_LOOP = 3, BEAT_RESTART = 4, BEAT_ON_OFF = 5 };
-}
+#include "widgets/SceneBeat.h"
 
 void Dravik::InitBPM()
 {
@@ -106,32 +103,12 @@ void Dravik::OnNewBeat()
             CScene* scene = play ? play->scene : nullptr;
             if (!scene || scene == show.editScene)
                 continue;
-            switch (scene->beatMode) {
-            case BEAT_STEPS:
-                scene->JumpToNextStep();
-                break;
-            case BEAT_FADE_HOLD:
-                if (scene->FadeHold())
-                    play->MemDmxLevels();
-                break;
-            case BEAT_LOOP:
-                if (scene->pause) {
-                    scene->pause = false;
-                    scene->Restart();
-                }
-                break;
-            case BEAT_RESTART:
-                scene->Restart();
-                break;
-            case BEAT_ON_OFF:
-                if (scene->toggleLatch) {
-                    // Every flag false: the scene stays armed for the next beat.
-                    page->StopPlaying(scene, false, false, false, false, false);
-                    stopped.append(scene);
-                }
-                break;
-            default:
-                break;
+            if (scene->beatMode != BEAT_ON_OFF) {
+                BeatPlayingScene(*scene, *play, scene->pause);
+            } else if (scene->toggleLatch) {
+                // Every flag false: the scene stays armed for the next beat.
+                page->StopPlaying(scene, false, false, false, false, false);
+                stopped.append(scene);
             }
         }
         for (int i = 0; i < page->scenes.size(); ++i) {

@@ -6,59 +6,30 @@
 
 #include "frame/OBOem.h"
 #include "mainwindow/Dravik.h"
-#include "devices/FileWorkPause.h"
 #include "widgets/OBMessageBox.h"
 #include "widgets/ProjectName.h"
 
-bool Dravik::LoadFile(const QString& fileName)
+bool Dravik::LoadFile(const QString& file)
 {
-    // Another file command is running (the splash processes events): the show is not ours.
     if (show.mainWndFlags.fileBusy)
         return false;
-    // A copy: the caller may pass strCurFile, which SetCurrentFile replaces.
-    const QString file = fileName;
     LeaveCurrentShow();
-    const bool splashUp = splashHolder.Screen() != nullptr;
-    QString message;
-    bool ok;
-    {
-        CFileWorkPause pause(pDmxThread, deviceManager, *this, show.mainWndFlags.fileBusy,
-                             QStringLiteral("Opening project '%1'...").arg(StrippedName(file)));
-        ok = show.Open(file, message);
-        if (ok) {
-            QFileInfo info(file);
-            if (info.suffix().toLower() != QLatin1String("xk3"))
-                SetCurrentFile(info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".xk3"));
-            else
-                SetCurrentFile(file);
-        } else {
-            show.New();
-            SetCurrentFile(QString());
-        }
-        Send3DPatch();
-    }
-    if (show.links.fixturesView)
-        show.links.fixturesView->Repaint();
-    EndProjectOpen(this, *this, splashUp, ok, show.mainWndFlags.universeWarning, file, message);
-    return ok;
+    // A project of another suffix is saved as this program's project beside it.
+    const auto named = [](const QString& opened) {
+        const QFileInfo info(opened);
+        if (info.suffix().toLower() == QLatin1String("xk3"))
+            return opened;
+        return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".xk3");
+    };
+    return CProjectFiles::Load(*this, file, named, [this] {
+        if (show.links.fixturesView)
+            show.links.fixturesView->Repaint();
+    });
 }
 
 void Dravik::SetCurrentFile(const QString& file)
 {
-    show.mainWndFlags.modified =
-        NameProject(file, QStringLiteral("project%1.xk3"), sequenceNumber, strCurFile, bUntitled);
-    setWindowTitle(ProjectTitle(strCurFile));
-}
-
-QString Dravik::StrippedName(const QString& file)
-{
-    return StrippedProjectName(file);
-}
-
-bool Dravik::GetCurrentFile(QString& file) const
-{
-    file = bUntitled ? QString() : strCurFile;
-    return true;
+    projectFiles.Name(*this, file);
 }
 
 void Dravik::LeaveCurrentShow()

@@ -14,6 +14,7 @@
 #include "show/Page.h"
 #include "timeline/TimeLineWnd.h"
 #include "widgets/FadersHost.h"
+#include "widgets/MainWndSetup.h"
 #include "triggers/TriggerDlg.h"
 #include "triggers/TriggerInputTab.h"
 #include "triggers/TriggerMidiGroup.h"
@@ -24,13 +25,7 @@
 
 void Dravik::InitMidi()
 {
-    connect(&midiIn, &CMidiInManager::noteOn, this, &Dravik::OnNoteOn);
-    connect(&midiIn, &CMidiInManager::noteOff, this, &Dravik::OnNoteOff);
-    connect(&midiIn, &CMidiInManager::polyKeyPress, this, &Dravik::OnPolyKeyPress);
-    connect(&midiIn, &CMidiInManager::controlChange, this, &Dravik::OnControlChange);
-    connect(&midiIn, &CMidiInManager::programChange, this, &Dravik::OnProgramChange);
-    connect(&midiIn, &CMidiInManager::channelKeyPress, this, &Dravik::OnChannelKeyPress);
-    connect(&midiIn, &CMidiInManager::pitchWheel, this, &Dravik::OnPitchWheel);
+    ConnectMidiInput(midiIn, this);
     connect(&midiIn, &CMidiInManager::midiTimeCode, this, &Dravik::OnMidiTimeCode);
     midiOut.SetMTCFrameRate(iniFile.m_iMtcRate);
     StartMTCOut();

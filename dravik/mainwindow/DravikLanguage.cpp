@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QPalette>
 
 #include "fixtureplan/FixturesWnd.h"
 #include "frame/OBOem.h"
@@ -15,6 +14,7 @@
 #include "mainwindow/ToolWnd.h"
 #include "mainwindow/ToolsWnd.h"
 #include "widgets/ActionWords.h"
+#include "widgets/MainWndSetup.h"
 #include "widgets/VTabsWnd.h"
 #include "live/FadingWnd.h"
 #include "presets/DravikCursorsWnd.h"
@@ -24,25 +24,14 @@
 
 void Dravik::UpdateLanguage()
 {
-    SetMenuTitles(pMenuFile, pMenuTools, pMenuHelp);
-
+    UpdateMainWndWords();
     // "3D", "Tasmo", the sound button, the last projects and the indicators keep theirs.
     SetActionWords({
-        {actExit, 10},           {actNew, 6},
-        {actOpen, 7},            {actImportPatch, 136, 62},
-        {actImportScenes, 136, 27},  {actOpenTriggers, 7, 209},
-        {actSaveTriggers, 8, 209},   {actResetTriggers, 43, 209},
-        {actSave, 8},            {actSaveAs, 9},
-        {actExport, 137},        {actPrint, 266},
-        {actPrintPreview, 268},  {actSavePatch, 269},
-        {actOptions, 146},       {actDmxLevels, 82},
-        {actLiveBoard, 255},     {actStandAlone, 190},
-        {actBPM, 642},           {actDmxMute, 540},
-        {actShowIP, 350},        {actAbout, 12},
-        {actShortCuts, 357},     {actAddScene, 39},
-        {actAddTrigger, 514},    {actReleaseScenes, 416},
-        {actReleaseEffects, 334}, {actReleaseLive, 335},
-        {actReleaseCommands, 651}, {actReleaseAll, 339},
+        {actOpenTriggers, 7, 209},   {actSaveTriggers, 8, 209},  {actResetTriggers, 43, 209},
+        {actLiveBoard, 255},         {actStandAlone, 190},       {actBPM, 642},
+        {actDmxMute, 540},           {actAddScene, 39},          {actAddTrigger, 514},
+        {actReleaseScenes, 416},     {actReleaseEffects, 334},   {actReleaseLive, 335},
+        {actReleaseCommands, 651},   {actReleaseAll, 339},
     });
 
     SetActionText(netLinks.actServer, GetOBWord(bSmartPhoneServer ? 537 : 536));
@@ -73,42 +62,12 @@ void Dravik::UpdateLanguage()
         if (host)
             host->UpdateLanguage();
 
-    if (pPagesWnd)
-        pPagesWnd->UpdateLanguage();
-    if (pFixturesWnd)
-        pFixturesWnd->UpdateLanguage();
-    if (pPresetsWnd)
-        pPresetsWnd->UpdateLanguage();
-    if (pDmxChannelsWnd)
-        pDmxChannelsWnd->UpdateLanguage();
-    if (pFadingWnd)
-        pFadingWnd->UpdateLanguage();
-    if (pLiveCommandsWnd)
-        pLiveCommandsWnd->UpdateLanguage();
-    if (beatControls.display)
-        beatControls.display->UpdateLanguage();
-    if (pTimeLineWnd)
-        pTimeLineWnd->UpdateLanguage();
-    if (pDmxLevelsDlg)
-        pDmxLevelsDlg->UpdateLanguage();
+    UpdateLanguageOf(pPagesWnd, pFixturesWnd, pPresetsWnd, pDmxChannelsWnd, pFadingWnd, pLiveCommandsWnd,
+                     beatControls.display, pTimeLineWnd, pDmxLevelsDlg);
 }
 
 void Dravik::UpdateTheme()
 {
-    const QList<QColor>& c = skinManager.m_listColors;
-    QPalette palette(c.value(3));
-    for (int group = 0; group < QPalette::NColorGroups; ++group) {
-        const auto g = QPalette::ColorGroup(group);
-        palette.setBrush(g, QPalette::Base, QBrush(c.value(4)));
-        palette.setBrush(g, QPalette::Text, QBrush(c.value(8)));
-        palette.setBrush(g, QPalette::ButtonText, QBrush(c.value(8)));
-        palette.setBrush(g, QPalette::WindowText, QBrush(c.value(8)));
-        palette.setBrush(g, QPalette::AlternateBase, QBrush(c.value(16)));
-    }
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setBrush(g, QPalette::Highlight, QBrush(c.value(17)));
-        palette.setBrush(g, QPalette::HighlightedText, QBrush(c.value(18)));
-    }
-    QApplication::setPalette(palette);
+    ApplyMainWndPalette(skinManager.m_listColors, false, 16, 17);
     qApp->setStyleSheet(skinManager.m_listStyles.value(2));
 }

@@ -105,12 +105,7 @@ void Dravik::CreateToolBarAndMenus()
     connect(pSoundMenuWnd->pSlider, &QSlider::valueChanged, this, &Dravik::OnVolumeChanged);
 
     pToolBar->addSeparator();
-    beatControls.CreateControls(pToolBar);
-    beatControls.actSoundLevel = pToolBar->addWidget(beatControls.soundLevel);
-    pToolBar->addWidget(Gap(pToolBar, 4, 1));
-    beatControls.actBeatViewer = pToolBar->addWidget(beatControls.beatViewer);
-    pToolBar->addWidget(Gap(pToolBar, 4, 1));
-    beatControls.actBeatFrequency = pToolBar->addWidget(beatControls.beatFrequency);
+    beatControls.AddToToolBar(pToolBar);
 
     // The BPM function's metronome: 16-pixel picture 15 is the fixture plan's lock.
     beatControls.actWindow = new QAction(SkinIcon(16, 64), QString(), this);

@@ -150,17 +150,6 @@ bool Dravik::MaybeSave()
     });
 }
 
-Dravik* Dravik::FindMainWindow(const QString& file)
-{
-    return CProjectFiles::FindMainWindow<Dravik>(file);
-}
-
-void Dravik::AddLastShow(const QString& file)
-{
-    if (iniFile.AddLastShow(file))
-        CProjectFiles::ShowLastShows(actLastShows, 5, iniFile.lastShows);
-}
-
 void Dravik::AddScene()
 {
     AddSceneWith(QApplication::keyboardModifiers());

@@ -1,9 +1,6 @@
 // Closing the main window: everything stops in order and the settings are written.
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QThread>
-#include <QTimer>
 
 #include "devices/DevicesConfig.h"
 #include "devices/DmxThread.h"
@@ -15,42 +12,23 @@
 #include "timeline/TimeLineWnd.h"
 #include "widgets/HTabsWnd.h"
 #include "widgets/OBTabsWnd.h"
-#include "widgets/ProjectName.h"
+#include "widgets/MainWndLife.h"
 
 void Dravik::closeEvent(QCloseEvent* event)
 {
-    if (!bInitDone) {
-        // Closed from the wizard: only the interfaces it opened close; no setting is kept.
-        deviceManager.CloseAllDevices();
-        event->accept();
-        // The window was never shown, so no last-window close ends the program for it. A
-        // quit asked outside an event loop would end the next loop to start instead.
-        if (QThread::currentThread()->loopLevel() > 0)
-            QCoreApplication::quit();
+    if (CloseUnstartedMainWnd(bInitDone, deviceManager, event))
         return;
-    }
     if (!EnableAction(1) || !MaybeSave()) {
         event->ignore();
         return;
     }
-    if (pTimer)
-        pTimer->stop();
-    if (pDmxThread) {
-        pDmxThread->DisableDmx();
-        pDmxThread->Terminate();
-    }
-    SaveDevicesConfig();
-    deviceManager.CloseAllDevices();
-    Stop3DServer();
-    StopSmartPhoneServer();
+    StopMainWndServices(pTimer, pDmxThread, *this, deviceManager);
     if (show.links.timeLineWnd)
         show.links.timeLineWnd->Stop();
     iniFile.m_iBaudRate = rs232Manager.GetBaudRate();
     iniFile.m_iDataBits = rs232Manager.GetDataBits();
     iniFile.m_iParity = rs232Manager.GetParity();
     iniFile.m_iStopBits = rs232Manager.GetStopBits();
-
-    iniFile.m_rcGeometry = isMaximized() ? QRect(QPoint(0, 0), QPoint(-1, -1)) : normalGeometry();
 
     if (pPagesWnd)
         iniFile.m_iCurPage = pPagesWnd->iCurTab;
@@ -77,9 +55,7 @@ void Dravik::closeEvent(QCloseEvent* event)
 
     if (pFixturesWnd)
         pFixturesWnd->SaveSubGroupsParams();
-    QString reason;
-    if (!iniFile.Write(&reason))
-        WarnSettingsNotSaved(this, iniFile.m_strFileName, reason);
+    WriteMainWndSettings(this, iniFile, [this](QString* reason) { return iniFile.Write(reason); });
     event->accept();
 }
 

@@ -61,33 +61,11 @@ void Dravik::OnTimer()
     }
 }
 
-// ---- Input handed over by the DMX thread (on the GUI thread, in DeliverInput) ----
-
-void Dravik::CheckDmxTriggers(int universe)
-{
-    dmxInQueue.append(universe);
-    bDmxInPending = true;
-}
-
-void Dravik::CheckSaTriggers(bool polledInput, const unsigned char* triggers)
-{
-    if (triggers) {
-        saBytes[0] = triggers[0];
-        saBytes[1] = triggers[1];
-        saBytes[2] = triggers[2];
-    }
-    bSaHeld = polledInput;
-    bSaPending = true;
-}
+// ---- The input the DMX thread handed over (CDeviceInputQueue), evaluated by the tick ----
 
 void Dravik::CheckDmxTriggers()
 {
-    bDmxInPending = false;
-    // Every queued universe counts, twice if it came twice: a trigger may wait for a
-    // change that a single merged entry would hide.
-    const QList<int> queue = dmxInQueue;
-    dmxInQueue.clear();
-    for (int universe : queue) {
+    for (int universe : TakeDmxInput()) {
         if (pTriggerDlg) {
             pTriggerDlg->DmxInEvent(universe);
         } else {

@@ -28,13 +28,6 @@ void InitBinding(COBTrigger& trigger, eBindingKind kind)
 
 QString B(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
 QString N(int v) { return QString::number(v); }
-// A mode among `count`: another number is none of them and reads as `fallback`, the
-// default.
-int Choice(const QString& text, int count, int fallback)
-{
-    const int value = CIniFile::ToInt(text, -1, count);
-    return value >= 0 && value < count ? value : fallback;
-}
 
 // The own keys in the order in which they are written.
 const char* const kOwnKeys[] = {"StartScenes",    "Sound",           "RS232",         "TriggerWnd",
@@ -159,7 +152,7 @@ void CDravikIniFile::ReadLine(const QString& line)
             return;
         // A page tab of the most a project holds; tool windows 0 to 4.
         m_iCurPage = ToInt(p[0], 0, MAX_PAGES);
-        m_iCurToolWnd = Choice(p[1], NB_TOOL_WNDS, 0);
+        m_iCurToolWnd = ToChoice(p[1], NB_TOOL_WNDS, 0);
         m_bPageTabs = ToBool(p[2]);
         m_bFixturesTabs = ToBool(p[3]);
         m_bTimeLineTabs = ToBool(p[4]);
@@ -181,7 +174,7 @@ void CDravikIniFile::ReadLine(const QString& line)
         if (p.size() != 4)
             return;
         // Hidden, docked, floating.
-        m_iSubGroupsMode = Choice(p[0], 3, 0);
+        m_iSubGroupsMode = ToChoice(p[0], 3, 0);
         m_bSubGroupsRelease = ToBool(p[1]);
         AppendList(p[2], m_aSubGroupsSizes, false, -1, MAX_WINDOW_COORD);
         TextToRect(p[3], m_rcSubGroupsDlg);
@@ -218,7 +211,7 @@ void CDravikIniFile::ReadLine(const QString& line)
             m_bMtcIn = ToBool(p[kNbTimelineBindings]);
             m_bMtcOut = ToBool(p[kNbTimelineBindings + 1]);
             // 24, 25 or 30 frames a second.
-            m_iMtcRate = Choice(p[kNbTimelineBindings + 2], 3, 1);
+            m_iMtcRate = ToChoice(p[kNbTimelineBindings + 2], 3, 1);
         }
         break;
     }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "frame/OBTranslate.h"
@@ -19,6 +20,7 @@
 #include "widgets/BrowseRow.h"
 #include "widgets/CustomButtonBox.h"
 #include "widgets/DialogKeys.h"
+#include "widgets/ScrolledPage.h"
 
 namespace {
 
@@ -60,8 +62,6 @@ void FillGroup(QGroupBox* group, int icon, QVBoxLayout* column)
 CSceneMediaDlg::CSceneMediaDlg(CScene* scene, QWidget* parent) : QDialog(parent, Qt::Tool), pScene(scene)
 {
     setWindowTitle(GetOBWord(WORD_SOUND) + QStringLiteral(" / ") + GetOBWord(WORD_DISPLAY));
-    setFixedSize(420, 300);
-
     BuildSoundGroup();
     BuildDisplayGroup();
 
@@ -69,12 +69,19 @@ CSceneMediaDlg::CSceneMediaDlg(CScene* scene, QWidget* parent) : QDialog(parent,
     connect(buttons->m_pOk, &QPushButton::pressed, this, &CSceneMediaDlg::OnOk);
     connect(buttons->m_pCancel, &QPushButton::pressed, this, &CSceneMediaDlg::OnCancel);
 
+    // The groups scroll above the buttons where they need more than the fixed height (the
+    // desktop's font); a language's longer words widen the dialog rather than be cut.
+    auto* page = new QWidget;
+    auto* rows = new QVBoxLayout(page);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->addWidget(pSoundGroup);
+    rows->addWidget(pDisplayGroup);
+    rows->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(pSoundGroup);
-    layout->addWidget(pDisplayGroup);
-    layout->addStretch();
+    layout->addWidget(NewScrolledPage(page, this), 1);
     layout->addWidget(buttons);
+    setFixedSize(qMax(420, minimumSizeHint().width()), 300);
 }
 
 void CSceneMediaDlg::BuildSoundGroup()

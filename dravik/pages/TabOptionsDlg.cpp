@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "frame/MainWndHost.h"
@@ -18,6 +19,7 @@
 #include "widgets/BrowseRow.h"
 #include "widgets/CustomButtonBox.h"
 #include "widgets/DialogKeys.h"
+#include "widgets/ScrolledPage.h"
 
 namespace {
 
@@ -41,8 +43,6 @@ CTabOptionsDlg::CTabOptionsDlg(COBTrigger& binding, QString& folder, QWidget* pa
 void CTabOptionsDlg::Build(QLineEdit* nameEdit, const QString& picturePath, int pictureMode, bool pictureOn,
                            const QSize& size)
 {
-    setFixedSize(size);
-
     pTriggersBtn = new QPushButton(m_binding.GetStrTrigger(), this);
     pTriggersBtn->setAutoDefault(false);
     connect(pTriggersBtn, &QPushButton::pressed, this, &CTabOptionsDlg::OnTriggers);
@@ -55,10 +55,11 @@ void CTabOptionsDlg::Build(QLineEdit* nameEdit, const QString& picturePath, int 
     connect(pBrowseBtn, &QPushButton::pressed, this, &CTabOptionsDlg::OnBrowsePicture);
 
     pModeCombo = new QComboBox(this);
-    pModeCombo->setFixedHeight(22);
     pModeCombo->addItem(QIcon(PageSkin::Icon16(ICON_STRETCH)), GetOBWord(WORD_STRETCH));
     pModeCombo->addItem(QIcon(PageSkin::Icon16(ICON_ADJUST)), GetOBWord(WORD_ADJUST));
     pModeCombo->addItem(QIcon(PageSkin::Icon16(ICON_CENTER)), GetOBWord(WORD_CENTER));
+    // 22 pixels high, or as high as a larger desktop font needs its line.
+    pModeCombo->setFixedHeight(qMax(22, pModeCombo->sizeHint().height()));
     pModeCombo->setCurrentIndex(pictureMode >= 0 && pictureMode < pModeCombo->count() ? pictureMode : 0);
     OnCheckPicture(pictureOn ? Qt::Checked : Qt::Unchecked);
 
@@ -78,11 +79,18 @@ void CTabOptionsDlg::Build(QLineEdit* nameEdit, const QString& picturePath, int 
     connect(buttons->m_pOk, &QPushButton::pressed, this, &CTabOptionsDlg::OnOk);
     connect(buttons->m_pCancel, &QPushButton::pressed, this, &QDialog::reject);
 
+    // The rows scroll above the buttons where they need more than the fixed height (the
+    // desktop's font); a language's longer words widen the dialog rather than be cut.
+    auto* page = new QWidget;
+    auto* rows = new QVBoxLayout(page);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->addLayout(grid);
+    rows->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addLayout(grid);
-    layout->addStretch();
+    layout->addWidget(NewScrolledPage(page, this), 1);
     layout->addWidget(buttons);
+    setFixedSize(qMax(size.width(), minimumSizeHint().width()), size.height());
 }
 
 void CTabOptionsDlg::OnTriggers()

@@ -16,7 +16,7 @@
 #include "frame/IniFile.h"
 #include "frame/OBColorConv.h"
 #include "frame/OBTranslate.h"
-#include "presets/ColorPresetPicker.h"
+#include "widgets/ColorPresetPicker.h"
 #include "show/Group.h"
 #include "widgets/DrvSlider.h"
 #include "widgets/MenuBar.h"
@@ -59,7 +59,7 @@ CColorPresetCtrl::CColorPresetCtrl(CFixtureProfile* pProfile, obColorType eType,
                                        Qt::black};
     for (int i = 0; i < NB_STATIC; i++)
         m_staticColors[i] = statics[i];
-    m_pFace = new CColorPresetPicker(this);
+    m_pFace = CColorPresetPicker::Of(this);
     CreateActions();
     CreateToolBars();
     BuildSliders();

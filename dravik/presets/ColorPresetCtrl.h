@@ -7,6 +7,7 @@
 #include "frame/OBColorConv.h"
 #include "presets/PresetCtrl.h"
 #include "widgets/ColorCircleCtrl.h"
+#include "widgets/ColorPickerControl.h"
 
 class CColorPresetPicker;
 class CDrvSlider;
@@ -27,7 +28,7 @@ class QToolButton;
 // and, on the plan's matrices, the paint tools. Every change leaves as a signal that the
 // panel turns into levels, and is echoed through the components' triggers. Without a panel
 // it is the effect editors' colour picker.
-class CColorPresetCtrl : public CPresetCtrl, public IColorWheelOwner
+class CColorPresetCtrl : public CPresetCtrl, public IColorWheelOwner, public IColorPickerControl
 {
     Q_OBJECT
 public:
@@ -63,18 +64,19 @@ public:
     void SetLsbChannelValue(int iChan, unsigned char ucLevel, bool bEmit);
 
     // Paint tools.
-    void SelectPaintTool(ePaintToolType eTool);
+    void SelectPaintTool(ePaintToolType eTool) override;
     void ResetPaintTool();
     void UpdatePaintToolSelection();
-    ePaintToolType GetPaintTool() const { return m_ePaintTool; }
-    ePaintToolType GetLastPaintTool() const { return m_eLastPaintTool; }
+    ePaintToolType GetPaintTool() const override { return m_ePaintTool; }
+    ePaintToolType GetLastPaintTool() const override { return m_eLastPaintTool; }
 
     // The face an effect editor takes of this control; owned by the control.
     IEffectColorPicker* GetPickerFace() const;
 
-    obColorType GetColorType() const { return m_eColorType; }
-    bool HasWhite() const { return m_bWhite; }
+    obColorType GetColorType() const override { return m_eColorType; }
+    bool HasWhite() const override { return m_bWhite; }
     CColorCircleCtrl* GetWheel() const { return m_pWheel; }
+    CColorCircleCtrl* GetColorWheel() const override { return m_pWheel; }
     CDrvSlider* GetSlider(int i) const { return m_pSliders[i]; }
     CDrvSlider* GetFineSlider(int i) const { return m_pFineSliders[i]; }
     CSliderTriggerCtrl* GetTriggerButton(int i) const { return m_pTriggers[i]; }

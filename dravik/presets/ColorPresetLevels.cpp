@@ -7,7 +7,6 @@
 #include <QScopedValueRollback>
 
 #include "fixtureplan/FixturesView.h"
-#include "frame/IniFile.h"
 #include "show/Show.h"
 #include "widgets/DrvSlider.h"
 #include "widgets/PresetModeCtrl.h"
@@ -253,12 +252,7 @@ void CColorPresetCtrl::OnTrichroModeChanged(bool bActiv)
 
 void CColorPresetCtrl::OnCheckWChanAuto(int state)
 {
-    const bool automatic = state == Qt::Checked;
-    if (pIniFile)
-        pIniFile->m_ucWChanAuto = automatic ? 1 : 0;
-    m_pWheel->SetWMode(automatic ? WCHAN_LINEAR : WCHAN_MANUAL);
-    m_pSliders[WHITE]->setEnabled(!automatic);
-    emit wModeChanged(m_pWheel->GetWMode());
+    emit wModeChanged(ApplyAutoWhite(state, *m_pWheel, m_pSliders[WHITE]));
 }
 
 void CColorPresetCtrl::UpdateTriggers()

@@ -17,7 +17,7 @@
 #include "frame/IniFile.h"
 #include "frame/OBTranslate.h"
 #include "patch/OBFileDialogs.h"
-#include "presets/ColorPresetPicker.h"
+#include "widgets/ColorPresetPicker.h"
 #include "show/Group.h"
 #include "show/Show.h"
 #include "widgets/DrvSlider.h"

@@ -14,6 +14,7 @@
 #include "widgets/DmxPresetCtrl.h"
 #include "widgets/DmxSlider.h"
 #include "widgets/FaderColors.h"
+#include "widgets/FaderPageLinks.h"
 #include "widgets/GetNbChannelsCtrl.h"
 #include "widgets/PresetModeCtrl.h"
 
@@ -86,14 +87,10 @@ void CDmxChannelsWnd::UpdateShow()
             fader->m_pLabel->setText(entry.channel->name.left(6));
             fader->m_pPresetCtrl->Update(entry.channel);
         }
-        if (entry.partner >= 0)
-            fader->m_pPartner = FaderAt(entry.partner);
-        fader->m_pPresetCtrl->SetColorGroup(entry);
-        for (int other : entry.linked)
-            fader->m_listLinked.append(FaderAt(other));
         if (entry.trigger)
             fader->SetTriggerMode(entry.trigger);
     }
+    LinkPageFaders(*this, page);
 
     UpdateActivChannels();
     UpdateDmxLevels();

@@ -311,11 +311,7 @@ void CDmxSliderCtrl::SetTriggerMode(COBTrigger* trigger)
 void CDmxSliderCtrl::SetTriggerMode(COBTrigger* trigger, bool midi, bool dmx)
 {
     m_pTrigger = trigger;
-    if (m_pTriggerCtrl->m_bMidi == midi && m_pTriggerCtrl->m_bDmx == dmx)
-        return;
-    m_pTriggerCtrl->m_bMidi = midi;
-    m_pTriggerCtrl->m_bDmx = dmx;
-    m_pTriggerCtrl->update();
+    m_pTriggerCtrl->SetMarks(midi, dmx);
 }
 
 CDmxSliderCtrl* CDmxSliderCtrl::PageFader(int address) const

@@ -113,10 +113,8 @@ private:
         bool midi;
         bool dmx;
     };
-    // Over the listed channels but this one: a part copied onto the k-th (`copy`), or
-    // removed (`remove`, which answers what is left of the record).
-    void ApplyToList(QList<int>& list, bool set, const std::function<COBTrigger*(int)>& remove,
-                     const std::function<void(COBTrigger&, int)>& copy, SMarks removed, SMarks copied);
+    // Marks the fader of a listed channel once a trigger part was copied onto it or taken off.
+    std::function<void(int, COBTrigger*, bool)> Marker(SMarks removed, SMarks copied) const;
 
     CShow& m_show;
     CShowPresetSource m_presetSource;

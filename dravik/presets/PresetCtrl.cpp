@@ -290,11 +290,7 @@ void CPresetCtrl::ShowTriggerMarks(CSliderTriggerCtrl* pButton, obChannelType eT
     const COBTrigger* fine = m_b16Bit ? GetPresetTrigger(eType, true) : nullptr;
     const bool midi = (coarse && coarse->midiTrigger.IsBound()) || (fine && fine->midiTrigger.IsBound());
     const bool dmx = (coarse && coarse->dmxTrigger.IsBound()) || (fine && fine->dmxTrigger.IsBound());
-    if (midi == pButton->m_bMidi && dmx == pButton->m_bDmx)
-        return;
-    pButton->m_bMidi = midi;
-    pButton->m_bDmx = dmx;
-    pButton->update();
+    pButton->SetMarks(midi, dmx);
 }
 
 COBTrigger* CPresetCtrl::GetPresetTrigger(obChannelType eType, bool bFine) const

@@ -15,6 +15,7 @@
 #include "presets/MiniPresetList.h"
 #include "presets/PanTiltPresetCtrl.h"
 #include "show/Show.h"
+#include "widgets/PresetControlRoutes.h"
 #include "widgets/ToolBarDragDrop.h"
 
 namespace {
@@ -78,15 +79,10 @@ void CSelPresetsWnd::AddColorControls(bool bMaster)
         auto* ctrl = new CColorPresetCtrl(first, static_cast<obColorType>(sel.colorModel), i, sel.white,
                                           sel.color16Bit, bMaster, this);
         list.append(ctrl);
-        if (bMaster) {
-            connect(ctrl, &CColorPresetCtrl::colorChanged, this, &CSelPresetsWnd::OnMasterColorChanged);
-            connect(ctrl, &CColorPresetCtrl::channelChanged, this, &CSelPresetsWnd::OnMasterColorChannelChanged);
-            connect(ctrl, &CColorPresetCtrl::modeChanged, this, &CSelPresetsWnd::OnMasterColorModeChanged);
-        } else {
-            connect(ctrl, &CColorPresetCtrl::colorChanged, this, &CSelPresetsWnd::OnColorChanged);
-            connect(ctrl, &CColorPresetCtrl::channelChanged, this, &CSelPresetsWnd::OnColorChannelChanged);
-            connect(ctrl, &CColorPresetCtrl::modeChanged, this, &CSelPresetsWnd::OnColorModeChanged);
-        }
+        ConnectPresetControl(ctrl, &CColorPresetCtrl::colorChanged, this, bMaster, &CSelPresetsWnd::OnMasterColorChanged,
+                             &CSelPresetsWnd::OnColorChanged, &CSelPresetsWnd::OnMasterColorChannelChanged,
+                             &CSelPresetsWnd::OnColorChannelChanged, &CSelPresetsWnd::OnMasterColorModeChanged,
+                             &CSelPresetsWnd::OnColorModeChanged);
         ConnectPresetCtrl(ctrl, ctrl->GetHandle());
         AddPreset(ctrl);
     }
@@ -110,17 +106,13 @@ void CSelPresetsWnd::AddPanTiltControls(bool bMaster)
     for (int i = 0; i < count; i++) {
         auto* ctrl = new CPanTiltPresetCtrl(first, i, sel.panTilt16Bit, bMaster, this);
         list.append(ctrl);
-        if (bMaster) {
-            connect(ctrl, &CPanTiltPresetCtrl::posChanged, this, &CSelPresetsWnd::OnMasterPanTiltChanged);
-            connect(ctrl, &CPanTiltPresetCtrl::channelChanged, this, &CSelPresetsWnd::OnMasterPanTiltChannelChanged);
-            connect(ctrl, &CPanTiltPresetCtrl::presetPos, this, &CSelPresetsWnd::OnMasterPanTiltPreset);
-            connect(ctrl, &CPanTiltPresetCtrl::modeChanged, this, &CSelPresetsWnd::OnMasterPanTiltModeChanged);
-        } else {
-            connect(ctrl, &CPanTiltPresetCtrl::posChanged, this, &CSelPresetsWnd::OnPanTiltChanged);
-            connect(ctrl, &CPanTiltPresetCtrl::channelChanged, this, &CSelPresetsWnd::OnPanTiltChannelChanged);
-            connect(ctrl, &CPanTiltPresetCtrl::presetPos, this, &CSelPresetsWnd::OnPanTiltPreset);
-            connect(ctrl, &CPanTiltPresetCtrl::modeChanged, this, &CSelPresetsWnd::OnPanTiltModeChanged);
-        }
+        ConnectPresetControl(ctrl, &CPanTiltPresetCtrl::posChanged, this, bMaster,
+                             &CSelPresetsWnd::OnMasterPanTiltChanged, &CSelPresetsWnd::OnPanTiltChanged,
+                             &CSelPresetsWnd::OnMasterPanTiltChannelChanged, &CSelPresetsWnd::OnPanTiltChannelChanged,
+                             &CSelPresetsWnd::OnMasterPanTiltModeChanged, &CSelPresetsWnd::OnPanTiltModeChanged);
+        // Dravik's pan/tilt control also offers its preset positions.
+        connect(ctrl, &CPanTiltPresetCtrl::presetPos, this,
+                bMaster ? &CSelPresetsWnd::OnMasterPanTiltPreset : &CSelPresetsWnd::OnPanTiltPreset);
         ConnectPresetCtrl(ctrl, ctrl->GetHandle());
         AddPreset(ctrl);
     }

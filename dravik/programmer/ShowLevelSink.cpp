@@ -2,12 +2,12 @@
 
 #include "show/Show.h"
 
-int SShowLevelLayers::Universes(const CShow& show)
+template <> int SShowLevelLayers::Universes(const CShow& show)
 {
     return show.outputLevels.Count();
 }
 
-void SShowLevelLayers::SetLevel(CShow& show, int universe, int address, unsigned char level, bool live)
+template <> void SShowLevelLayers::SetLevel(CShow& show, int universe, int address, unsigned char level, bool live)
 {
     if (live)
         show.SetLiveValue(universe, address, level);
@@ -15,7 +15,7 @@ void SShowLevelLayers::SetLevel(CShow& show, int universe, int address, unsigned
         show.SetEditValue(universe, address, level);
 }
 
-const unsigned char* SShowLevelLayers::Output(const CShow& show, int universe)
+template <> const unsigned char* SShowLevelLayers::Output(const CShow& show, int universe)
 {
     return universe >= 0 && universe < show.outputLevels.Count() ? show.outputLevels[universe] : nullptr;
 }

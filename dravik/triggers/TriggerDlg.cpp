@@ -20,6 +20,7 @@
 #include "triggers/TriggerOutputTab.h"
 #include "widgets/CustomButtonBox.h"
 #include "widgets/OBHelpers.h"
+#include "widgets/ScrolledPage.h"
 
 namespace {
 
@@ -34,17 +35,18 @@ CTriggerDlg::CTriggerDlg(COBTrigger* trigger, QWidget* parent) : QDialog(parent,
 {
     setWindowTitle(GetOBWord(209));
     pTabWidget = new QTabWidget(this);
+    // Each page scrolls in its tab where the screen leaves the dialog too little height.
     pShortCutTab = new CShortCutTab(pTrigger, pTabWidget);
     pInputTab = new CTriggerInputTab(pTrigger, pTabWidget);
-    pTabWidget->addTab(pShortCutTab, GetOBWord(357));
-    pTabWidget->addTab(pInputTab, GetOBWord(553));
+    pTabWidget->addTab(NewScrolledPage(pShortCutTab, pTabWidget), GetOBWord(357));
+    pTabWidget->addTab(NewScrolledPage(pInputTab, pTabWidget), GetOBWord(553));
     if (pTrigger->bHasOutput) {
         pOutputTab = new CTriggerOutputTab(pTrigger, pTabWidget);
-        pTabWidget->addTab(pOutputTab, GetOBWord(554));
+        pTabWidget->addTab(NewScrolledPage(pOutputTab, pTabWidget), GetOBWord(554));
     }
     if (pTrigger->pTimeTrigger) {
         pTimeTab = new CTimeTriggerTab(pTrigger->pTimeTrigger, pTabWidget);
-        pTabWidget->addTab(pTimeTab, GetOBWord(138));
+        pTabWidget->addTab(NewScrolledPage(pTimeTab, pTabWidget), GetOBWord(138));
     }
 
     pCheckAutoRelease = new QCheckBox(GetOBWord(322), this);
@@ -86,11 +88,11 @@ CTriggerDlg::CTriggerDlg(COBTrigger* trigger, QWidget* parent) : QDialog(parent,
     if (!pTrigger->bCanAutoRelease && !pTrigger->bCanOnOff)
         height -= 30;
     // Longer languages widen the dialog rather than cut their words, and a tab that needs
-    // more height than the fixed one at the desktop's font makes it taller (else the Input
-    // tab's radios run into each other), as far as the screen has room.
+    // more height than the fixed one at the desktop's font makes it taller, as far as the
+    // screen has room; past that its page scrolls.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int room = screen ? screen->availableGeometry().height() : height;
-    height = qMax(height, qMin(minimumSizeHint().height(), room));
+    height = qMax(height, qMin(minimumSizeHint().height() + ScrolledPagesShortfall(this), room));
     setFixedSize(qMax(500, minimumSizeHint().width()), height);
 
     const int tab = settings ? settings->m_iTriggerDlgTab : TAB_INPUT;
@@ -107,7 +109,7 @@ const CTimeTrigger& CTriggerDlg::EditedTimeTrigger() const
 
 QWidget* CTriggerDlg::CurrentTab() const
 {
-    return pTabWidget->currentWidget();
+    return ScrolledPage(pTabWidget->currentWidget());
 }
 
 void CTriggerDlg::Remember()

@@ -288,18 +288,9 @@ void CCurveEffectWnd::ActivateFixtures(int channel, bool on)
 {
     if (channel < 0 || channel >= curveCount)
         return;
-    if (!on && pShow) {
-        const obChannelType type = obChannelType(effect->channelTypes.value(channel));
-        const unsigned char number = effect->channelNumbers.value(channel);
-        const QList<CEffectFixture*> records = effect->effectFixtures.value(channel);
-        for (const CEffectFixture* record : records) {
-            const CFixture* fixture = record ? record->fixture : nullptr;
-            if (!fixture || !fixture->profile)
-                continue;
-            if (const COBChannel* c = fixture->profile->HasChannel(type, number))
-                ActivateFixture(fixture, c);
-        }
-    }
+    if (!on && pShow)
+        effect->ForEachDrivenChannel(channel,
+                                     [this](const CFixture* fixture, const COBChannel* c) { ActivateFixture(fixture, c); });
     effect->activeChannels[channel] = on;
 }
 
@@ -307,15 +298,9 @@ void CCurveEffectWnd::ActivateFixture(const CFixture* fixture, const COBChannel*
 {
     // A damaged project can place a fixture's channel past its universe: such a slot was
     // never written, and is left alone.
-    const COBChannel* fine = channel->GetFineChannel();
-    for (const COBChannel* c : {channel, fine}) {
-        if (!c)
-            continue;
-        const int universe = fixture->universe, address = fixture->address + c->index;
-        if (!pShow->HasSlot(universe, address) || universe >= savedLevels.size())
-            continue;
+    const int universe = fixture->universe, address = fixture->address + channel->index;
+    if (pShow->HasSlot(universe, address) && universe < savedLevels.size())
         pShow->sceneDmxLevels[universe][address] = savedLevels.at(universe).at(address);
-    }
 }
 
 } // namespace orbena

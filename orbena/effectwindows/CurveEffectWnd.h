@@ -4,11 +4,11 @@
 #include <QList>
 #include <QVector>
 
+#include "effects/CurveEffect.h"
 #include "effects/CurvePreview.h"
 #include "effects/Effect.h"
 #include "effectwindows/EffectWnd.h"
 
-class CCurveEffect;
 class CCustomGroupBox;
 class CDrawCurveCtrl;
 class CFixture;
@@ -93,13 +93,14 @@ public slots:
     void OnTimeChanged(int ms);
     void OnCheckCurve(int state);
     void OnDirectionChanged(eFullDirection direction);
-    void OnPhiChanged(int value);
+    // Each parameter slider writes its value into every selected curve (EditSelected).
+    void OnPhiChanged(int value) { EditSelected({{CURVE_PARAM_PHI, value}}); }
     void OnPrecChanged(int value);
     void OnIntensityChanged(int value);
-    void OnAmpliChanged(int value);
-    void OnPhaseChanged(int value);
-    void OnRatioChanged(int value);
-    void OnOffsetChanged(int value);
+    void OnAmpliChanged(int value) { EditSelected({{CURVE_PARAM_AMPLITUDE, value}}); }
+    void OnPhaseChanged(int value) { EditSelected({{CURVE_PARAM_PHASE, value}}); }
+    void OnRatioChanged(int value) { EditSelected({{CURVE_PARAM_RATIO, value}}); }
+    void OnOffsetChanged(int value) { EditSelected({{CURVE_PARAM_OFFSET, value}}); }
 
 private:
     // One run of the table: channel rows (`group` -1) or the members of a group.
@@ -118,16 +119,16 @@ private:
     void UpdateCurChan(int channel, int kind, int id);
     void ShowParams(int channel);
     void ActivateFixtures(int channel, bool on);
+    // Puts back the level `channel` (a coarse or a fine one) had when the editor opened.
     void ActivateFixture(const CFixture* fixture, const COBChannel* channel);
 
     void CreateControls();
     void BuildLayout();
     void FillCombo();
     void ConnectControls();
-    // Writes `write` into every selected curve's parameters, then recomputes (CurveEffectWndEdit.cpp).
-    template <typename Write>
-    void EditSelected(Write write);
-    void SetDmxLevels(float fraction);
+    // Writes the values into every selected curve's parameters, then recomputes
+    // (CurveEffectWndEdit.cpp).
+    void EditSelected(std::initializer_list<SCurveParamValue> values);
 
     // Where each group's members start among the curve channels, and how many there are.
     int groupStarts[6] = {0, 0, 0, 0, 0, 0};

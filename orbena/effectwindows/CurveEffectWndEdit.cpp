@@ -15,6 +15,19 @@
 
 namespace orbena {
 
+namespace {
+
+// The preview's writer: the scene layer, where the show has the slot (a damaged project can
+// hold a fixture whose channels run past its universe).
+void SetDmxLevels(const CFixture* fixture, const COBChannel* channel, unsigned char level)
+{
+    const int universe = fixture->universe, address = fixture->address + channel->index;
+    if (pShow && pShow->HasSlot(universe, address))
+        pShow->sceneDmxLevels[universe][address] = level;
+}
+
+} // namespace
+
 void CCurveEffectWnd::UpdateEffect(bool intensityOnly, bool redraw, bool restart)
 {
     if (generator->effect != effect)
@@ -30,71 +43,29 @@ void CCurveEffectWnd::UpdateEffect(bool intensityOnly, bool redraw, bool restart
         preview = CCurvePreview();
 }
 
-template <typename Write>
-void CCurveEffectWnd::EditSelected(Write write)
+void CCurveEffectWnd::EditSelected(std::initializer_list<SCurveParamValue> values)
 {
     if (updating || curveCount == 0)
         return;
-    for (int c : effect->selectedEntries)
-        if (c >= 0 && c < curveCount)
-            write(effect->params[c]);
+    // A phasing raised for a direction is shown under the guard: it is no edit of its own.
+    updating = true;
+    if (effect->SetSelected(values, curveCount))
+        phiSlider->m_pSpin->setValue(20);
+    updating = false;
     UpdateEffect(false, true, false);
-}
-
-void CCurveEffectWnd::OnPhiChanged(int value)
-{
-    EditSelected([value](curveEffectParam& p) { p.phi = value; });
-}
-
-void CCurveEffectWnd::OnAmpliChanged(int value)
-{
-    EditSelected([value](curveEffectParam& p) { p.amplitude = value; });
-}
-
-void CCurveEffectWnd::OnPhaseChanged(int value)
-{
-    EditSelected([value](curveEffectParam& p) { p.phase = value; });
-}
-
-void CCurveEffectWnd::OnRatioChanged(int value)
-{
-    EditSelected([value](curveEffectParam& p) { p.ratio = float(value); });
-}
-
-void CCurveEffectWnd::OnOffsetChanged(int value)
-{
-    EditSelected([value](curveEffectParam& p) { p.offset = value; });
 }
 
 void CCurveEffectWnd::OnCurveChanged(int index)
 {
     // A computation may have raised the stored ratio to close the period: the shown one is
     // the user's.
-    const float ratio = float(ratioSlider->m_pSpin->value());
-    EditSelected([index, ratio](curveEffectParam& p) {
-        p.curveType = index;
-        p.ratio = ratio;
-    });
+    EditSelected({{CURVE_PARAM_TYPE, index}, {CURVE_PARAM_RATIO, ratioSlider->m_pSpin->value()}});
 }
 
 void CCurveEffectWnd::OnDirectionChanged(eFullDirection direction)
 {
-    if (updating || curveCount == 0)
-        return;
-    updating = true;
-    for (int c : effect->selectedEntries) {
-        if (c < 0 || c >= curveCount)
-            continue;
-        curveEffectParam& p = effect->params[c];
-        p.direction = direction;
-        // A direction runs the curve across the matrix: without phasing it would not show.
-        if (direction != FDIR_CENTER && p.phi < 20) {
-            p.phi = 20;
-            phiSlider->m_pSpin->setValue(20);
-        }
-    }
-    updating = false;
-    UpdateEffect(false, true, false);
+    // A direction runs the curve across the matrix: without phasing it would not show.
+    EditSelected({{CURVE_PARAM_DIRECTION, direction}});
 }
 
 void CCurveEffectWnd::OnTimeChanged(int ms)
@@ -112,8 +83,7 @@ void CCurveEffectWnd::OnPrecChanged(int value)
 {
     if (updating || curveCount == 0)
         return;
-    effect->precision = value;
-    effect->UpdateNbSteps();
+    effect->SetPrecision(value);
     drawCurve->nbSteps = effect->nbSteps;
     UpdateEffect(true, true, true);
 }
@@ -134,25 +104,10 @@ void CCurveEffectWnd::OnTimer(int elapsed)
 {
     if (updating || curveCount == 0 || generator->effect != effect)
         return;
-    const float stepTime = effect->stepTime;
-    if (!preview.Tick(elapsed, generator->stepCount, stepTime, effect->nbSteps))
-        return;
-    const float fraction = preview.Fraction(stepTime);
-    SetDmxLevels(fraction);
-    drawCurve->SetCurPos(preview.CursorPos(fraction));
-}
-
-void CCurveEffectWnd::SetDmxLevels(float fraction)
-{
-    if (!pShow)
-        return;
-    CShow& show = *pShow;
-    preview.WriteLevels(*effect, fraction, [&show](const CFixture* fixture, const COBChannel* channel, unsigned char v) {
-        // A damaged project can hold a fixture whose channels run past its universe.
-        const int universe = fixture->universe, address = fixture->address + channel->index;
-        if (show.HasSlot(universe, address))
-            show.sceneDmxLevels[universe][address] = v;
-    });
+    const CCurvePreview::LevelWriter writer = SetDmxLevels;
+    int cursor = 0;
+    if (preview.Play(*effect, generator->stepCount, elapsed, pShow ? &writer : nullptr, cursor))
+        drawCurve->SetCurPos(cursor);
 }
 
 } // namespace orbena

@@ -16,7 +16,6 @@
 #include "widgets/FullDirectionCtrl.h"
 #include "widgets/GradientCtrl.h"
 #include "widgets/MSMsTimeEdit.h"
-#include "widgets/SkinManager.h"
 #include "widgets/SliderCtrl.h"
 
 namespace orbena {
@@ -49,7 +48,7 @@ CEffectWnd* CGradientEffectWnd::Create(const CEffectEditorArgs& args)
 
 CGradientEffectWnd::CGradientEffectWnd(CEffectGenerator* gen, CMatrix* m, IEffectColorPicker* picker,
                                        QWidget* parent)
-    : CEffectFrameWnd(gen, m, picker, parent), player(gen)
+    : CEffectFrameWnd(gen, m, picker, parent), CGradientEditing(gen, kFirstFadeStep, REPLAY_STEP_GONE)
 {
     auto* made = static_cast<CGradientEffect*>(CopyDefaultEffect(EFFECT_GRADIENT));
     if (made)
@@ -79,13 +78,7 @@ CGradientEffectWnd::CGradientEffectWnd(CEffectGenerator* gen, CMatrix* m, IEffec
     connect(staticRadio, &QRadioButton::clicked, this, &CGradientEffectWnd::OnClickedStatic);
     connect(dynamicRadio, &QRadioButton::clicked, this, &CGradientEffectWnd::OnClickedDynamic);
 
-    deleteBtn = new QPushButton(this);
-    deleteBtn->setFlat(true);
-    deleteBtn->setFixedSize(24, 24);
-    deleteBtn->setIconSize(QSize(24, 24));
-    if (pSkinManager)
-        deleteBtn->setIcon(QIcon(pSkinManager->m_listIcons32.value(kDeleteIcon)));
-    deleteBtn->setEnabled(false);
+    MakeDeleteButton(kDeleteIcon, this);
     connect(deleteBtn, &QPushButton::pressed, this, &CGradientEffectWnd::OnDelete);
 
     intensity = new CSliderCtrl(QStringLiteral("Int."), -1, this);
@@ -93,10 +86,7 @@ CGradientEffectWnd::CGradientEffectWnd(CEffectGenerator* gen, CMatrix* m, IEffec
     intensity->OnSliderValueChanged(shown.intensity);
     connect(intensity, &CSliderCtrl::valueChanged, this, &CGradientEffectWnd::OnIntensityChanged);
 
-    gradientCtrl = new CGradientCtrl(colorPicker && colorPicker->HasWhite(), this);
-    gradientCtrl->m_iLength = shown.length;
-    gradientCtrl->UpdateFromEffect(&shown);
-    gradientCtrl->UpdateTimeRange();
+    MakeGradientBar(shown, colorPicker && colorPicker->HasWhite(), this);
     connect(gradientCtrl, &CGradientCtrl::pegChanged, this, &CGradientEffectWnd::OnSelPegChanged);
     connect(gradientCtrl, &CGradientCtrl::pegMoved, this, &CGradientEffectWnd::OnSelPegMoved);
 
@@ -168,15 +158,8 @@ void CGradientEffectWnd::BuildLayout()
 
 void CGradientEffectWnd::UpdateEffect(bool restart)
 {
-    if (!gradient)
-        return;
-    busy = true;
-    gradientCtrl->UpdateEffect(gradient);
-    generator->ComputeEffect();
-    const int count = generator->stepCount;
-    if (gradient->gradType != 0 && (restart || player.curStep >= count || player.nextStep >= count))
-        player.Restart(kFirstFadeStep);
-    busy = false;
+    if (gradient)
+        Recompute(gradient, restart);
 }
 
 void CGradientEffectWnd::OnTimer(int elapsed)

@@ -2,16 +2,14 @@
 #define ORBENA_GRADIENTEFFECTWND_H
 
 #include "effects/Effect.h"
-#include "effects/GradientPlayer.h"
 #include "effectwindows/EffectFrameWnd.h"
+#include "widgets/GradientEditing.h"
 
 class CCustomGroupBox;
 class CFullDirectionCtrl;
-class CGradientCtrl;
 class CMSMsTimeEdit;
 class CSliderCtrl;
 class QLabel;
-class QPushButton;
 class QRadioButton;
 
 namespace orbena {
@@ -25,7 +23,7 @@ struct CEffectEditorArgs;
 //
 // Sources: GradientEffectWnd.cpp (building, recomputing, tick), GradientEffectWndSlots.cpp
 // (pegs, colours, length, type, direction, intensity).
-class CGradientEffectWnd : public CEffectFrameWnd
+class CGradientEffectWnd : public CEffectFrameWnd, public CGradientEditing
 {
     Q_OBJECT
 
@@ -43,17 +41,12 @@ public:
     void UpdateEffect(bool restart);
 
     CGradientEffect* gradient = nullptr;   // the generator's once bound; null when declined
-    CGradientPlayer player;
-    // Set while the record or the frames change: the tick then writes nothing.
-    bool busy = false;
     CCustomGroupBox* durationBox;
     CCustomGroupBox* typeBox;
     CCustomGroupBox* intensityBox;
     CMSMsTimeEdit* timeEdit;
     QRadioButton* staticRadio;
     QRadioButton* dynamicRadio;
-    QPushButton* deleteBtn;
-    CGradientCtrl* gradientCtrl;
     CSliderCtrl* intensity;
     QLabel* hint;
     CFullDirectionCtrl* direction = nullptr;   // only on a matrix
@@ -77,8 +70,6 @@ protected:
 
 private:
     void BuildLayout();
-    // The frames rescaled by intensity and white mode, the tick held off meanwhile.
-    void Rescale();
 };
 
 } // namespace orbena

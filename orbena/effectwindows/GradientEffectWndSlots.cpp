@@ -13,14 +13,11 @@ namespace orbena {
 
 void CGradientEffectWnd::OnSelPegChanged(int iPeg)
 {
-    if (!colorPicker || iPeg < 0) {
-        deleteBtn->setEnabled(false);
+    if (!SelectPeg(iPeg, colorPicker != nullptr))
         return;
-    }
     settingColor = true;
     colorPicker->SetWheelColor(gradientCtrl->SelectedColor());
     settingColor = false;
-    deleteBtn->setEnabled(gradientCtrl->IsInnerPeg(iPeg));
 }
 
 void CGradientEffectWnd::OnSelPegMoved(int)
@@ -48,33 +45,25 @@ void CGradientEffectWnd::OnDelete()
 void CGradientEffectWnd::OnTimeChanged(int ms)
 {
     // No minimum: a gradient of 0 ms is a single frame.
-    gradientCtrl->m_iLength = ms;
-    gradientCtrl->UpdateTimeRange();
+    ShowLength(ms);
     if (gradient)
         gradient->length = ms;
     UpdateEffect(true);
 }
 
-void CGradientEffectWnd::Rescale()
+void CGradientEffectWnd::OnIntensityChanged(int value)
 {
     if (!gradient)
         return;
-    busy = true;
-    generator->UpdateEffectIntensity();
-    busy = false;
-}
-
-void CGradientEffectWnd::OnIntensityChanged(int value)
-{
-    if (gradient)
-        gradient->intensity = value;
+    gradient->intensity = value;
     Rescale();
 }
 
 void CGradientEffectWnd::OnWModeChanged(eWChanMode)
 {
     // The generator reads the white mode from the settings.
-    Rescale();
+    if (gradient)
+        Rescale();
 }
 
 void CGradientEffectWnd::OnClickedStatic(bool)

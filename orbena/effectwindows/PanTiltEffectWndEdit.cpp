@@ -11,7 +11,6 @@
 #include "liveboard/PanTiltWnd.h"
 #include "widgets/MSMsTimeEdit.h"
 #include "widgets/NbPTPointsDlg.h"
-#include "widgets/OBBoxHook.h"
 #include "widgets/PanTiltGrid.h"
 #include "widgets/SkinManager.h"
 
@@ -41,11 +40,8 @@ void CPanTiltEffectWnd::OnPanTiltShape()
 
 void CPanTiltEffectWnd::InitShape()
 {
-    const QString title = ShapeTitle(record->shapeType);
-    CNbPTPointsDlg dlg(title, ProposedPoints(record->shapeType), this);
-    if (RunOBBox(dlg, {OB_BOX_DIALOG, title, QString()}) != QDialog::Accepted)
+    if (!CNbPTPointsDlg::AskPoints(*record, this))
         return;   // the new shape type stays, over the previous points
-    record->nbControls = AcceptedPoints(record->shapeType, dlg.points);
     panTiltWnd->InitShape();
     UpdateEffect();
 }
@@ -88,20 +84,16 @@ void CPanTiltEffectWnd::RemoveMode()
 
 void CPanTiltEffectWnd::OnPanTiltChanged(unsigned char, unsigned char, unsigned char, unsigned char)
 {
-    const CPanTiltGrid* grid = panTiltWnd->m_pGrid;
-    if (grid->GetMode() == CPanTiltGrid::MODE_START)
-        record->start = record->nbPtsPerCtrl * grid->GetStartCtrl();
+    panTiltWnd->m_pGrid->TakeStart(*record);
     UpdateEffect();
 }
 
 void CPanTiltEffectWnd::OnTimeChanged(int ms)
 {
-    if (ms < 1) {
-        ms = 40;
-        stepTimeEdit->setTime(ms);
-    }
-    record->fade = ms;
-    panTiltWnd->SetStepTime(ms);
+    record->fade = AcceptedStepTime(ms);
+    if (record->fade != ms)
+        stepTimeEdit->setTime(record->fade);
+    panTiltWnd->SetStepTime(record->fade);
     UpdateEffect();
 }
 

@@ -20,7 +20,6 @@
 #include "frame/OBTranslate.h"
 #include "patch/AddFixturesDlg.h"
 #include "plan/MatrixItem.h"
-#include "plan/PlanRefresh.h"
 #include "widgets/ActionWords.h"
 #include "widgets/AssignIdsDlg.h"
 #include "widgets/FixturesPosDlg.h"
@@ -74,7 +73,7 @@ bool IsLive(eFixtDrawType type)
 }
 
 CFixturesWnd::CFixturesWnd(CShow& show, IFixturesHost* host, QWidget* parent)
-    : QWidget(parent), m_show(show), m_pHost(host)
+    : QWidget(parent), CPlanWndCommands(this), m_show(show), m_pHost(host)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("CFixturesWnd"));
@@ -105,6 +104,11 @@ CFixturesWnd::CFixturesWnd(CShow& show, IFixturesHost* host, QWidget* parent)
     m_WndLink.Install(show.links.lifetime, show.links.fixturesWnd, static_cast<IFixturesWnd*>(this));
 }
 
+CPlanView* CFixturesWnd::PlanView() const
+{
+    return m_pView;
+}
+
 CFixturesWnd::~CFixturesWnd()
 {
     // The tool dialogs are the window's children; their closing slots must not run now.
@@ -124,7 +128,7 @@ void CFixturesWnd::CreateActions()
     m_pLockAct->setCheckable(true);
     m_pZoomInAct->setEnabled(m_show.nbUniverses <= MAX_ZOOMABLE_UNIVERSES);
     m_pDrawFullAct = new QAction(Icon32(ICON_DRAW_FULL), GetOBWord(398), this);
-    connect(m_pDrawFullAct, &QAction::triggered, this, &CFixturesWnd::DrawFull);
+    connect(m_pDrawFullAct, &QAction::triggered, this, [this] { DrawFull(); });
     for (int i = 0; i < NB_FX; ++i) {
         auto* action = new QAction(Icon32(ICON_FIRST_FX + i), tr("F%1").arg(i + 1), this);
         action->setData(i);
@@ -229,26 +233,11 @@ bool CFixturesWnd::RefreshTimerView()
     return Playing();
 }
 
-void CFixturesWnd::OnTimer(int elapsed)
-{
-    if (!m_bDrawLive || !RefreshTimerView())
-        return;
-    if (PlanRefreshDue(m_nRenderTime, elapsed, m_iRefreshPeriod))
-        m_pView->RefreshLive();
-}
-
-void CFixturesWnd::UpdateView()
-{
-    if (m_bDrawLive)
-        m_show.WriteDmxLevels();
-    m_pView->update();
-}
-
 void CFixturesWnd::UpdateDmxLevels()
 {
-    if (m_bDrawLive)
-        m_pView->RefreshLive();
+    CPlanWndCommands::UpdateDmxLevels();
 }
+
 
 void CFixturesWnd::ReleasePlan()
 {
@@ -258,6 +247,11 @@ void CFixturesWnd::ReleasePlan()
 void CFixturesWnd::FileWorkEnded()
 {
     m_pView->FileWorkEnded();
+}
+
+void CFixturesWnd::WriteShowLevels()
+{
+    m_show.WriteDmxLevels();
 }
 
 void CFixturesWnd::UpdateDrawLive()

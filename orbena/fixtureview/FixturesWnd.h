@@ -9,10 +9,7 @@
 #include "frame/WindowLink.h"
 #include "widgets/PlanWndCommands.h"
 
-class CAssignIdsDlg;
 class CFixtureItem;
-class CFixturesPosDlg;
-class CPatchTab;
 class QAction;
 class QScrollArea;
 class QToolBar;
@@ -37,8 +34,6 @@ public:
     void UpdateLanguage();
     void UpdateShow();
     void UpdateFrameRate();
-    // The main window's tick (not while the live board is shown).
-    virtual void OnTimer(int elapsed);
     // True when a group short-cut took the key.
     virtual bool OnKeyPressed(int key, bool ctrl);
     void EnableWindow(bool enable);
@@ -52,8 +47,6 @@ public:
     void UpdateZoom();
     void UpdateDrawLive() override;
     void UpdateDrawTypeIcon() override;
-    void UpdateView() override;
-    void SetIndexMode(bool on) override;
 
     // IFixturesWnd
     void StartPlaying() override;
@@ -68,10 +61,6 @@ public:
     QToolBar* m_pToolBar = nullptr;
     QToolBar* m_pFxBar = nullptr;
     QScrollArea* m_pScrollArea = nullptr;
-    QWidget* m_pPatchDlg = nullptr;  // the add-fixtures dialog while open
-    CPatchTab* m_pPatchTab = nullptr;  // its patch tab, whose result OnPatchOk applies
-    CFixturesPosDlg* m_pPosDlg = nullptr;
-    int m_iRefreshPeriod = 40;
     QList<int> m_FxKeys;  // the key codes of F1 to F12
 
     QAction* m_pAddAct = nullptr;
@@ -96,8 +85,6 @@ public:
     CFixturesView* m_pView = nullptr;
 
     // Run state the commands keep between calls.
-    int m_nRenderTime = 0;
-    bool m_bRestoreLocked = false;
     bool m_bSelLocked = false;
     static QRect s_rcShortCutDlg;  // kept for the process, not saved
     static QRect s_rcOptionsDlg;
@@ -105,24 +92,16 @@ public:
 public slots:
     void AddFixtures();
     // The add-fixtures dialog accepted or dropped (FixturesWndPatch.cpp).
-    void OnPatchOk();
-    void OnPatchCancel();
+    void OnPatchOk() override;
+    void OnPatchCancel() override;
     void AssignIDs();
-    void OnAssignIDsOk();
-    void OnAssignIDsCancel();
     void DelFixtures();
     void DefaultLevels();
-    void ResetSelection();
+    void ResetSelection() override;
     void OnSelChanged() override;
-    void ZoomIn();
-    void ZoomOut();
     void RotateRight();
-    void DrawType();
-    void DrawFull();
     void Options();
-    void Lock();
-    void OnFixturesPos();
-    void OnEndFixturesPos();
+    void Lock() override;
     void AddGroup();
     void SelectActiv();
     void SelectAll();
@@ -133,7 +112,12 @@ public slots:
 private:
     void CreateActions();
     void CreateToolBars();
-    void Zoom(bool in);
+    // CPlanWndCommands: the plan, the levels and the places the host keeps.
+    CPlanView* PlanView() const override;
+    void WriteShowLevels() override;
+    QRect* FixturesPosPlace() override;
+    void Zoom(bool in) override;
+    void ShowLockTaken(bool taken) override;
     // The draw type of the last selected fixture (its matrix's with `matrix`), -1 without.
     int CurrentDrawType(bool matrix) const override;
     void SetDrawTypes(int type) override;

@@ -59,14 +59,7 @@ void CFixturesWnd::UpdateSelection()
     if (m_bSelLocked)
         return;
     m_bSelLocked = true;
-    m_show.selFixtures.clear();
-    m_show.selMatrices.clear();
-    for (CFixtureItem* item : qAsConst(m_pView->m_FixtureItems))
-        if (item->m_bSelected)
-            AddSelectedItem(item);
-    for (CMatrixItem* item : qAsConst(m_pView->m_MatrixItems))
-        if (item->m_bSelected)
-            AddSelectedItem(item);
+    ReadPlanSelection(m_show.selFixtures, m_show.selMatrices);
     const bool selected = !m_show.selFixtures.isEmpty();
     if (selected != m_pRemoveAct->isEnabled())
         EnableButtons(selected);
@@ -78,21 +71,7 @@ void CFixturesWnd::UpdateSelection()
 
 void CFixturesWnd::AddSelectedItem(CFixtureItem* item)
 {
-    if (item->m_bMatrix) {
-        CMatrix* matrix = static_cast<CMatrixItem*>(item)->m_pMatrix;
-        if (!matrix)
-            return;
-        for (CFixture* f : qAsConst(matrix->fixtures))
-            if (f->selectedBeam.IsSelected())
-                m_show.selFixtures.append(f);
-        m_show.selMatrices.append(matrix);
-        return;
-    }
-    CFixture* fixture = item->m_pFixture;
-    QList<CFixture*>& list = m_show.selFixtures;
-    const auto at = std::upper_bound(list.begin(), list.end(), fixture->id,
-                                     [](int id, const CFixture* f) { return id < f->id; });
-    list.insert(at, fixture);
+    AddItemToSelection(item, m_show.selFixtures, m_show.selMatrices);
 }
 
 void CFixturesWnd::ResetSelection()
@@ -107,10 +86,7 @@ void CFixturesWnd::ResetSelection()
 void CFixturesWnd::UpdateShowSelection()
 {
     m_show.UpdateSelection();
-    if (m_pAssignIdsDlg)
-        m_pAssignIdsDlg->UpdateSelection(m_show.selFixtures);
-    if (m_pPosDlg)
-        m_pPosDlg->UpdateSelection();
+    ShowSelectionInDialogs(&m_show.selFixtures);
 }
 
 bool CFixturesWnd::SelectionBusy() const
@@ -212,16 +188,6 @@ void CFixturesWnd::Zoom(bool in)
     SetModified();
 }
 
-void CFixturesWnd::ZoomIn()
-{
-    Zoom(true);
-}
-
-void CFixturesWnd::ZoomOut()
-{
-    Zoom(false);
-}
-
 void CFixturesWnd::UpdateZoom()
 {
     const bool item = !m_show.selFixtures.isEmpty() && !m_show.OnlyMatrixIsSelected();
@@ -235,7 +201,7 @@ void CFixturesWnd::RotateRight()
     m_pView->RotateSelected(true);
 }
 
-// Lock and index mode.
+// Lock, and the lock the index mode takes.
 
 void CFixturesWnd::Lock()
 {
@@ -245,41 +211,18 @@ void CFixturesWnd::Lock()
     SetModified();
 }
 
-void CFixturesWnd::SetIndexMode(bool on)
+// Lock checks the action itself.
+void CFixturesWnd::ShowLockTaken(bool taken)
 {
-    m_pView->m_bIndexMode = on;
-    m_pView->update();
-    // A plan the user locked stays locked: only the lock taken here is given back.
-    if (on && !m_pView->m_bLocked) {
-        Lock();
-        m_pLockAct->setEnabled(false);
-        m_bRestoreLocked = true;
-    } else if (!on && m_bRestoreLocked) {
-        Lock();
-        m_pLockAct->setEnabled(true);
-        m_bRestoreLocked = false;
-    }
+    m_pLockAct->setEnabled(!taken);
 }
 
 // Fixture IDs.
 
 void CFixturesWnd::AssignIDs()
 {
-    if (m_show.selFixtures.isEmpty() || !EnableDialog(false))
-        return;
-    const QRect stored = m_pHost ? m_pHost->AssignIdsRect() : QRect();
-    m_pAssignIdsDlg = new CAssignIdsDlg(this, IsValidRect(stored) ? stored : QRect());
-    // The dialog lights the fixture being numbered in the scene layer, which the direct
-    // output sends whole while the main window's flag is up.
-    m_pAssignIdsDlg->m_pDirectOutput = &m_show.mainWndFlags.directOutput;
-    m_pAssignIdsDlg->m_pView->SetSceneLayer(m_show.sceneDmxLevels.Data(), m_show.sceneDmxLevels.Count());
-    m_pAssignIdsDlg->UpdateSelection(m_show.selFixtures);
-    connect(m_pAssignIdsDlg, &QDialog::accepted, this, &CFixturesWnd::OnAssignIDsOk);
-    connect(m_pAssignIdsDlg, &QDialog::rejected, this, &CFixturesWnd::OnAssignIDsCancel);
-    connect(m_pAssignIdsDlg, &CAssignIdsDlg::resetSelection, this, &CFixturesWnd::ResetSelection);
-    m_pAssignIdsDlg->show();
-    m_pAssignIdsDlg->activateWindow();
-    SetIndexMode(true);
+    OpenAssignIds(m_show.selFixtures, &m_show.mainWndFlags.directOutput, m_show.sceneDmxLevels.Data(),
+                  m_show.sceneDmxLevels.Count(), m_pHost ? m_pHost->AssignIdsRect() : QRect());
 }
 
 void CFixturesWnd::CloseAssignIdsDlg()
@@ -289,40 +232,11 @@ void CFixturesWnd::CloseAssignIdsDlg()
         m_pHost->AssignIdsRect() = m_pAssignIdsDlg->geometry();
 }
 
-void CFixturesWnd::OnAssignIDsOk()
-{
-    EndAssignIds(true);
-}
-
-void CFixturesWnd::OnAssignIDsCancel()
-{
-    EndAssignIds(false);
-}
-
 // Fixture positions.
 
-void CFixturesWnd::OnFixturesPos()
+QRect* CFixturesWnd::FixturesPosPlace()
 {
-    if (!EnableDialog(false))
-        return;
-    m_pPosDlg = new CFixturesPosDlg(m_pView, this);
-    connect(m_pPosDlg, &QDialog::accepted, this, &CFixturesWnd::OnEndFixturesPos);
-    connect(m_pPosDlg, &QDialog::rejected, this, &CFixturesWnd::OnEndFixturesPos);
-    if (m_pHost && IsValidRect(m_pHost->FixturesPosRect()))
-        m_pPosDlg->setGeometry(m_pHost->FixturesPosRect());
-    m_pPosDlg->show();
-    m_pPosDlg->activateWindow();
-}
-
-void CFixturesWnd::OnEndFixturesPos()
-{
-    if (!m_pPosDlg)
-        return;
-    if (m_pHost)
-        m_pHost->FixturesPosRect() = m_pPosDlg->geometry();
-    m_pPosDlg->deleteLater();
-    m_pPosDlg = nullptr;
-    EnableDialog(true);
+    return m_pHost ? &m_pHost->FixturesPosRect() : nullptr;
 }
 
 // The patch.
@@ -390,16 +304,6 @@ void CFixturesWnd::SetDrawTypes(int type)
         f->drawType = t;
     for (CMatrix* m : qAsConst(m_show.selMatrices))
         m->drawType = t;
-}
-
-void CFixturesWnd::DrawType()
-{
-    StepDrawType();
-}
-
-void CFixturesWnd::DrawFull()
-{
-    ToggleDrawFull();
 }
 
 void CFixturesWnd::UpdateDrawTypeIcon()

@@ -12,7 +12,6 @@
 #include "fixtureview/FixturesView.h"
 #include "frame/EditGuard.h"
 #include "frame/MainWndHost.h"
-#include "patch/AddFixturesDlg.h"
 #include "patch/PatchApply.h"
 #include "patch/PatchTab.h"
 
@@ -20,14 +19,8 @@ namespace orbena {
 
 void CFixturesWnd::AddFixtures()
 {
-    if (!EnableDialog(false))
-        return;
-    auto* dialog = CAddFixturesDlg::OpenOn(this, &CFixturesWnd::OnPatchOk, &CFixturesWnd::OnPatchCancel);
-    m_pPatchDlg = dialog;
-    m_pPatchTab = dialog->PatchTab();
-    dialog->LoadPatch(m_show.fixtArray, m_show.matrices, &m_show.mainWndFlags.directOutput);
     const QRect* stored = m_pHost ? m_pHost->PatchDlgRect() : nullptr;
-    dialog->ShowAt(stored ? *stored : QRect());
+    OpenPatchDlg(m_show.fixtArray, m_show.matrices, &m_show.mainWndFlags.directOutput, stored ? *stored : QRect());
 }
 
 void CFixturesWnd::ClosePatchDlg()

@@ -12,7 +12,7 @@
 
 #include "frame/IniFile.h"
 #include "frame/OBTranslate.h"
-#include "liveboard/ColorPresetPicker.h"
+#include "widgets/ColorPresetPicker.h"
 #include "liveboard/WideSlider.h"
 #include "patch/ColorPresetBar.h"
 #include "widgets/OBSlider.h"
@@ -264,7 +264,7 @@ void CColorPresetCtrl::SelectSlider()
 IEffectColorPicker* CColorPresetCtrl::GetPickerFace()
 {
     if (!m_pFace)
-        m_pFace = new CColorPresetPicker(this);
+        m_pFace = CColorPresetPicker::Of(this);
     return m_pFace;
 }
 

@@ -7,6 +7,7 @@
 #include "frame/OBColorConv.h"
 #include "patch/ColorPickerOwner.h"
 #include "widgets/ColorCircleCtrl.h"
+#include "widgets/ColorPickerControl.h"
 
 class COBChannel;
 class CFixtureProfile;
@@ -27,7 +28,10 @@ class CWideSlider;
 // a white fader. The control writes no level: it reports every change, and its owner writes
 // the show. Its own show access is the binding of channel triggers to the selection's colour
 // channels and the activ condition.
-class CColorPresetCtrl : public QWidget, public IColorWheelOwner, public IColorPickerOwner
+class CColorPresetCtrl : public QWidget,
+                         public IColorWheelOwner,
+                         public IColorPickerOwner,
+                         public IColorPickerControl
 {
     Q_OBJECT
 public:
@@ -58,10 +62,10 @@ public:
     // Changes are reported as one colour (`colorChanged`) instead of per component.
     void SetWholeColor(bool bWhole) { m_bWholeColor = bWhole; }
     bool IsWholeColor() const { return m_bWholeColor; }
-    obColorType GetColorType() const { return m_eModel; }
+    obColorType GetColorType() const override { return m_eModel; }
     bool IsMasterPicker() const { return m_bMasterPicker; }
     bool Is16Bit() const { return m_b16Bit; }
-    CColorCircleCtrl* GetColorWheel() const { return m_pWheel; }
+    CColorCircleCtrl* GetColorWheel() const override { return m_pWheel; }
     // The face the effect editors take of this control; it lives as long as the control.
     IEffectColorPicker* GetPickerFace();
 

@@ -9,7 +9,6 @@
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureProfile.h"
 #include "fixtures/OBChannel.h"
-#include "frame/IniFile.h"
 #include "frame/ShowQuery.h"
 #include "liveboard/SelectionTriggers.h"
 #include "widgets/OBSlider.h"
@@ -102,14 +101,7 @@ void CColorPresetCtrl::MarkActiv(int component)
 
 void CColorPresetCtrl::OnCheckWChanAuto(int state)
 {
-    const bool automatic = state == Qt::Checked;
-    // The ini file forgets the choice at the next start.
-    if (pIniFile)
-        pIniFile->m_ucWChanAuto = automatic ? 1 : 0;
-    m_pWheel->SetWMode(automatic ? WCHAN_LINEAR : WCHAN_MANUAL);
-    if (QWidget* white = WhiteFader())
-        white->setEnabled(!automatic);
-    emit wModeChanged(m_pWheel->GetWMode());
+    emit wModeChanged(ApplyAutoWhite(state, *m_pWheel, WhiteFader()));
 }
 
 void CColorPresetCtrl::OnModeChanged(int component, bool on)

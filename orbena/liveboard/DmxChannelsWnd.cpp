@@ -12,6 +12,7 @@
 #include "liveboard/SliderModeCtrl.h"
 #include "mainwindow/OrbenaIniFile.h"
 #include "widgets/DmxPresetCtrl.h"
+#include "widgets/FaderPageLinks.h"
 #include "widgets/GetNbChannelsCtrl.h"
 
 namespace orbena {
@@ -99,15 +100,10 @@ void CDmxChannelsWnd::UpdateShow()
             fader->m_pModeCtrl->update();
             fader->update();
         }
-        if (entry.partner >= 0)
-            fader->m_pPartner = FaderAt(entry.partner);
-        fader->m_pPresetCtrl->SetColorGroup(entry);
-        for (int other : entry.linked)
-            if (CDmxSliderCtrl* linked = FaderAt(other))
-                fader->m_listLinked.append(linked);
         if (entry.trigger)
             fader->SetTriggerMarks(entry.trigger->midiTrigger.IsBound(), entry.trigger->dmxTrigger.IsBound());
     }
+    LinkPageFaders(*this, page);
 
     UpdateActivChannels();
     update();

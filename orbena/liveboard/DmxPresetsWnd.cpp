@@ -16,6 +16,7 @@
 #include "liveboard/SelPresetsWnd.h"
 #include "mainwindow/OrbenaIniFile.h"
 #include "widgets/ColorCircleCtrl.h"
+#include "widgets/PresetControlRoutes.h"
 #include "widgets/PresetModeCtrl.h"
 #include "widgets/SliderTriggerCtrl.h"
 
@@ -62,11 +63,7 @@ void MarkTrigger(CSliderTriggerCtrl* button, const CFixture* fixture, const COBC
         channel && pShow ? pShow->GetChannelTrigger(fixture->address + channel->index, fixture->universe) : nullptr;
     const bool midi = trigger && trigger->midiTrigger.IsBound();
     const bool dmx = trigger && trigger->dmxTrigger.IsBound();
-    if (button->m_bMidi == midi && button->m_bDmx == dmx)
-        return;
-    button->m_bMidi = midi;
-    button->m_bDmx = dmx;
-    button->update();
+    button->SetMarks(midi, dmx);
 }
 
 void SetMode(CPresetModeCtrl* mode, int state)
@@ -169,15 +166,10 @@ CColorPresetCtrl* CDmxPresetsWnd::NewColorPicker(int kind, bool white, bool b16,
     auto* picker = new CColorPresetCtrl(true, static_cast<obColorType>(kind), white, b16, master, Percent(), this);
     for (int c = 0; c < CColorPresetCtrl::NB_COMPONENTS; ++c)
         ShowMode(picker->m_pModes[c], m_bActivModeShown && (c != CColorPresetCtrl::WHITE || white));
-    if (master) {
-        connect(picker, &CColorPresetCtrl::colorChanged, this, &CDmxPresetsWnd::OnMasterColorChanged);
-        connect(picker, &CColorPresetCtrl::channelChanged, this, &CDmxPresetsWnd::OnMasterColorChannelChanged);
-        connect(picker, &CColorPresetCtrl::modeChanged, this, &CDmxPresetsWnd::OnMasterColorModeChanged);
-    } else {
-        connect(picker, &CColorPresetCtrl::colorChanged, this, &CDmxPresetsWnd::OnColorChanged);
-        connect(picker, &CColorPresetCtrl::channelChanged, this, &CDmxPresetsWnd::OnColorChannelChanged);
-        connect(picker, &CColorPresetCtrl::modeChanged, this, &CDmxPresetsWnd::OnColorModeChanged);
-    }
+    ConnectPresetControl(picker, &CColorPresetCtrl::colorChanged, this, master, &CDmxPresetsWnd::OnMasterColorChanged,
+                         &CDmxPresetsWnd::OnColorChanged, &CDmxPresetsWnd::OnMasterColorChannelChanged,
+                         &CDmxPresetsWnd::OnColorChannelChanged, &CDmxPresetsWnd::OnMasterColorModeChanged,
+                         &CDmxPresetsWnd::OnColorModeChanged);
     m_pLayout->insertWidget(0, picker);
     return picker;
 }
@@ -201,15 +193,10 @@ CPanTiltWnd* CDmxPresetsWnd::NewPanTiltWnd(bool master, CFixtureProfile* profile
     auto* wnd = new CPanTiltWnd(pShow->selPanTilt16, master, Percent(), profile, nullptr, this);
     ShowMode(wnd->m_pPanMode, m_bActivModeShown);
     ShowMode(wnd->m_pTiltMode, m_bActivModeShown);
-    if (master) {
-        connect(wnd, &CPanTiltWnd::posChanged, this, &CDmxPresetsWnd::OnMasterPanTiltChanged);
-        connect(wnd, &CPanTiltWnd::channelChanged, this, &CDmxPresetsWnd::OnMasterPanTiltChannelChanged);
-        connect(wnd, &CPanTiltWnd::modeChanged, this, &CDmxPresetsWnd::OnMasterPanTiltModeChanged);
-    } else {
-        connect(wnd, &CPanTiltWnd::posChanged, this, &CDmxPresetsWnd::OnPanTiltChanged);
-        connect(wnd, &CPanTiltWnd::channelChanged, this, &CDmxPresetsWnd::OnPanTiltChannelChanged);
-        connect(wnd, &CPanTiltWnd::modeChanged, this, &CDmxPresetsWnd::OnPanTiltModeChanged);
-    }
+    ConnectPresetControl(wnd, &CPanTiltWnd::posChanged, this, master, &CDmxPresetsWnd::OnMasterPanTiltChanged,
+                         &CDmxPresetsWnd::OnPanTiltChanged, &CDmxPresetsWnd::OnMasterPanTiltChannelChanged,
+                         &CDmxPresetsWnd::OnPanTiltChannelChanged, &CDmxPresetsWnd::OnMasterPanTiltModeChanged,
+                         &CDmxPresetsWnd::OnPanTiltModeChanged);
     m_pLayout->insertWidget(0, wnd);
     return wnd;
 }

@@ -277,11 +277,7 @@ bool CDmxSliderCtrl::IsActivMarked() const
 
 void CDmxSliderCtrl::SetTriggerMarks(bool midi, bool dmx)
 {
-    if (m_pTriggerCtrl->m_bMidi == midi && m_pTriggerCtrl->m_bDmx == dmx)
-        return;
-    m_pTriggerCtrl->m_bMidi = midi;
-    m_pTriggerCtrl->m_bDmx = dmx;
-    m_pTriggerCtrl->update();
+    m_pTriggerCtrl->SetMarks(midi, dmx);
 }
 
 // The mode button lets the click through only while the program's marks may change.

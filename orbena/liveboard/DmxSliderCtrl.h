@@ -105,6 +105,7 @@ private:
     void RepaintGroup();
     // The fader of `channel` on the page shown, null when off the page.
     CDmxSliderCtrl* PageFader(int channel) const;
+    void MarkPageFader(int channel, bool midi, bool dmx) const;
 
     CShow& m_show;
     CScenePresetSource m_presetSource;

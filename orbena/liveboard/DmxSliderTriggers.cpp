@@ -8,36 +8,16 @@
 #include "frame/ChannelTrigger.h"
 #include "frame/MainWndHost.h"
 #include "frame/OBTrigger.h"
-#include "widgets/FadersHost.h"
+#include "widgets/ChannelTriggerEdit.h"
 
 namespace orbena {
 
-namespace {
-
-// The binding of a listed channel, its record made when it has none.
-COBTrigger* TakeTrigger(CShow& show, int channel, int universe)
-{
-    if (COBTrigger* trigger = show.GetChannelTrigger(channel, universe))
-        return trigger;
-    return &show.AddChannelTrigger(channel, universe)->trigger;
-}
-
-} // namespace
-
 void CDmxSliderCtrl::OnTriggerPressed()
 {
-    if (!m_pHost)
-        return;
-    COBTrigger* trigger = m_show.GetChannelTrigger(m_sChannel, m_iUniverse);
-    const bool created = !trigger;
-    if (created)
-        trigger = &m_show.AddChannelTrigger(m_sChannel, m_iUniverse)->trigger;
     SChannelTriggerLists lists;
-    if (!m_pHost->EditChannelTrigger(*trigger, this, lists)) {
-        if (created)
-            m_show.RemoveChannelTrigger(m_sChannel, m_iUniverse);
+    COBTrigger* trigger = EditChannelTrigger(m_show, m_pHost, this, m_sChannel, m_iUniverse, lists);
+    if (!trigger)
         return;
-    }
     bool hasMidi = trigger->midiTrigger.IsBound();
     bool hasDmx = trigger->dmxTrigger.IsBound();
     if (!trigger->HasTrigger()) {
@@ -54,38 +34,40 @@ void CDmxSliderCtrl::OnTriggerPressed()
     MainWndHost().SetTriggersModified();
 }
 
+// Every listed fader shows the marks of the edited binding, whether its part was copied or
+// taken off.
 void CDmxSliderCtrl::ApplyMidiTriggers(COBTrigger* trigger, QList<int>& channels, bool hasMidi, bool hasDmx,
                                        bool followingValues, bool followingChannels)
 {
-    channels.removeAll(m_sChannel);
-    for (int k = 0; k < channels.size(); ++k) {
-        const int channel = channels.at(k);
-        if (!hasMidi || !trigger) {
+    ApplyChannelTriggerPart(
+        m_show, m_iUniverse, m_sChannel, channels, hasMidi && trigger,
+        [this](int channel) {
             m_show.RemoveMidiChannelTrigger(channel, m_iUniverse);
-        } else {
-            COBTrigger* copy = TakeTrigger(m_show, channel, m_iUniverse);
-            CopyMidiTrigger(trigger->midiTrigger, copy->midiTrigger, k, followingValues, followingChannels);
-        }
-        if (CDmxSliderCtrl* fader = PageFader(channel))
-            fader->SetTriggerMarks(hasMidi, hasDmx);
-    }
+            return nullptr;
+        },
+        [&](COBTrigger& copy, int k) {
+            CopyMidiTrigger(trigger->midiTrigger, copy.midiTrigger, k, followingValues, followingChannels);
+        },
+        [&](int channel, COBTrigger*, bool) { MarkPageFader(channel, hasMidi, hasDmx); });
 }
 
 void CDmxSliderCtrl::ApplyDmxTriggers(COBTrigger* trigger, QList<int>& channels, bool hasMidi, bool hasDmx,
                                       bool followingChannels)
 {
-    channels.removeAll(m_sChannel);
-    for (int k = 0; k < channels.size(); ++k) {
-        const int channel = channels.at(k);
-        if (!hasDmx || !trigger) {
+    ApplyChannelTriggerPart(
+        m_show, m_iUniverse, m_sChannel, channels, hasDmx && trigger,
+        [this](int channel) {
             m_show.RemoveDmxChannelTrigger(channel, m_iUniverse);
-        } else {
-            COBTrigger* copy = TakeTrigger(m_show, channel, m_iUniverse);
-            CopyDmxTrigger(trigger->dmxTrigger, copy->dmxTrigger, k, followingChannels);
-        }
-        if (CDmxSliderCtrl* fader = PageFader(channel))
-            fader->SetTriggerMarks(hasMidi, hasDmx);
-    }
+            return nullptr;
+        },
+        [&](COBTrigger& copy, int k) { CopyDmxTrigger(trigger->dmxTrigger, copy.dmxTrigger, k, followingChannels); },
+        [&](int channel, COBTrigger*, bool) { MarkPageFader(channel, hasMidi, hasDmx); });
+}
+
+void CDmxSliderCtrl::MarkPageFader(int channel, bool midi, bool dmx) const
+{
+    if (CDmxSliderCtrl* fader = PageFader(channel))
+        fader->SetTriggerMarks(midi, dmx);
 }
 
 } // namespace orbena

@@ -242,19 +242,9 @@ void CPanTiltWnd::OnTimer(int ms)
 {
     if (!m_bPlaying || !m_pGenerator || m_pGenerator->stepCount < 1)
         return;
-    SPanTiltPreviewPos pos;
-    pos.curStep = m_iCurPoint;
-    pos.nextStep = m_iNextPoint;
-    pos.timeInStep = m_iElapsed;
     const PanTiltLevelWriter writer = WriteSceneLevel;
-    QPoint mark;
-    const bool moved =
-        TickPanTiltPreview(*m_pGenerator, pos, m_iStepTime, ms, &writer, PLAY_MARK_FIRST_RECORD, mark);
-    m_iCurPoint = pos.curStep;
-    m_iNextPoint = pos.nextStep;
-    m_iElapsed = pos.timeInStep;
-    if (moved)
-        m_pGrid->UpdatePlayPos(mark.x() >> 8, mark.y() >> 8, mark.x() & 255, mark.y() & 255);
+    m_pGrid->PlayPreview(*m_pGenerator, {m_iCurPoint, m_iNextPoint, m_iElapsed}, m_iStepTime, ms, &writer,
+                         PLAY_MARK_FIRST_RECORD);
 }
 
 } // namespace orbena

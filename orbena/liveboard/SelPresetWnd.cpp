@@ -257,11 +257,7 @@ void CSelPresetWnd::OnPresetMValueChanged(int value)
 
 void CSelPresetWnd::SetTriggerMarks(bool midi, bool dmx)
 {
-    if (m_pTrigger->m_bMidi == midi && m_pTrigger->m_bDmx == dmx)
-        return;
-    m_pTrigger->m_bMidi = midi;
-    m_pTrigger->m_bDmx = dmx;
-    m_pTrigger->update();
+    m_pTrigger->SetMarks(midi, dmx);
 }
 
 void CSelPresetWnd::OnTriggerPressed()

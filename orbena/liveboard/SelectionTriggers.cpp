@@ -98,11 +98,7 @@ void BindSelectionTrigger(CShow& show, const std::function<QList<const COBChanne
     bool dmx = false;
     if (!EditSelectionTrigger(show, {first->universe, first->address + channel->index}, targets, button, midi, dmx))
         return;
-    if (button->m_bMidi != midi || button->m_bDmx != dmx) {
-        button->m_bMidi = midi;
-        button->m_bDmx = dmx;
-        button->update();
-    }
+    button->SetMarks(midi, dmx);
 }
 
 } // namespace orbena

@@ -1,5 +1,6 @@
 #include "mainwindow/Orbena.h"
 #include "widgets/ProjectName.h"
+#include "widgets/MainWndLife.h"
 #include "widgets/MainWndTick.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,6 @@
 #include "frame/OBTranslate.h"
 #include "frame/ShowQuery.h"
 #include "links/ArtNetManager.h"
-#include "widgets/FirmwareWnd.h"
 #include "widgets/ImportDlgAdapter.h"
 #include "widgets/OBBoxHook.h"
 #include "wizard/WizardStart.h"
@@ -31,8 +31,8 @@ namespace orbena {
 Orbena::Orbena(const QString& project, QWidget* parent, const SOrbenaSetup& setup)
     // The skin decodes on other threads while the base sets up its first font.
     : QMainWindow(CSkinManager::StartLoadingFor(parent, _OEM_SKIN_)),
-      audioInDevice(QAudioDeviceInfo::defaultInputDevice()),
-      audioOutDevice(QAudioDeviceInfo::defaultOutputDevice()),
+      CDeviceInputQueue(bSaPolled),
+      CAudioDevicesHost(iniFile, beatDetector),
       midiIn(nullptr, setup.midiBackend)
 {
     ApplyMainWndSetup(setup, iniFile, iniFile.m_strEffectsFile, netLinks, beatDetector);
@@ -52,11 +52,9 @@ Orbena::Orbena(const QString& project, QWidget* parent, const SOrbenaSetup& setu
     InitErrors();
 
     pShow = &show;
-    m_globals.Publish({this, this, &show, &show, &iniFile, &skinManager, &deviceManager},
+    m_globals.Publish({this, this, &show, &show, &iniFile, &skinManager, &deviceManager, this},
                       std::make_unique<CShowPatchQuery>(show));
     m_showLink.Install(show.links.lifetime, show.links.mainWnd, static_cast<IShowHost*>(this));
-    deviceManager.SetHost(this);
-    deviceManager.SetFirmwareWindowFactory(CFirmwareWnd::Factory());
     show.hooks.importDlg = [this](const QString& title, bool withCheckBox) {
         return CImportDlgAdapter::Make(title, withCheckBox, this);
     };
@@ -78,27 +76,16 @@ Orbena::~Orbena()
     // its changes then, and nothing of this window may answer them any more.
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
-    StopMainWndTick(pTimer, pDmxThread, show.dmxOutput);
-    delete pArtNetManager;
-    pArtNetManager = nullptr;
+    EndMainWnd(pTimer, pDmxThread, show.dmxOutput, pArtNetManager, pWizard);
     RestoreSplashScreen();
     if (GetFixtureLevelSink() == &levelSink)
         SetFixtureLevelSink(nullptr);
-    if (pWizard)
-        delete pWizard->Widget();
-    pWizard = nullptr;
     // The windows (Qt children) outlive these members; their links let go of the show's
     // slots by themselves, but the process-wide pointers must not outlive what they name.
-    deviceManager.SetHost(nullptr);
     show.hooks.importDlg = nullptr;
     if (pShow == &show)
         pShow = nullptr;
     m_globals.Withdraw();
-}
-
-void Orbena::DeleteWizard()
-{
-    DeleteWizardLater(pWizard);
 }
 
 void Orbena::OnWizardOk()
@@ -131,23 +118,14 @@ void Orbena::OnWizardOk()
         WarnUniverseNumber();
 }
 
-void Orbena::OnWizardClose()
-{
-    DeleteWizard();
-    close();
-}
-
 void Orbena::Init(bool interfacesOpened)
 {
     // First: the output thread sizes its buffers from the show's universe count.
     show.InitDmxArrays(iniFile.m_iNbUniverses);
 
-    pDmxThread = new CDmxThread(SOFT_ORBENA, show.nbUniverses, this);
-    pDmxThread->SetDeviceManager(&deviceManager);
-    pDmxThread->SetInputUniverses(show.inDmxLevels.Data());
     pSceneRecorder = std::make_unique<CSceneRecorder>(show);
-    pDmxThread->SetRecordSink(pSceneRecorder.get());
-    show.dmxOutput = &pDmxThread->GetOutputBuffer();
+    pDmxThread = MakeMainWndThread(SOFT_ORBENA, show.nbUniverses, this, deviceManager, show.inDmxLevels.Data(),
+                                   pSceneRecorder.get(), show.dmxOutput);
     SetFixtureLevelSink(&levelSink);
 
     CreateActions();
@@ -172,12 +150,7 @@ void Orbena::Init(bool interfacesOpened)
     UpdateStyleSheet();
     UpdateLanguage();
 
-    if (!strCurFile.isEmpty())
-        LoadFile(strCurFile);
-    else if (iniFile.m_bOpenLastShow && !iniFile.m_strLastShow.isEmpty())
-        LoadFile(iniFile.m_strLastShow);
-    else
-        SetCurrentFile(QString());
+    CProjectFiles::LoadAtStart(*this);
 
     InitBPM();
     InitAudio();
@@ -190,19 +163,7 @@ void Orbena::Init(bool interfacesOpened)
 
 bool Orbena::WarnUniverseNumber()
 {
-    WarnRestartForUniverses(this);
-    show.mainWndFlags.universeWarning = false;
-    return close();
-}
-
-void Orbena::ShowSplashScreen(const QString& text)
-{
-    splashHolder.Show(text);
-}
-
-void Orbena::RestoreSplashScreen()
-{
-    splashHolder.Restore();
+    return WarnRestartAndClose(this, show.mainWndFlags.universeWarning);
 }
 
 } // namespace orbena

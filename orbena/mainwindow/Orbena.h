@@ -30,14 +30,18 @@
 #include "mainwindow/OrbenaScenesHost.h"
 #include "mainwindow/OrbenaSetup.h"
 #include "triggers/TriggerDlgRun.h"
+#include "widgets/AudioSetup.h"
 #include "widgets/BeatControls.h"
+#include "widgets/DeviceInputQueue.h"
 #include "widgets/ErrorIndicators.h"
+#include "widgets/MainWndActions.h"
 #include "widgets/MainWndGlobals.h"
 #include "widgets/NetLinks.h"
 #include "widgets/NetLinksHost.h"
 #include "widgets/OBSplashScreen.h"
 #include "widgets/ProjectFiles.h"
 #include "widgets/SkinManager.h"
+#include "wizard/WizardStart.h"
 
 class CArtNetManager;
 class CDmxThread;
@@ -78,7 +82,12 @@ class CStepsWnd;
 // MIDI input, brings them up in a fixed order after the start wizard, runs the 25 ms tick
 // and shuts everything down in order when it closes. One per process, reached through
 // pMainWnd.
-class Orbena : public QMainWindow, public IShowHost, public IDeviceHost, public IMainWndHost, public INetLinksHost
+class Orbena : public QMainWindow,
+               public CMainWndActions,
+               public IShowHost,
+               public CDeviceInputQueue,
+               public CAudioDevicesHost,
+               public INetLinksHost
 {
     Q_OBJECT
 
@@ -107,7 +116,7 @@ public:
     // After a project was read, made new or imported: the windows that drew only their
     // background meanwhile draw the project.
     void FileWorkEnded();
-    static QString StrippedName(const QString& file);
+    static QString StrippedName(const QString& file) { return StrippedProjectName(file); }
     // The save question over `parent` (the main window when null); true when the close (or
     // the new project) may go on: nothing was changed, Discard, or everything was written.
     virtual bool MaybeSave(QWidget* parent = nullptr);
@@ -121,8 +130,8 @@ public:
     void UpdateSelection() override;
     void UpdateActivChannels() override;
     // Also the device subsystem's (IDeviceHost), both of them.
-    void ShowSplashScreen(const QString& text) override;
-    void RestoreSplashScreen() override;
+    void ShowSplashScreen(const QString& text) override { splashHolder.Show(text); }
+    void RestoreSplashScreen() override { splashHolder.Restore(); }
     CArtNetManager* GetArtNetManager() override { return pArtNetManager; }
     // The options' Art-Net page lists a node the moment the manager has it (artNodeDetected).
     QObject* GetArtNetNotifier() override { return this; }
@@ -134,11 +143,17 @@ public:
 
     // ---- IDeviceHost ----
     void Error(int nType, bool bError) override;
-    void CheckDmxTriggers(int universe) override;
-    void CheckSaTriggers(bool polledInput, const unsigned char* triggers) override;
+    // The input the DMX thread hands over: CDeviceInputQueue's, for the tick.
+    using CDeviceInputQueue::CheckDmxTriggers;
+    using CDeviceInputQueue::CheckSaTriggers;
 
     // ---- IMainWndHost ----
-    bool GetCurrentFile(QString& file) const override;
+    // The project's path; empty while it is untitled.
+    bool GetCurrentFile(QString& file) const override
+    {
+        file = bUntitled ? QString() : strCurFile;
+        return true;
+    }
     CDeviceManager* GetDeviceManager() override { return &deviceManager; }
     CDmxThread* GetDmxThread() override { return pDmxThread; }
     void SaveDevicesConfig() override;
@@ -170,7 +185,7 @@ public:
 
 public slots:
     void OnWizardOk();
-    void OnWizardClose();
+    void OnWizardClose() { CloseMainWndWizard(this, pWizard); }
     void OnTimer();
 
 public:
@@ -189,7 +204,11 @@ public:
     // Art-Net: created once, bound through the shared bind-or-ask pattern, handed to the
     // output thread with output allowed while "DmxMode" is not 0 and input never allowed.
     void HandArtNetToThread();
-    void StartArtNetServer(bool bDetect);
+    void StartArtNetServer(bool bDetect) override
+    {
+        CreateArtNetManager();
+        ConnectArtNetServer(bDetect);
+    }
     void ConnectArtNetServer(bool bDetect);
     void OnArtNetServerError();
     void OnArtNodeDetected();
@@ -216,9 +235,7 @@ public:
     // trigger dialog (set by EditTrigger); null: none.
     ITriggerLearn* pSceneKeyDlg = nullptr;
     ITriggerLearn* pTriggerDlg = nullptr;
-    // The DMX-input universes queued for the next tick, in the order they came; the
-    // stand-alone flag the thread gave with the bytes.
-    QList<int> dmxInQueue;
+    // The stand-alone flag the thread gave with the bytes (CDeviceInputQueue keeps them).
     bool bSaPolled = false;
     // Makes the trigger dialog; empty: Orbena's own.
     TriggerDlgFactory m_triggerDlgFactory;
@@ -247,8 +264,6 @@ public:
     bool bInitDone = false;
     // The live board closed the program after its own password check.
     bool bQuitAllowed = false;
-    QAudioDeviceInfo audioInDevice;
-    QAudioDeviceInfo audioOutDevice;
     QString strCurFile;
     CShow show;
     COrbenaIniFile iniFile;
@@ -334,38 +349,13 @@ public:
     // The ten manual actions; empty under a branding that ships none of them.
     QList<QAction*> ManualActions() const;
 
-    QAction* actNew = nullptr;
-    QAction* actOpen = nullptr;
-    QAction* actImportPatch = nullptr;
-    QAction* actImportScenes = nullptr;
-    QAction* actOpenTriggers = nullptr;
-    QAction* actSaveTriggers = nullptr;
-    QAction* actResetTriggers = nullptr;
-    QAction* actSave = nullptr;
-    QAction* actSaveAs = nullptr;
-    QAction* actExport = nullptr;
-    QAction* actPrint = nullptr;
-    QAction* actPrintPreview = nullptr;
-    QAction* actSavePatch = nullptr;
-    QAction* actExit = nullptr;
-    QAction* actOptions = nullptr;
-    QAction* actDmxLevels = nullptr;
     QAction* actLive = nullptr;
-    QAction* actStandAlone = nullptr;
     QAction* act3D = nullptr;
-    QAction* actShowIP = nullptr;
     QAction* actSmartPhoneServer = nullptr;
-    QAction* actTasmo = nullptr;
     QAction* actFloatingPresets = nullptr;
-    QAction* actAbout = nullptr;
-    QAction* actShortCuts = nullptr;
     QAction* actManuals[10] = {};
     // The branding's own manual (null under the other brandings).
     QAction* actBrandingManual = nullptr;
-    QMenu* pMenuFile = nullptr;
-    QMenu* pMenuTools = nullptr;
-    QMenu* pMenuHelp = nullptr;
-    QToolBar* pToolBar = nullptr;
     // The tool bar's clock, and the time it shows.
     CTimeWidget* pTimeWidget = nullptr;
     int shownTime = 0;
@@ -442,18 +432,12 @@ public:
     static bool bSwitchingStandAlone;
 
     // The tick's, the beat's and the Art-Net link's state.
-    // Input the DMX thread queued for the next tick, and the stand-alone bytes it reported.
-    bool bDmxInPending = false;
-    bool bSaPending = false;
-    unsigned char saBytes[3] = {};
     // The 3D link is on: the tick sends the universes.
     bool b3DLink = false;
     // The Art-Net socket was (re)bound and no node detection came since.
     bool bArtNetConnecting = false;
     // An open interface has a port taking DMX input: the scenes windows offer recording.
     bool bDmxInAvailable = false;
-    // The tool bar's BPM switch (made by CreateActions).
-    QAction* actBPM = nullptr;
     // Asks for a service's network interface; empty: the interface dialog.
     std::function<QString(QWidget*)> m_networkChooser;
 
@@ -485,16 +469,13 @@ public:
     // The common save; false, with the reason shown, when a write failed (nothing marked).
     bool SaveFile(const QString& file, bool exportCopy, QWidget* parent);
     // `file` becomes the newest of the recent shows; the menu follows when the list changed.
-    void AddLastShow(const QString& file);
+    void AddLastShow(const QString& file) { CProjectFiles::AddLastShow(*this, file); }
     // Adds the patch (`patchOnly`) or the scenes and programs of another project.
     void ImportFile(const QString& file, bool patchOnly);
     bool LoadTriggers(const QString& file);
     // Writes the changed triggers, asking for a name when they have no file.
     void SaveTriggers(QWidget* parent);
-    Orbena* FindMainWindow(const QString& file);
-    // The five recent-show entries of the File menu (made by CreateActions, each
-    // triggering OpenLastShow).
-    QAction* actLastShows[5] = {};
+    Orbena* FindMainWindow(const QString& file) { return CProjectFiles::FindMainWindow<Orbena>(file); }
     // The start folders of Open, Import patch, Import scenes and Open triggers, each
     // following the file last chosen there.
     static QString openFolder, importPatchFolder, importScenesFolder, triggersFolder;
@@ -528,13 +509,11 @@ public:
     void UpdateSoftware() override;
     // Hands a file to the desktop (the set-up's opener in tests).
     bool OpenUrl(const QUrl& url);
-    QList<QAudioDeviceInfo> GetAudioDevices(QAudio::Mode mode) const override;
-    QAudioDeviceInfo GetAudioDevice(QAudio::Mode mode) const override;
-    void SetAudioInputDevice(const QAudioDeviceInfo& device) override;
+    // The sound devices are CAudioDevicesHost's (widgets/AudioSetup.h); the live board
+    // follows a changed output while it is shown.
     void SetAudioOutputDevice(const QAudioDeviceInfo& device) override;
-    // The set-up's stand-ins for the desktop, the sound system, the print and save dialogs.
+    // The set-up's stand-ins for the desktop, the print and save dialogs.
     std::function<bool(const QUrl&)> urlOpener;
-    std::function<QList<QAudioDeviceInfo>(QAudio::Mode)> audioDevices;
     std::function<bool(QPrinter&, QWidget*)> printDialog;
     std::function<QString(QWidget*, const QString&, const QString&, const QString&)> saveFileName;
     // The folder the manuals lie below; empty: the program's own.
@@ -625,7 +604,7 @@ private:
     // Makes the scenes and steps windows of the areas the show has, drops the others.
     void SyncAreaWindows();
     // Hides the wizard and deletes it once the handler that emitted its signal returned.
-    void DeleteWizard();
+    void DeleteWizard() { DeleteWizardLater(pWizard); }
 
     CWindowLink<IShowHost> m_showLink;
     // The process-wide pointers to this window and what it owns.

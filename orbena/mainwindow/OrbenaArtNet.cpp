@@ -25,12 +25,6 @@ void Orbena::HandArtNetToThread()
     ::HandArtNetToThread(pArtNetManager, pDmxThread, iniFile, show.nbUniverses);
 }
 
-void Orbena::StartArtNetServer(bool bDetect)
-{
-    CreateArtNetManager();
-    ConnectArtNetServer(bDetect);
-}
-
 void Orbena::ConnectArtNetServer(bool bDetect)
 {
     if (!pArtNetManager)

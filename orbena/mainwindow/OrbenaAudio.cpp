@@ -7,27 +7,9 @@
 
 namespace orbena {
 
-QList<QAudioDeviceInfo> Orbena::GetAudioDevices(QAudio::Mode mode) const
-{
-    return audioDevices ? audioDevices(mode) : QAudioDeviceInfo::availableDevices(mode);
-}
-
-QAudioDeviceInfo Orbena::GetAudioDevice(QAudio::Mode mode) const
-{
-    return mode == QAudio::AudioInput ? audioInDevice : audioOutDevice;
-}
-
-void Orbena::SetAudioInputDevice(const QAudioDeviceInfo& device)
-{
-    audioInDevice = device;
-    iniFile.m_strAudioIn = device.deviceName();
-    beatDetector.SetAudioDevice(device);
-}
-
 void Orbena::SetAudioOutputDevice(const QAudioDeviceInfo& device)
 {
-    audioOutDevice = device;
-    iniFile.m_strAudioOut = device.deviceName();
+    CAudioDevicesHost::SetAudioOutputDevice(device);
     if (show.mainWndFlags.liveBoard && pLiveWnd)
         pLiveWnd->Update(device);
 }

@@ -11,12 +11,9 @@
 #include "mainwindow/Orbena.h"
 #include "liveboard/LiveWnd.h"
 #include "widgets/BeatViewerCtrl.h"
+#include "widgets/SceneBeat.h"
 
 namespace orbena {
-
-namespace {
-enum { BEAT_NONE = 0, BEAT_STEPS = 1, BEAT_FADE_HOLD = 2, BEAT_LOOP = 3, BEAT_RESTART = 4, BEAT_ON_OFF = 5 };
-}
 
 IBPMWnd* Orbena::LiveBPMTool() const
 {
@@ -77,33 +74,12 @@ void Orbena::OnNewBeat()
         CScene* scene = play ? play->scene : nullptr;
         if (!scene)
             continue;
-        switch (scene->beatMode) {
-        case BEAT_STEPS:
-            scene->JumpToNextStep();
-            UpdateCurStep();
-            break;
-        case BEAT_FADE_HOLD:
-            if (scene->FadeHold()) {
-                play->MemDmxLevels();
-                UpdateCurStep();
-            }
-            break;
-        case BEAT_LOOP:
-            // Restarts only a scene whose loop has ended and waits for the beat.
-            if (scene->hold) {
-                scene->hold = false;
-                scene->Restart();
-            }
-            break;
-        case BEAT_RESTART:
-            scene->Restart();
-            break;
-        case BEAT_ON_OFF:
+        if (scene->beatMode == BEAT_ON_OFF) {
             if (boardShown && scene->onOffPlaying)
                 released.append(scene);
-            break;
-        default:
-            break;
+        } else if (BeatPlayingScene(*scene, *play, scene->hold)) {
+            // A loop's `hold`: it has ended and waits for the beat to restart.
+            UpdateCurStep();
         }
     }
     if (!boardShown || !pLiveWnd)

@@ -1,24 +1,14 @@
 #ifndef ORBENA_ORBENAFADERSHOST_H
 #define ORBENA_ORBENAFADERSHOST_H
 
-#include "widgets/FadersHost.h"
+#include "widgets/MainWndFadersHost.h"
 
 namespace orbena {
 
 class Orbena;
 
 // The main window as the channel faders see it: the channel-trigger dialog and the options.
-class COrbenaFadersHost : public IFadersHost
-{
-public:
-    explicit COrbenaFadersHost(Orbena& wnd) : m_wnd(wnd) {}
-
-    bool EditChannelTrigger(COBTrigger& trigger, QWidget* parent, SChannelTriggerLists& lists) override;
-    void OnOptions() override;
-
-private:
-    Orbena& m_wnd;
-};
+using COrbenaFadersHost = CMainWndFadersHost<Orbena>;
 
 } // namespace orbena
 

@@ -16,13 +16,6 @@ namespace {
 
 QString B(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
 QString N(int v) { return QString::number(v); }
-// One of the three modes a key offers; another number is none of them and reads as the
-// first, the default.
-int Choice(const QString& text, int count, int fallback)
-{
-    const int value = CIniFile::ToInt(text, -1, count);
-    return value >= 0 && value < count ? value : fallback;
-}
 
 QString FlagsToText(const bool* flags, int count)
 {
@@ -141,7 +134,7 @@ void COrbenaIniFile::ReadLine(const QString& line)
         break;
     case KEY_SPS_START:
         // Manually, with the program, with the live board.
-        m_iSpsStart = Choice(value, 3, 0);
+        m_iSpsStart = ToChoice(value, 3, 0);
         break;
     case KEY_LIVE_BOARD:
         m_bLiveBoardOnTop = ToBool(p[0]);
@@ -158,10 +151,10 @@ void COrbenaIniFile::ReadLine(const QString& line)
         m_bLiveSpeed = ToBool(p[4]);
         m_bLiveInfo = ToBool(p[5]);
         // Default, small, big.
-        m_iLiveButtonSize = Choice(p[6], 3, 0);
+        m_iLiveButtonSize = ToChoice(p[6], 3, 0);
         break;
     case KEY_LIVE_START:
-        m_iLiveStartMode = Choice(p[0], 3, 0);
+        m_iLiveStartMode = ToChoice(p[0], 3, 0);
         // An empty list is written as an empty part: a 0 read from it would restart the
         // live board at position 0. A position is a button's, -1 where none played.
         AppendList(p[1], m_aLiveScenes, true, -1, MAX_LIVE_POSITION);
@@ -177,10 +170,10 @@ void COrbenaIniFile::ReadLine(const QString& line)
         m_bSceneBack = ToBool(p[0]);
         m_strSceneBack = IniUnescape(p[1]);
         // Stretch, adjust, centre.
-        m_iSceneBackMode = Choice(p[2], 3, 0);
+        m_iSceneBackMode = ToChoice(p[2], 3, 0);
         m_bProgramBack = ToBool(p[3]);
         m_strProgramBack = IniUnescape(p[4]);
-        m_iProgramBackMode = Choice(p[5], 3, 0);
+        m_iProgramBackMode = ToChoice(p[5], 3, 0);
         break;
     case KEY_SCENE_COLUMNS:
     case KEY_PROGRAM_COLUMNS: {

@@ -19,6 +19,7 @@
 #include "triggers/TriggerDmxGroup.h"
 #include "triggers/TriggerMidiGroup.h"
 #include "widgets/FadersHost.h"
+#include "widgets/MainWndSetup.h"
 #include "widgets/OBBoxHook.h"
 
 namespace orbena {
@@ -51,13 +52,7 @@ void Orbena::keyPressEvent(QKeyEvent* event)
 
 void Orbena::InitMidi()
 {
-    connect(&midiIn, &CMidiInManager::noteOn, this, &Orbena::OnNoteOn);
-    connect(&midiIn, &CMidiInManager::noteOff, this, &Orbena::OnNoteOff);
-    connect(&midiIn, &CMidiInManager::polyKeyPress, this, &Orbena::OnPolyKeyPress);
-    connect(&midiIn, &CMidiInManager::controlChange, this, &Orbena::OnControlChange);
-    connect(&midiIn, &CMidiInManager::programChange, this, &Orbena::OnProgramChange);
-    connect(&midiIn, &CMidiInManager::channelKeyPress, this, &Orbena::OnChannelKeyPress);
-    connect(&midiIn, &CMidiInManager::pitchWheel, this, &Orbena::OnPitchWheel);
+    ConnectMidiInput(midiIn, this);
 }
 
 namespace {
@@ -107,35 +102,11 @@ void Orbena::OnPolyKeyPress(unsigned char, unsigned char, unsigned char) {}
 void Orbena::OnChannelKeyPress(unsigned char, unsigned char) {}
 void Orbena::OnPitchWheel(unsigned char, int) {}
 
-// ---- Input handed over by the DMX thread (on the GUI thread, in DeliverInput) ----
-
-void Orbena::CheckDmxTriggers(int universe)
-{
-    dmxInQueue.append(universe);
-    bDmxInPending = true;
-}
-
-void Orbena::CheckSaTriggers(bool polledInput, const unsigned char* triggers)
-{
-    if (triggers) {
-        saBytes[0] = triggers[0];
-        saBytes[1] = triggers[1];
-        saBytes[2] = triggers[2];
-    }
-    bSaPolled = polledInput;
-    bSaPending = true;
-}
-
-// ---- The tick's share ----
+// ---- The tick's share of the input the DMX thread handed over (CDeviceInputQueue) ----
 
 void Orbena::CheckDmxTriggers()
 {
-    bDmxInPending = false;
-    // Every queued universe counts, twice if it came twice: a trigger may wait for a
-    // change that a single merged entry would hide.
-    const QList<int> queue = dmxInQueue;
-    dmxInQueue.clear();
-    for (int universe : queue) {
+    for (int universe : TakeDmxInput()) {
         if (pSceneKeyDlg) {
             pSceneKeyDlg->DmxInEvent(universe);
         } else if (pTriggerDlg) {

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QPalette>
 #include <QTabWidget>
 
 #include "frame/OBTranslate.h"
@@ -24,6 +23,7 @@
 #include "standalone/ScrollSaWnd.h"
 #include "standalone/StandAloneWnd.h"
 #include "widgets/ActionWords.h"
+#include "widgets/MainWndSetup.h"
 #include "widgets/OBHelpers.h"
 
 namespace orbena {
@@ -35,27 +35,17 @@ QString Orbena::AreaTabText(int area)
 
 void Orbena::UpdateLanguage()
 {
-    SetMenuTitles(pMenuFile, pMenuTools, pMenuHelp);
-
+    UpdateMainWndWords();
     // "Open triggers", "Save triggers", "Reset triggers", "BPM", "3D", "Tasmo" and the
     // recent shows keep the texts they were made with.
-    SetActionWords({
-        {actNew, 6},           {actOpen, 7},         {actImportPatch, 136, 62},
-        {actImportScenes, 136, 27}, {actSave, 8},     {actSaveAs, 9},
-        {actExport, 137},       {actPrint, 266},      {actPrintPreview, 268},
-        {actSavePatch, 269},    {actExit, 10},        {actOptions, 146},
-        {actDmxLevels, 82},     {actLive, 139},       {actShowIP, 350},
-        {actFloatingPresets, 626}, {actAbout, 12},    {actShortCuts, 357},
-        {actBrandingManual, 14},
-    });
+    SetActionWords({{actLive, 139}, {actFloatingPresets, 626}, {actBrandingManual, 14}});
     SetActionText(actStandAlone, GetOBWord(show.mainWndFlags.standAloneWnd ? 67 : 190));
     SetActionText(actSmartPhoneServer, GetOBWord(IsSmartPhoneServerRunning() ? 537 : 536));
     // Under a branding without them the ten manual actions do not exist.
     for (int i = 0; i < 10; ++i)
         SetActionText(actManuals[i], GetOBWord(174 + i));
 
-    if (pFixturesWnd)
-        pFixturesWnd->UpdateLanguage();
+    UpdateLanguageOf(pFixturesWnd);
     for (int area = 0; area < NbAreaTabs(); ++area) {
         pScenesWnds[area]->UpdateLanguage();
         pStepsWnds[area]->UpdateLanguage();
@@ -65,51 +55,20 @@ void Orbena::UpdateLanguage()
     // The programs tab is always the last one.
     if (pScenesTabWidget && pScenesTabWidget->count() > 0)
         pScenesTabWidget->setTabText(pScenesTabWidget->count() - 1, GetOBWord(272));
-    if (pProgramsWnd)
-        pProgramsWnd->UpdateLanguage();
-    if (pProgramStepsWnd)
-        pProgramStepsWnd->UpdateLanguage();
-    if (pEffectsWnd)
-        pEffectsWnd->UpdateLanguage();
-    if (pPresetsWnd)
-        pPresetsWnd->UpdateLanguage();
-    if (pChannelsWnd)
-        pChannelsWnd->UpdateLanguage();
+    UpdateLanguageOf(pProgramsWnd, pProgramStepsWnd, pEffectsWnd, pPresetsWnd, pChannelsWnd);
     if (pScrollSaWnd)
         pScrollSaWnd->Wnd()->UpdateLanguage();
     if (pPresetsTabWidget) {
         pPresetsTabWidget->setTabText(0, GetOBWord(36));
         pPresetsTabWidget->setTabText(1, GetOBWord(34));
     }
-    if (pEffectWnd)
-        pEffectWnd->UpdateLanguage();
-    if (pFloatingPresetsWnd)
-        pFloatingPresetsWnd->UpdateLanguage();
-    if (pDMXLevelsDlg)
-        pDMXLevelsDlg->UpdateLanguage();
-    if (pLiveWnd)
-        pLiveWnd->UpdateLanguage();
+    UpdateLanguageOf(pEffectWnd, pFloatingPresetsWnd, pDMXLevelsDlg, pLiveWnd);
 }
 
 void Orbena::UpdateTheme()
 {
-    const QList<QColor>& c = skinManager.m_listColors;
-    QPalette palette(c.value(3));
-    for (int group = 0; group < QPalette::NColorGroups; ++group) {
-        const auto g = QPalette::ColorGroup(group);
-        // Skin 1 keeps the base the palette derives from its window colour.
-        if (skinManager.m_iSkin != 1)
-            palette.setBrush(g, QPalette::Base, QBrush(c.value(4)));
-        palette.setBrush(g, QPalette::Text, QBrush(c.value(8)));
-        palette.setBrush(g, QPalette::ButtonText, QBrush(c.value(8)));
-        palette.setBrush(g, QPalette::WindowText, QBrush(c.value(8)));
-        palette.setBrush(g, QPalette::AlternateBase, QBrush(c.value(13)));
-    }
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setBrush(g, QPalette::Highlight, QBrush(c.value(14)));
-        palette.setBrush(g, QPalette::HighlightedText, QBrush(c.value(15)));
-    }
-    QApplication::setPalette(palette);
+    // Skin 1 keeps the base the palette derives from its window colour.
+    ApplyMainWndPalette(skinManager.m_listColors, skinManager.m_iSkin == 1, 13, 14);
 }
 
 void Orbena::UpdateStyleSheet()

@@ -98,12 +98,7 @@ void Orbena::CreateToolBar()
     pToolBar->addWidget(Spacer(pToolBar, 16));
 
     // The beat controls show only while the beat is on (InitBPM and the BPM command).
-    beatControls.CreateControls(pToolBar);
-    beatControls.actSoundLevel = pToolBar->addWidget(beatControls.soundLevel);
-    pToolBar->addWidget(Gap(pToolBar, 4, 1));
-    beatControls.actBeatViewer = pToolBar->addWidget(beatControls.beatViewer);
-    pToolBar->addWidget(Gap(pToolBar, 4, 1));
-    beatControls.actBeatFrequency = pToolBar->addWidget(beatControls.beatFrequency);
+    beatControls.AddToToolBar(pToolBar);
     for (QAction* action : {beatControls.actSoundLevel, beatControls.actBeatViewer, beatControls.actBeatFrequency})
         action->setVisible(false);
 

@@ -72,17 +72,6 @@ void Orbena::handleMessage(const QString& file)
         CProjectFiles::OpenAsked(*this, file, true);
 }
 
-Orbena* Orbena::FindMainWindow(const QString& file)
-{
-    return CProjectFiles::FindMainWindow<Orbena>(file);
-}
-
-void Orbena::AddLastShow(const QString& file)
-{
-    if (iniFile.AddLastShow(file))
-        CProjectFiles::ShowLastShows(actLastShows, 5, iniFile.lastShows);
-}
-
 void Orbena::Save()
 {
     Save(this);

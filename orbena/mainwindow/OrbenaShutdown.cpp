@@ -2,18 +2,15 @@
 // are written.
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QThread>
-#include <QTimer>
 
 #include "devices/DevicesConfig.h"
 #include "devices/DmxThread.h"
 #include "frame/OBTranslate.h"
 #include "mainwindow/Orbena.h"
 #include "liveboard/LiveWnd.h"
-#include "widgets/ProjectName.h"
+#include "widgets/MainWndLife.h"
 #include "widgets/OBMessageBox.h"
 
 namespace orbena {
@@ -34,30 +31,13 @@ bool Orbena::EnableQuit(QWidget* parent)
 
 void Orbena::closeEvent(QCloseEvent* event)
 {
-    if (!bInitDone) {
-        // Closed from the wizard: only the interfaces it opened close; no setting is kept.
-        deviceManager.CloseAllDevices();
-        event->accept();
-        // The window was never shown, so no last-window close ends the program for it. A
-        // quit asked outside an event loop would end the next loop to start instead.
-        if (QThread::currentThread()->loopLevel() > 0)
-            QCoreApplication::quit();
+    if (CloseUnstartedMainWnd(bInitDone, deviceManager, event))
         return;
-    }
     if (!EnableQuit() || !MaybeSave()) {
         event->ignore();
         return;
     }
-    if (pTimer)
-        pTimer->stop();
-    if (pDmxThread) {
-        pDmxThread->DisableDmx();
-        pDmxThread->Terminate();
-    }
-    SaveDevicesConfig();
-    deviceManager.CloseAllDevices();
-    Stop3DServer();
-    StopSmartPhoneServer();
+    StopMainWndServices(pTimer, pDmxThread, *this, deviceManager);
     if (show.mainWndFlags.liveBoard && pLiveWnd)
         pLiveWnd->Close(false);
     else if (show.playing) {
@@ -65,11 +45,7 @@ void Orbena::closeEvent(QCloseEvent* event)
         show.StopPlaying(nullptr, false);
         show.StopPlayingTimer();
     }
-
-    iniFile.m_rcGeometry = isMaximized() ? QRect(QPoint(0, 0), QPoint(-1, -1)) : normalGeometry();
-    QString reason;
-    if (!iniFile.Write(&reason))
-        WarnSettingsNotSaved(this, iniFile.m_strFileName, reason);
+    WriteMainWndSettings(this, iniFile, [this](QString* reason) { return iniFile.Write(reason); });
     event->accept();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -11,6 +12,7 @@
 #include "scenes/SceneMediaTab.h"
 #include "scenes/SceneTriggerTab.h"
 #include "widgets/CustomButtonBox.h"
+#include "widgets/ScrolledPage.h"
 
 namespace orbena {
 
@@ -20,8 +22,9 @@ CSceneKeyDlg::CSceneKeyDlg(CScene* scene, QWidget* parent) : CTriggerLearnDlg(pa
     pTabWidget = new QTabWidget(this);
     pTriggerTab = new CSceneTriggerTab(pScene, pTabWidget);
     pMediaTab = new CSceneMediaTab(pScene, this);
-    pTabWidget->addTab(pTriggerTab, GetOBWord(209));
-    pTabWidget->addTab(pMediaTab, GetOBWord(241));
+    // Each page scrolls in its tab where its rows need more than the fixed height.
+    pTabWidget->addTab(NewScrolledPage(pTriggerTab, pTabWidget), GetOBWord(209));
+    pTabWidget->addTab(NewScrolledPage(pMediaTab, pTabWidget), GetOBWord(241));
 
     CCustomButtonBox* buttons = CreateDialogButtonBox(true, true, false);
     connect(buttons->m_pOk, &QPushButton::pressed, this, &CSceneKeyDlg::OnOk);
@@ -30,7 +33,7 @@ CSceneKeyDlg::CSceneKeyDlg(CScene* scene, QWidget* parent) : CTriggerLearnDlg(pa
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(pTabWidget);
+    layout->addWidget(pTabWidget, 1);
     layout->addStretch();
     auto* buttonRow = new QHBoxLayout;
     buttonRow->setContentsMargins(4, 4, 4, 4);
@@ -42,7 +45,7 @@ CSceneKeyDlg::CSceneKeyDlg(CScene* scene, QWidget* parent) : CTriggerLearnDlg(pa
 
 bool CSceneKeyDlg::TriggersShown() const
 {
-    return pTabWidget->currentWidget() == pTriggerTab;
+    return pTabWidget->currentIndex() == 0;
 }
 
 void CSceneKeyDlg::MidiEvent(int type, int channel, int number, int value)

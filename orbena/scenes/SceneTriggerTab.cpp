@@ -56,6 +56,8 @@ CSceneTriggerTab::CSceneTriggerTab(CScene* scene, QWidget* parent) : QWidget(par
     COBTrigger& trigger = pScene->trigger;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
+    // The groups and their rows keep 2 pixels apart: the dialog is of fixed height.
+    layout->setSpacing(2);
     layout->addWidget(CTriggerKeyRow::NewOrbenaGroup(trigger, pKeyRow, this));
 
     pMidi = new CTriggerMidiGroup(trigger.midiTrigger, false, false, -1, this);
@@ -96,6 +98,7 @@ QWidget* CSceneTriggerTab::NewSaGroup()
     auto* group = new QGroupBox(QStringLiteral("SA Triggers"), this);
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(4, 6, 4, 4);
+    grid->setVerticalSpacing(2);
     QLabel* picture = TriggerPicture(7, group);
     picture->setContentsMargins(10, 0, 10, 0);
     grid->addWidget(picture, 0, 0, 3, 1);

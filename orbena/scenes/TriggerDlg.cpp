@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "frame/IniFile.h"
@@ -12,6 +13,7 @@
 #include "triggers/TriggerKeyRow.h"
 #include "triggers/TriggerMidiGroup.h"
 #include "widgets/CustomButtonBox.h"
+#include "widgets/ScrolledPage.h"
 
 namespace orbena {
 
@@ -19,31 +21,36 @@ CTriggerDlg::CTriggerDlg(COBTrigger* trigger, QWidget* parent) : CTriggerLearnDl
 {
     setWindowTitle(GetOBWord(209));
     const bool channelTrigger = pTrigger->bChannelTrigger;
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    // The three groups share a fixed height: the rows keep their boxes' own heights.
-    layout->setSpacing(2);
+    // The groups scroll above the buttons where they need more than the fixed height.
+    auto* page = new QWidget;
+    auto* rows = new QVBoxLayout(page);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
 
-    layout->addWidget(CTriggerKeyRow::NewOrbenaGroup(*pTrigger, pKeyRow, this));
+    rows->addWidget(CTriggerKeyRow::NewOrbenaGroup(*pTrigger, pKeyRow, page));
 
-    pMidi = new CTriggerMidiGroup(pTrigger->midiTrigger, false, channelTrigger, pTrigger->nChannel, this);
+    pMidi = new CTriggerMidiGroup(pTrigger->midiTrigger, false, channelTrigger, pTrigger->nChannel, page);
     pCheckNoteAutoRelease = pMidi->AddNoteAutoRelease(pTrigger->midiTrigger.bNoteAutoRelease);
-    layout->addWidget(pMidi);
+    rows->addWidget(pMidi);
 
     // DMX input: a first learnt binding starts as a range.
-    pDmx = new CTriggerDmxGroup(pTrigger->dmxTrigger, pShowQuery, 2, channelTrigger, pTrigger->nChannel, this);
-    layout->addWidget(pDmx);
+    pDmx = new CTriggerDmxGroup(pTrigger->dmxTrigger, pShowQuery, 2, channelTrigger, pTrigger->nChannel, page);
+    rows->addWidget(pDmx);
 
-    pCheckAutoRelease = new QCheckBox(GetOBWord(322), this);
+    pCheckAutoRelease = new QCheckBox(GetOBWord(322), page);
     pCheckAutoRelease->setChecked(pTrigger->bCanAutoRelease && pTrigger->bAutoRelease);
     pCheckAutoRelease->setEnabled(pTrigger->bCanAutoRelease);
-    layout->addWidget(pCheckAutoRelease);
-    layout->addStretch();
+    rows->addWidget(pCheckAutoRelease);
+    rows->addStretch();
 
     CCustomButtonBox* buttons = CreateDialogButtonBox(true, true, false);
-    buttons->setParent(this);
     connect(buttons->m_pOk, &QPushButton::pressed, this, &CTriggerDlg::OnOk);
     connect(buttons->m_pCancel, &QPushButton::pressed, this, &CTriggerDlg::OnCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(2);
+    layout->addWidget(NewScrolledPage(page, this), 1);
     layout->addWidget(buttons);
 
     pMidi->PressMode(pTrigger->midiTrigger.eType);

@@ -5,6 +5,9 @@
 
 #include "effects/CurveEffect.h"
 #include "effects/EffectFixture.h"
+#include "fixtures/Fixture.h"
+#include "fixtures/FixtureProfile.h"
+#include "fixtures/OBChannel.h"
 #include "support/FixtureKit.h"
 
 namespace {
@@ -165,4 +168,93 @@ TEST(CurveEffectChannels, RemoveChannelTakesTheEntryFromEveryList)
     curve.RemoveChannel(0);
     EXPECT_EQ(Entries(curve), (QList<Entry>{{7, 2}}));
     EXPECT_TRUE(curve.effectFixtures.isEmpty());
+}
+
+TEST(CurveEffectEdits, ValuesGoIntoTheSelectedCurvesBelowTheCount)
+{
+    CCurveEffect curve;
+    for (int i = 0; i < 4; ++i)
+        curve.AppendEntry(curveEffectParam(), false, CHANNEL_DIMMER, static_cast<unsigned char>(i));
+    // 3 lies past the count the editor shows, 9 past the entries, -1 before them.
+    curve.selectedEntries = {0, 2, 3, 9, -1};
+
+    const bool raised = curve.SetSelected({{CURVE_PARAM_TYPE, 3}, {CURVE_PARAM_AMPLITUDE, 100},
+                                           {CURVE_PARAM_PHASE, 45}, {CURVE_PARAM_RATIO, 7},
+                                           {CURVE_PARAM_OFFSET, 60}, {CURVE_PARAM_PHI, 30},
+                                           {CURVE_PARAM_LAG, 12}},
+                                          3);
+    EXPECT_FALSE(raised);
+    for (int c : {0, 2}) {
+        const curveEffectParam& p = curve.params[c];
+        EXPECT_EQ(p.curveType, 3) << c;
+        EXPECT_EQ(p.amplitude, 100) << c;
+        EXPECT_EQ(p.phase, 45) << c;
+        EXPECT_FLOAT_EQ(p.ratio, 7.0f) << c;
+        EXPECT_EQ(p.offset, 60) << c;
+        EXPECT_EQ(p.phi, 30) << c;
+        EXPECT_EQ(p.offset2, 12) << c;
+    }
+    const curveEffectParam untouched;
+    for (int c : {1, 3}) {
+        EXPECT_EQ(curve.params[c].amplitude, untouched.amplitude) << c;
+        EXPECT_FLOAT_EQ(curve.params[c].ratio, untouched.ratio) << c;
+    }
+}
+
+TEST(CurveEffectEdits, ADirectionRaisesAPhasingUnderTwenty)
+{
+    const struct {
+        int phi;
+        int direction;
+        int phiAfter;
+        bool raised;
+    } cases[] = {
+        {0, FDIR_LEFT, 20, true},   {19, FDIR_DOWN, 20, true}, {20, FDIR_LEFT, 20, false},
+        {35, FDIR_UP, 35, false},   {0, FDIR_CENTER, 0, false},
+    };
+    for (const auto& c : cases) {
+        CCurveEffect curve;
+        curveEffectParam p;
+        p.phi = c.phi;
+        curve.AppendEntry(p, true, CHANNEL_DIMMER, 0);
+        EXPECT_EQ(curve.SetSelected({{CURVE_PARAM_DIRECTION, c.direction}}, 1), c.raised) << c.phi << " " << c.direction;
+        EXPECT_EQ(curve.params[0].direction, c.direction);
+        EXPECT_EQ(curve.params[0].phi, c.phiAfter) << c.phi << " " << c.direction;
+    }
+}
+
+TEST(CurveEffectChannels, AnEntryDrivesItsChannelAndItsFineByteOnEveryRecord)
+{
+    ProfileBuilder builder;
+    builder.Add(CHANNEL_DIMMER);
+    builder.Add(CHANNEL_PAN, {}, true);
+    CFixtureProfile* profile = builder.Sort();
+    CFixture first(1, 0, 1, -1, QStringLiteral("A"), profile, false, false, 0);
+    CFixture second(20, 0, 2, -1, QStringLiteral("B"), profile, false, false, 0);
+    CFixture bare(40, 0);   // a raw channel has no profile to drive
+
+    CCurveEffect curve;
+    curve.Update(profile);
+    const int panEntry = curve.channelTypes.indexOf(CHANNEL_PAN);
+    const int dimmerEntry = curve.channelTypes.indexOf(CHANNEL_DIMMER);
+    ASSERT_GE(panEntry, 0);
+    ASSERT_GE(dimmerEntry, 0);
+    for (int entry = 0; entry < curve.params.size(); ++entry)
+        curve.effectFixtures.append(
+            QList<CEffectFixture*>{new CEffectFixture(&first), nullptr, new CEffectFixture(&bare),
+                                   new CEffectFixture(&second)});
+
+    const auto visited = [&curve](int entry) {
+        QList<std::pair<int, int>> seen;  // fixture id, channel index
+        curve.ForEachDrivenChannel(entry, [&seen](const CFixture* f, const COBChannel* c) {
+            seen.append(std::make_pair(f->id, c->index));
+        });
+        return seen;
+    };
+    const int pan = profile->HasChannel(CHANNEL_PAN, 0)->index;
+    const int fine = profile->HasChannel(CHANNEL_PAN, 0)->GetFineChannel()->index;
+    const int dimmer = profile->HasChannel(CHANNEL_DIMMER, 0)->index;
+    EXPECT_EQ(visited(panEntry), (QList<std::pair<int, int>>{{1, pan}, {1, fine}, {2, pan}, {2, fine}}));
+    EXPECT_EQ(visited(dimmerEntry), (QList<std::pair<int, int>>{{1, dimmer}, {2, dimmer}}));
+    EXPECT_TRUE(visited(curve.params.size()).isEmpty());
 }

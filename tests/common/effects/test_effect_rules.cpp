@@ -29,6 +29,10 @@ TEST(EffectRules, FigurePoints)
     EXPECT_EQ(ProposedPoints(PT_SHAPE_RANDOM), 5);
     EXPECT_EQ(ShapeTitle(PT_SHAPE_HORZ_EIGHT), "H8");
     EXPECT_EQ(ShapeTitle(PT_SHAPE_RANDOM), ShapeTitle(42));
+    for (int ms : {0, -5})
+        EXPECT_EQ(AcceptedStepTime(ms), 40) << ms;
+    EXPECT_EQ(AcceptedStepTime(1), 1);
+    EXPECT_EQ(AcceptedStepTime(600), 600);
 }
 
 TEST(EffectRules, SpeedTiles)

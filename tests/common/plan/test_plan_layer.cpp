@@ -124,6 +124,23 @@ protected:
         return draws;
     }
 
+    // The pixels `item` paints, as the view draws it, inside and outside `bound`.
+    void CountPainted(CFixtureItem* item, const QRect& bound, int& inside, int& outside)
+    {
+        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setFont(view.font());
+        painter.translate(view.Origin());
+        item->Draw(&painter, view.m_fZoom);
+        painter.end();
+        inside = outside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) != 0)
+                    ++(bound.contains(x, y) ? inside : outside);
+    }
+
     CTestShow kit{1};
     CScopedShowSink sink{kit.show};
     CFixtureProfile* rgb = nullptr;
@@ -368,6 +385,46 @@ TEST_F(PlanLayer, AClickOnPlainOrNamedSymbolsDrawsTheirRectanglesAlone)
     SaveLook(view.Kept(), QStringLiteral("plan plain named symbols"));
 }
 
+// A matrix drawn plain carries a label in every cell. A click on it draws its rectangle
+// alone, labels included, and what it paints lies within that rectangle.
+TEST_F(PlanLayer, AClickOnAPlainMatrixDrawsItsRectangleAlone)
+{
+    CMatrixItem* cells = AddMatrix(QPoint(40, 30));
+    cells->SetPlanDrawType(FIXT_DRAW_SHAPE);
+    CMatrix* matrix = cells->m_pMatrix;
+    // Ids wider than a cell: the labels are fitted.
+    for (int i = 0; i < matrix->fixtures.size(); ++i)
+        matrix->fixtures.at(i)->id = 9876540 + i;
+    auto* far = Add<CCountedItem>(rgb, QPoint(250, 230), FIXT_DRAW_SHAPE);
+    Check("first picture");
+
+    int farDraws = 0;
+    auto click = [&](const char* step, const std::function<void()>& change) { farDraws += Click(step, change, *far); };
+    for (float zoom : {1.0f, 2.5f}) {
+        SCOPED_TRACE(zoom);
+        view.SetZoom(zoom);
+        Check("zoomed");
+        farDraws = 0;
+        click("a cell selected", [&] {
+            matrix->fixtures.at(1)->selectedBeam.SelectAll();
+            cells->UpdateSelection();
+        });
+        click("renumbered", [&] { matrix->fixtures.at(4)->id = 12; });
+        click("all selected", [&] { cells->SelectAll(); });
+        click("cleared", [&] { cells->ResetSelection(); });
+        EXPECT_EQ(farDraws, 0) << "a symbol away from the clicks is not drawn again";
+
+        cells->SelectAll();
+        QRect bound;
+        ASSERT_TRUE(view.ViewRect(cells, bound));
+        int inside = 0, outside = 0;
+        CountPainted(cells, bound, inside, outside);
+        EXPECT_GT(inside, 0);
+        EXPECT_EQ(outside, 0);
+        cells->ResetSelection();
+    }
+}
+
 // What a symbol paints (shape, label, name, frames) lies within the rectangle the plan takes
 // it to paint, whatever its kind, zoom and text.
 TEST_F(PlanLayer, APlainOrNamedSymbolPaintsWithinItsRectangle)
@@ -406,18 +463,8 @@ TEST_F(PlanLayer, APlainOrNamedSymbolPaintsWithinItsRectangle)
         view.SetZoom(c.viewZoom);
         QRect bound;
         ASSERT_TRUE(view.ViewRect(item, bound));
-        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setFont(view.font());
-        painter.translate(view.Origin());
-        item->Draw(&painter, view.m_fZoom);
-        painter.end();
         int outside = 0, inside = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (qAlpha(image.pixel(x, y)) != 0)
-                    ++(bound.contains(x, y) ? inside : outside);
+        CountPainted(item, bound, inside, outside);
         EXPECT_GT(inside, 0);
         EXPECT_EQ(outside, 0) << "bound " << bound.x() << "," << bound.y() << " " << bound.width() << "x"
                               << bound.height();

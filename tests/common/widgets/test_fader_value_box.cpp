@@ -180,7 +180,7 @@ TEST_F(FaderValueEditing, TheEditorGoesWithItsBox)
 
 namespace {
 
-// A fader face with a box on it that paints the face under itself.
+// A fader face with a box on it: the face draws the box, but while it edits.
 class CFace : public QWidget
 {
 public:
@@ -204,7 +204,8 @@ public:
 
 } // namespace
 
-// Opaque over the face, the box shows the face around its number and under the editor.
+// The face draws the box on itself; while the box edits, the box paints the face under the
+// editor itself, as an opaque widget. Both show what a whole rendering shows.
 TEST(FaderValueBox, PaintsTheFaceUnderItAndUnderTheEditor)
 {
     UseTestSkin(1);
@@ -212,7 +213,11 @@ TEST(FaderValueBox, PaintsTheFaceUnderItAndUnderTheEditor)
     face.setAttribute(Qt::WA_ShowWithoutActivating);
     face.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&face));
-    ASSERT_TRUE(face.box->testAttribute(Qt::WA_OpaquePaintEvent));
+    // The window's first focus may have gone to the box, opening its editor.
+    if (QWidget* focus = QApplication::focusWidget())
+        focus->clearFocus();
+    ASSERT_FALSE(face.box->Editor());
+    ASSERT_TRUE(CFaderBackground::OnFace(*face.box));
     // Rendered on white: what the box left unpainted would show white here, and the
     // screen's backing store there.
     const auto rendered = [&] {
@@ -226,6 +231,14 @@ TEST(FaderValueBox, PaintsTheFaceUnderItAndUnderTheEditor)
     EXPECT_EQ(rendered(), shown);
     QTest::mouseClick(face.box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     ASSERT_TRUE(face.box->Editor());
+    EXPECT_FALSE(CFaderBackground::OnFace(*face.box));
+    EXPECT_TRUE(face.box->testAttribute(Qt::WA_OpaquePaintEvent));
+    shown = OnScreen(&face);
+    EXPECT_EQ(rendered(), shown);
+    // Back on the face when the editor leaves.
+    face.box->Editor()->clearFocus();
+    EXPECT_FALSE(face.box->Editor());
+    EXPECT_TRUE(CFaderBackground::OnFace(*face.box));
     shown = OnScreen(&face);
     EXPECT_EQ(rendered(), shown);
 }

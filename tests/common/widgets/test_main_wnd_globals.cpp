@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "devices/DeviceHost.h"
+#include "devices/DeviceManager.h"
 #include "frame/MainWndHost.h"
 #include "frame/ShowPatchQuery.h"
 #include "frame/ShowQuery.h"
@@ -62,6 +64,23 @@ TEST(MainWndGlobals, WithdrawClearsOnlyWhatThisWindowStillOwns)
     third.Publish();
     second.reset();
     EXPECT_TRUE(third.Published());
+}
+
+TEST(MainWndGlobals, TheWindowIsTheDeviceHostWhilePublished)
+{
+    CDeviceManager devices;
+    IDeviceHost host;
+    CMainWndGlobals globals;
+    CMainWndGlobals::SParts parts;
+    parts.deviceManager = &devices;
+    parts.deviceHost = &host;
+    globals.Publish(parts, std::make_unique<IShowPatchQuery>());
+    EXPECT_EQ(&devices.Host(), &host);
+    EXPECT_EQ(pDeviceManager, &devices);
+    // Its errors and splash must not reach a window that is going.
+    globals.Withdraw();
+    EXPECT_NE(&devices.Host(), &host);
+    EXPECT_EQ(pDeviceManager, nullptr);
 }
 
 } // namespace

@@ -15,6 +15,21 @@
 // screen is what a whole rendering of the view draws.
 namespace {
 
+// An item that counts the live refreshes that read its colours.
+class CCountedItem : public CFixtureItem
+{
+public:
+    using CFixtureItem::CFixtureItem;
+    int reads = 0;
+
+protected:
+    void ReadLiveColors(std::vector<QRgb>& colors) override
+    {
+        ++reads;
+        CFixtureItem::ReadLiveColors(colors);
+    }
+};
+
 class PlanRepaint : public ::testing::Test
 {
 protected:
@@ -181,4 +196,36 @@ TEST_F(PlanRepaint, PartialRepaintsMatchAWholeRendering)
     SetRgb(60, 200, 200, 30);
     Refresh();
     check("cropped");
+}
+
+// A plan out of sight (its tab or window hidden) reads no item's levels however they move;
+// shown again it shows the levels as they are then, and the next refresh reads the items
+// again and repaints none whose colours it already showed.
+TEST_F(PlanRepaint, AHiddenPlanReadsNothingAndShowsTheLevelsOnceShown)
+{
+    auto* counted = new CCountedItem(AddTestFixture(kit.show, rgb, 0, 81));
+    counted->m_Rect.moveTopLeft(QPoint(260, 20));
+    counted->m_iDrawType = FIXT_DRAW_LIVE;
+    view.AddFixtureItem(counted);
+    view.update();
+    paints.Run();
+    Refresh();
+    EXPECT_GT(counted->reads, 0);
+
+    view.hide();
+    counted->reads = 0;
+    for (int k = 0; k < 5; ++k) {
+        SetRgb(81, 40 * k, 255 - 40 * k, 7);
+        SetRgb(6, 10 * k, 0, 200);
+        EXPECT_TRUE(Refresh().isEmpty());
+    }
+    EXPECT_EQ(counted->reads, 0) << "a hidden plan reads nothing";
+
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    paints.Run();
+    EXPECT_EQ(RenderedWhole(&view), OnScreen(&view)) << "shown again, the plan shows the levels of now";
+    Refresh();
+    EXPECT_GT(counted->reads, 0) << "shown, the plan reads again";
+    EXPECT_TRUE(Refresh().isEmpty());
 }

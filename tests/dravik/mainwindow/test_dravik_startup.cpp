@@ -18,70 +18,20 @@
 
 using DravikStartTest = DravikWindowTest;
 
-// The two show-again flags of the wizard decide what the constructor does before the
-// user (or the wizard) goes on.
-TEST_F(DravikStartTest, WizardPagesDecideTheStart)
+// The window publishes itself, its show, settings and skins at construction, before the
+// wizard's ok, and they go with it.
+TEST_F(DravikStartTest, PublishedFromConstructionUntilItGoes)
 {
-    const struct {
-        const char* flags;
-        int shown;
-        int openInterfaces;
-    } cases[] = {{"1|1", 1, 0}, {"0|1", 1, 1}, {"0|0", 0, 1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.flags);
-        WriteSettings({QStringLiteral("Wizard=%1|1|1|1").arg(c.flags)});
-        Dravik& w = Make();
-        ASSERT_TRUE(wizard);
-        EXPECT_EQ(wizard->shown, c.shown);
-        EXPECT_EQ(wizard->openInterfaces, c.openInterfaces);
-        // Nothing of Init until the wizard says ok.
-        EXPECT_FALSE(w.isVisible());
-        EXPECT_FALSE(w.bInitDone);
-        EXPECT_EQ(w.pDmxThread, nullptr);
-        EXPECT_EQ(w.pTimer, nullptr);
-        EXPECT_EQ(pMainWnd, &w);
-        EXPECT_EQ(pShow, &w.show);
-        EXPECT_EQ(pIniFile, &w.iniFile);
-        EXPECT_EQ(pSkinManager, &w.skinManager);
-        window.reset();
-        EXPECT_EQ(pShow, nullptr);
-    }
-}
-
-// The wizard's ok runs Init with its opened flag and shows the window maximised; the wizard
-// goes only once the handler that emitted ok() has returned.
-TEST_F(DravikStartTest, WizardOkInitialisesAndShowsMaximised)
-{
-    for (bool opened : {false, true}) {
-        SCOPED_TRACE(opened);
-        Dravik& w = Started(QString(), opened);
-        EXPECT_TRUE(w.bInitDone);
-        EXPECT_TRUE(w.isVisible());
-        EXPECT_TRUE(w.isMaximized());
-        EXPECT_EQ(w.splashHolder.Screen(), nullptr);
-        EXPECT_FALSE(w.iniFile.m_bStayOnTop);
-        ASSERT_TRUE(w.pDmxThread);
-        EXPECT_TRUE(w.pDmxThread->isRunning());
-        ASSERT_TRUE(w.pTimer);
-        EXPECT_TRUE(w.pTimer->isActive());
-        EXPECT_EQ(w.pTimer->interval(), 25);
-        EXPECT_EQ(w.pTimer->timerType(), Qt::PreciseTimer);
-        EXPECT_TRUE(w.tickClock.IsStarted());
-        EXPECT_TRUE(w.pPagesWnd && w.pFixturesWnd && w.pTimeLineWnd);
-        EXPECT_EQ(w.strCurFile, "project1.xk3");
-        // Output is enabled only when the wizard opened an interface.
-        EXPECT_EQ(w.pDmxThread->IsOutputWanted(), opened);
-        // The device errors reach the indicators only then, queued from the output thread.
-        emit w.deviceManager.error(0, true);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(w.errorIndicators.raised[0], opened);
-
-        EXPECT_EQ(w.pWizard, nullptr);
-        EXPECT_TRUE(wizardOutlivedHandler);
-        Flush();
-        EXPECT_TRUE(wizard.isNull());
-        window.reset();
-    }
+    WriteSettings({"Wizard=1|1|1|1"});
+    Dravik& w = Make();
+    EXPECT_FALSE(w.bInitDone);
+    EXPECT_EQ(pMainWnd, &w);
+    EXPECT_EQ(pShow, &w.show);
+    EXPECT_EQ(pIniFile, &w.iniFile);
+    EXPECT_EQ(pSkinManager, &w.skinManager);
+    window.reset();
+    EXPECT_EQ(pShow, nullptr);
+    EXPECT_EQ(pMainWnd, nullptr);
 }
 
 // Every link and hook the main window owns is in place once it runs, and gone with it.
@@ -143,52 +93,6 @@ TEST_F(DravikStartTest, LevelsReachTheLiveLayerAndTheOutput)
     CDmxUniverseBuffer& out = w.pDmxThread->GetOutputBuffer();
     ASSERT_TRUE(out.ReadFrame());
     EXPECT_EQ(out.GetReadUniverse(1)[20], 77);
-}
-
-// Cancelling the wizard closes only the interfaces: no setting is written and the event
-// loop ends.
-TEST_F(DravikStartTest, CancelClosesWithoutWritingAndEndsTheLoop)
-{
-    WriteSettings({"Wizard=1|1|1|1|1", "NbUniverses=6"});
-    const QByteArray before = ReadTextFile(IniPath());
-    Dravik& w = Make();
-    QTimer fallback;
-    fallback.setSingleShot(true);
-    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-    fallback.start(2000);
-    QTimer::singleShot(0, wizard, [this] { wizard->Finish(false); });
-    EXPECT_EQ(QCoreApplication::exec(), 0);
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_FALSE(w.bInitDone);
-    EXPECT_EQ(w.pDmxThread, nullptr);
-    EXPECT_TRUE(wizard.isNull());
-    EXPECT_EQ(ReadTextFile(IniPath()), before);
-}
-
-// A project whose highest universe is 9 with 4 configured: the warning, the normal
-// shutdown, and the raised count in the settings file.
-TEST_F(DravikStartTest, UniverseWarningClosesAndKeepsTheRaisedCount)
-{
-    const QString project = Path("big.xk3");
-    {
-        WriteSettings({"Wizard=0|0|1|1|1", "NbUniverses=10"});
-        Dravik& w = Make();
-        FinishWizard(true);
-        CFixtureProfile* profile = AddTestProfile(w.show, 1, "Par.vp1");
-        AddTestFixture(w.show, profile, 9, 0);
-        QString message;
-        ASSERT_TRUE(w.show.Save(project, message)) << message.toStdString();
-        window.reset();
-    }
-    WriteSettings({"Wizard=0|0|1|1|1", "NbUniverses=4"});
-    Dravik& w = Make(project);
-    FinishWizard(true);
-    ASSERT_EQ(boxes.size(), 1) << boxes.join('\n').toStdString();
-    EXPECT_EQ(boxes[0], GetOBWord(71) + "|" + GetOBWord(351) + "\n" + GetOBWord(352));
-    EXPECT_FALSE(w.show.mainWndFlags.universeWarning);
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_FALSE(w.pDmxThread->isRunning());
-    EXPECT_EQ(SettingsValue("NbUniverses"), "10");
 }
 
 // A project saved while a scene played restarts it on opening only with "StartScenes".

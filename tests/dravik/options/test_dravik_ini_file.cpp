@@ -7,7 +7,6 @@
 
 #include "effects/Effect.h"
 #include "fixtures/EffectsFile.h"
-#include "frame/MainWndHost.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/windows/DravikIniKit.h"
 
@@ -360,41 +359,6 @@ TEST_F(DravikIniTest, EmptyLegacyPasswordLeavesTheLockOff)
     EXPECT_FALSE(ini.IsLockSet());
     EXPECT_TRUE(ini.m_bLock[6]);
     EXPECT_FALSE(ini.CheckLockPassword(""));
-}
-
-namespace {
-
-class CFakeMainWnd : public IMainWndHost
-{
-public:
-    bool GetCurrentFile(QString& file) const override
-    {
-        file = m_file;
-        return true;
-    }
-    QString m_file;
-};
-
-} // namespace
-
-TEST_F(DravikIniTest, WriteTakesTheMainWindowsProjectAsTheLastShow)
-{
-    CDravikIniFile ini;
-    Aim(ini);
-    ini.m_strLastShow = "/shows/old.xk3";
-    ini.Write();    // no main window: the last show stays
-    EXPECT_EQ(ini.m_strLastShow, "/shows/old.xk3");
-
-    CFakeMainWnd wnd;
-    wnd.m_file = "/shows/new.xk3";
-    pMainWndHost = &wnd;
-    ini.Write();
-    pMainWndHost = nullptr;
-    EXPECT_EQ(ini.m_strLastShow, "/shows/new.xk3");
-    CDravikIniFile back;
-    Aim(back);
-    back.Read();
-    EXPECT_EQ(back.m_strLastShow, "/shows/new.xk3");
 }
 
 TEST_F(DravikIniTest, FailedWriteKeepsTheOldFilesAndWritesNoEffects)

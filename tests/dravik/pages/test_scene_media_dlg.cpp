@@ -13,10 +13,13 @@
 
 #include <memory>
 
+#include "frame/OBTranslate.h"
 #include "pages/SceneMediaDlg.h"
 #include "patch/OBFileDialogs.h"
 #include "playback/Scene.h"
+#include "support/windows/CutTextKit.h"
 #include "support/windows/DravikKit.h"
+#include "support/windows/LookKit.h"
 #include "support/windows/PlaceholderScan.h"
 #include "support/windows/SkinKit.h"
 #include "widgets/CustomButtonBox.h"
@@ -230,4 +233,29 @@ TEST_F(SceneMediaDlgTest, FileChoicesStartInTheLastFolderOfTheirKind)
     QTest::mouseClick(next->pBrowseSoundBtn, Qt::LeftButton);
     EXPECT_EQ(asked.last().start, Documents());
     EXPECT_EQ(QDir::currentPath(), workingFolder);
+}
+
+// Every text whole and no row squeezed in the fixed height (the rows scroll), with a path in
+// both rows, at the desktop's font and at one a quarter larger, in English, German and Chinese.
+TEST_F(SceneMediaDlgTest, ShowsWholeAtBothFonts)
+{
+    scene->soundFile = QStringLiteral("Sounds/Gong.wav");
+    scene->butPicFile = QStringLiteral("Pictures/Stage.png");
+    QStringList faults;
+    for (qreal scale : {1.0, 1.25}) {
+        const CScaledAppFont font(scale);
+        for (int language : {0, 2, 11}) {
+            COBTranslate::SetLanguage(language);
+            auto dlg = Open(scene.get());
+            QCoreApplication::processEvents();
+            const QString where = QStringLiteral("dravik-scene-media-%1-%2").arg(language).arg(scale);
+            SaveLook(dlg->grab(), where);
+            EXPECT_EQ(dlg->height(), 300) << where.toStdString();
+            EXPECT_GE(dlg->width(), 420) << where.toStdString();
+            for (const QString& fault : CutInFixedSize(dlg.get()))
+                faults << where + QStringLiteral(": ") + fault;
+        }
+    }
+    COBTranslate::SetLanguage(0);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }

@@ -14,12 +14,15 @@
 
 #include <memory>
 
+#include "frame/OBTranslate.h"
 #include "pages/EffectsOptionsDlg.h"
 #include "pages/PageOptionsDlg.h"
 #include "pages/PagesWnd.h"
 #include "patch/OBFileDialogs.h"
 #include "show/Page.h"
+#include "support/windows/CutTextKit.h"
 #include "support/windows/DravikKit.h"
+#include "support/windows/LookKit.h"
 #include "support/windows/ScriptedTriggerDlg.h"
 #include "widgets/CustomButtonBox.h"
 #include "widgets/HTabsWnd.h"
@@ -222,4 +225,30 @@ TEST_F(TabOptionsDlgTest, DoubleClickOnATabRunsItsOptionsModally)
     w->show.mainWndFlags.modified = false;
     w->pPagesWnd->OnTabDoubleClicked(0);
     EXPECT_TRUE(w->show.mainWndFlags.modified);
+}
+
+// Both dialogs keep their fixed heights with every text whole and no row squeezed (the rows
+// scroll), at the desktop's font and at one a quarter larger, in English, German and Chinese.
+TEST_F(TabOptionsDlgTest, ShowWholeAtBothFonts)
+{
+    QStringList faults;
+    for (qreal scale : {1.0, 1.25}) {
+        const CScaledAppFont font(scale);
+        for (int language : {0, 2, 11}) {
+            COBTranslate::SetLanguage(language);
+            for (CPage* p : {page, static_cast<CPage*>(nullptr)}) {
+                auto dlg = Open(p);
+                QCoreApplication::processEvents();
+                const QString where =
+                    QStringLiteral("dravik-%1-options-%2-%3").arg(p ? "page" : "effects").arg(language).arg(scale);
+                SaveLook(dlg->grab(), where);
+                EXPECT_EQ(dlg->height(), p ? 150 : 120) << where.toStdString();
+                EXPECT_GE(dlg->width(), 260) << where.toStdString();
+                for (const QString& fault : CutInFixedSize(dlg.get()))
+                    faults << where + QStringLiteral(": ") + fault;
+            }
+        }
+    }
+    COBTranslate::SetLanguage(0);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }

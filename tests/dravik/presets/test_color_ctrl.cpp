@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "effects/EffectColorPicker.h"
 #include "fixtureplan/FixturesView.h"
 #include "frame/OBColorConv.h"
 #include "patch/OBFileDialogs.h"
@@ -398,6 +399,44 @@ TEST_F(ColorCtrl, QuickColoursAndPaintTools)
         bare->SelectPaintTool(PAINT_PEN);
         EXPECT_EQ(PAINT_NONE, bare->GetPaintTool());
     }
+}
+
+TEST_F(ColorCtrl, EffectEditorsTakeTheFace)
+{
+    CFixturesView view(show());
+    pFixtView = &view;
+    Ctrl* ctrl = NewCtrl(COLOR_CMY, true, false);
+    IEffectColorPicker* face = ctrl->GetPickerFace();
+    ASSERT_NE(nullptr, face);
+    EXPECT_EQ(face, ctrl->GetPickerFace());
+    EXPECT_EQ(COLOR_CMY, face->GetColorType());
+    EXPECT_TRUE(face->HasWhite());
+
+    // The face reaches the control's paint tools both ways.
+    face->SelectPaintTool(PAINT_RECT);
+    EXPECT_EQ(PAINT_RECT, ctrl->GetPaintTool());
+    QTest::mouseClick(ctrl->GetToolButton(PAINT_PICK), Qt::LeftButton);
+    EXPECT_EQ(PAINT_PICK, face->GetPaintTool());
+    EXPECT_EQ(PAINT_RECT, face->GetLastPaintTool());
+    ctrl->ResetPaintTool();
+
+    // The wheel shows an editor's colour without sending it; the control's colours are relayed.
+    QSignalSpy relayed(face, &IEffectColorPicker::colorChanged);
+    qRegisterMetaType<eWChanMode>();
+    QSignalSpy whiteMode(face, &IEffectColorPicker::wModeChanged);
+    face->SetWheelColor(COBColor(255, 0, 0, 0));
+    EXPECT_EQ(QColor(255, 0, 0), ctrl->GetWheel()->GetColor());
+    EXPECT_EQ(0, relayed.count());
+    ctrl->GetStaticAction(1)->trigger();  // magenta
+    ASSERT_EQ(1, relayed.count());
+    // Magenta in CMY: no cyan, full magenta.
+    EXPECT_EQ(0, relayed.at(0).at(0).value<unsigned char>());
+    EXPECT_EQ(255, relayed.at(0).at(2).value<unsigned char>());
+    ctrl->OnCheckWChanAuto(Qt::Checked);
+    ASSERT_EQ(1, whiteMode.count());
+    EXPECT_EQ(WCHAN_LINEAR, whiteMode.at(0).at(0).value<eWChanMode>());
+    EXPECT_FALSE(ctrl->GetSlider(Ctrl::WHITE)->isEnabled());
+    EXPECT_EQ(1, ini.ini.m_ucWChanAuto);
 }
 
 TEST_F(ColorCtrl, ImportStartsFromTheRememberedFolderWithoutMovingTheWorkingFolder)

@@ -12,8 +12,9 @@
 #include "widgets/PresetModeCtrl.h"
 
 // The faders page follows the output on every tick: a refresh paints only the faders whose
-// value changed, a fader out of view waits until it is scrolled to, and what the partial
-// repaints leave on screen is what a whole rendering of the window draws.
+// value changed, each once (its value box, strip and fader drawn by it), a fader out of view
+// waits until it is scrolled to, and what the partial repaints leave on screen is what a
+// whole rendering of the window draws.
 namespace {
 
 class FadersRepaint : public ::testing::Test, public CFadersKit
@@ -77,8 +78,13 @@ TEST_F(FadersRepaint, OnlyChangedFadersPaint)
     const auto& painted = paints.Run();
     CDmxSliderCtrl* fader = page->GetFader(5);
     EXPECT_TRUE(OnlyIn(painted, fader)) << Names(painted);
-    EXPECT_FALSE(paints.Of(fader->m_pSlider).isEmpty());
-    EXPECT_FALSE(paints.Of(fader->m_pPresetCtrl).isEmpty());
+    // One paint, of the fader, over the parts that changed.
+    EXPECT_EQ(1, painted.size()) << Names(painted);
+    const QRegion region = paints.Of(fader);
+    EXPECT_TRUE(region.contains(fader->m_pSlider->geometry()));
+    EXPECT_TRUE(region.contains(fader->m_pPresetCtrl->geometry()));
+    EXPECT_TRUE(region.contains(fader->m_pSpinBox->geometry()));
+    EXPECT_FALSE(region.intersects(fader->m_pLabel->geometry()));
     EXPECT_EQ(140, fader->m_pSpinBox->value());
 }
 
@@ -103,7 +109,7 @@ TEST_F(FadersRepaint, FadersOutOfViewWaitUntilScrolledTo)
     EXPECT_TRUE(page->InView(far));
     EXPECT_EQ(160, far->m_pSpinBox->value());
     EXPECT_EQ(160, far->m_pSlider->GetValue());
-    EXPECT_FALSE(paints.Of(far->m_pSlider).isEmpty());
+    EXPECT_TRUE(paints.Of(far).intersects(far->m_pSlider->geometry()));
 }
 
 // Levels moving, modes set, a scroll and a resize: the window on screen stays the window a

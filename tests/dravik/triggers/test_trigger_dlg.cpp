@@ -30,6 +30,7 @@
 #include "triggers/TriggerMidiGroup.h"
 #include "triggers/TimeTriggerTab.h"
 #include "triggers/TriggerOutputTab.h"
+#include "widgets/ScrolledPage.h"
 
 namespace {
 
@@ -188,8 +189,9 @@ TEST_F(TriggerDlgTest, SizesAndTheReleaseBoxes)
         // says, or higher when a tab needs it, up to the screen's height.
         EXPECT_GE(dlg.width(), 500) << row.channel << row.autoRelease << row.onOff;
         const int room = QGuiApplication::primaryScreen()->availableGeometry().height();
-        const int needed = dlg.minimumSizeHint().height();
-        // Never below the table's height, never squeezed below what the tabs need unless the
+        // What the tabs' pages need whole, past which they scroll.
+        const int needed = dlg.minimumSizeHint().height() + ScrolledPagesShortfall(&dlg);
+        // Never below the table's height, never shorter than what the tabs need unless the
         // screen is full, and no taller than the larger of the two.
         EXPECT_GE(dlg.height(), row.height) << row.channel << row.autoRelease << row.onOff;
         EXPECT_GE(dlg.height(), qMin(needed, room)) << row.channel << row.autoRelease << row.onOff;
@@ -234,7 +236,7 @@ TEST_F(TriggerDlgTest, NoWordIsCutInAnyLanguage)
             dlg.show();
             for (int tab = 0; tab < dlg.pTabWidget->count(); ++tab) {
                 dlg.pTabWidget->setCurrentIndex(tab);
-                QWidget* page = dlg.pTabWidget->widget(tab);
+                QWidget* page = ScrolledPage(dlg.pTabWidget->widget(tab));
                 QApplication::sendPostedEvents();
                 page->layout()->activate();
                 wholeWords(page, std::to_string(language) + " " + dlg.pTabWidget->tabText(tab).toStdString());

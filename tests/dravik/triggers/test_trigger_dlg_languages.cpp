@@ -1,5 +1,6 @@
 // Dravik's trigger dialog over the real window in every language, also on a desktop with
-// larger texts: every tab's labels, boxes and buttons, and the boxes under the tabs, whole.
+// larger texts: every tab's labels, boxes and buttons, and the boxes under the tabs, whole,
+// and no row squeezed where the screen leaves the dialog too little height.
 // OB_PICTURES_DIR=folder keeps the grabs.
 
 #include <QCheckBox>
@@ -52,7 +53,7 @@ TEST_P(DravikTriggerDlgLanguages, EveryTabShowsWhole)
             const QString dir = qEnvironmentVariable("OB_PICTURES_DIR");
             if (!dir.isEmpty() && QDir().mkpath(dir))
                 dlg.grab().save(QStringLiteral("%1/%2.png").arg(dir, where));
-            for (const QString& cut : CutTexts(&dlg))
+            for (const QString& cut : CutInFixedSize(&dlg))
                 faults << where + QStringLiteral(": cut ") + cut;
             for (const QString& glyph : MissingGlyphs(&dlg))
                 faults << where + QStringLiteral(": no glyph ") + glyph;

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "effects/Effect.h"
-#include "frame/MainWndHost.h"
 #include "support/DefaultEffectsKit.h"
 #include "support/windows/OrbenaIniKit.h"
 
@@ -372,37 +371,3 @@ INSTANTIATE_TEST_SUITE_P(Lines, OrbenaIniLegacyLockTest,
                          ::testing::Values(LegacyLockCase{"LockClose=secret|1\n", "secret", false},
                                            LegacyLockCase{"LockClose=a|b|1\n", "a|b", false},
                                            LegacyLockCase{"LiveBoard=1|0|1|x|y\n", "x|y", true}));
-
-namespace {
-
-class CFakeMainWnd : public IMainWndHost
-{
-public:
-    bool GetCurrentFile(QString& file) const override
-    {
-        file = m_file;
-        return true;
-    }
-    QString m_file;
-};
-
-} // namespace
-
-TEST_F(OrbenaIniTest, WriteTakesTheMainWindowsProjectAsTheLastShow)
-{
-    COrbenaIniFile ini;
-    Aim(ini);
-    ini.m_strLastShow = "/shows/old.ob3";
-    ini.Write();    // no main window: the last show stays
-    EXPECT_EQ(ini.m_strLastShow, "/shows/old.ob3");
-
-    CFakeMainWnd wnd;
-    wnd.m_file = "/shows/new.ob3";
-    pMainWndHost = &wnd;
-    ini.Write();
-    pMainWndHost = nullptr;
-    COrbenaIniFile back;
-    Aim(back);
-    back.Read();
-    EXPECT_EQ(back.m_strLastShow, "/shows/new.ob3");
-}

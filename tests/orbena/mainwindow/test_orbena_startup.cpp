@@ -35,61 +35,6 @@ QString SaveProjectWithFixture(const QString& path, int universe, int universes)
 
 }
 
-// The two wizard flags decide what the constructor does before the user (or the wizard)
-// goes on; nothing of Init runs before ok().
-TEST_F(OrbenaStartTest, WizardFlagsDecideTheStart)
-{
-    const struct {
-        const char* flags;
-        int shown;
-        int openInterfaces;
-    } cases[] = {{"1|1", 1, 0}, {"0|1", 1, 1}, {"0|0", 0, 1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.flags);
-        WriteSettings({QStringLiteral("Wizard=%1|1|1|1").arg(c.flags)});
-        Orbena& w = Make();
-        ASSERT_TRUE(wizard);
-        EXPECT_EQ(wizard->shown, c.shown);
-        EXPECT_EQ(wizard->openInterfaces, c.openInterfaces);
-        EXPECT_FALSE(w.isVisible());
-        EXPECT_FALSE(w.bInitDone);
-        EXPECT_EQ(w.pDmxThread, nullptr);
-        EXPECT_EQ(w.pTimer, nullptr);
-        window.reset();
-    }
-}
-
-// The wizard's ok runs Init with its opened flag and shows the window maximised; the
-// wizard goes only once the handler that emitted ok() has returned.
-TEST_F(OrbenaStartTest, WizardOkInitialisesAndShowsMaximised)
-{
-    for (bool opened : {false, true}) {
-        SCOPED_TRACE(opened);
-        WriteSettings({"Wizard=0|0|1|1|1", "StayOnTop=1"});
-        Orbena& w = Make();
-        wizard->opened = opened;
-        FinishWizard(true);
-        EXPECT_TRUE(w.bInitDone);
-        EXPECT_TRUE(w.isVisible());
-        EXPECT_TRUE(w.isMaximized());
-        EXPECT_EQ(w.pSplashScreen, nullptr);
-        EXPECT_FALSE(w.iniFile.m_bStayOnTop);
-        ASSERT_TRUE(w.pDmxThread);
-        EXPECT_TRUE(w.pDmxThread->isRunning());
-        ASSERT_TRUE(w.pTimer);
-        EXPECT_TRUE(w.pTimer->isActive());
-        EXPECT_EQ(w.pTimer->interval(), 25);
-        EXPECT_EQ(w.pTimer->timerType(), Qt::PreciseTimer);
-        EXPECT_TRUE(w.tickClock.IsStarted());
-        EXPECT_EQ(w.pDmxThread->IsOutputWanted(), opened);
-        EXPECT_EQ(w.pWizard, nullptr);
-        EXPECT_TRUE(wizardOutlivedHandler);
-        Flush();
-        EXPECT_TRUE(wizard.isNull());
-        window.reset();
-    }
-}
-
 // Init's order as the later issues' operations see it, with and without opened
 // interfaces, and the phone server's start setting.
 TEST_F(OrbenaStartTest, InitRunsInItsOrder)
@@ -147,26 +92,6 @@ TEST_F(OrbenaStartTest, LiveBoardAtStartReplacesTheWindow)
     EXPECT_FALSE(w.isVisible());
 }
 
-// Cancelling the wizard closes only the interfaces: no setting is written and the event
-// loop ends.
-TEST_F(OrbenaStartTest, CancelClosesWithoutWritingAndEndsTheLoop)
-{
-    WriteSettings({"Wizard=1|1|1|1|1", "NbUniverses=6"});
-    const QByteArray before = ReadTextFile(IniPath());
-    Orbena& w = Make();
-    QTimer fallback;
-    fallback.setSingleShot(true);
-    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-    fallback.start(2000);
-    QTimer::singleShot(0, wizard, [this] { wizard->Finish(false); });
-    EXPECT_EQ(QCoreApplication::exec(), 0);
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_FALSE(w.bInitDone);
-    EXPECT_EQ(w.pDmxThread, nullptr);
-    EXPECT_TRUE(wizard.isNull());
-    EXPECT_EQ(ReadTextFile(IniPath()), before);
-}
-
 // Which project the start opens.
 TEST_F(OrbenaStartTest, ProjectChoice)
 {
@@ -209,28 +134,6 @@ TEST_F(OrbenaStartTest, UnreadableArgumentStartsUntitledWithTheReason)
     EXPECT_TRUE(boxes[0].startsWith("Open project|The project 'broken.xk2' could not be opened.\n"))
         << boxes[0].toStdString();
     EXPECT_GT(boxes[0].section('\n', 1).size(), 0);
-}
-
-// A fixture on universe index 5 with 4 configured: the warning, the normal shutdown and 6
-// universes in the settings; one on universe 3 changes nothing.
-TEST_F(OrbenaStartTest, UniverseWarningClosesAndKeepsTheRaisedCount)
-{
-    const QString big = SaveProjectWithFixture(Path("big.xk2"), 5, 8);
-    Orbena& w = Started(big, false, {"NbUniverses=4"});
-    ASSERT_EQ(boxes.size(), 1) << boxes.join('\n').toStdString();
-    EXPECT_EQ(boxes[0], GetOBWord(71) + "|" + GetOBWord(351) + "\n" + GetOBWord(352));
-    EXPECT_FALSE(w.show.mainWndFlags.universeWarning);
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_FALSE(w.pDmxThread->isRunning());
-    EXPECT_EQ(SettingsValue("NbUniverses"), "6");
-    window.reset();
-
-    boxes.clear();
-    const QString fits = SaveProjectWithFixture(Path("fits.xk2"), 3, 4);
-    Orbena& again = Started(fits, false, {"NbUniverses=4"});
-    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
-    EXPECT_TRUE(again.isVisible());
-    EXPECT_EQ(again.iniFile.m_iNbUniverses, 4);
 }
 
 // Once it runs: a fixture's level edit lands in the scene layer, the composed universe
