@@ -11,8 +11,11 @@ using TestApplication = QApplication;
 using TestApplication = QGuiApplication;
 #endif
 #ifdef OB_PROGRAM_STYLE
+// The window tests' binary: its windows' style, and its file dialogs' documents folder.
 #include <QStyleFactory>
+#include <QTemporaryDir>
 
+#include "patch/OBFileDialogs.h"
 #include "widgets/OBStyle.h"
 #endif
 
@@ -31,6 +34,12 @@ int main(int argc, char** argv)
     TestApplication app(argc, argv);
 #ifdef OB_PROGRAM_STYLE
     QApplication::setStyle(new COBStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    // A dialog without a folder of its own starts in the user's documents: the tests' user is
+    // a folder of the run's own, so nothing a test saves from a dialog lands in a real home.
+    QTemporaryDir documents;
+    if (!documents.isValid())
+        return 1;
+    SetOBFileDialogDocuments(documents.path());
 #endif
     return RUN_ALL_TESTS();
 }

@@ -18,15 +18,27 @@ enum eOBFileDialogKind { OB_FILE_OPEN, OB_FILE_SAVE, OB_FILE_FOLDER };
 // an empty string for Cancel.
 using OBFileDialogHook = std::function<QString(eOBFileDialogKind kind, QWidget* parent, const QString& title,
                                                const QString& start, const QString& filter)>;
+// Setting or clearing the hook also forgets the last folder chosen.
 void SetOBFileDialogHook(OBFileDialogHook hook);
+// Tests: the folder that stands for the user's documents ("" = the system's); answers the
+// one it replaces.
+QString SetOBFileDialogDocuments(const QString& folder);
+
+// A dialog whose folder does not exist starts in the folder of the last file or folder
+// chosen in any of them, else in the user's documents folder, else the home folder (never
+// the program's folder, where a relative default such as "Projects" would lead).
+QString OBFileDialogFallbackFolder();
 
 // Asks for one existing file. The dialog starts in `dir` when that folder exists, else in
-// the working folder. A chosen file's folder becomes `dir`; Cancel answers "" and leaves
+// the fallback folder. A chosen file's folder becomes `dir`; Cancel answers "" and leaves
 // `dir` as it was.
 QString GetOpenFileName(QWidget* parent, const QString& title, QString& dir, const QString& filter);
-// Asks for a file name to write, proposing `proposal`; "" on Cancel.
+// Asks for a file name to write, proposing `proposal` (its name in the fallback folder when
+// its own folder does not exist; the fallback folder itself for an empty proposal); "" on
+// Cancel.
 QString GetSaveFileName(QWidget* parent, const QString& title, const QString& proposal, const QString& filter);
-// Asks for an existing folder, starting in `start`; "" on Cancel.
+// Asks for an existing folder, starting in `start` when it exists, else in the fallback
+// folder; "" on Cancel.
 QString GetExistingDirectory(QWidget* parent, const QString& title, const QString& start);
 
 // Every "." followed by the suffix of the path's file name (the text after its last ".")

@@ -19,8 +19,9 @@ namespace orbena {
 
 namespace {
 
-// The default button's picture is its own (20 is the OK tick of the dialogs).
-enum { PIC_DEFAULT = 169, NEUTRAL = 50 };
+// The default button's picture is its own (20 is the OK tick of the dialogs). The travel
+// keeps the fader one a performer can set by hand: a short board scrolls its tools instead.
+enum { PIC_DEFAULT = 169, NEUTRAL = 50, MIN_TRAVEL = 100 };
 
 } // namespace
 
@@ -31,6 +32,7 @@ CLiveFaderWnd::CLiveFaderWnd(int titleWord, int record, QWidget* parent)
     m_pSlider = new CWideSlider(this);
     m_pSlider->SetRange(0, 100);
     m_pSlider->SetValue(NEUTRAL, false);
+    m_pSlider->SetMinimumTravel(MIN_TRAVEL);
     m_pDefault = new QPushButton(this);
     m_pDefault->setFlat(true);
     m_pDefault->setFocusPolicy(Qt::NoFocus);

@@ -27,6 +27,7 @@
 #include "liveboard/LiveBoardHost.h"
 #include "liveboard/LiveButtonsWnd.h"
 #include "liveboard/LiveToolBarWnd.h"
+#include "liveboard/LiveToolsArea.h"
 #include "liveboard/SpeedWnd.h"
 #include "mainwindow/OrbenaIniFile.h"
 #include "standalone/SaPictures.h"
@@ -139,8 +140,9 @@ CLiveWnd::CLiveWnd(QWidget* parent) : QDialog(parent)
     const int half = (AvailableGeometry(this).height() + 1) / 2;
     m_pSplitter->setSizes({half, half});
 
-    // 6. The tools' column.
-    auto* tools = new QVBoxLayout;
+    // 6. The tools' column, scrolled on a board shorter than it needs.
+    auto* toolsColumn = new QWidget;
+    auto* tools = new QVBoxLayout(toolsColumn);
     tools->setContentsMargins(0, 0, 0, 0);
     tools->addWidget(m_pColorWnd);
     tools->addWidget(m_pToolBar);
@@ -167,7 +169,8 @@ CLiveWnd::CLiveWnd(QWidget* parent) : QDialog(parent)
     // 8. The splitter beside the tools, the bottom row below.
     auto* main = new QHBoxLayout;
     main->addWidget(m_pSplitter, 1);
-    main->addLayout(tools);
+    m_pToolsArea = new CLiveToolsArea(toolsColumn, this);
+    main->addWidget(m_pToolsArea);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 6);
     column->addLayout(main);

@@ -28,6 +28,7 @@ class CColorWnd;
 class CDimmerWnd;
 class CLiveButtonsWnd;
 class CLiveToolBarWnd;
+class CLiveToolsArea;
 class CSpeedWnd;
 
 // Orbena's performance window, shown in place of the main window: a panel of scene buttons
@@ -101,6 +102,7 @@ public:
     CBPMWnd* BpmTool() const { return m_pBpmWnd; }
     CDimmerWnd* DimmerTool() const { return m_pDimmerWnd; }
     CSpeedWnd* SpeedTool() const { return m_pSpeedWnd; }
+    CLiveToolsArea* ToolsArea() const { return m_pToolsArea; }
 
     // The keys held now (Control skips the lock); a test holds them itself.
     std::function<Qt::KeyboardModifiers()> heldKeys;
@@ -163,6 +165,7 @@ private:
     CBPMWnd* m_pBpmWnd = nullptr;
     CDimmerWnd* m_pDimmerWnd = nullptr;
     CSpeedWnd* m_pSpeedWnd = nullptr;
+    CLiveToolsArea* m_pToolsArea = nullptr;
     QList<CLiveButtonsWnd*> m_panels;
     CLiveButtonsWnd* m_pProgramsPanel = nullptr;
     QTabWidget* m_pTabs = nullptr;

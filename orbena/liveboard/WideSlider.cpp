@@ -14,7 +14,7 @@ namespace orbena {
 
 namespace {
 
-enum { WIDTH = 60, TOP = 50, BOTTOM = 20, SPAN_OFF = 69 };
+enum { WIDTH = 60, TOP = 50, BOTTOM = 20 };
 
 QPixmap Piece(int index)
 {
@@ -36,6 +36,12 @@ CWideSlider::CWideSlider(QWidget* parent) : QWidget(parent), m_pSpinBox(new QSpi
     column->addWidget(m_pSpinBox);
     column->addStretch();
     connect(m_pSpinBox, qOverload<int>(&QSpinBox::valueChanged), this, &CWideSlider::OnSpinBoxValueChanged);
+}
+
+void CWideSlider::SetMinimumTravel(int travel)
+{
+    // H() is the height less one.
+    setMinimumHeight(travel + SPAN_OFF + 1);
 }
 
 void CWideSlider::SetRange(int minimum, int maximum)

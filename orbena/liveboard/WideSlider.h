@@ -31,7 +31,13 @@ public:
     void UpdateCurPos();
     void UpdateCurValue(const QPoint& point);
     void UpdateBackground();
+    // The knob's way from the minimum to the maximum, in pixels, and the least the fader may
+    // be given (its height follows).
+    int Travel() const { return H() - SPAN_OFF; }
+    void SetMinimumTravel(int travel);
 
+    // The part of the height the knob does not travel.
+    enum { SPAN_OFF = 69 };
     // Pictures of "Sliders.png".
     enum { PIECE_TOP = 8, PIECE_TRACK = 9, PIECE_BOTTOM = 10, PIECE_KNOB = 11 };
 

@@ -132,6 +132,11 @@ TEST_F(MediaEffectWndTest, TheFileSuffixPicksTheViewer)
 TEST_F(MediaEffectWndTest, OpenRemembersAFolderSharedByTheMediaPanesOnly)
 {
     const QString cwd = QDir::currentPath();
+    // The panes' own folder, a "Media" folder that exists.
+    const QString media = Path("Media");
+    ASSERT_TRUE(QDir().mkpath(media));
+    CMediaEffectWnd::openFolder = media;
+    CVideoEffectWnd::openFolder = media;
     Open();
     Choose("c.jpg");
     wnd->effect->area = true;
@@ -145,8 +150,6 @@ TEST_F(MediaEffectWndTest, OpenRemembersAFolderSharedByTheMediaPanesOnly)
     EXPECT_TRUE(wnd->effect->areaRect.isNull());
     EXPECT_TRUE(wnd->effect->displayRect.isNull());
     ASSERT_EQ(starts.size(), 3);
-    // "Media" in the working folder, or the working folder itself while it has none.
-    const QString media = QFileInfo("Media").isDir() ? QFileInfo("Media").absoluteFilePath() : cwd;
     EXPECT_EQ(starts.at(0), "Open media|" + media);
     EXPECT_EQ(starts.at(1), "Open media|" + dir.path());
 

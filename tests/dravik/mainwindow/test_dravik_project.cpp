@@ -127,8 +127,8 @@ TEST_F(DravikProjectTest, SaveAsAndExportNames)
         EXPECT_FALSE(w.show.mainWndFlags.modified);
         EXPECT_EQ(w.iniFile.lastShows.last(), Path(c.written));
     }
-    // The proposal follows the current name.
-    EXPECT_EQ(asked[0].start, "Projects/show.XK3.xk3");
+    // The proposal follows the current name, in the folder last chosen.
+    EXPECT_EQ(asked[0].start, Path("show.XK3.xk3"));
 
     // Export of an unchanged project: the copy is written, everything else stays.
     const QString title = w.windowTitle();
@@ -332,7 +332,7 @@ TEST_F(DravikProjectTest, AutoSave)
     w.AutoSave();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].title, "Save project");
-    EXPECT_EQ(asked[0].start, "Projects/project1.xk3");
+    EXPECT_EQ(asked[0].start, Documents() + "/project1.xk3");
     w.show.mainWndFlags.modified = false;
 }
 

@@ -49,10 +49,12 @@ TEST_F(DravikTriggersFileTest, SaveAsksOnlyWhenItMust)
     EXPECT_TRUE(w.bTriggersModified);
 
     // A cancelled dialog forgets the name and marks the project, the triggers stay changed.
+    // The proposal's folder does not exist beside the program: its name in the user's
+    // documents while no folder was chosen.
     w.show.mainWndFlags.triggersFile = Path("gone/old.xkt");
     w.SaveTriggers();
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0], "Save triggers|Projects/project1.xkt|Projects (*.xkt)");
+    EXPECT_EQ(asked[0], "Save triggers|" + Documents() + "/project1.xkt|Projects (*.xkt)");
     EXPECT_TRUE(w.show.mainWndFlags.triggersFile.isEmpty());
     EXPECT_TRUE(w.show.mainWndFlags.modified);
     EXPECT_TRUE(w.bTriggersModified);
@@ -95,7 +97,7 @@ TEST_F(DravikTriggersFileTest, ProjectNamesTheNewTriggersFile)
     w.bTriggersModified = true;
     w.SaveTriggers();
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0], "Save triggers|Projects/gala.xkt|Projects (*.xkt)");
+    EXPECT_EQ(asked[0], "Save triggers|" + Documents() + "/gala.xkt|Projects (*.xkt)");
     w.show.mainWndFlags.modified = false;
     w.bTriggersModified = false;
 }

@@ -224,10 +224,14 @@ TEST_F(SceneMediaDlgTest, FileChoicesStartInTheLastFolderOfTheirKind)
     EXPECT_EQ(asked.at(3).start, Path("sounds"));
     EXPECT_EQ(QDir::currentPath(), workingFolder);
 
-    // A remembered folder that went away: the working folder is offered, and stays.
+    // A remembered folder that went away: the folder last chosen in any dialog (the sounds')
+    // is offered, then, once that went too, the user's documents; the working folder stays.
     ASSERT_TRUE(QDir(Path("pics")).removeRecursively());
     QTest::mouseClick(next->pBrowsePicBtn, Qt::LeftButton);
-    EXPECT_EQ(asked.last().start, workingFolder);
+    EXPECT_EQ(asked.last().start, Path("sounds"));
+    ASSERT_TRUE(QDir(Path("sounds")).removeRecursively());
+    QTest::mouseClick(next->pBrowseSoundBtn, Qt::LeftButton);
+    EXPECT_EQ(asked.last().start, Documents());
     EXPECT_EQ(QDir::currentPath(), workingFolder);
 }
 

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -22,6 +23,7 @@
 #include "effectwindows/MediaEffectWnd.h"
 #include "patch/OBFileDialogs.h"
 #include "support/GifKit.h"
+#include "support/windows/FileDialogKit.h"
 #include "support/windows/CutTextKit.h"
 #include "support/windows/GlyphKit.h"
 #include "support/windows/LookKit.h"
@@ -97,6 +99,8 @@ protected:
     std::unique_ptr<CMediaEffectWnd> editor;
     QString answer;
     QList<SAsked> asked;
+    QTemporaryDir documents;
+    CScopedDocuments scopedDocuments{documents.path()};
 };
 
 } // namespace
@@ -151,7 +155,7 @@ TEST_F(OrbenaMediaEditorTest, TheFileChoosesKindAndView)
 }
 
 // The dialog asks as "Open media" for the pictures, then the videos; it starts in "Media"
-// when that folder exists, else in the working folder, then in the last file's folder, and
+// when that folder exists, else in the user's documents, then in the last file's folder, and
 // never moves the working folder. Cancel changes nothing; a second file keeps the area.
 TEST_F(OrbenaMediaEditorTest, OpenStartsInTheMediaFolderAndKeepsTheArea)
 {
@@ -163,7 +167,7 @@ TEST_F(OrbenaMediaEditorTest, OpenStartsInTheMediaFolderAndKeepsTheArea)
     EXPECT_EQ(asked.at(0).filter.toStdString(),
               "Media files (*.jpg *.jpeg *.bmp *.png *.gif *.tif *.tiff *.avi *.m4v *.mov *.mp4 *.mpg *.vob *.wmv "
               "*.dvx *.divx *.mkv *.mpeg *.xvid *.flv *.swf)");
-    EXPECT_EQ(asked.at(0).start, k.dir.path());
+    EXPECT_EQ(asked.at(0).start, documents.path());
     EXPECT_TRUE(w.media->file.isEmpty());
     ASSERT_TRUE(w.pictureView) << "Cancel keeps the view";
 

@@ -3,17 +3,23 @@
 
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QToolTip>
 
 #include "frame/OBOem.h"
 #include "frame/OBTranslate.h"
 #include "liveboard/DimmerWnd.h"
+#include "liveboard/BPMWnd.h"
+#include "liveboard/ColorWnd.h"
 #include "liveboard/LiveToolBarWnd.h"
+#include "liveboard/LiveToolsArea.h"
+#include "liveboard/SpeedWnd.h"
 #include "liveboard/WideSlider.h"
 #include "support/windows/CutTextKit.h"
 #include "support/windows/GlyphKit.h"
 #include "support/windows/LiveBoardKit.h"
+#include "support/windows/LookKit.h"
 #include "support/windows/PlaceholderScan.h"
 
 namespace orbena {
@@ -157,6 +163,52 @@ TEST_F(LiveBoardTest, TheToolsInBothSkins)
     }
     UseTestSkin(1);
     EXPECT_TRUE(scan.found.isEmpty()) << scan.found.join('\n').toStdString();
+}
+
+// On a board shorter than its tools need (800 x 751) the faders keep 100 pixels of travel and
+// the tools' column scrolls in its own area, every tool reachable; on a tall board (1600 x
+// 1000) the column is the plain stack it always was: no scroll bar, the tools at the top
+// right, the faders taking the rest of the height.
+TEST_F(LiveBoardTest, TheFadersKeepTheirTravelOnAShortBoard)
+{
+    Scene(0, QStringLiteral("A1"));
+    Scene(-1, QStringLiteral("Program"));
+    CLiveWnd& w = Open();
+    w.setWindowState(Qt::WindowNoState);
+    CLiveToolsArea* area = w.ToolsArea();
+    QWidget* const tools[] = {w.ColorTool(), w.ToolBar(), w.BpmTool(), w.DimmerTool(), w.SpeedTool()};
+    for (const QSize& size : {QSize(800, 751), QSize(1600, 1000)}) {
+        SCOPED_TRACE(size.height());
+        w.resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w.size(), size);
+        SaveLook(w.grab(), QStringLiteral("live-board-%1x%2").arg(size.width()).arg(size.height()));
+        const bool shortBoard = size.height() < 800;
+        EXPECT_EQ(area->verticalScrollBar()->isVisible(), shortBoard);
+        for (CLiveFaderWnd* fader : {static_cast<CLiveFaderWnd*>(w.DimmerTool()), static_cast<CLiveFaderWnd*>(w.SpeedTool())}) {
+            EXPECT_GE(fader->GetSlider()->Travel(), 100);
+            EXPECT_EQ(fader->GetSlider()->Travel() > 100, !shortBoard);
+        }
+        // The column whole beside the scenes, as wide as its widest tool, nothing cut on
+        // the right; the quit and close buttons below it.
+        EXPECT_EQ(area->widget()->width(), w.ColorTool()->width());
+        EXPECT_LE(area->geometry().right(), w.width() - 6);
+        EXPECT_GE(area->geometry().left(), w.ScenesArea()->geometry().right());
+        EXPECT_GT(w.CloseButton()->geometry().top(), area->geometry().bottom());
+        for (QWidget* tool : tools) {
+            area->ensureWidgetVisible(tool, 0, 0);
+            const QRect shown(tool->mapTo(area->viewport(), QPoint()), tool->size());
+            EXPECT_TRUE(area->viewport()->rect().contains(shown)) << tool->objectName().toStdString();
+        }
+        area->verticalScrollBar()->setValue(0);
+        if (!shortBoard) {
+            // The tools stacked from the board's top margin to the bottom of the splitter.
+            const QWidget* splitter = w.ProgramsArea()->parentWidget();
+            EXPECT_EQ(w.ColorTool()->mapTo(&w, QPoint()), QPoint(w.width() - 6 - w.ColorTool()->width(), 6));
+            EXPECT_EQ(w.DimmerTool()->mapTo(&w, QPoint(0, w.DimmerTool()->height())).y(),
+                      splitter->mapTo(&w, QPoint(0, splitter->height())).y());
+        }
+    }
 }
 
 } // namespace orbena

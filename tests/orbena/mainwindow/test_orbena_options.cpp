@@ -420,7 +420,9 @@ TEST_F(OrbenaOptionsTest, PictureBrowse)
             Press(page->m_pBackBrowse[back]);
         });
         ASSERT_EQ(starts.size(), 3);
-        EXPECT_EQ(starts[0], cwd);
+        // A group without a folder starts in the user's documents, once a picture was chosen
+        // in the folder last chosen; each group then keeps its own.
+        EXPECT_EQ(starts[0], back == 0 ? Documents() : Path("pictures"));
         EXPECT_EQ(starts[2], Path("pictures"));
         starts.clear();
     }

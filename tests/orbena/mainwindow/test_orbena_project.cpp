@@ -56,8 +56,8 @@ TEST_F(OrbenaProjectTest, SaveAsExportAndUnchangedSave)
         EXPECT_FALSE(w.show.mainWndFlags.modified);
         EXPECT_EQ(w.iniFile.lastShows.last(), Path(c.written));
     }
-    // The proposal follows the current name.
-    EXPECT_EQ(Dialogs()[0], "dialog Save project|Projects/show.XK2.xk2|Projects (*.xk2)");
+    // The proposal follows the current name, in the folder last chosen.
+    EXPECT_EQ(Dialogs()[0], "dialog Save project|" + Path("show.XK2.xk2") + "|Projects (*.xk2)");
 
     // Export: the copy is written; the title, the name and the recent list keep the project,
     // which stays modified.
@@ -190,7 +190,7 @@ TEST_F(OrbenaProjectTest, SaveWritesTheTriggersFirst)
     EXPECT_TRUE(w.MaybeSave());
     EXPECT_EQ(boxes, QStringList{_OEM_APP_NAME_ + "|" + GetOBWord(80) + " " + GetOBWord(81)});
     ASSERT_EQ(log.size(), 2);
-    EXPECT_EQ(log[0], "dialog Save triggers|Projects/show.xkt|Projects (*.xkt)");
+    EXPECT_EQ(log[0], "dialog Save triggers|" + Documents() + "/show.xkt|Projects (*.xkt)");
     EXPECT_EQ(log[1], "splash Saving project 'show.xk2'... busy 1 paused 1");
     EXPECT_TRUE(QFileInfo::exists(Path("set.xkt")));
     EXPECT_FALSE(w.show.mainWndFlags.modified);
@@ -320,7 +320,7 @@ TEST_F(OrbenaProjectTest, FilePauseAroundEveryFile)
     w.show.mainWndFlags.modified = true;
     answers = {Path("saved.xk2")};
     w.SaveAs();
-    check("save", {"dialog Save project|Projects/project2.xk2|Projects (*.xk2)",
+    check("save", {"dialog Save project|" + Documents() + "/project2.xk2|Projects (*.xk2)",
                    "splash Saving project 'saved.xk2'... " + paused});
 
     answers = {Path("show.xk2"), Path("show.xk2")};

@@ -30,7 +30,7 @@ TEST_F(OrbenaTriggersFileTest, SaveAsksOnlyWhenItMust)
         w.show.mainWndFlags.triggersFile = previous;
         w.bTriggersModified = true;
         w.SaveTriggers();
-        EXPECT_EQ(log, QStringList{"dialog Save triggers|Projects/gala.xkt|Projects (*.xkt)"});
+        EXPECT_EQ(log, QStringList{"dialog Save triggers|" + Documents() + "/gala.xkt|Projects (*.xkt)"});
         EXPECT_TRUE(w.show.mainWndFlags.triggersFile.isEmpty());
         EXPECT_TRUE(w.show.mainWndFlags.modified);
         EXPECT_TRUE(w.bTriggersModified);

@@ -474,7 +474,8 @@ TEST_F(SceneKeyDlgTest, MediaTab)
         PressOk(dlg);
     }));
     EXPECT_EQ(QDir::currentPath(), cwd);
-    EXPECT_EQ(asked.value(0), "Images|" + cwd + "|Images (*.jpg *.bmp *.png)");
+    // Without a folder of its own the first dialog starts in the user's documents.
+    EXPECT_EQ(asked.value(0), "Images|" + Documents() + "|Images (*.jpg *.bmp *.png)");
     const QStringList helps = boxes.filter(QRegularExpression("^" + QRegularExpression::escape(GetOBWord(22)) + "\\|"));
     ASSERT_EQ(helps.size(), 1);
     const QStringList lines = helps.first().section('|', 1).split('\n');

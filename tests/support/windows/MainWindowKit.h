@@ -9,17 +9,21 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <memory>
+
 #include "frame/OBResources.h"
 #include "frame/OBTranslate.h"
 #include "support/FakeMidi.h"
 #include "support/TestUtil.h"
 #include "support/windows/FakeWizard.h"
+#include "support/windows/FileDialogKit.h"
 #include "widgets/OBBoxHook.h"
 
 // What the main-window kits of both programs do alike: the settings file in a temporary
 // folder, the fake start wizard finished from a handler run by the event loop, a MIDI
 // system without ports, boxes answered and recorded ("title|text"), and the application's
-// font, palette, style sheet and language put back after each test.
+// font, palette, style sheet and language put back after each test; the file dialogs' user
+// documents are the folder "Documents" in the temporary folder.
 class MainWindowTest : public ::testing::Test
 {
 protected:
@@ -32,6 +36,8 @@ protected:
         m_palette = QApplication::palette();
         COBTranslate::SetLanguage(0);
         ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(QDir().mkpath(Documents()));
+        m_documents = std::make_unique<CScopedDocuments>(Documents());
         SetOBBoxHook([this](QDialog* box, const COBBoxInfo& info) {
             boxes << info.title + "|" + info.text;
             if (boxAnswer)
@@ -48,6 +54,7 @@ protected:
         qApp->setStyleSheet(QString());
         QApplication::setPalette(m_palette);
         COBTranslate::SetLanguage(0);
+        m_documents.reset();
     }
     // Destroys the kit's main window.
     virtual void DropWindow() = 0;
@@ -63,6 +70,8 @@ protected:
     QString Folder() const { return m_dir.path(); }
     QString Path(const QString& name) const { return Folder() + "/" + name; }
     QString IniPath() const { return Path(m_iniName); }
+    // Where a file dialog without a folder of its own starts while none was chosen.
+    QString Documents() const { return Path(QStringLiteral("Documents")); }
     // Settings lines ("key=value") as the file the window reads.
     void WriteSettings(const QStringList& lines) { ASSERT_TRUE(WriteTextFile(IniPath(), lines.join('\n').toUtf8())); }
     QString SettingsValue(const QString& key) const
@@ -114,6 +123,7 @@ protected:
 
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<CScopedDocuments> m_documents;
     QString m_iniName;
     QFont m_font;
     QPalette m_palette;

@@ -80,7 +80,8 @@ protected:
         };
         SetOBFileDialogHook([this](eOBFileDialogKind kind, QWidget*, const QString& title, const QString& start,
                                    const QString& filter) {
-            // An open dialog starts in the working folder while its remembered one is missing.
+            // An open dialog's start (its remembered folder, else the last one chosen or the
+            // documents) is left out: the commands' own tests check it.
             log << (kind == OB_FILE_OPEN ? QStringLiteral("dialog %1|%2").arg(title, filter)
                                          : QStringLiteral("dialog %1|%2|%3").arg(title, start, filter));
             if (answers.empty())
