@@ -372,6 +372,16 @@ void CMatrixItem::ReadLiveColors(std::vector<QRgb>& colors)
     colors.push_back(m_bSelected ? 1u : 0u);
 }
 
+const CFixture* CMatrixItem::LiveSource(int k) const
+{
+    return m_pMatrix->fixtures.at(k);
+}
+
+bool CMatrixItem::LiveTailStands(const std::vector<QRgb>& shown, size_t at) const
+{
+    return at + 1 == shown.size() && shown[at] == (m_bSelected ? 1u : 0u);
+}
+
 bool CMatrixItem::PaintExtent(float fZoom, const QPaintDevice*, QRect& extent) const
 {
     const int nDrawType = GetPlanDrawType();
