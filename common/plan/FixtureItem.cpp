@@ -11,6 +11,10 @@
 
 namespace {
 
+// A packed live beam: lit (its colour in the low bits), and framed as selected.
+constexpr QRgb kLiveLit = 0x1000000u;
+constexpr QRgb kLiveSelected = 0x2000000u;
+
 int Scaled(int v, float fZoom)
 {
     return int(float(v) * fZoom);
@@ -314,6 +318,14 @@ bool CFixtureItem::TakeLiveChange()
 {
     m_LiveRead.clear();
     ReadLiveColors(m_LiveRead);
+    // What LiveReadStands compares against; the storage is kept from one reading to the next.
+    m_LiveSources.clear();
+    for (int k = 0; k < LiveSourceCount(); ++k) {
+        const CFixture* f = LiveSource(k);
+        m_LiveSources.push_back(f ? SLiveSource{f, f->profile, f->universe, f->address} : SLiveSource{nullptr, nullptr, 0, 0});
+    }
+    m_bLiveReadFull = GetPlanDrawType() == FIXT_DRAW_LIVE_FULL;
+    m_iLiveReadBeams = m_Painter.nbBeams;
     if (!m_bLiveUnsure && m_LiveRead == m_LiveShown)
         return false;
     m_LiveShown.swap(m_LiveRead);
@@ -323,6 +335,31 @@ bool CFixtureItem::TakeLiveChange()
         m_LiveRead.reserve(m_LiveShown.size());
     m_bLiveUnsure = false;
     return true;
+}
+
+bool CFixtureItem::LiveReadStands(const std::vector<char>& levelsMoved) const
+{
+    // After a reading the shown colours are what it read, the beams' frames included.
+    const int count = LiveSourceCount(), nb = m_Painter.nbBeams;
+    if (m_bLiveUnsure || m_bLiveReadFull != (GetPlanDrawType() == FIXT_DRAW_LIVE_FULL) || m_iLiveReadBeams != nb ||
+        int(m_LiveSources.size()) != count || size_t(count) * size_t(nb) > m_LiveShown.size())
+        return false;
+    for (int k = 0; k < count; ++k) {
+        const CFixture* f = LiveSource(k);
+        const SLiveSource& read = m_LiveSources[size_t(k)];
+        if (f != read.fixture)
+            return false;
+        if (!f)
+            continue;
+        if (f->profile != read.profile || f->universe != read.universe || f->address != read.address ||
+            f->universe < 0 || size_t(f->universe) >= levelsMoved.size() || levelsMoved[size_t(f->universe)])
+            return false;
+        const QRgb* shown = m_LiveShown.data() + size_t(k) * size_t(nb);
+        for (int i = 0; i < nb; ++i)
+            if (((shown[i] & kLiveSelected) != 0) != f->selectedBeam.beams.value(i))
+                return false;
+    }
+    return LiveTailStands(m_LiveShown, size_t(count) * size_t(nb));
 }
 
 void CFixtureItem::ReadLiveColors(std::vector<QRgb>& colors)
@@ -335,8 +372,8 @@ namespace {
 // A beam as the live paint shows it: its colour when lit, and its frame.
 QRgb PackedBeam(const CFixturePainter& painter, const CFixture* fixture, int beam)
 {
-    const QRgb lit = painter.beamOn.value(beam) ? (painter.colors.at(beam).rgb() & 0xFFFFFFu) | 0x1000000u : 0u;
-    return fixture && fixture->selectedBeam.beams.value(beam) ? lit | 0x2000000u : lit;
+    const QRgb lit = painter.beamOn.value(beam) ? (painter.colors.at(beam).rgb() & 0xFFFFFFu) | kLiveLit : 0u;
+    return fixture && fixture->selectedBeam.beams.value(beam) ? lit | kLiveSelected : lit;
 }
 }
 

@@ -82,6 +82,11 @@ public:
     // Reads the live colours again; true, remembering them, when they may differ from what
     // the screen shows of the item (then the item wants a repaint).
     bool TakeLiveChange();
+    // Whether a reading now would give what TakeLiveChange last read and took as shown: its
+    // fixtures are patched and selected as then, the draw type is the same, none of them
+    // is on a universe whose levels moved (`levelsMoved[u]` for universe u, any universe
+    // outside counted as moved), and no paint left the item unsure of what it shows.
+    bool LiveReadStands(const std::vector<char>& levelsMoved) const;
     // The scene pixels (the plan at view zoom `fZoom`) the item's drawing on `device`
     // covers, frames, label and name included; false where it may draw outside any bound it
     // knows.
@@ -127,6 +132,12 @@ protected:
     void TakeSymbolRect(const QPoint& corner);
     // The live colours of every beam the item draws, packed as drawn (0 for a beam off).
     virtual void ReadLiveColors(std::vector<QRgb>& colors);
+    // The fixtures ReadLiveColors reads, in its order, each giving the painter's beams.
+    virtual int LiveSourceCount() const { return 1; }
+    virtual const CFixture* LiveSource(int) const { return m_Painter.fixture; }
+    // Whether what ReadLiveColors reads after the fixtures' beams, from shown[at] to the end,
+    // is as it stands now.
+    virtual bool LiveTailStands(const std::vector<QRgb>& shown, size_t at) const { return at == shown.size(); }
     // Appends the painter's live colours, as its last live paint left them, to `colors`.
     void AppendPainterColors(std::vector<QRgb>& colors) const;
     // After a live paint of beams [first, first + painter's beams): whether they were drawn
@@ -144,8 +155,20 @@ protected:
     bool m_bLiveUnsure = true;
 
 private:
+    // What a fixture's live colours were last read from, besides the levels and selection.
+    struct SLiveSource
+    {
+        const CFixture* fixture;
+        const CFixtureProfile* profile;
+        int universe;
+        int address;
+    };
+
     std::vector<QRgb> m_LiveShown;  // what TakeLiveChange last took
     std::vector<QRgb> m_LiveRead;   // its scratch, kept for its storage
+    std::vector<SLiveSource> m_LiveSources;  // what TakeLiveChange last read from
+    bool m_bLiveReadFull = false;            // and in which live draw type
+    int m_iLiveReadBeams = 0;                // with how many beams a fixture
 };
 
 #endif

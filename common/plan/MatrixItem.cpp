@@ -400,6 +400,16 @@ QRectF CMatrixItem::CellLabelExtent(int i, float fZoom, const QPaintDevice* devi
     return label.extent;
 }
 
+const CFixture* CMatrixItem::LiveSource(int k) const
+{
+    return m_pMatrix->fixtures.at(k);
+}
+
+bool CMatrixItem::LiveTailStands(const std::vector<QRgb>& shown, size_t at) const
+{
+    return at + 1 == shown.size() && shown[at] == (m_bSelected ? 1u : 0u);
+}
+
 bool CMatrixItem::PaintExtent(float fZoom, const QPaintDevice* device, QRect& extent) const
 {
     const int nDrawType = GetPlanDrawType();

@@ -66,6 +66,9 @@ protected:
     CPlanPlacement* OwnPlacement() const override;
     // Every cell's beams, then the selection frame.
     void ReadLiveColors(std::vector<QRgb>& colors) override;
+    int LiveSourceCount() const override { return FixtureCount(); }
+    const CFixture* LiveSource(int k) const override;
+    bool LiveTailStands(const std::vector<QRgb>& shown, size_t at) const override;
 
 private:
     int FixtureCount() const;

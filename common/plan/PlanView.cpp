@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "fixtures/Fixture.h"
+#include "fixtures/FixtureLevelSink.h"
 #include "fixtures/Matrix.h"
 #include "plan/MatrixItem.h"
 #include "plan/PlanLayer.h"
@@ -269,8 +271,12 @@ void CPlanView::RefreshLive()
     // read first, as they cost less than its painted extent, which only a changed item needs.
     const QRect shown = ShownRect();
     const bool hidden = shown != rect();
+    // While the levels an item reads, its patch and its selection stay as they were, a
+    // reading would give what it took last time: a plan where nothing moved costs a
+    // comparison of the levels and of each item's fixtures.
+    TakeLiveLevels();
     auto refresh = [&](CFixtureItem* item) {
-        if (!item->IsDrawnLive() || !item->TakeLiveChange() || whole)
+        if (!item->IsDrawnLive() || item->LiveReadStands(m_LevelsMoved) || !item->TakeLiveChange() || whole)
             return;
         QRect r;
         if (ItemViewRect(item, r)) {
@@ -293,6 +299,34 @@ void CPlanView::RefreshLive()
     }
     for (const QRect& r : m_LiveRects)
         update(r);
+}
+
+void CPlanView::TakeLiveLevels()
+{
+    const size_t kLevels = 512;
+    const IFixtureLevelSink* sink = GetFixtureLevelSink();
+    const size_t n = sink ? size_t(std::max(0, sink->GetNbUniverses())) : 0;
+    // Another show or another number of universes: nothing kept stands.
+    if (sink != m_pLiveSink || n != m_LiveLevelsKept.size()) {
+        m_pLiveSink = sink;
+        m_LiveLevels.assign(n * kLevels, 0);
+        m_LiveLevelsKept.assign(n, 0);
+        m_LevelsMoved.assign(n, 1);
+    } else {
+        std::fill(m_LevelsMoved.begin(), m_LevelsMoved.end(), 0);
+    }
+    for (size_t u = 0; u < n; ++u) {
+        const unsigned char* levels = sink->GetOutputLevels(int(u));
+        unsigned char* kept = m_LiveLevels.data() + u * kLevels;
+        if (!levels) {
+            m_LevelsMoved[u] |= m_LiveLevelsKept[u];
+            m_LiveLevelsKept[u] = 0;
+        } else if (!m_LiveLevelsKept[u] || std::memcmp(kept, levels, kLevels) != 0) {
+            std::memcpy(kept, levels, kLevels);
+            m_LiveLevelsKept[u] = 1;
+            m_LevelsMoved[u] = 1;
+        }
+    }
 }
 
 void CPlanView::PaintItems(QPainter* pPainter, const QRegion* exposed) const

@@ -17,6 +17,7 @@
 
 class CFixture;
 class CFixtureItem;
+class IFixtureLevelSink;
 class CMatrix;
 class CMatrixItem;
 class CPlanLayer;
@@ -99,7 +100,8 @@ public:
     void RotateSelected(bool bRight);
 
     // The live refresh: repaints the items drawn live whose colours changed since they were
-    // drawn (each its own rectangle), nothing when none did.
+    // drawn (each its own rectangle), nothing when none did. An item is read again only
+    // when what its colours come from may have moved (LiveReadStands).
     void RefreshLive();
 
     // Tool tips: armed by a rest on an item, shown after a second.
@@ -210,8 +212,18 @@ protected:
 private:
     friend class CPlanLayer;
 
+    // Copies the output levels into m_LiveLevels, marking in m_LevelsMoved the universes
+    // that differ from the copy the last refresh kept.
+    void TakeLiveLevels();
+
     std::unique_ptr<CPlanLayer> m_pLayer;
     std::vector<QRect> m_LiveRects;   // RefreshLive's scratch, kept for its storage
+    // The output levels as the last live refresh saw them, 512 a universe, and which
+    // universes it had (a show's universe may have no levels).
+    const IFixtureLevelSink* m_pLiveSink = nullptr;
+    std::vector<unsigned char> m_LiveLevels;
+    std::vector<char> m_LiveLevelsKept;
+    std::vector<char> m_LevelsMoved;
 };
 
 #endif

@@ -229,3 +229,67 @@ TEST_F(PlanRepaint, AHiddenPlanReadsNothingAndShowsTheLevelsOnceShown)
     EXPECT_GT(counted->reads, 0) << "shown, the plan reads again";
     EXPECT_TRUE(Refresh().isEmpty());
 }
+
+// While nothing an item shows moved, the refresh reads no item's levels; a level, a patch
+// change or a selection another window makes reads the items it touches again and repaints
+// exactly those.
+TEST_F(PlanRepaint, AStillPlanReadsNothingAndRepaintsWhatMoved)
+{
+    auto counted = [&](int address, const QPoint& at) {
+        auto* item = new CCountedItem(AddTestFixture(kit.show, rgb, 0, address));
+        item->m_Rect.moveTopLeft(at);
+        item->m_iDrawType = FIXT_DRAW_LIVE;
+        view.AddFixtureItem(item);
+        return item;
+    };
+    CCountedItem* first = counted(81, QPoint(260, 20));
+    CCountedItem* second = counted(84, QPoint(260, 60));
+    SetRgb(81, 200, 0, 0);
+    SetRgb(84, 0, 200, 0);
+    SetRgb(90, 0, 0, 200);
+    view.update();
+    paints.Run();
+    Refresh();
+    Refresh();
+    auto reads = [&] {
+        const int n = first->reads + second->reads;
+        first->reads = second->reads = 0;
+        return n;
+    };
+    reads();
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(Refresh().isEmpty());
+    EXPECT_EQ(reads(), 0) << "nothing moved, nothing read";
+
+    auto only = [&](const CFixtureItem* item, const QRegion& painted) {
+        EXPECT_FALSE(painted.isEmpty());
+        EXPECT_TRUE(Symbol(item).adjusted(-4, -4, 4, 4).contains(painted.boundingRect()));
+    };
+    SetRgb(84, 0, 90, 0);
+    only(second, Refresh());
+    EXPECT_GT(second->reads, 0);
+    reads();
+    EXPECT_TRUE(Refresh().isEmpty());
+
+    // Patched to other channels, the fixture shows them with no level moving.
+    first->m_pFixture->address = 90;
+    only(first, Refresh());
+    EXPECT_EQ(first->reads, 1);
+    EXPECT_EQ(second->reads, 0);
+    reads();
+    EXPECT_TRUE(Refresh().isEmpty());
+    EXPECT_EQ(reads(), 0);
+
+    second->m_pFixture->selectedBeam.SelectAll();
+    only(second, Refresh());
+    EXPECT_EQ(first->reads, 0);
+    reads();
+
+    // A level no symbol shows repaints nothing, and once seen it reads nothing either.
+    kit.show.outputLevels[0][300] = 77;
+    EXPECT_TRUE(Refresh().isEmpty());
+    reads();
+    EXPECT_TRUE(Refresh().isEmpty());
+    EXPECT_EQ(reads(), 0);
+    EXPECT_EQ(RenderedWhole(&view), OnScreen(&view));
+}
