@@ -160,6 +160,8 @@ public:
     void UpdateRecordingState() override;
     void UpdateLanguage() override;
     void SetModified() override { show.mainWndFlags.modified = true; }
+    // The trigger editors' changes: the save question and Save triggers follow.
+    void SetTriggersModified() override { bTriggersModified = true; }
     CMidiInManager* GetMidiIn() override { return &midiIn; }
     CBeatDetector* GetBeatDetector() override { return &beatDetector; }
     void Stop3DServer() override;

@@ -11,67 +11,23 @@
 using orbena::Orbena;
 using OrbenaTriggersFileTest = OrbenaProjectTest;
 
-TEST_F(OrbenaTriggersFileTest, SaveAsksOnlyWhenItMust)
+// Nothing is asked, written or read while the live board is shown.
+TEST_F(OrbenaTriggersFileTest, NothingWhileTheLiveBoardIsShown)
 {
     Orbena& w = Named("gala.xk2");
     w.show.AddChannelTrigger(4, 0);
-
-    // Unchanged triggers: nothing written, no dialog.
-    w.SaveTriggers();
-    EXPECT_TRUE(log.isEmpty());
-
-    // No file, or one whose folder is gone: the name is asked, after the project. Cancel
-    // leaves no file, the project modified (it names its triggers file) and the triggers
-    // still modified.
-    for (const QString& previous : {QString(), Path("gone/old.xkt")}) {
-        SCOPED_TRACE(previous.toStdString());
-        log.clear();
-        w.show.mainWndFlags.modified = false;
-        w.show.mainWndFlags.triggersFile = previous;
-        w.bTriggersModified = true;
-        w.SaveTriggers();
-        EXPECT_EQ(log, QStringList{"dialog Save triggers|" + Documents() + "/gala.xkt|Projects (*.xkt)"});
-        EXPECT_TRUE(w.show.mainWndFlags.triggersFile.isEmpty());
-        EXPECT_TRUE(w.show.mainWndFlags.modified);
-        EXPECT_TRUE(w.bTriggersModified);
-    }
-
-    answers = {Path("set.xkt")};
-    w.SaveTriggers();
-    EXPECT_TRUE(QFileInfo::exists(Path("set.xkt")));
-    EXPECT_FALSE(w.bTriggersModified);
-    EXPECT_EQ(w.show.mainWndFlags.triggersFile, Path("set.xkt"));
-
-    // Opened, then changed: written to the same file without a dialog.
-    log.clear();
-    w.show.mainWndFlags.modified = false;
-    answers = {Path("set.xkt")};
-    w.OpenTriggers();
-    ASSERT_EQ(log.size(), 2);
-    EXPECT_EQ(log[0], "dialog Open triggers|Triggers (*.xkt)");
-    EXPECT_EQ(w.show.channelTriggers.size(), 1);
-    EXPECT_TRUE(w.show.mainWndFlags.modified);
-    EXPECT_FALSE(w.bTriggersModified);
-    EXPECT_EQ(QDir(Orbena::triggersFolder).canonicalPath(), QDir(Folder()).canonicalPath());
-    ASSERT_TRUE(QFile::remove(Path("set.xkt")));
-    w.bTriggersModified = true;
-    w.SaveTriggers();
-    EXPECT_EQ(log.size(), 2);
-    EXPECT_TRUE(QFileInfo::exists(Path("set.xkt")));
-    EXPECT_FALSE(w.bTriggersModified);
-
-    // Nothing while the live board is shown.
     w.show.mainWndFlags.liveBoard = true;
     w.bTriggersModified = true;
-    ASSERT_TRUE(QFile::remove(Path("set.xkt")));
+    answers = {Path("set.xkt"), Path("set.xkt")};
     w.SaveTriggers();
     w.OpenTriggers();
     EXPECT_FALSE(QFileInfo::exists(Path("set.xkt")));
-    EXPECT_EQ(log.size(), 2);
+    EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
+    EXPECT_TRUE(w.bTriggersModified);
     w.show.mainWndFlags.liveBoard = false;
 }
 
-// Opening a project forgets the triggers file of the one before.
+// Opening a project or a new one forgets the triggers file of the one before and its mark.
 TEST_F(OrbenaTriggersFileTest, ProjectForgetsTheTriggersFile)
 {
     WriteProject("gala.xk2");

@@ -49,6 +49,10 @@ protected:
     {
         DropWindow();
         SetOBBoxHook(nullptr);
+        // A window closed inside the application's own loop (the wizard's cancel) leaves the
+        // quit Qt posts at the last window's close: it would end the next test's first
+        // dialog or event loop at once.
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
         QApplication::setFont(m_font);
         // The window's theme is the whole application's: later tests start without it.
         qApp->setStyleSheet(QString());
