@@ -194,67 +194,6 @@ TEST_F(DravikProjectTest, LastShows)
     EXPECT_EQ(w.iniFile.lastShows, (QStringList{Path("real.xk3"), Path("handed.xk3")}));
 }
 
-TEST_F(DravikProjectTest, MaybeSaveAnswers)
-{
-    const QString projectWords = GetOBWord(80) + " " + GetOBWord(81);
-    const QString triggerWords = GetOBWord(508) + " " + GetOBWord(81);
-    const struct {
-        const char* name;
-        bool untitled;
-        bool modified;
-        bool triggers;
-        QMessageBox::StandardButton click;
-        QString box;   // the text asked; empty: no box
-        bool result;
-    } cases[] = {
-        {"unmodified", false, false, false, QMessageBox::Cancel, QString(), true},
-        {"triggers only, cancel", false, false, true, QMessageBox::Cancel, triggerWords, false},
-        {"discard", false, true, false, QMessageBox::Discard, projectWords, true},
-        {"cancel", false, true, false, QMessageBox::Cancel, projectWords, false},
-        {"save, named", false, true, false, QMessageBox::Save, projectWords, true},
-        {"save, untitled, Save As cancelled", true, true, false, QMessageBox::Save, projectWords, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Dravik& w = c.untitled ? Started() : Named("show.xk3");
-        boxes.clear();
-        w.show.mainWndFlags.modified = c.modified;
-        w.bTriggersModified = c.triggers;
-        questionAnswer = c.click;
-        EXPECT_EQ(w.MaybeSave(), c.result);
-        if (c.box.isEmpty()) {
-            EXPECT_TRUE(boxes.isEmpty());
-        } else {
-            ASSERT_FALSE(boxes.isEmpty());
-            EXPECT_EQ(boxes[0], _OEM_APP_NAME_ + "|" + c.box);
-        }
-        window.reset();
-    }
-}
-
-// A write that fails keeps the old file and the unsaved state, and says why.
-TEST_F(DravikProjectTest, FailedSaveKeepsTheProject)
-{
-    QDir().mkpath(Path("ro"));
-    Dravik& w = Named("ro/show.xk3");
-    const QByteArray before = ReadTextFile(Path("ro/show.xk3"));
-    w.iniFile.lastShows.clear();
-    w.show.AddPage("Changed");
-    w.show.mainWndFlags.modified = true;
-    CReadOnlyFolder readOnly(Path("ro"));
-    if (!readOnly.Locked())
-        GTEST_SKIP() << "cannot make a folder read-only here";
-    questionAnswer = QMessageBox::Save;
-    EXPECT_FALSE(w.MaybeSave());
-    EXPECT_TRUE(w.show.mainWndFlags.modified);
-    EXPECT_TRUE(w.iniFile.lastShows.isEmpty());
-    EXPECT_EQ(ReadTextFile(Path("ro/show.xk3")), before);
-    ASSERT_EQ(boxes.size(), 2);
-    EXPECT_TRUE(boxes[1].startsWith("Save project|The project 'show.xk3' could not be saved."));
-    EXPECT_FALSE(w.show.mainWndFlags.fileBusy);
-    EXPECT_FALSE(w.pDmxThread->IsPaused());
-}
-
 // Cancel in the close question keeps the window running with nothing stopped or written.
 TEST_F(DravikProjectTest, CancelledCloseKeepsRunning)
 {

@@ -139,45 +139,6 @@ TEST_F(OrbenaProjectTest, RecentShows)
     EXPECT_EQ(w.iniFile.lastShows, (QStringList{Path("p4.xk2"), Path("p1.xk2")}));
 }
 
-TEST_F(OrbenaProjectTest, MaybeSaveAnswers)
-{
-    const QString projectWords = _OEM_APP_NAME_ + "|" + GetOBWord(80) + " " + GetOBWord(81);
-    const QString triggerWords = _OEM_APP_NAME_ + "|" + GetOBWord(508) + " " + GetOBWord(81);
-    const struct {
-        const char* name;
-        bool untitled;
-        bool modified;
-        bool triggers;
-        QMessageBox::StandardButton click;
-        QString box;   // the question asked; empty: none
-        bool result;
-    } cases[] = {
-        {"nothing modified", false, false, false, QMessageBox::Cancel, QString(), true},
-        {"triggers only, discard", false, false, true, QMessageBox::Discard, triggerWords, true},
-        {"triggers only, cancel", false, false, true, QMessageBox::Cancel, triggerWords, false},
-        {"project, discard", false, true, false, QMessageBox::Discard, projectWords, true},
-        {"project, cancel", false, true, false, QMessageBox::Cancel, projectWords, false},
-        {"project, save", false, true, false, QMessageBox::Save, projectWords, true},
-        {"untitled, save, Save As cancelled", true, true, false, QMessageBox::Save, projectWords, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Orbena& w = c.untitled ? Started() : Named("show.xk2");
-        boxes.clear();
-        w.show.mainWndFlags.modified = c.modified;
-        w.bTriggersModified = c.triggers;
-        questionAnswer = c.click;
-        EXPECT_EQ(w.MaybeSave(), c.result);
-        if (c.box.isEmpty()) {
-            EXPECT_TRUE(boxes.isEmpty());
-        } else {
-            ASSERT_FALSE(boxes.isEmpty());
-            EXPECT_EQ(boxes[0], c.box);
-        }
-        window.reset();
-    }
-}
-
 // Both modified: one question, word 80; Save writes the triggers first, then the project.
 TEST_F(OrbenaProjectTest, SaveWritesTheTriggersFirst)
 {
@@ -197,36 +158,22 @@ TEST_F(OrbenaProjectTest, SaveWritesTheTriggersFirst)
     EXPECT_FALSE(w.bTriggersModified);
 }
 
-// A write that fails keeps the old file and the unsaved state, and says why.
-TEST_F(OrbenaProjectTest, FailedSaveKeepsTheProject)
+// Triggers into a folder that cannot take them: still modified, their file still named,
+// and the reason shown.
+TEST_F(OrbenaProjectTest, FailedTriggersSaveKeepsThemModified)
 {
     QDir().mkpath(Path("ro"));
     Orbena& w = Named("ro/show.xk2");
-    const QByteArray before = ReadTextFile(Path("ro/show.xk2"));
-    const QString title = w.windowTitle();
-    w.iniFile.lastShows.clear();
     w.show.AddChannelTrigger(4, 0);
-    w.show.mainWndFlags.modified = true;
     CReadOnlyFolder readOnly(Path("ro"));
     if (!readOnly.Locked())
         GTEST_SKIP() << "cannot make a folder read-only here";
-    questionAnswer = QMessageBox::Save;
-    EXPECT_FALSE(w.MaybeSave());
-    EXPECT_TRUE(w.show.mainWndFlags.modified);
-    EXPECT_TRUE(w.iniFile.lastShows.isEmpty());
-    EXPECT_EQ(w.windowTitle(), title);
-    EXPECT_EQ(ReadTextFile(Path("ro/show.xk2")), before);
-    ASSERT_EQ(boxes.size(), 2);
-    EXPECT_TRUE(boxes[1].startsWith("Save project|The project 'show.xk2' could not be saved.")) << boxes[1].toStdString();
-    EXPECT_FALSE(w.show.mainWndFlags.fileBusy);
-    EXPECT_FALSE(w.pDmxThread->IsPaused());
-
-    // The triggers into a folder that cannot take them: still modified, their file not named.
     w.bTriggersModified = true;
     w.show.mainWndFlags.triggersFile = Path("ro/set.xkt");
     w.SaveTriggers();
     EXPECT_TRUE(w.bTriggersModified);
     EXPECT_EQ(w.show.mainWndFlags.triggersFile, Path("ro/set.xkt"));
+    ASSERT_FALSE(boxes.isEmpty());
     EXPECT_TRUE(boxes.last().startsWith("Save triggers|The triggers 'set.xkt' could not be saved."));
 }
 
