@@ -53,8 +53,7 @@ TEST(ChannelTriggerEdit, TheDialogRunsOnTheChannelsRecordAndACancelLeavesNoNewOn
         host.lists.midiIn = {3, 4};
         SChannelTriggerLists lists;
         COBTrigger* answer = EditChannelTrigger(show, &host, nullptr, 9, 1, lists);
-        ASSERT_EQ(host.opened.size(), 1);
-        EXPECT_EQ(host.opened.first()->nChannel, 9);
+        EXPECT_EQ(host.openedChannels, QList<int>{9});
         EXPECT_EQ(answer != nullptr, c.answered);
         if (answer)
             EXPECT_EQ(answer, show.GetChannelTrigger(9, 1));

@@ -16,6 +16,7 @@ public:
     bool EditChannelTrigger(COBTrigger& trigger, QWidget*, SChannelTriggerLists& out) override
     {
         opened.append(&trigger);
+        openedChannels.append(trigger.nChannel);
         if (edit)
             edit(trigger);
         if (accept)
@@ -28,6 +29,9 @@ public:
     SChannelTriggerLists lists;
     bool accept = true;
     QList<COBTrigger*> opened;
+    // The channel of each binding opened, read while it was there: a record made for the
+    // dialog goes again at a cancel.
+    QList<int> openedChannels;
     int options = 0;
 };
 
