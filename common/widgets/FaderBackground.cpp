@@ -43,13 +43,10 @@ void CFaderBackground::Paint(QWidget& fader, const QPaintEvent& event, const QCo
         Draw(painter, fader.rect(), light, dark, frame, box);
         return;
     }
-    if (m_picture.size() != fader.size() || m_colors[0] != light || m_colors[1] != dark || m_colors[2] != frame ||
-        m_box != box) {
+    const SKeptFaceKey key{fader.size(), {light, dark, frame}, box};
+    if (m_picture.isNull() || m_key != key) {
         m_picture = QPixmap(fader.size());
-        m_colors[0] = light;
-        m_colors[1] = dark;
-        m_colors[2] = frame;
-        m_box = box;
+        m_key = key;
         QPainter picture(&m_picture);
         Draw(picture, m_picture.rect(), light, dark, frame, box);
     }

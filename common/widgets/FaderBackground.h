@@ -8,6 +8,8 @@
 
 #include <initializer_list>
 
+#include "widgets/KeptFaceKey.h"
+
 class QPaintEvent;
 class QPainter;
 
@@ -91,8 +93,7 @@ private:
     QPixmap m_picture;
     const QWidget* m_pFader = nullptr;
     bool m_bKept = true;   // until a paint finds colours with transparency
-    QColor m_colors[3];   // light, dark, frame as m_picture has them
-    QRect m_box;
+    SKeptFaceKey m_key;   // size, light, dark, frame and box as m_picture has them
     static constexpr int kMaxParts = 4;
     QWidget* m_parts[kMaxParts] = {};
     IFacePart* m_faceParts[kMaxParts] = {};

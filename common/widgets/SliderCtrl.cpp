@@ -112,13 +112,10 @@ void CSliderCtrl::paintEvent(QPaintEvent* event)
     // The face leaves the last column and row to what lies beneath: the picture, without
     // them, is opaque and copied rather than blended.
     const QRect area(0, 0, width() - 1, height() - 1);
-    if (m_face.size() != area.size() || m_faceColors[0] != m_clrLeft || m_faceColors[1] != m_clrRight ||
-        m_faceColors[2] != frame || m_faceBox != box) {
+    const SKeptFaceKey key{area.size(), {m_clrLeft, m_clrRight, frame}, box};
+    if (m_face.isNull() || m_faceKey != key) {
         m_face = QPixmap(area.size());
-        m_faceColors[0] = m_clrLeft;
-        m_faceColors[1] = m_clrRight;
-        m_faceColors[2] = frame;
-        m_faceBox = box;
+        m_faceKey = key;
         QPainter picture(&m_face);
         DrawFace(picture);
     }

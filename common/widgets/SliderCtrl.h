@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include "widgets/KeptFaceKey.h"
+
 class QLabel;
 class QSpinBox;
 class COBSlider;
@@ -52,8 +54,7 @@ private:
     // value that moves repaints the face under the box and the slider, and a gradient
     // drawn anew there costs more than the rest of the row's refresh.
     QPixmap m_face;
-    QColor m_faceColors[3];
-    QRect m_faceBox;
+    SKeptFaceKey m_faceKey;
 };
 
 #endif
