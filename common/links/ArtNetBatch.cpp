@@ -1,11 +1,13 @@
 #include "links/ArtNetBatch.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
@@ -163,6 +165,27 @@ int CArtNetBatch::Build(int from, int count, quint16 port, bool segment)
     return messages;
 }
 
+namespace {
+
+// A socket's send buffer fills when a large rig's cycle outruns the interface (on a real
+// network the datagrams wait there until the wire takes them): the cycle waits for room
+// rather than lose the universes after that point, but for no more than a few
+// milliseconds in all, so a stalled interface cannot hold up the output thread's frames.
+bool WaitForRoom(int fd, std::chrono::steady_clock::time_point& deadline)
+{
+    using namespace std::chrono;
+    const steady_clock::time_point now = steady_clock::now();
+    if (deadline == steady_clock::time_point{})
+        deadline = now + milliseconds(5);
+    const auto left = duration_cast<milliseconds>(deadline - now).count();
+    if (left <= 0)
+        return false;
+    pollfd wait{fd, POLLOUT, 0};
+    return ::poll(&wait, 1, int(left)) > 0 && (wait.revents & POLLOUT) != 0;
+}
+
+} // namespace
+
 int CArtNetBatch::Send(int fd, quint16 port, int count, bool& segment)
 {
     SMessages& m = *m_messages;
@@ -177,6 +200,7 @@ int CArtNetBatch::Send(int fd, quint16 port, int count, bool& segment)
         return 0;
     }
     int sent = 0;
+    std::chrono::steady_clock::time_point roomDeadline{};
     while (sent < messages) {
         // The system may take fewer messages than it was given: the rest go in the next call.
         const int done = m.send(fd, m.headers.data() + sent, unsigned(messages - sent), 0);
@@ -186,6 +210,8 @@ int CArtNetBatch::Send(int fd, quint16 port, int count, bool& segment)
         }
         const int error = done < 0 ? errno : EAGAIN;
         if (error == EINTR)
+            continue;
+        if ((error == EAGAIN || error == EWOULDBLOCK) && WaitForRoom(fd, roomDeadline))
             continue;
         const bool segmented = m.segments[size_t(sent)] > 1;
         if (segmented && (error == EIO || error == EINVAL || error == EOPNOTSUPP || error == ENOPROTOOPT ||

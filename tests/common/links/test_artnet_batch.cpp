@@ -21,7 +21,7 @@
 namespace {
 
 // Ports of these tests' own (the other Art-Net tests of the links use 26454 to 26479).
-enum : quint16 { PORT_PATHS = 26480, PORT_REFUSED, PORT_LOST_MESSAGE };
+enum : quint16 { PORT_PATHS = 26480, PORT_REFUSED, PORT_LOST_MESSAGE, PORT_FULL_BUFFER };
 
 constexpr int Nodes = 3;
 constexpr int Universes = 8;
@@ -72,6 +72,19 @@ int OneMessagePerCall(int fd, mmsghdr* messages, unsigned int count, int)
 int FailsOneAddress(int fd, mmsghdr* messages, unsigned int count, int)
 {
     return SendUpTo(fd, messages, count, [](const mmsghdr& m) { return AddressOf(m) == g_failedAddress ? EPERM : 0; });
+}
+
+// A send buffer that fills after the first message, as the interface drains it: the first
+// call takes one message, the next one finds no room, later ones take the rest.
+int g_fullCalls = 0;
+int FullOnce(int fd, mmsghdr* messages, unsigned int count, int)
+{
+    const int call = g_fullCalls++;
+    if (call == 1) {
+        errno = EAGAIN;
+        return -1;
+    }
+    return SendUpTo(fd, messages, call == 0 && count > 1 ? 1 : count, [](const mmsghdr&) { return 0; });
 }
 
 quint32 NodeAddress(int node)
@@ -259,5 +272,24 @@ TEST(ArtNetBatch, AFailedMessageLeavesTheOthers)
         byCycle[0] = bySingle[0];
         ExpectSame(byCycle, bySingle);
         g_failedAddress = 0;
+    }
+}
+
+// A send buffer that fills in the middle of the cycle (a large rig on a real network) loses
+// nothing: the cycle waits for room and goes on where it stopped.
+TEST(ArtNetBatch, AFullSendBufferLosesNothing)
+{
+    for (const bool segmented : {true, false}) {
+        SCOPED_TRACE(segmented ? "runs segmented" : "packet by packet");
+        SNodes net(PORT_FULL_BUFFER);
+        ASSERT_TRUE(net.bound);
+        net.cycle.SetOutputSegmentation(segmented);
+        net.cycle.SetOutputSendMessages(&FullOnce);
+        g_fullCalls = 0;
+        std::vector<std::vector<QByteArray>> byCycle;
+        std::vector<std::vector<QByteArray>> bySingle;
+        net.Cycle(Rig(), byCycle, bySingle);
+        EXPECT_GE(g_fullCalls, 3) << "the cycle went on after the full buffer";
+        ExpectSame(byCycle, bySingle);
     }
 }
