@@ -109,7 +109,7 @@ public:
 
     int m_iWidth = 0;
     int m_iHeight = 0;
-    CFixture* m_pFixture = nullptr;  // not owned
+    CFixture* m_pFixture = nullptr;  // not owned; written through SetFixture
     bool m_bMatrix = false;
     CPlanValue<bool> m_bSelected = false;  // a matrix draws its frame from it
     float m_fZoom = 1.0f;      // Dravik's own zoom (Orbena: the placement's)

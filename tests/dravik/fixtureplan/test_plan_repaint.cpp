@@ -19,33 +19,22 @@
 namespace {
 
 // An item that counts the live refreshes that read its colours.
-class CCountedItem : public CFixtureItem
+template <typename Item>
+class CCounted : public Item
 {
 public:
-    using CFixtureItem::CFixtureItem;
+    using Item::Item;
     int reads = 0;
 
 protected:
     void ReadLiveColors(std::vector<QRgb>& colors) override
     {
         ++reads;
-        CFixtureItem::ReadLiveColors(colors);
+        Item::ReadLiveColors(colors);
     }
 };
-
-class CCountedMatrixItem : public CMatrixItem
-{
-public:
-    using CMatrixItem::CMatrixItem;
-    int reads = 0;
-
-protected:
-    void ReadLiveColors(std::vector<QRgb>& colors) override
-    {
-        ++reads;
-        CMatrixItem::ReadLiveColors(colors);
-    }
-};
+using CCountedItem = CCounted<CFixtureItem>;
+using CCountedMatrixItem = CCounted<CMatrixItem>;
 
 class PlanRepaint : public ::testing::Test
 {
