@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "widgets/KeptPainter.h"
 
 namespace {
@@ -83,6 +85,7 @@ QPixmap* CFaderBackground::Stale(const QRect& area, const SKeptFaceKey& key)
 
 void CFaderBackground::PaintKept(QWidget& fader, QPainter& painter, const QPaintEvent& event)
 {
+    m_pending = QRect();
     // Rectangle by rectangle of what the repaint reaches, each its own clip: under a clip of
     // several rectangles the raster engine draws every picture span by span, at about three
     // times the cost. There the face, but under a part that covers its place, then the
@@ -187,6 +190,41 @@ void CFaderBackground::Repaint(QWidget& part)
         return;
     }
     part.update();
+}
+
+void CFaderBackground::Repaint(QWidget& part, const CFaderBackground* face)
+{
+    if (!face) {
+        part.update();
+        return;
+    }
+    QWidget* fader = part.parentWidget();
+    if (!fader || fader != face->m_pFader || !OnFace(part)) {
+        Repaint(part);
+        return;
+    }
+    const QRect place = PlaceOn(*fader, part);
+    const QRect joined = face->m_pending.isNull() ? place : face->m_pending | place;
+    if (joined == place || face->OnlyParts(joined)) {
+        face->m_pending = joined;
+        fader->update(joined);
+        return;
+    }
+    fader->update(place);
+}
+
+bool CFaderBackground::OnlyParts(const QRect& place) const
+{
+    for (const QObject* child : m_pFader->children()) {
+        if (!child->isWidgetType())
+            continue;
+        const auto* widget = static_cast<const QWidget*>(child);
+        if (widget->isHidden() || widget->isWindow() || !widget->geometry().intersects(place))
+            continue;
+        if (std::find(m_parts, m_parts + m_nParts, widget) == m_parts + m_nParts)
+            return false;
+    }
+    return true;
 }
 
 void CFaderBackground::Follow(QWidget& part, const QEvent& event)

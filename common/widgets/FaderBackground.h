@@ -77,13 +77,11 @@ public:
     // The repaint of `part`: its place on the fader while the fader draws it, the part as a
     // widget otherwise (as well without a face).
     static void Repaint(QWidget& part);
-    static void Repaint(QWidget& part, const CFaderBackground* face)
-    {
-        if (face)
-            Repaint(part);
-        else
-            part.update();
-    }
+    // With a face, the place of a part drawn on it joins the places asked for since the
+    // fader last painted wherever nothing but the face and its parts lies between them: a
+    // value that moves the box and the slider repaints one rectangle, not two each with its
+    // own clip.
+    static void Repaint(QWidget& part, const CFaderBackground* face);
     // After `part` handled `event`: what Qt repaints on its own (the part under the pointer,
     // the focus, the look) the fader repaints while it draws the part.
     static void Follow(QWidget& part, const QEvent& event);
@@ -108,8 +106,12 @@ private:
     // changed.
     static bool SetOnFace(QWidget& part, bool onFace, bool kept);
 
+    // Whether `place` on the fader holds no child but the parts.
+    bool OnlyParts(const QRect& place) const;
+
     QPixmap m_picture;
     QRect m_area;   // the fader's part the picture covers
+    mutable QRect m_pending;   // the parts' places joined since the last paint
     const QWidget* m_pFader = nullptr;
     bool m_bKept = true;   // until a paint finds colours with transparency
     bool m_bCovers;
