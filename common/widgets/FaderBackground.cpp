@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "widgets/KeptPainter.h"
 
 namespace {
@@ -43,13 +45,47 @@ void CFaderBackground::Paint(QWidget& fader, const QPaintEvent& event, const QCo
         Draw(painter, fader.rect(), light, dark, frame, box);
         return;
     }
-    const SKeptFaceKey key{fader.size(), {light, dark, frame}, box};
-    if (m_picture.isNull() || m_key != key) {
-        m_picture = QPixmap(fader.size());
-        m_key = key;
-        QPainter picture(&m_picture);
-        Draw(picture, m_picture.rect(), light, dark, frame, box);
+    if (QPixmap* picture = Stale(fader.rect(), {fader.size(), {light, dark, frame}, box})) {
+        QPainter on(picture);
+        Draw(on, picture->rect(), light, dark, frame, box);
     }
+    PaintKept(fader, painter, event);
+}
+
+void CFaderBackground::Paint(QWidget& fader, const QPaintEvent& event, const QRect& area, const SKeptFaceKey& key,
+                             FaceDrawing draw)
+{
+    CKeptPainter kept(&fader);
+    QPainter& painter = kept;
+    m_pFader = &fader;
+    m_bKept = key.colors[0].alpha() == 255 && key.colors[1].alpha() == 255 && key.colors[2].alpha() == 255;
+    if (!m_bKept) {
+        m_picture = QPixmap();
+        m_area = QRect();
+        draw(painter, fader);
+        return;
+    }
+    if (QPixmap* picture = Stale(area, key)) {
+        QPainter on(picture);
+        on.translate(-area.topLeft());
+        draw(on, fader);
+    }
+    PaintKept(fader, painter, event);
+}
+
+QPixmap* CFaderBackground::Stale(const QRect& area, const SKeptFaceKey& key)
+{
+    if (!m_picture.isNull() && m_key == key && m_area == area)
+        return nullptr;
+    m_picture = QPixmap(area.size());
+    m_area = area;
+    m_key = key;
+    return &m_picture;
+}
+
+void CFaderBackground::PaintKept(QWidget& fader, QPainter& painter, const QPaintEvent& event)
+{
+    m_pending = QRect();
     // Rectangle by rectangle of what the repaint reaches, each its own clip: under a clip of
     // several rectangles the raster engine draws every picture span by span, at about three
     // times the cost. There the face, but under a part that covers its place, then the
@@ -69,8 +105,9 @@ void CFaderBackground::Paint(QWidget& fader, const QPaintEvent& event, const QCo
             covered = OnFace(part) && !part.isHidden() && m_faceParts[i]->Covers() &&
                       PlaceOn(fader, part).contains(r);
         }
-        if (!covered)
-            painter.drawPixmap(r.topLeft(), m_picture, r);
+        const QRect face = r & m_area;
+        if (!covered && !face.isEmpty())
+            painter.drawPixmap(face.topLeft(), m_picture, face.translated(-m_area.topLeft()));
         for (int i = 0; i < m_nParts; ++i) {
             QWidget& part = *m_parts[i];
             if (!OnFace(part) || part.isHidden())
@@ -103,17 +140,17 @@ void CFaderBackground::PaintUnder(QPainter& painter, const QWidget& child) const
         return;
     // Not drawn yet at the fader's size (the child painted first): the fader repaints whole,
     // itself first, and the child after it.
-    if (!m_pFader || m_picture.size() != m_pFader->size()) {
+    if (!m_pFader || !Drawn()) {
         if (QWidget* fader = child.parentWidget())
             fader->update();
         return;
     }
-    painter.drawPixmap(QPointF(0, 0), m_picture, QRectF(PlaceOn(*m_pFader, child)));
+    painter.drawPixmap(QPointF(0, 0), m_picture, QRectF(PlaceOn(*m_pFader, child).translated(-m_area.topLeft())));
 }
 
 qint64 CFaderBackground::Key() const
 {
-    return m_bKept && m_pFader && m_picture.size() == m_pFader->size() ? m_picture.cacheKey() : 0;
+    return m_bKept && m_pFader && Drawn() ? m_picture.cacheKey() : 0;
 }
 
 bool CFaderBackground::Draws(const QWidget& part, const IFacePart* face) const
@@ -153,6 +190,41 @@ void CFaderBackground::Repaint(QWidget& part)
         return;
     }
     part.update();
+}
+
+void CFaderBackground::Repaint(QWidget& part, const CFaderBackground* face)
+{
+    if (!face) {
+        part.update();
+        return;
+    }
+    QWidget* fader = part.parentWidget();
+    if (!fader || fader != face->m_pFader || !OnFace(part)) {
+        Repaint(part);
+        return;
+    }
+    const QRect place = PlaceOn(*fader, part);
+    const QRect joined = face->m_pending.isNull() ? place : face->m_pending | place;
+    if (joined == place || face->OnlyParts(joined)) {
+        face->m_pending = joined;
+        fader->update(joined);
+        return;
+    }
+    fader->update(place);
+}
+
+bool CFaderBackground::OnlyParts(const QRect& place) const
+{
+    for (const QObject* child : m_pFader->children()) {
+        if (!child->isWidgetType())
+            continue;
+        const auto* widget = static_cast<const QWidget*>(child);
+        if (widget->isHidden() || widget->isWindow() || !widget->geometry().intersects(place))
+            continue;
+        if (std::find(m_parts, m_parts + m_nParts, widget) == m_parts + m_nParts)
+            return false;
+    }
+    return true;
 }
 
 void CFaderBackground::Follow(QWidget& part, const QEvent& event)
@@ -206,9 +278,9 @@ void CFaderBackground::SetOpaque(QWidget& fader, std::initializer_list<QWidget*>
         ++n;
     }
     m_nParts = n;
-    // Kept, the face covers the whole fader.
-    if (fader.testAttribute(Qt::WA_OpaquePaintEvent) != m_bKept) {
-        fader.setAttribute(Qt::WA_OpaquePaintEvent, m_bKept);
+    // Kept and covering the fader, the face makes it opaque.
+    if (fader.testAttribute(Qt::WA_OpaquePaintEvent) != Opaque()) {
+        fader.setAttribute(Qt::WA_OpaquePaintEvent, Opaque());
         changed = true;
     }
     if (changed)

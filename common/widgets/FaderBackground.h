@@ -40,10 +40,20 @@ protected:
 class CFaderBackground
 {
 public:
+    // `covers`: whether the face covers the whole fader (a fader's own face does), so that
+    // the fader is opaque while it is kept.
+    explicit CFaderBackground(bool covers = true) : m_bCovers(covers) {}
+
     // The face, then the parts drawn on it (those SetOpaque was given) that the repaint
     // reaches.
     void Paint(QWidget& fader, const QPaintEvent& event, const QColor& light, const QColor& dark,
                const QColor& frame, const QRect& box);
+    // The same for a face of another drawing (a control's own): `draw` paints it over
+    // `area` (from the fader's top left; what lies outside it is left to what lies beneath,
+    // for a face that does not cover the fader), `key` says what it was drawn for.
+    using FaceDrawing = void (*)(QPainter& painter, const QWidget& fader);
+    void Paint(QWidget& fader, const QPaintEvent& event, const QRect& area, const SKeptFaceKey& key,
+               FaceDrawing draw);
     // Whether the face is kept as an opaque picture (its colours are): only then can the
     // children paint it under them.
     bool IsKept() const { return m_bKept; }
@@ -67,13 +77,11 @@ public:
     // The repaint of `part`: its place on the fader while the fader draws it, the part as a
     // widget otherwise (as well without a face).
     static void Repaint(QWidget& part);
-    static void Repaint(QWidget& part, const CFaderBackground* face)
-    {
-        if (face)
-            Repaint(part);
-        else
-            part.update();
-    }
+    // With a face, the place of a part drawn on it joins the places asked for since the
+    // fader last painted wherever nothing but the face and its parts lies between them: a
+    // value that moves the box and the slider repaints one rectangle, not two each with its
+    // own clip.
+    static void Repaint(QWidget& part, const CFaderBackground* face);
     // After `part` handled `event`: what Qt repaints on its own (the part under the pointer,
     // the focus, the look) the fader repaints while it draws the part.
     static void Follow(QWidget& part, const QEvent& event);
@@ -84,15 +92,29 @@ public:
 private:
     static void Draw(QPainter& painter, const QRect& area, const QColor& light, const QColor& dark,
                      const QColor& frame, const QRect& box);
+    // The picture to draw anew for `key` over `area`, null while the one kept is it.
+    QPixmap* Stale(const QRect& area, const SKeptFaceKey& key);
+    // From the kept picture, what the repaint reaches: the face and the parts on it.
+    void PaintKept(QWidget& fader, QPainter& painter, const QPaintEvent& event);
+    // Whether the picture was drawn at the fader's size (the fader's own face covers it).
+    bool Drawn() const { return !m_picture.isNull() && m_key.size == m_pFader->size(); }
+    // Whether the fader is opaque: its face kept and covering it.
+    bool Opaque() const { return m_bKept && m_bCovers; }
     // Whether the fader would draw `part` on its face.
     bool Draws(const QWidget& part, const IFacePart* face) const;
     // Draws on the face or lets paint itself (opaque over a kept face); true when that
     // changed.
     static bool SetOnFace(QWidget& part, bool onFace, bool kept);
 
+    // Whether `place` on the fader holds no child but the parts.
+    bool OnlyParts(const QRect& place) const;
+
     QPixmap m_picture;
+    QRect m_area;   // the fader's part the picture covers
+    mutable QRect m_pending;   // the parts' places joined since the last paint
     const QWidget* m_pFader = nullptr;
     bool m_bKept = true;   // until a paint finds colours with transparency
+    bool m_bCovers;
     SKeptFaceKey m_key;   // size, light, dark, frame and box as m_picture has them
     static constexpr int kMaxParts = 4;
     QWidget* m_parts[kMaxParts] = {};

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -44,6 +45,12 @@ protected:
         Close();
         box->PassFocus(next);
         return true;
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        QSpinBox::keyPressEvent(event);
+        if (m_pBox)
+            m_pBox->m_pLeftKey = event->isAccepted() ? nullptr : event;
     }
     void focusOutEvent(QFocusEvent* event) override
     {
@@ -114,6 +121,12 @@ public:
 private:
     QSpinBox& Model(const SLook& look)
     {
+        // Another style, font or palette: a spin box made anew, as the box's own would be made
+        // in them. One set up again keeps what an earlier look left in it (its editor's text
+        // drawn in an earlier palette's colour).
+        if (m_model && (m_model->style() != look.style || m_model->font() != look.font ||
+                        m_model->palette() != look.palette))
+            delete m_model;
         if (!m_model) {
             m_model = new QSpinBox();
             m_model->setAttribute(Qt::WA_DontShowOnScreen);
@@ -205,6 +218,9 @@ CFaderValueBox::~CFaderValueBox()
 
 void CFaderValueBox::setRange(int minimum, int maximum)
 {
+    // Asked again on refreshes: an unchanged range lays out and repaints nothing.
+    if (minimum == m_iMin && qMax(minimum, maximum) == m_iMax)
+        return;
     m_iMin = minimum;
     m_iMax = qMax(minimum, maximum);
     updateGeometry();
@@ -400,8 +416,19 @@ void CFaderValueBox::wheelEvent(QWheelEvent* event)
 
 void CFaderValueBox::keyPressEvent(QKeyEvent* event)
 {
+    // A key the editor left (Enter, Escape) comes on to its parent, this box: it goes on to
+    // the box's own parent, as a key the box's own spin box left would, not back to the
+    // editor.
+    if (event == m_pLeftKey) {
+        m_pLeftKey = nullptr;
+        event->ignore();
+        return;
+    }
+    m_pLeftKey = nullptr;
     QSpinBox* editor = OpenEditor();
     if (!editor->hasFocus())
         editor->setFocus(Qt::OtherFocusReason);
     QCoreApplication::sendEvent(editor, event);
+    // Handled, or already handed on to the parents from the editor.
+    event->accept();
 }

@@ -8,7 +8,7 @@
 
 class QSpinBox;
 
-// The number box of a channel fader. It shows its value as a spin box of its size, font and
+// The number box of a fader (a channel's, a slider control's). It shows its value as a spin box of its size, font and
 // state shows it, from a picture of that spin box made once per value and shared by every
 // box alike, so a refresh that moves hundreds of faders formats, lays out and paints no text.
 // Editing goes through one spin box shared by all boxes: laid over the box a click, the wheel
@@ -80,6 +80,7 @@ private:
     bool m_bFrame = true;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_bPassing = false;      // focus handed on: no editor
+    const QEvent* m_pLeftKey = nullptr;   // the key the editor last left to its parents
     const CFaderBackground* m_pBackdrop = nullptr;
     QPointer<QWidget> m_pMouseTarget;   // the editor's part a press went to
 };

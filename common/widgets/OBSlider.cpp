@@ -96,7 +96,7 @@ void COBSlider::sliderChange(SliderChange change)
 {
     QSlider::sliderChange(change);
     if (m_pBackdrop && CFaderBackground::OnFace(*this))
-        CFaderBackground::Repaint(*this);
+        CFaderBackground::Repaint(*this, m_pBackdrop);
 }
 
 bool COBSlider::event(QEvent* event)

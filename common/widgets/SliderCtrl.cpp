@@ -5,12 +5,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QPaintEvent>
 #include <QPainter>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "widgets/KeptPainter.h"
 #include "widgets/OBSlider.h"
 #include "widgets/PaintedFace.h"
 #include "widgets/SkinManager.h"
@@ -24,7 +21,7 @@ CSliderCtrl::CSliderCtrl(const QString& strLabel, int nIcon, QWidget* pParent)
     layout->setSpacing(4);
     layout->addSpacing(2);
 
-    m_pSpin = new QSpinBox(this);
+    m_pSpin = new CFaderValueBox(this);
     m_pSpin->setFrame(false);
     m_pSpin->setRange(0, 255);
     m_pSpin->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -53,7 +50,13 @@ CSliderCtrl::CSliderCtrl(const QString& strLabel, int nIcon, QWidget* pParent)
         layout->addLayout(CentredRow(m_pIcon));
     }
 
-    connect(m_pSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &CSliderCtrl::OnSpinBoxValueChanged);
+    // A value that moves repaints the box and the slider on the face, in the control's one
+    // repaint: see CFaderBackground.
+    m_pSpin->SetBackdrop(&m_face);
+    m_pSlider->SetBackdrop(&m_face);
+    m_face.SetOpaque(*this, {m_pSpin, m_pSlider});
+
+    connect(m_pSpin, &CFaderValueBox::valueChanged, this, &CSliderCtrl::OnSpinBoxValueChanged);
     connect(m_pSlider, &QSlider::valueChanged, this, &CSliderCtrl::OnSliderValueChanged);
 }
 
@@ -99,33 +102,14 @@ void CSliderCtrl::OnSliderValueChanged(int value)
 
 void CSliderCtrl::paintEvent(QPaintEvent* event)
 {
-    CKeptPainter kept(this);
-    QPainter& painter = kept;
-    const QColor frame = KitFrameColor();
-    // Colours with transparency blend with what lies beneath: drawn directly.
-    if (m_clrLeft.alpha() != 255 || m_clrRight.alpha() != 255 || frame.alpha() != 255) {
-        m_face = QPixmap();
-        DrawFace(painter);
-        return;
-    }
-    const QRect box = m_pSpin->geometry();
     // The face leaves the last column and row to what lies beneath: the picture, without
     // them, is opaque and copied rather than blended.
     const QRect area(0, 0, width() - 1, height() - 1);
-    const SKeptFaceKey key{area.size(), {m_clrLeft, m_clrRight, frame}, box};
-    if (m_face.isNull() || m_faceKey != key) {
-        m_face = QPixmap(area.size());
-        m_faceKey = key;
-        QPainter picture(&m_face);
-        DrawFace(picture);
-    }
-    // Only what the repaint reaches, rectangle by rectangle: a picture drawn whole through a
-    // clip of several rectangles is blended span by span over all of it.
-    for (const QRect& r : event->region()) {
-        const QRect part = r & area;
-        if (!part.isEmpty())
-            painter.drawPixmap(part.topLeft(), m_face, part);
-    }
+    const SKeptFaceKey key{size(), {m_clrLeft, m_clrRight, KitFrameColor()}, m_pSpin->geometry()};
+    m_face.Paint(*this, *event, area, key, [](QPainter& painter, const QWidget& ctrl) {
+        static_cast<const CSliderCtrl&>(ctrl).DrawFace(painter);
+    });
+    m_face.SetOpaque(*this, {m_pSpin, m_pSlider});
 }
 
 void CSliderCtrl::DrawFace(QPainter& painter) const

@@ -2,19 +2,19 @@
 #define SLIDERCTRL_H
 
 #include <QColor>
-#include <QPixmap>
-#include <QRect>
 #include <QWidget>
 
-#include "widgets/KeptFaceKey.h"
+#include "widgets/FaderBackground.h"
+#include "widgets/FaderValueBox.h"
 
-class QLabel;
-class QSpinBox;
 class COBSlider;
+class QLabel;
 
 // A narrow labelled 0 to 255 slider with a number box above it; the two follow each other.
 // Each change emits `valueChanged` twice with the same value (once per control). On request
-// the slider carries its scale, its maximum above and its minimum below.
+// the slider carries its scale, its maximum above and its minimum below. The number box is
+// a fader's value box: a value that moves is drawn from a picture, and a spin box edits it
+// only while the user types, steps or wheels there.
 class CSliderCtrl : public QWidget
 {
     Q_OBJECT
@@ -30,7 +30,7 @@ public:
     QColor m_clrLeft;
     QColor m_clrRight;
     QLabel* m_pLabel;  // null without a label
-    QSpinBox* m_pSpin;
+    CFaderValueBox* m_pSpin;
     COBSlider* m_pSlider;
     QLabel* m_pIcon;   // null without an icon
     QLabel* m_pMaxLabel = nullptr;  // the scale labels, null unless asked for
@@ -50,11 +50,10 @@ private:
     // The face: the gradient, its outline and the number box's.
     void DrawFace(QPainter& painter) const;
 
-    // The face as one picture, made again when the size, the colours or the box change: a
-    // value that moves repaints the face under the box and the slider, and a gradient
-    // drawn anew there costs more than the rest of the row's refresh.
-    QPixmap m_face;
-    SKeptFaceKey m_faceKey;
+    // The face as one picture, made again when the size, the colours or the box change, and
+    // the box and the slider drawn on it: a value that moves repaints them there, in the
+    // control's one repaint, not as widgets of their own each with its paint.
+    CFaderBackground m_face{false};
 };
 
 #endif

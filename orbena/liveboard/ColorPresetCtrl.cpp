@@ -256,7 +256,7 @@ void CColorPresetCtrl::SelectSlider()
         return;
     int next = 0;
     for (int c = 0; c < 3; ++c)
-        if (m_pSliders[c]->m_pSlider->hasFocus() || m_pSliders[c]->m_pSpin->hasFocus())
+        if (m_pSliders[c]->m_pSlider->hasFocus() || m_pSliders[c]->m_pSpin->Editor())
             next = (c + 1) % 3;
     m_pSliders[next]->m_pSlider->setFocus();
 }

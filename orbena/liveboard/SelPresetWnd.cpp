@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -299,8 +300,12 @@ void CSelPresetWnd::OnActivModeChanged(bool bActiv)
     m_bUpdating = false;
 }
 
-void CSelPresetWnd::paintEvent(QPaintEvent*)
+void CSelPresetWnd::paintEvent(QPaintEvent* event)
 {
+    // A fader's repaint reaches the panel under it: unfilled, the panel has only its frame at
+    // its edge to draw, and nothing where a repaint stays inside it.
+    if (!m_bHighlighted && rect().adjusted(1, 1, -1, -1).contains(event->region().boundingRect()))
+        return;
     QPainter painter(this);
     if (m_bHighlighted)
         painter.fillRect(rect(), KitColor(17));

@@ -46,6 +46,9 @@ TEST(ProgramEntry, WithoutBrandingShowsOemAndExitsZero)
         EXPECT_EQ(run.messages, QStringList{"ERROR:OEM"});
         EXPECT_EQ(run.window, nullptr);
     }
+    // The entry set the kind it ran: the tests after this one run as Dravik again.
+    SetSoftwareType(SOFT_DRAVIK);
+    ResetOem();
 }
 
 TEST(ProgramEntry, WithBrandingOpensTheNamedWindow)

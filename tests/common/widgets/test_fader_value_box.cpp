@@ -178,6 +178,41 @@ TEST_F(FaderValueEditing, TheEditorGoesWithItsBox)
     EXPECT_EQ(9, first.value());
 }
 
+// A key the editor leaves goes on to the box's parents once, as a spin box's would: Enter
+// takes the typed value and reaches the window, whether the key went to the editor or to
+// the box (never back from the box to the editor, round and round).
+TEST_F(FaderValueEditing, KeysTheEditorLeavesGoOnToTheParentsOnce)
+{
+    struct SKeys : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::KeyPress ? 1 : 0;
+            return false;
+        }
+    } keys;
+    window.installEventFilter(&keys);
+    QSignalSpy changes(&first, &CFaderValueBox::valueChanged);
+    first.selectAll();
+    ASSERT_TRUE(first.Editor());
+    QTest::keyClicks(first.Editor(), "77");
+    QTest::keyClick(first.Editor(), Qt::Key_Enter);
+    EXPECT_EQ(1, keys.count);
+    QTest::keyClick(&first, Qt::Key_Escape);
+    EXPECT_EQ(2, keys.count);
+    QTest::keyClicks(&first, "8");
+    QTest::keyClick(&first, Qt::Key_Return);
+    EXPECT_EQ(3, keys.count);
+    EXPECT_EQ(8, first.value());
+    ASSERT_TRUE(first.Editor());
+    EXPECT_EQ("8", first.Editor()->text());
+    ASSERT_EQ(3, changes.size());
+    EXPECT_EQ(7, changes.at(0).at(0).toInt());
+    EXPECT_EQ(77, changes.at(1).at(0).toInt());
+    EXPECT_EQ(8, changes.at(2).at(0).toInt());
+}
+
 namespace {
 
 // A fader face with a box on it: the face draws the box, but while it edits.

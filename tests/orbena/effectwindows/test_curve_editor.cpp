@@ -102,7 +102,9 @@ protected:
         QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    static void Type(QSpinBox* spin, int value)
+    // A spin box or a fader's value box, as the operator types into it.
+    template <class Box>
+    static void Type(Box* spin, int value)
     {
         spin->selectAll();
         QTest::keyClicks(spin, QString::number(value));
