@@ -10,6 +10,7 @@
 #include "playback/EffectScene.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"
+#include "playback/SceneLayerKeep.h"
 #include "playback/Step.h"
 #include "show/Show.h"
 
@@ -206,11 +207,23 @@ void CPage::Play(CPlayScene* play, int elapsed)
     }
 }
 
+bool CPage::Holds(const CPlayScene* play, int elapsed) const
+{
+    // The path Play and PlayScene take for a scene in the wait of a step.
+    const CScene* scene = play ? play->scene : nullptr;
+    if (!scene || !scene->curStep || scene->IsEffect() || scene == pShow->editScene ||
+        scene == pShow->recordedScene || scene->fadingIn || scene->fadingOut || GetVideoEffect(scene))
+        return false;
+    const CStep* step = scene->curStep;
+    return !(scene->timeInStep < step->fadeTime && step->fadeTime > kLookAhead) && scene->HoldsStepFor(elapsed);
+}
+
 void CPage::PlayScene(CPlayScene* play, CStep* step, int elapsed, unsigned char** target, bool force)
 {
     CScene* scene = play->scene;
     const bool edited = scene == pShow->editScene;
-    if (!edited || EnableDmx()) {
+    // On a tick that took the kept scene layer (every scene holds) nothing renders.
+    if ((!edited || EnableDmx()) && !pShow->sceneLayerKeep.Keeping()) {
         if (CEffect* video = GetVideoEffect(scene)) {
             step->WriteVideoLevels(target, dynamic_cast<CMatrixVideoEffect*>(video), true);
         } else if (scene->timeInStep < step->fadeTime && step->fadeTime > kLookAhead) {

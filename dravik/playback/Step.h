@@ -144,7 +144,12 @@ public:
 
     // The records as stored: for the render loop and the record views.
     const SStepSlot& Slot(int index) const { return m_layout->records[size_t(index)]; }
-    unsigned char* Bytes(int index) { return m_bytes.data() + Slot(index).offset; }
+    // The writable bytes count as written (StepLevelsGeneration).
+    unsigned char* Bytes(int index)
+    {
+        CountStepLevelsWrite();
+        return m_bytes.data() + Slot(index).offset;
+    }
     const unsigned char* Bytes(int index) const { return m_bytes.data() + Slot(index).offset; }
     int RecordCount() const { return m_layout ? int(m_layout->records.size()) : 0; }
     // The records packed for the tick (built again here when the layout or the patch
@@ -155,7 +160,11 @@ public:
     const CStepPlan& Plan(const CFlagTable& active) const;
     // Every record's bytes, one after another; the same offsets in every step that shares
     // this one's layout.
-    unsigned char* Block() { return m_bytes.data(); }
+    unsigned char* Block()
+    {
+        CountStepLevelsWrite();
+        return m_bytes.data();
+    }
     const unsigned char* Block() const { return m_bytes.data(); }
     int BlockSize() const { return int(m_bytes.size()); }
     bool SharesLayout(const CStep& other) const { return m_layout == other.m_layout; }

@@ -142,6 +142,10 @@ public:
     bool StopPlayingTimer();
     // One tick of one playing scene into the scene layer: its scene fades, then its steps.
     void Play(CPlayScene* play, int elapsed);
+    // Whether the tick `play` takes next (of `elapsed` ms) renders nothing but its current
+    // step as it stands, with no fade, and ends with the scene in the same step and pass:
+    // then its render is that of the last tick unless what it reads changed.
+    bool Holds(const CPlayScene* play, int elapsed) const;
     // Renders `step` into `target` (cross-fading from the memorised levels while the step's
     // fade runs) and advances the scene's time; `force` advances it even while paused.
     void PlayScene(CPlayScene* play, CStep* step, int elapsed, unsigned char** target, bool force);
