@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "playback/LivePlans.h"
 #include "playback/Scene.h"
 #include "playback/Step.h"
 #include "show/Show.h"
@@ -28,9 +29,14 @@ CPlayScene::CPlayScene(CPage* playPage, CScene* playScene) : page(playPage), sce
     MemDmxLevels();
     // Each step's render plan is made now, with the scene's other memory, rather than on
     // the tick that first renders the step: a playing scene's ticks allocate nothing.
+    // So is the room for the levels a scene with a dimmer or live colour keeps.
     if (scene) {
-        for (const CStep* step : qAsConst(scene->steps))
+        const bool live = CLivePlans::Apply(*scene, true);
+        for (CStep* step : qAsConst(scene->steps)) {
             step->Plan(scene->activChannels);
+            if (live)
+                step->ReserveLiveBake();
+        }
     }
 }
 
