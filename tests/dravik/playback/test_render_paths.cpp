@@ -332,6 +332,25 @@ std::string FirstDifference(const std::vector<unsigned char>& fast, const std::v
     return std::string();
 }
 
+// The step rendered over the show's levels by the tick's paths and by the reference, from the
+// same snap flags: where the levels first differ, or "snap flags" where only those do; empty
+// when they agree.
+std::string RenderDifference(SRandomShow& show, CStep& step, bool live)
+{
+    show.ResetSnaps();
+    SRows fast(show.before);
+    step.WriteDmxLevels(fast.rows, live);
+    const std::vector<unsigned char> fastSnaps = show.Snaps();
+
+    show.ResetSnaps();
+    SRows reference(show.before);
+    ReferenceRender(step, reference.rows, live);
+    const std::string difference = FirstDifference(fast.bytes, reference.bytes);
+    if (!difference.empty())
+        return difference;
+    return fastSnaps == show.Snaps() ? std::string() : std::string("snap flags");
+}
+
 std::vector<unsigned> Seeds()
 {
     if (const char* given = std::getenv("OB_RENDER_SEED"))
@@ -353,18 +372,8 @@ TEST(RenderPaths, EveryStepRenderPutsOutWhatTheRecordWriterDoes)
             const bool live = tick % 4 != 3;
             CStep* step = show.scene->steps.at(Pick(show.random, 0, show.scene->steps.size() - 1));
 
-            show.ResetSnaps();
-            SRows fast(show.before);
-            step->WriteDmxLevels(fast.rows, live);
-            const std::vector<unsigned char> fastSnaps = show.Snaps();
-
-            show.ResetSnaps();
-            SRows reference(show.before);
-            ReferenceRender(*step, reference.rows, live);
-
-            const std::string difference = FirstDifference(fast.bytes, reference.bytes);
+            const std::string difference = RenderDifference(show, *step, live);
             ASSERT_TRUE(difference.empty()) << "seed " << seed << " tick " << tick << " at " << difference;
-            ASSERT_TRUE(fastSnaps == show.Snaps()) << "seed " << seed << " tick " << tick << ": snap flags";
         }
     }
 }
@@ -436,17 +445,8 @@ TEST(RenderPaths, AStepRenderedAgainAfterOneChangePutsOutWhatTheRecordWriterDoes
             step->WriteDmxLevels(first.rows, true);
             change.apply(show, *step);
 
-            show.ResetSnaps();
-            SRows fast(show.before);
-            step->WriteDmxLevels(fast.rows, true);
-            const std::vector<unsigned char> fastSnaps = show.Snaps();
-            show.ResetSnaps();
-            SRows reference(show.before);
-            ReferenceRender(*step, reference.rows, true);
-
-            const std::string difference = FirstDifference(fast.bytes, reference.bytes);
+            const std::string difference = RenderDifference(show, *step, true);
             ASSERT_TRUE(difference.empty()) << "seed " << seed << ", " << change.name << " at " << difference;
-            ASSERT_TRUE(fastSnaps == show.Snaps()) << "seed " << seed << ", " << change.name << ": snap flags";
         }
     }
 }
