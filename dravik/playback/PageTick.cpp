@@ -138,7 +138,7 @@ void CPage::Play(CPlayScene* play, int elapsed)
     if (scene->fadingIn && !scene->customFade) {
         // The scene's time stands still during a plain fade-in.
         const float ratio = GetFadeRatio(scene->fadeInElapsed + kLookAhead, scene->fadeInDuration);
-        WriteStepFadingDmxLevels(scene, step, ratio, play->GetMemLevels(), layer);
+        WriteStepFadingDmxLevels(scene, step, ratio, play->FadeStart(), layer, play->PackedStart(*step));
         if (paused)
             return;
         scene->fadeInElapsed += elapsed;
@@ -229,7 +229,7 @@ void CPage::PlayScene(CPlayScene* play, CStep* step, int elapsed, unsigned char*
         } else if (scene->timeInStep < step->fadeTime && step->fadeTime > kLookAhead) {
             const int ahead = GetSpeedTime(kLookAhead, scene->speed);
             const float ratio = GetFadeRatio(ahead + scene->timeInStep, step->fadeTime);
-            WriteStepFadingDmxLevels(scene, step, ratio, play->GetMemLevels(), target);
+            WriteStepFadingDmxLevels(scene, step, ratio, play->FadeStart(), target, play->PackedStart(*step));
         } else {
             step->WriteDmxLevels(target, true);
         }
