@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QEvent>
 #include <QFile>
@@ -696,6 +697,21 @@ double CpuMs(clockid_t clock)
     clock_gettime(clock, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
+
+// The time on a processor of this process's thread named `name` (the scheduler's account of
+// it, to the nanosecond), 0 when there is none.
+double ThreadRunMs(const QByteArray& name)
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name)
+            continue;
+        QFile stat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        return stat.open(QIODevice::ReadOnly) ? stat.readAll().split(' ').value(0).toDouble() / 1e6 : 0;
+    }
+    return 0;
+}
 } // namespace
 
 // The whole program's processor time per output frame, as a user's machine spends it: Dravik's
@@ -746,9 +762,11 @@ static void BM_OutputFrameCpu(benchmark::State& state)
         std::this_thread::yield();
     double frameUs = 0;
     double mainUs = 0;
+    double outputUs = 0;
     double frames = 0;
     for (auto _ : state) {
         const quint64 cycles = thread->GetCycleCount();
+        const double output = ThreadRunMs("CDmxThread");
         const double process = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
         const double main = CpuMs(CLOCK_THREAD_CPUTIME_ID);
         const double drained = CpuMs(drainClock);
@@ -759,12 +777,15 @@ static void BM_OutputFrameCpu(benchmark::State& state)
         const double spent = CpuMs(CLOCK_PROCESS_CPUTIME_ID) - process - (CpuMs(drainClock) - drained);
         frameUs = frames > 0 ? spent * 1000.0 / frames : 0;
         mainUs = frames > 0 ? (CpuMs(CLOCK_THREAD_CPUTIME_ID) - main) * 1000.0 / frames : 0;
+        outputUs = frames > 0 ? (ThreadRunMs("CDmxThread") - output) * 1000.0 / frames : 0;
     }
     stop = true;
     drain.join();
     state.counters["cpu_us/frame"] = frameUs;
     // Of which the GUI thread's (the tick and its timer).
     state.counters["gui_us/frame"] = mainUs;
+    // And the output thread's (its cycles and their sends, the kernel's share included).
+    state.counters["output_us/frame"] = outputUs;
     state.counters["frames"] = frames;
 }
 BENCHMARK(BM_OutputFrameCpu)->Args({64, 60})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -317,3 +317,55 @@ static void BM_OutputCycle(benchmark::State& state)
     state.counters["packets/cycle"] = double(universes);
 }
 BENCHMARK(BM_OutputCycle)->Arg(1)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+// One cycle's Art-Net with sync packets, as BM_OutputCycle at `universes` universes: the
+// frame, the sequence step and its two sync packets in one hand-over (`together` 1), or the
+// frame followed by the two syncs sent one by one (0). The syncs go to the rig's broadcast
+// address, where a socket takes them as the nodes would. The CPU time is the sending
+// thread's. Run it inside `unshare -n`.
+static void BM_OutputCycleSync(benchmark::State& state)
+{
+    constexpr quint16 SyncPort = 26804;
+    const int universes = int(state.range(0));
+    const bool together = state.range(1) != 0;
+    CArtNetRig rig(SyncPort, universes, (universes + 3) / 4);
+    if (!rig.ready) {
+        state.SkipWithError("loop-back addresses not available (run inside unshare -n with lo up)");
+        return;
+    }
+    const int syncs = BindUdp("127.0.2.1", SyncPort);
+    if (syncs < 0) {
+        state.SkipWithError("the broadcast address is not available");
+        return;
+    }
+    rig.OneUniversePerPort(universes);
+    std::vector<SArtNetTarget> targets;
+    rig.art.CollectDmxTargets(targets, universes);
+    std::vector<unsigned char> levels(size_t(universes) * 512);
+    for (int u = 0; u < universes; ++u)
+        std::memset(levels.data() + size_t(u) * 512, u + 1, 512);
+    const auto universe = [&](int u) { return levels.data() + size_t(u) * 512; };
+    std::atomic<bool> stop{false};
+    std::thread drain([&] {
+        char buffer[64];
+        while (!stop) {
+            rig.farm.Drain();
+            while (::recv(syncs, buffer, sizeof buffer, MSG_DONTWAIT) > 0) {
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    for (auto _ : state) {
+        if (together) {
+            rig.art.SendDmxCycle(targets, universe, true);
+        } else {
+            rig.art.SendDmxFrame(targets, universe);
+            rig.art.IncreaseDmxSeqNumber(true);
+        }
+    }
+    stop = true;
+    drain.join();
+    ::close(syncs);
+    state.counters["packets/cycle"] = double(targets.size() + 2);
+}
+BENCHMARK(BM_OutputCycleSync)->Args({1, 0})->Args({1, 1})->Args({64, 0})->Args({64, 1})->Unit(benchmark::kMicrosecond);

@@ -14,6 +14,9 @@ export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
 # The leak checker matches its suppressions against whole stacks; Qt is built without frame
 # pointers, so the fast unwinder would stop at the first Qt frame.
 export ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# The undefined-behaviour checker's reports fail the test that made them, as the address
+# checker's do.
+export UBSAN_OPTIONS="suppressions=$ROOT/tests/ubsan.supp:print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export TSAN_OPTIONS="suppressions=$ROOT/tests/tsan.supp${TSAN_OPTIONS:+ $TSAN_OPTIONS}"
 # Tests bind fixed loopback ports below 55000; keeping the kernel's automatic ports above
 # them means a socket of one test process can never take a port another test waits on.

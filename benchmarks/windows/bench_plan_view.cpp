@@ -100,9 +100,9 @@ BENCHMARK(BM_PlanViewMatrixRedraw)->Unit(benchmark::kMillisecond);
 // Fixture `index`'s first beam selected or cleared, then the two repaints.
 void RunSelectionChanges(benchmark::State& state, SLivePlan& plan, int index)
 {
-    QList<bool>& beams = plan.view.m_FixtureItems.at(index)->m_pFixture->selectedBeam.beams;
+    CSelectedBeam& beams = plan.view.m_FixtureItems.at(index)->m_pFixture->selectedBeam;
     RunRedraws(state, [&] {
-        beams[0] = !beams[0];
+        beams.ToggleBeam(0);
         for (int k = 0; k < 2; ++k) {
             plan.ChangeLevels();
             plan.view.render(&plan.image);

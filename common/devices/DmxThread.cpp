@@ -581,7 +581,7 @@ void CDmxThread::WriteArtNetDmxLevels(int elapsedMs)
             if (m_output.IsUniverseUsed(universe))
                 m_artNetTargets.push_back({0, 0, universe, universe, true});
     }
-    // The whole frame in one hand-over to the system.
-    m_artNet->SendDmxFrame(m_artNetTargets, [this](int universe) { return m_output.GetReadUniverse(universe); });
-    m_artNet->IncreaseDmxSeqNumber(m_cycleSettings.artNetSync);
+    // The whole frame and its sync packets in one hand-over to the system.
+    m_artNet->SendDmxCycle(m_artNetTargets, [this](int universe) { return m_output.GetReadUniverse(universe); },
+                           m_cycleSettings.artNetSync);
 }

@@ -1,11 +1,13 @@
 #include "links/ArtNetBatch.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
@@ -24,8 +26,10 @@
 namespace {
 
 #ifdef OB_SENDMMSG
-// The system cuts at most 64 datagrams out of one buffer.
+// The system cuts at most 64 datagrams out of one buffer, and one buffer is at most what a
+// single UDP datagram may carry.
 const int kMaxSegments = 64;
+const int kMaxRunBytes = 65507;
 
 // Segmentation appeared in Linux 4.18, but only from 5.0 on is a segmented buffer that loops
 // back to a receiver on this machine (a visualiser, a node program) cut into its datagrams
@@ -54,6 +58,7 @@ struct CArtNetBatch::SMessages
     std::vector<SControl> controls;
     std::vector<int> first;     // the first packet of each message
     std::vector<int> segments;  // how many packets each message holds
+    SendMessages send = ::sendmmsg;
 #endif
 };
 
@@ -84,14 +89,31 @@ unsigned char* CArtNetBatch::Reserve(int count)
         m.first.resize(n);
         m.segments.resize(n);
 #endif
+        m_sizes.resize(n);
     }
     std::fill_n(m_destinations.begin(), n, 0u);
+    std::fill_n(m_sizes.begin(), n, int(PacketSize));
     return m_packets.data();
+}
+
+void CArtNetBatch::SetDestination(int i, quint32 ipv4, int size)
+{
+    m_destinations[size_t(i)] = ipv4;
+    m_sizes[size_t(i)] = size;
+}
+
+void CArtNetBatch::SetSendMessages(SendMessages send)
+{
+#ifdef OB_SENDMMSG
+    m_messages->send = send ? send : ::sendmmsg;
+#else
+    (void)send;
+#endif
 }
 
 #ifdef OB_SENDMMSG
 
-int CArtNetBatch::Build(int from, int count, quint16 port)
+int CArtNetBatch::Build(int from, int count, quint16 port, bool segment)
 {
     SMessages& m = *m_messages;
     int messages = 0;
@@ -101,16 +123,24 @@ int CArtNetBatch::Build(int from, int count, quint16 port)
             ++i;
             continue;
         }
+        // The system cuts the buffer into datagrams of the first one's size, the last one
+        // shorter where it is: a run ends after a shorter datagram.
+        const int size = m_sizes[size_t(i)];
+        int bytes = size;
         int end = i + 1;
-        while (m_segment && end < count && end - i < kMaxSegments && m_destinations[size_t(end)] == to)
+        while (segment && end < count && end - i < kMaxSegments && m_destinations[size_t(end)] == to &&
+               m_sizes[size_t(end)] <= size && bytes + m_sizes[size_t(end)] <= kMaxRunBytes &&
+               m_sizes[size_t(end - 1)] == size) {
+            bytes += m_sizes[size_t(end)];
             ++end;
+        }
         const size_t k = size_t(messages++);
         sockaddr_in& address = m.addresses[k];
         address = sockaddr_in{};
         address.sin_family = AF_INET;
         address.sin_port = htons(port);
         address.sin_addr.s_addr = htonl(to);
-        m.buffers[k] = iovec{m_packets.data() + size_t(i) * PacketSize, size_t(end - i) * PacketSize};
+        m.buffers[k] = iovec{m_packets.data() + size_t(i) * PacketSize, size_t(bytes)};
         mmsghdr& header = m.headers[k];
         header = mmsghdr{};
         header.msg_hdr.msg_name = &address;
@@ -118,15 +148,15 @@ int CArtNetBatch::Build(int from, int count, quint16 port)
         header.msg_hdr.msg_iov = &m.buffers[k];
         header.msg_hdr.msg_iovlen = 1;
         if (end - i > 1) {
-            // The run as datagrams of one packet each.
+            // The run as datagrams of `size` bytes each.
             header.msg_hdr.msg_control = m.controls[k].bytes;
             header.msg_hdr.msg_controllen = sizeof m.controls[k].bytes;
             cmsghdr* control = CMSG_FIRSTHDR(&header.msg_hdr);
             control->cmsg_level = SOL_UDP;
             control->cmsg_type = UDP_SEGMENT;
             control->cmsg_len = CMSG_LEN(sizeof(std::uint16_t));
-            const std::uint16_t size = PacketSize;
-            std::memcpy(CMSG_DATA(control), &size, sizeof size);
+            const std::uint16_t segmentSize = std::uint16_t(size);
+            std::memcpy(CMSG_DATA(control), &segmentSize, sizeof segmentSize);
         }
         m.first[k] = i;
         m.segments[k] = end - i;
@@ -135,11 +165,32 @@ int CArtNetBatch::Build(int from, int count, quint16 port)
     return messages;
 }
 
-int CArtNetBatch::Send(int fd, quint16 port, int count)
+namespace {
+
+// A socket's send buffer fills when a large rig's cycle outruns the interface (on a real
+// network the datagrams wait there until the wire takes them): the cycle waits for room
+// rather than lose the universes after that point, but for no more than a few
+// milliseconds in all, so a stalled interface cannot hold up the output thread's frames.
+bool WaitForRoom(int fd, std::chrono::steady_clock::time_point& deadline)
+{
+    using namespace std::chrono;
+    const steady_clock::time_point now = steady_clock::now();
+    if (deadline == steady_clock::time_point{})
+        deadline = now + milliseconds(5);
+    const auto left = duration_cast<milliseconds>(deadline - now).count();
+    if (left <= 0)
+        return false;
+    pollfd wait{fd, POLLOUT, 0};
+    return ::poll(&wait, 1, int(left)) > 0 && (wait.revents & POLLOUT) != 0;
+}
+
+} // namespace
+
+int CArtNetBatch::Send(int fd, quint16 port, int count, bool& segment)
 {
     SMessages& m = *m_messages;
     int firstError = 0;
-    int messages = Build(0, count, port);
+    int messages = Build(0, count, port, segment && m_segment);
     if (messages == 1 && m.segments[0] == 1) {
         // One datagram alone (a single universe): the plain call costs the system less.
         const msghdr& one = m.headers[0].msg_hdr;
@@ -149,21 +200,27 @@ int CArtNetBatch::Send(int fd, quint16 port, int count)
         return 0;
     }
     int sent = 0;
+    std::chrono::steady_clock::time_point roomDeadline{};
     while (sent < messages) {
-        const int done = ::sendmmsg(fd, m.headers.data() + sent, unsigned(messages - sent), 0);
+        // The system may take fewer messages than it was given: the rest go in the next call.
+        const int done = m.send(fd, m.headers.data() + sent, unsigned(messages - sent), 0);
         if (done > 0) {
             sent += done;
             continue;
         }
-        const int error = errno;
+        const int error = done < 0 ? errno : EAGAIN;
         if (error == EINTR)
             continue;
+        if ((error == EAGAIN || error == EWOULDBLOCK) && WaitForRoom(fd, roomDeadline))
+            continue;
         const bool segmented = m.segments[size_t(sent)] > 1;
-        if (segmented && (error == EIO || error == EINVAL || error == EOPNOTSUPP || error == ENOPROTOOPT)) {
-            // The system or the interface does not segment (no checksum offload, a path
-            // too narrow): this and every later run go packet by packet.
-            m_segment = false;
-            messages = Build(m.first[size_t(sent)], count, port);
+        if (segmented && (error == EIO || error == EINVAL || error == EOPNOTSUPP || error == ENOPROTOOPT ||
+                          error == EMSGSIZE)) {
+            // The system or the path does not segment (no checksum offload, a tunnel, a
+            // path narrower than a datagram, which a datagram alone may still cross in
+            // fragments): this and every later run go datagram by datagram.
+            segment = false;
+            messages = Build(m.first[size_t(sent)], count, port, false);
             sent = 0;
             continue;
         }
@@ -177,8 +234,9 @@ int CArtNetBatch::Send(int fd, quint16 port, int count)
 
 #else
 
-int CArtNetBatch::Send(int fd, quint16 port, int count)
+int CArtNetBatch::Send(int fd, quint16 port, int count, bool& segment)
 {
+    (void)segment;
     int firstError = 0;
     for (int i = 0; i < count; ++i) {
         const quint32 to = m_destinations[size_t(i)];
@@ -188,7 +246,7 @@ int CArtNetBatch::Send(int fd, quint16 port, int count)
         address.sin_family = AF_INET;
         address.sin_port = htons(port);
         address.sin_addr.s_addr = htonl(to);
-        if (::sendto(fd, m_packets.data() + size_t(i) * PacketSize, PacketSize, 0,
+        if (::sendto(fd, m_packets.data() + size_t(i) * PacketSize, size_t(m_sizes[size_t(i)]), 0,
                      reinterpret_cast<const sockaddr*>(&address), sizeof address) < 0 && firstError == 0)
             firstError = errno;
     }

@@ -572,37 +572,73 @@ void CArtNetManager::SendDmx(quint32 ipv4, int port, int portAddress, const unsi
 
 static_assert(int(CArtNetBatch::PacketSize) == int(ARTNET_DMX_SIZE), "the batch holds ArtDmx packets");
 
-void CArtNetManager::SetOutputSegmentation(bool on)
+CArtNetBatch& CArtNetManager::Batch()
 {
     if (!m_batch)
         m_batch = std::make_unique<CArtNetBatch>();
-    m_batch->SetSegmentation(on);
+    return *m_batch;
+}
+
+void CArtNetManager::SetOutputSegmentation(bool on)
+{
+    Batch().SetSegmentation(on);
+}
+
+void CArtNetManager::SetOutputSendMessages(CArtNetBatch::SendMessages send)
+{
+    Batch().SetSendMessages(send);
 }
 
 void CArtNetManager::SendDmxFrame(const std::vector<SArtNetTarget>& targets,
                                   const std::function<const unsigned char*(int universe)>& levels)
 {
-    if (OutputInterfaceLost())
-        return;
+    SendFrame(targets, levels, false, false);
+}
+
+void CArtNetManager::SendDmxCycle(const std::vector<SArtNetTarget>& targets,
+                                  const std::function<const unsigned char*(int universe)>& levels, bool sync)
+{
+    SendFrame(targets, levels, true, sync);
+}
+
+void CArtNetManager::SendFrame(const std::vector<SArtNetTarget>& targets,
+                               const std::function<const unsigned char*(int universe)>& levels, bool step, bool sync)
+{
     // Taken once for the whole cycle: the descriptor stays open under it.
-    const std::shared_ptr<const SSendSocket> socket = std::atomic_load(&m_sendSocket);
-    if (!socket || targets.empty())
+    const std::shared_ptr<const SSendSocket> socket =
+        OutputInterfaceLost() ? nullptr : std::atomic_load(&m_sendSocket);
+    const bool syncs = step && sync;
+    if (!socket || (targets.empty() && !syncs)) {
+        if (step)
+            StepSequence(sync);
         return;
-    if (!m_batch)
-        m_batch = std::make_unique<CArtNetBatch>();
-    const int count = int(targets.size());
-    unsigned char* packets = m_batch->Reserve(count);
+    }
+    CArtNetBatch& batch = Batch();
+    const int frame = int(targets.size());
+    const int count = frame + (syncs ? 2 : 0);
+    unsigned char* packets = batch.Reserve(count);
     const quint32 broadcast = m_broadcastIpv4;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < frame; ++i) {
         const SArtNetTarget& target = targets[size_t(i)];
         const unsigned char* universe = levels(target.universe);
         if (!universe)
             continue;
         WriteDmx(packets + size_t(i) * ARTNET_DMX_SIZE, target.port, target.portAddress, universe);
-        m_batch->SetDestination(i, target.broadcast ? broadcast : target.ipv4);
+        batch.SetDestination(i, target.broadcast ? broadcast : target.ipv4);
+    }
+    // As IncreaseDmxSeqNumber sends them: the sync with the sequence written last time, the
+    // step, the sync with the next one.
+    if (syncs)
+        std::memcpy(packets + size_t(frame) * ARTNET_DMX_SIZE, m_sync, ARTNET_SYNC_SIZE);
+    if (step)
+        StepSequence(sync);
+    if (syncs) {
+        std::memcpy(packets + size_t(frame + 1) * ARTNET_DMX_SIZE, m_sync, ARTNET_SYNC_SIZE);
+        batch.SetDestination(frame, broadcast, ARTNET_SYNC_SIZE);
+        batch.SetDestination(frame + 1, broadcast, ARTNET_SYNC_SIZE);
     }
     // Other send errors are not looked at: the next cycle sends again.
-    if (IsAddressError(m_batch->Send(socket->fd, m_sendPort, count)))
+    if (IsAddressError(batch.Send(socket->fd, m_sendPort, count, socket->segment)))
         m_bSendFailed = true;
 }
 
@@ -641,12 +677,18 @@ void CArtNetManager::IncreaseDmxSeqNumber(bool sync)
     // and then the next one.
     if (sync)
         Send(m_sync, ARTNET_SYNC_SIZE, m_broadcastIpv4);
+    StepSequence(sync);
+    if (sync)
+        Send(m_sync, ARTNET_SYNC_SIZE, m_broadcastIpv4);
+}
+
+void CArtNetManager::StepSequence(bool sync)
+{
     const int next = (m_iSequence.load() + 1) % 256;
     m_iSequence = next;
-    if (sync) {
+    // The sync packet keeps the sequence of the last step that sent it.
+    if (sync)
         m_sync[12] = static_cast<unsigned char>(next);
-        Send(m_sync, ARTNET_SYNC_SIZE, m_broadcastIpv4);
-    }
 }
 
 int CArtNetManager::GetSequence() const

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "frame/NetDefaults.h"
+#include "links/ArtNetBatch.h"
 
-class CArtNetBatch;
 class CNetChangeWatch;
 class QTimer;
 class QUdpSocket;
@@ -170,9 +170,15 @@ public:
     // CheckInterface); while it is lost nothing goes out.
     void SendDmxFrame(const std::vector<SArtNetTarget>& targets,
                       const std::function<const unsigned char*(int universe)>& levels);
+    // The output cycle's send: SendDmxFrame followed by IncreaseDmxSeqNumber(sync), the sync
+    // packets in the same hand-over as the frame.
+    void SendDmxCycle(const std::vector<SArtNetTarget>& targets,
+                      const std::function<const unsigned char*(int universe)>& levels, bool sync);
     // Whether SendDmxFrame may hand a run of packets to one address to the system to cut
-    // (on where the system does it); a test compares both ways.
+    // (on where the system does it); a test compares both ways. A test may stand in for the
+    // system call that takes the frame's messages (null: the system's).
     void SetOutputSegmentation(bool on);
+    void SetOutputSendMessages(CArtNetBatch::SendMessages send);
     void SendDmxPacket(const SArtNetTarget& target, const unsigned char* levels);
     void SendDmxPacket(int iNode, int iPort, const unsigned char* levels);
     void BroadcastDmxPacket(int universe, const unsigned char* levels);
@@ -209,6 +215,13 @@ private:
     void Send(const unsigned char* data, int size, quint32 ipv4) const;
     void SendDmx(quint32 ipv4, int port, int portAddress, const unsigned char* levels) const;
     void WriteDmx(unsigned char* packet, int port, int portAddress, const unsigned char* levels) const;
+    // The frame's ArtDmx, and with `sync` the sequence step with its sync packets, in one
+    // hand-over.
+    void SendFrame(const std::vector<SArtNetTarget>& targets,
+                   const std::function<const unsigned char*(int universe)>& levels, bool step, bool sync);
+    // The next sequence, written into the sync packet too with `sync`.
+    void StepSequence(bool sync);
+    CArtNetBatch& Batch();
     // Output thread: the bound address is gone (or may be): sends stop until CheckInterface
     // on the GUI thread finds it again.
     bool OutputInterfaceLost();
@@ -225,6 +238,9 @@ private:
         SSendSocket(const SSendSocket&) = delete;
         SSendSocket& operator=(const SSendSocket&) = delete;
         const int fd;
+        // The system refused to segment for this socket: it is not asked again until a
+        // rebind makes another (output thread).
+        mutable bool segment = true;
     };
     QUdpSocket* m_socket = nullptr;
     QTimer* m_interfaceTimer = nullptr;

@@ -241,8 +241,7 @@ private:
         const QPoint at = item->m_Rect.topLeft();
         item->Init(profile ? profile->shape : SHAPE_RECT, f->id, f->angle, profile, false);
         item->m_Rect.moveTopLeft(at);
-        item->m_pFixture = f;
-        item->m_Painter.fixture = f;
+        item->SetFixture(f);
         f->SetItem(item);
         Made(f);
         m_view.AddFixtureItem(item);

@@ -25,8 +25,7 @@ CFixtureItem::CFixtureItem(CFixture* pFixture, bool bMatrix)
 {
     Init(pFixture->profile ? pFixture->profile->shape : SHAPE_RECT, pFixture->id, pFixture->angle,
          pFixture->profile, bMatrix);
-    m_pFixture = pFixture;
-    m_Painter.fixture = pFixture;
+    SetFixture(pFixture);
     if (IsOrbena())
         m_bSelected = pFixture->selectedBeam.IsSelected();
 }
@@ -49,6 +48,23 @@ void CFixtureItem::Init(obShapeType shape, int nNumber, int nAngle, CFixtureProf
     m_iDrawType = FIXT_DRAW_SHAPE;
     m_Painter.Init(shape, nNumber, pProfile, nAngle, 20, 20);
     TakeSymbolRect(m_Painter.rect.topLeft());
+    // Other beams: what the item read stands no more.
+    CountPlanChange();
+}
+
+void CFixtureItem::SetFixture(CFixture* pFixture)
+{
+    m_pFixture = pFixture;
+    m_Painter.fixture = pFixture;
+    CountPlanChange();
+}
+
+void CFixtureItem::MarkLiveUnsure()
+{
+    if (m_bLiveUnsure)
+        return;
+    m_bLiveUnsure = true;
+    CountPlanChange();
 }
 
 CPlanPlacement* CFixtureItem::OwnPlacement() const
@@ -99,6 +115,7 @@ void CFixtureItem::UpdateProfile(CFixtureProfile* pProfile, int nAngle)
     const QPoint corner = m_Rect.topLeft();
     m_Painter.UpdateProfile(pProfile, nAngle);
     TakeSymbolRect(corner);
+    CountPlanChange();
 }
 
 void CFixtureItem::UpdateAngle(int nAngle)
@@ -147,8 +164,7 @@ void CFixtureItem::InvertSelection()
 {
     if (!m_pFixture)
         return;
-    for (bool& flag : m_pFixture->selectedBeam.beams)
-        flag = !flag;
+    m_pFixture->selectedBeam.InvertSelection();
     m_bSelected = m_pFixture->selectedBeam.IsSelected();
 }
 
@@ -156,8 +172,9 @@ bool CFixtureItem::Select12(bool bValue)
 {
     if (!m_pFixture)
         return bValue;
-    for (bool& flag : m_pFixture->selectedBeam.beams) {
-        flag = bValue;
+    CSelectedBeam& sel = m_pFixture->selectedBeam;
+    for (int i = 0; i < sel.Count(); ++i) {
+        sel.SetBeam(i, bValue);
         bValue = !bValue;
     }
     m_bSelected = m_pFixture->selectedBeam.IsSelected();
@@ -168,10 +185,10 @@ bool CFixtureItem::SelectBeam(CFixture* pFixture, int nBeam)
 {
     if (!pFixture || pFixture != m_pFixture)
         return false;
-    QList<bool>& flags = m_pFixture->selectedBeam.beams;
-    if (nBeam < 0 || nBeam >= flags.size())
+    CSelectedBeam& sel = m_pFixture->selectedBeam;
+    if (nBeam < 0 || nBeam >= sel.Count())
         return true;
-    flags[nBeam] = true;
+    sel.SetBeam(nBeam, true);
     m_bSelected = true;
     return true;
 }
@@ -180,11 +197,11 @@ void CFixtureItem::SelectBeams(const CSelectedBeam& mask)
 {
     if (!m_pFixture)
         return;
-    QList<bool>& flags = m_pFixture->selectedBeam.beams;
-    const int n = std::min(mask.beams.size(), flags.size());
+    CSelectedBeam& sel = m_pFixture->selectedBeam;
+    const int n = std::min(mask.Count(), sel.Count());
     for (int i = 0; i < n; ++i) {
-        if (mask.beams.at(i)) {
-            flags[i] = true;
+        if (mask.IsBeamSelected(i)) {
+            sel.SetBeam(i, true);
             m_bSelected = true;
         }
     }
@@ -194,12 +211,12 @@ void CFixtureItem::DeSelectBeams(const CSelectedBeam& mask)
 {
     if (!m_pFixture)
         return;
-    QList<bool>& flags = m_pFixture->selectedBeam.beams;
-    const int n = std::min(mask.beams.size(), flags.size());
+    CSelectedBeam& sel = m_pFixture->selectedBeam;
+    const int n = std::min(mask.Count(), sel.Count());
     bool bAny = false;
     for (int i = 0; i < n; ++i) {
-        if (mask.beams.at(i)) {
-            flags[i] = false;
+        if (mask.IsBeamSelected(i)) {
+            sel.SetBeam(i, false);
             bAny = true;
         }
     }
@@ -241,7 +258,7 @@ void CFixtureItem::Draw(QPainter* pPainter, float fZoom)
         DrawIndex(pPainter, fZoom);
         return;
     }
-    const QList<bool>& flags = m_pFixture->selectedBeam.beams;
+    const QList<bool>& flags = m_pFixture->selectedBeam.Beams();
     const QPoint pos = m_Rect.topLeft();
     const float fItemZoom = GetPlanZoom();
     const int nDrawType = GetPlanDrawType();
@@ -261,15 +278,15 @@ void CFixtureItem::Draw(QPainter* pPainter, float fZoom)
         DrawShapeView(pPainter, pos, fZoom, fItemZoom, flags);
         break;
     }
-    m_bLiveUnsure = true;
+    MarkLiveUnsure();
 }
 
 void CFixtureItem::DrawIndex(QPainter* pPainter, float fZoom)
 {
     static const QList<bool> none;
-    m_bLiveUnsure = true;
+    MarkLiveUnsure();
     DrawShapeView(pPainter, m_Rect.topLeft(), fZoom, GetPlanZoom(),
-                  m_pFixture ? m_pFixture->selectedBeam.beams : none);
+                  m_pFixture ? m_pFixture->selectedBeam.Beams() : none);
 }
 
 int CFixtureItem::LiveBeamCount() const
@@ -296,7 +313,7 @@ void CFixtureItem::DrawLiveFills(QPainter* pPainter, float fZoom, const QRgb* fi
 {
     SetPainterFills(fills);
     // What the screen shows of the item stays as it was: these fills never reach it.
-    m_Painter.DrawLiveColors(pPainter, m_Rect.topLeft(), fZoom, GetPlanZoom(), m_pFixture->selectedBeam.beams);
+    m_Painter.DrawLiveColors(pPainter, m_Rect.topLeft(), fZoom, GetPlanZoom(), m_pFixture->selectedBeam.Beams());
 }
 
 void CFixtureItem::TakeDrawnLive(QRgb* fills)
@@ -356,7 +373,7 @@ bool CFixtureItem::LiveReadStands(const std::vector<char>& levelsMoved) const
             return false;
         const QRgb* shown = m_LiveShown.data() + size_t(k) * size_t(nb);
         for (int i = 0; i < nb; ++i)
-            if (((shown[i] & kLiveSelected) != 0) != f->selectedBeam.beams.value(i))
+            if (((shown[i] & kLiveSelected) != 0) != f->selectedBeam.Beams().value(i))
                 return false;
     }
     return LiveTailStands(m_LiveShown, size_t(count) * size_t(nb));
@@ -373,7 +390,7 @@ namespace {
 QRgb PackedBeam(const CFixturePainter& painter, const CFixture* fixture, int beam)
 {
     const QRgb lit = painter.beamOn.value(beam) ? (painter.colors.at(beam).rgb() & 0xFFFFFFu) | kLiveLit : 0u;
-    return fixture && fixture->selectedBeam.beams.value(beam) ? lit | kLiveSelected : lit;
+    return fixture && fixture->selectedBeam.Beams().value(beam) ? lit | kLiveSelected : lit;
 }
 }
 
@@ -387,12 +404,12 @@ void CFixtureItem::CheckDrawnLive(int first)
 {
     const int n = m_Painter.nbBeams;
     if (first < 0 || first + n > int(m_LiveShown.size())) {
-        m_bLiveUnsure = true;
+        MarkLiveUnsure();
         return;
     }
     for (int i = 0; i < n; ++i) {
         if (PackedBeam(m_Painter, m_Painter.fixture, i) != m_LiveShown[size_t(first + i)]) {
-            m_bLiveUnsure = true;
+            MarkLiveUnsure();
             return;
         }
     }
@@ -401,7 +418,7 @@ void CFixtureItem::CheckDrawnLive(int first)
 void CFixtureItem::CheckDrawnValue(int index, QRgb value)
 {
     if (index < 0 || index >= int(m_LiveShown.size()) || m_LiveShown[size_t(index)] != value)
-        m_bLiveUnsure = true;
+        MarkLiveUnsure();
 }
 
 QRectF CFixtureItem::BeamsExtent(const QPoint& pos, float fItemZoom) const
@@ -436,13 +453,13 @@ bool CFixtureItem::PaintExtent(float fZoom, const QPaintDevice* device, QRect& e
 bool CFixtureItem::Contains(const QPoint& pt, bool bToggle)
 {
     return MarkHitBeams([&](const QRect& rc) { return rc.contains(pt); },
-                       [&](QList<bool>& flags, int j) {
+                       [&](CSelectedBeam& sel, int j) {
                            if (bToggle) {
-                               flags[j] = !flags[j];
+                               sel.ToggleBeam(j);
                            } else {
-                               if (!flags[j])
-                                   m_pFixture->selectedBeam.ResetSelection();
-                               flags[j] = true;
+                               if (!sel.IsBeamSelected(j))
+                                   sel.ResetSelection();
+                               sel.SetBeam(j, true);
                            }
                        });
 }
@@ -450,25 +467,25 @@ bool CFixtureItem::Contains(const QPoint& pt, bool bToggle)
 bool CFixtureItem::Intersects(const QRect& rcBand, bool bToggle)
 {
     return MarkHitBeams([&](const QRect& rc) { return rc.intersects(rcBand); },
-                       [&](QList<bool>& flags, int j) { flags[j] = bToggle ? !flags[j] : true; });
+                       [&](CSelectedBeam& sel, int j) { sel.SetBeam(j, bToggle ? !sel.IsBeamSelected(j) : true); });
 }
 
 bool CFixtureItem::MarkHitBeams(const std::function<bool(const QRect&)>& hits,
-                               const std::function<void(QList<bool>&, int)>& apply)
+                               const std::function<void(CSelectedBeam&, int)>& apply)
 {
     if (!m_pFixture)
         return false;
     const bool bWasSelected = m_bSelected;
     m_bSelected = false;
-    QList<bool>& flags = m_pFixture->selectedBeam.beams;
+    CSelectedBeam& sel = m_pFixture->selectedBeam;
     bool bHit = false;
-    const int n = std::min(m_Painter.beamRects.size(), flags.size());
+    const int n = std::min(m_Painter.beamRects.size(), sel.Count());
     const float fItemZoom = GetPlanZoom();
     for (int j = 0; j < n; ++j) {
         if (!hits(PlanRect(m_Painter.beamRects.at(j), fItemZoom, m_Rect.topLeft())))
             continue;
         bHit = true;
-        apply(flags, j);
+        apply(sel, j);
     }
     if (!bHit) {
         m_bSelected = bWasSelected;

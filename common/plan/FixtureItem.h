@@ -9,6 +9,7 @@
 
 #include "fixtures/FixturePainter.h"
 #include "fixtures/OBTypes.h"
+#include "fixtures/PatchValue.h"
 #include "fixtures/PlanItem.h"
 #include "plan/PlanSkin.h"
 
@@ -40,6 +41,8 @@ public:
     CFixtureItem& operator=(const CFixtureItem&) = delete;
 
     void Init(obShapeType shape, int nNumber, int nAngle, CFixtureProfile* pProfile, bool bMatrix);
+    // The fixture the item shows, once patched.
+    void SetFixture(CFixture* pFixture);
     // The stored rectangle; the width and height follow it.
     void UpdateRect(const QRect& rect);
     void UpdateProfile(CFixtureProfile* pProfile, int nAngle);
@@ -76,7 +79,9 @@ public:
     static QRect PlanRect(const QRect& rc, float fZoom, const QPoint& origin);
 
     // The live refresh: an item drawn live keeps the colours it was last drawn in, and the
-    // view repaints it only when the output levels give other colours.
+    // view repaints it only when the output levels give other colours. Whatever else its
+    // colours come from counts its changes (PatchValue.h, SelectedBeam.h), so that a view
+    // reads none of its items while the levels and the counts stand.
     // Whether the item follows the output levels (a live draw type).
     bool IsDrawnLive() const;
     // Reads the live colours again; true, remembering them, when they may differ from what
@@ -104,20 +109,20 @@ public:
 
     int m_iWidth = 0;
     int m_iHeight = 0;
-    CFixture* m_pFixture = nullptr;  // not owned
+    CFixture* m_pFixture = nullptr;  // not owned; written through SetFixture
     bool m_bMatrix = false;
-    bool m_bSelected = false;
+    CPlanValue<bool> m_bSelected = false;  // a matrix draws its frame from it
     float m_fZoom = 1.0f;      // Dravik's own zoom (Orbena: the placement's)
     QRect m_Rect;
     QRect m_DragRect;
-    int m_iDrawType = FIXT_DRAW_SHAPE;  // Dravik's draw type (Orbena: the placement's)
+    CPlanValue<int> m_iDrawType = int(FIXT_DRAW_SHAPE);  // Dravik's draw type (Orbena: the placement's)
     CFixturePainter m_Painter;
 
 private:
     // The beams whose plan rectangle `hits` accepts get `apply`; the item's selected state
     // follows its beams, and stays as it was when no beam is hit.
     bool MarkHitBeams(const std::function<bool(const QRect&)>& hits,
-                     const std::function<void(QList<bool>&, int)>& apply);
+                     const std::function<void(CSelectedBeam&, int)>& apply);
 
 protected:
     // Under Orbena's kind, the placement that holds the zoom and draw type: the fixture's
@@ -151,7 +156,9 @@ protected:
     void TakePainterFills(QRgb* fills) const;
     // The plan rectangle the beams cover, the symbol drawn at `pos` at item zoom `fItemZoom`.
     QRectF BeamsExtent(const QPoint& pos, float fItemZoom) const;
-    // Any beam painted otherwise than in the remembered live colours.
+    // A beam painted otherwise than in the remembered live colours: the next live refresh
+    // reads the item again.
+    void MarkLiveUnsure();
     bool m_bLiveUnsure = true;
 
 private:

@@ -20,8 +20,7 @@ CMatrixItem::CMatrixItem(CMatrix* pMatrix) : CFixtureItem(pMatrix->profile, true
         CFixture* pFirst = pMatrix->fixtures.first();
         Init(pFirst->profile ? pFirst->profile->shape : SHAPE_RECT, pFirst->id, pFirst->angle, pFirst->profile,
              true);
-        m_pFixture = pFirst;
-        m_Painter.fixture = pFirst;
+        SetFixture(pFirst);
     }
     InitMatrix(pMatrix);
 }
@@ -52,6 +51,7 @@ void CMatrixItem::InitMatrix(CMatrix* pMatrix)
 {
     m_pMatrix = pMatrix;
     m_Shape.clear();
+    CountPlanChange();
     const int n = FixtureCount();
     if (n == 0)
         return;
@@ -82,6 +82,7 @@ void CMatrixItem::InitMatrix(CMatrix* pMatrix)
 void CMatrixItem::UpdateProfile(CFixtureProfile* pProfile)
 {
     m_Painter.UpdateProfile(pProfile, 0);
+    CountPlanChange();
 }
 
 void CMatrixItem::ResetShape()
@@ -127,16 +128,16 @@ void CMatrixItem::SelectAll()
 void CMatrixItem::InvertSelection()
 {
     for (int i = 0; i < FixtureCount(); ++i)
-        for (bool& flag : m_pMatrix->fixtures.at(i)->selectedBeam.beams)
-            flag = !flag;
+        m_pMatrix->fixtures.at(i)->selectedBeam.InvertSelection();
     m_bSelected = AnySelected();
 }
 
 bool CMatrixItem::Select12(bool bValue)
 {
     for (int i = 0; i < FixtureCount(); ++i) {
-        for (bool& flag : m_pMatrix->fixtures.at(i)->selectedBeam.beams) {
-            flag = bValue;
+        CSelectedBeam& sel = m_pMatrix->fixtures.at(i)->selectedBeam;
+        for (int j = 0; j < sel.Count(); ++j) {
+            sel.SetBeam(j, bValue);
             bValue = !bValue;
         }
     }
@@ -149,10 +150,10 @@ bool CMatrixItem::SelectBeam(CFixture* pFixture, int nBeam)
     const int i = m_pMatrix ? m_pMatrix->fixtures.indexOf(pFixture) : -1;
     if (!pFixture || i < 0 || i >= FixtureCount())
         return false;
-    QList<bool>& flags = pFixture->selectedBeam.beams;
-    if (nBeam < 0 || nBeam >= flags.size())
+    CSelectedBeam& sel = pFixture->selectedBeam;
+    if (nBeam < 0 || nBeam >= sel.Count())
         return true;
-    flags[nBeam] = true;
+    sel.SetBeam(nBeam, true);
     m_bSelected = true;
     return true;
 }
@@ -161,11 +162,11 @@ void CMatrixItem::SelectBeams(int nFixture, const CSelectedBeam& mask)
 {
     if (nFixture < 0 || nFixture >= FixtureCount())
         return;
-    QList<bool>& flags = m_pMatrix->fixtures.at(nFixture)->selectedBeam.beams;
-    const int n = std::min(mask.beams.size(), flags.size());
+    CSelectedBeam& sel = m_pMatrix->fixtures.at(nFixture)->selectedBeam;
+    const int n = std::min(mask.Count(), sel.Count());
     for (int j = 0; j < n; ++j) {
-        if (mask.beams.at(j)) {
-            flags[j] = true;
+        if (mask.IsBeamSelected(j)) {
+            sel.SetBeam(j, true);
             m_bSelected = true;
         }
     }
@@ -175,12 +176,12 @@ void CMatrixItem::DeSelectBeams(int nFixture, const CSelectedBeam& mask)
 {
     if (nFixture < 0 || nFixture >= FixtureCount())
         return;
-    QList<bool>& flags = m_pMatrix->fixtures.at(nFixture)->selectedBeam.beams;
-    const int n = std::min(mask.beams.size(), flags.size());
+    CSelectedBeam& sel = m_pMatrix->fixtures.at(nFixture)->selectedBeam;
+    const int n = std::min(mask.Count(), sel.Count());
     bool bAny = false;
     for (int j = 0; j < n; ++j) {
-        if (mask.beams.at(j)) {
-            flags[j] = false;
+        if (mask.IsBeamSelected(j)) {
+            sel.SetBeam(j, false);
             bAny = true;
         }
     }
@@ -195,8 +196,8 @@ bool CMatrixItem::Contains(const QPoint& pt, bool bToggle, bool bWhole)
     bool bHit = false, bLastWasSet = false;
     int nCellFixture = -1, nCellBeam = -1;
     for (int i = 0; i < FixtureCount(); ++i) {
-        QList<bool>& flags = m_pMatrix->fixtures.at(i)->selectedBeam.beams;
-        const int nBeams = std::min(m_Painter.beamRects.size(), flags.size());
+        CSelectedBeam& sel = m_pMatrix->fixtures.at(i)->selectedBeam;
+        const int nBeams = std::min(m_Painter.beamRects.size(), sel.Count());
         for (int j = 0; j < nBeams; ++j) {
             if (!CellRect(i, j).contains(pt))
                 continue;
@@ -205,15 +206,15 @@ bool CMatrixItem::Contains(const QPoint& pt, bool bToggle, bool bWhole)
                 return true;
             }
             bHit = true;
-            bLastWasSet = flags[j];
+            bLastWasSet = sel.IsBeamSelected(j);
             if (bToggle) {
-                flags[j] = !flags[j];
+                sel.ToggleBeam(j);
             } else {
-                if (!flags[j])
-                    m_pMatrix->fixtures.at(i)->selectedBeam.ResetSelection();
-                flags[j] = true;
+                if (!sel.IsBeamSelected(j))
+                    sel.ResetSelection();
+                sel.SetBeam(j, true);
             }
-            if (flags[j]) {
+            if (sel.IsBeamSelected(j)) {
                 m_bSelected = true;
                 nCellFixture = i;
                 nCellBeam = j;
@@ -233,7 +234,7 @@ bool CMatrixItem::Contains(const QPoint& pt, bool bToggle, bool bWhole)
         return true;
     // The clicked cell becomes the matrix's only selected cell.
     SetAll(false);
-    m_pMatrix->fixtures.at(nCellFixture)->selectedBeam.beams[nCellBeam] = true;
+    m_pMatrix->fixtures.at(nCellFixture)->selectedBeam.SetBeam(nCellBeam, true);
     m_bSelected = true;
     return true;
 }
@@ -245,8 +246,8 @@ bool CMatrixItem::Intersects(const QRect& rcBand, bool bToggle, bool bWhole)
     bool bHit = false;
     QList<bool> marks;
     for (int i = 0; i < FixtureCount(); ++i) {
-        QList<bool>& flags = m_pMatrix->fixtures.at(i)->selectedBeam.beams;
-        const int nBeams = std::min(m_Painter.beamRects.size(), flags.size());
+        CSelectedBeam& sel = m_pMatrix->fixtures.at(i)->selectedBeam;
+        const int nBeams = std::min(m_Painter.beamRects.size(), sel.Count());
         for (int j = 0; j < nBeams; ++j) {
             if (!CellRect(i, j).intersects(rcBand)) {
                 marks.append(false);
@@ -257,9 +258,9 @@ bool CMatrixItem::Intersects(const QRect& rcBand, bool bToggle, bool bWhole)
                 return true;
             }
             bHit = true;
-            flags[j] = bToggle ? !flags[j] : true;
-            marks.append(flags[j]);
-            if (flags[j])
+            sel.SetBeam(j, bToggle ? !sel.IsBeamSelected(j) : true);
+            marks.append(sel.IsBeamSelected(j));
+            if (sel.IsBeamSelected(j))
                 m_bSelected = true;
         }
     }
@@ -270,11 +271,11 @@ bool CMatrixItem::Intersects(const QRect& rcBand, bool bToggle, bool bWhole)
     if (!bToggle) {
         int k = 0;
         for (int i = 0; i < FixtureCount(); ++i) {
-            QList<bool>& flags = m_pMatrix->fixtures.at(i)->selectedBeam.beams;
-            const int nBeams = std::min(m_Painter.beamRects.size(), flags.size());
+            CSelectedBeam& sel = m_pMatrix->fixtures.at(i)->selectedBeam;
+            const int nBeams = std::min(m_Painter.beamRects.size(), sel.Count());
             for (int j = 0; j < nBeams; ++j, ++k)
                 if (!marks.at(k))
-                    flags[j] = false;
+                    sel.SetBeam(j, false);
         }
         return true;
     }
@@ -303,7 +304,7 @@ void CMatrixItem::DrawCells(QPainter* pPainter, float fZoom, bool bIndex)
     const int nDrawType = GetPlanDrawType();
     for (int i = 0; i < FixtureCount(); ++i) {
         CFixture* pFixture = m_pMatrix->fixtures.at(i);
-        const QList<bool>& flags = pFixture->selectedBeam.beams;
+        const QList<bool>& flags = pFixture->selectedBeam.Beams();
         const QPoint pos = CellPos(i);
         m_Painter.fixture = pFixture;
         switch (bIndex ? int(FIXT_DRAW_SHAPE) : nDrawType) {
@@ -314,11 +315,11 @@ void CMatrixItem::DrawCells(QPainter* pPainter, float fZoom, bool bIndex)
             break;
         case FIXT_DRAW_PICTURE:
             m_Painter.DrawPicture(pPainter, pos, fZoom, 1.0f, flags);
-            m_bLiveUnsure = true;
+            MarkLiveUnsure();
             break;
         default:
             DrawShapeView(pPainter, pos, fZoom, 1.0f, flags);
-            m_bLiveUnsure = true;
+            MarkLiveUnsure();
             break;
         }
     }
@@ -340,7 +341,7 @@ void CMatrixItem::DrawLiveFills(QPainter* pPainter, float fZoom, const QRgb* fil
         CFixture* pFixture = m_pMatrix->fixtures.at(i);
         m_Painter.fixture = pFixture;
         SetPainterFills(fills + i * nBeams);
-        m_Painter.DrawLiveColors(pPainter, CellPos(i), fZoom, 1.0f, pFixture->selectedBeam.beams);
+        m_Painter.DrawLiveColors(pPainter, CellPos(i), fZoom, 1.0f, pFixture->selectedBeam.Beams());
     }
     m_Painter.fixture = m_pFixture;
     if (m_bSelected)
@@ -459,13 +460,13 @@ void CMatrixItem::DrawRect(QPainter* pPainter, float fZoom)
 
 void CMatrixItem::DrawShape(QPainter* pPainter, float fZoom, const COBColor& color)
 {
-    m_bLiveUnsure = true;
+    MarkLiveUnsure();
     const QColor mark = WhiteMixedColor(color);
     const bool bFull = GetPlanDrawType() == FIXT_DRAW_LIVE_FULL;
     for (int i = 0; i < FixtureCount(); ++i) {
         CFixture* pFixture = m_pMatrix->fixtures.at(i);
         m_Painter.fixture = pFixture;
-        m_Painter.DrawShape(pPainter, CellPos(i), fZoom, 1.0f, m_Shape.value(i), mark, pFixture->selectedBeam.beams,
+        m_Painter.DrawShape(pPainter, CellPos(i), fZoom, 1.0f, m_Shape.value(i), mark, pFixture->selectedBeam.Beams(),
                             bFull);
     }
     m_Painter.fixture = m_pFixture;

@@ -150,7 +150,7 @@ void CPlanLayer::DescribeFixture(const CFixture* f, int drawType, const CFixture
         key.push_back(f->defaultPicture ? quint64(CFixturePainter::SkinPicture(profile).cacheKey())
                                         : quint64(f->picture.cacheKey()) ^ (quint64(1) << 63));
     // The selection frames and fills, 63 beams a word.
-    const QList<bool>& beams = f->selectedBeam.beams;
+    const QList<bool>& beams = f->selectedBeam.Beams();
     key.push_back(quint64(beams.size()));
     quint64 word = 1;
     for (bool selected : beams) {

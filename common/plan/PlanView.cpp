@@ -10,6 +10,8 @@
 #include "fixtures/Fixture.h"
 #include "fixtures/FixtureLevelSink.h"
 #include "fixtures/Matrix.h"
+#include "fixtures/PatchValue.h"
+#include "fixtures/SelectedBeam.h"
 #include "plan/MatrixItem.h"
 #include "plan/PlanLayer.h"
 #include "plan/PlanSkin.h"
@@ -38,17 +40,20 @@ CPlanView::~CPlanView()
 void CPlanView::AddFixtureItem(CFixtureItem* pItem)
 {
     m_FixtureItems.append(pItem);
+    CountPlanChange();
 }
 
 void CPlanView::AddMatrixItem(CMatrixItem* pItem)
 {
     m_MatrixItems.append(pItem);
+    CountPlanChange();
 }
 
 void CPlanView::RemoveFixtureItem(CFixtureItem* pItem)
 {
     m_FixtureItems.removeOne(pItem);
     m_SelectedItems.removeAll(pItem);
+    CountPlanChange();
     if (pItem && m_pToolTipFixture == pItem->m_pFixture)
         ForgetToolTip();
 }
@@ -56,6 +61,7 @@ void CPlanView::RemoveFixtureItem(CFixtureItem* pItem)
 void CPlanView::RemoveMatrixItem(CMatrixItem* pItem)
 {
     m_MatrixItems.removeOne(pItem);
+    CountPlanChange();
     if (pItem && m_pToolTipMatrix == pItem->m_pMatrix)
         ForgetToolTip();
 }
@@ -91,6 +97,7 @@ void CPlanView::Release()
     m_FixtureItems.clear();
     qDeleteAll(m_MatrixItems);
     m_MatrixItems.clear();
+    CountPlanChange();
     ForgetToolTip();
 }
 
@@ -272,9 +279,15 @@ void CPlanView::RefreshLive()
     const QRect shown = ShownRect();
     const bool hidden = shown != rect();
     // While the levels an item reads, its patch and its selection stay as they were, a
-    // reading would give what it took last time: a plan where nothing moved costs a
-    // comparison of the levels and of each item's fixtures.
-    TakeLiveLevels();
+    // reading would give what it took last time. Each of those counts its changes: a plan
+    // where nothing moved costs a comparison of the levels and of three counts, one where
+    // something did a comparison of each item's fixtures. The counts are taken before the
+    // items are read, so a change made meanwhile is seen at the next refresh.
+    const bool levelsMoved = TakeLiveLevels();
+    const SLiveCounts counts{SelectionGeneration(), PatchGeneration(), PlanGeneration()};
+    if (!levelsMoved && counts == m_LiveCounts)
+        return;
+    m_LiveCounts = counts;
     auto refresh = [&](CFixtureItem* item) {
         if (!item->IsDrawnLive() || item->LiveReadStands(m_LevelsMoved) || !item->TakeLiveChange() || whole)
             return;
@@ -301,7 +314,7 @@ void CPlanView::RefreshLive()
         update(r);
 }
 
-void CPlanView::TakeLiveLevels()
+bool CPlanView::TakeLiveLevels()
 {
     const size_t kLevels = 512;
     const IFixtureLevelSink* sink = GetFixtureLevelSink();
@@ -327,6 +340,7 @@ void CPlanView::TakeLiveLevels()
             m_LevelsMoved[u] = 1;
         }
     }
+    return std::any_of(m_LevelsMoved.begin(), m_LevelsMoved.end(), [](char moved) { return moved != 0; });
 }
 
 void CPlanView::PaintItems(QPainter* pPainter, const QRegion* exposed) const

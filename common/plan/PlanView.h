@@ -213,8 +213,21 @@ private:
     friend class CPlanLayer;
 
     // Copies the output levels into m_LiveLevels, marking in m_LevelsMoved the universes
-    // that differ from the copy the last refresh kept.
-    void TakeLiveLevels();
+    // that differ from the copy the last refresh kept; true when any does.
+    bool TakeLiveLevels();
+
+    // What the last live refresh that read its items saw of the selection, the patch and
+    // the plans (SelectedBeam.h, PatchValue.h).
+    struct SLiveCounts
+    {
+        quint64 selection = 0;
+        quint64 patch = 0;
+        quint64 plan = 0;
+        bool operator==(const SLiveCounts& o) const
+        {
+            return selection == o.selection && patch == o.patch && plan == o.plan;
+        }
+    };
 
     std::unique_ptr<CPlanLayer> m_pLayer;
     std::vector<QRect> m_LiveRects;   // RefreshLive's scratch, kept for its storage
@@ -224,6 +237,7 @@ private:
     std::vector<unsigned char> m_LiveLevels;
     std::vector<char> m_LiveLevelsKept;
     std::vector<char> m_LevelsMoved;
+    SLiveCounts m_LiveCounts;
 };
 
 #endif

@@ -122,8 +122,8 @@ void CSubGroupView::UpdateFixturesSelection(CGroup* pGroup, int nSubGroup)
     m_Containing[nSubGroup] = -1;
     for (int k = 0; k < sub->fixtures.size(); ++k) {
         const CFixture* f = sub->fixtures.at(k);
-        const QList<bool>& own = f->selectedBeam.beams;
-        const QList<bool> wanted = sub->beams.value(k).beams;
+        const QList<bool>& own = f->selectedBeam.Beams();
+        const QList<bool> wanted = sub->beams.value(k).Beams();
         bool ok = pGroup->selectedFixtures.contains(const_cast<CFixture*>(f)) && own.size() == wanted.size();
         for (int b = 0; ok && b < wanted.size(); ++b)
             if (wanted.at(b) && !own.at(b))

@@ -193,9 +193,9 @@ void CShow::SelectEffectFixtures(CEffect* effect)
             continue;
         CFixture* fixture = effect->beamFixtures.value(k, nullptr);
         const int beam = effect->beamIndexes.value(k, -1);
-        if (!fixture || beam < 0 || beam >= fixture->selectedBeam.beams.size())
+        if (!fixture || beam < 0 || beam >= fixture->selectedBeam.Count())
             continue;
-        fixture->selectedBeam.beams[beam] = true;
+        fixture->selectedBeam.SetBeam(beam, true);
         if (!group->selectedFixtures.contains(fixture))
             group->selectedFixtures.append(fixture);
         if (fixture->matrixId >= 0) {

@@ -25,12 +25,12 @@ QList<QPair<CFixture*, CSelectedBeam>> PlayedBeams(const CEffectScene* copy)
     for (CFixture* fixture : effect->fixtures) {
         if (!fixture)
             continue;
-        CSelectedBeam beams(fixture->selectedBeam.beams.size());
+        CSelectedBeam beams(fixture->selectedBeam.Count());
         for (int k = 0; k < effect->beamFixtures.size(); ++k) {
             const int beam = effect->beamIndexes.value(k, -1);
             if (effect->beamFixtures.at(k) == fixture && effect->beamSel.value(k) && beam >= 0
-                && beam < beams.beams.size())
-                beams.beams[beam] = true;
+                && beam < beams.Count())
+                beams.SetBeam(beam, true);
         }
         played.append(qMakePair(fixture, beams));
     }

@@ -57,10 +57,10 @@ bool CSubGroup::Contains(const CSubGroup* other) const
     if (!other || other->fixtures.size() > fixtures.size())
         return false;
     const auto covers = [](const CSelectedBeam& mine, const CSelectedBeam& theirs) {
-        if (mine.beams.size() != theirs.beams.size())
+        if (mine.Count() != theirs.Count())
             return false;
-        for (int b = 0; b < theirs.beams.size(); ++b)
-            if (theirs.beams.at(b) && !mine.beams.at(b))
+        for (int b = 0; b < theirs.Count(); ++b)
+            if (theirs.IsBeamSelected(b) && !mine.IsBeamSelected(b))
                 return false;
         return true;
     };

@@ -160,12 +160,12 @@ void CShow::ReadSubGroups(CDravikFile& file, CGroup* group)
                          CFixture* fixture = values.size() >= 2 ? group->GetFixtureFromID(values.first()) : nullptr;
                          if (!fixture)
                              continue;
-                         CSelectedBeam beams;
+                         QList<bool> flags;
                          const int count = std::min(static_cast<int>(values.size()) - 1, int(MAX_BEAM_FLAGS));
                          for (int b = 1; b <= count; ++b)
-                             beams.beams.append(values.at(b) != 0);
+                             flags.append(values.at(b) != 0);
                          subGroup->fixtures.append(fixture);
-                         subGroup->beams.append(beams);
+                         subGroup->beams.append(CSelectedBeam(flags));
                      }
                      if (subGroup->fixtures.isEmpty())
                          delete subGroup;

@@ -275,10 +275,10 @@ void CShow::ReadViewParams(COBFile& file, CGroup* group)
         CFixture* fixture = group->GetFixtureFromID(values.first());
         CSelectedBeam* beams = group->beamSelections.value(group->fixtures.indexOf(fixture), nullptr);
         // An entry that does not fit the fixture's beams belongs to another patch.
-        if (!fixture || !beams || values.size() - 1 != beams->beams.size())
+        if (!fixture || !beams || values.size() - 1 != beams->Count())
             continue;
-        for (int b = 0; b < beams->beams.size(); ++b)
-            beams->beams[b] = values.at(b + 1) == 1;
+        for (int b = 0; b < beams->Count(); ++b)
+            beams->SetBeam(b, values.at(b + 1) == 1);
         if (!group->selectedFixtures.contains(fixture))
             group->selectedFixtures.append(fixture);
         if (fixture->matrixId < 0)

@@ -55,7 +55,7 @@ QList<int> Ids(const QList<T*>& items)
 inline QString BeamsEntry(int id, const CSelectedBeam& beams)
 {
     QString entry = QString::number(id);
-    for (bool flag : beams.beams)
+    for (bool flag : beams.Beams())
         entry += flag ? QLatin1String(";1") : QLatin1String(";0");
     return entry;
 }

@@ -316,7 +316,7 @@ void CEffectsWnd::UpdateSelectedFixtures(eEffect kind)
             }
         } else {
             for (CFixture* fixture : m_show.selFixtures) {
-                const QList<bool>& beams = fixture->selectedBeam.beams;
+                const QList<bool>& beams = fixture->selectedBeam.Beams();
                 const int n = qMin(fixture->profile->GetNbEffectBeams(kind, choice), int(beams.size()));
                 for (int b = 0; b < n; ++b) {
                     if (beams.at(b)) {

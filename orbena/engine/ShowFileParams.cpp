@@ -101,7 +101,7 @@ void CShow::WriteGroups(COrbenaFile& file)
             if (i > 0)
                 beams += QLatin1Char('|');
             beams += QString::number(group->fixtures.at(i)->id);
-            for (bool flag : group->beams.value(i).beams)
+            for (bool flag : group->beams.value(i).Beams())
                 beams += flag ? QLatin1String(";1") : QLatin1String(";0");
         }
         file.InsertGroup(group->name, beams);
@@ -128,11 +128,11 @@ void CShow::ReadGroups(COrbenaFile& file)
             CFixture* fixture = GetFixtureFromID(parts.at(0).toInt());
             if (!fixture)
                 continue;
-            CSelectedBeam selected;
+            QList<bool> selected;
             for (int i = 1; i < parts.size(); ++i)
-                selected.beams.append(parts.at(i).toInt() != 0);
+                selected.append(parts.at(i).toInt() != 0);
             group->fixtures.append(fixture);
-            group->beams.append(selected);
+            group->beams.append(CSelectedBeam(selected));
         }
         if (group->fixtures.isEmpty())
             delete group;

@@ -114,8 +114,8 @@ bool CShow::AllSelected(const QList<CFixture*>& fixtures, const QList<CSelectedB
             return false;
         if (i >= beams.size())
             continue;
-        const QList<bool>& own = fixture->selectedBeam.beams;
-        const QList<bool>& stored = beams.at(i).beams;
+        const QList<bool>& own = fixture->selectedBeam.Beams();
+        const QList<bool>& stored = beams.at(i).Beams();
         for (int b = 0; b < qMin(own.size(), stored.size()); ++b)
             if (own.at(b) != stored.at(b))
                 return false;

@@ -51,13 +51,13 @@ protected:
     {
         QList<Flags> all;
         for (const CFixture* f : m->fixtures)
-            all << f->selectedBeam.beams;
+            all << f->selectedBeam.Beams();
         return all;
     }
     static void SetMatrix(CMatrixItem& item, const QList<Flags>& flags)
     {
         for (int i = 0; i < flags.size(); ++i)
-            item.m_pMatrix->fixtures[i]->selectedBeam.beams = flags.at(i);
+            item.m_pMatrix->fixtures[i]->selectedBeam.SetBeams(flags.at(i));
         item.UpdateSelection();
     }
 
@@ -97,7 +97,7 @@ TEST_F(OrbenaPlanItemTest, PointHitsOnAFourBeamFixture)
     CFixture* f = item.m_pFixture;
     auto beam = [](int j) { return QPoint(j * 20 + 5, 5); };
     auto set = [&](const Flags& flags) {
-        f->selectedBeam.beams = flags;
+        f->selectedBeam.SetBeams(flags);
         item.m_bSelected = f->selectedBeam.IsSelected();
     };
     struct Case {
@@ -122,7 +122,7 @@ TEST_F(OrbenaPlanItemTest, PointHitsOnAFourBeamFixture)
         set(c.before);
         const QPoint at = c.beam < 0 ? QPoint(90, 5) : beam(c.beam);
         EXPECT_EQ(item.Contains(at, c.toggle), c.hit) << c.what;
-        EXPECT_EQ(f->selectedBeam.beams, c.after) << c.what;
+        EXPECT_EQ(f->selectedBeam.Beams(), c.after) << c.what;
         EXPECT_EQ(item.m_bSelected, c.selected) << c.what;
     }
 }
@@ -139,12 +139,12 @@ TEST_F(OrbenaPlanItemTest, HitRectanglesFollowTheFixturesZoom)
     EXPECT_EQ(CFixtureItem::PlanRect(item.m_Painter.beamRects.at(1), item.GetPlanZoom(), item.m_Rect.topLeft()),
               R(130, 50, 159, 79));
     EXPECT_TRUE(item.Contains(QPoint(159, 79), false));
-    EXPECT_EQ(f->selectedBeam.beams, Flags({false, true}));
+    EXPECT_EQ(f->selectedBeam.Beams(), Flags({false, true}));
     EXPECT_FALSE(item.Contains(QPoint(190, 60), false));
     // 1.25 truncates: beam 0 (0, 0, 20, 20) → 25 wide, x 100 to 124.
     f->zoom = 1.25f;
     EXPECT_TRUE(item.Contains(QPoint(124, 60), false));
-    EXPECT_EQ(f->selectedBeam.beams, Flags({true, false}));
+    EXPECT_EQ(f->selectedBeam.Beams(), Flags({true, false}));
     EXPECT_FALSE(item.Contains(QPoint(150, 74), true));
     EXPECT_FLOAT_EQ(item.m_fZoom, 1.0f);
     EXPECT_FLOAT_EQ(f->GetZoom(), 1.25f);
@@ -159,12 +159,12 @@ TEST_F(OrbenaPlanItemTest, BandHits)
     CFixtureItem item(Fixture(3));
     item.m_Rect.moveTopLeft(QPoint(100, 100));  // beams x 100-119, 120-139, 140-159
     CFixture* f = item.m_pFixture;
-    f->selectedBeam.beams = {false, true, false};
+    f->selectedBeam.SetBeams({false, true, false});
     item.m_bSelected = true;
     EXPECT_TRUE(item.Intersects(R(110, 110, 125, 125), false));
-    EXPECT_EQ(f->selectedBeam.beams, Flags({true, true, false}));
+    EXPECT_EQ(f->selectedBeam.Beams(), Flags({true, true, false}));
     EXPECT_TRUE(item.Intersects(R(110, 110, 145, 125), true));
-    EXPECT_EQ(f->selectedBeam.beams, Flags({false, false, true}));
+    EXPECT_EQ(f->selectedBeam.Beams(), Flags({false, false, true}));
     EXPECT_TRUE(item.m_bSelected);
     EXPECT_TRUE(item.Intersects(R(150, 100, 150, 100), true));
     EXPECT_FALSE(item.m_bSelected);
@@ -187,7 +187,7 @@ TEST_F(OrbenaPlanItemTest, BandHits)
 
     // A plain click on a new beam: the only selected one of the matrix.
     SetMatrix(grid, OneBeamCells(16, true));
-    grid.m_pMatrix->fixtures[5]->selectedBeam.beams = {false};
+    grid.m_pMatrix->fixtures[5]->selectedBeam.SetBeams({false});
     EXPECT_TRUE(grid.Contains(QPoint(25, 25), false, false));
     expected = OneBeamCells(16, false);
     expected[5] = Flags({true});
@@ -199,7 +199,7 @@ TEST_F(OrbenaPlanItemTest, SelectionCommands)
 {
     CFixtureItem item(Fixture(3));
     EXPECT_FALSE(item.Select12(true));
-    EXPECT_EQ(item.m_pFixture->selectedBeam.beams, Flags({true, false, true}));
+    EXPECT_EQ(item.m_pFixture->selectedBeam.Beams(), Flags({true, false, true}));
     EXPECT_TRUE(item.m_bSelected);
 
     // Through the cells in order: two beams each, one running value.
@@ -225,13 +225,13 @@ TEST_F(OrbenaPlanItemTest, SelectionCommands)
 
     // Selected, invariant kept by the cell forms.
     CSelectedBeam mask;
-    mask.beams = {true};
+    mask.SetBeams({true});
     cells.SelectBeams(3, mask);
     EXPECT_TRUE(cells.m_bSelected);
     cells.DeSelectBeams(3, mask);
     EXPECT_FALSE(cells.m_bSelected);
     // Someone else set a cell's beam: UpdateSelection reads it.
-    cells.m_pMatrix->fixtures[1]->selectedBeam.beams = {true};
+    cells.m_pMatrix->fixtures[1]->selectedBeam.SetBeams({true});
     EXPECT_FALSE(cells.m_bSelected);
     cells.UpdateSelection();
     EXPECT_TRUE(cells.m_bSelected);
@@ -240,11 +240,11 @@ TEST_F(OrbenaPlanItemTest, SelectionCommands)
 TEST_F(OrbenaPlanItemTest, ItemsStartWithTheirFixturesSelection)
 {
     CFixture* f = Fixture(3);
-    f->selectedBeam.beams = {false, true, false};
+    f->selectedBeam.SetBeams({false, true, false});
     EXPECT_TRUE(CFixtureItem(f).m_bSelected);
     CMatrix* m = Matrix(2, 2);
     EXPECT_FALSE(CMatrixItem(m).m_bSelected);
-    m->fixtures[2]->selectedBeam.beams = {true};
+    m->fixtures[2]->selectedBeam.SetBeams({true});
     EXPECT_TRUE(CMatrixItem(m).m_bSelected);
 }
 
@@ -289,7 +289,7 @@ TEST_F(OrbenaPlanItemTest, DrawTypes)
     f->profile->pictureNumber = 3;
     CFixtureItem item(f);
     item.m_Rect.moveTopLeft(QPoint(10, 10));
-    f->selectedBeam.beams = {true, false};
+    f->selectedBeam.SetBeams({true, false});
     t.show.outDmxLevels[0][10] = 100;  // beam 1: red 100, green 50
     t.show.outDmxLevels[0][11] = 50;
     t.show.outDmxLevels[0][15] = 200;  // beam 2: blue 200
@@ -345,7 +345,7 @@ TEST_F(OrbenaPlanItemTest, LookOfTheItems)
         CFixture* f = Fixture(3, type * 9);
         f->drawType = eFixtDrawType(type);
         f->profile->pictureNumber = 1;
-        f->selectedBeam.beams = {true, false, true};
+        f->selectedBeam.SetBeams({true, false, true});
         for (int a = 0; a < 9; ++a)
             t.show.outDmxLevels[0][type * 9 + a] = static_cast<unsigned char>(a % 3 == 0 ? 200 : a * 20);
         auto* item = new CFixtureItem(f);
@@ -355,8 +355,8 @@ TEST_F(OrbenaPlanItemTest, LookOfTheItems)
         CMatrix* m = Matrix(2, 2, 100 + type * 12);
         m->drawType = eFixtDrawType(type);
         m->profile->pictureNumber = 2;
-        m->fixtures[0]->selectedBeam.beams = {true};
-        m->fixtures[3]->selectedBeam.beams = {true};
+        m->fixtures[0]->selectedBeam.SetBeams({true});
+        m->fixtures[3]->selectedBeam.SetBeams({true});
         for (int a = 0; a < 12; ++a)
             t.show.outDmxLevels[0][100 + type * 12 + a] = static_cast<unsigned char>(40 + a * 18);
         auto* cells = new CMatrixItem(m);

@@ -45,7 +45,7 @@ protected:
 TEST_P(PlanItemKindTest, SkinColoursByRole)
 {
     CFixture* f = Fixture(2);
-    f->selectedBeam.beams = {true, false};
+    f->selectedBeam.SetBeams({true, false});
     CFixtureItem item(f);
     item.m_Rect.moveTopLeft(QPoint(10, 10));
     item.SetPlanDrawType(FIXT_DRAW_SHAPE);
@@ -106,13 +106,13 @@ TEST_P(PlanItemKindTest, OwnZoomAndDrawType)
 TEST_P(PlanItemKindTest, SelectionAtConstruction)
 {
     CFixture* f = Fixture(3);
-    f->selectedBeam.beams = {false, true, false};
+    f->selectedBeam.SetBeams({false, true, false});
     EXPECT_EQ(CFixtureItem(f).m_bSelected, Orbena());
     f->selectedBeam.ResetSelection();
     EXPECT_FALSE(CFixtureItem(f).m_bSelected);
 
     CMatrix* m = Matrix2x2();
-    m->fixtures[2]->selectedBeam.beams = {true};
+    m->fixtures[2]->selectedBeam.SetBeams({true});
     EXPECT_EQ(CMatrixItem(m).m_bSelected, Orbena());
     m->fixtures[2]->selectedBeam.ResetSelection();
     EXPECT_FALSE(CMatrixItem(m).m_bSelected);

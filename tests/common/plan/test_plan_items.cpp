@@ -51,7 +51,7 @@ protected:
     {
         QList<Flags> all;
         for (CFixture* f : m->fixtures)
-            all << f->selectedBeam.beams;
+            all << f->selectedBeam.Beams();
         return all;
     }
 
@@ -90,36 +90,36 @@ TEST_F(PlanItemTest, ClicksSetTheFixturesBeamFlags)
     ASSERT_EQ(item.m_Painter.beamRects, QList<QRect>({QRect(0, 0, 20, 20), QRect(20, 0, 20, 20)}));
     const QPoint beam1(5, 5), beam2(25, 5);
 
-    f->selectedBeam.beams = {true, false};
+    f->selectedBeam.SetBeams({true, false});
     EXPECT_TRUE(item.Contains(beam2, false));
-    EXPECT_EQ(f->selectedBeam.beams, Flags({false, true}));
+    EXPECT_EQ(f->selectedBeam.Beams(), Flags({false, true}));
 
-    f->selectedBeam.beams = {true, false};
+    f->selectedBeam.SetBeams({true, false});
     EXPECT_TRUE(item.Contains(beam1, false));
-    EXPECT_EQ(f->selectedBeam.beams, Flags({true, false}));
+    EXPECT_EQ(f->selectedBeam.Beams(), Flags({true, false}));
 
-    f->selectedBeam.beams = {true, true};
+    f->selectedBeam.SetBeams({true, true});
     item.m_bSelected = true;
     EXPECT_TRUE(item.Contains(beam2, true));
-    EXPECT_EQ(f->selectedBeam.beams, Flags({true, false}));
+    EXPECT_EQ(f->selectedBeam.Beams(), Flags({true, false}));
     EXPECT_TRUE(item.m_bSelected);
     EXPECT_TRUE(item.Contains(beam1, true));
-    EXPECT_EQ(f->selectedBeam.beams, Flags({false, false}));
+    EXPECT_EQ(f->selectedBeam.Beams(), Flags({false, false}));
     EXPECT_FALSE(item.m_bSelected);
 
     // Inside the rectangle but outside every beam: nothing changes, the mark included.
     item.m_Painter.beamRects = {QRect(0, 0, 10, 10), QRect(30, 0, 10, 10)};
-    f->selectedBeam.beams = {true, false};
+    f->selectedBeam.SetBeams({true, false});
     item.m_bSelected = true;
     EXPECT_FALSE(item.Contains(QPoint(20, 15), false));
-    EXPECT_EQ(f->selectedBeam.beams, Flags({true, false}));
+    EXPECT_EQ(f->selectedBeam.Beams(), Flags({true, false}));
     EXPECT_TRUE(item.m_bSelected);
 
     // Overlapping beams: a click without toggle keeps only the last one.
     item.m_Painter.beamRects = {QRect(0, 0, 20, 20), QRect(10, 0, 20, 20)};
-    f->selectedBeam.beams = {false, false};
+    f->selectedBeam.SetBeams({false, false});
     EXPECT_TRUE(item.Contains(QPoint(15, 5), false));
-    EXPECT_EQ(f->selectedBeam.beams, Flags({false, true}));
+    EXPECT_EQ(f->selectedBeam.Beams(), Flags({false, true}));
 }
 
 TEST_F(PlanItemTest, BandsHitWhatTheyTouch)
@@ -129,21 +129,21 @@ TEST_F(PlanItemTest, BandsHitWhatTheyTouch)
     CFixture* f = item.m_pFixture;
 
     // An edge that touches hits; no toggle clears nothing.
-    f->selectedBeam.beams = {false, false, true};
+    f->selectedBeam.SetBeams({false, false, true});
     EXPECT_TRUE(item.Intersects(R(0, 0, 100, 100), false));
-    EXPECT_EQ(f->selectedBeam.beams, Flags({true, false, true}));
+    EXPECT_EQ(f->selectedBeam.Beams(), Flags({true, false, true}));
 
     item.m_bSelected = true;
     EXPECT_FALSE(item.Intersects(QRect(), false));
     EXPECT_FALSE(item.Intersects(R(0, 0, 99, 99), false));
-    EXPECT_EQ(f->selectedBeam.beams, Flags({true, false, true}));
+    EXPECT_EQ(f->selectedBeam.Beams(), Flags({true, false, true}));
     EXPECT_TRUE(item.m_bSelected);
 
     // Toggle inverts the beams hit and no other.
     EXPECT_TRUE(item.Intersects(R(110, 110, 125, 125), true));
-    EXPECT_EQ(f->selectedBeam.beams, Flags({false, true, true}));
+    EXPECT_EQ(f->selectedBeam.Beams(), Flags({false, true, true}));
     EXPECT_TRUE(item.Intersects(R(120, 110, 160, 125), true));
-    EXPECT_EQ(f->selectedBeam.beams, Flags({false, false, false}));
+    EXPECT_EQ(f->selectedBeam.Beams(), Flags({false, false, false}));
     EXPECT_FALSE(item.m_bSelected);
 }
 
@@ -195,8 +195,8 @@ TEST_F(PlanItemTest, SelectionOperations)
     next = b.Select12(next);
     EXPECT_TRUE(next);
     next = matrix.Select12(next);
-    EXPECT_EQ(a.m_pFixture->selectedBeam.beams, Flags({true, false, true}));
-    EXPECT_EQ(b.m_pFixture->selectedBeam.beams, Flags({false, true, false}));
+    EXPECT_EQ(a.m_pFixture->selectedBeam.Beams(), Flags({true, false, true}));
+    EXPECT_EQ(b.m_pFixture->selectedBeam.Beams(), Flags({false, true, false}));
     EXPECT_EQ(MatrixFlags(m), QList<Flags>({{true}, {false}, {true}, {false}}));
     EXPECT_TRUE(next);
     EXPECT_TRUE(a.m_bSelected && b.m_bSelected && matrix.m_bSelected);
@@ -208,37 +208,37 @@ TEST_F(PlanItemTest, SelectionOperations)
     EXPECT_FALSE(a.m_bSelected);
     EXPECT_FALSE(a.SelectBeam(b.m_pFixture, 0));
     EXPECT_TRUE(a.SelectBeam(a.m_pFixture, 1));
-    EXPECT_EQ(a.m_pFixture->selectedBeam.beams, Flags({false, true, false}));
+    EXPECT_EQ(a.m_pFixture->selectedBeam.Beams(), Flags({false, true, false}));
     EXPECT_TRUE(a.m_bSelected);
 
     // Masks shorter and longer than the flags.
     a.ResetSelection();
     CSelectedBeam shortMask, longMask;
-    shortMask.beams = {false, true};
-    longMask.beams = {true, true, false, true, true};
+    shortMask.SetBeams({false, true});
+    longMask.SetBeams({true, true, false, true, true});
     a.SelectBeams(shortMask);
-    EXPECT_EQ(a.m_pFixture->selectedBeam.beams, Flags({false, true, false}));
+    EXPECT_EQ(a.m_pFixture->selectedBeam.Beams(), Flags({false, true, false}));
     a.SelectBeams(longMask);
-    EXPECT_EQ(a.m_pFixture->selectedBeam.beams, Flags({true, true, false}));
+    EXPECT_EQ(a.m_pFixture->selectedBeam.Beams(), Flags({true, true, false}));
     a.DeSelectBeams(shortMask);
-    EXPECT_EQ(a.m_pFixture->selectedBeam.beams, Flags({true, false, false}));
+    EXPECT_EQ(a.m_pFixture->selectedBeam.Beams(), Flags({true, false, false}));
     EXPECT_TRUE(a.m_bSelected);
     a.DeSelectBeams(longMask);
     EXPECT_FALSE(a.m_bSelected);
     CSelectedBeam empty;
-    empty.beams = {false, false, false};
+    empty.SetBeams({false, false, false});
     a.m_bSelected = true;
     a.DeSelectBeams(empty);
     EXPECT_TRUE(a.m_bSelected);
 
     a.InvertSelection();
-    EXPECT_EQ(a.m_pFixture->selectedBeam.beams, Flags({true, true, true}));
+    EXPECT_EQ(a.m_pFixture->selectedBeam.Beams(), Flags({true, true, true}));
 
     // A profile without beams has its single flag.
     CFixtureItem plain(AddTestFixture(kit.show, AddTestProfile(kit.show, 2), 0, 40));
-    ASSERT_EQ(plain.m_pFixture->selectedBeam.beams.size(), 1);
+    ASSERT_EQ(plain.m_pFixture->selectedBeam.Beams().size(), 1);
     plain.SelectAll();
-    EXPECT_EQ(plain.m_pFixture->selectedBeam.beams, Flags({true}));
+    EXPECT_EQ(plain.m_pFixture->selectedBeam.Beams(), Flags({true}));
     EXPECT_TRUE(plain.m_bSelected);
 }
 
@@ -284,7 +284,7 @@ TEST_F(PlanItemTest, MatrixClicksAndBands)
     const QPoint cell[4] = {{105, 105}, {125, 105}, {105, 125}, {125, 125}};
     auto set = [&](QList<Flags> flags) {
         for (int i = 0; i < 4; ++i)
-            m->fixtures[i]->selectedBeam.beams = flags[i];
+            m->fixtures[i]->selectedBeam.SetBeams(flags[i]);
         item.m_bSelected = item.AnySelected();
     };
     const Flags on{true}, off{false};
@@ -333,7 +333,7 @@ TEST_F(PlanItemTest, MatrixClicksAndBands)
     EXPECT_EQ(fixture, -1);
 
     CSelectedBeam mask;
-    mask.beams = {true};
+    mask.SetBeams({true});
     item.SelectBeams(2, mask);
     EXPECT_EQ(MatrixFlags(m), QList<Flags>({off, off, on, off}));
     EXPECT_TRUE(item.m_bSelected);
@@ -356,7 +356,7 @@ TEST_F(PlanItemTest, DrawTypes)
     CFixture* f = Fixture(2, 10);
     CFixtureItem item(f);
     item.m_Rect.moveTopLeft(QPoint(10, 10));
-    f->selectedBeam.beams = {true, false};
+    f->selectedBeam.SetBeams({true, false});
     auto paint = [&](int type) {
         item.m_iDrawType = type;
         return PaintedCanvas(QSize(80, 40), [&](QPainter* p) { item.Draw(p, 1.0f); });
@@ -441,7 +441,7 @@ TEST_F(PlanItemTest, MatrixWithoutFixturesIsHarmless)
     EXPECT_FALSE(item.PaintToolContains(QPoint(15, 15), f, b));
     EXPECT_FALSE(item.SelectBeam(nullptr, 0));
     CSelectedBeam mask;
-    mask.beams = {true, true};
+    mask.SetBeams({true, true});
     item.SelectBeams(0, mask);
     item.DeSelectBeams(0, mask);
     item.CFixtureItem::SelectBeams(mask);
@@ -475,7 +475,7 @@ TEST_F(PlanItemTest, LookOfTheItems)
     QList<CFixtureItem*> items;
     for (int type = 0; type < 4; ++type) {
         CFixture* f = Fixture(2, 20 + type * 6);
-        f->selectedBeam.beams = {true, false};
+        f->selectedBeam.SetBeams({true, false});
         f->picture = pSkinManager->FixturePictures().value(3);
         kit.show.outputLevels[0][20 + type * 6] = 200;
         kit.show.outputLevels[0][20 + type * 6 + 5] = 90;
@@ -488,8 +488,8 @@ TEST_F(PlanItemTest, LookOfTheItems)
     CMatrixItem matrix(m);
     matrix.m_Rect.moveTopLeft(QPoint(10, 50));
     matrix.InitMatrix(m);
-    m->fixtures[0]->selectedBeam.beams = {true};
-    m->fixtures[3]->selectedBeam.beams = {true};
+    m->fixtures[0]->selectedBeam.SetBeams({true});
+    m->fixtures[3]->selectedBeam.SetBeams({true});
     matrix.m_bSelected = true;
     CMatrix* marked = AddTestMatrix(kit.show, m->profile, 2, 2, 200, 2);
     CMatrixItem shape(marked);

@@ -262,7 +262,7 @@ TEST_F(PlanLayer, KeepsThePictureUntilMoreThanLevelsChange)
     EXPECT_GT(redraws([] {}), 0) << "the first paints draw the picture";
     EXPECT_EQ(redraws([&] { Levels(1); }), 0);
     EXPECT_EQ(redraws([&] { Levels(2); }), 0);
-    EXPECT_GT(redraws([&] { live->m_pFixture->selectedBeam.beams[2] = true; }), 0) << "a selection";
+    EXPECT_GT(redraws([&] { live->m_pFixture->selectedBeam.SetBeam(2, true); }), 0) << "a selection";
     EXPECT_GT(redraws([&] { live->m_Rect.translate(4, 0); }), 0) << "a move";
     EXPECT_GT(redraws([&] { live->m_iDrawType = FIXT_DRAW_LIVE_FULL; }), 0) << "a draw type";
     EXPECT_GT(redraws([&] { live->m_fZoom = 2.0f; }), 0) << "an item zoom";
@@ -318,7 +318,7 @@ TEST_F(PlanLayer, AClickDrawsTheChangedItemsAlone)
     // How often the far item is drawn for the picture (Drawn draws it too).
     int farDraws = 0;
     auto click = [&](const char* step, const std::function<void()>& change) { farDraws += Click(step, change, *far); };
-    click("a beam selected", [&] { under->m_pFixture->selectedBeam.beams[1] = true; });
+    click("a beam selected", [&] { under->m_pFixture->selectedBeam.SetBeam(1, true); });
     click("a symbol over it selected", [&] { over->SelectAll(); });
     click("one moved", [&] { first->m_Rect.translate(6, 3); });
     click("moved onto another", [&] { first->m_Rect.translate(22, 4); });
@@ -371,7 +371,7 @@ TEST_F(PlanLayer, AClickOnPlainOrNamedSymbolsDrawsTheirRectanglesAlone)
         click("a plain one selected", [&] { row[1]->SelectAll(); });
         click("a named one selected", [&] { row[0]->SelectAll(); });
         click("a live named one selected", [&] { row[2]->SelectAll(); });
-        click("a beam under the label selected", [&] { row[4]->m_pFixture->selectedBeam.beams[3] = true; });
+        click("a beam under the label selected", [&] { row[4]->m_pFixture->selectedBeam.SetBeam(3, true); });
         click("renamed longer", [&] { row[0]->m_pFixture->name = QStringLiteral("Longer still, and then some.1"); });
         click("name shown", [&] { row[3]->m_pFixture->showName = true; });
         click("name hidden", [&] { row[2]->m_pFixture->showName = false; });

@@ -23,8 +23,8 @@ TEST(PlanWndCommands, ItemsJoinTheSelectionInIdOrder)
         fixtures.last()->id = id;
     }
     CMatrix* matrix = AddTestMatrix(kit.show, profile, 3, 1, 100, 1);
-    matrix->fixtures[0]->selectedBeam.beams = {true};
-    matrix->fixtures[2]->selectedBeam.beams = {true};
+    matrix->fixtures[0]->selectedBeam.SetBeams({true});
+    matrix->fixtures[2]->selectedBeam.SetBeams({true});
 
     std::vector<std::unique_ptr<CFixtureItem>> items;
     for (CFixture* f : fixtures)

@@ -86,9 +86,9 @@ protected:
     {
         QList<Flags> all;
         for (CFixtureItem* item : items)
-            all << item->m_pFixture->selectedBeam.beams;
+            all << item->m_pFixture->selectedBeam.Beams();
         for (CFixture* f : matrix->m_pMatrix->fixtures)
-            all << f->selectedBeam.beams;
+            all << f->selectedBeam.Beams();
         return all;
     }
     void Global(float zoom)

@@ -234,7 +234,7 @@ TEST_F(FixturesWndTest, SelectionRoad)
     wnd->SelectEffectFixtures(&effect);
     EXPECT_EQ(kit.show.curGroup, kit.show.globalGroup);
     EXPECT_EQ(Tabs()->m_iCurTab, 0);
-    EXPECT_EQ(fixtures[5]->selectedBeam.beams, QList<bool>({false, true}));
+    EXPECT_EQ(fixtures[5]->selectedBeam.Beams(), QList<bool>({false, true}));
     EXPECT_EQ(group->selectedFixtures, QList<CFixture*>({fixtures[5]}));
 }
 

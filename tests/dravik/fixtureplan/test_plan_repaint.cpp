@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+#include <functional>
+#include <utility>
+
 #include "fixtureplan/FixturesView.h"
 #include "plan/MatrixItem.h"
 #include "programmer/ShowLevelSink.h"
@@ -16,19 +19,22 @@
 namespace {
 
 // An item that counts the live refreshes that read its colours.
-class CCountedItem : public CFixtureItem
+template <typename Item>
+class CCounted : public Item
 {
 public:
-    using CFixtureItem::CFixtureItem;
+    using Item::Item;
     int reads = 0;
 
 protected:
     void ReadLiveColors(std::vector<QRgb>& colors) override
     {
         ++reads;
-        CFixtureItem::ReadLiveColors(colors);
+        Item::ReadLiveColors(colors);
     }
 };
+using CCountedItem = CCounted<CFixtureItem>;
+using CCountedMatrixItem = CCounted<CMatrixItem>;
 
 class PlanRepaint : public ::testing::Test
 {
@@ -52,7 +58,7 @@ protected:
         Add(rgb, 51, QPoint(240, 108));
         // A 3 x 2 matrix.
         matrix = AddTestMatrix(kit.show, rgb, 3, 2, 60, 9);
-        auto* cells = new CMatrixItem(matrix);
+        auto* cells = new CCountedMatrixItem(matrix);
         cells->m_Rect.moveTopLeft(QPoint(40, 200));
         cells->SetPlanDrawType(FIXT_DRAW_LIVE);
         view.AddMatrixItem(cells);
@@ -65,13 +71,25 @@ protected:
     }
     CFixtureItem* Add(CFixtureProfile* profile, int address, const QPoint& at)
     {
-        auto* item = new CFixtureItem(AddTestFixture(kit.show, profile, 0, address));
+        auto* item = new CCountedItem(AddTestFixture(kit.show, profile, 0, address));
         item->m_Rect.moveTopLeft(at);
         item->m_iDrawType = FIXT_DRAW_LIVE;
         view.AddFixtureItem(item);
         return item;
     }
     CFixtureItem* Item(int i) const { return view.m_FixtureItems.at(i); }
+    // The live refreshes' readings of every item since the last call.
+    int Reads()
+    {
+        int n = 0;
+        for (CFixtureItem* item : view.m_FixtureItems)
+            if (auto* counted = dynamic_cast<CCountedItem*>(item))
+                n += std::exchange(counted->reads, 0);
+        for (CMatrixItem* item : view.m_MatrixItems)
+            if (auto* counted = dynamic_cast<CCountedMatrixItem*>(item))
+                n += std::exchange(counted->reads, 0);
+        return n;
+    }
     void SetRgb(int address, int r, int g, int b)
     {
         kit.show.outputLevels[0][address] = static_cast<unsigned char>(r);
@@ -292,4 +310,67 @@ TEST_F(PlanRepaint, AStillPlanReadsNothingAndRepaintsWhatMoved)
     EXPECT_TRUE(Refresh().isEmpty());
     EXPECT_EQ(reads(), 0);
     EXPECT_EQ(RenderedWhole(&view), OnScreen(&view));
+}
+
+// Whatever path changes what an item shows, the next refresh shows it: selections by a
+// click, by select all, by a group or a sub-group, by another window without a repaint
+// (a fixture's and a matrix cell's), a patch change, a draw type and a paint in another
+// mode. Between the changes, a refresh with nothing changed reads no item at all.
+TEST_F(PlanRepaint, EveryKindOfChangeShowsAtTheNextRefreshAndNothingElseReads)
+{
+    for (int a = 0; a < 90; ++a)
+        kit.show.outputLevels[0][a] = static_cast<unsigned char>(40 + a * 7);
+    Refresh();
+    Refresh();
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+    } rows[] = {
+        {"a click", [&] { QTest::mouseClick(&view, Qt::LeftButton, {}, Symbol(Item(2)).center()); }},
+        {"select all", [&] { view.SelectAll(); }},
+        {"reset without a repaint", [&] { view.ResetSelection(false); }},
+        {"a group", [&] {
+             QList<CFixture*> group{Item(4)->m_pFixture, matrix->fixtures.at(2)};
+             view.SelectFixtures(group);
+         }},
+        {"a sub-group", [&] {
+             QList<CFixture*> fixtures{Item(6)->m_pFixture, Item(7)->m_pFixture};
+             QList<CSelectedBeam> masks{CSelectedBeam(QList<bool>{false, true}), CSelectedBeam(QList<bool>{true, false})};
+             view.SelectBeams(fixtures, masks);
+         }},
+        {"a fixture selected elsewhere", [&] { Item(1)->m_pFixture->selectedBeam.SelectAll(); }},
+        {"a beam cleared elsewhere", [&] { Item(6)->m_pFixture->selectedBeam.SetBeam(1, false); }},
+        {"a matrix cell selected elsewhere", [&] {
+             matrix->fixtures.at(4)->selectedBeam.SelectAll();
+             view.UpdateSelection();
+         }},
+        {"a patch change", [&] { Item(3)->m_pFixture->address = 81; }},
+        {"a profile change", [&] {
+             Item(0)->m_pFixture->profile = twin;
+             Item(0)->UpdateProfile(twin, 0);
+         }},
+        {"a draw type", [&] { Item(5)->SetPlanDrawType(FIXT_DRAW_LIVE_FULL); }},
+        {"a matrix draw type", [&] { view.m_MatrixItems.first()->SetPlanDrawType(FIXT_DRAW_LIVE_FULL); }},
+        // Painted in shapes, the symbols are unsure of what they show once the mode is left.
+        {"index mode left without a repaint", [&] {
+             view.m_bIndexMode = true;
+             view.update();
+             paints.Run();
+             view.m_bIndexMode = false;
+         }},
+    };
+    SetRgb(81, 250, 120, 0);
+    Refresh();
+    Reads();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.change();
+        Refresh();
+        EXPECT_GT(Reads(), 0) << "the change is read";
+        EXPECT_EQ(RenderedWhole(&view), OnScreen(&view)) << "and shown";
+        for (int k = 0; k < 2; ++k)
+            EXPECT_TRUE(Refresh().isEmpty());
+        EXPECT_EQ(Reads(), 0) << "nothing changed, nothing read";
+    }
 }

@@ -95,7 +95,7 @@ protected:
             f->selectedBeam.ResetSelection();
         Group().selectedFixtures.clear();
         for (const auto& s : selection) {
-            s.first->selectedBeam.beams = s.second;
+            s.first->selectedBeam.SetBeams(s.second);
             Group().selectedFixtures.append(s.first);
         }
         view->UpdateSelection();
@@ -106,7 +106,7 @@ protected:
         sub->fixtures = list;
         for (const auto& b : beams) {
             CSelectedBeam s;
-            s.beams = b;
+            s.SetBeams(b);
             sub->beams.append(s);
         }
         sub->name = name;
@@ -228,7 +228,7 @@ TEST_F(SubGroupPanelTest, CreatingSubGroups)
     EXPECT_EQ(Group().subGroups[0]->fixtures.size(), 4);  // two fixtures and the two cells
     EXPECT_TRUE(Group().subGroups[0]->fixtures.contains(matrix->fixtures[1]));
     EXPECT_EQ(Group().subGroups[1]->name, "Bar");
-    EXPECT_EQ(Group().subGroups[1]->beams[0].beams, QList<bool>({true, true}));
+    EXPECT_EQ(Group().subGroups[1]->beams[0].Beams(), QList<bool>({true, true}));
 }
 
 TEST_F(SubGroupPanelTest, Removing)
@@ -414,7 +414,7 @@ TEST_F(SubGroupPanelTest, Look)
     Sub({}, {}, "Empty");
     Group().subGroups[1]->color = QColor(200, 60, 60);
     Group().selectedFixtures = {fixtures[2]};
-    fixtures[2]->selectedBeam.beams = {true, true};
+    fixtures[2]->selectedBeam.SetBeams({true, true});
     CSubGroupWnd docked(kit.show, nullptr);
     docked.resize(260, 200);
     docked.show();

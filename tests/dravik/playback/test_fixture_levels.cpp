@@ -41,7 +41,7 @@ TEST(FixtureLevelsTest, ReadingFromTheEditLayer)
     builder.Add(CHANNEL_DIMMER);
     builder.SetBeams({{0, 0}, {1, 0}});
     CFixture* fixture = kit.Patch(builder.Sort(), 0, 10);
-    fixture->selectedBeam.beams = {true, false};
+    fixture->selectedBeam.SetBeams({true, false});
     kit.Edit(0, 10, 30);
     kit.Edit(0, 11, 40);
     kit.Edit(0, 12, 0);         // edited at 0: read but not activated

@@ -237,7 +237,7 @@ TEST(ColorEdits, MergedWritesReachOnlyTheSelectedBeams)
     ColorKit k;
     CFakeShowLinks fake(k.show());
     CFixture* bar = k.Bar();
-    bar->selectedBeam.beams[0] = true;
+    bar->selectedBeam.SetBeam(0, true);
     k.Select({bar});
     // Channels: master RGB 0..2, beam 0 RGB 3..5, beam 1 RGB 6..8.
     k.show().UpdateMergedColorChannelLevels(0, 99, 0, false);

@@ -80,7 +80,7 @@ TEST(EffectPreviews, OtherChannelAndColourDimmersFollowTheBeamSelection)
         AddTestChannel(m, CHANNEL_GOBO_WHEEL);
         AddTestChannel(m, CHANNEL_GOBO_ROT);
     });
-    bar->selectedBeam.beams = {false, true};
+    bar->selectedBeam.SetBeams({false, true});
     auto dimmers = Effect(-3);
     k.show().WriteBeamColor(dimmers.get(), bar, 1, 30, 60, 90, 0);
     k.show().WriteBeamColor(dimmers.get(), bar, 0, 30, 60, 90, 0);  // beam 0 not selected

@@ -73,8 +73,8 @@ std::unique_ptr<CTrichroEffect> Chase(int selector)
 QList<int> Beams(const CFixture* f)
 {
     QList<int> on;
-    for (int b = 0; b < f->selectedBeam.beams.size(); ++b)
-        if (f->selectedBeam.beams.at(b))
+    for (int b = 0; b < f->selectedBeam.Beams().size(); ++b)
+        if (f->selectedBeam.Beams().at(b))
             on << b;
     return on;
 }
@@ -85,7 +85,7 @@ TEST(EffectRulesTest, ColourEffectBySelectorBeamsAndMatrix)
     EffectRulesKit k;
     CFixture* single = k.Patch(k.rgb);
     CFixture* quad = k.Patch(k.quad);
-    quad->selectedBeam.beams[2] = true;
+    quad->selectedBeam.SetBeam(2, true);
 
     // A single-beam profile needs no selected beam.
     EXPECT_TRUE(k.show.CanApplyEffect(Chase(-1).get(), single));
@@ -95,7 +95,7 @@ TEST(EffectRulesTest, ColourEffectBySelectorBeamsAndMatrix)
     // Selector 5 names no shutter of the three, yet the three are tested: beam 2's counts.
     EXPECT_TRUE(k.show.CanApplyEffect(Chase(5).get(), quad));
     quad->selectedBeam.ResetSelection();
-    quad->selectedBeam.beams[3] = true;
+    quad->selectedBeam.SetBeam(3, true);
     EXPECT_FALSE(k.show.CanApplyEffect(Chase(5).get(), quad));
     EXPECT_TRUE(k.show.CanApplyEffect(Chase(-1).get(), quad));
     quad->selectedBeam.ResetSelection();
@@ -153,7 +153,7 @@ TEST(EffectRulesTest, CurvePresetAndPanTiltRules)
     EXPECT_FALSE(k.show.CanApplyEffect(&panTilt, c));   // a dimmer
     EXPECT_TRUE(k.show.CanApplyEffect(&panTilt, a1));
     EXPECT_FALSE(k.show.CanApplyEffect(&panTilt, spider));
-    spider->selectedBeam.beams[2] = true;
+    spider->selectedBeam.SetBeam(2, true);
     EXPECT_TRUE(k.show.CanApplyEffect(&panTilt, spider));
 }
 
@@ -176,12 +176,12 @@ TEST(EffectRulesTest, SelectionEffectPlayingNeedsExactBeamsAndNoFreeFixture)
 
     k.Select({f1, f3});   // fixture 3 has no beam selected: it cannot take the effect
     EXPECT_TRUE(k.show.IsSelectionEffectPlaying(scene));
-    f3->selectedBeam.beams[0] = true;
+    f3->selectedBeam.SetBeam(0, true);
     EXPECT_FALSE(k.show.IsSelectionEffectPlaying(scene));
 
     k.Select({f1});
     EXPECT_TRUE(k.show.IsSelectionEffectPlaying(scene));
-    f1->selectedBeam.beams[0] = false;   // one beam less than the copy drives
+    f1->selectedBeam.SetBeam(0, false);   // one beam less than the copy drives
     EXPECT_FALSE(k.show.IsSelectionEffectPlaying(scene));
     k.Select({});
     EXPECT_FALSE(k.show.IsSelectionEffectPlaying(scene));
@@ -250,8 +250,8 @@ TEST(EffectCellsTest, SelectionModeColourCells)
     EffectRulesKit k;
     CFixture* f1 = k.Patch(k.rgb);
     CFixture* f2 = k.Patch(k.quad);
-    f2->selectedBeam.beams[1] = true;
-    f2->selectedBeam.beams[3] = true;
+    f2->selectedBeam.SetBeam(1, true);
+    f2->selectedBeam.SetBeam(3, true);
     k.Select({f1, f2});
 
     auto chase = Chase(-1);
@@ -277,8 +277,8 @@ TEST(EffectCellsTest, PanTiltAndCurveCells)
     CFixture* head = k.Patch(k.head);
     CFixture* spider = k.Patch(k.spider);
     CFixture* dim = k.Patch(k.dimmer);
-    spider->selectedBeam.beams[0] = true;
-    spider->selectedBeam.beams[2] = true;
+    spider->selectedBeam.SetBeam(0, true);
+    spider->selectedBeam.SetBeam(2, true);
     k.Select({head, dim, spider});
 
     CPanTiltEffect panTilt;

@@ -15,7 +15,7 @@ CFixture* Rig(CPanTiltKit& k)
             AddTestChannel(m, CHANNEL_TILT, {b});
         }
     });
-    rig->selectedBeam.beams = {true, true};
+    rig->selectedBeam.SetBeams({true, true});
     return rig;
 }
 

@@ -73,13 +73,13 @@ TEST(PanTiltPositions, MaskTakesOnlyTheSelectedBeamsGroups)
     CPanTiltKit k;
     CFakeShowLinks fake(k.show());
     CFixture* twin = k.TwinHead();
-    twin->selectedBeam.beams = {false, true};
+    twin->selectedBeam.SetBeams({false, true});
     k.show().curMask = k.show().AddMask(QStringLiteral("Mask"));
     fake.pagesWnd.mode = IPagesWnd::MODE_MASK_EDIT;
     k.show().AddPanTiltMaskLevels(twin, 10, 20, 0, 0, false);
     EXPECT_EQ(k.MaskLayer(twin, 4), (QList<int>{-1, -1, 10, 20}));
     // Group 2 of two does nothing.
-    twin->selectedBeam.beams = {true, true};
+    twin->selectedBeam.SetBeams({true, true});
     k.show().AddPanTiltMaskLevel(twin, 2, 30, 40, 0, 0, false);
     EXPECT_EQ(k.MaskLayer(twin, 4), (QList<int>{-1, -1, 10, 20}));
     EXPECT_EQ(k.show().curMask->levels.size(), 2);

@@ -402,7 +402,7 @@ TEST(ProgrammerRouting, FixtureWritersReachTheLayerOfTheEditTarget)
         AddTestChannel(m, CHANNEL_DIMMER, {1});
     });
     CFixture* fixture = AddTestFixture(show, profile, 1, 510);
-    fixture->selectedBeam.beams = {false, true};
+    fixture->selectedBeam.SetBeams({false, true});
     COBChannel* first = profile->GetChannel(0);
     COBChannel* second = profile->GetChannel(1);
     SLevelRoute route;

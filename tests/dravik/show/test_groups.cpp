@@ -64,7 +64,7 @@ TEST_F(GroupsTest, SortIsStableAndBeamSelectionsFollowTheirFixtures)
     const QList<Cell> patch = {{1, 0}, {0, 20}, {0, 5}, {0, 20}};
     for (int i = 0; i < patch.size(); ++i) {
         Patch(patch[i].first, patch[i].second);
-        g->beamSelections[i]->beams = {i % 2 == 0, true, i == 3};
+        g->beamSelections[i]->SetBeams({i % 2 == 0, true, i == 3});
     }
     const QList<CFixture*> before = g->fixtures;
     const QList<CSelectedBeam*> beams = g->beamSelections;
@@ -131,7 +131,7 @@ TEST_F(GroupsTest, NewGroupTakesTheSelectionWithWholeMatricesAndPlanEntries)
     CGroup* g = show().globalGroup;
     // The user moved `a` in the global group's plan.
     a->SetGroup(0, QPoint(5, 6), 2.0f, FIXT_DRAW_LIVE);
-    a->selectedBeam.beams = {true};
+    a->selectedBeam.SetBeams({true});
     g->selectedFixtures = {a, m->fixtures[1]};
     g->selectedMatrices = {m};
     g->commonPos = true;
@@ -144,7 +144,7 @@ TEST_F(GroupsTest, NewGroupTakesTheSelectionWithWholeMatricesAndPlanEntries)
     EXPECT_EQ(user->selectedMatrices, g->selectedMatrices);
     EXPECT_TRUE(user->commonPos);
     ASSERT_EQ(user->beamSelections.size(), 4);
-    EXPECT_EQ(user->beamSelections[0]->beams, QList<bool>{true});
+    EXPECT_EQ(user->beamSelections[0]->Beams(), QList<bool>{true});
     // Every free fixture and matrix has an entry for the new group, copied from the global one.
     EXPECT_EQ(a->GetGroupPos(1), QPoint(5, 6));
     EXPECT_EQ(a->GetGroupZoom(1), 2.0f);
@@ -401,17 +401,17 @@ TEST_F(GroupsTest, SubGroups)
     EXPECT_FALSE(g->AddSubGroup());
     CSubGroup* single = g->AddSubGroup(a);
     ASSERT_NE(single, nullptr);
-    EXPECT_EQ(single->beams[0].beams, QList<bool>{true});
+    EXPECT_EQ(single->beams[0].Beams(), QList<bool>{true});
     EXPECT_EQ(g->AddSubGroup(a), nullptr);
     EXPECT_EQ(g->subGroups.size(), 1);
 
-    a->selectedBeam.beams = {false};
+    a->selectedBeam.SetBeams({false});
     g->selectedFixtures = {a, b};
     EXPECT_TRUE(g->AddSubGroup());
     EXPECT_TRUE(g->AddSubGroup());  // even when an equal one exists
     ASSERT_EQ(g->subGroups.size(), 3);
     CSubGroup* both = g->subGroups[1];
-    EXPECT_EQ(both->beams[0].beams, QList<bool>{false});
+    EXPECT_EQ(both->beams[0].Beams(), QList<bool>{false});
 
     QList<CFixture*> pair = {b, a};
     CSubGroup* all = g->AddSubGroup(pair);
@@ -453,13 +453,13 @@ TEST_F(GroupsTest, AllSelected)
     on[0].SelectAll();
     EXPECT_FALSE(g->AllSelected(none, noBeams));
 
-    a->selectedBeam.beams = {true};
+    a->selectedBeam.SetBeams({true});
     g->selectedFixtures = {a, b};
     EXPECT_TRUE(g->AllSelected(none, noBeams));
     EXPECT_TRUE(g->AllSelected(list, on));
-    a->selectedBeam.beams = {false};
+    a->selectedBeam.SetBeams({false});
     EXPECT_FALSE(g->AllSelected(list, on));
-    a->selectedBeam.beams = {true};
+    a->selectedBeam.SetBeams({true});
     g->selectedFixtures = {b};
     EXPECT_FALSE(g->AllSelected(list, on));
 }
@@ -510,7 +510,7 @@ TEST_F(GroupsTest, SaveStateStoresThePlanAndBeams)
     CGroup* user = show().AddGroup("User");
     item.pos = QPoint(33, 44);
     item.zoom = 3.0f;
-    a->selectedBeam.beams = {true};
+    a->selectedBeam.SetBeams({true});
 
     user->SaveState(1, 5, 6, QRect(0, 0, 10, 10));
     EXPECT_EQ(user->scrollX, 5);
@@ -518,7 +518,7 @@ TEST_F(GroupsTest, SaveStateStoresThePlanAndBeams)
     EXPECT_EQ(user->cropRect, QRect(0, 0, 10, 10));
     EXPECT_EQ(a->GetGroupPos(1), QPoint(33, 44));
     EXPECT_EQ(a->GetGroupZoom(1), 3.0f);
-    EXPECT_EQ(user->beamSelections[0]->beams, QList<bool>{true});
+    EXPECT_EQ(user->beamSelections[0]->Beams(), QList<bool>{true});
 
     // A group sharing the global plan writes entry 0.
     user->commonPos = true;

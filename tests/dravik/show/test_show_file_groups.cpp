@@ -69,7 +69,7 @@ TEST_F(ShowFileGroupsTest, GroupsRoundTripInOrder)
     global->name = QStringLiteral("Rig");
     global->page = 0;
     global->selectedFixtures = {Fixture(src(), 1)};
-    global->beamSelections[0]->beams = {false, true, true};
+    global->beamSelections[0]->SetBeams({false, true, true});
     CPresetConfig* config = global->GetPresetConfig(src().profiles[1], CHANNEL_DIMMER, 0);
     config->posX = 3;
     config->posY = 4;
@@ -90,7 +90,7 @@ TEST_F(ShowFileGroupsTest, GroupsRoundTripInOrder)
     pair->color = QColor(1, 2, 3);
     pair->fixtures = {Fixture(src(), 1), Fixture(src(), 3)};
     pair->beams = {CSelectedBeam(3), CSelectedBeam(1)};
-    pair->beams[0].beams = {true, false, true};
+    pair->beams[0].SetBeams({true, false, true});
     pair->beams[1].SelectAll();
     front->subGroups.append(pair);
     src().groups.append(front);
@@ -109,7 +109,7 @@ TEST_F(ShowFileGroupsTest, GroupsRoundTripInOrder)
     ASSERT_EQ(Names(dst().groups), (QStringList{"Rig", "Front", "Empty"}));
     EXPECT_EQ(dst().globalGroup->page, 0);
     EXPECT_EQ(dst().savedFixtures, (QList<CFixture*>{Fixture(dst(), 1)}));
-    EXPECT_EQ(dst().globalGroup->beamSelections[0]->beams, (QList<bool>{false, true, true}));
+    EXPECT_EQ(dst().globalGroup->beamSelections[0]->Beams(), (QList<bool>{false, true, true}));
     CPresetConfig* read = dst().globalGroup->GetPresetConfig(dst().profiles[1], CHANNEL_DIMMER, 0);
     EXPECT_EQ((QList<int>{read->posX, read->posY, read->displayType, read->displaySize, read->presetDisplayType}),
               (QList<int>{3, 4, 1, 2, 5}));
@@ -129,7 +129,7 @@ TEST_F(ShowFileGroupsTest, GroupsRoundTripInOrder)
     EXPECT_EQ(readPair->color, QColor(1, 2, 3));
     EXPECT_EQ(Ids(readPair->fixtures), (QList<int>{1, 3}));
     ASSERT_EQ(readPair->beams.size(), 2);
-    EXPECT_EQ(readPair->beams[0].beams, (QList<bool>{true, false, true}));
+    EXPECT_EQ(readPair->beams[0].Beams(), (QList<bool>{true, false, true}));
     EXPECT_TRUE(dst().groups[2]->fixtures.isEmpty());
     EXPECT_TRUE(dst().groups[2]->matrices.isEmpty());
 }
@@ -211,7 +211,7 @@ TEST_F(ShowFileGroupsTest, EntriesThatNameNothingAreDropped)
     ASSERT_EQ(front->subGroups.size(), 1);
     EXPECT_EQ(front->subGroups[0]->name, "A");
     EXPECT_EQ(Ids(front->subGroups[0]->fixtures), QList<int>{2});
-    EXPECT_EQ(front->subGroups[0]->beams[0].beams, QList<bool>{true});
+    EXPECT_EQ(front->subGroups[0]->beams[0].Beams(), QList<bool>{true});
 }
 
 TEST_F(ShowFileGroupsTest, SubGroupBeamListsStopAtTheBufferSize)
@@ -222,7 +222,7 @@ TEST_F(ShowFileGroupsTest, SubGroupBeamListsStopAtTheBufferSize)
     ReadGroups("<OBGroups><OBGlobalGroup><OBSubGroups><OBSubGroup OBBeams=\"" + beams
                + "\"/></OBSubGroups></OBGlobalGroup></OBGroups>");
     ASSERT_EQ(dst().globalGroup->subGroups.size(), 1);
-    EXPECT_EQ(dst().globalGroup->subGroups[0]->beams[0].beams.size(), 512);
+    EXPECT_EQ(dst().globalGroup->subGroups[0]->beams[0].Count(), 512);
 }
 
 TEST_F(ShowFileGroupsTest, GroupPagesAreCheckedOnceThePagesAreRead)

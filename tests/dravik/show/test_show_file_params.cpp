@@ -350,7 +350,7 @@ TEST_F(ViewParamsTest, SelectionNeedsTheFixturesBeamCount)
     for (CFixture* f : {f1, f2, f3})
         group->AddFixture(f);
     group->AddMatrix(matrix);
-    group->beamSelections[0]->beams = {true, false, true};
+    group->beamSelections[0]->SetBeams({true, false, true});
     EXPECT_EQ(Write(group).attribute("OBGrpSel"), "1;1;0;1");
 
     CGroup* other = NewGroup();
@@ -360,8 +360,8 @@ TEST_F(ViewParamsTest, SelectionNeedsTheFixturesBeamCount)
     // Fixture 2 has one beam, fixture 9 does not exist.
     Read(other, {{"OBGrpSel", "1;1;0;1|2;1;1|9;1|3;1"}});
     EXPECT_EQ(other->selectedFixtures, (QList<CFixture*>{f1, f3}));
-    EXPECT_EQ(other->beamSelections[0]->beams, (QList<bool>{true, false, true}));
-    EXPECT_EQ(other->beamSelections[1]->beams, (QList<bool>{false}));
+    EXPECT_EQ(other->beamSelections[0]->Beams(), (QList<bool>{true, false, true}));
+    EXPECT_EQ(other->beamSelections[1]->Beams(), (QList<bool>{false}));
     EXPECT_EQ(other->selectedMatrices, (QList<CMatrix*>{matrix}));
 }
 

@@ -153,8 +153,8 @@ TEST_F(OrbenaEffectsWndTest, TheTargetsFollowTheKindAndTheMatrix)
     // Without a matrix: the selected beams only, below the profile's count and the
     // selection list's length.
     Select({quads.at(0), quads.at(1)});
-    quads.at(0)->selectedBeam.beams = {true, false, true, true, true};   // longer than the profile's 4
-    quads.at(1)->selectedBeam.beams = {false, true};                     // shorter
+    quads.at(0)->selectedBeam.SetBeams({true, false, true, true, true});   // longer than the profile's 4
+    quads.at(1)->selectedBeam.SetBeams({false, true});                     // shorter
     wnd->UpdateSelectedFixtures(EFFECT_TRICHRO);
     EXPECT_EQ(g.targetFixtures, (QVector<CFixture*>{quads.at(0), quads.at(0), quads.at(0), quads.at(1)}));
     EXPECT_EQ(g.targetBeams, (QVector<int>{0, 2, 3, 1}));

@@ -400,9 +400,9 @@ TEST(OrbenaLiveLevels, AllSelected)
 {
     SLive t;
     CSelectedBeam one(2), other(2);
-    one.beams = {true, false};
-    other.beams = {true, true};
-    t.a->selectedBeam.beams = {true, false, true};
+    one.SetBeams({true, false});
+    other.SetBeams({true, true});
+    t.a->selectedBeam.SetBeams({true, false, true});
     struct Row {
         const char* what;
         QList<CFixture*> selected;

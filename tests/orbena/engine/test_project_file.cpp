@@ -134,8 +134,8 @@ TEST(OrbenaProjectFile, RoundTrip)
     group->name = QStringLiteral("F3");
     group->fixtures = {a, p.show.GetFixtureFromID(15)};
     group->beams = {CSelectedBeam(2), CSelectedBeam(1)};
-    group->beams[0].beams[1] = true;
-    group->beams[1].beams[0] = true;
+    group->beams[0].SetBeam(1, true);
+    group->beams[1].SetBeam(0, true);
     p.show.groupShortCuts.append(group);
 
     // One virtual node and two configured ones, each with a port.
@@ -198,7 +198,7 @@ TEST(OrbenaProjectFile, RoundTrip)
     ASSERT_EQ(s.groupShortCuts.size(), 1);
     EXPECT_EQ(s.groupShortCuts[0]->key, Qt::Key_F3);
     ASSERT_EQ(s.groupShortCuts[0]->fixtures.size(), 2);
-    EXPECT_EQ(s.groupShortCuts[0]->beams[0].beams, (QList<bool>{false, true}));
+    EXPECT_EQ(s.groupShortCuts[0]->beams[0].Beams(), (QList<bool>{false, true}));
     EXPECT_EQ(readBack.GetNbNodes(), 1);   // the virtual node; the configured ones wait
     readBack.AddConfigNodes();
     ASSERT_EQ(readBack.GetNbNodes(), 3);

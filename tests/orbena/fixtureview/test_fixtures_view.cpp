@@ -106,7 +106,7 @@ protected:
     {
         QList<Flags> all;
         for (const CFixture* f : item->m_pMatrix->fixtures)
-            all << f->selectedBeam.beams;
+            all << f->selectedBeam.Beams();
         return all;
     }
     QColor Skin(int n) const { return pSkinManager->m_listColors.at(n); }
@@ -199,7 +199,7 @@ TEST_F(OrbenaFixturesViewTest, ClicksAndDrags)
 
     // Ctrl toggles the beam under the mouse, the rest stays.
     QTest::mouseClick(view.get(), Qt::LeftButton, Qt::ControlModifier, QPoint(125, 25));
-    EXPECT_EQ(c->m_pFixture->selectedBeam.beams, Flags({false, true}));
+    EXPECT_EQ(c->m_pFixture->selectedBeam.Beams(), Flags({false, true}));
     QTest::mouseClick(view.get(), Qt::LeftButton, Qt::ControlModifier, QPoint(25, 25));
     EXPECT_EQ(view->m_SelectedItems, QList<CFixtureItem*>({a, b, c}));
     QTest::mouseClick(view.get(), Qt::LeftButton, Qt::ControlModifier, QPoint(65, 25));
@@ -234,12 +234,12 @@ TEST_F(OrbenaFixturesViewTest, BandsAndEmptySpace)
     // A band over the two Pars and the Bar's first beam.
     Drag(view.get(), QPoint(10, 10), QPoint(105, 30));
     EXPECT_EQ(view->m_SelectedItems, QList<CFixtureItem*>({a, b, c}));
-    EXPECT_EQ(c->m_pFixture->selectedBeam.beams, Flags({true, false}));
+    EXPECT_EQ(c->m_pFixture->selectedBeam.Beams(), Flags({true, false}));
     EXPECT_EQ(changed.count(), 1);
     // With Ctrl the touched beams toggle.
     Drag(view.get(), QPoint(50, 10), QPoint(130, 30), Qt::ControlModifier);
     EXPECT_EQ(view->m_SelectedItems, QList<CFixtureItem*>({a, c}));
-    EXPECT_EQ(c->m_pFixture->selectedBeam.beams, Flags({false, true}));
+    EXPECT_EQ(c->m_pFixture->selectedBeam.Beams(), Flags({false, true}));
     // A band over two cells of the matrix.
     Drag(view.get(), QPoint(190, 90), QPoint(225, 110));
     EXPECT_TRUE(view->m_SelectedItems.isEmpty());
@@ -370,7 +370,7 @@ TEST_F(OrbenaFixturesViewTest, SelectionCommands)
     view->Select12();
     EXPECT_TRUE(a->m_bSelected);
     EXPECT_FALSE(b->m_bSelected);
-    EXPECT_EQ(c->m_pFixture->selectedBeam.beams, Flags({true, false}));
+    EXPECT_EQ(c->m_pFixture->selectedBeam.Beams(), Flags({true, false}));
     EXPECT_EQ(Cells(m), QList<Flags>({{true}, {false}, {true}, {false}}));
     EXPECT_EQ(changed.count(), 1);
 
@@ -378,7 +378,7 @@ TEST_F(OrbenaFixturesViewTest, SelectionCommands)
     view->ResetSelection(false);
     QList<CFixture*> fixtures{m->m_pMatrix->fixtures.at(3), b->m_pFixture};
     CSelectedBeam one;
-    one.beams = {true};
+    one.SetBeams({true});
     QList<CSelectedBeam> masks{one, one};
     view->SelectBeams(fixtures, masks);
     EXPECT_EQ(Cells(m), QList<Flags>({{false}, {false}, {false}, {true}}));
@@ -419,7 +419,7 @@ TEST_F(OrbenaFixturesViewTest, SelectActiv)
     QSignalSpy changed(view.get(), &CPlanView::selChanged);
     view->SelectActiv();
     EXPECT_EQ(view->m_SelectedItems, QList<CFixtureItem*>({b, c}));
-    EXPECT_EQ(c->m_pFixture->selectedBeam.beams, Flags({true, true}));
+    EXPECT_EQ(c->m_pFixture->selectedBeam.Beams(), Flags({true, true}));
     EXPECT_EQ(Cells(m), QList<Flags>({{false}, {false}, {true}, {false}}));
     EXPECT_TRUE(m->m_bSelected);
     EXPECT_EQ(changed.count(), 1);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -164,7 +166,7 @@ TEST_F(OrbenaFixturesWndTest, ShortCutBarAndKeys)
     EXPECT_FALSE(wnd->m_pFxBar->isVisibleTo(wnd.get()));
     Click(Centre(pars[0]), Qt::NoModifier);
     Click(Centre(twoBeams) + QPoint(5, 0));  // one of its two beams
-    const QList<bool> beams = twoBeams->selectedBeam.beams;
+    const QList<bool> beams = twoBeams->selectedBeam.Beams();
     ASSERT_EQ(beams.count(true), 1);
     MakeShortCut("F3");
     EXPECT_TRUE(wnd->m_pFxBar->isVisibleTo(wnd.get()));
@@ -175,7 +177,7 @@ TEST_F(OrbenaFixturesWndTest, ShortCutBarAndKeys)
     wnd->ResetSelection();
     EXPECT_TRUE(wnd->OnKeyPressed(Qt::Key_F3, false));
     EXPECT_EQ(t.show.selFixtures, QList<CFixture*>({pars[0], twoBeams}));
-    EXPECT_EQ(twoBeams->selectedBeam.beams, beams);
+    EXPECT_EQ(twoBeams->selectedBeam.Beams(), beams);
     // Again, while exactly those are selected: they go.
     VisibleFx().first()->trigger();
     EXPECT_TRUE(t.show.selFixtures.isEmpty());
@@ -502,6 +504,57 @@ TEST_F(OrbenaFixturesWndTest, RefreshWhileTheShowPlays)
     EXPECT_EQ(ticks(2, true), QList<bool>({false, false}));
     wnd->UpdateDmxLevels();
     EXPECT_TRUE(painted());
+}
+
+// Orbena's plan refreshes as Dravik's does: whatever path changes what a live symbol shows
+// (a click, a short-cut key, a selection another window makes without a repaint, a patch
+// change, a draw type), the next refresh shows it, and a refresh after it paints nothing.
+TEST_F(OrbenaFixturesWndTest, EveryKindOfChangeShowsAtTheNextRefresh)
+{
+    CShowLevelSink levels(t.show);
+    CScopedFixtureLevelSink sink(&levels);
+    for (CFixture* f : pars)
+        f->drawType = FIXT_DRAW_LIVE;
+    twoBeams->drawType = FIXT_DRAW_LIVE;
+    matrix->drawType = FIXT_DRAW_LIVE;
+    wnd->UpdateDrawLive();
+    for (int a = 0; a < 120; ++a)
+        t.show.outDmxLevels[0][a] = static_cast<unsigned char>(30 + a * 11);
+    wnd->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wnd.get()));
+    CPaintEvents paints;
+    paints.Watch(view);
+    paints.Run();
+    wnd->UpdateDmxLevels();
+    paints.Run();
+    Click(Centre(pars[1]), Qt::NoModifier);
+    MakeShortCut("F5");
+    wnd->ResetSelection();
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+    } rows[] = {
+        {"a click", [&] { Click(Centre(pars[0]), Qt::NoModifier); }},
+        {"a short-cut key", [&] { wnd->OnKeyPressed(Qt::Key_F5, false); }},
+        {"a fixture selected elsewhere", [&] { twoBeams->selectedBeam.SetBeam(1, true); }},
+        {"a matrix cell selected elsewhere", [&] { matrix->fixtures.at(3)->selectedBeam.SelectAll(); }},
+        {"a patch change", [&] { pars[2]->address = 60; }},
+        {"a draw type", [&] { pars[0]->drawType = FIXT_DRAW_LIVE_FULL; }},
+    };
+    // The part of the plan in sight, as the window shows it and as a whole rendering draws it.
+    const QRect shown = view->visibleRegion().boundingRect();
+    ASSERT_FALSE(shown.isEmpty());
+    const QRect inWindow = shown.translated(view->mapTo(wnd.get(), QPoint()));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.change();
+        wnd->UpdateDmxLevels();
+        paints.Run();
+        EXPECT_EQ(RenderedWhole(view).copy(shown), OnScreen(wnd.get()).copy(inWindow)) << "shown at the next refresh";
+        wnd->UpdateDmxLevels();
+        EXPECT_TRUE(paints.Run().value(view).isEmpty()) << "and nothing more after it";
+    }
 }
 
 // "2DViewRender" times 40 ms, kept within 1 to 4.

@@ -63,8 +63,7 @@ protected:
         for (CFixture* f : fixtures)
             f->selectedBeam.ResetSelection();
         for (CFixture* f : selected)
-            for (bool& beam : f->selectedBeam.beams)
-                beam = true;
+            f->selectedBeam.SelectAll();
         t.show.selFixtures = selected;
     }
     // A short-cut on `name` holding `selected`.
