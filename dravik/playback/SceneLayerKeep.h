@@ -13,12 +13,12 @@ class CShow;
 // tick as long as nothing it reads moved. Such a tick takes the kept layer instead of
 // rendering the scenes again; their time runs on as ever.
 //
-// Nothing is trusted to say it changed what a scene reads: each tick compares the inputs
-// themselves with those of the tick that rendered the kept layer (which scenes play in
-// which order, each one's step, dimmer, live options, phasing, masks and the generations of
-// its flag tables; the patch's and the profiles' generation; which universes are used),
-// and takes the layer only when every one is the same, no step's levels were written since
-// (StepLevelsWritten) and no scene fades, changes its step or ends its pass in this tick.
+// No caller has to say it changed what a scene reads: each tick compares the inputs with
+// those of the tick that rendered the kept layer (which scenes play in which order, each
+// one's step, dimmer, live options, phasing and masks, its flag tables' generations; the
+// patch's and the profiles' generation, the steps' levels' (StepLevelsGeneration); the
+// edited and recorded scene; which universes are used), and takes the layer only when every
+// one is the same and no scene fades, changes its step or ends its pass in this tick.
 class CSceneLayerKeep
 {
 public:
