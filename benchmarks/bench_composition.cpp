@@ -266,11 +266,13 @@ void RunTicks(benchmark::State& state, CBenchShow& bench, Work work)
 {
     int tick = 0;
     long allocations = 0;
+    long kept = 0;
     ResetCountedAllocations();
     for (auto _ : state) {
         SetCountingAllocations(true);
         TimedTick(work, tick++);
         SetCountingAllocations(false);
+        kept += bench.show.sceneLayerKeep.Kept() ? 1 : 0;
         benchmark::DoNotOptimize(bench.show.outputLevels[0]);
     }
     allocations = CountedAllocations();
@@ -278,6 +280,8 @@ void RunTicks(benchmark::State& state, CBenchShow& bench, Work work)
     if (CanCountAllocations())
         state.counters["allocs/tick"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["records"] = bench.Records();
+    // The share of ticks whose scenes all held and took the last render.
+    state.counters["kept"] = state.iterations() ? double(kept) / double(state.iterations()) : 0.0;
 }
 }
 

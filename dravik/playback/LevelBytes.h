@@ -3,7 +3,25 @@
 
 #include <QByteArray>
 
+#include <atomic>
+#include <cstdint>
 #include <cstring>
+
+// How many times the level bytes of any step may have been written since the program
+// started: every writer of a step's bytes (the record views below, CStep's own) counts
+// here, so that what keeps a render of the levels (the scene layer's keep) knows them moved
+// without every caller having to tell it. A writer counts once per call, not per byte.
+inline std::atomic<std::uint64_t> g_stepLevelsGeneration{1};
+
+inline std::uint64_t StepLevelsGeneration()
+{
+    return g_stepLevelsGeneration.load(std::memory_order_relaxed);
+}
+
+inline void CountStepLevelsWrite()
+{
+    g_stepLevelsGeneration.fetch_add(1, std::memory_order_relaxed);
+}
 
 // The level bytes of one step record: a window onto its step's block (the record's bytes
 // are not its own, so a chase of thousands of frames costs one block per frame). Reads and
@@ -20,16 +38,25 @@ public:
     bool isEmpty() const { return m_size == 0; }
     char at(int i) const { return m_data[i]; }
     char operator[](int i) const { return m_data[i]; }
-    char& operator[](int i) { return m_data[i]; }
+    char& operator[](int i)
+    {
+        CountStepLevelsWrite();
+        return m_data[i];
+    }
     const char* constData() const { return m_data; }
     const char* data() const { return m_data; }
-    char* data() { return m_data; }
+    char* data()
+    {
+        CountStepLevelsWrite();
+        return m_data;
+    }
     const char* begin() const { return m_data; }
     const char* end() const { return m_data + m_size; }
 
     // Every byte `c`.
     void fill(char c)
     {
+        CountStepLevelsWrite();
         if (m_size > 0)
             std::memset(m_data, c, static_cast<size_t>(m_size));
     }

@@ -399,6 +399,9 @@ struct SCommonRecords
     unsigned char* const* pageRows;
     unsigned char* const* fromRows;
     unsigned char* const* toRows;
+    // `fromRows` packed by the records' offsets in the step's block, or null: a record has its
+    // start there unless it is shorter than its fixture (CPlayScene::PackedStart).
+    const unsigned char* packedFrom;
     const int* snapCounts;
     bool everyRow;      // every universe has its rows and no snap flag
     float ratio;
@@ -414,7 +417,8 @@ __attribute__((noinline))
 int BlendCommonRecords(const SCommonRecords run, CModePlans& plans, int r)
 {
     for (; r < run.count; ++r) {
-        PrefetchStart(run.records, r, run.count, run.universes, run.fromRows, run.everyRow);
+        if (!run.packedFrom)
+            PrefetchStart(run.records, r, run.count, run.universes, run.fromRows, run.everyRow);
         const SRenderSlot& record = run.records[r];
         const unsigned u = unsigned(record.universe);
         if ((record.flags & (CStepPlan::NO_FIXTURE | CStepPlan::UNPLANNED | CStepPlan::ALL_ACTIVE)) !=
@@ -430,7 +434,10 @@ int BlendCommonRecords(const SCommonRecords run, CModePlans& plans, int r)
         if (n < 4 || n > record.count)
             break;
         const SFade& fade = *run.fade;
-        BlendWords<kHighest>(run.pageRows[u] + address, run.fromRows[u] + address, run.toRows[u] + address, n,
+        const unsigned char* start = run.packedFrom && !(record.flags & CStepPlan::NOT_PLAIN)
+                                         ? run.packedFrom + record.offset
+                                         : run.fromRows[u] + address;
+        BlendWords<kHighest>(run.pageRows[u] + address, start, run.toRows[u] + address, n,
                              *mode, run.ratio, address, ~std::uint64_t(0), [&fade, u] { return fade.Rows(int(u)); });
     }
     return r;
@@ -439,14 +446,14 @@ int BlendCommonRecords(const SCommonRecords run, CModePlans& plans, int r)
 // The records by their fixture's current profile and place, read from the step's plan
 // (the fixture itself only for a record the plan could not hold).
 template <bool kHighest>
-void WriteRecords(const SFade& fade, const CStep* step)
+void WriteRecords(const SFade& fade, const CStep* step, const unsigned char* packedFrom)
 {
     CModePlans plans;
     const CStepPlan& plan = step->Plan(*fade.active);
     const int records = plan.RecordCount();
     const SRenderSlot* packed = plan.Records();
-    SCommonRecords common{&fade, &plan, packed, records, unsigned(fade.universes), fade.page, fade.from, fade.to,
-                          fade.snap->SetCounts(), true, fade.ratio};
+    SCommonRecords common{&fade,      &plan,   packed, records, unsigned(fade.universes), fade.page, fade.from, fade.to,
+                          packedFrom, fade.snap->SetCounts(), true, fade.ratio};
     // Mostly every universe has its rows and the scene no snap flag: then a record's
     // universe needs only its range checked.
     for (unsigned u = 0; u < common.universes && common.everyRow; ++u)
@@ -479,16 +486,17 @@ void WriteRecords(const SFade& fade, const CStep* step)
 }
 
 void CPage::WriteStepFadingDmxLevels(CScene* scene, CStep* step, float ratio, unsigned char** from,
-                                     unsigned char** to)
+                                     unsigned char** to, const unsigned char* packedFrom)
 {
     if (step) {
         pageLevelsWritten = true;
         step->WriteDmxLevels(pageLevels.Data(), true);
     }
-    WriteFadingDmxLevels(scene, step, ratio, from, to);
+    WriteFadingDmxLevels(scene, step, ratio, from, to, packedFrom);
 }
 
-void CPage::WriteFadingDmxLevels(CScene* scene, CStep* step, float ratio, unsigned char** from, unsigned char** to)
+void CPage::WriteFadingDmxLevels(CScene* scene, CStep* step, float ratio, unsigned char** from, unsigned char** to,
+                                 const unsigned char* packedFrom)
 {
     if (!scene)
         return;
@@ -498,9 +506,9 @@ void CPage::WriteFadingDmxLevels(CScene* scene, CStep* step, float ratio, unsign
         SFade fade(scene, pageLevels, ratio, from, to);
         fade.MakeProducts();
         if (fade.highest)
-            WriteRecords<true>(fade, step);
+            WriteRecords<true>(fade, step, packedFrom);
         else
-            WriteRecords<false>(fade, step);
+            WriteRecords<false>(fade, step, packedFrom);
     }
     WriteFadingMaskDmxLevels(scene, ratio, from, to);
 }
@@ -560,5 +568,5 @@ void CPage::WriteFadingOutDmxLevels(CPlayScene* play, CStep* step, float ratio, 
     pageLevelsWritten = true;
     for (int u = 0; u < universes; ++u)
         std::copy_n(pShow->sceneLevels[u], kChannels, pageLevels[u]);
-    WriteFadingDmxLevels(scene, step, ratio, play->GetMemLevels(), to);
+    WriteFadingDmxLevels(scene, step, ratio, play->FadeStart(), to, step ? play->PackedStart(*step) : nullptr);
 }

@@ -10,6 +10,7 @@
 #include "playback/EffectScene.h"
 #include "playback/PlayScene.h"
 #include "playback/Scene.h"
+#include "playback/SceneLayerKeep.h"
 #include "playback/Step.h"
 #include "show/Show.h"
 
@@ -137,7 +138,7 @@ void CPage::Play(CPlayScene* play, int elapsed)
     if (scene->fadingIn && !scene->customFade) {
         // The scene's time stands still during a plain fade-in.
         const float ratio = GetFadeRatio(scene->fadeInElapsed + kLookAhead, scene->fadeInDuration);
-        WriteStepFadingDmxLevels(scene, step, ratio, play->GetMemLevels(), layer);
+        WriteStepFadingDmxLevels(scene, step, ratio, play->FadeStart(), layer, play->PackedStart(*step));
         if (paused)
             return;
         scene->fadeInElapsed += elapsed;
@@ -206,17 +207,29 @@ void CPage::Play(CPlayScene* play, int elapsed)
     }
 }
 
+bool CPage::Holds(const CPlayScene* play, int elapsed) const
+{
+    // The path Play and PlayScene take for a scene in the wait of a step.
+    const CScene* scene = play ? play->scene : nullptr;
+    if (!scene || !scene->curStep || scene->IsEffect() || scene == pShow->editScene ||
+        scene == pShow->recordedScene || scene->fadingIn || scene->fadingOut || GetVideoEffect(scene))
+        return false;
+    const CStep* step = scene->curStep;
+    return !(scene->timeInStep < step->fadeTime && step->fadeTime > kLookAhead) && scene->HoldsStepFor(elapsed);
+}
+
 void CPage::PlayScene(CPlayScene* play, CStep* step, int elapsed, unsigned char** target, bool force)
 {
     CScene* scene = play->scene;
     const bool edited = scene == pShow->editScene;
-    if (!edited || EnableDmx()) {
+    // On a tick that took the kept scene layer (every scene holds) nothing renders.
+    if ((!edited || EnableDmx()) && !pShow->sceneLayerKeep.Keeping()) {
         if (CEffect* video = GetVideoEffect(scene)) {
             step->WriteVideoLevels(target, dynamic_cast<CMatrixVideoEffect*>(video), true);
         } else if (scene->timeInStep < step->fadeTime && step->fadeTime > kLookAhead) {
             const int ahead = GetSpeedTime(kLookAhead, scene->speed);
             const float ratio = GetFadeRatio(ahead + scene->timeInStep, step->fadeTime);
-            WriteStepFadingDmxLevels(scene, step, ratio, play->GetMemLevels(), target);
+            WriteStepFadingDmxLevels(scene, step, ratio, play->FadeStart(), target, play->PackedStart(*step));
         } else {
             step->WriteDmxLevels(target, true);
         }

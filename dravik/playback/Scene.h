@@ -205,6 +205,10 @@ public:
     bool FadeHold();
     // Whether the scene's time runs under its beat mode.
     bool IsBeatModePlaying() const;
+    // Whether a tick of `elapsed` ms leaves the scene in its current step and pass: its time
+    // stands still or moves on (at its speed, as the tick moves it) short of both the end
+    // of the step's wait and the end of the pass.
+    bool HoldsStepFor(int elapsed) const;
 
     // Stand-alone export: the steps as the interface plays them, effect runs unrolled.
     bool HasSaTrigger() const override;

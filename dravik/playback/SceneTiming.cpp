@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "effects/Effect.h"
+#include "playback/PlayScene.h"
 #include "playback/Step.h"
 
 namespace {
@@ -381,6 +382,18 @@ bool CScene::IsBeatModePlaying() const
     case BEAT_FADES_ONLY: return curStep && timeInStep < curStep->fadeTime;
     default: return true;
     }
+}
+
+bool CScene::HoldsStepFor(int elapsed) const
+{
+    if (!curStep)
+        return false;
+    // CPage::PlayScene moves a playing scene's time only under its beat mode and unpaused.
+    if (!IsBeatModePlaying() || pause)
+        return true;
+    const int time = sceneTime + GetSpeedTime(elapsed, speed);
+    return time / DISPLAY_GRAIN * DISPLAY_GRAIN < loopLen &&
+           time - curStepStart < curStep->fadeTime + curStep->waitTime;
 }
 
 // Stand-alone export.

@@ -14,6 +14,7 @@ void CShow::InitDmxArrays(int universes)
                                                  &editLevels, &maskLevels, &liveLevels, &outputLevels,
                                                  &dmxInLevels, &saDimmerMarks})
         layer->Allocate(nbUniverses, 0);
+    sceneLayerKeep.Allocate(nbUniverses);
     liveFlags.Allocate(nbUniverses);
     liveActiveFlags.Allocate(nbUniverses, 1);
     virtualFixtureMap.Allocate(nbUniverses, nullptr);

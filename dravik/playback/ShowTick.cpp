@@ -18,6 +18,9 @@ void CShow::OnTimer(int elapsed)
         page->ResetDmxLevels();
         page->Stop();
     }
+    // A tick whose scenes all hold as they did in the last rendered tick writes what that
+    // tick wrote: the layer is taken from it and the scenes only move on in time.
+    sceneLayerKeep.Take(*this, elapsed, sceneLevels);
     // By index over the live size: a jump at the end of a scene starts another one, which
     // is appended and plays in this same tick.
     for (int i = 0; i < playingScenes.size(); ++i) {
@@ -25,11 +28,13 @@ void CShow::OnTimer(int elapsed)
         if (play && play->page)
             play->page->Play(play, elapsed);
     }
+    sceneLayerKeep.Done(sceneLevels);
 }
 
 void CShow::StartPlaying(CPage* page, CScene* scene)
 {
     playing = true;
+    sceneLayerKeep.Invalidate();
     if (links.mainWnd)
         links.mainWnd->StartPlaying(page, scene);
 }

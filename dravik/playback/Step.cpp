@@ -58,6 +58,7 @@ bool CStep::IsInShow(const CFixture* fixture)
 
 CStep::CStep(CScene* stepScene, bool readLevels, bool selectionOnly) : scene(stepScene)
 {
+    CountStepLevelsWrite();
     if (readLevels)
         Read(stepScene, selectionOnly);
 }
@@ -92,11 +93,13 @@ CStep::CStep(CScene* stepScene, const CStep* source, CEffect* stepEffect)
     : fadeTime(source->fadeTime), waitTime(source->waitTime), scene(stepScene), effect(stepEffect),
       m_layout(source->m_layout), m_bytes(source->m_bytes)
 {
+    CountStepLevelsWrite();
 }
 
 CStep::CStep(CScene* stepScene, int fade, int wait, CEffect* stepEffect)
     : fadeTime(fade), waitTime(wait), scene(stepScene), effect(stepEffect)
 {
+    CountStepLevelsWrite();
     if (!stepEffect)
         return;
     const bool read = !(stepScene && stepScene->IsEffect());
@@ -121,10 +124,15 @@ CStep::CStep(CScene* stepScene, int fade, int wait, CEffect* stepEffect)
 CStep::CStep(CScene* stepScene, int fade, int wait, int universe, const unsigned char* input)
     : fadeTime(fade), waitTime(wait), scene(stepScene)
 {
+    CountStepLevelsWrite();
     RecordDmxLevels(stepScene, universe, input);
 }
 
-CStep::~CStep() = default;
+// A step made or deleted may take the address of one a kept render was of.
+CStep::~CStep()
+{
+    CountStepLevelsWrite();
+}
 
 int CStepRecords::size() const
 {
@@ -133,6 +141,7 @@ int CStepRecords::size() const
 
 CStep::CLayout& CStep::OwnLayout()
 {
+    CountStepLevelsWrite();
     if (!m_layout) {
         m_layout = std::make_shared<SLayout>();
     } else if (m_layout.use_count() > 1) {
@@ -232,6 +241,7 @@ void CStep::KeepRecords(const std::vector<bool>& keep)
 
 void CStep::SwapRecords(CStep& other)
 {
+    CountStepLevelsWrite();
     m_layout.swap(other.m_layout);
     m_bytes.swap(other.m_bytes);
 }
@@ -329,6 +339,7 @@ void CStep::ReadFixtureDmxLevels(CScene* stepScene, CFixture* fixture)
 
 void CStep::ResetDmxLevels()
 {
+    CountStepLevelsWrite();
     std::fill(m_bytes.begin(), m_bytes.end(), 0);
 }
 

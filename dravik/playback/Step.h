@@ -6,6 +6,7 @@
 #include <QTime>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -144,7 +145,12 @@ public:
 
     // The records as stored: for the render loop and the record views.
     const SStepSlot& Slot(int index) const { return m_layout->records[size_t(index)]; }
-    unsigned char* Bytes(int index) { return m_bytes.data() + Slot(index).offset; }
+    // The writable bytes count as written (StepLevelsGeneration).
+    unsigned char* Bytes(int index)
+    {
+        CountStepLevelsWrite();
+        return m_bytes.data() + Slot(index).offset;
+    }
     const unsigned char* Bytes(int index) const { return m_bytes.data() + Slot(index).offset; }
     int RecordCount() const { return m_layout ? int(m_layout->records.size()) : 0; }
     // The records packed for the tick (built again here when the layout or the patch
@@ -153,9 +159,16 @@ public:
     // The same with its records marked by the active flags of `active` (the scene's): what
     // the render and the fade blend read them by.
     const CStepPlan& Plan(const CFlagTable& active) const;
+    // Room for the levels a render with the scene's dimmer or live colour keeps, so that
+    // the first such render allocates nothing.
+    void ReserveLiveBake();
     // Every record's bytes, one after another; the same offsets in every step that shares
     // this one's layout.
-    unsigned char* Block() { return m_bytes.data(); }
+    unsigned char* Block()
+    {
+        CountStepLevelsWrite();
+        return m_bytes.data();
+    }
     const unsigned char* Block() const { return m_bytes.data(); }
     int BlockSize() const { return int(m_bytes.size()); }
     bool SharesLayout(const CStep& other) const { return m_layout == other.m_layout; }
@@ -240,6 +253,34 @@ private:
     std::shared_ptr<SLayout> m_layout;
     // Every record's bytes, one after another.
     std::vector<unsigned char> m_bytes;
+
+    // The records' levels as the scene's dimmer and live colour leave them, for the records
+    // the live plans render in one pass (SLivePlan::whole), made again when the scene's
+    // options, the patch (profiles included), the layout or any step's levels changed since
+    // (StepLevelsGeneration): a playing scene with a dimmer renders them as they are.
+    struct SLiveBake {
+        struct SKey {
+            int dimmer = -1;
+            bool liveColor = false;
+            std::uint32_t color = 0;
+            std::uint64_t patch = 0;
+            std::uint64_t levels = 0;
+            const CStepPlan* plan = nullptr;
+            bool operator==(const SKey& o) const
+            {
+                return dimmer == o.dimmer && liveColor == o.liveColor && color == o.color && patch == o.patch &&
+                       levels == o.levels && plan == o.plan;
+            }
+        };
+        SKey key;                               // what they were made with; dimmer -1: never made
+        std::vector<unsigned char> bytes;       // at the records' offsets in m_bytes
+        std::vector<unsigned char> whole;       // per record of the plan: 1 when its levels are here
+        std::vector<std::uint64_t> snapped;     // per record: the channels the live colour takes
+    };
+    // Made by the first render with live plans (StepRender.cpp).
+    std::unique_ptr<SLiveBake> m_liveBake;
+    template <typename Plans>
+    const SLiveBake& BakeLiveRecords(const CStepPlan& plan, Plans plans);
 
     // The record of every selected fixture of the current group that passes `accept`, or
     // the fixture read from the edit layer when it has none.

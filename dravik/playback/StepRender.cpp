@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 #include <QtGlobal>
 
 #include "fixtures/Fixture.h"
+#include "fixtures/PatchValue.h"
 #include "playback/FixtureLevels.h"
 #include "frame/LevelWords.h"
 #include "playback/LivePlans.h"
@@ -34,9 +36,17 @@ struct SSceneRender
         // live plans take a dimmer and live colour, the record writer everything else.
         , plain(!live || (owner->dimmer == 50 && !owner->blackout && !owner->beamOn && !owner->liveColor))
         , live(live)
+        , usesPlans(CLivePlans::Apply(*owner, live))
     {
-        if (CLivePlans::Apply(*owner, live))
-            livePlans.emplace(*owner);
+    }
+
+    // The live plans, made when a record first asks for them: a step whose records' levels
+    // were baked with the scene's options as they are (CStep::BakeLiveRecords) needs none.
+    CLivePlans& Plans() const
+    {
+        if (!livePlans)
+            livePlans.emplace(*scene);
+        return *livePlans;
     }
 
     CScene* scene;
@@ -46,8 +56,9 @@ struct SSceneRender
     bool htp;
     bool plain;
     bool live;
-    // When the scene's live options are its dimmer and live colour only (filled as the
-    // records ask for their profiles).
+    // When the scene's live options are its dimmer and live colour only: the live plans
+    // render its records (filled as the records ask for their profiles).
+    bool usesPlans;
     mutable std::optional<CLivePlans> livePlans;
 };
 
@@ -132,25 +143,20 @@ inline bool RenderPlainRecord(const SSceneRender& render, const SRenderSlot& rec
     return true;
 }
 
-// A record of a live-plans scene that holds its profile from the first channel on, every
-// channel active, with a plan that allows it (SLivePlan::whole): its levels as the rules
-// leave them, worked out in one pass, then written by priority in words (the caller sets
-// its snap flags). With highest takes precedence each channel is then written once, its
-// level against what was there, as the rules write it; live colour compares otherwise
-// there and is not rendered here.
-#if defined(__GNUC__)
-__attribute__((always_inline))
-#endif
-inline void RenderWholeLiveRecord(const CLivePlans& plans, const SLivePlan& plan, const SRenderSlot& record,
-                                  const unsigned char* block, bool htp, unsigned char* row)
+// A record of a live-plans scene that holds its profile from the first channel on, with a
+// plan that allows it (SLivePlan::whole): its `record.count` levels as the rules leave them,
+// worked out in one pass into `v`. Written by priority in words (the caller sets its snap
+// flags), with highest takes precedence each channel is then written once, its level against
+// what was there, as the rules write it; live colour compares otherwise there and is not
+// rendered this way.
+void WholeLiveLevels(CLivePlans& plans, const SLivePlan& plan, const SRenderSlot& record, const unsigned char* block,
+                     unsigned char* v)
 {
-    const int lo = record.first;
     const int n = record.count;
-    // Only records of at most 64 channels are marked wholly active (CStepPlan::MarkActive),
-    // and a whole plan keeps every list among its first `span` channels, none in two lists
+    // Only records of at most 64 channels have no NOT_PLAIN mark (CStepPlan::Build), and a
+    // whole plan keeps every list among its first `span` channels, none in two lists
     // (CLivePlans::PlanWhole); the caller takes no record shorter than the span.
     Q_ASSERT(n <= 64 && plan.whole && plan.span <= n);
-    unsigned char v[64];
     LevelWords::WriteAllLevels(v, block + record.offset, n, false);
     for (std::uint64_t curve = plan.curve; curve; curve &= curve - 1) {
         const int k = __builtin_ctzll(curve);
@@ -169,43 +175,36 @@ inline void RenderWholeLiveRecord(const CLivePlans& plans, const SLivePlan& plan
             }
         }
     }
-    LevelWords::WriteAllLevels(row + lo, v, n, htp);
 }
 
-// A live-plans scene's run, with its plans, its step's plan and its snap flags.
-struct SWholeLiveRecords : SRecordRun
+// A live-plans scene's run over its step's baked levels (CStep::SLiveBake), with its snap
+// flags.
+struct SBakedLiveRecords : SRecordRun
 {
-    CLivePlans* plans;
-    const CStepPlan* plan;
+    const unsigned char* whole;     // per record: its levels are baked
+    const std::uint64_t* snapped;   // per record: the channels the live colour takes
     CFlagTable* snaps;
+    bool liveColor;
 };
 
-// The records from `i` on that RenderWholeLiveRecord takes (of the fixture's own profile,
-// with a whole plan, wholly active from the fixture's first channel), up to the first that
-// is not (returned; the count when none is).
+// The records from `i` on whose levels are baked, wholly active from the fixture's first
+// channel, up to the first that is not (returned; the count when none is).
 template <bool kHtp>
 #if defined(__GNUC__)
 __attribute__((noinline))
 #endif
-int WriteWholeLiveRecords(const SWholeLiveRecords run, int i)
+int WriteBakedLiveRecords(const SBakedLiveRecords run, int i)
 {
-    CLivePlans& plans = *run.plans;
-    if (kHtp && plans.LiveColor())
+    if (kHtp && run.liveColor)
         return i;
     for (; i < run.count; ++i) {
         const SRenderSlot& record = run.records[i];
         const unsigned u = unsigned(record.universe);
-        if ((record.flags & (CStepPlan::FULL_WRITER | CStepPlan::EMPTY | CStepPlan::OTHER_PROFILE |
-                             CStepPlan::ALL_ACTIVE)) != CStepPlan::ALL_ACTIVE ||
-            record.profile == CStepPlan::NO_PROFILE || u >= run.universeCount || !run.universes[u] ||
-            record.first != record.address)
-            break;
-        const SLivePlan* plan = plans.Of(run.plan->Profile(record.profile));
-        if (!plan || !plan->whole || plan->span > record.count)
+        if (!run.whole[i] || !(record.flags & CStepPlan::ALL_ACTIVE) || u >= run.universeCount || !run.universes[u])
             break;
         // The live colour's channels snapped, the record's others not.
-        run.snaps->AssignRange(int(u), record.first, record.count, plan->live);
-        RenderWholeLiveRecord(plans, *plan, record, run.block, kHtp, run.universes[u]);
+        run.snaps->AssignRange(int(u), record.first, record.count, run.snapped[i]);
+        LevelWords::WriteAllLevels(run.universes[u] + record.first, run.block + record.offset, record.count, kHtp);
     }
     return i;
 }
@@ -222,12 +221,12 @@ __attribute__((always_inline))
 inline bool RenderLiveRecord(const SSceneRender& render, const CStep& step, const CStepPlan& stepPlan, int i,
                              const SRenderSlot& record, const unsigned char* block, unsigned char** universes)
 {
-    if (!render.livePlans || (record.flags & CStepPlan::FULL_WRITER))
+    if (!render.usesPlans || (record.flags & CStepPlan::FULL_WRITER))
         return false;
     const int u = record.universe;
     if ((record.flags & CStepPlan::EMPTY) || unsigned(u) >= unsigned(render.universes) || !universes[u])
         return true;
-    CLivePlans& plans = *render.livePlans;
+    CLivePlans& plans = render.Plans();
     // The writer goes by the profile the record was made with: mostly the fixture's own,
     // which the plan holds without a read of the record's slot.
     const CFixtureProfile* profile = (record.flags & CStepPlan::OTHER_PROFILE) ? step.Slot(i).profile
@@ -316,6 +315,54 @@ inline void RenderRecord(const SSceneRender& render, const CStep& step, const CS
 }
 }
 
+void CStep::ReserveLiveBake()
+{
+    if (!m_liveBake)
+        m_liveBake = std::make_unique<SLiveBake>();
+    m_liveBake->bytes.reserve(m_bytes.size());
+    m_liveBake->whole.reserve(size_t(RecordCount()));
+    m_liveBake->snapped.reserve(size_t(RecordCount()));
+}
+
+template <typename Plans>
+const CStep::SLiveBake& CStep::BakeLiveRecords(const CStepPlan& plan, Plans plans)
+{
+    if (!m_liveBake)
+        m_liveBake = std::make_unique<SLiveBake>();
+    SLiveBake& bake = *m_liveBake;
+    const COBColor& color = scene->color;
+    SLiveBake::SKey key;
+    key.dimmer = scene->dimmer;
+    key.liveColor = scene->liveColor;
+    key.color = std::uint32_t(color.r) | std::uint32_t(color.g) << 8 | std::uint32_t(color.b) << 16 |
+                std::uint32_t(color.w) << 24;
+    key.patch = PatchGeneration();
+    key.levels = StepLevelsGeneration();
+    key.plan = &plan;
+    if (bake.key == key)
+        return bake;
+    bake.key = key;
+    const int records = plan.RecordCount();
+    bake.bytes.resize(m_bytes.size());
+    bake.whole.assign(size_t(records), 0);
+    bake.snapped.assign(size_t(records), 0);
+    CLivePlans& livePlans = plans();
+    const SRenderSlot* packed = plan.Records();
+    for (int i = 0; i < records; ++i) {
+        const SRenderSlot& record = packed[i];
+        if ((record.flags & (CStepPlan::FULL_WRITER | CStepPlan::EMPTY | CStepPlan::OTHER_PROFILE)) ||
+            record.profile == CStepPlan::NO_PROFILE || record.first != record.address)
+            continue;
+        const SLivePlan* livePlan = livePlans.Of(plan.Profile(record.profile));
+        if (!livePlan || !livePlan->whole || livePlan->span > record.count)
+            continue;
+        WholeLiveLevels(livePlans, *livePlan, record, m_bytes.data(), bake.bytes.data() + record.offset);
+        bake.whole[size_t(i)] = 1;
+        bake.snapped[size_t(i)] = livePlan->live;
+    }
+    return bake;
+}
+
 void CStep::WriteDmxLevels(unsigned char** universes, bool live)
 {
     if (!universes)
@@ -364,13 +411,15 @@ void CStep::WriteDmxLevels(unsigned char** universes, bool live)
                 if (i < records)
                     RenderRecord(render, *this, plan, packed, i, block, universes);
             }
-        } else if (render.livePlans) {
-            const SWholeLiveRecords whole{{packed, records, universes, unsigned(render.universes), block},
-                                          &*render.livePlans,
-                                          &plan,
-                                          &scene->snapChannels};
+        } else if (render.usesPlans) {
+            const SLiveBake& bake = BakeLiveRecords(plan, [&render]() -> CLivePlans& { return render.Plans(); });
+            const SBakedLiveRecords whole{{packed, records, universes, unsigned(render.universes), bake.bytes.data()},
+                                          bake.whole.data(),
+                                          bake.snapped.data(),
+                                          &scene->snapChannels,
+                                          scene->liveColor};
             for (int i = 0; i < records; ++i) {
-                i = render.htp ? WriteWholeLiveRecords<true>(whole, i) : WriteWholeLiveRecords<false>(whole, i);
+                i = render.htp ? WriteBakedLiveRecords<true>(whole, i) : WriteBakedLiveRecords<false>(whole, i);
                 if (i < records)
                     RenderRecord(render, *this, plan, packed, i, block, universes);
             }

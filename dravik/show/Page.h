@@ -142,6 +142,10 @@ public:
     bool StopPlayingTimer();
     // One tick of one playing scene into the scene layer: its scene fades, then its steps.
     void Play(CPlayScene* play, int elapsed);
+    // Whether the tick `play` takes next (of `elapsed` ms) renders nothing but its current
+    // step as it stands, with no fade, and ends with the scene in the same step and pass:
+    // then its render is that of the last tick unless what it reads changed.
+    bool Holds(const CPlayScene* play, int elapsed) const;
     // Renders `step` into `target` (cross-fading from the memorised levels while the step's
     // fade runs) and advances the scene's time; `force` advances it even while paused.
     void PlayScene(CPlayScene* play, CStep* step, int elapsed, unsigned char** target, bool force);
@@ -154,12 +158,14 @@ public:
     // others are blended and written by the scene's priority (overwrite, or the higher level
     // when 0); a 16-bit pair fades as one value.
     // Target: the step, rendered into the page buffer first.
+    // `packedFrom`: `from` packed by the step's record offsets (CPlayScene::PackedStart), or null.
     void WriteStepFadingDmxLevels(CScene* scene, CStep* step, float ratio, unsigned char** from,
-                                  unsigned char** to);
+                                  unsigned char** to, const unsigned char* packedFrom = nullptr);
     // Target: the page buffer; the step's records (or, without records, 0), then the masks.
     // Each record's fixture fades through the channels of its profile's current mode, a
     // virtual fixture through its one channel (helpers of PageFading.cpp).
-    void WriteFadingDmxLevels(CScene* scene, CStep* step, float ratio, unsigned char** from, unsigned char** to);
+    void WriteFadingDmxLevels(CScene* scene, CStep* step, float ratio, unsigned char** from, unsigned char** to,
+                              const unsigned char* packedFrom = nullptr);
     void WriteEmptyStepFadingDmxLevels(CScene* scene, float ratio, unsigned char** from, unsigned char** to);
     void WriteFadingMaskDmxLevels(CScene* scene, float ratio, unsigned char** from, unsigned char** to);
     // Target: what the scene layer holds now; from the memorised levels.

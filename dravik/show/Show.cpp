@@ -216,6 +216,7 @@ void CShow::ReleaseAll()
         layer->Fill(0);
     liveFlags.Fill(0);
     liveActiveFlags.Fill(1);
+    sceneLayerKeep.Invalidate();
 }
 
 int CShow::GetNbUniversesUsed() const

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "playback/EffectStarts.h"
+#include "playback/SceneLayerKeep.h"
 #include "frame/OBTrigger.h"
 #include "frame/ShowQuery.h"
 #include "devices/SaShowSeam.h"
@@ -950,6 +951,7 @@ public:
     CUniverseTable<unsigned char> effectFlags;
     CUniverseTable<unsigned char> copyFlags;
     CUniverseTable<unsigned char> sceneLevels;  // every playing scene, rebuilt each tick
+    CSceneLayerKeep sceneLayerKeep;             // the last render of holding scenes
     CUniverseTable<unsigned char> editLevels;
     CUniverseTable<unsigned char> maskLevels;
     CUniverseTable<unsigned char> liveLevels;

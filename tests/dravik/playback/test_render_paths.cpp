@@ -237,7 +237,8 @@ void ReferenceRender(CStep& step, unsigned char** universes, bool live)
         int index = (current - i * shift) % count;
         if (index < 0)
             index += count;
-        CStep* source = live && scene->phasing > 0 ? scene->steps.at(index) : &step;
+        // Read as a const step: the reference writes no level.
+        const CStep* source = live && scene->phasing > 0 ? scene->steps.at(index) : &step;
         if (i < source->RecordCount())
             CFixtureLevels::WriteDmxLevels(source->Slot(i), source->Bytes(i), scene, universes, live);
     }
@@ -331,6 +332,25 @@ std::string FirstDifference(const std::vector<unsigned char>& fast, const std::v
     return std::string();
 }
 
+// The step rendered over the show's levels by the tick's paths and by the reference, from the
+// same snap flags: where the levels first differ, or "snap flags" where only those do; empty
+// when they agree.
+std::string RenderDifference(SRandomShow& show, CStep& step, bool live)
+{
+    show.ResetSnaps();
+    SRows fast(show.before);
+    step.WriteDmxLevels(fast.rows, live);
+    const std::vector<unsigned char> fastSnaps = show.Snaps();
+
+    show.ResetSnaps();
+    SRows reference(show.before);
+    ReferenceRender(step, reference.rows, live);
+    const std::string difference = FirstDifference(fast.bytes, reference.bytes);
+    if (!difference.empty())
+        return difference;
+    return fastSnaps == show.Snaps() ? std::string() : std::string("snap flags");
+}
+
 std::vector<unsigned> Seeds()
 {
     if (const char* given = std::getenv("OB_RENDER_SEED"))
@@ -352,18 +372,81 @@ TEST(RenderPaths, EveryStepRenderPutsOutWhatTheRecordWriterDoes)
             const bool live = tick % 4 != 3;
             CStep* step = show.scene->steps.at(Pick(show.random, 0, show.scene->steps.size() - 1));
 
-            show.ResetSnaps();
-            SRows fast(show.before);
-            step->WriteDmxLevels(fast.rows, live);
-            const std::vector<unsigned char> fastSnaps = show.Snaps();
-
-            show.ResetSnaps();
-            SRows reference(show.before);
-            ReferenceRender(*step, reference.rows, live);
-
-            const std::string difference = FirstDifference(fast.bytes, reference.bytes);
+            const std::string difference = RenderDifference(show, *step, live);
             ASSERT_TRUE(difference.empty()) << "seed " << seed << " tick " << tick << " at " << difference;
-            ASSERT_TRUE(fastSnaps == show.Snaps()) << "seed " << seed << " tick " << tick << ": snap flags";
+        }
+    }
+}
+
+// A step keeps its records' levels as a dimmer and live colour leave them from one render to
+// the next: rendered again after any one thing those levels come from changed, it must put
+// out what the record writer puts out now.
+TEST(RenderPaths, AStepRenderedAgainAfterOneChangePutsOutWhatTheRecordWriterDoes)
+{
+    struct SChange
+    {
+        const char* name;
+        std::function<void(SRandomShow&, CStep&)> apply;
+    };
+    const auto anyFixture = [](SRandomShow& show) -> CFixture* {
+        std::vector<CFixture*> patched;
+        for (CFixture* fixture : show.fixtures)
+            if (fixture && fixture->profile)
+                patched.push_back(fixture);
+        return patched.empty() ? nullptr : patched[size_t(Pick(show.random, 0, int(patched.size()) - 1))];
+    };
+    const SChange changes[] = {
+        {"nothing", [](SRandomShow&, CStep&) {}},
+        {"the dimmer", [](SRandomShow& show, CStep&) { show.scene->dimmer = show.scene->dimmer == 75 ? 20 : 75; }},
+        {"live colour", [](SRandomShow& show, CStep&) { show.scene->liveColor = !show.scene->liveColor; }},
+        {"the colour",
+         [](SRandomShow& show, CStep&) {
+             show.scene->color = COBColor((unsigned char)Pick(show.random, 0, 255), 7, (unsigned char)Pick(show.random, 0, 255), 9);
+         }},
+        {"a level",
+         [](SRandomShow& show, CStep& step) {
+             if (step.RecordCount() > 0)
+                 step.fixtLevels.at(Pick(show.random, 0, step.RecordCount() - 1))
+                     ->SetLevel(0, (unsigned char)Pick(show.random, 0, 255));
+         }},
+        {"a fixture's address",
+         [&anyFixture](SRandomShow& show, CStep&) {
+             if (CFixture* fixture = anyFixture(show))
+                 fixture->address = Pick(show.random, 0, kChannels - fixture->profile->GetNbChannels());
+         }},
+        {"a profile's channels",
+         [&anyFixture](SRandomShow& show, CStep&) {
+             if (CFixture* fixture = anyFixture(show)) {
+                 COBChannel* first = fixture->profile->GetCurrentMode()->channels.first();
+                 first->type = first->type == CHANNEL_DIMMER ? CHANNEL_RED : CHANNEL_DIMMER;
+                 fixture->profile->InitChannels();
+             }
+         }},
+        {"the active flags",
+         [](SRandomShow& show, CStep&) {
+             for (int i = 0; i < 40; ++i)
+                 show.scene->SetActivChannel(Pick(show.random, 0, kUniverses - 1), Pick(show.random, 0, kChannels - 1),
+                                             Chance(show.random, 50));
+         }},
+        {"the priority", [](SRandomShow& show, CStep&) { show.scene->priority = 1 - show.scene->priority; }},
+    };
+    std::vector<unsigned> seeds = Seeds();
+    seeds.resize(std::min<size_t>(seeds.size(), 40));
+    for (unsigned seed : seeds) {
+        SRandomShow show(seed);
+        show.Shuffle();
+        show.scene->dimmer = 75;
+        show.scene->blackout = show.scene->beamOn = false;
+        show.scene->phasing = 0;
+        CStep* step = show.scene->steps.first();
+        for (const SChange& change : changes) {
+            show.ResetSnaps();
+            SRows first(show.before);
+            step->WriteDmxLevels(first.rows, true);
+            change.apply(show, *step);
+
+            const std::string difference = RenderDifference(show, *step, true);
+            ASSERT_TRUE(difference.empty()) << "seed " << seed << ", " << change.name << " at " << difference;
         }
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -750,6 +752,74 @@ TEST_F(FadingWriterTest, EveryFixtureFadesByTheCurrentModeOfItsProfile)
         pair(0, 50, 51);
         Write(alone, 0.5f);
         EXPECT_EQ(faded(0, 50, 51), paired ? 0x00FF : 0x007F);
+    }
+}
+
+// A step fade reads the levels it starts from packed by the step's record offsets
+// (CPlayScene::PackedStart): whatever changed since they were packed, it fades as it does
+// from the rows themselves.
+TEST_F(FadingWriterTest, PackedStartLevelsFadeAsTheRowsDo)
+{
+    CFixture* dimmers = kit.Patch(4, 0, 0);
+    CFixture* wide = kit.Patch(6, 1, 10);
+    CFixture* late = kit.Patch(4, 0, 40);
+    CStep* first = CSceneKit::AddStep(scene, {{dimmers, {10, 20, 30, 40}}, {wide, {1, 2, 3, 4, 5, 6}}});
+    CStep* second = CSceneKit::AddStep(scene, {{wide, {200, 150, 100, 50, 0, 250}}, {dimmers, {9, 9, 9, 9}}});
+    for (int u = 0; u < 2; ++u)
+        for (int a = 0; a < 64; ++a)
+            scene.activChannels.Set(u, a, 1);
+    CPlayScene play(page, &scene);
+    for (int u = 0; u < play.memLevels.Count(); ++u)
+        for (int a = 0; a < 512; ++a)
+            play.memLevels[u][a] = static_cast<unsigned char>(a * 7 + u);
+    CUniverseTable<unsigned char> packed;
+    CUniverseTable<unsigned char> rows;
+    const auto fadesAlike = [&](CStep* step) {
+        for (CUniverseTable<unsigned char>* table : {&packed, &rows})
+            table->Allocate(kit.show().GetNbUniverses(), 0);
+        page->WriteStepFadingDmxLevels(&scene, step, 0.4f, play.FadeStart(), packed.Data(), play.PackedStart(*step));
+        page->WriteStepFadingDmxLevels(&scene, step, 0.4f, play.FadeStart(), rows.Data());
+        for (int u = 0; u < packed.Count(); ++u)
+            if (!std::equal(packed[u], packed[u] + 512, rows[u]))
+                return false;
+        return true;
+    };
+    struct Change
+    {
+        const char* name;
+        std::function<CStep*()> apply;     // the step to fade to next
+    };
+    const Change changes[] = {
+        {"nothing", [&] { return first; }},
+        {"a memorised level written", [&] {
+             play.memLevels[0][2] = 222;
+             return first;
+         }},
+        {"the levels memorised again", [&] {
+             play.MemDmxLevels(to.Data());
+             return first;
+         }},
+        {"a fixture moved", [&] {
+             dimmers->address = 20;
+             return first;
+         }},
+        {"a fixture to another universe", [&] {
+             wide->universe = 0;
+             return first;
+         }},
+        {"a record added", [&] {
+             first->AddRecord(late)->PutLevel(0, 99);
+             return first;
+         }},
+        {"another step", [&] { return second; }},
+        {"back to the first", [&] { return first; }},
+    };
+    for (int u = 0; u < 2; ++u)
+        for (int a = 0; a < 512; ++a)
+            to[u][a] = static_cast<unsigned char>(255 - a);
+    for (const Change& change : changes) {
+        CStep* step = change.apply();
+        EXPECT_TRUE(fadesAlike(step)) << change.name;
     }
 }
 
