@@ -21,7 +21,7 @@
 namespace {
 
 // Ports of these tests' own (the other Art-Net tests of the links use 26454 to 26479).
-enum : quint16 { PORT_PATHS = 26480, PORT_REFUSED, PORT_LOST_MESSAGE, PORT_FULL_BUFFER };
+enum : quint16 { PORT_PATHS = 26480, PORT_REFUSED, PORT_LOST_MESSAGE };
 
 constexpr int Nodes = 3;
 constexpr int Universes = 8;
@@ -255,41 +255,37 @@ TEST(ArtNetBatch, ARefusedSegmentationFallsBackForTheSocket)
 }
 
 // A message the system fails for its own reason (a firewall rule for one node) is lost as
-// its datagrams sent alone would be; the messages after it still go.
-TEST(ArtNetBatch, AFailedMessageLeavesTheOthers)
+// its datagrams sent alone would be, and the messages after it still go; a send buffer that
+// fills in the middle of the cycle (a large rig on a real network) loses nothing: the cycle
+// waits for room and goes on where it stopped.
+TEST(ArtNetBatch, AFailedMessageLeavesTheOthersAndAFullBufferLosesNothing)
 {
-    for (const bool segmented : {true, false}) {
-        SCOPED_TRACE(segmented ? "runs segmented" : "packet by packet");
-        SNodes net(PORT_LOST_MESSAGE);
-        ASSERT_TRUE(net.bound);
-        net.cycle.SetOutputSegmentation(segmented);
-        net.cycle.SetOutputSendMessages(&FailsOneAddress);
-        g_failedAddress = NodeAddress(0);
-        std::vector<std::vector<QByteArray>> byCycle;
-        std::vector<std::vector<QByteArray>> bySingle;
-        net.Cycle(Rig(), byCycle, bySingle);
-        EXPECT_TRUE(byCycle[0].empty());
-        byCycle[0] = bySingle[0];
-        ExpectSame(byCycle, bySingle);
-        g_failedAddress = 0;
-    }
-}
-
-// A send buffer that fills in the middle of the cycle (a large rig on a real network) loses
-// nothing: the cycle waits for room and goes on where it stopped.
-TEST(ArtNetBatch, AFullSendBufferLosesNothing)
-{
-    for (const bool segmented : {true, false}) {
-        SCOPED_TRACE(segmented ? "runs segmented" : "packet by packet");
-        SNodes net(PORT_FULL_BUFFER);
-        ASSERT_TRUE(net.bound);
-        net.cycle.SetOutputSegmentation(segmented);
-        net.cycle.SetOutputSendMessages(&FullOnce);
-        g_fullCalls = 0;
-        std::vector<std::vector<QByteArray>> byCycle;
-        std::vector<std::vector<QByteArray>> bySingle;
-        net.Cycle(Rig(), byCycle, bySingle);
-        EXPECT_GE(g_fullCalls, 3) << "the cycle went on after the full buffer";
-        ExpectSame(byCycle, bySingle);
+    const struct {
+        const char* name;
+        CArtNetBatch::SendMessages send;
+        bool firstNodeLost;
+    } systems[] = {{"a firewall fails the first node", &FailsOneAddress, true},
+                   {"the send buffer fills after the first message", &FullOnce, false}};
+    for (const auto& system : systems) {
+        for (const bool segmented : {true, false}) {
+            SCOPED_TRACE(std::string(system.name) + (segmented ? ", runs segmented" : ", packet by packet"));
+            SNodes net(PORT_LOST_MESSAGE);
+            ASSERT_TRUE(net.bound);
+            net.cycle.SetOutputSegmentation(segmented);
+            net.cycle.SetOutputSendMessages(system.send);
+            g_failedAddress = NodeAddress(0);
+            g_fullCalls = 0;
+            std::vector<std::vector<QByteArray>> byCycle;
+            std::vector<std::vector<QByteArray>> bySingle;
+            net.Cycle(Rig(), byCycle, bySingle);
+            if (system.firstNodeLost) {
+                EXPECT_TRUE(byCycle[0].empty());
+                byCycle[0] = bySingle[0];
+            } else {
+                EXPECT_GE(g_fullCalls, 3) << "the cycle went on after the full buffer";
+            }
+            ExpectSame(byCycle, bySingle);
+            g_failedAddress = 0;
+        }
     }
 }
