@@ -223,6 +223,12 @@ void CFaderValueBox::setRange(int minimum, int maximum)
         return;
     m_iMin = minimum;
     m_iMax = qMax(minimum, maximum);
+    // An edit under way takes the range too (a percent display switched meanwhile): the
+    // editor must not hold or take a value the box cannot have.
+    if (QSpinBox* editor = Editor()) {
+        const QSignalBlocker blocker(editor);
+        editor->setRange(m_iMin, m_iMax);
+    }
     updateGeometry();
     setValue(m_iValue);
     Repaint();

@@ -213,6 +213,32 @@ TEST_F(FaderValueEditing, KeysTheEditorLeavesGoOnToTheParentsOnce)
     EXPECT_EQ(8, changes.at(2).at(0).toInt());
 }
 
+// A range set while the box edits (a percent display switched from a button that takes no
+// focus) is the editor's range too: the editor takes no value the box does not show.
+TEST_F(FaderValueEditing, ARangeSetWhileEditingIsTheEditorsRange)
+{
+    first.setValue(200);
+    first.selectAll();
+    QSpinBox* editor = first.Editor();
+    ASSERT_TRUE(editor);
+    first.setRange(0, 100);
+    EXPECT_EQ(100, first.value());
+    EXPECT_EQ(100, editor->maximum());
+    EXPECT_EQ(100, editor->value());
+    editor->selectAll();
+    QTest::keyClicks(editor, "250");
+    EXPECT_EQ(first.value(), editor->value());
+    EXPECT_EQ(QString::number(first.value()), editor->text());
+
+    // Widened again, the editor reaches the whole range.
+    first.setRange(0, 255);
+    EXPECT_EQ(255, editor->maximum());
+    editor->selectAll();
+    QTest::keyClicks(editor, "250");
+    EXPECT_EQ(250, first.value());
+    EXPECT_EQ(250, editor->value());
+}
+
 namespace {
 
 // A fader face with a box on it: the face draws the box, but while it edits.

@@ -224,6 +224,21 @@ TEST(SceneLayerKeepTest, EveryChangeBetweenTicksReachesTheLayerAsAFreshRenderWri
                  used[size_t(u)] = !used[size_t(u)];
              }
          }},
+        {"a record added to the held step", [](SKeepRig& r, int t) {
+             r.hold->curStep->AddRecord(r.chase[size_t(t % 3)])->SetLevel(0, Byte(t));
+         }},
+        {"a record taken out of the held step", [](SKeepRig& r, int) {
+             if (r.hold->curStep->RecordCount() > 1)
+                 r.hold->curStep->RemoveRecord(0);
+         }},
+        {"the held step's wait", [](SKeepRig& r, int t) { r.hold->curStep->waitTime = 100 + t * 13 % 700; }},
+        {"a jump to the next step", [](SKeepRig& r, int) { r.hold->JumpToNextStep(); }},
+        {"a mask taken off and put back", [](SKeepRig& r, int) {
+             if (r.hold->masks.isEmpty())
+                 r.hold->masks.append(r.mask);
+             else
+                 r.hold->masks.clear();
+         }},
         {"the edited scene", [](SKeepRig& r, int) {
              r.show().editScene = r.show().editScene ? nullptr : r.hold;
          }},
