@@ -101,7 +101,9 @@ void CShow::WriteGroups(COrbenaFile& file)
             if (i > 0)
                 beams += QLatin1Char('|');
             beams += QString::number(group->fixtures.at(i)->id);
-            for (bool flag : group->beams.value(i).Beams())
+            // Held here: the flags belong to the selection, which a temporary would take with it.
+            const CSelectedBeam selected = group->beams.value(i);
+            for (bool flag : selected.Beams())
                 beams += flag ? QLatin1String(";1") : QLatin1String(";0");
         }
         file.InsertGroup(group->name, beams);
