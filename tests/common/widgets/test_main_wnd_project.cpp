@@ -15,6 +15,7 @@
 #include "support/windows/DravikKit.h"
 #include "support/windows/OrbenaKit.h"
 #include "support/windows/ProgramSideName.h"
+#include "support/windows/ScriptedAnswers.h"
 
 namespace {
 
@@ -44,21 +45,11 @@ protected:
     {
         Side::Kit::SetUp();
         SetOBFileDialogHook([this](eOBFileDialogKind, QWidget*, const QString&, const QString&, const QString&) {
-            if (answers.empty())
-                return QString();
-            const QString answer = answers.front();
-            answers.pop_front();
-            return answer;
+            return NextScriptedAnswer(answers);
         });
         SetOBBoxHook([this](QDialog* box, const COBBoxInfo& info) {
             this->boxes << info.title + "|" + info.text;
-            if (auto* question = qobject_cast<QMessageBox*>(box)) {
-                if (QAbstractButton* button = question->button(questionAnswer)) {
-                    button->click();
-                    return;
-                }
-            }
-            box->close();
+            AnswerScriptedBox(box, questionAnswer);
         });
     }
     void TearDown() override

@@ -10,6 +10,7 @@
 #include "support/windows/DravikKit.h"
 #include "support/windows/OrbenaKit.h"
 #include "support/windows/ProgramSideName.h"
+#include "support/windows/ScriptedAnswers.h"
 
 namespace {
 
@@ -42,11 +43,7 @@ protected:
                                    const QString& filter) {
             // An open dialog's start is the commands' own tests'.
             asked << (kind == OB_FILE_OPEN ? title + "|" + filter : title + "|" + start + "|" + filter);
-            if (answers.empty())
-                return QString();
-            const QString answer = answers.front();
-            answers.pop_front();
-            return answer;
+            return NextScriptedAnswer(answers);
         });
     }
     void TearDown() override

@@ -22,6 +22,7 @@
 #include "support/FakeShowLinks.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/windows/DravikKit.h"
+#include "support/windows/ScriptedAnswers.h"
 
 namespace {
 
@@ -45,21 +46,11 @@ protected:
         SetOBFileDialogHook([this](eOBFileDialogKind kind, QWidget*, const QString& title, const QString& start,
                                    const QString& filter) {
             asked.push_back({kind, title, start, filter});
-            if (answers.empty())
-                return QString();
-            const QString answer = answers.front();
-            answers.pop_front();
-            return answer;
+            return NextScriptedAnswer(answers);
         });
         SetOBBoxHook([this](QDialog* box, const COBBoxInfo& info) {
             boxes << info.title + "|" + info.text;
-            if (auto* question = qobject_cast<QMessageBox*>(box)) {
-                if (QAbstractButton* button = question->button(questionAnswer)) {
-                    button->click();
-                    return;
-                }
-            }
-            box->close();
+            AnswerScriptedBox(box, questionAnswer);
         });
     }
     void TearDown() override

@@ -15,6 +15,7 @@
 #include "patch/OBFileDialogs.h"
 #include "support/OrbenaShowKit.h"
 #include "support/windows/OrbenaKit.h"
+#include "support/windows/ScriptedAnswers.h"
 
 // Readable failures.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -84,24 +85,13 @@ protected:
             // documents) is left out: the commands' own tests check it.
             log << (kind == OB_FILE_OPEN ? QStringLiteral("dialog %1|%2").arg(title, filter)
                                          : QStringLiteral("dialog %1|%2|%3").arg(title, start, filter));
-            if (answers.empty())
-                return QString();
-            const QString answer = answers.front();
-            answers.pop_front();
-            return answer;
+            return NextScriptedAnswer(answers);
         });
-        // A message box closed after a click would answer its escape button: the click ends it.
         SetOBBoxHook([this](QDialog* box, const COBBoxInfo& info) {
             boxes << info.title + "|" + info.text;
             if (onBox)
                 onBox(box, info);
-            if (auto* question = qobject_cast<QMessageBox*>(box)) {
-                if (QAbstractButton* button = question->button(questionAnswer)) {
-                    button->click();
-                    return;
-                }
-            }
-            box->close();
+            AnswerScriptedBox(box, questionAnswer);
         });
     }
     void TearDown() override
