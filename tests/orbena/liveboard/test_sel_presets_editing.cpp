@@ -17,6 +17,7 @@
 
 #include "SelPresetsKit.h"
 #include "liveboard/SelPresetsWnd.h"
+#include "support/windows/PaintEventsKit.h"
 
 namespace orbena {
 
@@ -149,6 +150,61 @@ TEST(OrbenaSelPresetsEditing, TheFaderShowsTheLevelAndSendsWhatTheUserEnters)
             EXPECT_EQ(editor->text(), QString::number(input.shown));
             EXPECT_EQ(QApplication::focusWidget(), editor);
         }
+    }
+}
+
+} // namespace orbena
+
+namespace orbena {
+
+// The row's refreshes repaint only what moved, drawing each fader's number box and slider
+// on its kept face: the screen they leave is what a whole rendering of the same row draws,
+// as levels move (to the ends, in 0-255 and in percent), as a panel is pressed and while a
+// box edits.
+TEST(OrbenaSelPresetsEditing, PartialRepaintsMatchAWholeRendering)
+{
+    for (const bool percent : {false, true}) {
+        SCOPED_TRACE(percent ? "percent" : "0-255");
+        COrbenaSelPresetsKit kit;
+        LiveSettings().m_bDisplayPercent = percent;
+        kit.SelectTwo(kit.Profile([](COBMode* m) {
+            AddTestChannel(m, CHANNEL_DIMMER);
+            COBChannel* wheel = AddTestChannel(m, CHANNEL_GOBO_WHEEL);
+            for (int p = 0; p < 4; ++p)
+                AddTestPreset(wheel, PRESET_COLOR, p * 64, p * 64 + 63)->colors[0] = QColor(p * 60, 255 - p * 60, 90);
+            AddTestChannel(m, CHANNEL_FOCUS, {}, true);
+        }));
+        CSelPresetsWnd row(kit.a, nullptr);
+        row.setAttribute(Qt::WA_ShowWithoutActivating);
+        row.resize(row.sizeHint().width(), 420);
+        row.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+        const auto check = [&](const char* step) {
+            SCOPED_TRACE(step);
+            const QImage shown = OnScreen(&row);
+            EXPECT_EQ(RenderedWhole(&row), shown);
+        };
+        const auto levels = [&](int base) {
+            for (int a = 0; a < 8; ++a)
+                kit.t.show.sceneDmxLevels[0][kit.a->address + a] = static_cast<unsigned char>(base + a * 37);
+            row.UpdateDmxLevels(kit.a);
+        };
+        levels(0);
+        check("first levels");
+        levels(100);
+        check("levels moved");
+        for (int a = 0; a < 8; ++a)
+            kit.t.show.sceneDmxLevels[0][kit.a->address + a] = a % 2 == 0 ? 255 : 0;
+        row.UpdateDmxLevels(kit.a);
+        check("levels at the ends");
+        COrbenaSelPresetsKit::Press(*row.GetPanels().first(), 0);
+        levels(50);
+        check("a panel pressed");
+        CSliderCtrl* fader = row.GetPanels().first()->m_pValueSlider;
+        ASSERT_NE(fader, nullptr);
+        QTest::mouseClick(fader->m_pSpin, Qt::LeftButton, Qt::NoModifier, QPoint(4, fader->m_pSpin->height() / 2));
+        levels(20);
+        check("a box editing");
     }
 }
 
